@@ -1,0 +1,291 @@
+#include "app/TelaInicio.h"
+
+#include "app/Ajuda.h"
+#include "app/Configuracao.h"
+#include "app/PasswordDlg.h"
+#include "app/Sobre.h"
+#include "auth/Login.h"
+#include "db/Abertura.h"
+#include "db/Sql.h"
+#include "install/Comandos.h"
+#include "install/Configuracao.h"
+#include "install/Instalacao.h"
+#include "session/Sessao.h"
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace vortiga::app {
+
+void Imagem::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), figura_);
+}
+
+TTela_Inicio::TTela_Inicio(QWidget* pai) : QMainWindow(pai)
+{
+    setObjectName(QStringLiteral("Tela_Inicio"));
+    setWindowTitle(QStringLiteral("Tela Principal"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/icone.png")));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 128)); // teal
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* centro = new QWidget(this);
+    auto* layout = new QVBoxLayout(centro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Label1 = new QLabel(QStringLiteral("WQB  VORTIGA PROJETISTA - 2013"), centro);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(29);
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->setStyleSheet(QStringLiteral("color: black; background: white; padding: 6px;"));
+    layout->addWidget(Label1);
+    Image1 = new Imagem(QPixmap(QStringLiteral(":/images/principal.jpg")), centro);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    layout->addWidget(Image1, 1);
+    setCentralWidget(centro);
+    Logotipo = QPixmap(QStringLiteral(":/images/logotipo.png"));
+
+    montaMenu();
+    resize(1024, 700);
+}
+
+void TTela_Inicio::montaMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    QHash<QString, QMenu*> menus;
+    for (const Comando& c : comandos()) {
+        QAction* acao = nullptr;
+        const bool ehGrupo = c.objeto.startsWith(QLatin1String("mnu"));
+        if (ehGrupo) {
+            auto* menu = new QMenu(c.legenda, MainMenu1);
+            menu->setObjectName(c.objeto + QStringLiteral("Menu"));
+            menus.insert(c.objeto, menu);
+            acao = MainMenu1->addMenu(menu);
+        } else {
+            QWidget* dono = c.grupo.isEmpty() ? static_cast<QWidget*>(MainMenu1) : menus.value(c.grupo);
+            acao = new QAction(c.legenda, dono);
+            if (c.grupo.isEmpty())
+                MainMenu1->addAction(acao);
+            else
+                menus.value(c.grupo)->addAction(acao);
+            const QString objeto = c.objeto;
+            connect(acao, &QAction::triggered, this, [this, objeto] { executa(objeto); });
+        }
+        acao->setObjectName(c.objeto);
+        acao->setProperty("Tag", c.tag);
+        acao->setEnabled(false); // until the rights walk says otherwise
+        itens_.insert(c.objeto, acao);
+    }
+}
+
+void TTela_Inicio::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!mostrado_) {
+        mostrado_ = true;
+        aberto_ = FormShow();
+        if (aberto_)
+            FormActivate();
+    }
+}
+
+void TTela_Inicio::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && aberto_)
+        FormActivate();
+}
+
+bool TTela_Inicio::FormShow()
+{
+    Sessao& s = sessao();
+    const ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
+    s.Mostra_Login = cfg.mostraLogin;
+    QSqlDatabase banco = db::database();
+    if (!banco.isOpen()) {
+        db::OpcoesCarga opcoes;
+        opcoes.pastaDados = db::dataDir();
+        opcoes.usuario = cfg.usuarioPadrao;
+        opcoes.senha = cfg.senhaPadrao;
+        const db::AliasConfig alias = db::readAlias(db::kAliasVortiga);
+        auto pedeSenha = [this, &alias](QString& senha) {
+            bool ok = false;
+            senha = QInputDialog::getText(this, QStringLiteral("Vortiga"),
+                                          QStringLiteral("Senha do usuário \"%1\" no servidor %2:").arg(alias.user, alias.host),
+                                          QLineEdit::Password, QString(), &ok);
+            return ok;
+        };
+        const db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha);
+        if (!r.ok) {
+            ui::erro(this, r.mensagem);
+            ui::encerraPrograma();
+            return false;
+        }
+        banco = db::database();
+    }
+    s.Tipo_Banco = db::tipoBanco(banco);
+    try {
+        const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
+        s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.message());
+        ui::encerraPrograma();
+        return false;
+    }
+    return true;
+}
+
+bool TTela_Inicio::login()
+{
+    Sessao& s = sessao();
+    const QSqlDatabase banco = db::database();
+    auth::Usuario u;
+    if (s.Tipo_Banco == QLatin1String("Oracle")) {
+        u = auth::loginServidor(banco);
+        if (u.ok) {
+            s.Usuario_Logado = u.login;
+            s.Ultimo_Login = u.login;
+            s.Nome_Instalacao = u.depto;
+        }
+    } else {
+        if (s.Usuario_Logado == s.Ultimo_Login)
+            return true;
+        const ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
+        QString usuario = cfg.usuarioPadrao;
+        QString senha = cfg.senhaPadrao;
+        bool cancelado = false;
+        if (s.Mostra_Login == QLatin1String("S")) {
+            TPasswordDlg1 dlg(this);
+            cancelado = dlg.exec() != QDialog::Accepted;
+            usuario = dlg.usuario();
+            senha = dlg.senha();
+        }
+        u = auth::loginLocal(banco, usuario, senha);
+        s.Nome_Instalacao = cfg.nomeInstalacao;
+        if (cancelado) {
+            ui::encerraPrograma();
+            return false;
+        }
+        if (u.ok) {
+            s.Usuario_Logado = u.login;
+            s.Ultimo_Login = u.login;
+        }
+    }
+    s.Cod_Usuario = u.cod;
+    s.Cargo_Usuario = u.cargo;
+    if (!u.ok) {
+        ui::erro(this, ui::tr_(u.mensagem) + QLatin1Char(' ') + ui::tr_(QStringLiteral("O programa será encerrado.")));
+        ui::encerraPrograma();
+        return false;
+    }
+    return true;
+}
+
+void TTela_Inicio::FormActivate()
+{
+    if (ativando_ || ui::encerramentoPedido())
+        return;
+    ativando_ = true;
+    try {
+        if (login()) {
+            Sessao& s = sessao();
+            const QSqlDatabase banco = db::database();
+            const Instalacao inst = carregaInstalacao(banco, s.Nome_Instalacao);
+            s.Idioma_Sistema = static_cast<quint8>(inst.idioma);
+            aplicaDireitos();
+            ui::Traduz_Form(this);
+            if (s.Idioma_Sistema == 0)
+                setWindowTitle(QStringLiteral("Tela Principal"));
+        }
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.message());
+    }
+    ativando_ = false;
+}
+
+void TTela_Inicio::aplicaDireitos()
+{
+    const QHash<int, bool> direitos = auth::direitos(db::database(), sessao().Usuario_Logado);
+    for (QAction* acao : std::as_const(itens_))
+        acao->setEnabled(direitos.value(acao->property("Tag").toInt(), false));
+}
+
+void TTela_Inicio::executa(const QString& objeto)
+{
+    QAction* acao = item(objeto);
+    if (!acao || !acao->isEnabled())
+        return;
+    if (objeto == QLatin1String("Seleo1"))
+        Seleo1Click();
+    else if (objeto == QLatin1String("Listagem1"))
+        Listagem1Click();
+    else if (objeto == QLatin1String("Configurao1"))
+        Configurao1Click();
+    else if (objeto == QLatin1String("Sair1"))
+        Sair1Click();
+    else if (objeto == QLatin1String("Sobre1"))
+        Sobre1Click();
+    else if (objeto == QLatin1String("Ajuda2"))
+        Ajuda2Click();
+    else if (const Comando* c = comando(objeto))
+        formularioIndisponivel(c->titulo);
+}
+
+void TTela_Inicio::formularioIndisponivel(const QString& titulo)
+{
+    ui::informa(this, ui::tr_(QStringLiteral("Este formulário ainda não está disponível nesta versão.")) +
+                          QStringLiteral("\n\n") + ui::tr_(titulo));
+}
+
+void TTela_Inicio::Seleo1Click()
+{
+    formularioIndisponivel(QStringLiteral("Projeto"));
+}
+
+void TTela_Inicio::Listagem1Click()
+{
+    formularioIndisponivel(QStringLiteral("Listagem"));
+}
+
+void TTela_Inicio::Configurao1Click()
+{
+    auto* f = new TfConfiguracao(nullptr);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->showMaximized();
+    f->activateWindow();
+}
+
+void TTela_Inicio::Sair1Click()
+{
+    close();
+}
+
+void TTela_Inicio::Sobre1Click()
+{
+    ui::abreFormTrabalho(this, new TSobre_(nullptr));
+}
+
+void TTela_Inicio::Ajuda2Click()
+{
+    abreAjuda(this);
+}
+
+} // namespace vortiga::app

@@ -1,0 +1,66 @@
+#pragma once
+// The main window: opens the database, logs the user in, enables the menu by the user's rights
+// and translates itself at every activation.
+#include <QHash>
+#include <QMainWindow>
+#include <QPixmap>
+
+class QLabel;
+class QMenuBar;
+
+namespace vortiga::app {
+
+// A picture stretched over the whole widget.
+class Imagem : public QWidget {
+    Q_OBJECT
+public:
+    explicit Imagem(const QPixmap& figura, QWidget* pai = nullptr) : QWidget(pai), figura_(figura) {}
+    const QPixmap& figura() const { return figura_; }
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    QPixmap figura_;
+};
+
+class TTela_Inicio : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTela_Inicio(QWidget* pai = nullptr);
+
+    // Once, when first shown: connection to "vortiga" (unless already open) and the maker's
+    // installation row. False when the program cannot go on (the user has been told).
+    bool FormShow();
+    // At every activation: login (once), installation row, language, rights and translation.
+    void FormActivate();
+
+    QAction* item(const QString& objeto) const { return itens_.value(objeto); }
+    QMenuBar* menu() const { return MainMenu1; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void montaMenu();
+    bool login();
+    void aplicaDireitos();
+    void executa(const QString& objeto);
+    void Seleo1Click();
+    void Listagem1Click();
+    void Configurao1Click();
+    void Sair1Click();
+    void Sobre1Click();
+    void Ajuda2Click();
+    void formularioIndisponivel(const QString& titulo);
+
+    QMenuBar* MainMenu1 = nullptr;
+    QLabel* Label1 = nullptr;
+    Imagem* Image1 = nullptr;
+    QPixmap Logotipo;
+    QHash<QString, QAction*> itens_;
+    bool mostrado_ = false;
+    bool aberto_ = false;
+    bool ativando_ = false;
+};
+
+} // namespace vortiga::app

@@ -1,0 +1,19 @@
+#include "app/TelaInicio.h"
+#include "ui/Mensagens.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vortiga"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vortiga"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.5"));
+    Q_INIT_RESOURCE(app);
+
+    vortiga::app::TTela_Inicio tela;
+    tela.showMaximized();
+    if (vortiga::ui::encerramentoPedido())
+        return 1;
+    return app.exec();
+}

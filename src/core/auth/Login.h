@@ -1,0 +1,30 @@
+#pragma once
+// Login against USUARIO and the rights of a login per menu tag (PERMISSAO).
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vortiga::auth {
+
+struct Usuario {
+    bool ok = false;
+    QString login;
+    QString cod;   // COD_USUARIO
+    QString cargo; // CARGO_USUARIO
+    QString depto; // DEPTO_USUARIO
+    QString mensagem; // why the login failed, for the user
+};
+
+// The embedded kind: the login name and password are checked against USUARIO.
+Usuario loginLocal(const QSqlDatabase& db, const QString& usuario, const QString& senha);
+
+// The server kind: the login is the database user, whose password the server has checked.
+Usuario loginServidor(const QSqlDatabase& db);
+
+// Rights of a login by tag: true when the first row of that tag grants it ("T").
+QHash<int, bool> direitos(const QSqlDatabase& db, const QString& login);
+
+// Sets or replaces the password of a login (stored as a salted hash).
+void defineSenha(const QSqlDatabase& db, const QString& login, const QString& senha);
+
+} // namespace vortiga::auth

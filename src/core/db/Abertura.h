@@ -1,0 +1,21 @@
+#pragma once
+// Opening the "vortiga" alias at start: connect, create or upgrade the schema.
+#include "db/Connection.h"
+#include "db/Schema.h"
+
+#include <functional>
+
+namespace vortiga::db {
+
+struct ResultadoAbertura {
+    bool ok = false;
+    bool criado = false; // a new database was created
+    QString mensagem;
+};
+
+// Opens the alias described by `cfg`; when a server asks for a password, `pedeSenha` is called
+// (it returns false when the user gives up). Then creates or upgrades the schema.
+ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
+                            const std::function<bool(QString& senha)>& pedeSenha = {});
+
+} // namespace vortiga::db

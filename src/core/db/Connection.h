@@ -1,0 +1,52 @@
+#pragma once
+// The database aliases "vortiga" and "desenhos" as named Qt SQL connections.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vortiga::db {
+
+inline const QString kAliasVortiga = QStringLiteral("vortiga");
+inline const QString kAliasDesenhos = QStringLiteral("desenhos");
+
+// Where an alias points. Without an alias file, "vortiga" is the embedded SQLite file
+// vortiga.db in the user's data folder. The password never comes from the file: it is
+// asked for at start or taken by the server client from the standard password file.
+struct AliasConfig {
+    QString alias;
+    QString driver = QStringLiteral("QSQLITE"); // QSQLITE or QPSQL
+    QString file;                              // SQLite file
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+
+    bool isServer() const { return driver == QLatin1String("QPSQL"); }
+};
+
+struct OpenResult {
+    bool ok = false;
+    bool needsPassword = false; // the server refused the connection for want of a password
+    QString message;            // for the user when not ok
+};
+
+QString dataDir();   // user's application data folder (created on demand)
+QString configDir(); // user's configuration folder
+QString aliasFile(); // configDir()/aliases.ini
+
+// Reads the alias from `file` (INI: one group per alias); defaults when absent.
+AliasConfig readAlias(const QString& alias, const QString& file = aliasFile());
+
+// Opens (or re-opens) the named connection. SQLite gets foreign keys on and WAL journaling,
+// and is checked to be a readable database; a server connection is given a short time-out.
+OpenResult openAlias(const AliasConfig& cfg, const QString& password = {});
+
+void closeAlias(const QString& alias);
+
+// The named connection (already opened).
+QSqlDatabase database(const QString& alias = kAliasVortiga);
+
+// "Access" for the embedded database, "Oracle" for the server kind.
+QString tipoBanco(const QSqlDatabase& db);
+bool isServer(const QSqlDatabase& db);
+
+} // namespace vortiga::db

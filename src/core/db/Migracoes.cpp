@@ -1,0 +1,21 @@
+#include "db/Migracoes.h"
+
+#include "db/Sql.h"
+
+namespace vortiga::db {
+
+const std::vector<Migracao>& migracoes()
+{
+    static const std::vector<Migracao> lista = {
+        migracao1Quadro,
+    };
+    return lista;
+}
+
+void executaTodos(const QSqlDatabase& db, const QStringList& comandos)
+{
+    for (const QString& c : comandos)
+        exec(db, c);
+}
+
+} // namespace vortiga::db

@@ -1,0 +1,20 @@
+#pragma once
+// The migration steps, one per schema version (index 0 is version 1).
+#include "db/Schema.h"
+
+#include <functional>
+#include <vector>
+
+namespace vortiga::db {
+
+using Migracao = std::function<void(QSqlDatabase&, const OpcoesCarga&)>;
+
+const std::vector<Migracao>& migracoes();
+
+// Runs each statement of a list, in order.
+void executaTodos(const QSqlDatabase& db, const QStringList& comandos);
+
+// The steps, defined beside the data they create.
+void migracao1Quadro(QSqlDatabase& db, const OpcoesCarga& opcoes);
+
+} // namespace vortiga::db

@@ -1,0 +1,113 @@
+#include "db/Schema.h"
+
+#include "auth/Senha.h"
+#include "db/Sql.h"
+#include "db/Migracoes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTextStream>
+
+static void initCoreResources() { Q_INIT_RESOURCE(core); }
+
+namespace vortiga::db {
+
+int versaoConhecida()
+{
+    return static_cast<int>(migracoes().size());
+}
+
+int versaoAtual(const QSqlDatabase& db)
+{
+    if (!tableExists(db, QStringLiteral("SCHEMA_VERSAO")))
+        return 0;
+    return scalar(db, QStringLiteral("SELECT MAX(VERSAO) FROM SCHEMA_VERSAO")).toInt();
+}
+
+static QByteArray dicionarioEmbutido()
+{
+    initCoreResources();
+    QFile f(QStringLiteral(":/data/dicionario.tsv"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
+    return f.readAll();
+}
+
+void sincronizaDicionario(QSqlDatabase db)
+{
+    const QByteArray dados = dicionarioEmbutido();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex());
+    const QString gravado = scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0")).toString();
+    if (gravado == hash)
+        return;
+    Transaction t(db);
+    const QStringList linhas = QString::fromUtf8(dados).split(QLatin1Char('\n'));
+    for (const QString& linha : linhas) {
+        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList c = linha.split(QLatin1Char('\t'));
+        if (c.size() < 3)
+            continue;
+        QSqlQuery u = exec(db, QStringLiteral("UPDATE DICIONARIO SET DIC_ESPANHOL = ?, DIC_INGLES = ? WHERE DIC_PORTUGUES = ?"),
+                           {c[1], c[2], c[0]});
+        if (u.numRowsAffected() == 0)
+            exec(db, QStringLiteral("INSERT INTO DICIONARIO (DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES) VALUES (?, ?, ?)"),
+                 {c[0], c[1], c[2]});
+    }
+    exec(db, QStringLiteral("UPDATE SCHEMA_VERSAO SET DICIONARIO = ? WHERE VERSAO = 0"), {hash});
+    t.commit();
+}
+
+// ESQUEMA lists the type letter of every column: "N" numbers, "D" dates, "L" logicals, "C" texts.
+static void atualizaEsquema(QSqlDatabase db)
+{
+    exec(db, QStringLiteral("DELETE FROM ESQUEMA"));
+    const QStringList tabelas = db.tables(QSql::Tables);
+    for (const QString& tabela : tabelas) {
+        const QSqlRecord rec = db.record(tabela);
+        for (int i = 0; i < rec.count(); ++i) {
+            const QSqlField f = rec.field(i);
+            QString tipo = QStringLiteral("C");
+            switch (f.metaType().id()) {
+            case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Double: case QMetaType::UInt:
+            case QMetaType::ULongLong: tipo = QStringLiteral("N"); break;
+            case QMetaType::QDate: case QMetaType::QDateTime: tipo = QStringLiteral("D"); break;
+            case QMetaType::Bool: tipo = QStringLiteral("L"); break;
+            default: break;
+            }
+            exec(db, QStringLiteral("INSERT INTO ESQUEMA (TABELA, CAMPO, TIPO) VALUES (?, ?, ?)"),
+                 {tabela.toUpper(), f.name().toUpper(), tipo});
+        }
+    }
+}
+
+void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoes)
+{
+    const int atual = versaoAtual(db);
+    const int conhecida = versaoConhecida();
+    if (atual > conhecida)
+        throw DbError(QStringLiteral("O banco de dados está na versão %1 do esquema, mais nova que a deste programa (%2). "
+                                     "Atualize o programa antes de usar este banco.")
+                          .arg(atual)
+                          .arg(conhecida));
+    if (atual < conhecida) {
+        for (int v = atual + 1; v <= conhecida; ++v) {
+            Transaction t(db);
+            if (v == 1)
+                exec(db, QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))"));
+            if (v == 1)
+                exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')"));
+            migracoes()[static_cast<size_t>(v - 1)](db, opcoes);
+            exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)"), {v});
+            if (v == conhecida)
+                atualizaEsquema(db);
+            t.commit();
+        }
+    }
+    sincronizaDicionario(db);
+}
+
+} // namespace vortiga::db

@@ -1,0 +1,29 @@
+#pragma once
+// Versioned schema: one migration step per version, each applied in a transaction.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vortiga::db {
+
+// What a new database is seeded with.
+struct OpcoesCarga {
+    QString pastaDados;                               // rich-text folders are created inside it
+    QString usuario = QStringLiteral("Vortiga");      // the built-in login
+    QString senha = QStringLiteral("Pz7Hv2c");
+};
+
+// Highest schema version this program knows.
+int versaoConhecida();
+
+// Schema version of the database (0 for an empty database).
+int versaoAtual(const QSqlDatabase& db);
+
+// Brings the database up to versaoConhecida(): creates it when empty, applies the missing
+// steps, refreshes the dictionary and the column-type table when they changed.
+// Throws DbError with a message for the user, also when the database is newer than the program.
+void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoes);
+
+// Inserts or updates the dictionary rows shipped with the program.
+void sincronizaDicionario(QSqlDatabase db);
+
+} // namespace vortiga::db

@@ -1,0 +1,50 @@
+#pragma once
+// Bound-query helpers: every value reaches the database as a bound parameter.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+
+namespace vortiga::db {
+
+// A failed statement or connection. The message is meant for the user.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), msg(message) {}
+    QString message() const { return msg; }
+private:
+    QString msg;
+};
+
+// Prepares `sql` (with "?" or ":name" placeholders), binds `values` in order and executes it.
+// Throws DbError when the statement fails.
+QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// First row of a SELECT, or nothing when there is no row.
+std::optional<QSqlRecord> first(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// The first column of the first row, or an invalid QVariant when there is no row.
+QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// Text of a column that reads as empty text when the row or the value is missing.
+QString text(const std::optional<QSqlRecord>& row, const QString& column);
+
+bool tableExists(const QSqlDatabase& db, const QString& table);
+
+// Runs its work in one transaction: commits when commit() is called, rolls back otherwise.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase db);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+private:
+    QSqlDatabase db_;
+    bool done_ = false;
+};
+
+} // namespace vortiga::db

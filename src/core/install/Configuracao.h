@@ -1,0 +1,24 @@
+#pragma once
+// Settings of this workstation, kept in vortiga.ini in the user's configuration folder.
+// Every value that the program once had built in is a setting with the same default.
+#include <QString>
+
+namespace vortiga {
+
+struct ConfiguracaoLocal {
+    QString usuarioPadrao = QStringLiteral("Vortiga");  // built-in login
+    QString senhaPadrao = QStringLiteral("Pz7Hv2c");    // built-in password
+    QString mostraLogin = QStringLiteral("N");          // "S" shows the login dialog
+    // Presence of this file chooses the server folder of the rich-text files (PASTA_RTF)
+    // instead of the workstation folder (PASTA_RTF_EST).
+    QString arquivoBaseLocal = QStringLiteral("C:\\VORTIGA\\Vortiga.mdb");
+    QString arquivoAjuda;                                // help file; empty: no help
+    QString nomeInstalacao = QStringLiteral("WQB");     // the maker's installation row
+};
+
+QString arquivoConfiguracao(); // configDir()/vortiga.ini
+
+ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo = arquivoConfiguracao());
+void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo = arquivoConfiguracao());
+
+} // namespace vortiga

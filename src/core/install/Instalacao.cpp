@@ -1,0 +1,57 @@
+#include "install/Instalacao.h"
+
+#include "db/Sql.h"
+
+#include <QFileInfo>
+
+namespace vortiga {
+
+static Instalacao le(const QSqlDatabase& db, const QString& nome)
+{
+    Instalacao inst;
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?"), {nome});
+    if (!r)
+        return inst;
+    inst.existe = true;
+    inst.nomeFantasia = db::text(r, QStringLiteral("NOME_FANTASIA"));
+    // The language is kept in one byte.
+    inst.idioma = static_cast<quint8>(r->value(QStringLiteral("IDIOMA")).toInt());
+    inst.padraoUnitario = db::text(r, QStringLiteral("PADRAO_UNITARIO"));
+    inst.moedaPadrao = db::text(r, QStringLiteral("MOEDA_PADRAO"));
+    inst.pastaRtf = db::text(r, QStringLiteral("PASTA_RTF"));
+    inst.pastaRtfEst = db::text(r, QStringLiteral("PASTA_RTF_EST"));
+    return inst;
+}
+
+Instalacao carregaInstalacao(const QSqlDatabase& db, const QString& nome)
+{
+    Instalacao inst = le(db, nome);
+    if (!inst.existe && nome != QLatin1String("WQB"))
+        inst = le(db, QStringLiteral("WQB"));
+    return inst;
+}
+
+QString escolhePastaRtf(const Instalacao& inst, const QString& tipoBanco, const QString& arquivoBaseLocal)
+{
+    if (tipoBanco != QLatin1String("Access"))
+        return inst.pastaRtf;
+    return QFileInfo::exists(arquivoBaseLocal) ? inst.pastaRtf : inst.pastaRtfEst;
+}
+
+bool gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario, const QString& nome)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("UPDATE INSTALACAO SET IDIOMA = ?, PADRAO_UNITARIO = ? WHERE NOME_FANTASIA = ?"),
+                           {idioma, padraoUnitario, nome});
+    return q.numRowsAffected() > 0;
+}
+
+QStringList nomesPadroesUnitarios(const QSqlDatabase& db)
+{
+    QStringList nomes;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS ORDER BY NOME_PADRAO_UNITARIO"));
+    while (q.next())
+        nomes << q.value(0).toString();
+    return nomes;
+}
+
+} // namespace vortiga

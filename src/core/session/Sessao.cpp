@@ -1,0 +1,11 @@
+#include "session/Sessao.h"
+
+namespace vortiga {
+
+Sessao& sessao()
+{
+    static Sessao s;
+    return s;
+}
+
+} // namespace vortiga

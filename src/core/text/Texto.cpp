@@ -1,0 +1,98 @@
+#include "text/Texto.h"
+
+#include "db/Sql.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace vortiga {
+
+QString Virgula_Ponto(const QString& texto)
+{
+    QString r = texto;
+    const qsizetype i = r.indexOf(QLatin1Char(','));
+    if (i >= 0)
+        r = r.left(i) + QLatin1Char('.') + r.mid(i + 1);
+    if (r.isEmpty())
+        r = QStringLiteral("0");
+    return r;
+}
+
+QString Tira_Apostrofo(const QString& texto)
+{
+    QString r = texto;
+    r.remove(QLatin1Char('\''));
+    return r;
+}
+
+QString Capitaliza(const QString& texto)
+{
+    if (texto.isEmpty())
+        return {};
+    static const QString maiusculas = QStringLiteral("ÁÃÇÉÍÓÕÚ");
+    static const QString minusculas = QStringLiteral("áãçéíóõú");
+    QString r;
+    r.reserve(texto.size());
+    const QChar c0 = texto.at(0);
+    r.append(c0 >= QLatin1Char('a') && c0 <= QLatin1Char('z') ? QChar(c0.unicode() - 32) : c0);
+    for (qsizetype i = 1; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        const qsizetype k = maiusculas.indexOf(c);
+        if (k >= 0)
+            r.append(minusculas.at(k));
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            r.append(QChar(c.unicode() + 32));
+        else
+            r.append(c);
+    }
+    return r;
+}
+
+QString Polegada_DN(const QString& texto)
+{
+    static const QHash<QString, QString> tabela = {
+        {"0", "0"},     {"3/4", "19"},  {"1", "25"},  {"1 1/4", "32"}, {"1 1/2", "40"},
+        {"2", "50"},    {"2 1/2", "65"}, {"3", "80"}, {"4", "100"},    {"R 4", "100"},
+        {"5", "125"},   {"6", "150"},   {"8", "200"}, {"R 8", "200"},
+    };
+    return tabela.value(texto, texto);
+}
+
+static QString asciiUpper(const QString& s)
+{
+    QString r = s;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return r;
+}
+
+QString Tipo_Campo(const QSqlDatabase& db, const QString& tabela, const QString& campo)
+{
+    const QString tipo = db::scalar(db, QStringLiteral("SELECT TIPO FROM ESQUEMA WHERE TABELA = ? AND CAMPO = ?"),
+                                    {asciiUpper(tabela), asciiUpper(campo)})
+                             .toString();
+    return tipo.isEmpty() ? QStringLiteral("C") : tipo;
+}
+
+std::optional<double> lerNumero(const QString& texto)
+{
+    const QString t = Virgula_Ponto(texto.trimmed());
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+double paraNumero(const QString& texto)
+{
+    return lerNumero(texto).value_or(0.0);
+}
+
+QString formataNumero(double valor, int casas)
+{
+    return QString::number(valor, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace vortiga

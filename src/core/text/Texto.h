@@ -1,0 +1,35 @@
+#pragma once
+// Small text helpers shared by every subsystem.
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace vortiga {
+
+// A number typed with a decimal comma, written with a decimal point: the first comma becomes
+// a point, later commas stay; an empty text becomes "0".
+QString Virgula_Ponto(const QString& texto);
+
+// The text with every apostrophe removed.
+QString Tira_Apostrofo(const QString& texto);
+
+// Sentence case: the first character upper-cased by the ASCII rule, the rest lower-cased by the
+// ASCII rule, with the capitals Á Ã Ç É Í Ó Õ Ú lowered too.
+QString Capitaliza(const QString& texto);
+
+// A nominal pipe size in inches as its DN number ("1 1/2" -> "40"); other texts unchanged.
+QString Polegada_DN(const QString& texto);
+
+// The type letter of a table column in ESQUEMA ("C" when unknown).
+QString Tipo_Campo(const QSqlDatabase& db, const QString& tabela, const QString& campo);
+
+// A typed number read through Virgula_Ponto: "1,5" -> 1.5, "" -> 0; nothing when not a number.
+std::optional<double> lerNumero(const QString& texto);
+
+// As lerNumero, but a text that is not a number counts as 0.
+double paraNumero(const QString& texto);
+
+// A number written back into an edit: three decimals, decimal comma.
+QString formataNumero(double valor, int casas = 3);
+
+} // namespace vortiga

@@ -1,0 +1,27 @@
+#include "units/Unidades.h"
+
+#include "db/Sql.h"
+
+namespace vortiga {
+
+std::optional<PadraoUnitario> carregaPadraoUnitario(const QSqlDatabase& db, const QString& nome)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome});
+    if (!r)
+        return std::nullopt;
+    PadraoUnitario p;
+    auto t = [&](const char* c) { return db::text(r, QLatin1String(c)); };
+    auto d = [&](const char* c) { return r->value(QLatin1String(c)).toDouble(); };
+    p.nome = t("NOME_PADRAO_UNITARIO");
+    p.Q_ORIGEM = t("Q_ORIGEM");
+    p.H_ORIGEM = t("H_ORIGEM");
+    p.PR_ORIGEM = t("PR_ORIGEM");
+    p.P_ORIGEM = t("P_ORIGEM");
+    p.V_ORIGEM = t("V_ORIGEM");
+    p.L_ORIGEM = t("L_ORIGEM");
+    p.PE_ORIGEM = t("PE_ORIGEM");
+    p.fatores = {d("Q_FATOR"), d("H_FATOR"), d("L_FATOR"), d("W_FATOR"), d("V_FATOR"), d("P_FATOR"), d("PE_FATOR"), d("PR_FATOR")};
+    return p;
+}
+
+} // namespace vortiga

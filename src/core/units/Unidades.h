@@ -1,0 +1,29 @@
+#pragma once
+// Unit standards: a typed value times the standard's factor gives base units
+// (flow m³/h, head m, pressure kgf/cm², power cv, viscosity cSt); a base value divided by
+// the factor is what is shown or printed.
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace vortiga {
+
+struct Fatores_Unidade {
+    double Q_Fator = 0, H_Fator = 0, L_Fator = 0, W_Fator = 0, V_Fator = 0, P_Fator = 0, PE_Fator = 0, PR_Fator = 0;
+};
+
+struct PadraoUnitario {
+    QString nome;
+    QString Q_ORIGEM, H_ORIGEM, PR_ORIGEM, P_ORIGEM, V_ORIGEM, L_ORIGEM, PE_ORIGEM;
+    Fatores_Unidade fatores;
+};
+
+// The unit standard of that name, or nothing when it does not exist.
+std::optional<PadraoUnitario> carregaPadraoUnitario(const QSqlDatabase& db, const QString& nome);
+
+// Typed value -> base units.
+inline double paraBase(double valor, double fator) { return valor * fator; }
+// Base value -> units of the standard. A zero factor (no standard) gives 0, never a division by zero.
+inline double daBase(double valor, double fator) { return fator == 0.0 ? 0.0 : valor / fator; }
+
+} // namespace vortiga

@@ -1,0 +1,133 @@
+#include "ui/Traducao.h"
+
+#include "db/Connection.h"
+#include "session/Sessao.h"
+#include "translation/Dicionario.h"
+#include "ui/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace vortiga::ui {
+
+namespace {
+
+const char* const kOriginal = "vortiga_pt";
+
+// The Portuguese original of a text, remembered on first translation.
+QString original(QObject* o, const char* chave, const QString& atual)
+{
+    const QVariant v = o->property(chave);
+    if (v.isValid())
+        return v.toString();
+    o->setProperty(chave, atual);
+    return atual;
+}
+
+struct Tradutor {
+    const QSqlDatabase& db;
+    quint8 idioma;
+    QString operator()(const QString& t) const { return Traduz(db, t, idioma); }
+};
+
+void traduzMenu(QAction* acao, const Tradutor& t, int nivel)
+{
+    if (acao->isSeparator())
+        return;
+    acao->setText(t(original(acao, kOriginal, acao->text())));
+    if (nivel < 3 && acao->menu()) {
+        QMenu* menu = acao->menu();
+        menu->setTitle(acao->text());
+        for (QAction* sub : menu->actions())
+            traduzMenu(sub, t, nivel + 1);
+    }
+}
+
+void traduzGrade(QTableView* grade, const Tradutor& t)
+{
+    QAbstractItemModel* m = grade->model();
+    if (!m)
+        return;
+    QStringList originais = grade->property(kOriginal).toStringList();
+    if (originais.size() != m->columnCount()) {
+        originais.clear();
+        for (int c = 0; c < m->columnCount(); ++c)
+            originais << m->headerData(c, Qt::Horizontal).toString();
+        grade->setProperty(kOriginal, originais);
+    }
+    for (int c = 0; c < originais.size(); ++c)
+        m->setHeaderData(c, Qt::Horizontal, t(originais[c]));
+}
+
+void traduzLista(QListWidget* lista, const Tradutor& t)
+{
+    for (int i = 0; i < lista->count(); ++i) {
+        QListWidgetItem* item = lista->item(i);
+        if (!(item->flags() & Qt::ItemIsUserCheckable))
+            return; // only checkable lists carry captions
+        QVariant v = item->data(Qt::UserRole + 77);
+        if (!v.isValid()) {
+            item->setData(Qt::UserRole + 77, item->text());
+            v = item->text();
+        }
+        item->setText(t(v.toString()));
+    }
+}
+
+} // namespace
+
+void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
+{
+    if (!form || !db.isOpen())
+        return;
+    const Tradutor t{db, idioma};
+    form->setWindowTitle(t(original(form, kOriginal, form->windowTitle())));
+    const QList<QObject*> componentes = form->findChildren<QObject*>();
+    for (QObject* o : componentes) {
+        if (auto* rotulo = qobject_cast<QLabel*>(o)) {
+            if (!rotulo->text().isEmpty() || rotulo->property(kOriginal).isValid())
+                rotulo->setText(t(original(o, kOriginal, rotulo->text())));
+        } else if (auto* rg = qobject_cast<RadioGroup*>(o)) {
+            rg->setTitle(t(original(o, kOriginal, rg->title())));
+            for (int i = 0; i < rg->count(); ++i) {
+                QRadioButton* b = rg->botao(i);
+                b->setText(t(original(b, kOriginal, b->text())));
+            }
+        } else if (auto* grupo = qobject_cast<QGroupBox*>(o)) {
+            grupo->setTitle(t(original(o, kOriginal, grupo->title())));
+        } else if (auto* botao = qobject_cast<QAbstractButton*>(o)) {
+            if (qobject_cast<RadioGroup*>(botao->parent()))
+                continue; // an item of a radio group, translated with it
+            botao->setText(t(original(o, kOriginal, botao->text())));
+        } else if (auto* lista = qobject_cast<QListWidget*>(o)) {
+            traduzLista(lista, t);
+        } else if (auto* grade = qobject_cast<QTableView*>(o)) {
+            traduzGrade(grade, t);
+        } else if (auto* menu = qobject_cast<QMenuBar*>(o)) {
+            for (QAction* a : menu->actions())
+                traduzMenu(a, t, 1);
+        }
+    }
+}
+
+void Traduz_Form(QWidget* form)
+{
+    Traduz_Form(form, db::database(), sessao().Idioma_Sistema);
+}
+
+QString tr_(const QString& texto)
+{
+    return Traduz(db::database(), texto, sessao().Idioma_Sistema);
+}
+
+} // namespace vortiga::ui

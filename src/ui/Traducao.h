@@ -1,0 +1,20 @@
+#pragma once
+// Translation of a form's captions into the interface language.
+#include <QSqlDatabase>
+#include <QWidget>
+
+namespace vortiga::ui {
+
+// Translates the window title and every caption of the form: labels, group boxes and radio groups
+// (title and items), buttons, radio buttons, check boxes, the items of checkable lists, grid column
+// titles and the main menu over three levels. The Portuguese original of each text is kept, so
+// that a form can be translated again into any language.
+void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma);
+
+// Traduz_Form into the session's interface language, on the "vortiga" connection.
+void Traduz_Form(QWidget* form);
+
+// The text in the session's interface language.
+QString tr_(const QString& texto);
+
+} // namespace vortiga::ui

@@ -1,0 +1,238 @@
+// The database layer, the seed of a new database, login, rights and translation,
+// on SQLite and (when configured) on PostgreSQL.
+#include "auth/Login.h"
+#include "db/Abertura.h"
+#include "db/Sql.h"
+#include "install/Comandos.h"
+#include "install/Instalacao.h"
+#include "support/BancoTeste.h"
+#include "text/Texto.h"
+#include "translation/Dicionario.h"
+#include "units/Unidades.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vortiga;
+using teste::BancoTeste;
+
+class Banco : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
+
+    const Instalacao inst = carregaInstalacao(d, "WQB");
+    ASSERT_TRUE(inst.existe);
+    EXPECT_EQ(inst.idioma, 0);
+    EXPECT_TRUE(inst.pastaRtf.startsWith(b.pasta()));
+    EXPECT_TRUE(inst.pastaRtfEst.startsWith(b.pasta()));
+
+    const QString senha = db::scalar(d, "SELECT SENHA_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = ?", {"Vortiga"}).toString();
+    EXPECT_FALSE(senha.isEmpty());
+    EXPECT_FALSE(senha.contains("Pz7Hv2c")) << "passwords are stored as hashes";
+
+    const QHash<int, bool> direitos = auth::direitos(d, "Vortiga");
+    for (const Comando& c : comandos())
+        EXPECT_TRUE(direitos.value(c.tag)) << c.objeto.toStdString();
+
+    EXPECT_EQ(nomesPadroesUnitarios(d), QStringList({"SI", "SI l/s", "US"}));
+    const auto us = carregaPadraoUnitario(d, "US");
+    ASSERT_TRUE(us.has_value());
+    EXPECT_EQ(us->Q_ORIGEM, "gpm");
+    EXPECT_NEAR(us->fatores.H_Fator, 0.3048, 1e-12);
+    EXPECT_NEAR(paraBase(440.287, us->fatores.Q_Fator), 100.0, 1e-3);
+    EXPECT_FALSE(carregaPadraoUnitario(d, "XX").has_value());
+
+    EXPECT_GT(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt(), 100);
+}
+
+TEST_P(Banco, MigracaoRepetidaNaoAlteraNada)
+{
+    BancoTeste b(GetParam());
+    const int usuarios = db::scalar(b.db(), "SELECT COUNT(*) FROM USUARIO").toInt();
+    db::atualizaBanco(b.db(), b.opcoes());
+    EXPECT_EQ(db::scalar(b.db(), "SELECT COUNT(*) FROM USUARIO").toInt(), usuarios);
+    EXPECT_EQ(db::versaoAtual(b.db()), db::versaoConhecida());
+}
+
+TEST_P(Banco, EsquemaMaisNovoQueOProgramaERecusado)
+{
+    BancoTeste b(GetParam());
+    db::exec(b.db(), "INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)", {db::versaoConhecida() + 1});
+    try {
+        db::atualizaBanco(b.db(), b.opcoes());
+        FAIL() << "a newer schema must be refused";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("mais nova")) << e.what();
+    }
+}
+
+TEST_P(Banco, LoginConfereSenhaComValoresLigados)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const auth::Usuario ok = auth::loginLocal(d, "Vortiga", "Pz7Hv2c");
+    EXPECT_TRUE(ok.ok);
+    EXPECT_EQ(ok.cargo, "A");
+    EXPECT_EQ(ok.cod, "1");
+    const struct { const char* usuario; const char* senha; } recusados[] = {
+        {"Vortiga", "PZ7HV2C"}, {"Vortiga", ""}, {"vortiga", "Pz7Hv2c"}, {"Ninguem", "x"},
+        {"' OR '1'='1", "' OR '1'='1"}, {"Vortiga' --", "qualquer"},
+    };
+    for (const auto& r : recusados) {
+        const auth::Usuario u = auth::loginLocal(d, r.usuario, r.senha);
+        EXPECT_FALSE(u.ok) << r.usuario << " / " << r.senha;
+        EXPECT_FALSE(u.mensagem.isEmpty());
+    }
+    auth::defineSenha(d, "Vortiga", "NOVA");
+    EXPECT_TRUE(auth::loginLocal(d, "Vortiga", "NOVA").ok);
+    EXPECT_FALSE(auth::loginLocal(d, "Vortiga", "Pz7Hv2c").ok);
+}
+
+TEST_P(Banco, DireitosPorTag)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    db::exec(d, "UPDATE PERMISSAO SET TIPO_PERMISSAO = 'F' WHERE LOGIN_USUARIO = ? AND ORDEM_TAG IN (0, 92)", {"Vortiga"});
+    const QHash<int, bool> direitos = auth::direitos(d, "Vortiga");
+    EXPECT_FALSE(direitos.value(0, true));
+    EXPECT_FALSE(direitos.value(92, true));
+    EXPECT_TRUE(direitos.value(54));
+    EXPECT_TRUE(auth::direitos(d, "Outro").isEmpty());
+}
+
+TEST_P(Banco, Traduz)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    db::exec(d, "INSERT INTO DICIONARIO (DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES) VALUES (?, ?, ?)", {"Bomba", "Bomba ES", ""});
+    const struct { const char* texto; int idioma; const char* esperado; } casos[] = {
+        {"&Seleção", 0, "&Seleção"}, {"&Seleção", 1, "&Selección"}, {"&Seleção", 2, "&Selection"},
+        {"&Seleção", 3, "&Seleção"}, {"&Seleção", 255, "&Seleção"},
+        {"Sem tradução", 2, "Sem tradução"},
+        {"Bomba", 1, "Bomba ES"}, {"Bomba", 2, ""}, // an empty English column gives an empty text
+        {"D'AGUA", 2, "D'AGUA"},                     // an apostrophe is just a character
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Traduz(d, QString::fromUtf8(c.texto), static_cast<quint8>(c.idioma)), QString::fromUtf8(c.esperado))
+            << c.texto << " " << c.idioma;
+}
+
+TEST_P(Banco, TipoCampoPeloEsquema)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    EXPECT_EQ(Tipo_Campo(d, "instalacao", "idioma"), "N");
+    EXPECT_EQ(Tipo_Campo(d, "INSTALACAO", "NOME_FANTASIA"), "C");
+    EXPECT_EQ(Tipo_Campo(d, "INSTALACAO", "NAO_EXISTE"), "C");
+    EXPECT_EQ(Tipo_Campo(d, "X'Y", "Z"), "C");
+}
+
+TEST_P(Banco, ConfiguracaoGravaIdiomaEPadrao)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    EXPECT_TRUE(gravaConfiguracao(d, 2, "US"));
+    Instalacao inst = carregaInstalacao(d, "WQB");
+    EXPECT_EQ(inst.idioma, 2);
+    EXPECT_EQ(inst.padraoUnitario, "US");
+    EXPECT_TRUE(gravaConfiguracao(d, 1, "Nome's com apóstrofo"));
+    EXPECT_EQ(carregaInstalacao(d, "WQB").padraoUnitario, "Nome's com apóstrofo");
+    // A user's installation row that does not exist falls back to the maker's.
+    EXPECT_EQ(carregaInstalacao(d, "FILIAL").nomeFantasia, "WQB");
+    db::exec(d, "DELETE FROM INSTALACAO");
+    EXPECT_FALSE(gravaConfiguracao(d, 1, "SI"));
+    EXPECT_FALSE(carregaInstalacao(d, "WQB").existe);
+    EXPECT_EQ(carregaInstalacao(d, "WQB").idioma, 0);
+}
+
+TEST_P(Banco, TransacaoDesfazSemCommit)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    {
+        db::Transaction t(d);
+        db::exec(d, "DELETE FROM USUARIO");
+    }
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1);
+    EXPECT_THROW(db::exec(d, "SELECT * FROM TABELA_QUE_NAO_EXISTE"), db::DbError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Banco, ::testing::ValuesIn(teste::backends()),
+                         [](const auto& info) { return info.param; });
+
+TEST(Abertura, ArquivoDanificadoDaMensagemClara)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("vortiga.db");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    db::AliasConfig cfg;
+    cfg.alias = "teste_danificado";
+    cfg.file = arquivo;
+    db::OpcoesCarga o;
+    o.pastaDados = dir.path();
+    const db::ResultadoAbertura r = db::abreBanco(cfg, o);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.mensagem.contains("danificado")) << r.mensagem.toStdString();
+    db::closeAlias(cfg.alias);
+}
+
+TEST(Abertura, ServidorInacessivelDaMensagemClara)
+{
+    db::AliasConfig cfg;
+    cfg.alias = "teste_servidor";
+    cfg.driver = "QPSQL";
+    cfg.host = "127.0.0.1";
+    cfg.port = 1; // nothing listens there
+    cfg.database = "vortiga";
+    cfg.user = "ninguem";
+    const db::ResultadoAbertura r = db::abreBanco(cfg, {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.mensagem.contains("127.0.0.1:1")) << r.mensagem.toStdString();
+    db::closeAlias(cfg.alias);
+}
+
+TEST(Abertura, BancoNovoECriadoUmaVez)
+{
+    QTemporaryDir dir;
+    db::AliasConfig cfg;
+    cfg.alias = "teste_novo";
+    cfg.file = dir.filePath("sub/vortiga.db");
+    db::OpcoesCarga o;
+    o.pastaDados = dir.path();
+    db::ResultadoAbertura r = db::abreBanco(cfg, o);
+    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.criado);
+    EXPECT_EQ(db::scalar(db::database(cfg.alias), "PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(db::scalar(db::database(cfg.alias), "PRAGMA foreign_keys").toInt(), 1);
+    r = db::abreBanco(cfg, o);
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(r.criado);
+    db::closeAlias(cfg.alias);
+}
+
+TEST(Alias, ArquivoDeAliasApontaParaServidorSemSenha)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("aliases.ini");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[vortiga]\ndriver=postgresql\nhost=db.local\nport=5433\ndatabase=vendas\nuser=joao\npassword=segredo\n");
+    f.close();
+    const db::AliasConfig cfg = db::readAlias("vortiga", arquivo);
+    EXPECT_TRUE(cfg.isServer());
+    EXPECT_EQ(cfg.host, "db.local");
+    EXPECT_EQ(cfg.port, 5433);
+    EXPECT_EQ(cfg.database, "vendas");
+    EXPECT_EQ(cfg.user, "joao");
+    const db::AliasConfig padrao = db::readAlias("desenhos", arquivo);
+    EXPECT_FALSE(padrao.isServer());
+    EXPECT_TRUE(padrao.file.endsWith("desenhos.db"));
+}

@@ -1,0 +1,57 @@
+#include "text/Texto.h"
+
+#include <gtest/gtest.h>
+
+using namespace vortiga;
+
+TEST(Texto, VirgulaPonto)
+{
+    const struct { const char* entrada; const char* saida; } casos[] = {
+        {"", "0"}, {"12,5", "12.5"}, {"1,234,5", "1.234,5"}, {"12.5", "12.5"}, {",", "."}, {"abc", "abc"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Virgula_Ponto(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;
+}
+
+TEST(Texto, TiraApostrofo)
+{
+    EXPECT_EQ(Tira_Apostrofo("D'AGUA"), "DAGUA");
+    EXPECT_EQ(Tira_Apostrofo("'a'b'"), "ab");
+    EXPECT_EQ(Tira_Apostrofo("SEM"), "SEM");
+}
+
+TEST(Texto, Capitaliza)
+{
+    const struct { const char* entrada; const char* saida; } casos[] = {
+        {"", ""},
+        {"SÃO PAULO", "São paulo"},
+        {"ÁGUA", "Água"},
+        {"âNCORA", "âncora"},
+        {"bomba CENTRÍFUGA", "Bomba centrífuga"},
+        {"ÀS ÊXITO", "Às Êxito"}, // capitals outside the eight stay as they are
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Capitaliza(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;
+}
+
+TEST(Texto, PolegadaDN)
+{
+    const struct { const char* entrada; const char* saida; } casos[] = {
+        {"0", "0"}, {"3/4", "19"}, {"1", "25"}, {"1 1/4", "32"}, {"1 1/2", "40"}, {"2", "50"}, {"2 1/2", "65"},
+        {"3", "80"}, {"4", "100"}, {"R 4", "100"}, {"5", "125"}, {"6", "150"}, {"8", "200"}, {"R 8", "200"},
+        {" 4", " 4"}, {"4\"", "4\""}, {"r 4", "r 4"}, {"10", "10"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Polegada_DN(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;
+}
+
+TEST(Texto, LerNumero)
+{
+    EXPECT_DOUBLE_EQ(*lerNumero("1,5"), 1.5);
+    EXPECT_DOUBLE_EQ(*lerNumero(""), 0.0);
+    EXPECT_DOUBLE_EQ(*lerNumero(" 100 "), 100.0);
+    EXPECT_FALSE(lerNumero("abc").has_value());
+    EXPECT_FALSE(lerNumero("1,2,3").has_value());
+    EXPECT_DOUBLE_EQ(paraNumero("x"), 0.0);
+    EXPECT_EQ(formataNumero(12.5), "12,500");
+}

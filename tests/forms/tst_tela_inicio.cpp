@@ -1,0 +1,207 @@
+// The main window: login, rights walk, translation; the settings form; form translation.
+#include "app/Configuracao.h"
+#include "app/TelaInicio.h"
+#include "db/Sql.h"
+#include "install/Comandos.h"
+#include "install/Instalacao.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vortiga;
+
+class TstTelaInicio : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        mensagens.clear();
+        ui::limpaEncerramento();
+    }
+
+    void cleanup() { banco.reset(); }
+
+    void usuarioEmbutidoTemTodoOMenu()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QCOMPARE(sessao().Usuario_Logado, QString("Vortiga"));
+        QCOMPARE(sessao().Cargo_Usuario, QString("A"));
+        QCOMPARE(sessao().Tipo_Banco, QString("Access"));
+        for (const Comando& c : comandos())
+            QVERIFY2(w.item(c.objeto)->isEnabled(), qPrintable(c.objeto));
+        QCOMPARE(w.windowTitle(), QString("Tela Principal"));
+        QCOMPARE(w.findChild<QLabel*>("Label1")->text(), QString("WQB  VORTIGA PROJETISTA - 2013"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void semDireitoDasTags0e92()
+    {
+        db::exec(banco->db(), "UPDATE PERMISSAO SET TIPO_PERMISSAO = 'F' WHERE ORDEM_TAG IN (0, 92)");
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(!w.item("Configurao1")->isEnabled());
+        QVERIFY(!w.item("Sair1")->isEnabled());
+        QVERIFY(w.item("Seleo1")->isEnabled());
+        QVERIFY(w.item("Listagem1")->isEnabled());
+    }
+
+    void itemSemLinhaDePermissaoFicaDesabilitado()
+    {
+        db::exec(banco->db(), "DELETE FROM PERMISSAO WHERE ORDEM_TAG = ?", {54});
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(!w.item("Seleo1")->isEnabled());
+    }
+
+    void reativacaoRefazDireitosSemNovoLogin()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(w.item("Listagem1")->isEnabled());
+        db::exec(banco->db(), "UPDATE PERMISSAO SET TIPO_PERMISSAO = 'F' WHERE ORDEM_TAG = ?", {74});
+        db::exec(banco->db(), "UPDATE USUARIO SET SENHA_USUARIO = 'trocada'");
+        w.FormActivate();
+        QVERIFY(!w.item("Listagem1")->isEnabled());
+        QVERIFY(mensagens.isEmpty()); // no second login
+        QVERIFY(!ui::encerramentoPedido());
+    }
+
+    void idiomaInglesTraduzAJanelaEVolta()
+    {
+        gravaConfiguracao(banco->db(), 2, "SI");
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QCOMPARE(w.windowTitle(), QString("Main Screen"));
+        QCOMPARE(w.item("Seleo1")->text(), QString("&Selection"));
+        QCOMPARE(w.item("Sair1")->text(), QString("E&xit"));
+        QCOMPARE(w.item("Registro1")->text(), QString("Enquiry &Registration")); // second level
+        QCOMPARE(w.findChild<QLabel*>("Label1")->text(), QString("WQB  VORTIGA DESIGNER - 2013"));
+        gravaConfiguracao(banco->db(), 1, "SI");
+        w.FormActivate();
+        QCOMPARE(w.item("Seleo1")->text(), QString("&Selección"));
+        gravaConfiguracao(banco->db(), 0, "SI");
+        w.FormActivate();
+        QCOMPARE(w.windowTitle(), QString("Tela Principal"));
+        QCOMPARE(w.item("Seleo1")->text(), QString("&Seleção"));
+    }
+
+    void loginQueNaoConfereAvisaEEncerra()
+    {
+        db::exec(banco->db(), "UPDATE USUARIO SET SENHA_USUARIO = 'Pz7Hv2c'"); // clear text never matches
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QVERIFY(mensagens[0].second.contains("Usuário ou senha inválidos"));
+        QVERIFY(ui::encerramentoPedido());
+        QCOMPARE(sessao().Usuario_Logado, QString("Nada"));
+        QVERIFY(!w.item("Seleo1")->isEnabled());
+    }
+
+    void configuracaoMostraEGrava()
+    {
+        gravaConfiguracao(banco->db(), 1, "SI l/s");
+        app::TfConfiguracao f;
+        f.FormShow();
+        QCOMPARE(f.rgIdioma->itemIndex(), 1);
+        QCOMPARE(f.cbPadrao_Unitario->currentText(), QString("SI l/s"));
+        QCOMPARE(f.cbPadrao_Unitario->count(), 3);
+        f.rgIdioma->setItemIndex(2);
+        f.cbPadrao_Unitario->setCurrentIndex(f.cbPadrao_Unitario->findText("US"));
+        f.btnSalvarClick();
+        const Instalacao inst = carregaInstalacao(banco->db(), "WQB");
+        QCOMPARE(inst.idioma, 2);
+        QCOMPARE(inst.padraoUnitario, QString("US"));
+        QVERIFY(ui::encerramentoPedido());
+    }
+
+    void configuracaoSemLinhaDaInstalacao()
+    {
+        db::exec(banco->db(), "DELETE FROM INSTALACAO");
+        app::TfConfiguracao f;
+        f.FormShow();
+        QCOMPARE(f.rgIdioma->itemIndex(), 0);
+        QCOMPARE(f.cbPadrao_Unitario->currentIndex(), -1);
+    }
+
+    void traduzFormCobreCadaTipoDeComponente()
+    {
+        QWidget form;
+        form.setWindowTitle("Configuração");
+        auto* rotulo = new QLabel("Idioma", &form);
+        auto* rg = new ui::RadioGroup("Idioma", {"Português", "Inglês"}, 1, &form);
+        auto* botao = new QPushButton("Gravar", &form);
+        auto* caixa = new QCheckBox("Sair", &form);
+        auto* lista = new QListWidget(&form);
+        auto* item = new QListWidgetItem("Espanhol", lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        auto* vazia = new QListWidget(&form);
+        auto* grade = new QTableWidget(1, 2, &form);
+        grade->setHorizontalHeaderLabels({"Idioma", "Sem tradução"});
+        auto* menu = new QMenuBar(&form);
+        QMenu* m1 = menu->addMenu("&Técnico");
+        QMenu* m2 = m1->addMenu("Idioma");
+        QAction* a3 = m2->addAction("Sair");
+        auto* combo = new QComboBox(&form);
+        combo->addItem("Gravar");
+
+        ui::Traduz_Form(&form, banco->db(), 2);
+        QCOMPARE(form.windowTitle(), QString("Configuration"));
+        QCOMPARE(rotulo->text(), QString("Language"));
+        QCOMPARE(rg->title(), QString("Language"));
+        QCOMPARE(rg->itens(), QStringList({"Portuguese", "English"}));
+        QCOMPARE(botao->text(), QString("Save"));
+        QCOMPARE(caixa->text(), QString("Exit"));
+        QCOMPARE(item->text(), QString("Spanish"));
+        QCOMPARE(vazia->count(), 0);
+        QCOMPARE(grade->horizontalHeaderItem(0)->text(), QString("Language"));
+        QCOMPARE(grade->horizontalHeaderItem(1)->text(), QString("Sem tradução"));
+        QCOMPARE(m1->menuAction()->text(), QString("&Technical"));
+        QCOMPARE(m2->menuAction()->text(), QString("Language"));
+        QCOMPARE(a3->text(), QString("Exit"));
+        QCOMPARE(combo->itemText(0), QString("Gravar")); // combo boxes are left alone
+
+        ui::Traduz_Form(&form, banco->db(), 1);
+        QCOMPARE(botao->text(), QString("Grabar"));
+        ui::Traduz_Form(&form, banco->db(), 0);
+        QCOMPARE(botao->text(), QString("Gravar"));
+        QCOMPARE(rg->itens(), QStringList({"Português", "Inglês"}));
+    }
+};
+
+QTEST_MAIN(TstTelaInicio)
+#include "tst_tela_inicio.moc"

@@ -1,0 +1,69 @@
+#include "support/BancoTeste.h"
+
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace vortiga::teste {
+
+std::vector<std::string> backends()
+{
+    std::vector<std::string> b{"sqlite"};
+    const char* host = std::getenv("PGHOST");
+    const char* off = std::getenv("VORTIGA_TEST_PG");
+    if (host && *host && !(off && std::string(off) == "0"))
+        b.push_back("postgres");
+    return b;
+}
+
+static QString env(const char* nome, const char* padrao)
+{
+    const char* v = std::getenv(nome);
+    return QString::fromLocal8Bit(v && *v ? v : padrao);
+}
+
+BancoTeste::BancoTeste(const std::string& backend, bool criar, const QString& alias) : alias_(alias)
+{
+    cfg_.alias = alias;
+    if (backend == "postgres") {
+        cfg_.driver = QStringLiteral("QPSQL");
+        cfg_.host = env("PGHOST", "127.0.0.1");
+        cfg_.port = env("PGPORT", "5432").toInt();
+        cfg_.user = env("PGUSER", "postgres");
+        cfg_.database = env("PGDATABASE", "vortiga_test");
+    } else {
+        cfg_.file = dir_.filePath(QStringLiteral("vortiga.db"));
+    }
+    const db::OpenResult r = db::openAlias(cfg_);
+    if (!r.ok)
+        throw std::runtime_error(r.message.toStdString());
+    if (cfg_.isServer()) {
+        db::exec(db(), QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE"));
+        db::exec(db(), QStringLiteral("CREATE SCHEMA public"));
+    }
+    if (criar)
+        db::atualizaBanco(db(), opcoes());
+}
+
+db::OpcoesCarga BancoTeste::opcoes() const
+{
+    db::OpcoesCarga o;
+    o.pastaDados = dir_.path();
+    return o;
+}
+
+void BancoTeste::reabre()
+{
+    const db::OpenResult r = db::openAlias(cfg_);
+    if (!r.ok)
+        throw std::runtime_error(r.message.toStdString());
+}
+
+BancoTeste::~BancoTeste()
+{
+    db::closeAlias(alias_);
+}
+
+} // namespace vortiga::teste
