@@ -37,7 +37,6 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vortiga"));
-    Q_INIT_RESOURCE(app);
 
     const double novo = abreJanela();
     double existente = 1e300, soma = 0;

@@ -1,3 +1,4 @@
+#include "app/Recursos.h"
 #include "app/Ajuda.h"
 
 #include "install/Configuracao.h"
@@ -13,6 +14,7 @@ namespace vortiga::app {
 
 void abreAjuda(QWidget* pai)
 {
+    iniciaRecursos();
     static QPointer<QTextBrowser> janela;
     const QString arquivo = carregaConfiguracaoLocal().arquivoAjuda;
     QUrl url(QStringLiteral("qrc:/ajuda/vortiga.html"));

@@ -1,8 +1,10 @@
+#include "app/Recursos.h"
 #include "app/Sobre.h"
 
 #include "ui/Traducao.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -52,8 +54,11 @@ TfApresent::TfApresent(QWidget* pai) : QDialog(pai)
 void TfApresent::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    // The animation plays when its file is in the working folder; without it, nothing is shown.
-    const QString arquivo = QDir::current().filePath(QStringLiteral("Fogos.gif"));
+    // The animation plays from the working folder, or else from the program's folder;
+    // without the file nothing is shown.
+    QString arquivo = QDir::current().filePath(QStringLiteral("Fogos.gif"));
+    if (!QFileInfo::exists(arquivo))
+        arquivo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Fogos.gif"));
     if (QFileInfo::exists(arquivo)) {
         auto* filme = new QMovie(arquivo, QByteArray(), Animate1);
         if (filme->isValid()) {
@@ -79,6 +84,7 @@ void TfApresent::Timer1Timer()
 
 TSobre_::TSobre_(QWidget* pai) : QDialog(pai)
 {
+    iniciaRecursos();
     setObjectName(QStringLiteral("Sobre_"));
     setWindowTitle(QStringLiteral("Sobre"));
     setFixedSize(306, 240);

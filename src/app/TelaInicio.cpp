@@ -1,3 +1,4 @@
+#include "app/Recursos.h"
 #include "app/TelaInicio.h"
 
 #include "app/Ajuda.h"
@@ -34,6 +35,7 @@ void Imagem::paintEvent(QPaintEvent*)
 
 TTela_Inicio::TTela_Inicio(QWidget* pai) : QMainWindow(pai)
 {
+    iniciaRecursos();
     setObjectName(QStringLiteral("Tela_Inicio"));
     setWindowTitle(QStringLiteral("Tela Principal"));
     setWindowIcon(QIcon(QStringLiteral(":/images/icone.png")));

@@ -9,7 +9,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vortiga"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vortiga"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.5"));
-    Q_INIT_RESOURCE(app);
 
     vortiga::app::TTela_Inicio tela;
     tela.showMaximized();

@@ -1,5 +1,7 @@
 // The main window: login, rights walk, translation; the settings form; form translation.
 #include "app/Configuracao.h"
+#include "app/PasswordDlg.h"
+#include "app/Sobre.h"
 #include "app/TelaInicio.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
@@ -16,6 +18,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -156,6 +160,52 @@ private slots:
         f.FormShow();
         QCOMPARE(f.rgIdioma->itemIndex(), 0);
         QCOMPARE(f.cbPadrao_Unitario->currentIndex(), -1);
+    }
+
+    void sobreECreditos()
+    {
+        app::TSobre_ sobre;
+        sobre.show();
+        QVERIFY(!sobre.creditos());
+        sobre.ProgramIconMouseDown();
+        QVERIFY(sobre.creditos());
+        app::TfApresent* c = sobre.creditos();
+        QCOMPARE(c->Memo1->y(), 225);
+        for (int i = 0; i < 300; ++i)
+            c->Timer1Timer();
+        QCOMPARE(c->Memo1->y(), 3);
+        QVERIFY(!c->Timer1->isActive());
+        // Opening the credits again scrolls from the start.
+        c->hide();
+        sobre.ProgramIconMouseDown();
+        QCOMPARE(c->Memo1->y(), 225);
+    }
+
+    // With VORTIGA_CAPTURAS set to a folder, each form is saved there as a picture.
+    void capturas()
+    {
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (pasta.isEmpty())
+            QSKIP("VORTIGA_CAPTURAS not set");
+        app::TTela_Inicio w;
+        w.resize(1280, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grab().save(pasta + "/tela_inicio.png");
+        app::TfConfiguracao cfg;
+        cfg.resize(640, 300);
+        cfg.show();
+        cfg.grab().save(pasta + "/configuracao.png");
+        app::TSobre_ sobre;
+        sobre.show();
+        sobre.grab().save(pasta + "/sobre.png");
+        sobre.ProgramIconMouseDown();
+        for (int i = 0; i < 120; ++i)
+            sobre.creditos()->Timer1Timer();
+        sobre.creditos()->grab().save(pasta + "/creditos.png");
+        app::TPasswordDlg1 dlg;
+        dlg.show();
+        dlg.grab().save(pasta + "/login.png");
     }
 
     void traduzFormCobreCadaTipoDeComponente()

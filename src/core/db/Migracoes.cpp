@@ -8,6 +8,7 @@ const std::vector<Migracao>& migracoes()
 {
     static const std::vector<Migracao> lista = {
         migracao1Quadro,
+        migracao2Catalogo,
     };
     return lista;
 }

@@ -1,0 +1,112 @@
+// Selection run over a generated series of 500 sizes, against the time of merely reading the
+// same catalogue rows; and the run over the demo catalogue's largest series.
+#include "catalogue/CatalogoDemo.h"
+#include "catalogue/CatalogoSerie.h"
+#include "db/Connection.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace vortiga;
+
+static double mediana(const std::function<void()>& f, int vezes)
+{
+    std::vector<double> t;
+    for (int i = 0; i < vezes; ++i) {
+        QElapsedTimer c;
+        c.start();
+        f();
+        t.push_back(c.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+static hidraulica::EntradaSelecao entrada(const QSqlDatabase& db, const QString& modelo)
+{
+    hidraulica::EntradaSelecao e;
+    e.login = QStringLiteral("bench");
+    e.modelo = modelo;
+    e.combMatl = db::scalar(db, QStringLiteral("SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?"), {modelo}).toString();
+    e.padraoUnitario = QStringLiteral("SI");
+    e.vazao = QStringLiteral("100");
+    e.altura = QStringLiteral("50");
+    e.npshDisponivel = QStringLiteral("10");
+    e.temperatura = QStringLiteral("20");
+    e.pressaoSuccao = QStringLiteral("0");
+    e.densidade = QStringLiteral("1");
+    e.rotacao = QStringLiteral("3500");
+    e.frequencia = 60;
+    return e;
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    db::AliasConfig cfg;
+    cfg.alias = QStringLiteral("bench");
+    cfg.file = dir.filePath(QStringLiteral("bench.db"));
+    if (!db::openAlias(cfg).ok) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(cfg.file));
+        return 1;
+    }
+    QSqlDatabase db = db::database(cfg.alias);
+    QElapsedTimer t;
+    t.start();
+    db::OpcoesCarga o;
+    o.pastaDados = dir.path();
+    db::atualizaBanco(db, o);
+    std::printf("new database with the demo catalogue: %.0f ms\n", t.nsecsElapsed() / 1e6);
+    t.restart();
+    catalogo::geraCatalogoGrande(db, 1, 500, QStringLiteral("GEN"));
+    std::printf("generated series of 500 sizes:        %.0f ms\n", t.nsecsElapsed() / 1e6);
+
+    const QString modelo = QStringLiteral("GEN-001");
+    const hidraulica::EntradaSelecao e = entrada(db, modelo);
+    const int vezes = 15;
+    size_t aceitos = 0, tamanhos = 0;
+    const double selecao = mediana([&] {
+        const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(db, e);
+        if (!r.ok) {
+            std::fprintf(stderr, "selection failed: %s\n", qPrintable(r.mensagem));
+            std::exit(1);
+        }
+        aceitos = r.aceitos().size();
+        tamanhos = r.linhas.size();
+    }, vezes);
+    const double leitura = mediana([&] {
+        const catalogo::Serie s = catalogo::carregaSerie(db, modelo, 3500, 60, e.combMatl);
+        tamanhos = std::max(tamanhos, s.tamanhos.size());
+    }, vezes);
+    std::printf("selection over %zu sizes (%zu accepted): %8.2f ms (median of %d)\n", tamanhos, aceitos, selecao, vezes);
+    std::printf("reading the same catalogue rows:          %8.2f ms (median of %d)\n", leitura, vezes);
+
+    // The demo catalogue's largest series at 60 Hz, 3500 rpm.
+    const auto maior = db::first(db, QStringLiteral(
+        "SELECT MODELO, COUNT(DISTINCT TAMANHO) AS N FROM CURVA_BOMBA WHERE ROTACAO = 3500 AND FREQ = 60 "
+        "AND MODELO NOT LIKE 'GEN-%' GROUP BY MODELO ORDER BY N DESC, MODELO"));
+    if (maior) {
+        const QString m = maior->value(0).toString();
+        const hidraulica::EntradaSelecao ed = entrada(db, m);
+        size_t n = 0, ok = 0;
+        const double tDemo = mediana([&] {
+            const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(db, ed);
+            n = r.linhas.size();
+            ok = r.aceitos().size();
+        }, vezes);
+        std::printf("demo series %s, %zu sizes (%zu accepted): %8.2f ms\n", qPrintable(m), n, ok, tDemo);
+    }
+    std::printf("ratio selection/read: %.2f\n", leitura > 0 ? selecao / leitura : 0.0);
+    db = QSqlDatabase();
+    db::closeAlias(cfg.alias);
+    return 0;
+}

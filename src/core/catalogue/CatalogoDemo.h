@@ -1,0 +1,18 @@
+#pragma once
+// The demo catalogue created with a new database, and the large generated catalogue used by
+// the benchmarks. Both write the catalogue tables of schema version 2 (the tables must exist).
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vortiga::catalogo {
+
+// Writes the demo catalogue: series, sizes, curves at the catalogue speeds of 60 and 50 Hz,
+// NPSH and efficiency curves, construction, materials, pressure-temperature and flange bands,
+// pump losses and column data of the vertical sizes.
+void geraCatalogoDemo(const QSqlDatabase& db);
+
+// Writes `series` generated series of `tamanhos` sizes each, named prefixo + "-001", ...,
+// with the same structure as the demo catalogue (family "H", 60 Hz at 3500 rpm and 50 Hz).
+void geraCatalogoGrande(const QSqlDatabase& db, int series, int tamanhos, const QString& prefixo = QStringLiteral("GEN"));
+
+} // namespace vortiga::catalogo

@@ -1,0 +1,84 @@
+#pragma once
+// What a selection run needs of one pump series, read in a few statements and kept in memory.
+#include "hydraulics/Rotacao.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vortiga::catalogo {
+
+using hidraulica::CurvaRotor;
+using hidraulica::Ponto;
+
+struct Construtivo {
+    QString rotorRebaixavel;     // "N": the impeller cannot be trimmed
+    double larguraSolidos = 0;
+    double reducaoRendimento = 0;
+    double potenciaMaxEixo = 0;
+};
+
+struct FaixaPressaoTemp {
+    double tempInicial = 0, tempFinal = 0, pressaoMax = 0;
+};
+
+struct FaixaFlange {
+    double tempInicial = 0, tempFinal = 0, pressaoInicial = 0, pressaoFinal = 0;
+    QString posicao;
+};
+
+// A size at the catalogue speed: its impeller curves and the envelope of their diameters.
+struct Tamanho {
+    QString nome;
+    int rotacao = 0;
+    int minInterno = 0, minExterno = 0, maxInterno = 0, maxExterno = 0;
+    std::vector<CurvaRotor> rotores;      // head curves, in diameter order
+    std::vector<CurvaRotor> npsh;         // NPSH curves
+    std::vector<CurvaRotor> rendimentos;  // efficiency curves
+    std::vector<Ponto> perdaBomba;        // the pump's own loss (vertical pumps)
+    std::optional<Construtivo> construtivo;
+    QHash<QString, QString> dimensoes;    // DIM_BOMBA_A -> DIM_BOMBA_B (COMPLEMENTO '0')
+
+    const CurvaRotor* rotor(int interno, int externo) const;
+    const CurvaRotor* rendimento(int interno, int externo) const;
+};
+
+struct LinhaColuna {
+    int comprimento = 0;
+    int numColunas = 0;
+    QString coluna, comprTubosCol, comprTuboSup, numVariacao;
+};
+
+struct FaixaPerda {
+    double vazaoMax = 0, coeficiente = 0;
+};
+
+struct Serie {
+    QString modelo;
+    bool existe = false;
+    QString tipoDatasheet;
+    double reducRend12 = 0, reducRend15 = 0;
+    int rotacaoCurva = 0;
+    int frequencia = 0;
+    std::vector<Tamanho> tamanhos;                     // sizes with curves at rotacaoCurva
+    std::vector<FaixaPressaoTemp> pressaoTemp;         // for the material combination, in order
+    std::vector<FaixaFlange> flanges;                  // for the material combination, in order
+    std::vector<QString> materiaisRotor;               // impeller materials of the combination
+    // Vertical pumps: column rows by type at rotacaoCurva, and the loss ladders by component and
+    // diameter.
+    std::map<QString, std::vector<LinhaColuna>> colunas;
+    std::map<std::pair<QString, double>, std::vector<FaixaPerda>> perdas;
+};
+
+// The lowest catalogue speed of the series at the frequency between the typed speed and the
+// class (0 when there is none).
+int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacaoDigitada, int classe);
+
+// Reads everything the run needs of the series at that speed and frequency.
+Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCurva, int frequencia,
+                   const QString& combMatl);
+
+} // namespace vortiga::catalogo

@@ -1,0 +1,113 @@
+#pragma once
+// The selection run: every size of one pump series is judged against the duty point, and the
+// sizes become the user's candidate rows (TEMPORAL).
+#include "catalogue/CatalogoSerie.h"
+#include "hydraulics/CartasViscosidade.h"
+#include "units/Unidades.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vortiga::hidraulica {
+
+// What the duty-point form holds, as typed (numbers in the units of the unit standard).
+struct EntradaSelecao {
+    QString login;
+    QString modelo;
+    QString combMatl;
+    QString padraoUnitario;
+    QString vazao, altura, npshDisponivel;
+    QString temperatura;   // °C
+    QString pressaoSuccao; // pressure unit of the standard
+    QString densidade;
+    QString viscosidade;
+    bool viscosidadeSSU = false; // otherwise cSt
+    QString rotacao;               // rpm; empty means 1750
+    int frequencia = 60;           // 50 or 60
+    QString profundidadePoco;      // mm; empty means 2000
+    bool comCrivo = true;          // vertical pumps: with strainer
+};
+
+// The duty point checked and converted to base units.
+struct ParametrosSelecao {
+    QString login, modelo, combMatl;
+    Fatores_Unidade fatores;
+    double vazaoBase = 0, alturaBase = 0, npshDisponivel = 0;
+    double temperatura = 0, pressaoSuccao = 0, densidade = 1, viscosidade = 0;
+    bool viscosidadeSSU = false;
+    int rotacaoDigitada = 1750;
+    int frequencia = 60;
+    int classeRotacao = 0;
+    int profundidadePoco = 2000;
+    bool comCrivo = true;
+};
+
+// Column and drive data of a vertical candidate.
+struct Dados_Coluna {
+    QString Diametro_Coluna, Comprimento_Crivo, Compr_Total_Haste, Tipo_Coluna, Compr_Tubos_Coluna, Compr_Tubo_Superior,
+        Num_Mancais_Coluna, Num_Variacao;
+    double Perda_Coluna_Crivo = 0, Potencia_Bombeador = 0, Potencia_Dissip_Mancais = 0;
+};
+
+// One candidate row (the columns of TEMPORAL) and what the run knew about it.
+struct Candidato {
+    QString modelo, tamanho;
+    int rotacao = 0, freq = 0;
+    int diamInterno = 0, diamExt = 0;
+    int minimoRotor = 0, maximoRotor = 0, minimoRotorExt = 0, maximoRotorExt = 0;
+    int rpMenor = 0, rpMaior = 0, rpMenorExt = 0, rpMaiorExt = 0;
+    QString rotorRebaixavel;
+    double hcalc = 0, amtShutoff = 0, npsh = 0, rendimento = 0.01, potencia = 0, potenciaFinalCurva = 0,
+           potenciaDissipMancais = 0, vazaoMinContinua = 0;
+    QString estado, velPerif;
+    QString motivo;                    // why a size was refused (for the user)
+    double velocidadePeriferica = 0;   // m/s
+    double alturaCorrigida = 0;        // head the size works against before column losses
+    std::optional<Dados_Coluna> coluna;
+};
+
+struct ResultadoSelecao {
+    bool ok = false;
+    QString mensagem;      // why the run did not start
+    QString campo;         // the field at fault
+    QString avisoViscosidade;
+    int Rotacao_Digitada = 0, Rotacao_Curva = 0, Classe_Rotacao = 0;
+    double Vazao_Servico = 0, Altura_Servico = 0, Vazao_Corrigida = 0, Altura_Corrigida = 0;
+    std::array<double, 6> Fatores_Viscosidade{1, 1, 1, 1, 1, 1};
+    double abscissaViscosidade = 1;
+    Fatores_Unidade Fatores_Unidade_{};
+    double Velocidade_Periferica = 0;
+    std::vector<Candidato> linhas;   // one per size, in catalogue order
+
+    std::vector<const Candidato*> aceitos() const; // ESTADO "T", ordered by power
+};
+
+// Checks the typed values; on failure `mensagem` and `campo` say what is wrong.
+std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const EntradaSelecao& e, QString& mensagem,
+                                               QString& campo);
+
+// Judges every size of a loaded series (no database access). Viscosity factors and the speed
+// of the curves come with the series and `fatoresVisc`.
+ResultadoSelecao calculaSelecao(const catalogo::Serie& serie, const ParametrosSelecao& p,
+                                const FatoresCorrecao& fatoresVisc);
+
+// Replaces the user's candidate rows with those of the result, in one transaction.
+void gravaTemporal(const QSqlDatabase& db, const QString& login, const ResultadoSelecao& r);
+
+// The whole run: checks, reads the series, judges its sizes and writes the user's rows. A bad
+// input or a failure leaves the previous candidates as they were.
+ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e);
+
+// Power rounding of the run: a power just above 9.999 is written 9.99, one above 9999.99 as 0.01.
+double arredondaPotencia(double p);
+
+// Peripheral-speed limit of an impeller material, m/s (0 = no limit for the series).
+double limiteVelocidadePeriferica(const QString& material, const QString& modelo);
+
+// True when a peripheral speed (m/s) is within the limit of the impeller material.
+bool velocidadePerifericaAceita(double u, const QString& material, const QString& modelo);
+
+} // namespace vortiga::hidraulica
