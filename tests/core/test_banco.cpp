@@ -40,12 +40,12 @@ TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
         EXPECT_TRUE(direitos.value(c.tag)) << c.objeto.toStdString();
 
     EXPECT_EQ(nomesPadroesUnitarios(d), QStringList({"SI", "SI l/s", "US"}));
-    const auto us = carregaPadraoUnitario(d, "US");
+    const auto us = Carga_Padrao_Unitario(d, "US");
     ASSERT_TRUE(us.has_value());
     EXPECT_EQ(us->Q_ORIGEM, "gpm");
     EXPECT_NEAR(us->fatores.H_Fator, 0.3048, 1e-12);
     EXPECT_NEAR(paraBase(440.287, us->fatores.Q_Fator), 100.0, 1e-3);
-    EXPECT_FALSE(carregaPadraoUnitario(d, "XX").has_value());
+    EXPECT_FALSE(Carga_Padrao_Unitario(d, "XX").has_value());
 
     EXPECT_GT(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt(), 100);
 }

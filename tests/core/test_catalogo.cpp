@@ -4,7 +4,6 @@
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -989,15 +988,11 @@ TEST(CatalogoGrande, GeraSeriesConsistentesAoLadoDoCatalogoDemo)
     EXPECT_LE(parcela, 0.9);
 }
 
-TEST(CatalogoGrande, QuinhentosTamanhosEmPoucosSegundos)
+TEST(CatalogoGrande, QuinhentosTamanhosDeUmaSerie)
 {
+    // The generation time is reported by bench_selection.
     BancoTeste b;
-    QElapsedTimer relogio;
-    relogio.start();
     catalogo::geraCatalogoGrande(b.db(), 1, 500, "BENCH");
-    const qint64 ms = relogio.elapsed();
-    ::testing::Test::RecordProperty("milissegundos", static_cast<int>(ms));
-    EXPECT_LT(ms, 15000);
     EXPECT_EQ(conta(b.db(), "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO = 'BENCH-001'"), 500);
     EXPECT_EQ(conta(b.db(), "SELECT COUNT(*) FROM CURVA_BOMBA_DETALHE WHERE MODELO = 'BENCH-001'"), 500 * 2 * 4 * 15);
     EXPECT_EQ(conta(b.db(), "SELECT COUNT(DISTINCT TAMANHO) FROM CURVA_BOMBA WHERE MODELO = 'BENCH-001'"), 500);

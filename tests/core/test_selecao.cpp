@@ -474,3 +474,72 @@ TEST_F(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
         EXPECT_NEAR(v->potencia, dc.Potencia_Bombeador + 5 * 0.27, 1e-9);
     }
 }
+
+TEST(SelecaoDemo, PontoTipicoNoCatalogoDemo)
+{
+    teste::BancoTeste banco;
+    EntradaSelecao e = ponto("WQB-ETA", "100", "50");
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    const auto aceitos = r.aceitos();
+    ASSERT_GE(aceitos.size(), 3u);
+    double anterior = 0;
+    for (const Candidato* c : aceitos) {
+        EXPECT_GE(c->rendimento, 55) << c->tamanho.toStdString();
+        EXPECT_LE(c->rendimento, 85) << c->tamanho.toStdString();
+        // Power in cv: rho Q H / (2.7 eta) with eta in %.
+        EXPECT_NEAR(c->potencia, 100.0 * 50 / (2.7 * c->rendimento), 1e-9);
+        EXPECT_GT(c->potencia, 18);
+        EXPECT_LT(c->potencia, 40);
+        EXPECT_GT(c->npsh, 1);
+        EXPECT_LT(c->npsh, 10);
+        EXPECT_GE(c->potencia, anterior) << "ordered by power";
+        anterior = c->potencia;
+        EXPECT_GE(c->diamInterno, c->minimoRotor);
+        EXPECT_LE(c->diamInterno, c->maximoRotor);
+    }
+    int recusados = 0;
+    for (const Candidato& c : r.linhas)
+        recusados += c.estado == "F";
+    EXPECT_GT(recusados, 0);
+    EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL WHERE ESTADO = 'F'").toInt(), recusados);
+
+    // The same duty point at 50 Hz, 2900 rpm, uses the 50 Hz curves.
+    e.frequencia = 50;
+    e.rotacao = "2900";
+    const ResultadoSelecao r50 = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r50.ok);
+    EXPECT_EQ(r50.Rotacao_Curva, 2900);
+    for (const Candidato& c : r50.linhas)
+        EXPECT_EQ(c.freq, 50);
+}
+
+TEST(SelecaoDemo, CadaFamiliaDoCatalogoDemoSeleciona)
+{
+    teste::BancoTeste banco;
+    // A duty point inside each family's range; the run must finish and accept at least one size.
+    const struct { const char* modelo; const char* vazao; const char* altura; const char* rotacao; } casos[] = {
+        {"WQB-VT", "40", "70", "3500"},   {"ZOQ", "200", "15", "880"}, {"WQB-DRENO", "60", "15", "3500"},
+        {"WQB-SUB", "15", "120", "3500"}, {"WQB-POLPA", "80", "30", "1750"},
+    };
+    for (const auto& c : casos) {
+        EntradaSelecao e = ponto(c.modelo, c.vazao, c.altura);
+        e.rotacao = c.rotacao;
+        e.combMatl = db::scalar(banco.db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {c.modelo}).toString();
+        const ResultadoSelecao r = executaSelecao(banco.db(), e);
+        ASSERT_TRUE(r.ok) << c.modelo << ": " << r.mensagem.toStdString();
+        EXPECT_FALSE(r.linhas.empty()) << c.modelo;
+        QStringList motivos;
+        for (const Candidato& x : r.linhas)
+            motivos << x.tamanho + ": " + x.motivo;
+        EXPECT_FALSE(r.aceitos().empty()) << c.modelo << " " << motivos.join("; ").toStdString();
+        for (const Candidato* a : r.aceitos()) {
+            EXPECT_GT(a->rendimento, 20) << c.modelo << " " << a->tamanho.toStdString();
+            EXPECT_GT(a->potencia, 0) << c.modelo;
+            if (QString(c.modelo) == "WQB-VT" || QString(c.modelo) == "ZOQ") {
+                ASSERT_TRUE(a->coluna.has_value());
+                EXPECT_GT(a->potenciaDissipMancais, 0);
+            }
+        }
+    }
+}

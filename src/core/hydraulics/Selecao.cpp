@@ -150,7 +150,7 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
                                                     .arg(p.frequencia));
     p.classeRotacao = *classe;
 
-    const auto padrao = carregaPadraoUnitario(db, e.padraoUnitario);
+    const auto padrao = Carga_Padrao_Unitario(db, e.padraoUnitario);
     if (!padrao)
         return falha(QStringLiteral("padraoUnitario"),
                      QStringLiteral("O padrão unitário \"%1\" não está cadastrado.").arg(e.padraoUnitario));
@@ -592,6 +592,25 @@ struct Avaliador {
         }
     }
 
+    // Re-evaluation of a vertical size at the head it had before the column losses: the losses
+    // reach the power through HCALC, not the head test or the diameters; then the bearing losses
+    // of the column are added to the power.
+    void Recalculo(const Tamanho& t, Candidato& c, double hcAnterior, bool naoRebaixavel, double perdaMancal,
+                   int numColunas)
+    {
+        if (passes(t, hcAnterior)) {
+            const QString estado = c.estado;
+            avaliaAltura(t, c, hcAnterior, naoRebaixavel, true);
+            c.estado = estado;
+            avaliaRendimentoPotencia(t, c, true);
+        }
+        Dados_Coluna& dc = *c.coluna;
+        dc.Potencia_Bombeador = c.potencia;
+        dc.Potencia_Dissip_Mancais = (numColunas + 1) * perdaMancal;
+        c.potencia += dc.Potencia_Dissip_Mancais;
+        c.potenciaDissipMancais = dc.Potencia_Dissip_Mancais;
+    }
+
     // Column, strainer and bend losses of a vertical size, and the column data.
     void Calculo_K(const Tamanho& t, Candidato& c, double& perdaMancal, int& numColunas)
     {
@@ -726,18 +745,7 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
             int numColunas = 0;
             const double hcOriginal = c.hcalc;
             av.Calculo_K(t, c, perdaMancal, numColunas);
-            // Re-evaluation at the head before the column losses; the losses reach the power.
-            if (av.passes(t, hcOriginal)) {
-                const QString estado = c.estado;
-                av.avaliaAltura(t, c, hcOriginal, naoRebaixavel, true);
-                c.estado = estado;
-                av.avaliaRendimentoPotencia(t, c, true);
-            }
-            Dados_Coluna& dc = *c.coluna;
-            dc.Potencia_Bombeador = c.potencia;
-            dc.Potencia_Dissip_Mancais = (numColunas + 1) * perdaMancal;
-            c.potencia += dc.Potencia_Dissip_Mancais;
-            c.potenciaDissipMancais = dc.Potencia_Dissip_Mancais;
+            av.Recalculo(t, c, hcOriginal, naoRebaixavel, perdaMancal, numColunas);
         }
         r.Velocidade_Periferica = c.velocidadePeriferica;
         r.linhas.push_back(c);

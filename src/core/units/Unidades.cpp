@@ -4,7 +4,7 @@
 
 namespace vortiga {
 
-std::optional<PadraoUnitario> carregaPadraoUnitario(const QSqlDatabase& db, const QString& nome)
+std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome)
 {
     const auto r = db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome});
     if (!r)

@@ -19,7 +19,7 @@ struct PadraoUnitario {
 };
 
 // The unit standard of that name, or nothing when it does not exist.
-std::optional<PadraoUnitario> carregaPadraoUnitario(const QSqlDatabase& db, const QString& nome);
+std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome);
 
 // Typed value -> base units.
 inline double paraBase(double valor, double fator) { return valor * fator; }
