@@ -84,6 +84,31 @@ ResultadoDiametro Calcula_Diametro_Rotor(const std::vector<CurvaRotor>& rotores,
     return r;
 }
 
+std::vector<double> mesclaVazoes(const Curva& c1, const Curva& c2)
+{
+    constexpr double kFim = 999999.0; // a cursor past its curve
+    std::vector<double> xs;
+    int i1 = 0, i2 = 0;
+    while (static_cast<int>(xs.size()) < kMaxPontos) {
+        const double x1 = i1 < c1.n ? c1.p[static_cast<size_t>(i1)].x : kFim;
+        const double x2 = i2 < c2.n ? c2.p[static_cast<size_t>(i2)].x : kFim;
+        if (x1 == kFim || x2 == kFim)
+            break;
+        if (x1 == x2 || std::fabs(x1 - x2) < 0.05 * x1) {
+            xs.push_back(x1);
+            ++i1;
+            ++i2;
+        } else if (x1 > x2) {
+            xs.push_back(x2);
+            ++i2;
+        } else {
+            xs.push_back(x1);
+            ++i1;
+        }
+    }
+    return xs;
+}
+
 void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db, int dc, double& vazaoFinal,
                            double& alturaFinal, double& vazaoContinua)
 {
@@ -95,27 +120,7 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
         return;
     int N = N1;
     if (da != db) {
-        // Merge of the flows of both curves; flows within 5 % of the curve-1 flow count once.
-        constexpr double kFim = 999999.0;
-        std::vector<double> xs;
-        int i1 = 0, i2 = 0;
-        while (true) {
-            const double x1 = i1 < N1 ? c1.p[static_cast<size_t>(i1)].x : kFim;
-            const double x2 = i2 < N2 ? c2.p[static_cast<size_t>(i2)].x : kFim;
-            if (x1 == kFim || x2 == kFim || static_cast<int>(xs.size()) >= kMaxPontos)
-                break;
-            if (x1 == x2 || std::fabs(x1 - x2) < 0.05 * x1) {
-                xs.push_back(x1);
-                ++i1;
-                ++i2;
-            } else if (x1 > x2) {
-                xs.push_back(x2);
-                ++i2;
-            } else {
-                xs.push_back(x1);
-                ++i1;
-            }
-        }
+        const std::vector<double> xs = mesclaVazoes(c1, c2);
         const int M = static_cast<int>(xs.size());
         if (M == 0)
             return;

@@ -52,6 +52,10 @@ ResultadoDiametro Calcula_Diametro_Rotor(const std::vector<CurvaRotor>& rotores,
                                          double rotacaoDigitada, double Hc, double Qc, bool naoRebaixavel,
                                          const Diametros& preset);
 
+// The flows of two curves merged in ascending order until either curve is used up; flows
+// closer than 5 % of the curve-1 flow are taken once.
+std::vector<double> mesclaVazoes(const Curva& c1, const Curva& c2);
+
 enum class ModoRebaixado { QFinal, VazaoContinua };
 
 struct ResultadoRebaixado {

@@ -445,27 +445,8 @@ struct Avaliador {
         }
         if (c2.n == 0)
             return;
-        // Merge of the flows as for the trimmed impeller, both curves evaluated by the spline.
-        constexpr double kFim = 999999.0;
-        std::vector<double> xs;
-        int i1 = 0, i2 = 0;
-        while (static_cast<int>(xs.size()) < kMaxPontos) {
-            const double xa = i1 < c1.n ? c1.p[static_cast<size_t>(i1)].x : kFim;
-            const double xb = i2 < c2.n ? c2.p[static_cast<size_t>(i2)].x : kFim;
-            if (xa == kFim || xb == kFim)
-                break;
-            if (xa == xb || std::fabs(xa - xb) < 0.05 * xa) {
-                xs.push_back(xa);
-                ++i1;
-                ++i2;
-            } else if (xa > xb) {
-                xs.push_back(xb);
-                ++i2;
-            } else {
-                xs.push_back(xa);
-                ++i1;
-            }
-        }
+        // Flows merged as for the trimmed impeller, both curves evaluated by the spline.
+        const std::vector<double> xs = mesclaVazoes(c1, c2);
         SplineCubica s1, s2;
         s1.ajusta(c1.p.data(), c1.n);
         s2.ajusta(c2.p.data(), c2.n);
