@@ -93,6 +93,23 @@ TEST_P(Banco, LoginConfereSenhaComValoresLigados)
     EXPECT_FALSE(auth::loginLocal(d, "Vortiga", "Pz7Hv2c").ok);
 }
 
+TEST_P(Banco, LoginDoServidorEOUsuarioDoBanco)
+{
+    if (GetParam() != "postgres")
+        GTEST_SKIP() << "the embedded database has no database users";
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const QString usuario = db::scalar(d, "SELECT CURRENT_USER").toString();
+    EXPECT_FALSE(auth::loginServidor(d).ok) << "a database user without a USUARIO row";
+    db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO, DEPTO_USUARIO) VALUES (?, '12', 'C', 'FIL')",
+             {usuario.toUpper()});
+    const auth::Usuario u = auth::loginServidor(d);
+    EXPECT_TRUE(u.ok);
+    EXPECT_EQ(u.cod, "12");
+    EXPECT_EQ(u.cargo, "C");
+    EXPECT_EQ(u.depto, "FIL");
+}
+
 TEST_P(Banco, DireitosPorTag)
 {
     BancoTeste b(GetParam());
