@@ -9,6 +9,9 @@ const std::vector<Migracao>& migracoes()
     static const std::vector<Migracao> lista = {
         migracao1Quadro,
         migracao2Catalogo,
+        migracao3Propostas,
+        migracao4SelecaoCatalogo,
+        migracao5BombaSelecionada,
     };
     return lista;
 }

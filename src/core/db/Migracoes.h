@@ -17,6 +17,9 @@ void executaTodos(const QSqlDatabase& db, const QStringList& comandos);
 // The steps, defined beside the data they create.
 void migracao1Quadro(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao2Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao3Propostas(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao4SelecaoCatalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao5BombaSelecionada(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

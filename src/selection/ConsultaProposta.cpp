@@ -1,0 +1,10 @@
+#include "selection/ConsultaProposta.h"
+
+namespace vortiga::selecao {
+
+Tconsulta::Tconsulta(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
+{
+    setWindowTitle(QStringLiteral("Consulta"));
+}
+
+} // namespace vortiga::selecao

@@ -1,0 +1,10 @@
+#include "selection/EquipSelecionado.h"
+
+namespace vortiga::selecao {
+
+TfEquipSelecionado::TfEquipSelecionado(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
+{
+    setWindowTitle(QStringLiteral("Equipamento Selecionado"));
+}
+
+} // namespace vortiga::selecao

@@ -1,0 +1,10 @@
+#include "selection/SelecaoCurva.h"
+
+namespace vortiga::selecao {
+
+Tfselecaocurva::Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
+{
+    setWindowTitle(QStringLiteral("Seleção da curva"));
+}
+
+} // namespace vortiga::selecao
