@@ -7,4 +7,10 @@ Tconsulta::Tconsulta(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt:
     setWindowTitle(QStringLiteral("Consulta"));
 }
 
+
+void Tconsulta::abre()
+{
+    show();
+}
+
 } // namespace vortiga::selecao

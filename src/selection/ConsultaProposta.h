@@ -11,6 +11,9 @@ public:
     explicit Tconsulta(ContextoSelecao* contexto, QWidget* pai = nullptr);
     ContextoSelecao* contexto() const { return contexto_; }
 
+    // Lists the proposals the user may open and shows the form.
+    void abre();
+
 private:
     ContextoSelecao* contexto_;
 };

@@ -7,4 +7,10 @@ TfEquipSelecionado::TfEquipSelecionado(ContextoSelecao* contexto, QWidget* pai) 
     setWindowTitle(QStringLiteral("Equipamento Selecionado"));
 }
 
+
+void TfEquipSelecionado::mostraSelecionado()
+{
+    show();
+}
+
 } // namespace vortiga::selecao

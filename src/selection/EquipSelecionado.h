@@ -11,6 +11,9 @@ public:
     explicit TfEquipSelecionado(ContextoSelecao* contexto, QWidget* pai = nullptr);
     ContextoSelecao* contexto() const { return contexto_; }
 
+    // Shows the context's current candidate.
+    void mostraSelecionado();
+
 private:
     ContextoSelecao* contexto_;
 };

@@ -7,4 +7,10 @@ Tfselecaocurva::Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai) : QWidge
     setWindowTitle(QStringLiteral("Seleção da curva"));
 }
 
+
+void Tfselecaocurva::mostraCandidatos()
+{
+    show();
+}
+
 } // namespace vortiga::selecao

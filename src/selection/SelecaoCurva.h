@@ -11,6 +11,9 @@ public:
     explicit Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai = nullptr);
     ContextoSelecao* contexto() const { return contexto_; }
 
+    // Lists the accepted candidates of the context's last run and shows the form.
+    void mostraCandidatos();
+
 private:
     ContextoSelecao* contexto_;
 };

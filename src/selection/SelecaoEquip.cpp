@@ -7,4 +7,10 @@ TfSelecaoEquip::TfSelecaoEquip(ContextoSelecao* contexto, QWidget* pai) : QWidge
     setWindowTitle(QStringLiteral("Seleção do Equipamento"));
 }
 
+
+void TfSelecaoEquip::abreParaProposta(const QString&, const QString&, const QString&, const QString&, bool)
+{
+    show();
+}
+
 } // namespace vortiga::selecao

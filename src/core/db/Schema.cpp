@@ -27,13 +27,24 @@ int versaoAtual(const QSqlDatabase& db)
     return scalar(db, QStringLiteral("SELECT MAX(VERSAO) FROM SCHEMA_VERSAO")).toInt();
 }
 
+// Every dictionary file shipped with the program (":/data/dicionario*.tsv"), one after the other.
 static QByteArray dicionarioEmbutido()
 {
     initCoreResources();
-    QFile f(QStringLiteral(":/data/dicionario.tsv"));
-    if (!f.open(QIODevice::ReadOnly))
+    QDir pasta(QStringLiteral(":/data"));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("dicionario*.tsv")}, QDir::Files, QDir::Name);
+    QByteArray dados;
+    for (const QString& nome : arquivos) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
+        dados += f.readAll();
+        if (!dados.endsWith('\n'))
+            dados += '\n';
+    }
+    if (dados.isEmpty())
         throw DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
-    return f.readAll();
+    return dados;
 }
 
 void sincronizaDicionario(QSqlDatabase db)
