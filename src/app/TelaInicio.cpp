@@ -11,6 +11,10 @@
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
+#include "selection/ConsultaProposta.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/CorVisc.h"
+#include "selection/RegPropCliente.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
@@ -243,6 +247,10 @@ void TTela_Inicio::executa(const QString& objeto)
         Configurao1Click();
     else if (objeto == QLatin1String("Sair1"))
         Sair1Click();
+    else if (objeto == QLatin1String("Seleo3"))
+        Seleo3Click();
+    else if (objeto == QLatin1String("CorreodeViscosidade1"))
+        CorreodeViscosidade1Click();
     else if (objeto == QLatin1String("Sobre1"))
         Sobre1Click();
     else if (objeto == QLatin1String("Ajuda2"))
@@ -257,9 +265,50 @@ void TTela_Inicio::formularioIndisponivel(const QString& titulo)
                           QStringLiteral("\n\n") + ui::tr_(titulo));
 }
 
+// One project form and one selection at a time: a command that would open a second one brings
+// the open one forward instead.
+static bool trazSelecaoAberta(selecao::TfRegPropCliente* projeto)
+{
+    if (projeto && projeto->isVisible()) {
+        projeto->raise();
+        projeto->activateWindow();
+        return true;
+    }
+    if (selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual()) {
+        c->trazParaFrente();
+        return true;
+    }
+    return false;
+}
+
 void TTela_Inicio::Seleo1Click()
 {
-    formularioIndisponivel(QStringLiteral("Projeto"));
+    if (trazSelecaoAberta(fRegPropCliente_.data()))
+        return;
+    // The main window stays enabled while the project form is open; the selection disables it.
+    // The form is a window of its own, owned by the main window so that it ends with the program.
+    auto* f = new selecao::TfRegPropCliente(this, this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->layoutEntrada();
+    fRegPropCliente_ = f;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    setEnabled(true);
+}
+
+void TTela_Inicio::Seleo3Click()
+{
+    if (trazSelecaoAberta(fRegPropCliente_.data()))
+        return;
+    selecao::ContextoSelecao* contexto = selecao::ContextoSelecao::cria(this);
+    connect(contexto->consulta, &selecao::Tconsulta::ajudaPedida, this, [this] { abreAjuda(this); });
+    contexto->consulta->abre();
+}
+
+void TTela_Inicio::CorreodeViscosidade1Click()
+{
+    ui::abreFormTrabalho(this, new selecao::TCor_Visc(nullptr));
 }
 
 void TTela_Inicio::Listagem1Click()

@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
+
+#include "selection/RegPropCliente.h"
 
 class QLabel;
 class QMenuBar;
@@ -36,6 +39,14 @@ public:
     QAction* item(const QString& objeto) const { return itens_.value(objeto); }
     QMenuBar* menu() const { return MainMenu1; }
 
+    // The project form opened by "&Seleção" and not yet closed, or nullptr.
+    selecao::TfRegPropCliente* formProjeto() const { return fRegPropCliente_.data(); }
+
+    // The menu commands that open the selection's forms.
+    void Seleo1Click();
+    void Seleo3Click();
+    void CorreodeViscosidade1Click();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -45,7 +56,6 @@ private:
     bool login();
     void aplicaDireitos();
     void executa(const QString& objeto);
-    void Seleo1Click();
     void Listagem1Click();
     void Configurao1Click();
     void Sair1Click();
@@ -58,6 +68,7 @@ private:
     Imagem* Image1 = nullptr;
     QPixmap Logotipo;
     QHash<QString, QAction*> itens_;
+    QPointer<selecao::TfRegPropCliente> fRegPropCliente_;
     bool mostrado_ = false;
     bool aberto_ = false;
     bool ativando_ = false;

@@ -1,16 +1,348 @@
 #include "selection/SelecaoCurva.h"
 
+#include "catalogue/DadosBombaSelecionada.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "text/Texto.h"
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+#include "units/Unidades.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 namespace vortiga::selecao {
+
+namespace {
+
+// Grid columns: TEMPORAL column and its stored width.
+struct ColunaGrade {
+    const char* campo;
+    int largura;
+};
+constexpr ColunaGrade kColunas[] = {
+    {"MODELO", 105}, {"TAMANHO", 70}, {"RENDIMENTO", 84}, {"ROTACAO", 63}, {"POTENCIA", 62},
+    {"NPSH", 41},    {"DIAM_ROTOR_INTERNO", 100}, {"DIAM_ROTOR_EXT", 105}, {"HCALC", 56},
+};
+constexpr int kNumColunas = static_cast<int>(std::size(kColunas));
+constexpr int kColRendimento = 2;
+constexpr int kColNpsh = 5;
+
+QLineEdit* campo(QWidget* pai, const char* nome, int largura)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setEnabled(false);
+    e->setMinimumWidth(largura);
+    return e;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* campo = nullptr)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    if (campo)
+        l->setBuddy(campo);
+    return l;
+}
+
+QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QTableWidgetItem* celula(const QString& texto, bool numero)
+{
+    auto* i = new QTableWidgetItem(texto);
+    i->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    i->setTextAlignment(numero ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+    return i;
+}
+
+} // namespace
 
 Tfselecaocurva::Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
 {
+    setObjectName(QStringLiteral("fselecaocurva"));
     setWindowTitle(QStringLiteral("Seleção da curva"));
+    montaTela();
+    resize(980, 560);
 }
 
+void Tfselecaocurva::montaTela()
+{
+    auto* raiz = new QVBoxLayout(this);
+
+    auto* cabecalho = new QGridLayout;
+    Edit6 = campo(this, "Edit6", 110);
+    Edit7 = campo(this, "Edit7", 40);
+    Edit1 = campo(this, "Edit1", 160);
+    Edit2 = campo(this, "Edit2", 80);
+    Edit3 = campo(this, "Edit3", 80);
+    Edit4 = campo(this, "Edit4", 80);
+    Edit5 = campo(this, "Edit5", 60);
+    Label6 = rotulo(this, QString(), "Label6");
+    Label7 = rotulo(this, QString(), "Label7");
+    Label8 = rotulo(this, QString(), "Label8");
+    cabecalho->addWidget(rotulo(this, QStringLiteral("Num.proposta"), "lblNumProposta", Edit6), 0, 0);
+    cabecalho->addWidget(Edit6, 0, 1);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("Item"), "lblItem", Edit7), 0, 3);
+    cabecalho->addWidget(Edit7, 0, 4);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("Modelo"), "lblModelo", Edit1), 0, 6);
+    cabecalho->addWidget(Edit1, 0, 7, 1, 2);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("Vazão"), "lblVazao", Edit2), 1, 0);
+    cabecalho->addWidget(Edit2, 1, 1);
+    cabecalho->addWidget(Label6, 1, 2);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("Altura manométrica"), "lblAltura", Edit3), 1, 3);
+    cabecalho->addWidget(Edit3, 1, 4);
+    cabecalho->addWidget(Label7, 1, 5);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("NPSH disponível"), "lblNpsh", Edit4), 1, 6);
+    cabecalho->addWidget(Edit4, 1, 7);
+    cabecalho->addWidget(Label8, 1, 8);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("Rotação"), "lblRotacao", Edit5), 1, 9);
+    cabecalho->addWidget(Edit5, 1, 10);
+    cabecalho->addWidget(rotulo(this, QStringLiteral("rpm"), "lblRpm"), 1, 11);
+    cabecalho->setColumnStretch(12, 1);
+    raiz->addLayout(cabecalho);
+
+    gbTamanhos = new QGroupBox(QStringLiteral("Tamanhos encontrados"), this);
+    gbTamanhos->setObjectName(QStringLiteral("gbTamanhos"));
+    auto* grupo = new QVBoxLayout(gbTamanhos);
+    dbgSelecao = new QTableWidget(0, kNumColunas, gbTamanhos);
+    dbgSelecao->setObjectName(QStringLiteral("dbgSelecao"));
+    dbgSelecao->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgSelecao->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgSelecao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgSelecao->verticalHeader()->setVisible(false);
+    dbgSelecao->horizontalHeader()->setHighlightSections(false);
+    dbgSelecao->setAlternatingRowColors(true);
+    dbgSelecao->setHorizontalHeaderLabels({QStringLiteral("Modelo"), QStringLiteral("Tamanho"),
+                                           QStringLiteral("Rendimento (%)"), QStringLiteral("Rotação (rpm)"),
+                                           QStringLiteral("Potencia"), QStringLiteral("NPSH Req."),
+                                           QStringLiteral("Diam.Rotor Int(mm)"), QStringLiteral("Diam.Rotor Ext(mm)"),
+                                           QStringLiteral("H ajustado")});
+    for (int c = 0; c < kNumColunas; ++c)
+        dbgSelecao->setColumnWidth(c, kColunas[c].largura);
+    grupo->addWidget(dbgSelecao);
+    raiz->addWidget(gbTamanhos, 1);
+
+    auto* botoes = new QHBoxLayout;
+    BitBtn7 = botao(this, QStringLiteral("&Ajuda"), "BitBtn7");
+    BitBtn6 = botao(this, QStringLiteral("&Vel. Periférica"), "BitBtn6");
+    BitBtn4 = botao(this, QStringLiteral("&Voltar"), "BitBtn4");
+    BitBtn2 = botao(this, QStringLiteral("C&urva"), "BitBtn2");
+    BitBtn3 = botao(this, QStringLiteral("&Aceitar"), "BitBtn3");
+    BitBtn5 = botao(this, QStringLiteral("&Sair"), "BitBtn5");
+    BitBtn2->setDefault(true);
+    BitBtn2->setEnabled(false); // the curve view comes with a later version
+    botoes->addWidget(BitBtn7);
+    botoes->addStretch(1);
+    for (QPushButton* b : {BitBtn6, BitBtn4, BitBtn2, BitBtn3, BitBtn5})
+        botoes->addWidget(b);
+    raiz->addLayout(botoes);
+
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { abreAjuda(); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { close(); });
+    connect(dbgSelecao, &QTableWidget::currentCellChanged, this, [this] { atualizaBotoes(); });
+    atualizaBotoes();
+}
+
+void Tfselecaocurva::titulosGrade(const QString& unidadePotencia, const QString& unidadeAltura)
+{
+    // Column 6 shows the inner impeller diameter and column 7 the outer one.
+    auto t = [](const char* texto) { return ui::tr_(QString::fromUtf8(texto)); };
+    const QStringList titulos{
+        t("Modelo"),
+        t("Tamanho"),
+        t("Rendimento (%)"),
+        t("Rotação (rpm)"),
+        t("Potencia") + QStringLiteral(" (") + unidadePotencia + QLatin1Char(')'),
+        t("NPSH Req.") + QLatin1Char('(') + unidadeAltura + QLatin1Char(')'),
+        t("Diam.Rotor Int(mm)"),
+        t("Diam.Rotor Ext(mm)"),
+        t("H ajustado"),
+    };
+    dbgSelecao->setHorizontalHeaderLabels(titulos);
+}
+
+void Tfselecaocurva::preencheCabecalho()
+{
+    const Sessao& s = sessao();
+    const hidraulica::EntradaSelecao& e = contexto_->entrada;
+    Edit6->setText(s.Num_Proposta_Atual);
+    Edit7->setText(s.Linha_Proposta_Atual);
+    Edit1->setText(e.modelo);
+    Edit2->setText(e.vazao);
+    Edit3->setText(e.altura);
+    Edit4->setText(e.npshDisponivel);
+    Edit5->setText(!e.rotacao.trimmed().isEmpty() || contexto_->resultado.Rotacao_Digitada == 0
+                       ? e.rotacao
+                       : QString::number(contexto_->resultado.Rotacao_Digitada));
+
+    std::optional<PadraoUnitario> padrao;
+    try {
+        padrao = Carga_Padrao_Unitario(db::database(), e.padraoUnitario);
+    } catch (const db::DbError&) {
+        padrao.reset(); // the captions stay empty
+    }
+    const QString vazao = padrao ? padrao->Q_ORIGEM : QString();
+    const QString altura = padrao ? padrao->H_ORIGEM : QString();
+    const QString potencia = padrao ? padrao->P_ORIGEM : QString();
+    Label6->setText(vazao);
+    Label7->setText(altura);
+    Label8->setText(altura);
+    titulosGrade(potencia, altura);
+}
+
+void Tfselecaocurva::preencheGrade()
+{
+    dbgSelecao->setRowCount(0);
+    indices_.clear();
+    if (!contexto_)
+        return;
+    const hidraulica::ResultadoSelecao& r = contexto_->resultado;
+    const hidraulica::Candidato* inicio = r.linhas.empty() ? nullptr : r.linhas.data();
+    auto linha = [&](const hidraulica::Candidato& c, bool completa) {
+        const int l = dbgSelecao->rowCount();
+        dbgSelecao->insertRow(l);
+        dbgSelecao->setItem(l, 0, celula(c.modelo, false));
+        dbgSelecao->setItem(l, 1, celula(c.tamanho, false));
+        dbgSelecao->setItem(l, 3, celula(QString::number(c.rotacao), true));
+        if (!completa)
+            return;
+        dbgSelecao->setItem(l, 2, celula(formataNumero(c.rendimento, 2), true));
+        dbgSelecao->setItem(l, 4, celula(formataNumero(c.potencia, 2), true));
+        dbgSelecao->setItem(l, 5, celula(formataNumero(c.npsh, 2), true));
+        dbgSelecao->setItem(l, 6, celula(QString::number(c.diamInterno), true));
+        dbgSelecao->setItem(l, 7, celula(QString::number(c.diamExt), true));
+        dbgSelecao->setItem(l, 8, celula(formataNumero(c.hcalc, 2), true));
+    };
+    if (recusados_) {
+        for (const hidraulica::Candidato& c : r.linhas)
+            if (c.velPerif == QLatin1String("F"))
+                linha(c, false);
+    } else {
+        for (const hidraulica::Candidato* c : r.aceitos()) {
+            indices_.push_back(static_cast<int>(c - inicio));
+            linha(*c, true);
+        }
+    }
+    // The stored widths, widened where a title or a value would be cut.
+    for (int c = 0; c < kNumColunas; ++c) {
+        dbgSelecao->resizeColumnToContents(c);
+        dbgSelecao->setColumnWidth(c, std::max(kColunas[c].largura, dbgSelecao->columnWidth(c)));
+    }
+    // Series without published efficiency and NPSH show neither.
+    const QString serie = r.linhas.empty() ? contexto_->entrada.modelo : r.linhas.front().modelo;
+    const bool semRendimento = serie.trimmed().toUpper().left(9) == QLatin1String("TORVEGOLT");
+    dbgSelecao->setColumnHidden(kColRendimento, semRendimento);
+    dbgSelecao->setColumnHidden(kColNpsh, semRendimento);
+    if (dbgSelecao->rowCount() > 0)
+        dbgSelecao->setCurrentCell(0, 0);
+    atualizaBotoes();
+}
+
+int Tfselecaocurva::indiceDaLinha(int linha) const
+{
+    if (recusados_ || linha < 0 || linha >= static_cast<int>(indices_.size()) || !contexto_)
+        return -1;
+    const int i = indices_[static_cast<size_t>(linha)];
+    return i >= 0 && i < static_cast<int>(contexto_->resultado.linhas.size()) ? i : -1;
+}
+
+void Tfselecaocurva::atualizaBotoes()
+{
+    BitBtn3->setEnabled(indiceDaLinha(dbgSelecao->currentRow()) >= 0);
+}
 
 void Tfselecaocurva::mostraCandidatos()
 {
+    if (!contexto_)
+        return;
+    recusados_ = false;
+    ui::Traduz_Form(this);
+    preencheCabecalho();
+    preencheGrade();
+    contexto_->candidato = indiceDaLinha(dbgSelecao->currentRow()); // the first row, or none
     show();
+    raise();
+    activateWindow();
+}
+
+void Tfselecaocurva::BitBtn6Click()
+{
+    recusados_ = true;
+    preencheGrade();
+}
+
+void Tfselecaocurva::BitBtn4Click()
+{
+    ui::avisa(this, QStringLiteral("Os dados não foram Gravados"));
+    if (contexto_ && contexto_->fSelecaoEquip) {
+        contexto_->fSelecaoEquip->show();
+        contexto_->fSelecaoEquip->raise();
+        contexto_->fSelecaoEquip->activateWindow();
+    }
+    hide();
+}
+
+void Tfselecaocurva::BitBtn3Click()
+{
+    const int indice = indiceDaLinha(dbgSelecao->currentRow());
+    if (indice < 0) {
+        ui::avisa(this, QStringLiteral("Escolha na lista o tamanho a aceitar."));
+        return;
+    }
+    hidraulica::Candidato& c = contexto_->resultado.linhas[static_cast<size_t>(indice)];
+    try {
+        const QSqlDatabase db = db::database();
+        const catalogo::DadosSerie serie = catalogo::carregaDadosSerie(db, c.modelo);
+        if (serie.tipoDatasheet == QLatin1String("V")) {
+            const catalogo::DimensoesColuna dimensoes = catalogo::carregaDimensoesColuna(db, c.modelo, c.tamanho);
+            if (!c.coluna)
+                c.coluna = hidraulica::Dados_Coluna{};
+            catalogo::aplicaAceite(*c.coluna, c, dimensoes);
+        }
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.message());
+        return;
+    }
+    contexto_->candidato = indice;
+    if (contexto_->fEquipSelecionado)
+        contexto_->fEquipSelecionado->mostraSelecionado();
+}
+
+void Tfselecaocurva::abreAjuda()
+{
+    // The program's help, through the main window's help command.
+    if (contexto_ && contexto_->principal)
+        if (auto* ajuda = contexto_->principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
+            ajuda->trigger();
+}
+
+void Tfselecaocurva::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (contexto_)
+        contexto_->liberaTodos();
 }
 
 } // namespace vortiga::selecao

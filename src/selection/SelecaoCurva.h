@@ -1,9 +1,21 @@
 #pragma once
+// The candidate list of a selection: the sizes of the series that met the duty point, with their
+// operating data; the sizes refused for peripheral speed; back to the duty point; acceptance of
+// the current candidate.
+#include "selection/ContextoSelecao.h"
+
+#include <QPointer>
 #include <QWidget>
 
-namespace vortiga::selecao {
+#include <vector>
 
-class ContextoSelecao;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QGroupBox;
+
+namespace vortiga::selecao {
 
 class Tfselecaocurva : public QWidget {
     Q_OBJECT
@@ -11,11 +23,43 @@ public:
     explicit Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai = nullptr);
     ContextoSelecao* contexto() const { return contexto_; }
 
-    // Lists the accepted candidates of the context's last run and shows the form.
+    // Lists the accepted candidates of the context's last run, by power, and shows the form; the
+    // first row becomes the current candidate.
     void mostraCandidatos();
 
+    // True while the grid shows the sizes refused for peripheral speed.
+    bool mostraRecusados() const { return recusados_; }
+
+    // The index in the context's resultado.linhas of a grid row (-1: none).
+    int indiceDaLinha(int linha) const;
+
+    // Button handlers, as the buttons run them.
+    void BitBtn6Click(); // "&Vel. Periférica": the sizes refused for peripheral speed
+    void BitBtn4Click(); // "&Voltar": back to the duty point
+    void BitBtn3Click(); // "&Aceitar": the current candidate to the selected-pump form
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
-    ContextoSelecao* contexto_;
+    void montaTela();
+    void preencheCabecalho();
+    void titulosGrade(const QString& unidadePotencia, const QString& unidadeAltura);
+    void preencheGrade();
+    void atualizaBotoes();
+    void abreAjuda();
+
+    QPointer<ContextoSelecao> contexto_;
+    bool recusados_ = false;
+    std::vector<int> indices_; // resultado.linhas index of each grid row (candidates only)
+
+    QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+              *Edit5 = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QGroupBox* gbTamanhos = nullptr;
+    QTableWidget* dbgSelecao = nullptr;
+    QPushButton *BitBtn7 = nullptr, *BitBtn6 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr,
+                *BitBtn5 = nullptr;
 };
 
 } // namespace vortiga::selecao

@@ -39,7 +39,7 @@ TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
     for (const Comando& c : comandos())
         EXPECT_TRUE(direitos.value(c.tag)) << c.objeto.toStdString();
 
-    EXPECT_EQ(nomesPadroesUnitarios(d), QStringList({"SI", "SI l/s", "US"}));
+    EXPECT_EQ(nomesPadroesUnitarios(d), QStringList({"SI", "SI l/s", "US", "WQB-BR"}));
     const auto us = Carga_Padrao_Unitario(d, "US");
     ASSERT_TRUE(us.has_value());
     EXPECT_EQ(us->Q_ORIGEM, "gpm");
@@ -126,12 +126,12 @@ TEST_P(Banco, Traduz)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    db::exec(d, "INSERT INTO DICIONARIO (DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES) VALUES (?, ?, ?)", {"Bomba", "Bomba ES", ""});
+    db::exec(d, "INSERT INTO DICIONARIO (DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES) VALUES (?, ?, ?)", {"Texto de teste", "Texto ES", ""});
     const struct { const char* texto; int idioma; const char* esperado; } casos[] = {
         {"&Seleção", 0, "&Seleção"}, {"&Seleção", 1, "&Selección"}, {"&Seleção", 2, "&Selection"},
         {"&Seleção", 3, "&Seleção"}, {"&Seleção", 255, "&Seleção"},
         {"Sem tradução", 2, "Sem tradução"},
-        {"Bomba", 1, "Bomba ES"}, {"Bomba", 2, ""}, // an empty English column gives an empty text
+        {"Texto de teste", 1, "Texto ES"}, {"Texto de teste", 2, ""}, // an empty English column gives an empty text
         {"D'AGUA", 2, "D'AGUA"},                     // an apostrophe is just a character
     };
     for (const auto& c : casos)

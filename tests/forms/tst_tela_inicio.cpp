@@ -143,7 +143,7 @@ private slots:
         f.FormShow();
         QCOMPARE(f.rgIdioma->itemIndex(), 1);
         QCOMPARE(f.cbPadrao_Unitario->currentText(), QString("SI l/s"));
-        QCOMPARE(f.cbPadrao_Unitario->count(), 3);
+        QCOMPARE(f.cbPadrao_Unitario->count(), 4);
         f.rgIdioma->setItemIndex(2);
         f.cbPadrao_Unitario->setCurrentIndex(f.cbPadrao_Unitario->findText("US"));
         f.btnSalvarClick();

@@ -305,9 +305,9 @@ const LeituraCarta& leituraCarta(int n)
         QStringLiteral("SELECT MIN(VISCOSIDADE1_Q) As MinViscQ FROM VISCOSIDADE1 WHERE VISCOSIDADE1_Y <= ? AND CS = ?"),
         QStringLiteral("SELECT MAX(VISCOSIDADE1_Q) As MaxViscQ FROM VISCOSIDADE1 WHERE VISCOSIDADE1_Y > ? AND CS = ?"),
         QStringLiteral("SELECT VISCOSIDADE1_Y FROM VISCOSIDADE1 WHERE CS = ? AND VISCOSIDADE1_Q = ?"),
-        QStringLiteral("Select COR_VAZAO1_Q, COR_VAZAO1_Y From COR_VAZAO1"),
-        QStringLiteral("Select COR_REND1_Q, COR_REND1_Y From COR_REND1"),
-        QStringLiteral("Select COR_ALTURA1_Q, COR_ALTURA1_Y From COR_ALTURA1"),
+        QStringLiteral("Select COR_VAZAO1_Q, COR_VAZAO1_Y From COR_VAZAO1 Order By COR_VAZAO1_Q"),
+        QStringLiteral("Select COR_REND1_Q, COR_REND1_Y From COR_REND1 Order By COR_REND1_Q"),
+        QStringLiteral("Select COR_ALTURA1_Q, COR_ALTURA1_Y From COR_ALTURA1 Order By COR_ALTURA1_Q"),
     };
     static const LeituraCarta c2{
         QStringLiteral("SELECT MAX(ALTURA2) As MaxAlt2 FROM VISC_HQ2 WHERE ALTURA2 <= ?"),
@@ -320,9 +320,9 @@ const LeituraCarta& leituraCarta(int n)
         QStringLiteral("SELECT MIN(VISCOSIDADE2_Q) As MinVisc2Q FROM VISCOSIDADE2 WHERE VISCOSIDADE2_Y <= ? AND CS = ?"),
         QStringLiteral("SELECT MAX(VISCOSIDADE2_Q) As MaxVisc2Q FROM VISCOSIDADE2 WHERE VISCOSIDADE2_Y > ? AND CS = ?"),
         QStringLiteral("SELECT VISCOSIDADE2_Y FROM VISCOSIDADE2 WHERE CS = ? AND VISCOSIDADE2_Q = ?"),
-        QStringLiteral("Select COR_VAZAO2_Q, COR_VAZAO2_Y From COR_VAZAO2"),
-        QStringLiteral("Select COR_REND2_Q, COR_REND2_Y From COR_REND2"),
-        QStringLiteral("Select COR_ALTURA2_Q, COR_ALTURA2_Y From COR_ALTURA2 Where NUM_CURVA_ALTURA2 = 3"),
+        QStringLiteral("Select COR_VAZAO2_Q, COR_VAZAO2_Y From COR_VAZAO2 Order By COR_VAZAO2_Q"),
+        QStringLiteral("Select COR_REND2_Q, COR_REND2_Y From COR_REND2 Order By COR_REND2_Q"),
+        QStringLiteral("Select COR_ALTURA2_Q, COR_ALTURA2_Y From COR_ALTURA2 Where NUM_CURVA_ALTURA2 = 3 Order By COR_ALTURA2_Q"),
     };
     return n == 1 ? c1 : c2;
 }
@@ -365,7 +365,8 @@ double abscissaNaLinha(const QSqlDatabase& db, const LeituraCarta& c, double k, 
     return xb - (yb - v) * (xb - xa) / (yb - ya);
 }
 
-// The factor of a correction curve at x: the spline through its first 20 rows, as stored;
+// The factor of a correction curve at x: the spline through its first 20 rows in ascending abscissa
+// (a server returns rows in no particular order without one);
 // 1 unless the value lies strictly between 0 and 1.
 double fatorCurva(const QSqlDatabase& db, const QString& sql, double x)
 {

@@ -1,0 +1,331 @@
+#include "catalogue/DadosBombaSelecionada.h"
+
+#include "db/Sql.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::catalogo {
+
+namespace {
+
+QString texto(const QSqlQuery& q, int coluna)
+{
+    const QVariant v = q.value(coluna);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QString maiusculas(const QString& s)
+{
+    return s.trimmed().toUpper();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Series
+
+DadosSerie carregaDadosSerie(const QSqlDatabase& db, const QString& modelo)
+{
+    DadosSerie s;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT TIPO_DATASHEET, ROSCADA_FLANGEADA FROM MODELO_BOMBAS WHERE MODELO = ?"),
+                           {modelo});
+    if (q.next()) {
+        s.existe = true;
+        s.tipoDatasheet = texto(q, 0).trimmed();
+        s.roscadaFlangeada = texto(q, 1).trimmed();
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Motor power with reserve
+
+std::vector<FaixaReserva> carregaFaixasReserva(const QSqlDatabase& db, const QString& modelo)
+{
+    std::vector<FaixaReserva> faixas;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT FAIXA_POTENCIA, POTENCIA_RESERVA FROM RESERVA_POTENCIA WHERE MODELO = ? "
+                                          "ORDER BY FAIXA_POTENCIA"),
+                           {modelo});
+    while (q.next())
+        faixas.push_back({q.value(0).toDouble(), q.value(1).toDouble()});
+    return faixas;
+}
+
+double reservaMotor(const std::vector<FaixaReserva>& faixas, double potenciaBase)
+{
+    if (faixas.empty())
+        return 0;
+    const double inteira = std::isfinite(potenciaBase) ? std::trunc(potenciaBase) : 0.0;
+    const FaixaReserva* escolhida = nullptr;
+    const FaixaReserva* maior = nullptr;
+    for (const FaixaReserva& f : faixas) {
+        if (f.faixaPotencia >= inteira && (!escolhida || f.faixaPotencia < escolhida->faixaPotencia))
+            escolhida = &f;
+        if (!maior || f.faixaPotencia > maior->faixaPotencia)
+            maior = &f;
+    }
+    return escolhida ? escolhida->reserva : maior->reserva;
+}
+
+PotenciaMotor potenciaMotor(const std::vector<FaixaReserva>& faixas, double potenciaExibida, double pFator)
+{
+    PotenciaMotor m;
+    if (!std::isfinite(potenciaExibida))
+        return m;
+    const double base = paraBase(potenciaExibida, pFator);
+    m.reserva = reservaMotor(faixas, base);
+    m.potencia = daBase((m.reserva + 100.0) / 100.0 * base, pFator);
+    return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction row and flanges
+
+ConstrutivoBocais carregaConstrutivo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
+{
+    ConstrutivoBocais c;
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("SELECT NUMERO_ESTAGIOS, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, FLANGE_SUCCAO_NORMA_CON, "
+                       "FLANGE_SUCCAO_CLASSE_CON, FLANGE_DESCARGA_NORMA_CON, FLANGE_DESCARGA_CLASSE_CON, "
+                       "FLANGE_SUCCAO_NORMA_ACO, FLANGE_SUCCAO_CLASSE_ACO, FLANGE_DESCARGA_NORMA_ACO, "
+                       "FLANGE_DESCARGA_CLASSE_ACO, FLANGE_SUCCAO_POSICAO_CON, FLANGE_DESCARGA_POSICAO_CON "
+                       "FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+        {modelo, tamanho});
+    if (!q.next())
+        return c;
+    c.existe = true;
+    c.numeroEstagios = texto(q, 0);
+    c.flangeSuccaoDn1 = texto(q, 1);
+    c.flangeDescargaDn2 = texto(q, 2);
+    c.normaSuccaoCon = texto(q, 3);
+    c.classeSuccaoCon = texto(q, 4);
+    c.normaDescargaCon = texto(q, 5);
+    c.classeDescargaCon = texto(q, 6);
+    c.normaSuccaoAco = texto(q, 7);
+    c.classeSuccaoAco = texto(q, 8);
+    c.normaDescargaAco = texto(q, 9);
+    c.classeDescargaAco = texto(q, 10);
+    c.posicaoSuccao = texto(q, 11);
+    c.posicaoDescarga = texto(q, 12);
+    return c;
+}
+
+QString tamanhoRosca(const QString& tamanho)
+{
+    static const std::pair<const char*, const char*> tabela[] = {
+        {"0mm", "0"},   {"25mm", "1"},  {"32mm", "1 1/4"}, {"40mm", "1 1/2"}, {"50mm", "2"},   {"65mm", "2 1/2"},
+        {"80mm", "3"},  {"100mm", "4"}, {"125mm", "5"},    {"150mm", "6"},    {"200mm", "8"},
+    };
+    static const QRegularExpression soNumero(QStringLiteral("^\\d+$"));
+    QString chave = tamanho;
+    if (soNumero.match(chave).hasMatch())
+        chave += QStringLiteral("mm");
+    for (const auto& [mm, pol] : tabela)
+        if (chave == QLatin1String(mm))
+            return QString::fromLatin1(pol) + QLatin1Char('"');
+    return tamanho;
+}
+
+Flanges Carga_Flange(const ConstrutivoBocais& c, bool roscada)
+{
+    Flanges f;
+    if (!roscada) {
+        f.normaSuccao = c.normaSuccaoCon;
+        f.classeSuccao = c.classeSuccaoCon;
+        f.normaDescarga = c.normaDescargaCon;
+        f.classeDescarga = c.classeDescargaCon;
+        f.diametroSuccao = c.flangeSuccaoDn1;
+        f.diametroDescarga = c.flangeDescargaDn2;
+    } else {
+        f.normaSuccao = c.normaSuccaoAco;
+        f.classeSuccao = c.classeSuccaoAco;
+        f.normaDescarga = c.normaDescargaAco;
+        f.classeDescarga = c.classeDescargaAco;
+        f.diametroSuccao = tamanhoRosca(c.flangeSuccaoDn1);
+        f.diametroDescarga = tamanhoRosca(c.flangeDescargaDn2);
+    }
+    return f;
+}
+
+bool corpoDeAco(const QString& material)
+{
+    const QString m = material.trimmed();
+    return m == QStringLiteral("AÇO") || m == QLatin1String("A743CF8M") || m == QLatin1String("A216WCB") ||
+           m == QLatin1String("A743CD4MCU");
+}
+
+Flanges flangesDeAco(const ConstrutivoBocais& c, const Flanges& atual)
+{
+    Flanges f = atual;
+    f.normaSuccao = c.normaSuccaoAco;
+    f.classeSuccao = c.classeSuccaoAco;
+    f.normaDescarga = c.normaDescargaAco;
+    f.classeDescarga = c.classeDescargaAco;
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Suggested materials by family
+
+Familia familiaDe(const QString& tipoDatasheet)
+{
+    const QString t = maiusculas(tipoDatasheet);
+    if (t == QLatin1String("B"))
+        return Familia::Submersivel;
+    if (t == QLatin1String("S"))
+        return Familia::Submersa;
+    if (t == QLatin1String("H") || t == QLatin1String("V"))
+        return Familia::HorizontalVertical;
+    return Familia::Nenhuma;
+}
+
+BlocoFamilia blocoFamilia(const QString& tipoDatasheet, const QString& modelo)
+{
+    BlocoFamilia b;
+    b.familia = familiaDe(tipoDatasheet);
+    const QString m = maiusculas(modelo);
+    switch (b.familia) {
+    case Familia::Nenhuma:
+        break;
+    case Familia::Submersivel:
+        b.pecas = {QStringLiteral("CORPO"), QStringLiteral("ROTOR"), QStringLiteral("EIXO"), QStringLiteral("LUVA"),
+                   QStringLiteral("ANEL DESG. CORPO"), QStringLiteral("ANEL DESG. ROTOR")};
+        b.legendas = {QStringLiteral("Corpo Bomba/Motor"), QStringLiteral("Rotor"), QStringLiteral("Eixo do Motor"),
+                      QStringLiteral("Eixo da Bomba"), QStringLiteral("Difusor"), QStringLiteral("Luva do Mancal")};
+        b.legendaClasse = QStringLiteral("Tipo");
+        b.legendaFlanges = QStringLiteral("Bocal de Descarga");
+        if (m != QLatin1String("FENDRIX")) {
+            b.legendaSuccao = QStringLiteral("Curva");
+            b.legendaDescarga = QStringLiteral("Bomba");
+        }
+        b.pacote = m == QLatin1String("TORVEGOLT FENDRIX");
+        b.mostraSuccao = !b.pacote;
+        b.mostraPosicaoSuccao = !b.pacote;
+        break;
+    case Familia::Submersa:
+        b.pecas = {QStringLiteral("CORPO BOMBA"), QStringLiteral("ROTOR"), QStringLiteral("EIXO BOMBA"),
+                   QStringLiteral("LUVA MANCAL"), QStringLiteral("CORPO DO MOTOR"), QStringLiteral("DIFUSOR")};
+        b.legendas = {QStringLiteral("Corpo Bomba"), QStringLiteral("Rotor"), QStringLiteral("Eixo da Bomba"),
+                      QStringLiteral("Luva do Mancal"), QStringLiteral("Corpo do Motor"), QStringLiteral("Difusor")};
+        b.legendaClasse = QStringLiteral("Tipo");
+        b.legendaFlanges = QStringLiteral("Bocal de Descarga");
+        b.pacote = m == QLatin1String("TORVEGOLT SUBMERSA");
+        b.mostraSuccao = false;
+        b.mostraPosicaoSuccao = false;
+        break;
+    case Familia::HorizontalVertical:
+        b.pecas = {QStringLiteral("CORPO"), QStringLiteral("ROTOR"), QStringLiteral("EIXO"), QStringLiteral("LUVA"),
+                   QStringLiteral("ANEL DESG. CORPO"), QStringLiteral("ANEL DESG. ROTOR")};
+        b.legendas = {QStringLiteral("Corpo"), QStringLiteral("Rotor"), QStringLiteral("Eixo"), QStringLiteral("Luva do Eixo"),
+                      QStringLiteral("Anel de desgaste corpo"), QStringLiteral("Anel de desgaste rotor")};
+        if (m.left(8) == QLatin1String("OXRATEMS")) {
+            b.legendas[4] = QStringLiteral("Placa de desgaste corpo");
+            b.legendas[5] = QStringLiteral("Placa de desgaste rotor");
+        }
+        b.legendaClasse = QStringLiteral("Classe pressão");
+        b.legendaFlanges = QStringLiteral("Flanges");
+        b.pacote = m.left(9) == QLatin1String("TORVEGOLT");
+        break;
+    }
+    return b;
+}
+
+std::array<QString, 6> carregaMateriais(const QSqlDatabase& db, const QString& modelo, const QString& combMatl,
+                                        const BlocoFamilia& bloco)
+{
+    std::array<QString, 6> materiais;
+    if (bloco.familia == Familia::Nenhuma)
+        return materiais;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? "
+                                          "ORDER BY NOME_PECA"),
+                           {modelo, combMatl});
+    while (q.next()) {
+        const QString peca = texto(q, 0).trimmed();
+        for (size_t i = 0; i < bloco.pecas.size(); ++i)
+            if (!bloco.pecas[i].isEmpty() && peca == bloco.pecas[i])
+                materiais[i] = texto(q, 1);
+    }
+    return materiais;
+}
+
+QString rotorDeLatao(const QString& modelo, const QString& tamanho)
+{
+    static const QStringList tamanhos{QStringLiteral("500"),  QStringLiteral("500 T"),  QStringLiteral("800"),
+                                      QStringLiteral("800 T"), QStringLiteral("1000"), QStringLiteral("1000 T")};
+    if (maiusculas(modelo) == QLatin1String("TORVEGOLT C") && tamanhos.contains(tamanho.trimmed()))
+        return QStringLiteral("LATÃO");
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column of a vertical pump
+
+QString diametroColuna(const QString& tipoColuna)
+{
+    const QString t = tipoColuna.trimmed();
+    if (t == QLatin1String("V30"))
+        return QStringLiteral("75");
+    if (t == QLatin1String("V40") || t == QLatin1String("V40R") || t == QLatin1String("V50"))
+        return QStringLiteral("100");
+    if (t == QLatin1String("V60"))
+        return QStringLiteral("150");
+    return {};
+}
+
+DimensoesColuna carregaDimensoesColuna(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
+{
+    DimensoesColuna d;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DIM_BOMBA_A, DIM_BOMBA_B FROM DIM_BOMBA_DETALHE WHERE MODELO = ? AND TAMANHO = ? "
+                                          "ORDER BY DIM_BOMBA_A, COMPLEMENTO"),
+                           {modelo, tamanho});
+    while (q.next()) {
+        const QString nome = texto(q, 0).trimmed();
+        const QString valor = texto(q, 1);
+        if (nome == QLatin1String("F")) {
+            d.comprimentoCrivo = valor;
+        } else if (nome == QLatin1String("COLUNA")) {
+            const QString diametro = diametroColuna(valor);
+            if (!diametro.isEmpty())
+                d.diametroColuna = diametro;
+        }
+    }
+    return d;
+}
+
+void aplicaAceite(hidraulica::Dados_Coluna& dc, const hidraulica::Candidato& c, const DimensoesColuna& d)
+{
+    dc.Potencia_Bombeador = c.potencia;
+    dc.Potencia_Dissip_Mancais = c.potenciaDissipMancais;
+    if (d.comprimentoCrivo)
+        dc.Comprimento_Crivo = *d.comprimentoCrivo;
+    if (d.diametroColuna)
+        dc.Diametro_Coluna = *d.diametroColuna;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shown values
+
+int rendimentoExibido(double rendimento)
+{
+    if (!std::isfinite(rendimento))
+        return 0;
+    return static_cast<int>(std::nearbyint(rendimento)); // the default rounding: halves to even
+}
+
+ValorComUnidade velocidadeExibida(double metrosPorSegundo, const std::optional<PadraoUnitario>& padrao)
+{
+    ValorComUnidade v{metrosPorSegundo, QStringLiteral("m/s")};
+    if (padrao && padrao->fatores.L_Fator > 0 && !padrao->L_ORIGEM.trimmed().isEmpty()) {
+        v.valor = daBase(metrosPorSegundo, padrao->fatores.L_Fator);
+        v.unidade = padrao->L_ORIGEM.trimmed() + QStringLiteral("/s");
+    }
+    return v;
+}
+
+} // namespace vortiga::catalogo

@@ -1,0 +1,238 @@
+#include "catalogue/ListasSelecao.h"
+
+#include "db/Sql.h"
+
+#include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::catalogo {
+
+QString chaveOrdem(const QString& texto)
+{
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    QString r;
+    r.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            r.append(c.toCaseFolded());
+    return r;
+}
+
+QStringList ordenada(QStringList lista)
+{
+    std::stable_sort(lista.begin(), lista.end(), [](const QString& a, const QString& b) {
+        const QString ka = chaveOrdem(a), kb = chaveOrdem(b);
+        return ka == kb ? a < b : ka < kb;
+    });
+    return lista;
+}
+
+namespace {
+
+QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    QStringList r;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
+}
+
+QString campo(const QSqlRecord& rec, const char* nome)
+{
+    const int i = rec.indexOf(QLatin1String(nome));
+    return i < 0 ? QString() : rec.value(i).toString();
+}
+
+} // namespace
+
+// ---- Proposal header and items ----------------------------------------------------------------
+
+CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    CabecalhoProposta c;
+    if (!db::tableExists(db, QStringLiteral("PROPOSTA")))
+        return c;
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao});
+    if (!r)
+        return c;
+    c.existe = true;
+    const double itens = r->value(QStringLiteral("QUANTIDADE_ITENS")).toDouble();
+    c.quantidadeItens = std::isfinite(itens) ? static_cast<int>(std::trunc(itens)) : 0;
+    c.moeda = campo(*r, "MOEDA");
+    c.nomePadraoUnitario = campo(*r, "NOME_PADRAO_UNITARIO");
+    c.status = campo(*r, "STATUS");
+    c.cliente = campo(*r, "NOME_FANTASIA");
+    c.projeto = campo(*r, "NOME_PROJETO");
+    return c;
+}
+
+QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    QList<int> r;
+    if (!db::tableExists(db, QStringLiteral("LINHA_PROPOSTA")))
+        return r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                          "ORDER BY LINHA_PROPOSTA"),
+                           {numero, versao});
+    while (q.next())
+        r << q.value(0).toInt();
+    return r;
+}
+
+QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
+    const QList<int> existentes = linhasDaProposta(db, numero, versao);
+    QStringList r;
+    for (int i = 1; i <= c.quantidadeItens; ++i)
+        if (!existentes.contains(i))
+            r << QString::number(i);
+    return r;
+}
+
+// ---- Applications and series ------------------------------------------------------------------
+
+QStringList aplicacoes(const QSqlDatabase& db)
+{
+    return coluna(db, QStringLiteral("SELECT APLICACAO_APL FROM APLICACAO"));
+}
+
+QStringList modelosDaAplicacao(const QSqlDatabase& db, const QString& aplicacao)
+{
+    return coluna(db, QStringLiteral("SELECT MODELO FROM APLICACAO_MODELO WHERE APLICACAO_APL = ?"), {aplicacao});
+}
+
+SerieInfo serie(const QSqlDatabase& db, const QString& modelo)
+{
+    SerieInfo s;
+    s.modelo = modelo;
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT COM_CURVA, SELECAO_PROJETISTA, TIPO_DATASHEET, ROSCADA_FLANGEADA "
+                                            "FROM MODELO_BOMBAS WHERE MODELO = ?"),
+                             {modelo});
+    if (!r)
+        return s;
+    s.existe = true;
+    s.comCurva = db::text(r, QStringLiteral("COM_CURVA"));
+    s.selecaoProjetista = db::text(r, QStringLiteral("SELECAO_PROJETISTA"));
+    s.tipoDatasheet = db::text(r, QStringLiteral("TIPO_DATASHEET"));
+    s.roscadaFlangeada = db::text(r, QStringLiteral("ROSCADA_FLANGEADA"));
+    return s;
+}
+
+bool mostraAlerta(const SerieInfo& s, const QString& numeroProposta)
+{
+    if (s.comCurva == QLatin1String("N"))
+        return true;
+    return numeroProposta == QLatin1String("PROJETISTA") && s.selecaoProjetista == QLatin1String("N");
+}
+
+QByteArray imagemSerie(const QSqlDatabase& db, const QString& modelo)
+{
+    return db::scalar(db, QStringLiteral("SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ?"), {modelo})
+        .toByteArray();
+}
+
+QString textoSerie(const QSqlDatabase& db, const QString& modelo)
+{
+    return db::scalar(db, QStringLiteral("SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ?"), {modelo}).toString();
+}
+
+// ---- Liquids and materials --------------------------------------------------------------------
+
+QList<Liquido> liquidosDaSerie(const QSqlDatabase& db, const QString& modelo)
+{
+    QList<Liquido> r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COD_LIQUIDO, DESC_LIQUIDO_PORT, DENSIDADE FROM LIQUIDO WHERE COD_LIQUIDO IN "
+                                          "(SELECT COD_LIQUIDO FROM COMB_MATERIAIS WHERE MODELO = ?)"),
+                           {modelo});
+    while (q.next())
+        r << Liquido{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()};
+    std::stable_sort(r.begin(), r.end(),
+                     [](const Liquido& a, const Liquido& b) { return chaveOrdem(a.descricao) < chaveOrdem(b.descricao); });
+    return r;
+}
+
+Liquido liquidoPorNome(const QSqlDatabase& db, const QString& descricao)
+{
+    Liquido l;
+    const auto r = db::first(db, QStringLiteral("SELECT COD_LIQUIDO, DENSIDADE FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ?"),
+                             {descricao});
+    if (!r)
+        return l;
+    l.codigo = r->value(0).toInt();
+    l.descricao = descricao;
+    l.densidade = r->value(1).toDouble();
+    return l;
+}
+
+QList<CombinacaoMateriais> combinacoesMateriais(const QSqlDatabase& db, const QString& modelo, int codLiquido)
+{
+    QList<CombinacaoMateriais> r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DISTINCT COMB_MATL, COMB_DESC_MATL FROM COMB_MATERIAIS_DETALHE "
+                                          "WHERE COD_LIQUIDO = ? AND MODELO = ? ORDER BY COMB_MATL"),
+                           {codLiquido, modelo});
+    while (q.next())
+        r << CombinacaoMateriais{q.value(0).toString(), q.value(1).toString()};
+    return r;
+}
+
+MateriaisCombinacao materiaisDaCombinacao(const QSqlDatabase& db, const QString& modelo, const QString& combMatl)
+{
+    MateriaisCombinacao m;
+    QString carcaca;
+    bool temCorpo = false;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                           {modelo, combMatl});
+    while (q.next()) {
+        const QString peca = q.value(0).toString().trimmed().toUpper();
+        const QString material = q.value(1).toString();
+        if (peca == QLatin1String("CORPO")) {
+            m.corpo = material;
+            temCorpo = true;
+        } else if (peca == QStringLiteral("CARCAÇA")) {
+            carcaca = material;
+        } else if (peca == QLatin1String("ROTOR"))
+            m.rotor = material;
+        else if (peca == QLatin1String("EIXO"))
+            m.eixo = material;
+    }
+    if (!temCorpo)
+        m.corpo = carcaca;
+    return m;
+}
+
+// ---- Speeds -----------------------------------------------------------------------------------
+
+QList<int> rotacoes(const QSqlDatabase& db, const QString& modelo, int frequencia)
+{
+    QList<int> r;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND FREQ = ? ORDER BY ROTACAO"),
+                           {modelo, frequencia});
+    while (q.next())
+        r << q.value(0).toInt();
+    return r;
+}
+
+// ---- Contacts of the sales divisions ----------------------------------------------------------
+
+ContatoDivisao contatoDivisao(const QSqlDatabase& db, const QString& divisao)
+{
+    ContatoDivisao c;
+    c.divisao = divisao;
+    if (!db::tableExists(db, QStringLiteral("CONTATO_DIVISAO")))
+        return c;
+    const auto r = db::first(db, QStringLiteral("SELECT NOME, FONE, EMAIL FROM CONTATO_DIVISAO WHERE DIVISAO = ?"), {divisao});
+    c.nome = db::text(r, QStringLiteral("NOME"));
+    c.fone = db::text(r, QStringLiteral("FONE"));
+    c.email = db::text(r, QStringLiteral("EMAIL"));
+    return c;
+}
+
+} // namespace vortiga::catalogo

@@ -1,0 +1,101 @@
+#pragma once
+// What the duty-point form reads from the database: the proposal header and its free items, the
+// applications and their series, the series master row, picture and text, the liquids and material
+// combinations of a series, the materials of a combination, the catalogue speeds and the contacts
+// of the maker's sales divisions. A lookup that finds no row reads as empty text or 0.
+#include <QByteArray>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace vortiga::catalogo {
+
+// Key that sorts names the way a person expects: accents and case ignored ("Água" beside "Agua").
+QString chaveOrdem(const QString& texto);
+// The list sorted by chaveOrdem.
+QStringList ordenada(QStringList lista);
+
+// ---- Proposal header and items ----------------------------------------------------------------
+
+struct CabecalhoProposta {
+    bool existe = false;
+    int quantidadeItens = 0; // QUANTIDADE_ITENS truncated to a whole number
+    QString moeda, nomePadraoUnitario, status;
+    QString cliente;         // NOME_FANTASIA
+    QString projeto;         // NOME_PROJETO (empty when the table has no such column)
+};
+
+// The header of a proposal (number and version); not `existe` when there is no such row or table.
+CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
+// The line numbers of the proposal, ascending.
+QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
+// The items 1..QUANTIDADE_ITENS of the proposal that have no line yet, ascending, as text.
+QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
+// ---- Applications and series ------------------------------------------------------------------
+
+QStringList aplicacoes(const QSqlDatabase& db);                                  // APLICACAO_APL of every row
+QStringList modelosDaAplicacao(const QSqlDatabase& db, const QString& aplicacao); // MODELO of each row
+
+struct SerieInfo {
+    bool existe = false;
+    QString modelo, comCurva, selecaoProjetista, tipoDatasheet, roscadaFlangeada;
+};
+
+SerieInfo serie(const QSqlDatabase& db, const QString& modelo);
+
+// The alert panel rule: a series without catalogue curves (COM_CURVA "N"), or, for the designer's
+// scratch proposal "PROJETISTA", a series not offered to designers (SELECAO_PROJETISTA "N").
+bool mostraAlerta(const SerieInfo& s, const QString& numeroProposta);
+
+QByteArray imagemSerie(const QSqlDatabase& db, const QString& modelo); // BLOB_IMAGEM (empty when none)
+QString textoSerie(const QSqlDatabase& db, const QString& modelo);      // BLOB_MEMO as text
+
+// ---- Liquids and materials --------------------------------------------------------------------
+
+struct Liquido {
+    int codigo = 0;
+    QString descricao;
+    double densidade = 0;
+};
+
+// The liquids COMB_MATERIAIS allows for the series, sorted by name.
+QList<Liquido> liquidosDaSerie(const QSqlDatabase& db, const QString& modelo);
+
+// The liquid of that Portuguese name; code 0 and density 0 when there is none.
+Liquido liquidoPorNome(const QSqlDatabase& db, const QString& descricao);
+
+struct CombinacaoMateriais {
+    QString codigo;    // COMB_MATL
+    QString descricao; // COMB_DESC_MATL
+};
+
+// The distinct material combinations of the series for the liquid, ordered by code.
+QList<CombinacaoMateriais> combinacoesMateriais(const QSqlDatabase& db, const QString& modelo, int codLiquido);
+
+struct MateriaisCombinacao {
+    QString corpo, rotor, eixo;
+};
+
+// Materials of the body, impeller and shaft of a combination (NOME_PECA "CORPO", "ROTOR", "EIXO"); a later
+// row for the same part wins. A combination without a "CORPO" row shows its casing ("CARCAÇA") as the body.
+MateriaisCombinacao materiaisDaCombinacao(const QSqlDatabase& db, const QString& modelo, const QString& combMatl);
+
+// ---- Speeds -----------------------------------------------------------------------------------
+
+// The catalogue speeds of the series at that frequency, ascending.
+QList<int> rotacoes(const QSqlDatabase& db, const QString& modelo, int frequencia);
+
+// ---- Contacts of the sales divisions ----------------------------------------------------------
+
+struct ContatoDivisao {
+    QString divisao, nome, fone, email;
+};
+
+// The contact of a division ("Indústrias", "Águas", "Energia", "Mineração"); empty when none.
+ContatoDivisao contatoDivisao(const QSqlDatabase& db, const QString& divisao);
+
+} // namespace vortiga::catalogo

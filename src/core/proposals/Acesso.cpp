@@ -1,0 +1,73 @@
+#include "proposals/Acesso.h"
+
+namespace vortiga::propostas {
+
+namespace {
+
+enum class Regra { Todas, Coordenador, Orcamentista, Nenhuma };
+
+Regra regra(const QString& cargo, const QString& codigo)
+{
+    const QString c = cargo.trimmed();
+    if (c == QLatin1String("A"))
+        return Regra::Todas;
+    if (codigo.isEmpty())
+        return Regra::Nenhuma;
+    if (c == QLatin1String("C") || c == QLatin1String("G"))
+        return Regra::Coordenador;
+    if (c == QLatin1String("O"))
+        return Regra::Orcamentista;
+    return Regra::Nenhuma;
+}
+
+// A LIKE pattern matching every text that begins with `prefixo` ("!" escapes the wildcards).
+QString padraoPrefixo(const QString& prefixo)
+{
+    QString p;
+    for (const QChar ch : prefixo) {
+        if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            p += QLatin1Char('!');
+        p += ch;
+    }
+    return p + QLatin1Char('%');
+}
+
+} // namespace
+
+bool podeVer(const QString& cargo, const QString& codUsuario, const QString& codCoordenador,
+             const QString& codOrcamentista)
+{
+    const QString codigo = codUsuario.trimmed();
+    switch (regra(cargo, codigo)) {
+    case Regra::Todas: return true;
+    case Regra::Coordenador: return codCoordenador.startsWith(codigo);
+    case Regra::Orcamentista: return codOrcamentista.startsWith(codigo);
+    case Regra::Nenhuma: return false;
+    }
+    return false;
+}
+
+CondicaoAcesso condicaoAcesso(const QString& cargo, const QString& codUsuario, const QString& tabela)
+{
+    const QString codigo = codUsuario.trimmed();
+    const QString pre = tabela.isEmpty() ? QString() : tabela + QLatin1Char('.');
+    switch (regra(cargo, codigo)) {
+    case Regra::Todas: return {QStringLiteral("1 = 1"), {}};
+    case Regra::Coordenador:
+        return {pre + QStringLiteral("COD_COORDENADOR LIKE ? ESCAPE '!'"), {padraoPrefixo(codigo)}};
+    case Regra::Orcamentista:
+        return {pre + QStringLiteral("COD_ORCAMENTISTA LIKE ? ESCAPE '!'"), {padraoPrefixo(codigo)}};
+    case Regra::Nenhuma: break;
+    }
+    return {QStringLiteral("1 = 0"), {}};
+}
+
+void acrescentaAcesso(QString& sql, QVariantList& valores, const QString& cargo, const QString& codUsuario,
+                      const QString& tabela)
+{
+    const CondicaoAcesso c = condicaoAcesso(cargo, codUsuario, tabela);
+    sql += QStringLiteral(" AND (") + c.sql + QLatin1Char(')');
+    valores += c.valores;
+}
+
+} // namespace vortiga::propostas

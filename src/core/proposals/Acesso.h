@@ -1,0 +1,32 @@
+#pragma once
+// Which proposals a user may see or change, by role and user code. Every list of proposals
+// and every open of a proposal goes through these two functions.
+//
+//   role "A"       every proposal;
+//   role "C", "G"  the proposals whose coordinator code begins with the user's code;
+//   role "O"       the proposals whose estimator code begins with the user's code;
+//   any other role none. An empty user code (after trimming) sees nothing, whatever the role
+//   but "A".
+#include <QString>
+#include <QVariantList>
+
+namespace vortiga::propostas {
+
+// True when a user of role `cargo` and code `codUsuario` may see the proposal whose coordinator
+// and estimator codes are given.
+bool podeVer(const QString& cargo, const QString& codUsuario, const QString& codCoordenador,
+             const QString& codOrcamentista);
+
+// A condition on the columns COD_COORDENADOR and COD_ORCAMENTISTA (prefixed with `tabela` and a
+// dot when given), to be joined to a WHERE clause with AND, and its bound values in order.
+struct CondicaoAcesso {
+    QString sql;
+    QVariantList valores;
+};
+CondicaoAcesso condicaoAcesso(const QString& cargo, const QString& codUsuario, const QString& tabela = {});
+
+// Appends " AND (<condition>)" to `sql` and its values to `valores`.
+void acrescentaAcesso(QString& sql, QVariantList& valores, const QString& cargo, const QString& codUsuario,
+                      const QString& tabela = {});
+
+} // namespace vortiga::propostas

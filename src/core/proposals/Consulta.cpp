@@ -1,0 +1,127 @@
+#include "proposals/Consulta.h"
+
+#include "db/Sql.h"
+#include "proposals/Acesso.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vortiga::propostas {
+
+namespace {
+
+const QString kColunas = QStringLiteral(
+    "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, NOME_PROJETO, DATA_PROPOSTA, DATA_VENCIMENTO, "
+    "MOTIVO_PERDA_CANCELAMENTO, COD_COORDENADOR, COD_ORCAMENTISTA, QUANTIDADE_ITENS FROM PROPOSTA");
+
+QString textoDe(const QSqlRecord& r, const char* coluna)
+{
+    const QVariant v = r.value(QLatin1String(coluna));
+    return v.isNull() ? QString() : v.toString();
+}
+
+QDate dataDe(const QSqlRecord& r, const char* coluna)
+{
+    const QVariant v = r.value(QLatin1String(coluna));
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate();
+    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+}
+
+ResumoProposta resumo(const QSqlRecord& r)
+{
+    ResumoProposta p;
+    p.numero = textoDe(r, "NUM_PROPOSTA");
+    p.versao = textoDe(r, "VERSAO_PROPOSTA");
+    p.status = textoDe(r, "STATUS");
+    p.nomeFantasia = textoDe(r, "NOME_FANTASIA");
+    p.nomeProjeto = textoDe(r, "NOME_PROJETO");
+    p.dataProposta = dataDe(r, "DATA_PROPOSTA");
+    p.dataVencimento = dataDe(r, "DATA_VENCIMENTO");
+    p.motivo = textoDe(r, "MOTIVO_PERDA_CANCELAMENTO");
+    p.codCoordenador = textoDe(r, "COD_COORDENADOR");
+    p.codOrcamentista = textoDe(r, "COD_ORCAMENTISTA");
+    p.quantidadeItens = static_cast<int>(r.value(QStringLiteral("QUANTIDADE_ITENS")).toDouble());
+    return p;
+}
+
+bool todas(const QString& cargo)
+{
+    return cargo.trimmed() == QLatin1String("A");
+}
+
+} // namespace
+
+const QStringList& statusConsulta()
+{
+    static const QStringList s{QStringLiteral("RE"), QStringLiteral("DE"), QStringLiteral("EM")};
+    return s;
+}
+
+QStringList codigosConsulta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario)
+{
+    QStringList codigos;
+    if (todas(cargo)) {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT COD_COORDENADOR FROM COORDENADOR ORDER BY COD_COORDENADOR"));
+        while (q.next())
+            codigos << q.value(0).toString();
+        codigos.sort();
+        return codigos;
+    }
+    const QString codigo = codUsuario.trimmed();
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE 1 = 1");
+    QVariantList valores;
+    acrescentaAcesso(sql, valores, cargo, codigo);
+    if (db::scalar(db, sql, valores).toInt() > 0)
+        codigos << codigo;
+    return codigos;
+}
+
+std::vector<ResumoProposta> pesquisaPropostas(const QSqlDatabase& db, const QString& cargo,
+                                              const QString& codUsuario, const QString& codEscolhido,
+                                              const QString& status)
+{
+    std::vector<ResumoProposta> lista;
+    if (!statusConsulta().contains(status))
+        return lista;
+    if (!todas(cargo) && codEscolhido.trimmed().isEmpty())
+        return lista;
+    QString sql = kColunas + QStringLiteral(" WHERE STATUS = ?");
+    QVariantList valores{status};
+    acrescentaAcesso(sql, valores, cargo, codUsuario);
+    if (!todas(cargo))
+        acrescentaAcesso(sql, valores, cargo, codEscolhido);
+    sql += QStringLiteral(" ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA");
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        lista.push_back(resumo(q.record()));
+    return lista;
+}
+
+QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT NOME, SOBRENOME FROM COORDENADOR WHERE COD_COORDENADOR = ?"),
+                             {codigo});
+    if (!r)
+        return {};
+    return (db::text(r, QStringLiteral("NOME")) + QLatin1Char(' ') + db::text(r, QStringLiteral("SOBRENOME"))).trimmed();
+}
+
+std::optional<ResumoProposta> abreProposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario,
+                                           const QString& numero, const QString& versao)
+{
+    QString sql = kColunas + QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+    QVariantList valores{numero, versao};
+    acrescentaAcesso(sql, valores, cargo, codUsuario);
+    const auto r = db::first(db, sql, valores);
+    if (!r)
+        return std::nullopt;
+    ResumoProposta p = resumo(*r);
+    if (!podeVer(cargo, codUsuario, p.codCoordenador, p.codOrcamentista))
+        return std::nullopt;
+    return p;
+}
+
+} // namespace vortiga::propostas

@@ -1,0 +1,50 @@
+#pragma once
+// The proposal search: the codes a role may search, the proposals of a status that the user
+// may work on, the names of their coordinator and estimator, and the open of one proposal.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace vortiga::propostas {
+
+// The statuses the search offers, in the order of its list: registered, declined, issued.
+const QStringList& statusConsulta();
+
+// One proposal of the search list.
+struct ResumoProposta {
+    QString numero;
+    QString versao; // as stored ("01" stays "01")
+    QString status;
+    QString nomeFantasia;
+    QString nomeProjeto;
+    QDate dataProposta;
+    QDate dataVencimento;
+    QString motivo;
+    QString codCoordenador;
+    QString codOrcamentista;
+    int quantidadeItens = 0;
+};
+
+// The user codes that the code list offers: every coordinator code for role "A" (sorted); the
+// user's own code (trimmed) for "O", "C" and "G" when the user may see some proposal; nothing
+// for any other role.
+QStringList codigosConsulta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario);
+
+// The proposals of `status` that the user may see, ordered by number and version. For roles
+// other than "A" an empty `codEscolhido` finds nothing, and the chosen code narrows the list as
+// the user's own code does. A status outside statusConsulta() finds nothing.
+std::vector<ResumoProposta> pesquisaPropostas(const QSqlDatabase& db, const QString& cargo,
+                                              const QString& codUsuario, const QString& codEscolhido,
+                                              const QString& status);
+
+// "NOME SOBRENOME" of a coordinator or estimator code; empty when there is no such row.
+QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo);
+
+// The proposal of that number and version when the user may see it; nothing otherwise.
+std::optional<ResumoProposta> abreProposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario,
+                                           const QString& numero, const QString& versao);
+
+} // namespace vortiga::propostas

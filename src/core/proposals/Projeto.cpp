@@ -1,0 +1,113 @@
+#include "proposals/Projeto.h"
+
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+
+namespace vortiga::propostas {
+
+namespace {
+
+struct Vinculo {
+    QString cliente, contato, depto;
+};
+
+bool existe(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    return db::scalar(db, sql, valores).toInt() > 0;
+}
+
+} // namespace
+
+const QStringList& tabelasLinhaProjeto()
+{
+    static const QStringList t{QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("SIMPLES_PCQ"),
+                               QStringLiteral("ACESSORIO_LIN_PROPOSTA"), QStringLiteral("HORIZONTAL"),
+                               QStringLiteral("VERTICAIS"), QStringLiteral("SUBMERSIVEL"),
+                               QStringLiteral("SUBMERSA"), QStringLiteral("LINHA_PROPOSTA")};
+    return t;
+}
+
+QString validaProjeto(const Projeto& p)
+{
+    if (p.nome.trimmed().isEmpty())
+        return QStringLiteral("Nome do Projeto obrigatório.");
+    if (p.contato.trimmed().isEmpty())
+        return QStringLiteral("Contato obrigatório.");
+    if (p.nome.size() > 20)
+        return QStringLiteral("O Nome do Projeto tem no máximo 20 caracteres.");
+    if (p.contato.size() > 30)
+        return QStringLiteral("O Contato tem no máximo 30 caracteres.");
+    if (p.fone.size() > 15)
+        return QStringLiteral("O Fone tem no máximo 15 caracteres.");
+    if (p.referencia.size() > 20)
+        return QStringLiteral("A Referência do Cliente tem no máximo 20 caracteres.");
+    if (!p.data.isValid())
+        return QStringLiteral("Data inválida.");
+    return {};
+}
+
+QString gravaProjeto(const QSqlDatabase& db, const Projeto& p)
+{
+    const QString problema = validaProjeto(p);
+    if (!problema.isEmpty())
+        return problema;
+
+    db::Transaction t(db);
+
+    // The client and contact named by the previous scratch proposal.
+    std::vector<Vinculo> anteriores;
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT DISTINCT NOME_FANTASIA, CONTATO, DEPTO FROM PROPOSTA "
+                                              "WHERE NUM_PROPOSTA = ?"),
+                               {kNumProjeto});
+        while (q.next())
+            anteriores.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    }
+
+    // The previous scratch proposal, every version, with its lines.
+    for (const QString& tabela : tabelasLinhaProjeto())
+        if (db::tableExists(db, tabela))
+            db::exec(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ?").arg(tabela), {kNumProjeto});
+    db::exec(db, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {kNumProjeto});
+
+    // Its scratch contact and client, unless another proposal or contact still refers to them.
+    for (const Vinculo& v : anteriores) {
+        if (!existe(db,
+                    QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+                    {v.cliente, v.contato, v.depto}))
+            db::exec(db, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+                     {v.cliente, v.contato, v.depto});
+        if (!existe(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NOME_FANTASIA = ?"), {v.cliente}) &&
+            !existe(db, QStringLiteral("SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?"), {v.cliente}))
+            db::exec(db, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {v.cliente});
+    }
+
+    // A client of that name that is not the project's own stays untouched: the project is refused.
+    if (existe(db, QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?"), {p.nome}) ||
+        existe(db, QStringLiteral("SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?"), {p.nome}))
+        return QStringLiteral("Já existe um cliente com este Nome do Projeto. Escolha outro nome.");
+
+    db::exec(db,
+             QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, RAZAO_SOCIAL, ENDERECO1, CEP, MUNICIPIO, PAIS, "
+                            "SEGMENTO_MERCADO, INSCRITO_NO_ESTADO, UF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {p.nome, p.nome, QStringLiteral("ENDERECO"), QStringLiteral("12345-678"), QStringLiteral("CIDADE"),
+              QStringLiteral("PAIS"), QStringLiteral("W-ED"), QStringLiteral("S"), QStringLiteral("SP")});
+    db::exec(db,
+             QStringLiteral("INSERT INTO CONTATO (NOME_FANTASIA, CONTATO, DEPTO, COORDENADOR1) VALUES (?, ?, ?, ?)"),
+             {p.nome, p.contato, QStringLiteral("COMPRAS"), QStringLiteral("1")});
+    db::exec(db,
+             QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, DATA_PROPOSTA, "
+                            "NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, UF_PROJETO, PERCENTO_EMBALAGEM, "
+                            "PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
+                            "NOME_FANTASIA, CONTATO, CARGO_CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {kNumProjeto, kVersaoProjeto, p.data, p.data, p.referencia, QStringLiteral("RE"), 1.0,
+              QStringLiteral("SP"), 0.0, 0.0, 0.0, 0.0, 0.0, QStringLiteral("1"), p.nome, p.contato, p.fone,
+              QStringLiteral("COMPRAS"), QStringLiteral("C"), QStringLiteral("WQB-BR"), QStringLiteral("R$")});
+    t.commit();
+    return {};
+}
+
+} // namespace vortiga::propostas

@@ -1,0 +1,226 @@
+#include "units/PontoTrabalho.h"
+
+#include "text/Texto.h"
+
+#include <cmath>
+
+namespace vortiga {
+
+namespace {
+
+const QString kNaoNumero = QStringLiteral("O valor de \"%1\" não é um número: \"%2\".");
+const QString kSemDensidade = QStringLiteral("É obrigatório a informação da Densidade.");
+const QString kDensidadeZero = QStringLiteral("A densidade deve ser maior que zero.");
+
+std::optional<double> numero(const QString& texto)
+{
+    const auto v = lerNumero(texto);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+QString FalhaPonto::mensagem() const
+{
+    QString m = modelo;
+    if (m.contains(QLatin1String("%2")))
+        return m.arg(nomeCampo, texto);
+    if (m.contains(QLatin1String("%1")))
+        return m.arg(nomeCampo);
+    return m;
+}
+
+QString PontoTrabalho::nomeCampo(CampoPonto c)
+{
+    switch (c) {
+    case CampoPonto::Vazao: return QStringLiteral("Vazão");
+    case CampoPonto::Altura: return QStringLiteral("Altura manométrica");
+    case CampoPonto::Temperatura: return QStringLiteral("Temperatura");
+    case CampoPonto::PressaoSuc: return QStringLiteral("Pressão de sucção");
+    case CampoPonto::PressaoRec: return QStringLiteral("Pressão de recalque");
+    case CampoPonto::Diferencial: return QStringLiteral("Pressão diferencial");
+    case CampoPonto::Densidade: return QStringLiteral("Densidade");
+    case CampoPonto::Viscosidade: return QStringLiteral("Viscosidade");
+    case CampoPonto::Npsh: return QStringLiteral("NPSH disponível");
+    }
+    return {};
+}
+
+QString PontoTrabalho::formata(double valor)
+{
+    if (!std::isfinite(valor) || std::fabs(valor) < 0.0005)
+        valor = 0.0;
+    return formataNumero(valor, 3);
+}
+
+std::optional<FalhaPonto> PontoTrabalho::falhaNumero(CampoPonto c, const QString& texto) const
+{
+    return FalhaPonto{c, kNaoNumero, nomeCampo(c), texto};
+}
+
+// The density typed in its edit; a failure when it is empty or not a number.
+std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
+{
+    const QString d = texto(CampoPonto::Densidade).trimmed();
+    if (d.isEmpty())
+        return FalhaPonto{CampoPonto::Densidade, kSemDensidade, nomeCampo(CampoPonto::Densidade), d};
+    const auto v = numero(d);
+    if (!v)
+        return falhaNumero(CampoPonto::Densidade, d);
+    rho = *v;
+    return std::nullopt;
+}
+
+void PontoTrabalho::escreve(CampoPonto c, const QString& texto)
+{
+    t(c) = texto;
+    mudou(c);
+}
+
+void PontoTrabalho::mudou(CampoPonto c)
+{
+    const QString s = texto(c).trimmed();
+    const Fatores_Unidade& f = fatores_;
+    switch (c) {
+    case CampoPonto::Vazao:
+        if (!s.isEmpty())
+            if (const auto v = numero(s))
+                Vazao_Base = paraBase(*v, f.Q_Fator);
+        break;
+    case CampoPonto::Altura:
+        if (s.isEmpty()) {
+            escreve(CampoPonto::Altura, QStringLiteral("0"));
+            return;
+        }
+        if (const auto v = numero(s))
+            Altura_Exibida = *v;
+        Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
+        break;
+    case CampoPonto::PressaoSuc:
+        if (s.isEmpty()) {
+            escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
+            return;
+        }
+        if (s != QLatin1String("-")) {
+            const auto v = numero(s);
+            if (!v)
+                return; // the discharge pressure is kept
+            Pressao_Suc_Base = paraBase(*v, f.PR_Fator);
+            Pressao_Suc_Digitada = *v;
+        }
+        escreve(CampoPonto::PressaoRec, QString());
+        break;
+    case CampoPonto::PressaoRec:
+        if (!s.isEmpty() && s != QLatin1String("-"))
+            if (const auto v = numero(s))
+                Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
+        break;
+    case CampoPonto::Diferencial:
+        if (!s.isEmpty())
+            if (const auto v = numero(s))
+                Pressao_Dif_Base = paraBase(*v, f.PR_Fator);
+        break;
+    case CampoPonto::Npsh:
+        if (!s.isEmpty())
+            if (const auto v = numero(s))
+                NPSH_Disp_Base = paraBase(*v, f.H_Fator);
+        break;
+    case CampoPonto::Temperatura:
+    case CampoPonto::Densidade:
+    case CampoPonto::Viscosidade:
+        break;
+    }
+}
+
+std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
+{
+    const QString s = texto(c).trimmed();
+    const Fatores_Unidade& f = fatores_;
+    switch (c) {
+    case CampoPonto::Vazao:
+    case CampoPonto::Diferencial:
+        if (!s.isEmpty() && !numero(s))
+            return falhaNumero(c, s);
+        return std::nullopt;
+
+    case CampoPonto::Altura: {
+        if (s.isEmpty()) {
+            escreve(CampoPonto::Altura, QStringLiteral("0"));
+            return std::nullopt;
+        }
+        if (!numero(s))
+            return falhaNumero(c, s);
+        double rho = 0;
+        if (auto falha = densidade(rho))
+            return falha;
+        // The discharge and differential pressures follow from the head.
+        Pressao_Rec_Base = rho * Altura_Base / 10.0;
+        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+        const double dif = Pressao_Dif_Base;
+        escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator) + Pressao_Suc_Digitada));
+        escreve(CampoPonto::Diferencial, formata(daBase(dif, f.PR_Fator) + Pressao_Suc_Digitada));
+        Altura_Exibida = daBase(Altura_Base, f.H_Fator);
+        escreve(CampoPonto::Altura, formata(Altura_Exibida));
+        return std::nullopt;
+    }
+
+    case CampoPonto::PressaoSuc:
+        if (!s.isEmpty() && !numero(s))
+            return falhaNumero(c, s);
+        return std::nullopt;
+
+    case CampoPonto::PressaoRec: {
+        if (s.isEmpty()) {
+            // Filled from the head and the suction pressure; a density that is not a number keeps the
+            // discharge pressure as it was.
+            double rho = 0;
+            if (!densidade(rho))
+                Pressao_Rec_Base = rho * Altura_Base / 10.0 + Pressao_Suc_Base;
+            escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator)));
+        } else if (!numero(s)) {
+            return falhaNumero(c, s);
+        }
+        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+        escreve(CampoPonto::Diferencial, formata(daBase(Pressao_Dif_Base, f.PR_Fator)));
+        double rho = 0;
+        if (densidade(rho))
+            return std::nullopt; // the head stays as it was
+        if (rho == 0.0)
+            return FalhaPonto{CampoPonto::Densidade, kDensidadeZero, nomeCampo(CampoPonto::Densidade), texto(CampoPonto::Densidade)};
+        Altura_Base = 10.0 * Pressao_Dif_Base / rho;
+        Altura_Exibida = daBase(Altura_Base, f.H_Fator);
+        escreve(CampoPonto::Altura, formata(Altura_Exibida));
+        return std::nullopt;
+    }
+
+    case CampoPonto::Densidade: {
+        double rho = 0;
+        if (auto falha = densidade(rho))
+            return falha;
+        if (rho == 0.0)
+            return FalhaPonto{c, kDensidadeZero, nomeCampo(c), s};
+        // The pressures are held and the head follows the density.
+        Altura_Base = 10.0 * Pressao_Dif_Base / rho;
+        escreve(CampoPonto::Altura, formata(daBase(Altura_Base, f.H_Fator)));
+        return std::nullopt;
+    }
+
+    case CampoPonto::Temperatura:
+    case CampoPonto::Viscosidade:
+    case CampoPonto::Npsh:
+        if (s.isEmpty()) {
+            escreve(c, c == CampoPonto::Temperatura ? QStringLiteral("25")
+                       : c == CampoPonto::Viscosidade ? QStringLiteral("1")
+                                                       : QStringLiteral("10"));
+            return std::nullopt;
+        }
+        if (!numero(s))
+            return falhaNumero(c, s);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace vortiga

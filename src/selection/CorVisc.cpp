@@ -1,0 +1,244 @@
+#include "selection/CorVisc.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "hydraulics/CartasViscosidade.h"
+#include "text/Texto.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
+
+namespace vortiga::selecao {
+
+namespace {
+
+constexpr double kGpmPorM3h = 4.403;
+constexpr double kFtPorM = 3.281;
+
+bool entre(double v, double minimo, double maximo)
+{
+    return v >= minimo && v <= maximo;
+}
+
+// Whether the values fall in one of the chart ranges of the calculator (bounds inclusive).
+bool naTabela(bool cst, double visc, double gpm, double ft)
+{
+    if (entre(gpm, 10, 100) && entre(ft, 6, 400) && (cst ? entre(visc, 4.3, 2200) : entre(visc, 40, 10000)))
+        return true;
+    return entre(gpm, 100, 10000) && entre(ft, 15, 600) && (cst ? entre(visc, 4.3, 3300) : entre(visc, 40, 15000));
+}
+
+ui::RadioGroup* grupoUnidade(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens)
+{
+    auto* g = new ui::RadioGroup(titulo, itens, 2, pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setItens(g->itens());
+    g->setItemIndex(0);
+    g->layout()->setContentsMargins(8, 2, 8, 2);
+    return g;
+}
+
+} // namespace
+
+TCor_Visc::TCor_Visc(QWidget* pai)
+    : QWidget(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Cor_Visc"));
+    setWindowTitle(QStringLiteral("Correção de Viscosidade"));
+
+    auto campo = [this](const char* nome) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        e->setMaxLength(12);
+        e->setMinimumWidth(110);
+        return e;
+    };
+    auto rotulo = [this](const char* nome, const QString& texto, QLineEdit* buddy) {
+        auto* l = new QLabel(texto, this);
+        l->setObjectName(QLatin1String(nome));
+        l->setBuddy(buddy);
+        return l;
+    };
+    eVazao = campo("eVazao");
+    Vazao = rotulo("Vazao", QStringLiteral("&Vazão:"), eVazao);
+    rgUnidVaz = grupoUnidade(this, "rgUnidVaz", QStringLiteral("Unidade de Vazão"),
+                             {QStringLiteral("m³/h"), QStringLiteral("GPM")});
+    eAltura = campo("eAltura");
+    Altura = rotulo("Altura", QStringLiteral("&Altura:"), eAltura);
+    rgUnidAlt = grupoUnidade(this, "rgUnidAlt", QStringLiteral("Unidade de Altura"),
+                             {QStringLiteral("m"), QStringLiteral("ft")});
+    eViscosidade = campo("eViscosidade");
+    Viscosidade = rotulo("Viscosidade", QStringLiteral("&Viscosidade:"), eViscosidade);
+    rgUnidVisc = grupoUnidade(this, "rgUnidVisc", QStringLiteral("Unidade de Viscosidade"),
+                              {QStringLiteral("SSU"), QStringLiteral("CST")});
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::Panel);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Resultados = new QTableWidget(1, 6, Bevel1);
+    Resultados->setObjectName(QStringLiteral("Resultados"));
+    Resultados->verticalHeader()->setVisible(false);
+    Resultados->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Resultados->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Resultados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Resultados->setSelectionMode(QAbstractItemView::NoSelection);
+    Resultados->setFocusPolicy(Qt::NoFocus);
+    Resultados->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #808080; }"));
+    for (int c = 0; c < 6; ++c)
+        Resultados->setColumnWidth(c, 64);
+    Resultados->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Resultados->verticalHeader()->setDefaultSectionSize(26);
+    {
+        auto* l = new QVBoxLayout(Bevel1);
+        l->setContentsMargins(8, 8, 8, 8);
+        l->addWidget(Resultados, 0, Qt::AlignCenter);
+    }
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("     &Calcula"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("&Sair"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    for (QPushButton* b : {BitBtn1, BitBtn2})
+        b->setMinimumWidth(110);
+
+    auto* grade = new QGridLayout;
+    grade->addWidget(Vazao, 0, 0);
+    grade->addWidget(eVazao, 0, 1);
+    grade->addWidget(rgUnidVaz, 0, 2);
+    grade->addWidget(Altura, 1, 0);
+    grade->addWidget(eAltura, 1, 1);
+    grade->addWidget(rgUnidAlt, 1, 2);
+    grade->addWidget(Viscosidade, 2, 0);
+    grade->addWidget(eViscosidade, 2, 1);
+    grade->addWidget(rgUnidVisc, 2, 2);
+    grade->setColumnStretch(2, 1);
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BitBtn1);
+    botoes->addWidget(BitBtn2);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->addLayout(grade);
+    principal->addWidget(Bevel1);
+    principal->addStretch();
+    principal->addLayout(botoes);
+
+    setTabOrder(eVazao, eAltura);
+    setTabOrder(eAltura, eViscosidade);
+    setTabOrder(eViscosidade, BitBtn1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TCor_Visc::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(429, 279);
+}
+
+void TCor_Visc::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+    FormActivate();
+}
+
+void TCor_Visc::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TCor_Visc::FormShow()
+{
+    Resultados->setHorizontalHeaderLabels({QStringLiteral("Fq"), QStringLiteral("Fr"), QStringLiteral("Fh"),
+                                           QStringLiteral("Fh1"), QStringLiteral("Fh2"), QStringLiteral("Fh3")});
+    Resultados->setRowCount(1);
+    Resultados->setFixedSize(6 * 64 + 2 * Resultados->frameWidth(),
+                             Resultados->horizontalHeader()->sizeHint().height() + 26 + 2 * Resultados->frameWidth());
+}
+
+void TCor_Visc::FormActivate()
+{
+    if (ativando_)
+        return;
+    ativando_ = true;
+    ui::Traduz_Form(this);
+    ativando_ = false;
+}
+
+void TCor_Visc::BitBtn1Click()
+{
+    struct Entrada {
+        QLineEdit* campo;
+        const char* mensagem;
+        double valor = 0;
+    };
+    Entrada entradas[] = {{eVazao, "Vazão inválida."}, {eAltura, "Altura inválida."},
+                          {eViscosidade, "Viscosidade inválida."}};
+    for (Entrada& e : entradas) {
+        const std::optional<double> v = e.campo->text().trimmed().isEmpty() ? std::nullopt : lerNumero(e.campo->text());
+        if (!v || !std::isfinite(*v)) {
+            ui::erro(this, QString::fromUtf8(e.mensagem));
+            e.campo->setFocus();
+            e.campo->selectAll();
+            return;
+        }
+        e.valor = *v;
+    }
+
+    double q = 0, gpm = 0, h = 0, ft = 0;
+    if (rgUnidVaz->itemIndex() == 1) {
+        gpm = entradas[0].valor;
+        q = gpm / kGpmPorM3h;
+    } else {
+        q = entradas[0].valor;
+        gpm = q * kGpmPorM3h;
+    }
+    if (rgUnidAlt->itemIndex() == 1) {
+        ft = entradas[1].valor;
+        h = ft / kFtPorM;
+    } else {
+        h = entradas[1].valor;
+        ft = h * kFtPorM;
+    }
+    const double visc = entradas[2].valor;
+    const bool cst = rgUnidVisc->itemIndex() == 1;
+    if (!naTabela(cst, visc, gpm, ft)) {
+        ui::informa(this, QStringLiteral("Não é possível correção pela Tabela!"));
+        return;
+    }
+    hidraulica::FatoresCorrecao f{};
+    try {
+        f = hidraulica::Correcao_Viscosidade(db::database(), cst ? QStringLiteral("cSt") : QStringLiteral("SSU"), h, q,
+                                             visc);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.message());
+        return;
+    }
+    for (int c = 0; c < 6; ++c) {
+        const QString t = QString::asprintf("%5.3f", f[static_cast<size_t>(c)]).replace(QLatin1Char('.'), QLatin1Char(','));
+        auto* item = new QTableWidgetItem(t);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Resultados->setItem(0, c, item);
+    }
+}
+
+} // namespace vortiga::selecao

@@ -1,0 +1,212 @@
+#include "selection/RegPropCliente.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "proposals/Projeto.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vortiga::selecao {
+
+namespace {
+
+QLineEdit* edita(QWidget* pai, const char* nome, int maximo, const QRect& onde)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setMaxLength(maximo);
+    e->setGeometry(onde);
+    return e;
+}
+
+QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QLineEdit* campo, const QRect& onde)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setBuddy(campo);
+    l->setGeometry(onde);
+    return l;
+}
+
+const QString kFormatoData = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+TfRegPropCliente::TfRegPropCliente(QWidget* principal, QWidget* pai)
+    : QWidget(pai, Qt::Window), principal_(principal)
+{
+    setObjectName(QStringLiteral("fRegPropCliente"));
+    setWindowTitle(QStringLiteral("Seleção de Bombas"));
+
+    // Entry layout (535 x 258).
+    eNome_Fantasia = edita(this, "eNome_Fantasia", 20, {16, 36, 240, 26});
+    lblNome = rotulo(this, "lblNome", QStringLiteral("Nome do Projeto"), eNome_Fantasia, {16, 14, 240, 20});
+    eContato = edita(this, "eContato", 30, {276, 36, 243, 26});
+    lblContato = rotulo(this, "lblContato", QStringLiteral("Contato"), eContato, {276, 14, 243, 20});
+    eFax = edita(this, "eFax", 18, {16, 100, 160, 26});
+    Label2 = rotulo(this, "Label2", QStringLiteral("Fone"), eFax, {16, 78, 160, 20});
+    eNum_Solicitacao_Cliente = edita(this, "eNum_Solicitacao_Cliente", 20, {192, 100, 190, 26});
+    Label3 = rotulo(this, "Label3", QStringLiteral("Referência do Cliente"), eNum_Solicitacao_Cliente,
+                    {192, 78, 190, 20});
+    eTag = edita(this, "eTag", 15, {398, 100, 121, 26});
+    Label1 = rotulo(this, "Label1", QStringLiteral("Tag"), eTag, {398, 78, 121, 20});
+    btnAvancar = new QPushButton(QStringLiteral("&Próxima >>"), this);
+    btnAvancar->setObjectName(QStringLiteral("btnAvancar"));
+    btnAvancar->setGeometry(379, 200, 140, 34);
+    btnAvancar->setDefault(true);
+
+    // Today's date, kept outside the visible area.
+    eData = new QLineEdit(this);
+    eData->setObjectName(QStringLiteral("eData"));
+    eData->setReadOnly(true);
+    eData->setFocusPolicy(Qt::NoFocus);
+    eData->setGeometry(600, 300, 100, 26);
+
+    // Listing layout (240 x 150).
+    rgImpressora = new ui::RadioGroup(QStringLiteral("Impressora"),
+                                      {QStringLiteral("DeskJet (300 dpi)"), QStringLiteral("LaserJet (600 dpi)")}, 1, this);
+    rgImpressora->setObjectName(QStringLiteral("rgImpressora"));
+    rgImpressora->setItens(rgImpressora->itens());
+    rgImpressora->layout()->setContentsMargins(8, 2, 8, 2);
+    rgImpressora->layout()->setSpacing(2);
+    rgImpressora->setGeometry(6, 0, 228, 64);
+    rgImpressora->setItemIndex(0);
+    rgTipo = new ui::RadioGroup(QStringLiteral("Tipo"), {QStringLiteral("Simplificada"), QStringLiteral("Completa")}, 2,
+                                this);
+    rgTipo->setObjectName(QStringLiteral("rgTipo"));
+    rgTipo->setItens(rgTipo->itens());
+    rgTipo->layout()->setContentsMargins(8, 2, 8, 2);
+    rgTipo->layout()->setSpacing(2);
+    rgTipo->setGeometry(6, 66, 228, 46);
+    rgTipo->setItemIndex(0);
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnImprimir->setGeometry(6, 118, 110, 28);
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    btnSair->setGeometry(124, 118, 110, 28);
+
+    setTabOrder(eNome_Fantasia, eContato);
+    setTabOrder(eContato, eFax);
+    setTabOrder(eFax, eNum_Solicitacao_Cliente);
+    setTabOrder(eNum_Solicitacao_Cliente, eTag);
+    setTabOrder(eTag, btnAvancar);
+
+    connect(btnAvancar, &QPushButton::clicked, this, &TfRegPropCliente::btnAvancarClick);
+    connect(btnImprimir, &QPushButton::clicked, this, &TfRegPropCliente::btnImprimirClick);
+    connect(btnSair, &QPushButton::clicked, this, &TfRegPropCliente::btnSairClick);
+
+    layoutEntrada();
+}
+
+void TfRegPropCliente::layoutEntrada()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, lblContato, eNome_Fantasia, eContato, Label2, eFax, Label3,
+                                                      eNum_Solicitacao_Cliente, Label1, eTag, btnAvancar})
+        w->setVisible(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{rgImpressora, rgTipo, btnImprimir, btnSair})
+        w->setVisible(false);
+    setFixedSize(535, 258);
+}
+
+void TfRegPropCliente::layoutListagem()
+{
+    // The entry fields that the listing does not use lie outside its small window: they are hidden.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, lblContato, eNome_Fantasia, eContato, Label2, eFax, Label3,
+                                                      eNum_Solicitacao_Cliente, Label1, eTag, btnAvancar})
+        w->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{rgImpressora, rgTipo, btnImprimir, btnSair})
+        w->setVisible(true);
+    setFixedSize(240, 150);
+}
+
+void TfRegPropCliente::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TfRegPropCliente::FormShow()
+{
+    Sessao& s = sessao();
+    eData->setText(QDate::currentDate().toString(kFormatoData));
+    s.Num_Proposta_Atual = propostas::kNumProjeto;
+    s.Versao_Proposta_Atual = propostas::kVersaoProjeto;
+    s.Linha_Proposta_Atual = propostas::kLinhaProjeto;
+    ui::Traduz_Form(this);
+    if (eNome_Fantasia->isVisible())
+        eNome_Fantasia->setFocus();
+}
+
+void TfRegPropCliente::btnAvancarClick()
+{
+    Sessao& s = sessao();
+    s.Tag_Atual = eTag->text();
+    if (eNome_Fantasia->text().trimmed().isEmpty()) {
+        ui::erro(this, QStringLiteral("Nome do Projeto obrigatório."));
+        eNome_Fantasia->setFocus();
+        return;
+    }
+    if (eContato->text().trimmed().isEmpty()) {
+        ui::erro(this, QStringLiteral("Contato obrigatório."));
+        eContato->setFocus();
+        return;
+    }
+    propostas::Projeto p;
+    p.nome = eNome_Fantasia->text();
+    p.contato = eContato->text();
+    p.fone = eFax->text();
+    p.referencia = eNum_Solicitacao_Cliente->text();
+    p.data = QDate::fromString(eData->text(), kFormatoData);
+    if (!p.data.isValid())
+        p.data = QDate::currentDate();
+    QString problema;
+    try {
+        problema = propostas::gravaProjeto(db::database(), p);
+    } catch (const db::DbError& e) {
+        problema = e.message();
+    }
+    if (!problema.isEmpty()) {
+        ui::erro(this, problema);
+        if (problema.contains(QStringLiteral("Fone")))
+            eFax->setFocus();
+        else if (problema.contains(QStringLiteral("Referência")))
+            eNum_Solicitacao_Cliente->setFocus();
+        else if (problema.contains(QStringLiteral("Contato")))
+            eContato->setFocus();
+        else
+            eNome_Fantasia->setFocus();
+        return;
+    }
+    s.Num_Proposta_Atual = propostas::kNumProjeto;
+    s.Versao_Proposta_Atual = propostas::kVersaoProjeto;
+    s.Linha_Proposta_Atual = propostas::kLinhaProjeto;
+    s.Status_Proposta_Atual = QStringLiteral("RE");
+
+    ContextoSelecao* contexto = ContextoSelecao::cria(principal_.data());
+    contexto->fSelecaoEquip->abreParaProposta(propostas::kNumProjeto, propostas::kVersaoProjeto,
+                                              propostas::kLinhaProjeto, s.Status_Proposta_Atual, true);
+    close();
+}
+
+void TfRegPropCliente::btnSairClick()
+{
+    close();
+}
+
+void TfRegPropCliente::btnImprimirClick()
+{
+    ui::informa(this, QStringLiteral("Este formulário ainda não está disponível nesta versão."));
+}
+
+} // namespace vortiga::selecao

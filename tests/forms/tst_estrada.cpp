@@ -1,0 +1,149 @@
+// The designer's road from the main window: "Seleção", the project, the duty point, the
+// candidates and the selected pump; the same pump in the US unit standard.
+#include "app/TelaInicio.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/RegPropCliente.h"
+#include "selection/SelecaoCurva.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "ui/Mensagens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::selecao;
+
+class TstEstrada : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    QStringList mensagens;
+
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + texto));
+        c->setCurrentIndex(i);
+    }
+
+    struct Escolhido {
+        QString modelo, tamanho, diametro, rendimento;
+    };
+
+    // From the main window to the selected pump, with the flow and head typed in `padrao`.
+    Escolhido percorre(app::TTela_Inicio& w, const QString& padrao, const QString& vazao, const QString& altura,
+                       const QString& npsh)
+    {
+        w.item("Seleo1")->trigger();
+        TfRegPropCliente* projeto = w.formProjeto();
+        if (!projeto) {
+            QTest::qFail("no project form", __FILE__, __LINE__);
+            return {};
+        }
+        projeto->eNome_Fantasia->setText("Adutora D'Oeste");
+        projeto->eContato->setText("Eng. Marta");
+        projeto->btnAvancar->click();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        if (!c) {
+            QTest::qFail(qPrintable("no selection: " + mensagens.join('|')), __FILE__, __LINE__);
+            return {};
+        }
+        TfSelecaoEquip* f = c->fSelecaoEquip;
+        escolhe(f->cbNome_Padrao_Unitario, padrao);
+        escolhe(f->cbAplicacao, "Saneamento");
+        escolhe(f->cbModelo, "WQB-ETA");
+        f->cbModeloExit();
+        escolhe(f->DBLookupComboBox1, "Água limpa");
+        escolhe(f->dblcbComb_Matl, "FF");
+        f->btnMatOkClick();
+        f->eVazao->setText(vazao);
+        f->eVazaoExit();
+        f->eAlt_Manom->setText(altura);
+        f->eAlt_ManomExit();
+        f->Edit14->setText("25");
+        f->Edit25->setText(npsh);
+        f->rb60->click();
+        f->cbRotacao->setEditText("3500");
+        f->BitBtn3->click();
+        if (!c->fselecaocurva->isVisible()) {
+            QTest::qFail(qPrintable("no candidates: " + mensagens.join('|')), __FILE__, __LINE__);
+            return {};
+        }
+        QTableWidget* grade = c->fselecaocurva->findChild<QTableWidget*>("dbgSelecao");
+        if (grade->rowCount() < 3)
+            QTest::qFail("fewer than three candidates", __FILE__, __LINE__);
+        grade->setCurrentCell(0, 0);
+        c->fselecaocurva->findChild<QPushButton*>("BitBtn3")->click(); // "&Aceitar"
+        TfEquipSelecionado* e = c->fEquipSelecionado;
+        if (!e->isVisible())
+            QTest::qFail("the selected pump is not shown", __FILE__, __LINE__);
+        auto texto = [e](const char* nome) { return e->findChild<QLineEdit*>(nome)->text(); };
+        return {texto("Edit21"), texto("Edit22"), texto("eDiamRot"), texto("eRendimento")};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem, const QString& t) {
+            mensagens << t;
+            return true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        mensagens.clear();
+        ui::limpaEncerramento();
+    }
+
+    void cleanup()
+    {
+        if (ContextoSelecao* c = ContextoSelecao::atual())
+            c->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        banco.reset();
+    }
+
+    void daSelecaoAoEquipamentoSelecionado()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        const Escolhido si = percorre(w, "SI", "100", "50", "10");
+        QCOMPARE(si.modelo, QString("WQB-ETA"));
+        QVERIFY(!si.tamanho.isEmpty());
+        QVERIFY(!si.diametro.isEmpty());
+        TfEquipSelecionado* e = ContextoSelecao::atual()->fEquipSelecionado;
+        QVERIFY(!e->findChild<QLineEdit*>("ePotCons")->text().isEmpty());
+        QVERIFY(!e->findChild<QLineEdit*>("ePotRec")->text().isEmpty());
+        QVERIFY2(!w.isEnabled(), "the main window waits while the selection is open");
+
+        // "Seleção" again brings the open selection forward instead of starting another.
+        ContextoSelecao* antes = ContextoSelecao::atual();
+        w.item("Seleo1")->trigger();
+        QCOMPARE(ContextoSelecao::atual(), antes);
+
+        // The same duty point in US units gives the same pump.
+        antes->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isEnabled());
+        const Escolhido us = percorre(w, "US", "440.29", "164.04", "32.81");
+        QCOMPARE(us.modelo, si.modelo);
+        QCOMPARE(us.tamanho, si.tamanho);
+        QCOMPARE(us.diametro, si.diametro);
+        QCOMPARE(us.rendimento, si.rendimento);
+    }
+};
+
+QTEST_MAIN(TstEstrada)
+#include "tst_estrada.moc"

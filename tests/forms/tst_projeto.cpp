@@ -1,0 +1,611 @@
+// The project form, the proposal search, the viscosity calculator and the main window's commands
+// that open them.
+#include "app/TelaInicio.h"
+#include "db/Sql.h"
+#include "hydraulics/CartasViscosidade.h"
+#include "selection/ConsultaProposta.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/CorVisc.h"
+#include "selection/RegPropCliente.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vortiga;
+using selecao::ContextoSelecao;
+using selecao::TCor_Visc;
+using selecao::Tconsulta;
+using selecao::TfRegPropCliente;
+
+namespace {
+
+void processaLiberacoes()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+int contaJanelas(const char* classe)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits(classe) && !w->testAttribute(Qt::WA_WState_Hidden) && w->isVisible())
+            ++n;
+    return n;
+}
+
+QStringList linhasGrade(const QTableWidget* g)
+{
+    QStringList l;
+    for (int r = 0; r < g->rowCount(); ++r)
+        l << g->item(r, 3)->text() + QLatin1Char('/') + g->item(r, 4)->text();
+    return l;
+}
+
+QString formata(double v)
+{
+    return QString::asprintf("%5.3f", v).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+class TstProjeto : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+
+    void usuario(const QString& cargo, const QString& codigo)
+    {
+        sessao().Usuario_Logado = QStringLiteral("Vortiga");
+        sessao().Ultimo_Login = QStringLiteral("Vortiga");
+        sessao().Cargo_Usuario = cargo;
+        sessao().Cod_Usuario = codigo;
+    }
+
+    // Search proposals with fixed codes: coordinator 12 and its coordinator 123, coordinator 13.
+    void propostasDeTeste()
+    {
+        const QSqlDatabase d = banco->db();
+        db::exec(d, "DELETE FROM PROPOSTA");
+        db::exec(d, "INSERT INTO COORDENADOR (COD_COORDENADOR, NOME, SOBRENOME, COORDEN_ORCAMEN) VALUES (?, ?, ?, ?)",
+                 {"12", "Carla", "Nunes", "C"});
+        db::exec(d, "INSERT INTO COORDENADOR (COD_COORDENADOR, NOME, SOBRENOME, COORDEN_ORCAMEN) VALUES (?, ?, ?, ?)",
+                 {"1211", "Igor", "Sales", "O"});
+        struct P {
+            const char *num, *versao, *status, *coord, *orc;
+        };
+        for (const P& p : {P{"401AB00001", "0", "RE", "12", "1211"}, P{"401AB00002", "01", "RE", "123", "1231"},
+                           P{"401AB00003", "0", "RE", "13", "1311"}, P{"401AB00004", "0", "EM", "12", "1211"},
+                           P{"401AB00005", "0", "DE", "12", "1212"}})
+            db::exec(d,
+                     "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, COD_ORCAMENTISTA, "
+                     "NOME_FANTASIA, DATA_PROPOSTA, DATA_VENCIMENTO, QUANTIDADE_ITENS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                     {p.num, p.versao, p.status, p.coord, p.orc, "CLIENTE", QDate(2024, 1, 5), QDate(2024, 2, 4), 2.0});
+    }
+
+    static void escolheCodigo(Tconsulta* c, const QString& codigo)
+    {
+        const int i = c->cbCodUsuario->findText(codigo);
+        QVERIFY2(i >= 0, qPrintable(codigo));
+        c->cbCodUsuario->setCurrentIndex(i);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        usuario(QStringLiteral("A"), QStringLiteral("1"));
+        mensagens.clear();
+        ui::limpaEncerramento();
+    }
+
+    void cleanup()
+    {
+        if (ContextoSelecao* c = ContextoSelecao::atual())
+            c->liberaTodos();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TfRegPropCliente*>(w) || qobject_cast<TCor_Visc*>(w))
+                w->deleteLater();
+        processaLiberacoes();
+        banco.reset();
+    }
+
+    // ---- Project form ----------------------------------------------------------------------
+
+    void projetoRotulosSaoBuddiesELayouts()
+    {
+        TfRegPropCliente f(nullptr);
+        f.layoutEntrada();
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("Seleção de Bombas"));
+        QCOMPARE(f.size(), QSize(535, 258));
+        QCOMPARE(f.lblNome->buddy(), f.eNome_Fantasia);
+        QCOMPARE(f.lblContato->buddy(), f.eContato);
+        QCOMPARE(f.Label2->buddy(), f.eFax);
+        QCOMPARE(f.Label3->buddy(), f.eNum_Solicitacao_Cliente);
+        QCOMPARE(f.Label1->buddy(), f.eTag);
+        QCOMPARE(f.eNome_Fantasia->maxLength(), 20);
+        QCOMPARE(f.eContato->maxLength(), 30);
+        QCOMPARE(f.eFax->maxLength(), 18);
+        QCOMPARE(f.eNum_Solicitacao_Cliente->maxLength(), 20);
+        QCOMPARE(f.eTag->maxLength(), 15);
+        QCOMPARE(f.btnAvancar->text(), QString("&Próxima >>"));
+        QVERIFY(f.eNome_Fantasia->isVisible() && f.eContato->isVisible());
+        QVERIFY(!f.rgImpressora->isVisible() && !f.btnImprimir->isVisible() && !f.btnSair->isVisible());
+        QCOMPARE(f.eData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+        QVERIFY(!f.rect().intersects(f.eData->geometry()));
+        QCOMPARE(sessao().Num_Proposta_Atual, QString("PROJETISTA"));
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("0"));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+
+        TfRegPropCliente l(nullptr);
+        l.layoutListagem();
+        l.show();
+        QCOMPARE(l.size(), QSize(240, 150));
+        QVERIFY(!l.eNome_Fantasia->isVisible() && !l.btnAvancar->isVisible());
+        QVERIFY(l.rgImpressora->isVisible() && l.rgTipo->isVisible());
+        QCOMPARE(l.rgImpressora->itemIndex(), 0);
+        QCOMPARE(l.rgTipo->itemIndex(), 0);
+        QTest::mouseClick(l.btnImprimir, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[0].second, QString("Este formulário ainda não está disponível nesta versão."));
+    }
+
+    void projetoCamposObrigatorios()
+    {
+        QWidget principal;
+        TfRegPropCliente f(&principal);
+        f.layoutEntrada();
+        f.show();
+        const int antes = db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA").toInt();
+        f.eTag->setText("P-101");
+        QTest::mouseClick(f.btnAvancar, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second, QString("Nome do Projeto obrigatório."));
+        QCOMPARE(sessao().Tag_Atual, QString("P-101")); // taken before the check
+        f.eNome_Fantasia->setText("Obra Norte");
+        QTest::mouseClick(f.btnAvancar, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].second, QString("Contato obrigatório."));
+        QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA").toInt(), antes);
+        QVERIFY(!ContextoSelecao::atual());
+        QVERIFY(f.isVisible());
+        QVERIFY(principal.isEnabled());
+    }
+
+    void projetoProximaGravaEAbreSelecao()
+    {
+        QWidget principal;
+        principal.show();
+        auto* f = new TfRegPropCliente(&principal);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<TfRegPropCliente> guarda(f);
+        f->layoutEntrada();
+        f->show();
+        QTest::keyClicks(f->eNome_Fantasia, "Obra d'Agua");
+        f->eContato->setText(QStringLiteral("João D'Ávila"));
+        QTest::keyClicks(f->eFax, "11 5555-0101");
+        QTest::keyClicks(f->eNum_Solicitacao_Cliente, "REF-9");
+        QTest::keyClicks(f->eTag, "B-01");
+        QTest::mouseClick(f->btnAvancar, Qt::LeftButton);
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens[0].second));
+
+        const auto p = db::first(banco->db(), "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                 {"PROJETISTA", "0"});
+        QVERIFY(p.has_value());
+        QCOMPARE(db::text(p, "NOME_FANTASIA"), QString("Obra d'Agua"));
+        QCOMPARE(db::text(p, "CONTATO"), QString("João D'Ávila"));
+        QCOMPARE(db::text(p, "CARGO_CONTATO"), QString("11 5555-0101"));
+        QCOMPARE(db::text(p, "NUM_SOLICITACAO_CLIENTE"), QString("REF-9"));
+        QCOMPARE(p->value("DATA_CONSULTA").toDate(), QDate::currentDate());
+        QCOMPARE(sessao().Tag_Atual, QString("B-01"));
+        QCOMPARE(sessao().Status_Proposta_Atual, QString("RE"));
+
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY(c);
+        QVERIFY(c->fSelecaoEquip);
+        QVERIFY(c->fSelecaoEquip->isVisible());
+        QCOMPARE(c->principal.data(), &principal);
+        QVERIFY(!principal.isEnabled());
+        processaLiberacoes();
+        QVERIFY(!guarda); // the project form closed
+    }
+
+    void projetoComNomeDeClienteExistenteAvisaENaoAbre()
+    {
+        QWidget principal;
+        TfRegPropCliente f(&principal);
+        f.layoutEntrada();
+        f.show();
+        f.eNome_Fantasia->setText("PETROQUIMA");
+        f.eContato->setText("Ana");
+        QTest::mouseClick(f.btnAvancar, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QVERIFY(mensagens[0].second.startsWith("Já existe um cliente"));
+        QVERIFY(!ContextoSelecao::atual());
+        QVERIFY(f.isVisible());
+    }
+
+    // ---- Proposal search --------------------------------------------------------------------
+
+    void consultaAdministradorVeTudoPorStatus()
+    {
+        propostasDeTeste();
+        QWidget principal;
+        ContextoSelecao* c = ContextoSelecao::cria(&principal);
+        Tconsulta* q = c->consulta;
+        q->abre();
+        QVERIFY(q->isVisible());
+        QCOMPARE(q->windowTitle(), QString("Consulta"));
+        QCOMPARE(q->Label4->buddy(), q->cbCodUsuario);
+        QCOMPARE(q->rgStatus->itemIndex(), 0);
+        QCOMPARE(sessao().Status_Proposta_Atual, QString("RE"));
+        QCOMPARE(q->dbgProposta->rowCount(), 0); // no search before a code or status is picked
+        QVERIFY(q->cbCodUsuario->findText("1") >= 0);
+        QVERIFY(q->cbCodUsuario->findText("12") >= 0);
+        QCOMPARE(q->dbgProposta->model()->headerData(0, Qt::Horizontal).toString(), QString("Nome Fantasia"));
+        QCOMPARE(q->dbgProposta->model()->headerData(4, Qt::Horizontal).toString(), QString("Rev"));
+
+        escolheCodigo(q, "1211"); // any code: the role sees every proposal of the status
+        QCOMPARE(linhasGrade(q->dbgProposta),
+                 QStringList({"401AB00001/0", "401AB00002/01", "401AB00003/0"}));
+        QCOMPARE(q->dbgProposta->item(0, 1)->text(), QString("05/01/2024"));
+        QCOMPARE(q->dbgProposta->item(0, 2)->text(), QString("04/02/2024"));
+        QCOMPARE(q->lblCoordenador->text(), QString("Coordenador: Carla Nunes"));
+        QCOMPARE(q->lblOrcamentista->text(), QString("Orçamentista: Igor Sales"));
+        QVERIFY(q->btnSelecao->isEnabled());
+
+        q->rgStatus->setItemIndex(1);
+        QCOMPARE(sessao().Status_Proposta_Atual, QString("DE"));
+        QCOMPARE(linhasGrade(q->dbgProposta), QStringList({"401AB00005/0"}));
+        QVERIFY(!q->btnSelecao->isEnabled());
+        q->rgStatus->setItemIndex(2);
+        QCOMPARE(sessao().Status_Proposta_Atual, QString("EM"));
+        QCOMPARE(linhasGrade(q->dbgProposta), QStringList({"401AB00004/0"}));
+        QVERIFY(!q->btnSelecao->isEnabled());
+        q->rgStatus->setItemIndex(0);
+        QVERIFY(q->btnSelecao->isEnabled());
+        QCOMPARE(q->dbgProposta->rowCount(), 3);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void consultaPorCargo()
+    {
+        propostasDeTeste();
+        struct Caso {
+            const char *cargo, *codigo;
+            QStringList esperadas;
+        };
+        const Caso casos[] = {
+            {"C", "12", {"401AB00001/0", "401AB00002/01"}},
+            {"G", "12", {"401AB00001/0", "401AB00002/01"}},
+            {"G", "1", {"401AB00001/0", "401AB00002/01", "401AB00003/0"}},
+            {"O", "1211", {"401AB00001/0"}},
+        };
+        for (const Caso& caso : casos) {
+            usuario(caso.cargo, caso.codigo);
+            QWidget principal;
+            ContextoSelecao* c = ContextoSelecao::cria(&principal);
+            c->consulta->abre();
+            QCOMPARE(c->consulta->cbCodUsuario->count(), 1);
+            escolheCodigo(c->consulta, caso.codigo);
+            QCOMPARE(linhasGrade(c->consulta->dbgProposta), caso.esperadas);
+            c->liberaTodos();
+            processaLiberacoes();
+        }
+        for (const char* cargo : {"D", "S", ""}) {
+            usuario(cargo, "12");
+            QWidget principal;
+            ContextoSelecao* c = ContextoSelecao::cria(&principal);
+            c->consulta->abre();
+            QCOMPARE(c->consulta->cbCodUsuario->count(), 0);
+            c->consulta->rgStatus->setItemIndex(2);
+            c->consulta->rgStatus->setItemIndex(0);
+            QCOMPARE(c->consulta->dbgProposta->rowCount(), 0);
+            QCOMPARE(c->consulta->lblCoordenador->text(), QString("Coordenador: "));
+            c->liberaTodos();
+            processaLiberacoes();
+        }
+    }
+
+    void consultaSelecaoMantemVersao01()
+    {
+        propostasDeTeste();
+        QWidget principal;
+        ContextoSelecao* c = ContextoSelecao::cria(&principal);
+        Tconsulta* q = c->consulta;
+        q->abre();
+        escolheCodigo(q, "12");
+        q->dbgProposta->setCurrentCell(1, 0);
+        QCOMPARE(q->propostaAtual()->versao, QString("01"));
+        QTest::mouseClick(q->btnSelecao, Qt::LeftButton);
+        QVERIFY(mensagens.isEmpty());
+        QCOMPARE(sessao().Num_Proposta_Atual, QString("401AB00002"));
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("01"));
+        QCOMPARE(sessao().Status_Proposta_Atual, QString("RE"));
+        QVERIFY(c->fSelecaoEquip->isVisible());
+        QVERIFY(!q->isVisible());
+        QCOMPARE(ContextoSelecao::atual(), c);
+    }
+
+    void consultaSelecaoSemPropostaAvisa()
+    {
+        QWidget principal;
+        ContextoSelecao* c = ContextoSelecao::cria(&principal);
+        c->consulta->abre();
+        QTest::mouseClick(c->consulta->btnSelecao, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("Escolha uma proposta da lista."));
+        QVERIFY(c->consulta->isVisible());
+        QVERIFY(!c->fSelecaoEquip->isVisible());
+    }
+
+    void consultaSairLiberaASelecao()
+    {
+        QWidget principal;
+        ContextoSelecao* c = ContextoSelecao::cria(&principal);
+        QPointer<ContextoSelecao> guarda(c);
+        c->consulta->abre();
+        QVERIFY(!principal.isEnabled());
+        QTest::mouseClick(c->consulta->btnSair, Qt::LeftButton);
+        processaLiberacoes();
+        QVERIFY(!guarda);
+        QVERIFY(!ContextoSelecao::atual());
+        QVERIFY(principal.isEnabled());
+    }
+
+    // ---- Viscosity calculator ---------------------------------------------------------------
+
+    void calculadoraExemploDaCarta()
+    {
+        TCor_Visc f;
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("Correção de Viscosidade"));
+        QCOMPARE(f.Vazao->buddy(), f.eVazao);
+        QCOMPARE(f.Altura->buddy(), f.eAltura);
+        QCOMPARE(f.Viscosidade->buddy(), f.eViscosidade);
+        QCOMPARE(f.BitBtn1->text(), QString("     &Calcula"));
+        QCOMPARE(f.Resultados->columnCount(), 6);
+        QCOMPARE(f.Resultados->rowCount(), 1);
+        QCOMPARE(f.Resultados->model()->headerData(5, Qt::Horizontal).toString(), QString("Fh3"));
+        QCOMPARE(f.rgUnidVaz->itemIndex(), 0);
+        QCOMPARE(f.rgUnidAlt->itemIndex(), 0);
+        QCOMPARE(f.rgUnidVisc->itemIndex(), 0);
+
+        // Head 120 ft between the flows of a chart, 150 cSt: the factors of the charts' reading.
+        struct Caso {
+            const char* vazao;
+            double gpm;
+        };
+        for (const Caso& caso : {Caso{"300", 300.0}, Caso{"50", 50.0}}) {
+            f.rgUnidVaz->setItemIndex(1);
+            f.rgUnidAlt->setItemIndex(1);
+            f.rgUnidVisc->setItemIndex(1);
+            f.eVazao->setText(caso.vazao);
+            f.eAltura->setText("120");
+            f.eViscosidade->setText("150");
+            QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+            QVERIFY(mensagens.isEmpty());
+            const hidraulica::FatoresCorrecao esperado =
+                hidraulica::Correcao_Viscosidade(banco->db(), "cSt", 120 / 3.281, caso.gpm / 4.403, 150);
+            QVERIFY(esperado[0] < 1 && esperado[1] < 1);
+            for (int c = 0; c < 6; ++c)
+                QCOMPARE(f.Resultados->item(0, c)->text(), formata(esperado[static_cast<size_t>(c)]));
+            QCOMPARE(f.Resultados->item(0, 3)->text(), QString("0,000"));
+        }
+
+        // The same duty in metric units and SSU.
+        f.rgUnidVaz->setItemIndex(0);
+        f.rgUnidAlt->setItemIndex(0);
+        f.rgUnidVisc->setItemIndex(0);
+        f.eVazao->setText("110");
+        f.eAltura->setText("77");
+        f.eViscosidade->setText("600");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        const hidraulica::FatoresCorrecao ssu = hidraulica::Correcao_Viscosidade(banco->db(), "SSU", 77, 110, 600);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(f.Resultados->item(0, c)->text(), formata(ssu[static_cast<size_t>(c)]));
+    }
+
+    void calculadoraForaDaTabela()
+    {
+        TCor_Visc f;
+        f.show();
+        f.eVazao->setText("110");
+        f.eAltura->setText("77");
+        f.eViscosidade->setText("600");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        const QString fq = f.Resultados->item(0, 0)->text();
+
+        f.eVazao->setText("2"); // 8.8 gpm: below both charts
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[0].second, QString("Não é possível correção pela Tabela!"));
+        QCOMPARE(f.Resultados->item(0, 0)->text(), fq); // unchanged
+
+        // 2500 cSt passes the calculator (chart 2 goes to 3300) but not the routine: no correction.
+        f.rgUnidVisc->setItemIndex(1);
+        f.eVazao->setText("500");
+        f.eAltura->setText("50");
+        f.eViscosidade->setText("2500");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        const QStringList semCorrecao{"1,000", "1,000", "1,000", "0,000", "0,000", "0,000"};
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(f.Resultados->item(0, c)->text(), semCorrecao[c]);
+
+        f.eViscosidade->setText("4000"); // above 3300 cSt
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].second, QString("Não é possível correção pela Tabela!"));
+
+        // Not a number: a message, the grid as it was.
+        f.eViscosidade->setText("abc");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(mensagens[2].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[2].second, QString("Viscosidade inválida."));
+        f.eVazao->setText("");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 4);
+        QCOMPARE(mensagens[3].second, QString("Vazão inválida."));
+        QCOMPARE(f.Resultados->item(0, 0)->text(), QString("1,000"));
+    }
+
+    // ---- Main window commands ---------------------------------------------------------------
+
+    void telaSelecaoUmProjetoEUmaSelecaoPorVez()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        w.show();
+        w.Seleo1Click();
+        TfRegPropCliente* f = w.formProjeto();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(f->eNome_Fantasia->isVisible());
+        QVERIFY(!f->btnImprimir->isVisible());
+        QCOMPARE(f->size(), QSize(535, 258));
+        QVERIFY(w.isEnabled()); // the project form leaves the main window enabled
+
+        w.Seleo1Click(); // again: the same form comes forward
+        QCOMPARE(w.formProjeto(), f);
+        QCOMPARE(contaJanelas("vortiga::selecao::TfRegPropCliente"), 1);
+
+        f->eNome_Fantasia->setText("Obra Sul");
+        f->eContato->setText("Rita");
+        QTest::mouseClick(f->btnAvancar, Qt::LeftButton);
+        QVERIFY(mensagens.isEmpty());
+        processaLiberacoes();
+        QVERIFY(!w.formProjeto());
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY(c);
+        QCOMPARE(c->principal.data(), static_cast<QWidget*>(&w));
+        QVERIFY(!w.isEnabled());
+
+        // "&Seleção" while the selection is open brings it forward instead of opening another.
+        w.Seleo1Click();
+        QCOMPARE(ContextoSelecao::atual(), c);
+        QVERIFY(!w.formProjeto());
+        QCOMPARE(contaJanelas("vortiga::selecao::TfRegPropCliente"), 0);
+        QVERIFY(c->fSelecaoEquip->isVisible());
+        if (QGuiApplication::platformName() != QLatin1String("minimal"))
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(c->fSelecaoEquip.data()));
+        w.Seleo3Click(); // the search does not start a second selection either
+        QCOMPARE(ContextoSelecao::atual(), c);
+        QVERIFY(!c->consulta->isVisible());
+
+        c->liberaTodos();
+        processaLiberacoes();
+        QVERIFY(w.isEnabled());
+    }
+
+    void telaConsultaEViscosidade()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        w.show();
+        w.Seleo3Click();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY(c);
+        QVERIFY(c->consulta->isVisible());
+        QVERIFY(!w.isEnabled());
+        QVERIFY(c->consulta->cbCodUsuario->count() > 0);
+        c->consulta->close();
+        processaLiberacoes();
+        QVERIFY(!ContextoSelecao::atual());
+        QVERIFY(w.isEnabled());
+
+        w.CorreodeViscosidade1Click();
+        TCor_Visc* v = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* cv = qobject_cast<TCor_Visc*>(t))
+                v = cv;
+        QVERIFY(v);
+        QVERIFY(v->isVisible());
+        QVERIFY(!w.isEnabled());
+        v->close();
+        processaLiberacoes();
+        QVERIFY(w.isEnabled());
+    }
+
+    // ---- Screenshots --------------------------------------------------------------------------
+
+    void capturas()
+    {
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (pasta.isEmpty())
+            QSKIP("VORTIGA_CAPTURAS is not set");
+        QDir().mkpath(pasta);
+        const QSize tela(1280, 800);
+
+        TfRegPropCliente entrada(nullptr);
+        entrada.layoutEntrada();
+        entrada.show();
+        entrada.eNome_Fantasia->setText("Obra d'Água");
+        entrada.eContato->setText("João D'Ávila");
+        entrada.eFax->setText("11 5555-0101");
+        entrada.eNum_Solicitacao_Cliente->setText("REF-2024-0001");
+        entrada.eTag->setText("B-101A");
+        QVERIFY(entrada.grab().save(QDir(pasta).filePath("projeto_entrada.png")));
+
+        TfRegPropCliente listagem(nullptr);
+        listagem.layoutListagem();
+        listagem.show();
+        QVERIFY(listagem.grab().save(QDir(pasta).filePath("projeto_listagem.png")));
+
+        QWidget principal;
+        ContextoSelecao* c = ContextoSelecao::cria(&principal);
+        c->consulta->abre();
+        c->consulta->showNormal();
+        c->consulta->resize(tela);
+        escolheCodigo(c->consulta, "1");
+        QCoreApplication::processEvents();
+        QVERIFY(c->consulta->grab().save(QDir(pasta).filePath("consulta.png")));
+
+        TCor_Visc v;
+        v.show();
+        v.rgUnidVaz->setItemIndex(1);
+        v.rgUnidAlt->setItemIndex(1);
+        v.rgUnidVisc->setItemIndex(1);
+        v.eVazao->setText("300");
+        v.eAltura->setText("120");
+        v.eViscosidade->setText("150");
+        QTest::mouseClick(v.BitBtn1, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(v.grab().save(QDir(pasta).filePath("viscosidade.png")));
+    }
+};
+
+QTEST_MAIN(TstProjeto)
+#include "tst_projeto.moc"

@@ -1,0 +1,871 @@
+// The duty-point form: header and item list, application/series/liquid lists, family rules, the duty-point
+// rules through its edits, association, frequency and speed, "&Cancelar", the selection run, translation,
+// and a screenshot of the form.
+#include "db/Sql.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/SelecaoCurva.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "text/Texto.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::selecao;
+
+class TstSelecaoEquip : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    std::unique_ptr<QWidget> principal;
+
+    static QString n(double v) { return formataNumero(v); }
+
+    bool temPropostas() const
+    {
+        return db::tableExists(banco->db(), "PROPOSTA") && db::tableExists(banco->db(), "LINHA_PROPOSTA");
+    }
+
+    void proposta(const QString& numero, int itens, const QString& padrao, const QList<int>& linhas = {})
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO, "
+                 "NOME_FANTASIA, NOME_PROJETO, MOEDA) VALUES (?, '0', 'RE', ?, ?, 'CLIENTE TESTE', 'ADUTORA NORTE', 'R$')",
+                 {numero, itens, padrao});
+        for (int l : linhas)
+            db::exec(banco->db(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES (?, '0', ?)",
+                     {numero, l});
+    }
+
+    // A new selection opened on a proposal (the designer's scratch proposal when `projeto`).
+    TfSelecaoEquip* abre(bool projeto = false, const QString& numero = QStringLiteral("503TS00001"))
+    {
+        ContextoSelecao* c = ContextoSelecao::cria(principal.get());
+        TfSelecaoEquip* f = c->fSelecaoEquip;
+        f->abreParaProposta(projeto ? QStringLiteral("PROJETISTA") : numero, QStringLiteral("0"),
+                            projeto ? QStringLiteral("1") : QString(), QStringLiteral("RE"), projeto);
+        return f;
+    }
+
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + texto));
+        c->setCurrentIndex(i);
+    }
+
+    // Application, series (and leaving the series combo), liquid and combination.
+    static void serie(TfSelecaoEquip* f, const QString& aplicacao, const QString& modelo)
+    {
+        escolhe(f->cbAplicacao, aplicacao);
+        escolhe(f->cbModelo, modelo);
+        f->cbModeloExit();
+    }
+    static void liquido(TfSelecaoEquip* f, const QString& liquido, const QString& comb)
+    {
+        escolhe(f->DBLookupComboBox1, liquido);
+        escolhe(f->dblcbComb_Matl, comb);
+        f->btnMatOkClick();
+    }
+
+    // The duty point of the run: 100 m³/h at 50 m, 25 °C, 3500 rpm, 60 Hz.
+    static void pontoPadrao(TfSelecaoEquip* f, const QString& vazao = "100", const QString& altura = "50")
+    {
+        f->eVazao->setText(vazao);
+        f->eVazaoExit();
+        f->eAlt_Manom->setText(altura);
+        f->eAlt_ManomExit();
+        f->Edit14Exit();
+        f->Edit18Exit();
+        f->Edit25Exit();
+        f->rb60->click();
+        f->cbRotacao->setEditText("3500");
+    }
+
+    QStringList textos() const
+    {
+        QStringList r;
+        for (const auto& m : mensagens)
+            r << m.second;
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        sessao().Ultimo_Login = "Vortiga";
+        mensagens.clear();
+        principal = std::make_unique<QWidget>();
+    }
+
+    void cleanup()
+    {
+        if (ContextoSelecao* c = ContextoSelecao::atual())
+            c->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        principal.reset();
+        banco.reset();
+    }
+
+    // ---- Opening --------------------------------------------------------------------------------
+
+    void abrePelaConsulta()
+    {
+        if (temPropostas())
+            proposta("503TS00001", 3, "SI");
+        TfSelecaoEquip* f = abre();
+        QVERIFY(f->isVisible());
+        QVERIFY(f->windowState() & Qt::WindowMaximized);
+        QCOMPARE(f->windowTitle(), QString("Seleção do Equipamento"));
+        QCOMPARE(f->Edit22->text(), QString("503TS00001"));
+        QCOMPARE(f->Edit19->text(), QString("0"));
+        QCOMPARE(f->Edit20->text(), QString("RE"));
+        for (QLineEdit* e : {f->Edit1, f->Edit19, f->Edit20, f->Edit22, f->Edit23, f->Edit24})
+            QVERIFY2(!e->isEnabled(), qPrintable(e->objectName()));
+        if (temPropostas()) {
+            QCOMPARE(f->Edit24->text(), QString("3"));
+            QCOMPARE(f->Edit1->text(), QString("CLIENTE TESTE"));
+            QCOMPARE(f->Edit23->text(), QString("ADUTORA NORTE"));
+        }
+        QCOMPARE(f->eAlt_Manom->text(), QString("0"));
+        QCOMPARE(f->ePressao_Suc->text(), QString("0"));
+        for (QLineEdit* e : {f->Edit5, f->Edit2, f->eVazao, f->Edit14, f->ePressao_Rec, f->Edit18, f->Edit25})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        QVERIFY(f->ComboBox2->currentText().isEmpty());
+        QVERIFY(f->cbRotacao->currentText().isEmpty());
+        QVERIFY(f->BitBtn3->isEnabled());
+        QVERIFY(!f->GroupBox4->isHidden());
+        QVERIFY(!f->btnAmt->isVisible());
+        QCOMPARE(f->Label38->text(), QString("m³/h"));
+        QCOMPARE(f->Fatores_Unidade_.Q_Fator, 1.0);
+        QVERIFY(!principal->isEnabled());
+        // The applications, sorted.
+        QStringList apl;
+        for (int i = 0; i < f->cbAplicacao->count(); ++i)
+            apl << f->cbAplicacao->itemText(i);
+        QVERIFY(apl.contains("Saneamento"));
+        QCOMPARE(apl.first(), QString("Drenagem"));
+        QCOMPARE(f->cbAplicacao->currentIndex(), -1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void abrePeloProjeto()
+    {
+        TfSelecaoEquip* f = abre(true);
+        QCOMPARE(sessao().Num_Proposta_Atual, QString("PROJETISTA"));
+        QVERIFY(!f->BitBtn3->isEnabled());
+        QCOMPARE(f->ComboBox2->currentText(), QString("1"));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QCOMPARE(f->Edit2->text(), QString("1"));
+        QCOMPARE(sessao().Qtd_Bombas_Atual, QString("1"));
+        QVERIFY(!f->rgTipoAssoc->isEnabled());
+        QCOMPARE(f->GroupBox4->maximumHeight(), 0);
+        QVERIFY(f->GroupBox4->isHidden());
+        QCOMPARE(f->Memo1->height(), 170);
+        // Leaving the series combo enables "&Seleção".
+        serie(f, "Saneamento", "WQB-ETA");
+        QVERIFY(f->BitBtn3->isEnabled());
+    }
+
+    // ---- Item and unit standard -----------------------------------------------------------------
+
+    void itemSoOfereceItensSemLinha()
+    {
+        if (!temPropostas())
+            QSKIP("the proposal tables are not created by the migrations yet");
+        proposta("503TS00001", 3, "US", {1, 3});
+        TfSelecaoEquip* f = abre();
+        f->ComboBox2Enter();
+        QCOMPARE(f->ComboBox2->count(), 1);
+        QCOMPARE(f->ComboBox2->itemText(0), QString("2"));
+        // The unit standard of the proposal, fixed because the proposal has lines.
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("US"));
+        QVERIFY(!f->cbNome_Padrao_Unitario->isEnabled());
+        QCOMPARE(f->Label38->text(), QString("gpm"));
+        QCOMPARE(f->Label39->text(), QString("ft"));
+        QCOMPARE(f->Label10->text(), QString("ft"));
+        QCOMPARE(f->Label6->text(), QString("psi"));
+        QCOMPARE(f->lblUnidPot->text(), QString("hp"));
+        QCOMPARE(f->Fatores_Unidade_.H_Fator, 0.3048);
+
+        // Every item has a line: the list is empty.
+        db::exec(banco->db(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', 2)");
+        f->ComboBox2Enter();
+        QCOMPARE(f->ComboBox2->count(), 0);
+
+        // Choosing an item sets the current line and the reference line.
+        f->ComboBox2->setEditText("2");
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("2"));
+        QCOMPARE(f->Linha_Ref_Altern_Atual, QString("2"));
+    }
+
+    void padraoUnitarioSoSemLinhasESemVazao()
+    {
+        if (!temPropostas())
+            QSKIP("the proposal tables are not created by the migrations yet");
+        proposta("503TS00002", 2, "SI");
+        TfSelecaoEquip* f = abre(false, "503TS00002");
+        f->ComboBox2Enter();
+        QCOMPARE(f->ComboBox2->count(), 2);
+        QVERIFY(f->cbNome_Padrao_Unitario->isEnabled());
+        escolhe(f->cbNome_Padrao_Unitario, "SI l/s");
+        QCOMPARE(f->Label38->text(), QString("l/s"));
+        QCOMPARE(f->Fatores_Unidade_.Q_Fator, 3.6);
+        // The first flow typed fixes the unit standard.
+        f->eVazao->setText("10");
+        QVERIFY(!f->cbNome_Padrao_Unitario->isEnabled());
+        QCOMPARE(f->ponto.Vazao_Base, 36.0);
+    }
+
+    void tipoDeLinha()
+    {
+        TfSelecaoEquip* f = abre();
+        QCOMPARE(f->eLinha_Ref_Altern->text(), QString("0"));
+        QVERIFY(!f->eLinha_Ref_Altern->isEnabled());
+        f->rgTipo_Linha_Proposta->setItemIndex(1);
+        QVERIFY(f->eLinha_Ref_Altern->isEnabled());
+        f->eLinha_Ref_Altern->setText("2");
+        QCOMPARE(f->Linha_Ref_Altern_Atual, QString("2"));
+        // A new activation keeps the line type and the frequency.
+        f->rb50->click();
+        f->FormActivate();
+        QCOMPARE(f->rgTipo_Linha_Proposta->itemIndex(), 1);
+        QCOMPARE(sessao().Frequencia_Atual, QString("50"));
+        f->rgTipo_Linha_Proposta->setItemIndex(0);
+        QCOMPARE(f->eLinha_Ref_Altern->text(), QString("0"));
+        QVERIFY(!f->eLinha_Ref_Altern->isEnabled());
+    }
+
+    // ---- Series, liquid, materials --------------------------------------------------------------
+
+    void serieLiquidoEMateriais()
+    {
+        TfSelecaoEquip* f = abre();
+        escolhe(f->cbAplicacao, "Saneamento");
+        QVERIFY(f->cbModelo->findText("WQB-ETA") >= 0);
+        QCOMPARE(f->cbModelo->currentIndex(), -1);
+        escolhe(f->cbModelo, "WQB-ETA");
+        QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("H"));
+        QCOMPARE(sessao().Roscada_Flangeada_Atual, QString("F"));
+        QVERIFY(!f->DBImage1->pixmap().isNull());
+        QVERIFY(f->Memo1->toPlainText().contains("sucção axial"));
+        QVERIFY(f->pAlerta->isHidden());
+        QCOMPARE(f->dblcbComb_Matl->count(), 0); // no liquid yet
+        QVERIFY(f->DBLookupComboBox1->findText("Água limpa") >= 0);
+        QCOMPARE(f->DBLookupComboBox1->findText("Polpa de minério"), -1);
+
+        escolhe(f->DBLookupComboBox1, "Água limpa");
+        QCOMPARE(f->Cod_Liquido_Selecao, 1);
+        QCOMPARE(f->Densidade_Liquido, 1.0);
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.0, 2));
+        QStringList comb;
+        for (int i = 0; i < f->dblcbComb_Matl->count(); ++i)
+            comb << f->dblcbComb_Matl->itemText(i);
+        QCOMPARE(comb, QStringList({"AA", "AI", "FB", "FF"}));
+
+        QVERIFY(f->pMateriais->isHidden());
+        escolhe(f->dblcbComb_Matl, "FB");
+        QCOMPARE(sessao().Comb_Matl_Atual, QString("FB"));
+        QVERIFY(!f->pMateriais->isHidden());
+        QCOMPARE(f->lblMatRotor->text(), QString("GCUSN10"));
+        QCOMPARE(f->lblMatCorpo->text(), QString("A48CL30"));
+        QCOMPARE(f->lblMatEixo->text(), QString("SAE 1045"));
+        f->btnMatOkClick();
+        QVERIFY(f->pMateriais->isHidden());
+
+        // Another series keeps the liquid when the series may pump it.
+        escolhe(f->cbModelo, "WQB-VT");
+        QCOMPARE(f->DBLookupComboBox1->currentText(), QString("Água limpa"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void alertaDaSerie()
+    {
+        db::exec(banco->db(), "UPDATE MODELO_BOMBAS SET COM_CURVA = 'N' WHERE MODELO = 'WQB-DRENO'");
+        db::exec(banco->db(), "UPDATE MODELO_BOMBAS SET SELECAO_PROJETISTA = 'N' WHERE MODELO = 'ZOQ'");
+        TfSelecaoEquip* f = abre();
+        escolhe(f->cbAplicacao, "Saneamento");
+        escolhe(f->cbModelo, "WQB-DRENO");
+        QVERIFY(!f->pAlerta->isHidden());
+        QCOMPARE(f->pAlerta->x(), 5);
+        QCOMPARE(f->pAlerta->y(), 14);
+        QVERIFY(f->pAlerta->width() >= 267);
+        QVERIFY(f->pAlerta->height() >= 380);
+        QCOMPARE(f->findChild<QLabel*>("lblContatoIndustrias")->text(), QString("Eng. Marcos Tavares"));
+        QVERIFY(f->findChild<QLabel*>("lblFoneMineracao")->text().contains("mineracao@wqb.example"));
+        QCOMPARE(f->findChild<QLabel*>("lblAlerta1")->text(), QString("Equipamento não disponível para  Seleção"));
+        // The panel only informs: the series stays chosen.
+        QCOMPARE(f->cbModelo->currentText(), QString("WQB-DRENO"));
+        f->btnOKAltertaClick();
+        QVERIFY(f->pAlerta->isHidden());
+        // Not offered to designers: the alert is shown only for the scratch proposal.
+        escolhe(f->cbModelo, "ZOQ");
+        QVERIFY(f->pAlerta->isHidden());
+        sessao().Num_Proposta_Atual = "PROJETISTA";
+        escolhe(f->cbModelo, "WQB-ETA");
+        escolhe(f->cbModelo, "ZOQ");
+        QVERIFY(!f->pAlerta->isHidden());
+        escolhe(f->cbModelo, "WQB-ETA");
+        QVERIFY(f->pAlerta->isHidden());
+    }
+
+    void regrasDaFamilia()
+    {
+        TfSelecaoEquip* f = abre();
+        // B: pressures and NPSH available written "0" and hidden.
+        f->ePressao_Suc->setText("2");
+        serie(f, "Drenagem", "WQB-DRENO");
+        QCOMPARE(f->ePressao_Suc->text(), QString("0"));
+        QCOMPARE(f->ePressao_Rec->text(), QString("0"));
+        QCOMPARE(f->Edit25->text(), QString("0"));
+        for (QWidget* w : std::initializer_list<QWidget*>{f->ePressao_Suc, f->ePressao_Rec, f->Difer, f->Edit25, f->Label6, f->Label7,
+                                                          f->Label8, f->Label10, f->Label20, f->Label21, f->Label22, f->Label36})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QVERIFY(f->PROFU_POCO->isHidden());
+
+        // V: the well depth group is shown.
+        serie(f, "Drenagem", "WQB-VT");
+        for (QWidget* w : std::initializer_list<QWidget*>{f->Label18, f->Label19, f->PROFU_POCO, f->RadioGroup2, f->RadioGroup3})
+            QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+        QVERIFY(!f->ePressao_Suc->isHidden());
+        QVERIFY(!f->Edit25->isHidden());
+
+        // S: pressures and the NPSH unit hidden, the NPSH edit shown.
+        serie(f, "Poços", "WQB-SUB");
+        QVERIFY(f->ePressao_Suc->isHidden());
+        QVERIFY(f->Label22->isHidden());
+        QVERIFY(f->Label10->isHidden());
+        QVERIFY(!f->Edit25->isHidden());
+        QVERIFY(!f->Label36->isHidden());
+        QVERIFY(f->PROFU_POCO->isHidden());
+
+        // H: everything back.
+        serie(f, "Indústria", "WQB-ETA");
+        QVERIFY(!f->ePressao_Suc->isHidden());
+        QVERIFY(!f->Label10->isHidden());
+        QVERIFY(f->PROFU_POCO->isHidden());
+    }
+
+    // ---- Duty point -----------------------------------------------------------------------------
+
+    void pontoDeTrabalho()
+    {
+        TfSelecaoEquip* f = abre();
+        f->eDensidade->setText(formataNumero(1.0, 2));
+        struct Passo {
+            const char* campo; // the edit typed in and then left
+            const char* texto; // nullptr: left as it is
+            QString recalque, diferencial, altura;
+            double alturaBase;
+        };
+        const Passo passos[] = {
+            {"eAlt_Manom", "50", n(5), n(5), n(50), 50},
+            {"ePressao_Suc", "2", "", n(5), n(50), 50},      // typing a suction pressure empties the discharge
+            {"ePressao_Rec", nullptr, n(7), n(5), n(50), 50}, // leaving it empty re-derives it from the head
+            {"ePressao_Rec", "6", "6", n(4), n(40), 40},
+            {"eDensidade", "0,8", "6", n(4), n(50), 50},
+        };
+        int i = 0;
+        for (const Passo& p : passos) {
+            ++i;
+            auto* e = f->findChild<QLineEdit*>(p.campo);
+            QVERIFY(e);
+            if (p.texto)
+                e->setText(p.texto);
+            if (e == f->eAlt_Manom) f->eAlt_ManomExit();
+            else if (e == f->ePressao_Suc) f->ePressao_SucExit();
+            else if (e == f->ePressao_Rec) f->ePressao_RecExit();
+            else if (e == f->eDensidade) f->eDensidadeExit();
+            const QByteArray onde = "step " + QByteArray::number(i);
+            QVERIFY2(f->ePressao_Rec->text() == p.recalque, onde + " discharge " + f->ePressao_Rec->text().toUtf8());
+            QVERIFY2(f->Difer->text() == p.diferencial, onde + " differential " + f->Difer->text().toUtf8());
+            QVERIFY2(f->eAlt_Manom->text() == p.altura, onde + " head " + f->eAlt_Manom->text().toUtf8());
+            QVERIFY2(qAbs(f->ponto.Altura_Base - p.alturaBase) < 1e-9, onde);
+        }
+        QVERIFY(mensagens.isEmpty());
+
+        // Emptied head and suction pressure become "0"; leaving the defaults.
+        f->eAlt_Manom->clear();
+        QCOMPARE(f->eAlt_Manom->text(), QString("0"));
+        QCOMPARE(f->ponto.Altura_Base, 0.0);
+        f->ePressao_Suc->clear();
+        QCOMPARE(f->ePressao_Suc->text(), QString("0"));
+        QVERIFY(f->ePressao_Rec->text().isEmpty());
+        f->Edit14Exit();
+        f->Edit18Exit();
+        f->Edit25Exit();
+        QCOMPARE(f->Edit14->text(), QString("25"));
+        QCOMPARE(f->Edit18->text(), QString("1"));
+        QCOMPARE(f->Edit25->text(), QString("10"));
+        QCOMPARE(f->ponto.NPSH_Disp_Base, 10.0);
+    }
+
+    // The enter and exit rules run when the focus moves, as typing and tabbing do.
+    void regrasPeloFoco()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        f->eDensidade->setText(formataNumero(1.0, 2));
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f))
+            QSKIP("the window cannot be activated on this platform");
+        f->eAlt_Manom->setFocus(Qt::TabFocusReason);
+        f->eAlt_Manom->setText("50");
+        f->eVazao->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(f->ePressao_Rec->text(), n(5));
+        QCOMPARE(f->Difer->text(), n(5));
+        f->cbRotacao->setEditText("3500");
+        f->cbRotacao->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(f->cbRotacao->count() > 0);
+        QVERIFY(f->cbRotacao->currentText().isEmpty());
+        f->Edit25->setFocus(Qt::TabFocusReason);
+        f->Edit14->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(f->Edit25->text(), QString("10"));
+        // A bad number: the message, and the focus back on the edit.
+        f->eVazao->setFocus(Qt::TabFocusReason);
+        f->eVazao->setText("x");
+        f->Edit14->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("O valor de \"Vazão\" não é um número: \"x\"."));
+        QTRY_VERIFY(f->eVazao->hasFocus());
+    }
+
+    void pontoDeTrabalhoTextoInvalido()
+    {
+        TfSelecaoEquip* f = abre();
+        f->eDensidade->setText(formataNumero(1.0, 2));
+        f->eAlt_Manom->setText("50");
+        f->eAlt_ManomExit();
+        f->eVazao->setText("1OO");
+        f->eVazaoExit();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second, QString("O valor de \"Vazão\" não é um número: \"1OO\"."));
+        // A density that is not a number: a message, nothing recomputed.
+        mensagens.clear();
+        f->eDensidade->setText("um");
+        f->eDensidadeExit();
+        QCOMPARE(textos(), QStringList({"O valor de \"Densidade\" não é um número: \"um\"."}));
+        QCOMPARE(f->eAlt_Manom->text(), n(50));
+        QCOMPARE(f->ePressao_Rec->text(), n(5));
+    }
+
+    void cancelar()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        f->ComboBox2->setEditText("1");
+        pontoPadrao(f);
+        f->ePressao_Suc->setText("1");
+        f->BitBtn4->click();
+        QCOMPARE(f->eAlt_Manom->text(), QString("0"));
+        QCOMPARE(f->ePressao_Suc->text(), QString("0"));
+        for (QLineEdit* e : {f->eVazao, f->Edit14, f->ePressao_Rec, f->Difer, f->Edit18, f->Edit25, f->eDensidade})
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        QVERIFY(f->cbRotacao->currentText().isEmpty());
+        QCOMPARE(f->cbRotacao->count(), 0);
+        QVERIFY(f->Memo1->toPlainText().isEmpty());
+        QVERIFY(f->eAlt_Manom->isEnabled());
+        QCOMPARE(f->cbModelo->currentText(), QString("WQB-ETA"));
+        QCOMPARE(f->DBLookupComboBox1->currentText(), QString("Água limpa"));
+        QCOMPARE(f->dblcbComb_Matl->currentText(), QString("FF"));
+        QCOMPARE(f->ComboBox2->currentText(), QString("1"));
+        QCOMPARE(f->ponto.Altura_Base, 0.0);
+    }
+
+    // ---- Quantity and association ---------------------------------------------------------------
+
+    void quantidadeEAssociacao()
+    {
+        TfSelecaoEquip* f = abre();
+        f->Edit2->setText("3");
+        QVERIFY(f->rgTipoAssoc->isEnabled());
+        QCOMPARE(sessao().Qtd_Bombas_Atual, QString("3"));
+        f->rgTipoAssoc->setItemIndex(1);
+        QVERIFY(!f->pAssociacao->isHidden());
+        QCOMPARE(f->Label4->text(), QString("Alt.man. p/ 1 bomba"));
+        QCOMPARE(f->Label35->text(), QString("Vazão p/ 1 bomba"));
+        for (const char* bom : {"2", "3", "0"}) {
+            f->eQtdAssoc->setText(bom);
+            f->eQtdAssocExit();
+        }
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
+        for (const char* ruim : {"1", "4"}) {
+            mensagens.clear();
+            f->eQtdAssoc->setText(ruim);
+            f->eQtdAssocExit();
+            QCOMPARE(textos(), QStringList({"Número de bombas associadas inválido."}));
+        }
+        f->eQtdAssoc->clear();
+        f->btnAssocClick();
+        QVERIFY(!f->pAssociacao->isHidden()); // empty: stays open
+        f->eQtdAssoc->setText("2");
+        f->btnAssocClick();
+        QVERIFY(f->pAssociacao->isHidden());
+
+        // "Qtd" 0 changes nothing; 1 disables the group and selects "Nenhuma".
+        f->Edit2->setText("0");
+        QVERIFY(f->rgTipoAssoc->isEnabled());
+        QCOMPARE(f->rgTipoAssoc->itemIndex(), 1);
+        f->Edit2->setText("1");
+        QVERIFY(!f->rgTipoAssoc->isEnabled());
+        QCOMPARE(f->rgTipoAssoc->itemIndex(), 0);
+        QCOMPARE(f->Label4->text(), QString("Altura manométrica"));
+        QCOMPARE(f->Label35->text(), QString("Vazão"));
+        // The arrows step the quantity.
+        f->UpDown1->acima->click();
+        QCOMPARE(f->Edit2->text(), QString("2"));
+        QVERIFY(f->rgTipoAssoc->isEnabled());
+        f->UpDown1->abaixo->click();
+        f->UpDown1->abaixo->click();
+        f->UpDown1->abaixo->click();
+        QCOMPARE(f->Edit2->text(), QString("0"));
+    }
+
+    // ---- Frequency and speed --------------------------------------------------------------------
+
+    void frequenciaERotacoes()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        QVERIFY(f->rb60->isChecked());
+        f->cbRotacaoEnter();
+        QCOMPARE(sessao().Frequencia_Atual, QString("60"));
+        QStringList r60;
+        for (int i = 0; i < f->cbRotacao->count(); ++i)
+            r60 << f->cbRotacao->itemText(i);
+        QVERIFY(r60.contains("3500"));
+        QVERIFY(r60.contains("1750"));
+        QVERIFY(f->cbRotacao->currentText().isEmpty());
+        for (int i = 1; i < r60.size(); ++i)
+            QVERIFY(r60[i - 1].toInt() < r60[i].toInt());
+
+        f->cbRotacao->setEditText("3500");
+        f->rb50->click();
+        QCOMPARE(sessao().Frequencia_Atual, QString("50"));
+        QCOMPARE(f->cbRotacao->count(), 0);
+        QVERIFY(f->cbRotacao->currentText().isEmpty());
+        f->cbRotacaoEnter();
+        QStringList r50;
+        for (int i = 0; i < f->cbRotacao->count(); ++i)
+            r50 << f->cbRotacao->itemText(i);
+        QVERIFY(r50.contains("2900"));
+        QVERIFY(!r50.contains("3500"));
+        // Activation keeps the frequency shown.
+        f->FormActivate();
+        QCOMPARE(sessao().Frequencia_Atual, QString("50"));
+        f->rb60->click();
+        QCOMPARE(sessao().Frequencia_Atual, QString("60"));
+        QCOMPARE(f->cbRotacao->count(), 0);
+    }
+
+    // ---- The selection run ----------------------------------------------------------------------
+
+    void selecaoCompleta()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        QVERIFY(f->isVisible());
+        f->BitBtn3->click();
+        QVERIFY2(!f->isVisible(), qPrintable(textos().join('|')));
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY(c);
+        QVERIFY(c->resultado.ok);
+        QVERIFY(!c->resultado.aceitos().empty());
+        QCOMPARE(c->entrada.modelo, QString("WQB-ETA"));
+        QCOMPARE(c->entrada.combMatl, QString("FF"));
+        QCOMPARE(c->entrada.vazao, QString("100"));
+        QCOMPARE(c->entrada.altura, n(50));
+        QCOMPARE(c->entrada.rotacao, QString("3500"));
+        QCOMPARE(c->entrada.frequencia, 60);
+        QCOMPARE(c->entrada.login, QString("Vortiga"));
+        QCOMPARE(c->entrada.padraoUnitario, QString("SI"));
+        QVERIFY(c->fselecaocurva->isVisible());
+        QCOMPARE(sessao().Modelo_Atual, QString("WQB-ETA"));
+        QCOMPARE(sessao().Frequencia_Atual, QString("60"));
+        // The candidates are the user's rows of TEMPORAL.
+        QVERIFY(db::scalar(banco->db(), "SELECT COUNT(*) FROM TEMPORAL WHERE LOGIN_USUARIO = 'Vortiga' AND ESTADO = 'T'").toInt() > 0);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
+    }
+
+    void selecaoGuardaOPrimeiroAceito()
+    {
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        delete c->fselecaocurva.data(); // without the candidate list the form only records the run
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        f->BitBtn3Click();
+        QVERIFY(c->resultado.ok);
+        QVERIFY(c->candidato >= 0);
+        QCOMPARE(&c->resultado.linhas[static_cast<size_t>(c->candidato)], c->resultado.aceitos().front());
+        QCOMPARE(c->candidatoAtual()->estado, QString("T"));
+        // The 50 Hz run uses 50 Hz.
+        f->show();
+        f->rb50->click();
+        f->cbRotacao->setEditText("2900");
+        f->BitBtn3Click();
+        QCOMPARE(c->entrada.frequencia, 50);
+        QVERIFY(c->resultado.ok);
+        for (const auto& l : c->resultado.linhas)
+            QCOMPARE(l.freq, 50);
+    }
+
+    void selecaoSemVazao()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f, "", "50");
+        f->activateWindow();
+        const bool ativa = QTest::qWaitForWindowActive(f);
+        mensagens.clear();
+        f->BitBtn3->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second, QString("É obrigatório a informação da Vazão."));
+        QVERIFY(f->isVisible());
+        QVERIFY(!ContextoSelecao::atual()->resultado.ok);
+        QVERIFY(!ContextoSelecao::atual()->fselecaocurva->isVisible());
+        if (ativa)
+            QTRY_VERIFY(f->eVazao->hasFocus());
+        QVERIFY(f->cbRotacao->currentText() == "3500"); // nothing else changed
+
+        // A speed that is not whole: reported, the form stays.
+        mensagens.clear();
+        f->eVazao->setText("100");
+        f->cbRotacao->setEditText("");
+        f->Edit14->setText("quente");
+        f->BitBtn3Click();
+        QCOMPARE(textos(), QStringList({"O valor de \"Temperatura\" não é um número: \"quente\"."}));
+        QVERIFY(f->isVisible());
+        QVERIFY(f->cbRotacao->currentText().isEmpty());
+    }
+
+    void selecaoNoPadraoUS()
+    {
+        // The same pump in SI and in the "US" standard.
+        QStringList tamanhosSI, tamanhosUS;
+        for (const char* padrao : {"SI", "US"}) {
+            TfSelecaoEquip* f = abre();
+            ContextoSelecao* c = ContextoSelecao::atual();
+            delete c->fselecaocurva.data();
+            escolhe(f->cbNome_Padrao_Unitario, padrao);
+            serie(f, "Saneamento", "WQB-ETA");
+            liquido(f, "Água limpa", "FF");
+            const bool us = QByteArray(padrao) == "US";
+            pontoPadrao(f, us ? "440,29" : "100", us ? "164,04" : "50");
+            f->Edit25->setText(us ? "32,81" : "10"); // NPSH available 10 m
+            if (us) {
+                QCOMPARE(f->Label38->text(), QString("gpm"));
+                QVERIFY(qAbs(f->ponto.Vazao_Base - 100.0) < 0.001);
+                QVERIFY(qAbs(f->ponto.Altura_Base - 50.0) < 0.001);
+            }
+            f->BitBtn3Click();
+            QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem));
+            QCOMPARE(c->entrada.padraoUnitario, QString(padrao));
+            QStringList& t = us ? tamanhosUS : tamanhosSI;
+            for (const auto* a : c->resultado.aceitos())
+                t << a->tamanho;
+            c->liberaTodos();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!tamanhosSI.isEmpty());
+        QCOMPARE(tamanhosUS, tamanhosSI);
+    }
+
+    // ---- Closing, keyboard, translation ---------------------------------------------------------
+
+    void sairLiberaTudo()
+    {
+        TfSelecaoEquip* f = abre();
+        QPointer<TfSelecaoEquip> p(f);
+        QVERIFY(!principal->isEnabled());
+        f->BitBtn1->click();
+        QVERIFY(principal->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(p.isNull());
+        QVERIFY(!ContextoSelecao::atual());
+    }
+
+    void fecharLiberaTudo()
+    {
+        TfSelecaoEquip* f = abre();
+        QPointer<TfSelecaoEquip> p(f);
+        f->close();
+        QVERIFY(principal->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(p.isNull());
+    }
+
+    void rotulosNomeiamSeusCampos()
+    {
+        TfSelecaoEquip* f = abre();
+        const QList<QPair<const char*, const char*>> pares = {
+            {"lblLiquidos", "DBLookupComboBox1"}, {"lblCombMatl", "dblcbComb_Matl"}, {"lblDensidade", "eDensidade"},
+            {"Label35", "eVazao"},                {"Label4", "eAlt_Manom"},          {"lblTemperatura", "Edit14"},
+            {"Label20", "ePressao_Suc"},          {"Label21", "ePressao_Rec"},       {"Label22", "Difer"},
+            {"lblViscosidade", "Edit18"},         {"Label36", "Edit25"},             {"lblRotacao", "cbRotacao"},
+            {"Label18", "PROFU_POCO"},            {"lblItem", "ComboBox2"},          {"lblQtd", "Edit2"},
+            {"lblTag", "Edit5"},                  {"lblAplicacao", "cbAplicacao"},   {"lblModelo", "cbModelo"},
+            {"lblPadraoUnitario", "cbNome_Padrao_Unitario"}, {"lblNumBombasAssoc", "eQtdAssoc"}};
+        for (const auto& [rotulo, campo] : pares) {
+            auto* l = f->findChild<QLabel*>(rotulo);
+            QVERIFY2(l, rotulo);
+            QVERIFY2(l->buddy() && l->buddy()->objectName() == QLatin1String(campo), rotulo);
+        }
+        // Every component named in the layout exists under its name.
+        for (const char* nome : {"GroupBox4", "GroupBox3", "GroupBox1", "GroupBox2", "Edit22", "Edit19", "Edit20", "Edit24", "Edit1",
+                                 "Edit23", "UpDown1", "rgTipo_Linha_Proposta", "eLinha_Ref_Altern", "DBImage1", "Memo1", "Label25",
+                                 "Label26", "rgTipoAssoc", "Label38", "Label39", "btnAmt", "BitBtn5", "Label6", "Label7", "Label8",
+                                 "RadioButton3", "RadioButton4", "Label10", "rb50", "rb60", "Label11", "Label19", "RadioGroup2",
+                                 "RadioGroup3", "pAssociacao", "chbCurvaSistema", "btnAssoc", "lblUnidPot", "pMateriais",
+                                 "lblMatCorpo", "lblMatRotor", "lblMatEixo", "btnMatOk", "pAlerta", "btnOKAlterta", "BitBtn6",
+                                 "BitBtn3", "BitBtn4", "BitBtn1"})
+            QVERIFY2(f->findChild<QWidget*>(nome), nome);
+        QVERIFY(f->RadioButton4->isChecked());
+        QCOMPARE(f->Edit5->maxLength(), 15);
+        QCOMPARE(f->Edit18->maxLength(), 7);
+        QCOMPARE(f->Edit25->maxLength(), 5);
+        QVERIFY(!f->Difer->isEnabled());
+    }
+
+    void escapeCancelaEnterSeleciona()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QVERIFY(f->eVazao->text().isEmpty());
+        QVERIFY(f->eDensidade->text().isEmpty());
+        f->eDensidade->setText(formataNumero(1.0, 2));
+        pontoPadrao(f);
+        QTest::keyClick(f, Qt::Key_Return);
+        QVERIFY2(!f->isVisible(), qPrintable(textos().join('|')));
+        QVERIFY(ContextoSelecao::atual()->resultado.ok);
+    }
+
+    void traduzNaAtivacao()
+    {
+        TfSelecaoEquip* f = abre();
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        sessao().Idioma_Sistema = 2;
+        f->FormActivate();
+        QCOMPARE(f->windowTitle(), QString("Equipment Selection"));
+        QCOMPARE(f->BitBtn4->text(), QString("&Cancel"));
+        QCOMPARE(f->Label35->text(), QString("Flow"));
+        QCOMPARE(f->GroupBox1->title(), QString("Operating Data"));
+        QCOMPARE(f->rgTipoAssoc->botao(1)->text(), QString("Series"));
+        QCOMPARE(f->Label38->text(), QString("gpm")); // unit captions stay those of the standard
+        f->Edit2->setText("3");
+        f->rgTipoAssoc->setItemIndex(2);
+        QCOMPARE(f->Label35->text(), QString("Flow per pump"));
+        sessao().Idioma_Sistema = 1;
+        f->FormActivate();
+        QCOMPARE(f->Label35->text(), QString("Caudal p/ 1 bomba"));
+        QCOMPARE(f->Label38->text(), QString("gpm"));
+        sessao().Idioma_Sistema = 0;
+        f->FormActivate();
+        QCOMPARE(f->Label35->text(), QString("Vazão p/ 1 bomba"));
+        QCOMPARE(f->BitBtn4->text(), QString("&Cancelar"));
+    }
+
+    void calculadora()
+    {
+        TfSelecaoEquip* f = abre();
+        const bool existe = !QStandardPaths::findExecutable("gnome-calculator").isEmpty() ||
+                            !QStandardPaths::findExecutable("kcalc").isEmpty() ||
+                            !QStandardPaths::findExecutable("galculator").isEmpty() ||
+                            !QStandardPaths::findExecutable("xcalc").isEmpty();
+        if (existe)
+            QSKIP("a desktop calculator is installed: it would be started");
+        f->BitBtn5->click();
+        QCOMPARE(textos(), QStringList({"Nenhuma calculadora está instalada neste computador."}));
+    }
+
+    // ---- Screenshots ----------------------------------------------------------------------------
+
+    void capturas()
+    {
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (pasta.isEmpty())
+            QSKIP("VORTIGA_CAPTURAS is not set");
+        QDir().mkpath(pasta);
+        if (temPropostas())
+            proposta("503TS00001", 3, "SI");
+        TfSelecaoEquip* f = abre();
+        f->showNormal();
+        f->resize(1280, 800);
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        escolhe(f->dblcbComb_Matl, "FB");
+        f->Edit2->setText("3");
+        f->rgTipoAssoc->setItemIndex(2);
+        pontoPadrao(f);
+        QCoreApplication::processEvents();
+        QVERIFY(f->grab().save(QDir(pasta).filePath("selecao_equip.png")));
+
+        db::exec(banco->db(), "UPDATE MODELO_BOMBAS SET COM_CURVA = 'N' WHERE MODELO = 'WQB-VT'");
+        serie(f, "Saneamento", "WQB-VT");
+        QCoreApplication::processEvents();
+        QVERIFY(f->grab().save(QDir(pasta).filePath("selecao_equip_alerta.png")));
+        ContextoSelecao::atual()->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        TfSelecaoEquip* g = abre(true);
+        g->showNormal();
+        g->resize(1280, 800);
+        serie(g, "Poços", "WQB-SUB");
+        QCoreApplication::processEvents();
+        QVERIFY(g->grab().save(QDir(pasta).filePath("selecao_equip_projeto.png")));
+
+        // In English, with every panel open.
+        sessao().Idioma_Sistema = 2;
+        g->FormActivate();
+        serie(g, "Drenagem", "WQB-VT");
+        liquido(g, "Água limpa", "FB");
+        escolhe(g->dblcbComb_Matl, "AI");
+        g->Edit2->setText("2");
+        g->rgTipoAssoc->setItemIndex(1);
+        db::exec(banco->db(), "UPDATE MODELO_BOMBAS SET COM_CURVA = 'N' WHERE MODELO = 'WQB-ETA'");
+        serie(g, "Saneamento", "WQB-ETA");
+        QCoreApplication::processEvents();
+        QVERIFY(g->grab().save(QDir(pasta).filePath("selecao_equip_ingles.png")));
+        sessao().Idioma_Sistema = 0;
+    }
+};
+
+QTEST_MAIN(TstSelecaoEquip)
+#include "tst_selecao_equip.moc"
