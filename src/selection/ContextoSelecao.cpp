@@ -48,7 +48,8 @@ void ContextoSelecao::liberaTodos()
     if (liberando_)
         return;
     liberando_ = true;
-    const QList<QWidget*> formas{fSelecaoEquip.data(), fselecaocurva.data(), fEquipSelecionado.data(), consulta.data()};
+    const QList<QWidget*> formas{fSelecaoEquip.data(), fselecaocurva.data(), fEquipSelecionado.data(), consulta.data(),
+                                fAmt.data(), fCurvaPerdaC.data()};
     for (QWidget* f : formas)
         if (f) {
             f->hide();

@@ -36,6 +36,8 @@ public:
     QPointer<Tfselecaocurva> fselecaocurva;
     QPointer<TfEquipSelecionado> fEquipSelecionado;
     QPointer<Tconsulta> consulta;
+    QPointer<QWidget> fAmt;         // total-head form
+    QPointer<QWidget> fCurvaPerdaC; // system-curve view
     QPointer<QWidget> principal;
 
     // The last selection run: its inputs and result; `candidato` is the index in

@@ -12,6 +12,8 @@ const std::vector<Migracao>& migracoes()
         migracao3Propostas,
         migracao4SelecaoCatalogo,
         migracao5BombaSelecionada,
+        migracao6Linhas,
+        migracao7PerdaCarga,
     };
     return lista;
 }

@@ -20,6 +20,8 @@ void migracao2Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao3Propostas(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao4SelecaoCatalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao5BombaSelecionada(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao6Linhas(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao7PerdaCarga(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();
