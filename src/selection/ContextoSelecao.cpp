@@ -1,5 +1,6 @@
 #include "selection/ContextoSelecao.h"
 
+#include "selection/Amt.h"
 #include "selection/ConsultaProposta.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoCurva.h"
@@ -32,6 +33,7 @@ ContextoSelecao* ContextoSelecao::cria(QWidget* principal)
     c->fselecaocurva = new Tfselecaocurva(c);
     c->fEquipSelecionado = new TfEquipSelecionado(c);
     c->consulta = new Tconsulta(c);
+    c->fAmt = new TfAmt(c);
     if (principal)
         principal->setEnabled(false);
     return c;

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "selection/ConstrVert.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vortiga::selecao {
 
@@ -357,8 +360,8 @@ void TfEquipSelecionado::montaTela()
     connect(BitBtn7, &QPushButton::clicked, this, [this] { abreAjuda(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(btnGravarSelec, &QPushButton::clicked, this, [this] { btnGravarClick(); });
-    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
+    connect(btnGravarSelec, &QPushButton::clicked, this, [this] { btnGravarClick(btnGravarSelec); });
+    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(btnGravar); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
     // "Cancelar" has no action on this form.
     connect(rgRoscada_Flangeada, &ui::RadioGroup::itemIndexChanged, this, [this] { Carga_Flange(); });
@@ -391,6 +394,7 @@ void TfEquipSelecionado::restauraTela()
     rgRoscada_Flangeada->setEnabled(true);
     construtivo_ = {};
     reserva_ = 0;
+    pFator_ = 0;
 }
 
 void TfEquipSelecionado::mostraSelecionado()
@@ -489,6 +493,7 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     std::optional<PadraoUnitario> padrao = Carga_Padrao_Unitario(db, entrada.padraoUnitario);
     const double pFator = r.Fatores_Unidade_.P_Fator != 0 ? r.Fatores_Unidade_.P_Fator
                                                            : (padrao ? padrao->fatores.P_Fator : 0.0);
+    pFator_ = pFator;
     eRendimento->setText(QString::number(catalogo::rendimentoExibido(c.rendimento)));
     eNpshReq->setText(formataNumero(c.npsh, 2));
     ePotCons->setText(formataNumero(c.potencia, 1));
@@ -605,9 +610,144 @@ void TfEquipSelecionado::BitBtn1Click()
     }
 }
 
-void TfEquipSelecionado::btnGravarClick()
+propostas::LinhaSelecao TfEquipSelecionado::linhaParaGravar(const hidraulica::Candidato& c) const
 {
-    ui::informa(this, QStringLiteral("Este formulário ainda não está disponível nesta versão."));
+    const Sessao& s = sessao();
+    const hidraulica::EntradaSelecao& e = contexto_->entrada;
+    const hidraulica::ResultadoSelecao& r = contexto_->resultado;
+    const TfSelecaoEquip* duty = contexto_->fSelecaoEquip.data();
+
+    propostas::LinhaSelecao l;
+    l.numero = eNum_Proposta->text();
+    l.versao = eVersao_Proposta->text();
+    l.item = eLinha_Proposta->text();
+    l.padraoUnitario = e.padraoUnitario;
+
+    // The duty point as the run used it, and the rest of the line as the duty-point form holds it.
+    l.tag = l.numero == QLatin1String("PROJETISTA") ? s.Tag_Atual : (duty ? duty->Edit5->text() : QString());
+    l.combMatl = e.combMatl;
+    l.qtdBombas = Edit8->text();
+    l.frequencia = e.frequencia;
+    l.liquido = eLiquido_Bombear->text();
+    l.temperatura = e.temperatura;
+    l.pesoEspecifico = duty ? duty->Densidade_Liquido : 0.0;
+    l.densidade = e.densidade;
+    l.viscosidadeSSU = e.viscosidadeSSU;
+    l.viscosidade = e.viscosidade;
+    l.vazao = e.vazao;
+    l.altura = e.altura;
+    l.pressaoSuccao = e.pressaoSuccao;
+    l.pressaoDescarga = duty ? duty->ePressao_Rec->text() : QString();
+    l.npshDisponivel = e.npshDisponivel;
+    l.rotacao = Edit12->text();
+    if (duty) {
+        l.linhaBasica = duty->rgTipo_Linha_Proposta->itemIndex() == 0;
+        l.linhaRefAltern = duty->Linha_Ref_Altern_Atual;
+        l.tipoAssociacao = std::max(0, duty->rgTipoAssoc->itemIndex());
+        l.qtdAssoc = duty->eQtdAssoc->text();
+    }
+
+    // The selected pump as this form shows it.
+    l.tipoDatasheet = s.Tipo_Datasheet_Atual;
+    l.potenciaConsumida = ePotCons->text();
+    l.motorRecomendado = ePotRec->text();
+    l.roscada = rgRoscada_Flangeada->itemIndex() == 1;
+    l.combMatlBomba = eComb_Matl->text();
+    l.materiais = {cbCor->currentText(), cbRot->currentText(), cbEix->currentText(),
+                   cbLuv->currentText(), cbAdc->currentText(), cbAdr->currentText()};
+    l.succao = {eDiam_Suc->text(), cbNorma_Suc->currentText(), cbClasse_Suc->currentText(), cbPosicao_suc->currentText()};
+    l.descarga = {eDiam_Des->text(), cbNorma_Des->currentText(), cbClasse_Des->currentText(),
+                  cbPosicao_Des->currentText()};
+
+    // The accepted candidate with the run's values.
+    l.candidato = c;
+    l.fatoresViscosidade = r.Fatores_Viscosidade;
+    l.vazaoCorrigida = r.Vazao_Corrigida;
+    l.pFator = pFator_;
+
+    // The total head of the total-head form, when it was used.
+    if (contexto_->fAmt)
+        if (auto* amt = contexto_->fAmt->findChild<QLineEdit*>(QStringLiteral("eAmt")))
+            l.amtCalculada = amt->text();
+    return l;
+}
+
+void TfEquipSelecionado::btnGravarClick(QObject* botao)
+{
+    const hidraulica::Candidato* c = contexto_ ? contexto_->candidatoAtual() : nullptr;
+    if (!c) {
+        ui::avisa(this, QStringLiteral("Escolha na lista o tamanho a aceitar."));
+        return;
+    }
+    const bool acessorios = botao == btnGravarSelec;
+    auto mostraFalha = [this](const propostas::FalhaLinha& f) {
+        ui::erro(this, f.mensagem([](const QString& t) { return ui::tr_(t); }));
+    };
+
+    propostas::LinhaSelecao l = linhaParaGravar(*c);
+    const QSqlDatabase db = db::database();
+    if (auto f = propostas::validaLinhaSelecao(db, l)) {
+        mostraFalha(*f);
+        return;
+    }
+
+    Sessao& s = sessao();
+    if (l.tipoDatasheet.trimmed().toUpper() == QLatin1String("V")) {
+        // The construction data of a vertical pump are asked first and saved with the line.
+        s.Num_Proposta_Atual = l.numero;
+        s.Versao_Proposta_Atual = l.versao;
+        s.Linha_Proposta_Atual = l.item;
+        TfConstrVert construcao(TfConstrVert::Modo::Escolhe, this);
+        construcao.defineEscolhas({});
+        construcao.exec();
+        if (construcao.avancou())
+            l.construcao = construcao.escolhas();
+        if (!contexto_ || contexto_->candidatoAtual() != c)
+            return; // the selection ended meanwhile
+    }
+
+    if (auto f = propostas::gravaLinhaSelecao(db, l)) {
+        mostraFalha(*f); // nothing was written; the form stays
+        return;
+    }
+
+    s.Num_Proposta_Atual = l.numero;
+    s.Versao_Proposta_Atual = l.versao;
+    s.Linha_Proposta_Atual = l.item;
+    hide();
+    contexto_->candidato = -1; // the candidate list is done with
+    retornaASelecao(l, acessorios);
+}
+
+// The accessory forms of the families are not part of this version: both buttons go back to the
+// duty point, with the next item of the proposal that has no line.
+void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios)
+{
+    QString proximo;
+    try {
+        proximo = propostas::proximoItemLivre(db::database(), gravada.numero, gravada.versao);
+    } catch (const db::DbError&) {
+        proximo = QString::number(gravada.item.trimmed().toInt() + 1);
+    }
+    sessao().Linha_Proposta_Atual = proximo;
+    if (contexto_->fselecaocurva)
+        contexto_->fselecaocurva->hide();
+    TfSelecaoEquip* duty = contexto_->fSelecaoEquip.data();
+    if (duty) {
+        duty->ComboBox2Enter(); // the items without a line
+        const int i = duty->ComboBox2->findText(proximo);
+        if (i >= 0)
+            duty->ComboBox2->setCurrentIndex(i);
+        duty->ComboBox2->setEditText(proximo);
+        duty->show();
+        duty->raise();
+        duty->activateWindow();
+    }
+    if (acessorios)
+        ui::informa(duty ? static_cast<QWidget*>(duty) : this,
+                    ui::tr_(QStringLiteral("Ítem %1 gravado. A seleção de acessórios ainda não está disponível nesta "
+                                           "versão: a seleção continua no ítem %2."))
+                        .arg(gravada.item, proximo));
 }
 
 QString TfEquipSelecionado::nomeLiquido() const

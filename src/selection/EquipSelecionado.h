@@ -2,6 +2,7 @@
 // The selected-pump form: the candidate accepted in the candidate list with its proposal key,
 // operating data, motor power with reserve, suggested materials and nozzle flanges.
 #include "catalogue/DadosBombaSelecionada.h"
+#include "proposals/GravaLinha.h"
 #include "selection/ContextoSelecao.h"
 
 #include <QPointer>
@@ -34,7 +35,13 @@ public:
     // Handlers, as the buttons run them.
     void BitBtn4Click();   // "Alterar": opens materials and flange ratings for editing
     void BitBtn1Click();   // "Voltar": back to the candidate list
-    void btnGravarClick(); // both save buttons
+    // Both save buttons: the line is saved with its family row (a vertical pump's construction
+    // data asked first) and the totals, in one transaction; then the selection goes on at the
+    // duty point with the next free item. `botao` is the button clicked.
+    void btnGravarClick(QObject* botao = nullptr);
+
+    // What the save would write for the current candidate, as the forms hold it now.
+    propostas::LinhaSelecao linhaParaGravar(const hidraulica::Candidato& c) const;
 
     // The motor reserve (%) applied to the loaded candidate.
     double reservaAplicada() const { return reserva_; }
@@ -49,10 +56,12 @@ private:
     void materialAlterado();
     void abreAjuda();
     QString nomeLiquido() const;
+    void retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios);
 
     QPointer<ContextoSelecao> contexto_;
     catalogo::ConstrutivoBocais construtivo_;
     double reserva_ = 0;
+    double pFator_ = 0; // power unit of the standard -> cv, of the loaded candidate
     bool carregando_ = false;
 
     QLineEdit *eNum_Proposta = nullptr, *eVersao_Proposta = nullptr, *eLinha_Proposta = nullptr;

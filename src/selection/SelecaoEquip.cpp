@@ -106,6 +106,20 @@ QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome)
     return b;
 }
 
+// Shows the total-head form of the selection (it writes its head back when it is left).
+void mostraAmt(QWidget* pai, ContextoSelecao* contexto)
+{
+    QWidget* amt = contexto ? contexto->fAmt.data() : nullptr;
+    if (!amt) {
+        ui::informa(pai, ui::tr_(QStringLiteral("Este formulário ainda não está disponível nesta versão.")) +
+                             QStringLiteral("\n\n") + ui::tr_(QStringLiteral("Cálculo AMT")));
+        return;
+    }
+    amt->show();
+    amt->raise();
+    amt->activateWindow();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -602,6 +616,7 @@ void TfSelecaoEquip::conecta()
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(btnAmt, &QPushButton::clicked, this, [this] { mostraAmt(this, contexto_); }); // the button stays hidden
 }
 
 QLineEdit* TfSelecaoEquip::edit(CampoPonto c) const
@@ -1245,8 +1260,7 @@ void TfSelecaoEquip::eVazaoExit()
     BitBtn3->setEnabled(true);
     saiCampo(CampoPonto::Vazao);
     if (chbCurvaSistema->isChecked())
-        ui::informa(this, ui::tr_(QStringLiteral("Este formulário ainda não está disponível nesta versão.")) +
-                              QStringLiteral("\n\n") + ui::tr_(QStringLiteral("Cálculo AMT")));
+        mostraAmt(this, contexto_);
 }
 
 void TfSelecaoEquip::eAlt_ManomExit() { saiCampo(CampoPonto::Altura); }
@@ -1265,8 +1279,7 @@ void TfSelecaoEquip::eDensidadeExit()
 {
     saiCampo(CampoPonto::Densidade);
     if (chbCurvaSistema->isChecked())
-        ui::informa(this, ui::tr_(QStringLiteral("Este formulário ainda não está disponível nesta versão.")) +
-                              QStringLiteral("\n\n") + ui::tr_(QStringLiteral("Cálculo AMT")));
+        mostraAmt(this, contexto_);
 }
 
 void TfSelecaoEquip::Edit18Exit()

@@ -596,12 +596,13 @@ private slots:
     {
         seleciona(pontoWqbEta());
         aceita(0);
+        // The session's proposal does not exist here: each save says so and nothing is written.
         botao(equip(), "btnGravar")->click();
         botao(equip(), "btnGravarSelec")->click();
         QCOMPARE(mensagens.size(), 2);
         for (const auto& m : mensagens) {
-            QCOMPARE(m.first, ui::TipoMensagem::Informacao);
-            QCOMPARE(m.second, QString("Este formulário ainda não está disponível nesta versão."));
+            QCOMPARE(m.first, ui::TipoMensagem::Erro);
+            QVERIFY2(m.second.contains("não foi encontrada"), qPrintable(m.second));
         }
         QVERIFY(equip()->isVisible());
         mensagens.clear();

@@ -7,6 +7,7 @@
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "db/Sql.h"
 #include "support/BancoTeste.h"
 #include "ui/Mensagens.h"
 
@@ -127,6 +128,24 @@ private slots:
         QVERIFY(!e->findChild<QLineEdit*>("ePotCons")->text().isEmpty());
         QVERIFY(!e->findChild<QLineEdit*>("ePotRec")->text().isEmpty());
         QVERIFY2(!w.isEnabled(), "the main window waits while the selection is open");
+
+        // "&Gravar e Retornar à Seleção" writes line 1 with its family row and the totals, and the
+        // duty form comes back for the next item, which is saved on the same proposal.
+        e->findChild<QPushButton*>("btnGravar")->click();
+        const QSqlDatabase d = banco->db();
+        QCOMPARE(db::scalar(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = '0'").toInt(), 1);
+        QCOMPARE(db::scalar(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = 'PROJETISTA' AND LINHA_PROPOSTA = 1").toInt(), 1);
+        QCOMPARE(db::scalar(d, "SELECT QTD_BOMBAS_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = '0'").toInt(), 1);
+        ContextoSelecao* sel = ContextoSelecao::atual();
+        QVERIFY(sel->fSelecaoEquip->isVisible());
+        QCOMPARE(sel->fSelecaoEquip->ComboBox2->currentText(), QString("2"));
+        sel->fSelecaoEquip->BitBtn3->click();
+        QVERIFY(sel->fselecaocurva->isVisible());
+        sel->fselecaocurva->findChild<QTableWidget*>("dbgSelecao")->setCurrentCell(1, 0);
+        sel->fselecaocurva->findChild<QPushButton*>("BitBtn3")->click();
+        sel->fEquipSelecionado->findChild<QPushButton*>("btnGravar")->click();
+        QCOMPARE(db::scalar(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = '0'").toInt(), 2);
+        QCOMPARE(db::scalar(d, "SELECT QTD_BOMBAS_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = '0'").toInt(), 2);
 
         // "Seleção" again brings the open selection forward instead of starting another.
         ContextoSelecao* antes = ContextoSelecao::atual();

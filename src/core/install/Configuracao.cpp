@@ -22,6 +22,7 @@ ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo)
     c.arquivoBaseLocal = s.value(QStringLiteral("pastas/base_local"), c.arquivoBaseLocal).toString();
     c.arquivoAjuda = s.value(QStringLiteral("pastas/ajuda"), c.arquivoAjuda).toString();
     c.nomeInstalacao = s.value(QStringLiteral("instalacao/nome"), c.nomeInstalacao).toString();
+    c.exportaDesenhos = s.value(QStringLiteral("desenhos/exportar"), c.exportaDesenhos).toString();
     return c;
 }
 
@@ -34,6 +35,7 @@ void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
     s.setValue(QStringLiteral("pastas/base_local"), c.arquivoBaseLocal);
     s.setValue(QStringLiteral("pastas/ajuda"), c.arquivoAjuda);
     s.setValue(QStringLiteral("instalacao/nome"), c.nomeInstalacao);
+    s.setValue(QStringLiteral("desenhos/exportar"), c.exportaDesenhos);
 }
 
 } // namespace vortiga

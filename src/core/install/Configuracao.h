@@ -14,6 +14,9 @@ struct ConfiguracaoLocal {
     QString arquivoBaseLocal = QStringLiteral("C:\\VORTIGA\\Vortiga.mdb");
     QString arquivoAjuda;                                // help file; empty: no help
     QString nomeInstalacao = QStringLiteral("WQB");     // the maker's installation row
+    // "S": the designer's accessory save exports the project's lines to the drawings database
+    // (alias "desenhos"); "N" (default): it does not.
+    QString exportaDesenhos = QStringLiteral("N");
 };
 
 QString arquivoConfiguracao(); // configDir()/vortiga.ini

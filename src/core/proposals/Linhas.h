@@ -6,10 +6,30 @@
 
 namespace vortiga {
 
-// Recomputes the totals of the proposal (number and version) from its lines.
+// Recomputes the totals of the proposal (number and version) from its lines, in one UPDATE of its
+// PROPOSTA row: pump lines (TIPO_DATASHEET other than "P") add QTD_BOMBAS x VALOR_UNIT_LIN_PROPOSTA
+// to the basic total (TIPO_LINHA_PROPOSTA "B", also counting their pumps) or to the alternative
+// total (any other line type, an empty one included); spare-parts lines ("P") add their
+// VALOR_UNIT_LIN_PROPOSTA to the basic or the alternative spare-parts total. The open quantity and
+// value are reset to the basic figures. A proposal without lines gets zeros.
+// Opens no transaction of its own, so that a caller's transaction may include it.
+// Throws db::DbError when a statement fails.
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// The tables from which a line is deleted, children first and LINHA_PROPOSTA last. The head-loss
+// tables are skipped when the database does not have them.
+const QStringList& tabelasExclusaoLinha();
+
 // Deletes the line from every line table and recomputes the totals, in one transaction.
+// The confirmation is the caller's business. Only rows of that number, version and line are
+// touched, so the designer's scratch proposal deletes only its own rows. A line that does not
+// exist deletes nothing and still brings the totals up to date.
+// Throws db::DbError naming the table that failed; nothing is changed then.
 void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha);
+
+// The proposal numbers that a user of role `cargo` and code `codUsuario` may open, each once, in
+// ascending order: every proposal for role "A"; for the other roles the proposals their role
+// reaches (propostas::condicaoAcesso) whose status is registered ("RE") or issued ("EM").
+QStringList Carga_cbNum_Proposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario);
 
 } // namespace vortiga

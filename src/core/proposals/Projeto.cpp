@@ -21,10 +21,13 @@ bool existe(const QSqlDatabase& db, const QString& sql, const QVariantList& valo
 
 const QStringList& tabelasLinhaProjeto()
 {
+    // The head-loss input of the scratch line stays on purpose: the next project finds it again.
+    // The slurry rows and spare parts go with the lines, so that a new line 1 can be written.
     static const QStringList t{QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("SIMPLES_PCQ"),
-                               QStringLiteral("ACESSORIO_LIN_PROPOSTA"), QStringLiteral("HORIZONTAL"),
-                               QStringLiteral("VERTICAIS"), QStringLiteral("SUBMERSIVEL"),
-                               QStringLiteral("SUBMERSA"), QStringLiteral("LINHA_PROPOSTA")};
+                               QStringLiteral("ACESSORIO_LIN_PROPOSTA"), QStringLiteral("SOBRESSALENTES"),
+                               QStringLiteral("HORIZONTAL"), QStringLiteral("VERTICAIS"),
+                               QStringLiteral("SUBMERSIVEL"), QStringLiteral("SUBMERSA"), QStringLiteral("POLPA"),
+                               QStringLiteral("LINHA_PROPOSTA")};
     return t;
 }
 

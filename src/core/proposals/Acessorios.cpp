@@ -1,0 +1,131 @@
+#include "proposals/Acessorios.h"
+
+#include "db/Sql.h"
+#include "session/Sessao.h"
+#include "text/Texto.h"
+
+#include <array>
+
+namespace vortiga {
+
+namespace {
+
+std::array<QString Reg_Aces::*, 15> atributos()
+{
+    return {&Reg_Aces::CA1,  &Reg_Aces::CA2,  &Reg_Aces::CA3,  &Reg_Aces::CA4,  &Reg_Aces::CA5,
+            &Reg_Aces::CA6,  &Reg_Aces::CA7,  &Reg_Aces::CA8,  &Reg_Aces::CA9,  &Reg_Aces::CA10,
+            &Reg_Aces::CA11, &Reg_Aces::CA12, &Reg_Aces::CA13, &Reg_Aces::CA14, &Reg_Aces::CA15};
+}
+
+double numeroObrigatorio(const QString& texto, const char* campo)
+{
+    const std::optional<double> v = lerNumero(texto);
+    if (!v)
+        throw db::DbError(QStringLiteral("O acessório não foi gravado: %1 \"%2\" não é um número.")
+                              .arg(QLatin1String(campo), texto));
+    return *v;
+}
+
+// An empty text is stored as an empty text, not as a missing value.
+QString textoGravado(const QString& texto)
+{
+    return texto.isNull() ? QString(0, QChar()) : texto;
+}
+
+} // namespace
+
+QString& Reg_Aces::ca(int n)
+{
+    Q_ASSERT(n >= 1 && n <= 15);
+    return this->*atributos()[static_cast<size_t>(n - 1)];
+}
+
+const QString& Reg_Aces::ca(int n) const
+{
+    Q_ASSERT(n >= 1 && n <= 15);
+    return this->*atributos()[static_cast<size_t>(n - 1)];
+}
+
+ChaveLinha chaveLinhaAtual()
+{
+    const Sessao& s = sessao();
+    return {s.Num_Proposta_Atual, s.Versao_Proposta_Atual, s.Linha_Proposta_Atual.trimmed().toInt(),
+            s.Tipo_Datasheet_Atual};
+}
+
+QString colunaPreco(const QString& moeda)
+{
+    if (moeda == QLatin1String("US$"))
+        return QStringLiteral("PRECO_UNITARIO_USS");
+    if (moeda == QLatin1String("FPK"))
+        return QStringLiteral("PRECO_UNITARIO_FPK");
+    return QStringLiteral("PRECO_UNITARIO_ACESSORIO");
+}
+
+QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    return db::scalar(db, QStringLiteral("SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                      {numero, versao})
+        .toString();
+}
+
+void Inic_Reg_Aces(Reg_Aces& r)
+{
+    r = Reg_Aces{};
+}
+
+void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda)
+{
+    if (r.CODIGO_SYMIX.isEmpty()) {
+        r.VALOR_UNITARIO = QStringLiteral("0");
+        return;
+    }
+    // The column name comes from a fixed list, never from the user.
+    const QVariant preco = db::scalar(
+        db, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(colunaPreco(moeda)), {r.CODIGO_SYMIX});
+    r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
+}
+
+void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave)
+{
+    const double valor = lerNumero(r.VALOR_UNITARIO).value_or(0.0);
+    const double quantidade = numeroObrigatorio(r.QUANTIDADE, "Quantidade");
+    const double desconto = numeroObrigatorio(r.PERC_DESCONTO, "Desconto");
+    const double fator = numeroObrigatorio(r.FATOR, "Fator");
+
+    QVariantList valores{chave.numero,
+                         chave.linha,
+                         chave.versao,
+                         textoGravado(chave.tipoDatasheet),
+                         textoGravado(r.ACESSORIO_PARA_BOMBA),
+                         textoGravado(r.DESCRICAO),
+                         quantidade,
+                         valor,
+                         desconto,
+                         fator,
+                         textoGravado(r.CODIGO_SYMIX)};
+    for (int i = 1; i <= 15; ++i)
+        valores << textoGravado(r.ca(i));
+    db::exec(db,
+             QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, "
+                            "TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, "
+                            "FATOR, CODIGO_SYMIX, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, "
+                            "CA14, CA15) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                            "?, ?)"),
+             valores);
+}
+
+double Preco_Venda_Acessorio(double precoUnitario, double fator, double desconto, double embalagem, double frete,
+                             double comissao, double encargosFinanceiros, double outros)
+{
+    long double acrescimo = 1.0L;
+    acrescimo += embalagem;
+    acrescimo += frete;
+    acrescimo += comissao;
+    acrescimo += encargosFinanceiros;
+    acrescimo += outros;
+    const long double preco = static_cast<long double>(precoUnitario) * fator * (1.0L - desconto) * acrescimo;
+    return static_cast<double>(preco);
+}
+
+} // namespace vortiga

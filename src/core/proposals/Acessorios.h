@@ -1,0 +1,66 @@
+#pragma once
+// The accessory rows of a proposal line (ACESSORIO_LIN_PROPOSTA): the record the scope forms and
+// the manual line editors fill, its reset, its price from the accessory catalogue, its insert, and
+// the selling price of one unit.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vortiga {
+
+// One accessory row less its key. Numbers are held as text, as typed (a decimal comma is
+// accepted) or as read from the catalogue. The defaults are those of Inic_Reg_Aces.
+struct Reg_Aces {
+    QString ACESSORIO_PARA_BOMBA; // the item-kind word ("ACIONADOR", "LUVA ELASTICA", "BASE", ...)
+    QString DESCRICAO;
+    QString QUANTIDADE = QStringLiteral("0");
+    QString PERC_DESCONTO = QStringLiteral("0"); // a fraction of one
+    QString VALOR_UNITARIO = QStringLiteral("0"); // in the proposal's currency
+    QString FATOR = QStringLiteral("1");
+    QString CODIGO_SYMIX; // item code of the accessory catalogue
+    QString CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, CA14, CA15;
+
+    // Attribute CA1 to CA15 by its number (1 to 15).
+    QString& ca(int n);
+    const QString& ca(int n) const;
+};
+
+// The key of the line an accessory row belongs to.
+struct ChaveLinha {
+    QString numero;
+    QString versao;
+    int linha = 0;
+    QString tipoDatasheet; // family letter of the line
+};
+
+// The current line of the session (Num_Proposta_Atual, Versao_Proposta_Atual,
+// Linha_Proposta_Atual, Tipo_Datasheet_Atual).
+ChaveLinha chaveLinhaAtual();
+
+// The catalogue price column for the proposal's currency: "US$" PRECO_UNITARIO_USS, "FPK"
+// PRECO_UNITARIO_FPK, any other PRECO_UNITARIO_ACESSORIO.
+QString colunaPreco(const QString& moeda);
+
+// The currency (MOEDA) of the proposal of that number and version; empty when not found.
+QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
+// Resets the record: kind and description empty, quantity "0", price "0", discount "0",
+// factor "1", item code and attributes empty.
+void Inic_Reg_Aces(Reg_Aces& r);
+
+// Sets VALOR_UNITARIO from the catalogue row of CODIGO_SYMIX in the currency's column: "0" when
+// the code is empty, empty text when the code is not in the catalogue or has no price there.
+// Throws db::DbError when the catalogue cannot be read.
+void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda);
+
+// Inserts the record as one row of the line. A VALOR_UNITARIO that is not a number (an empty one
+// included) is stored as 0. Throws db::DbError when QUANTIDADE, PERC_DESCONTO or FATOR is not a
+// number, or when the database refuses the row (a row of that kind exists already); no row is
+// written then.
+void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave);
+
+// Selling price of one unit: unit price x factor x (1 - discount) x (1 + packing + freight +
+// commission + financial charges + other), all rates fractions of one.
+double Preco_Venda_Acessorio(double precoUnitario, double fator, double desconto, double embalagem, double frete,
+                             double comissao, double encargosFinanceiros, double outros);
+
+} // namespace vortiga

@@ -1,0 +1,691 @@
+#include "proposals/GravaLinha.h"
+
+#include "catalogue/ListasSelecao.h"
+#include "db/Sql.h"
+#include "proposals/Linhas.h"
+#include "text/Texto.h"
+#include "units/Unidades.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace vortiga::propostas {
+
+namespace {
+
+// A text as written: never NULL, an empty text is stored as ''.
+QVariant texto(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+double finito(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// A typed number: a decimal comma is read as a point, an empty text is 0; nothing when the text is
+// not a number.
+std::optional<double> numeroDigitado(const QString& s)
+{
+    const std::optional<double> v = lerNumero(s);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+// A catalogue or session value written as a number: a text that is not a number counts as 0.
+double numero(const QString& s)
+{
+    return numeroDigitado(s).value_or(0.0);
+}
+
+// A whole number of at least `minimo`, as typed.
+std::optional<int> inteiroDigitado(const QString& s, int minimo)
+{
+    const std::optional<double> v = numeroDigitado(s.trimmed().isEmpty() ? QStringLiteral("x") : s);
+    if (!v || *v != std::trunc(*v) || *v < minimo || *v > 1e9)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+// A column of a catalogue row that may not be present in this database: empty text then.
+QString coluna(const std::optional<QSqlRecord>& r, const char* nome)
+{
+    if (!r)
+        return {};
+    const int i = r->indexOf(QLatin1String(nome));
+    if (i < 0 || r->isNull(i))
+        return {};
+    return r->value(i).toString().trimmed();
+}
+
+FalhaLinha falha(const QString& modelo, QStringList argumentos = {})
+{
+    return FalhaLinha{modelo, std::move(argumentos), {}};
+}
+
+// A statement the database refused, with the part of the save it belonged to.
+FalhaLinha falhaBanco(const QString& parte, const QString& tabela, const QString& detalhe)
+{
+    return FalhaLinha{QStringLiteral("Os dados não foram Gravados. A gravação parou em: %1 (%2)."), {parte, tabela},
+                      detalhe};
+}
+
+const QString kChaveVerticais =
+    QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+const char* const kColunasConstrucao[] = {
+    "BOMBA_TIPO_VER",      "ACIONAMENTO_VER",      "ROTOR_TIPO_VER",        "ROTOR_FLUXO_VER",
+    "MANC_COL_LUBRIF_VER", "MANC_ESCORA_LUBRIF_VER", "MANC_ESCORA_REFRIG_VER", "EIXO_ACOPLADOS_VER",
+    "EIXO_TUBO_VER",       "BOCA_DESC_VER",        "VEDACAO_VER",           "VEDACAO_LIQUIDO_VER",
+    "CONEXAO_AUX_VER_MANOMETRO", "CONEXAO_AUX_VER_DRENO", "CONEXAO_AUX_VER_AGUA", "CONEXAO_AUX_VER_LUB",
+    "SENTIDO_ROTAC_VER",
+};
+
+QVariantList valoresConstrucao(const ConstrucaoVertical& c)
+{
+    auto simNao = [](bool b) { return QVariant(b ? QStringLiteral("SIM") : QStringLiteral("NÃO")); };
+    return {texto(c.bombaTipo),       texto(c.acionamento),      texto(c.rotorTipo),     texto(c.rotorFluxo),
+            texto(c.mancColLubrif),   texto(c.mancEscoraLubrif), texto(c.mancEscoraRefrig), texto(c.eixoAcoplados),
+            texto(c.eixoTubo),        texto(c.bocaDesc),         texto(c.vedacao),       texto(c.vedacaoLiquido),
+            simNao(c.manometro),      simNao(c.dreno),           simNao(c.agua),         simNao(c.lubrificacao),
+            QVariant(c.horario ? QStringLiteral("H") : QStringLiteral("A"))};
+}
+
+// The numbers typed on the forms, with the caption the user knows them by.
+std::vector<std::pair<QString, QString>> numerosDigitados(const LinhaSelecao& l)
+{
+    return {
+        {QStringLiteral("Temperatura"), l.temperatura},
+        {QStringLiteral("Densidade"), l.densidade},
+        {QStringLiteral("Viscosidade"), l.viscosidade},
+        {QStringLiteral("Vazão"), l.vazao},
+        {QStringLiteral("Altura manométrica"), l.altura},
+        {QStringLiteral("Pressão de sucção"), l.pressaoSuccao},
+        {QStringLiteral("Pressão de descarga"), l.pressaoDescarga},
+        {QStringLiteral("NPSH disponível"), l.npshDisponivel},
+        {QStringLiteral("Rotação"), l.rotacao},
+        {QStringLiteral("Pot. consumida"), l.potenciaConsumida},
+        {QStringLiteral("Pot. do motor"), l.motorRecomendado},
+        {QStringLiteral("Quantidade de bombas associadas"), l.qtdAssoc},
+        {QStringLiteral("Altura manométrica total calculada"), l.amtCalculada},
+    };
+}
+
+// Checks of the values alone (no database).
+std::optional<FalhaLinha> validaValores(const LinhaSelecao& l)
+{
+    if (l.numero.trimmed().isEmpty() || l.versao.trimmed().isEmpty())
+        return falha(QStringLiteral("Número e revisão da proposta obrigatórios."));
+    if (!inteiroDigitado(l.item, 1))
+        return falha(QStringLiteral("\"%1\" não é um ítem válido: o ítem é um número inteiro a partir de 1."), {l.item});
+    if (l.candidato.modelo.trimmed().isEmpty() || l.candidato.tamanho.trimmed().isEmpty())
+        return falha(QStringLiteral("Escolha na lista o tamanho a aceitar."));
+    if (!inteiroDigitado(l.qtdBombas, 1))
+        return falha(QStringLiteral("A quantidade de bombas \"%1\" não é um número inteiro a partir de 1."),
+                     {l.qtdBombas});
+    for (const auto& [legenda, valor] : numerosDigitados(l))
+        if (!numeroDigitado(valor))
+            return falha(QStringLiteral("O valor \"%1\" de %2 não é um número."), {valor, legenda});
+    if (!l.linhaRefAltern.trimmed().isEmpty() && !inteiroDigitado(l.linhaRefAltern, 0))
+        return falha(QStringLiteral("O ítem de referência da alternativa \"%1\" não é um número inteiro."),
+                     {l.linhaRefAltern});
+    if (l.frequencia != 50 && l.frequencia != 60)
+        return falha(QStringLiteral("A frequência deve ser 50 ou 60 Hz."));
+    if (l.tipoAssociacao < 0 || l.tipoAssociacao > 2)
+        return falha(QStringLiteral("Tipo de associação inválido."));
+    if (l.tag.size() > 30)
+        return falha(QStringLiteral("O Tag tem no máximo 30 caracteres."));
+    if (l.liquido.size() > 60)
+        return falha(QStringLiteral("O Líquido tem no máximo 60 caracteres."));
+    const MateriaisLinha& m = l.materiais;
+    for (const QString* material : {&m.corpo, &m.rotor, &m.eixo, &m.luva, &m.anelCorpo, &m.anelRotor})
+        if (material->size() > 30)
+            return falha(QStringLiteral("O material \"%1\" tem mais de 30 caracteres."), {*material});
+    for (const BocalLinha* b : {&l.succao, &l.descarga}) {
+        if (b->diametro.size() > 10)
+            return falha(QStringLiteral("O diâmetro do flange \"%1\" tem mais de 10 caracteres."), {b->diametro});
+        for (const QString* t : {&b->norma, &b->classe, &b->posicao})
+            if (t->size() > 20)
+                return falha(QStringLiteral("O texto \"%1\" dos flanges tem mais de 20 caracteres."), {*t});
+    }
+    return std::nullopt;
+}
+
+// Checks against the database: the proposal exists and the item has no line yet.
+std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSelecao& l, int item)
+{
+    if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                   {l.numero, l.versao})
+            .toInt() == 0)
+        return falha(QStringLiteral("A proposta %1 revisão %2 não foi encontrada."), {l.numero, l.versao});
+    if (db::scalar(db,
+                   QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                  "AND LINHA_PROPOSTA = ?"),
+                   {l.numero, l.versao, item})
+            .toInt() > 0)
+        return falha(QStringLiteral("O ítem %1 já está gravado na proposta %2 revisão %3. Escolha outro ítem."),
+                     {QString::number(item), l.numero, l.versao});
+    return std::nullopt;
+}
+
+// The writer of one save: every statement of the save, in order, inside the caller's transaction.
+class Gravador {
+public:
+    Gravador(const QSqlDatabase& db, const LinhaSelecao& l, int item) : db_(db), l_(l), c_(l.candidato), item_(item) {}
+
+    void padraoUnitario()
+    {
+        db::exec(db_, QStringLiteral("UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
+                                     "VERSAO_PROPOSTA = ?"),
+                 {texto(l_.padraoUnitario), l_.numero, l_.versao});
+    }
+
+    void leConstrutivo()
+    {
+        construtivo_ = db::first(db_, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                                 {c_.modelo, c_.tamanho});
+    }
+
+    void linha()
+    {
+        const auto& f = l_.fatoresViscosidade;
+        const double vazaoMinima = numero(coluna(construtivo_, "VAZAO_MINIMA")) * c_.vazaoMinContinua / 100.0;
+        const double perdaColuna = c_.coluna ? c_.coluna->Perda_Coluna_Crivo : 0.0;
+        static const char* const associacao[] = {"N", "S", "P"};
+        const QVariantList valores{
+            l_.numero,
+            item_,
+            l_.versao,
+            texto(l_.tag),
+            texto(l_.combMatl),
+            *inteiroDigitado(l_.qtdBombas, 1),
+            QStringLiteral("A"),
+            QString::number(l_.frequencia),
+            texto(l_.liquido),
+            numero(l_.temperatura),
+            finito(l_.pesoEspecifico),
+            numero(l_.densidade),
+            l_.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),
+            numero(l_.viscosidade),
+            QDate::currentDate(),
+            numero(l_.vazao),
+            numero(l_.altura),
+            numero(l_.pressaoSuccao),
+            numero(l_.pressaoDescarga),
+            numero(l_.npshDisponivel),
+            numero(l_.rotacao),
+            texto(l_.tipoDatasheet),
+            finito(perdaColuna),
+            finito(c_.npsh),
+            finito(c_.rendimento),
+            numero(l_.potenciaConsumida),
+            numero(l_.motorRecomendado),
+            c_.modelo,
+            c_.tamanho,
+            finito(f[0]),
+            finito(f[2]),
+            finito(f[3]),
+            finito(f[4]),
+            finito(f[5]),
+            finito(f[1]),
+            finito(l_.vazaoCorrigida),
+            finito(c_.alturaCorrigida),
+            c_.rotacao,
+            finito(c_.amtShutoff),
+            finito(vazaoMinima),
+            l_.linhaBasica ? QStringLiteral("B") : QStringLiteral("A"),
+            l_.linhaRefAltern.trimmed().isEmpty() ? 0 : *inteiroDigitado(l_.linhaRefAltern, 0),
+            QString::fromLatin1(associacao[l_.tipoAssociacao]),
+            numero(l_.qtdAssoc),
+            l_.roscada ? QStringLiteral("R") : QStringLiteral("F"),
+            texto(coluna(construtivo_, "SENTIDO_ROTACAO")),
+        };
+        db::exec(db_,
+                 QStringLiteral(
+                     "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
+                     "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, PESO_ESPECIFICO, DENSIDADE, "
+                     "VISCOSIDADE_UNIDADE, VISCOSIDADE, DATA_LINHA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, "
+                     "PRESSAO_SUCCAO, PRESSAO_DESCARGA, NPSH_DISPONIVEL, ROTACAO_NOMINAL, TIPO_DATASHEET, "
+                     "PERDA_COLUNA_CRIVO, NPSH_REQUERIDO, RENDIMENTO_NOMINAL, POTENCIA_ABSORVIDA_NOMINAL, "
+                     "MOTOR_RECOMENDADO, MODELO, TAMANHO, FQ, FH1, FH2, FH3, FH4, FR, QC, HC, ROTACAO_CURVA, AMT_SHUTOFF, "
+                     "VAZAO_MINIMA_CONTINUA, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, tipo_associacao, qtd_assoc, "
+                     "ROSCADA_FLANGEADA, SENTIDO_ROTACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 valores);
+    }
+
+    void totais() { Atualiza_Totais(db_, l_.numero, l_.versao); }
+
+    void codigoErp()
+    {
+        codigoErp_.clear();
+        if (!db::tableExists(db_, QStringLiteral("BOMBA_SYMIX")))
+            return;
+        const auto r = db::first(db_,
+                                 QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
+                                                "AND COMB_MATL = ?"),
+                                 {c_.modelo, c_.tamanho, texto(l_.combMatlBomba)});
+        codigoErp_ = db::text(r, QStringLiteral("COD_SYMIX_BOMBA"));
+    }
+
+    void horizontal()
+    {
+        const DiametrosHorizontal d = diametrosHorizontal(c_.diamInterno, c_.diamExt);
+        const MateriaisLinha& m = l_.materiais;
+        db::exec(db_,
+                 QStringLiteral(
+                     "INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_HOR, "
+                     "MATL_ROTOR_HOR, MATL_ANEL_DESGASTE_CORPO_HOR, MATL_ANEL_DESGASTE_ROTOR_HOR, MATL_EIXO_HOR, "
+                     "MATL_LUVA_PROTETORA_EIXO_HOR, FLANGE_SUCCAO_POSICAO_HOR, FLANGE_DESCARGA_POSICAO_HOR, "
+                     "FLANGE_SUCCAO_DIAM_HOR, FLANGE_DESCARGA_DIAM_HOR, VEDACAO_GAXETA_HOR, FLANGE_SUCCAO_NORMA_HOR, "
+                     "FLANGE_SUCCAO_CLASSE_HOR, FLANGE_DESCARGA_NORMA_HOR, FLANGE_DESCARGA_CLASSE_HOR, COD_SYMIX_HOR, "
+                     "ROTOR_DIA_PROJ_EXT_HOR, ROTOR_DIA_PROJ_INT_HOR) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {l_.numero, item_, l_.versao, texto(l_.tipoDatasheet), texto(m.corpo), texto(m.rotor),
+                  texto(m.anelCorpo), texto(m.anelRotor), texto(m.eixo), texto(m.luva), texto(l_.succao.posicao),
+                  texto(l_.descarga.posicao), texto(l_.succao.diametro), texto(l_.descarga.diametro),
+                  vedacaoHorizontal(c_.modelo), texto(l_.succao.norma), texto(l_.succao.classe),
+                  texto(l_.descarga.norma), texto(l_.descarga.classe), texto(codigoErp_), d.externo, d.interno});
+    }
+
+    void vertical()
+    {
+        hidraulica::Dados_Coluna dc = c_.coluna.value_or(hidraulica::Dados_Coluna{});
+        for (QString* s : {&dc.Diametro_Coluna, &dc.Num_Mancais_Coluna, &dc.Comprimento_Crivo, &dc.Num_Variacao,
+                           &dc.Compr_Tubo_Superior, &dc.Compr_Total_Haste})
+            if (s->trimmed().isEmpty())
+                *s = QStringLiteral("0");
+        const PotenciasVertical p = potenciasVertical(c_, l_.pFator);
+        const MateriaisLinha& m = l_.materiais;
+        db::exec(db_,
+                 QStringLiteral(
+                     "INSERT INTO VERTICAIS (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, COD_COMBINACAO_VER, "
+                     "MATL_CORPO_VER, MATL_ROTOR_VER, MATL_EIXO_VER, MATL_LUVA_VER, MATL_ANEL_DESG_CORPO_VER, "
+                     "MATL_ANEL_DESG_ROTOR_VER, FLANGE_SUC_DIA_VER, FLANGE_SUC_NORMA_VER, FLANGE_SUC_CLASS_VER, "
+                     "FLANGE_SUC_POSICAO_VER, FLANGE_DESC_DIA_VER, FLANGE_DESC_NORMA_VER, FLANGE_DESC_CLASS_VER, "
+                     "FLANGE_DESC_POSICAO_VER, ALTURA_MANOM_NOMINAL, POTENCIA_DISSIP_MANCAIS_VER, POTENCIA_ABSORVIDA_TOTAL, "
+                     "SUBMERGENCIA_MIN_VER, DIA_ROTOR_PROJ_EXT_VER, DIA_ROTOR_PROJ_VER, DIA_TUBO_COL_VER, "
+                     "NUM_MANCAIS_COL_VER, COMPRIM_CRIVO_SUC_VER, COMPRIM_BOMBEADOR_VER, TUBOS_COL_COMPR, "
+                     "POTENCIA_ABSORVIDA_BOMBEADOR, NUM_VARIACAO, COLUNA, TUBO_SUP_COMPR_VER, TOTAL_HASTE_COMPR_VER) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?)"),
+                 {l_.numero,
+                  item_,
+                  l_.versao,
+                  QStringLiteral("V"),
+                  texto(l_.combMatlBomba),
+                  texto(m.corpo),
+                  texto(m.rotor),
+                  texto(m.eixo),
+                  texto(m.luva),
+                  texto(m.anelCorpo),
+                  texto(m.anelRotor),
+                  texto(l_.succao.diametro),
+                  texto(l_.succao.norma),
+                  texto(l_.succao.classe),
+                  texto(l_.succao.posicao),
+                  texto(l_.descarga.diametro),
+                  texto(l_.descarga.norma),
+                  texto(l_.descarga.classe),
+                  texto(l_.descarga.posicao),
+                  numero(l_.altura),
+                  finito(p.mancais),
+                  finito(p.total),
+                  numero(coluna(construtivo_, "SUBMERGENCIA_MIN")),
+                  c_.diamExt,
+                  c_.diamInterno,
+                  numero(dc.Diametro_Coluna),
+                  numero(dc.Num_Mancais_Coluna),
+                  numero(dc.Comprimento_Crivo),
+                  numero(coluna(construtivo_, "COMPRIM_TOTAL_CON")),
+                  texto(dc.Compr_Tubos_Coluna),
+                  finito(p.bombeador),
+                  numero(dc.Num_Variacao),
+                  texto(dc.Tipo_Coluna),
+                  numero(dc.Compr_Tubo_Superior),
+                  numero(dc.Compr_Total_Haste)});
+    }
+
+    void construcaoVertical()
+    {
+        if (l_.construcao)
+            gravaConstrucaoVertical(db_, l_.numero, l_.versao, item_, *l_.construcao);
+    }
+
+    void submersivel()
+    {
+        const int freq = c_.freq != 0 ? c_.freq : l_.frequencia;
+        auto externo = [&](int interno) {
+            return static_cast<int>(std::trunc(
+                db::scalar(db_,
+                           QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? AND "
+                                          "TAMANHO = ? AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
+                           {c_.modelo, c_.tamanho, c_.rotacao, interno, freq})
+                    .toDouble()));
+        };
+        const double externoRotor =
+            diametroExternoSubmersivel(c_.diamInterno, c_.rpMaior, c_.rpMenor, externo(c_.rpMaior), externo(c_.rpMenor));
+        const MateriaisLinha& m = l_.materiais;
+        const QString selo = QStringLiteral("SÊLO MECÂNICO");
+        db::exec(db_,
+                 QStringLiteral(
+                     "INSERT INTO SUBMERSIVEL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_SUBVEL, "
+                     "VEDACAO_SUPERIOR_SUBVEL, VEDACAO_INFERIOR_SUBVEL, MATL_ROTOR_BOMBA_SUBVEL, "
+                     "MATL_ANEL_DESG_CORPO_SUBVEL, MATL_ANEL_DESG_ROTOR_SUBVEL, MATL_EIXO_SUBVEL, "
+                     "MATL_LUVA_PROT_EIXO_SUBVEL, FLANGE_BOMBA_DIAM_SUBVEL, FLANGE_BOMBA_NORMA_SUBVEL, "
+                     "FLANGE_BOMBA_CLASSE_SUBVEL, FLANGE_BOMBA_POSICAO_SUBVEL, FLANGE_CURVA_DIAM_SUBVEL, "
+                     "FLANGE_CURVA_NORMA_SUBVEL, FLANGE_CURVA_CLASSE_SUBVEL, FLANGE_CURVA_POSICAO_SUBVEL, COD_SYMIX_SUBVEL, "
+                     "ROTOR_DIA_SUBVEL, ROTOR_PROJETO_SUBVEL) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {l_.numero, item_, l_.versao, texto(l_.tipoDatasheet), texto(m.corpo), selo, selo, texto(m.rotor),
+                  texto(m.anelCorpo), texto(m.anelRotor), texto(m.eixo), texto(m.luva), texto(l_.succao.diametro),
+                  texto(l_.succao.norma), texto(l_.succao.classe), texto(l_.succao.posicao), texto(l_.descarga.diametro),
+                  texto(l_.descarga.norma), texto(l_.descarga.classe), texto(l_.descarga.posicao), texto(codigoErp_),
+                  finito(externoRotor), c_.diamInterno});
+    }
+
+    void submersa()
+    {
+        const MateriaisLinha& m = l_.materiais;
+        db::exec(db_,
+                 QStringLiteral(
+                     "INSERT INTO SUBMERSA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_DIFUSOR_SUBSA, "
+                     "MATL_CORPO_BOMBA_SUBSA, MATL_ROTOR_BOMBA_SUBSA, MATL_EIXO_BOMBA_SUBSA, MATL_LUVA_MANCAL_SUBSA, "
+                     "MATL_CORPO_MOTOR_SUBSA, COD_SYMIX_BOMBA_SUBSA, DIAM_BOCA_ROSQUEADA_SUBSA, DIAM_MIN_POCO_SUBSA, "
+                     "COMPR_TOT_GRUPO_SUBSA, DIAM_ROTOR_PROJETO, DIAM_ROTOR_EXT_SUBSA) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {l_.numero, item_, l_.versao, texto(l_.tipoDatasheet), texto(m.anelRotor), texto(m.corpo),
+                  texto(m.rotor), texto(m.eixo), texto(m.luva), texto(m.anelCorpo), texto(codigoErp_),
+                  texto(coluna(construtivo_, "FLANGE_DESCARGA_DN2")), texto(coluna(construtivo_, "DIAM_MIN_POCO")),
+                  numero(coluna(construtivo_, "COMPRIM_TOTAL_CON")), c_.diamInterno, c_.diamExt});
+
+        // Motor parts of the material combination of the selection.
+        static const std::pair<const char*, const char*> pecas[] = {
+            {"BUCHA MANCAL", "MATL_BUCHA_MANCAL_SUBSA"},      {"CAMISA ESTATOR", "MATL_CAMISA_ESTATOR_SUBSA"},
+            {"EIXO MOTOR", "MATL_EIXO_MOTOR_SUBSA"},          {"BUCHA M MOTOR", "MATL_BUCHA_MANCAL_MOTOR_SUBSA"},
+            {"MANCAL AXIAL", "MATL_MANCAL_AXIAL_MOTOR_SUBSA"},
+        };
+        std::vector<std::pair<QString, QString>> motor;
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND "
+                                                   "COMB_MATL = ?"),
+                               {c_.modelo, texto(l_.combMatl)});
+        while (q.next()) {
+            const QString peca = q.value(0).toString().trimmed().toUpper();
+            for (const auto& [nome, col] : pecas)
+                if (peca == QString::fromUtf8(nome))
+                    motor.emplace_back(QString::fromLatin1(col), q.value(1).toString());
+        }
+        for (const auto& [col, material] : motor)
+            db::exec(db_,
+                     QStringLiteral("UPDATE SUBMERSA SET %1 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                    "LINHA_PROPOSTA = ?")
+                         .arg(col),
+                     {texto(material), l_.numero, l_.versao, item_});
+    }
+
+    void polpa()
+    {
+        const MateriaisLinha& m = l_.materiais;
+        db::exec(db_,
+                 QStringLiteral(
+                     "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, LB_RET_MALHA_20, "
+                     "LB_RET_MALHA_35, LB_RET_MALHA_48, LB_RET_MALHA_100, LB_RET_MALHA_200, LB_RET_MALHA_M200, VELOC_PERIF, "
+                     "FLANGE_SUCCAO_POSICAO_POLP, FLANGE_DESCARGA_POSICAO_POLP, ROTOR_DIAMETRO, MATL_CARCACA, MATL_EIXO, "
+                     "MATL_ROTOR, MATL_LUVA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {l_.numero, l_.versao, item_, QStringLiteral("L"), QStringLiteral("#20"), QStringLiteral("#35"),
+                  QStringLiteral("#48"), QStringLiteral("#100"), QStringLiteral("#200"), QStringLiteral(">#200"),
+                  finito(c_.velocidadePeriferica), texto(l_.succao.posicao), texto(l_.descarga.posicao), c_.diamInterno,
+                  texto(m.corpo), texto(m.eixo), texto(m.rotor), texto(m.luva)});
+    }
+
+    void perdaCarga()
+    {
+        if (l_.amtCalculada.trimmed().isEmpty() || !db::tableExists(db_, QStringLiteral("PERDA_CARGA")))
+            return;
+        db::exec(db_,
+                 QStringLiteral("UPDATE PERDA_CARGA SET AMT_CALCULADA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                "AND LINHA_PROPOSTA = ?"),
+                 {numero(l_.amtCalculada), l_.numero, l_.versao, item_});
+    }
+
+private:
+    QSqlDatabase db_;
+    const LinhaSelecao& l_;
+    const hidraulica::Candidato& c_;
+    int item_;
+    std::optional<QSqlRecord> construtivo_;
+    QString codigoErp_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction options of a vertical line
+
+std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& db, const QString& numero,
+                                                            const QString& versao, int linha)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM VERTICAIS") + kChaveVerticais, {numero, versao, linha});
+    if (db::text(r, QStringLiteral("NUM_PROPOSTA")).isEmpty())
+        return std::nullopt;
+    auto t = [&r](const char* nome) { return db::text(r, QLatin1String(nome)); };
+    ConstrucaoVertical c;
+    c.bombaTipo = t("BOMBA_TIPO_VER");
+    c.acionamento = t("ACIONAMENTO_VER");
+    c.rotorTipo = t("ROTOR_TIPO_VER");
+    c.rotorFluxo = t("ROTOR_FLUXO_VER");
+    c.mancColLubrif = t("MANC_COL_LUBRIF_VER");
+    c.mancEscoraLubrif = t("MANC_ESCORA_LUBRIF_VER");
+    c.mancEscoraRefrig = t("MANC_ESCORA_REFRIG_VER");
+    c.eixoAcoplados = t("EIXO_ACOPLADOS_VER");
+    c.eixoTubo = t("EIXO_TUBO_VER");
+    c.bocaDesc = t("BOCA_DESC_VER");
+    c.vedacao = t("VEDACAO_VER");
+    c.vedacaoLiquido = t("VEDACAO_LIQUIDO_VER");
+    c.manometro = t("CONEXAO_AUX_VER_MANOMETRO") == QLatin1String("SIM");
+    c.dreno = t("CONEXAO_AUX_VER_DRENO") == QLatin1String("SIM");
+    c.agua = t("CONEXAO_AUX_VER_AGUA") == QLatin1String("SIM");
+    c.lubrificacao = t("CONEXAO_AUX_VER_LUB") == QLatin1String("SIM");
+    c.horario = t("SENTIDO_ROTAC_VER") == QLatin1String("H");
+    return c;
+}
+
+void gravaConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                             const ConstrucaoVertical& c)
+{
+    QVariantList valores = valoresConstrucao(c);
+    const bool existe =
+        db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM VERTICAIS") + kChaveVerticais, {numero, versao, linha}).toInt() >
+        0;
+    QStringList colunas;
+    for (const char* col : kColunasConstrucao)
+        colunas << QString::fromLatin1(col);
+    if (existe) {
+        QStringList atribuicoes;
+        for (const QString& col : colunas)
+            atribuicoes << col + QStringLiteral(" = ?");
+        valores << numero << versao << linha;
+        db::exec(db, QStringLiteral("UPDATE VERTICAIS SET ") + atribuicoes.join(QStringLiteral(", ")) + kChaveVerticais,
+                 valores);
+        return;
+    }
+    valores = QVariantList{numero, versao, linha, QStringLiteral("V")} + valores;
+    QStringList marcas;
+    for (int i = 0; i < valores.size(); ++i)
+        marcas << QStringLiteral("?");
+    db::exec(db,
+             QStringLiteral("INSERT INTO VERTICAIS (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, ") +
+                 colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) +
+                 QStringLiteral(")"),
+             valores);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The line save
+
+QString FalhaLinha::mensagem(const std::function<QString(const QString&)>& traduz) const
+{
+    auto t = [&traduz](const QString& s) { return traduz ? traduz(s) : s; };
+    QString m = t(modelo);
+    for (const QString& a : argumentos)
+        m = m.arg(t(a));
+    if (!detalhe.isEmpty())
+        m += QStringLiteral("\n\n") + detalhe;
+    return m;
+}
+
+std::optional<FalhaLinha> validaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l)
+{
+    if (auto f = validaValores(l))
+        return f;
+    try {
+        return validaProposta(db, l, *inteiroDigitado(l.item, 1));
+    } catch (const db::DbError& e) {
+        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e.message());
+    }
+}
+
+std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l)
+{
+    if (auto f = validaValores(l))
+        return f;
+    const int item = *inteiroDigitado(l.item, 1);
+
+    std::optional<db::Transaction> transacao;
+    try {
+        transacao.emplace(db);
+    } catch (const db::DbError& e) {
+        return falhaBanco(QStringLiteral("início da transação"), QStringLiteral("LINHA_PROPOSTA"), e.message());
+    }
+
+    Gravador g(db, l, item);
+    // Runs one part of the save; a refused statement stops the save and rolls everything back.
+    auto parte = [](const QString& descricao, const QString& tabela, auto&& passo) -> std::optional<FalhaLinha> {
+        try {
+            passo();
+        } catch (const db::DbError& e) {
+            return falhaBanco(descricao, tabela, e.message());
+        } catch (const std::exception& e) {
+            return falhaBanco(descricao, tabela, QString::fromLocal8Bit(e.what()));
+        }
+        return std::nullopt;
+    };
+
+    try {
+        if (auto f = validaProposta(db, l, item))
+            return f;
+    } catch (const db::DbError& e) {
+        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e.message());
+    }
+
+    const QString familia = l.tipoDatasheet.trimmed().toUpper();
+    const std::pair<QString, QString> tabelaFamilia = [&familia]() -> std::pair<QString, QString> {
+        if (familia == QLatin1String("H"))
+            return {QStringLiteral("folha de dados da bomba horizontal"), QStringLiteral("HORIZONTAL")};
+        if (familia == QLatin1String("V"))
+            return {QStringLiteral("folha de dados da bomba vertical"), QStringLiteral("VERTICAIS")};
+        if (familia == QLatin1String("B"))
+            return {QStringLiteral("folha de dados da bomba submersível"), QStringLiteral("SUBMERSIVEL")};
+        if (familia == QLatin1String("S"))
+            return {QStringLiteral("folha de dados da bomba submersa"), QStringLiteral("SUBMERSA")};
+        if (familia == QLatin1String("L"))
+            return {QStringLiteral("folha de dados da bomba de polpa"), QStringLiteral("POLPA")};
+        return {};
+    }();
+
+    std::optional<FalhaLinha> f;
+    if ((f = parte(QStringLiteral("padrão unitário da proposta"), QStringLiteral("PROPOSTA"), [&] { g.padraoUnitario(); })))
+        return f;
+    if ((f = parte(QStringLiteral("leitura dos dados construtivos do tamanho"), QStringLiteral("CONSTRUTIVOS"),
+                   [&] { g.leConstrutivo(); })))
+        return f;
+    if ((f = parte(QStringLiteral("linha da proposta"), QStringLiteral("LINHA_PROPOSTA"), [&] { g.linha(); })))
+        return f;
+    if ((f = parte(QStringLiteral("totais da proposta"), QStringLiteral("PROPOSTA"), [&] { g.totais(); })))
+        return f;
+    if (!tabelaFamilia.second.isEmpty() && familia != QLatin1String("L"))
+        if ((f = parte(QStringLiteral("código ERP da bomba"), QStringLiteral("BOMBA_SYMIX"), [&] { g.codigoErp(); })))
+            return f;
+    if (!tabelaFamilia.second.isEmpty()) {
+        f = parte(tabelaFamilia.first, tabelaFamilia.second, [&] {
+            if (familia == QLatin1String("H"))
+                g.horizontal();
+            else if (familia == QLatin1String("V"))
+                g.vertical();
+            else if (familia == QLatin1String("B"))
+                g.submersivel();
+            else if (familia == QLatin1String("S"))
+                g.submersa();
+            else
+                g.polpa();
+        });
+        if (f)
+            return f;
+    }
+    if (familia == QLatin1String("V"))
+        if ((f = parte(QStringLiteral("dados construtivos da bomba vertical"), QStringLiteral("VERTICAIS"),
+                       [&] { g.construcaoVertical(); })))
+            return f;
+    if ((f = parte(QStringLiteral("altura manométrica total calculada"), QStringLiteral("PERDA_CARGA"),
+                   [&] { g.perdaCarga(); })))
+        return f;
+    if ((f = parte(QStringLiteral("conclusão da transação"), QStringLiteral("LINHA_PROPOSTA"),
+                   [&] { transacao->commit(); })))
+        return f;
+    return std::nullopt;
+}
+
+QString proximoItemLivre(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const QStringList livres = catalogo::itensSemLinha(db, numero, versao);
+    if (!livres.isEmpty())
+        return livres.front();
+    const QList<int> linhas = catalogo::linhasDaProposta(db, numero, versao);
+    const int maior = linhas.isEmpty() ? 0 : *std::max_element(linhas.begin(), linhas.end());
+    return QString::number(maior + 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules of the family rows
+
+QString vedacaoHorizontal(const QString& modelo)
+{
+    const QString m = modelo.trimmed().toUpper();
+    if (m == QLatin1String("OXRAGOLT") || m.left(9) == QLatin1String("TORVEGOLT"))
+        return QStringLiteral("M");
+    return QStringLiteral("G");
+}
+
+DiametrosHorizontal diametrosHorizontal(int diamInterno, int diamExterno)
+{
+    if (diamExterno > diamInterno)
+        return {diamExterno, diamInterno};
+    return {diamInterno, diamExterno};
+}
+
+double diametroExternoSubmersivel(int interno, int internoMaior, int internoMenor, int externoMaior, int externoMenor)
+{
+    if (internoMaior == internoMenor || externoMaior == externoMenor)
+        return externoMaior;
+    return externoMaior - static_cast<double>(internoMaior - interno) / (internoMaior - internoMenor) *
+                              (externoMaior - externoMenor);
+}
+
+PotenciasVertical potenciasVertical(const hidraulica::Candidato& c, double pFator)
+{
+    PotenciasVertical p;
+    p.total = finito(c.potencia);
+    p.mancais = finito(daBase(c.potenciaDissipMancais, pFator));
+    p.bombeador = p.total - p.mancais;
+    return p;
+}
+
+} // namespace vortiga::propostas

@@ -1,0 +1,265 @@
+#include "selection/ConstrVert.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "session/Sessao.h"
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vortiga::selecao {
+
+namespace {
+
+const QString kHorario = QStringLiteral("HORÁRIO");
+const QString kAntiHorario = QStringLiteral("ANTI-HORÁRIO");
+
+QComboBox* lista(QWidget* pai, const char* nome, std::initializer_list<const char*> itens)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(false); // only its items
+    for (const char* i : itens)
+        c->addItem(QString::fromUtf8(i));
+    c->setCurrentIndex(-1);
+    c->setMinimumWidth(360);
+    return c;
+}
+
+QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* campo = nullptr)
+{
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    if (campo)
+        l->setBuddy(campo);
+    return l;
+}
+
+QCheckBox* caixa(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(QLatin1String(nome));
+    return c;
+}
+
+// A stored text that is not one of the list's items leaves the list without a choice.
+void escolhe(QComboBox* c, const QString& texto)
+{
+    c->setCurrentIndex(texto.isEmpty() ? -1 : c->findText(texto));
+}
+
+} // namespace
+
+TfConstrVert::TfConstrVert(Modo modo, QWidget* pai) : QDialog(pai), modo_(modo)
+{
+    setObjectName(QStringLiteral("fConstrVert"));
+    setWindowTitle(QStringLiteral("Dados Construtivos para Bombas Verticais"));
+    setModal(true);
+    monta();
+}
+
+void TfConstrVert::monta()
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+
+    cbBomba_Tipo_Ver = lista(this, "cbBomba_Tipo_Ver",
+                             {"VERTICAL TIPO TURBINA", "VERTICAL TUBULAR", "VERTICAL COM DESCARGA LATERAL",
+                              "VERTICAL TIPO CAN"});
+    cbAcionamento_Ver = lista(this, "cbAcionamento_Ver",
+                              {"MOTOR ELÉTRICO VERTICAL COM EIXO SÓLIDO", "MOTOR ELÉTRICO VERTICAL COM EIXO OCO",
+                               "MOTOR DIESEL COM REDUTOR ANGULAR COM EIXO OCO"});
+    cbRotor_Tipo_Ver = lista(this, "cbRotor_Tipo_Ver", {"FECHADO", "ABERTO", "TUBULAR"});
+    cbRotor_Fluxo_Ver = lista(this, "cbRotor_Fluxo_Ver", {"RADIAL", "MISTO", "AXIAL"});
+    cbManc_Col_Lubrif_Ver = lista(this, "cbManc_Col_Lubrif_Ver",
+                                  {"PELO PRÓPRIO LÍQUIDO BOMBEADO", "GRAXA (COM BOMBA DE GRAXA)",
+                                   "ÓLEO (COM LUBRIFICADOR)", "ÁGUA LIMPA DE FONTE EXTERNA"});
+    cbManc_Escora_Lubrif_Ver = lista(this, "cbManc_Escora_Lubrif_Ver", {"GRAXA", "ÓLEO"});
+    cbManc_Escora_Refrig_Ver = lista(this, "cbManc_Escora_Refrig_Ver", {"COM", "SEM"});
+    cbEixo_Acoplados_Ver = lista(this, "cbEixo_Acoplados_Ver",
+                                 {"ACOPLADOS COM LUVAS ROSQUEADAS", "ACOPLADOS COM LUVAS BIPARTIDAS"});
+    cbEixo_Tubo_Ver = lista(this, "cbEixo_Tubo_Ver", {"COM", "SEM"});
+    cbBoca_Desc_Ver = lista(this, "cbBoca_Desc_Ver", {"ACIMA DA PLACA BASE", "ABAIXO DA PLACA BASE"});
+    cbVedacao_Ver = lista(this, "cbVedacao_Ver", {"GAXETA DE AMIANTO", "ANEL DE FELTRO", "SELO MECÂNICO", "RETENTOR"});
+    cbVedacao_Liquido_Ver = lista(this, "cbVedacao_Liquido_Ver",
+                                  {"COM INJEÇÃO DE LÍQUIDO EXTERNO", "SEM INJEÇÃO DE LÍQUIDO EXTERNO"});
+    cbSentido_Rotac_Ver = lista(this, "cbSentido_Rotac_Ver", {"ANTI-HORÁRIO", "HORÁRIO"}); // sorted list
+
+    // Rows: an optional group caption on the left, the caption of the list, the list.
+    int r = 0;
+    auto linha = [&](QLabel* grupo, QLabel* l, QComboBox* c) {
+        if (grupo)
+            g->addWidget(grupo, r, 0);
+        if (l)
+            g->addWidget(l, r, 1);
+        g->addWidget(c, r, 2);
+        ++r;
+    };
+    linha(nullptr, rotulo(this, QStringLiteral("Tipo da Bomba"), "lblBomba_Tipo_Ver", cbBomba_Tipo_Ver), cbBomba_Tipo_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Acionamento"), "lblAcionamento_Ver", cbAcionamento_Ver), cbAcionamento_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Rotor: Tipo"), "lblRotor_Tipo_Ver", cbRotor_Tipo_Ver), cbRotor_Tipo_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Fluxo"), "lblRotor_Fluxo_Ver", cbRotor_Fluxo_Ver), cbRotor_Fluxo_Ver);
+    linha(rotulo(this, QStringLiteral("Mancal Coluna (Tipo Deslizante)"), "lblManc_Col_Ver"),
+          rotulo(this, QStringLiteral("Lubrificador por"), "lblManc_Col_Lubrif_Ver", cbManc_Col_Lubrif_Ver),
+          cbManc_Col_Lubrif_Ver);
+    linha(rotulo(this, QStringLiteral("Mancal Escora (Tipo Rolamentos) :"), "lblManc_Escora_Ver"),
+          rotulo(this, QStringLiteral("Lubrificador por"), "lblManc_Escora_Lubrif_Ver", cbManc_Escora_Lubrif_Ver),
+          cbManc_Escora_Lubrif_Ver);
+    linha(nullptr,
+          rotulo(this, QStringLiteral("Câmara de Refrigeração"), "lblManc_Escora_Refrig_Ver", cbManc_Escora_Refrig_Ver),
+          cbManc_Escora_Refrig_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Eixos: Acoplamento"), "lblEixo_Acoplados_Ver", cbEixo_Acoplados_Ver),
+          cbEixo_Acoplados_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Tubo Protetor"), "lblEixo_Tubo_Ver", cbEixo_Tubo_Ver), cbEixo_Tubo_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Boca de Descarga"), "lblBoca_Desc_Ver", cbBoca_Desc_Ver), cbBoca_Desc_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Vedação do Eixo"), "lblVedacao_Ver", cbVedacao_Ver), cbVedacao_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Líquido de Vedação"), "lblVedacao_Liquido_Ver", cbVedacao_Liquido_Ver),
+          cbVedacao_Liquido_Ver);
+    linha(nullptr, rotulo(this, QStringLiteral("Sentido de Rotação"), "lblSentido_Rotac_Ver", cbSentido_Rotac_Ver),
+          cbSentido_Rotac_Ver);
+    g->setColumnStretch(2, 1);
+    raiz->addLayout(g);
+
+    gbConexoes = new QGroupBox(QStringLiteral("Conexões auxiliares"), this);
+    gbConexoes->setObjectName(QStringLiteral("gbConexoes"));
+    {
+        auto* h = new QHBoxLayout(gbConexoes);
+        cbxMano = caixa(gbConexoes, QStringLiteral("Manômetro"), "cbxMano");
+        cbxDreno = caixa(gbConexoes, QStringLiteral("Dreno"), "cbxDreno");
+        cbxAgua = caixa(gbConexoes, QStringLiteral("Água externa"), "cbxAgua");
+        cbxLubr = caixa(gbConexoes, QStringLiteral("Pré-lubrificação"), "cbxLubr");
+        for (QCheckBox* c : {cbxMano, cbxDreno, cbxAgua, cbxLubr})
+            h->addWidget(c);
+        h->addStretch(1);
+    }
+    raiz->addWidget(gbConexoes);
+
+    auto* botoes = new QHBoxLayout;
+    btnAvancar = new QPushButton(QStringLiteral("&Avançar"), this);
+    btnAvancar->setObjectName(QStringLiteral("btnAvancar"));
+    btnAvancar->setAutoDefault(false);
+    botoes->addStretch(1);
+    botoes->addWidget(btnAvancar);
+    raiz->addLayout(botoes);
+
+    connect(btnAvancar, &QPushButton::clicked, this, [this] { btnAvancarClick(); });
+}
+
+void TfConstrVert::limpa()
+{
+    for (QComboBox* c : findChildren<QComboBox*>())
+        c->setCurrentIndex(-1);
+    for (QCheckBox* c : {cbxMano, cbxDreno, cbxAgua, cbxLubr})
+        c->setChecked(false);
+}
+
+void TfConstrVert::defineEscolhas(const propostas::ConstrucaoVertical& c)
+{
+    escolhe(cbBomba_Tipo_Ver, c.bombaTipo);
+    escolhe(cbAcionamento_Ver, c.acionamento);
+    escolhe(cbRotor_Tipo_Ver, c.rotorTipo);
+    escolhe(cbRotor_Fluxo_Ver, c.rotorFluxo);
+    escolhe(cbManc_Col_Lubrif_Ver, c.mancColLubrif);
+    escolhe(cbManc_Escora_Lubrif_Ver, c.mancEscoraLubrif);
+    escolhe(cbManc_Escora_Refrig_Ver, c.mancEscoraRefrig);
+    escolhe(cbEixo_Acoplados_Ver, c.eixoAcoplados);
+    escolhe(cbEixo_Tubo_Ver, c.eixoTubo);
+    escolhe(cbBoca_Desc_Ver, c.bocaDesc);
+    escolhe(cbVedacao_Ver, c.vedacao);
+    escolhe(cbVedacao_Liquido_Ver, c.vedacaoLiquido);
+    cbxMano->setChecked(c.manometro);
+    cbxDreno->setChecked(c.dreno);
+    cbxAgua->setChecked(c.agua);
+    cbxLubr->setChecked(c.lubrificacao);
+    escolhe(cbSentido_Rotac_Ver, c.horario ? kHorario : kAntiHorario);
+}
+
+propostas::ConstrucaoVertical TfConstrVert::escolhas() const
+{
+    propostas::ConstrucaoVertical c;
+    c.bombaTipo = cbBomba_Tipo_Ver->currentText();
+    c.acionamento = cbAcionamento_Ver->currentText();
+    c.rotorTipo = cbRotor_Tipo_Ver->currentText();
+    c.rotorFluxo = cbRotor_Fluxo_Ver->currentText();
+    c.mancColLubrif = cbManc_Col_Lubrif_Ver->currentText();
+    c.mancEscoraLubrif = cbManc_Escora_Lubrif_Ver->currentText();
+    c.mancEscoraRefrig = cbManc_Escora_Refrig_Ver->currentText();
+    c.eixoAcoplados = cbEixo_Acoplados_Ver->currentText();
+    c.eixoTubo = cbEixo_Tubo_Ver->currentText();
+    c.bocaDesc = cbBoca_Desc_Ver->currentText();
+    c.vedacao = cbVedacao_Ver->currentText();
+    c.vedacaoLiquido = cbVedacao_Liquido_Ver->currentText();
+    c.manometro = cbxMano->isChecked();
+    c.dreno = cbxDreno->isChecked();
+    c.agua = cbxAgua->isChecked();
+    c.lubrificacao = cbxLubr->isChecked();
+    c.horario = cbSentido_Rotac_Ver->currentText() == kHorario;
+    return c;
+}
+
+void TfConstrVert::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TfConstrVert::FormShow()
+{
+    ui::Traduz_Form(this);
+    avancou_ = false;
+    if (modo_ != Modo::Grava)
+        return;
+    const Sessao& s = sessao();
+    existe_ = false;
+    limpa();
+    bool ok = false;
+    const int linha = s.Linha_Proposta_Atual.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    try {
+        const auto c = propostas::carregaConstrucaoVertical(db::database(), s.Num_Proposta_Atual,
+                                                            s.Versao_Proposta_Atual, linha);
+        if (c) {
+            existe_ = true;
+            defineEscolhas(*c);
+        }
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.message());
+    }
+}
+
+void TfConstrVert::btnAvancarClick()
+{
+    if (modo_ == Modo::Grava) {
+        const Sessao& s = sessao();
+        bool ok = false;
+        const int linha = s.Linha_Proposta_Atual.trimmed().toInt(&ok);
+        if (!ok || linha < 1 || s.Num_Proposta_Atual.trimmed().isEmpty()) {
+            ui::erro(this, QStringLiteral("Nenhuma linha de proposta escolhida: os dados construtivos não foram gravados."));
+            return;
+        }
+        try {
+            const QSqlDatabase db = db::database();
+            db::Transaction t(db);
+            propostas::gravaConstrucaoVertical(db, s.Num_Proposta_Atual, s.Versao_Proposta_Atual, linha, escolhas());
+            t.commit();
+        } catch (const db::DbError& e) {
+            // The form stays open: nothing was written.
+            ui::erro(this, ui::tr_(QStringLiteral("Os dados construtivos não foram gravados.")) + QStringLiteral("\n\n") +
+                               e.message());
+            return;
+        }
+    }
+    avancou_ = true;
+    accept();
+}
+
+} // namespace vortiga::selecao

@@ -1,0 +1,585 @@
+// The save of the selected pump from its two buttons: a run over the demo catalogue, the candidate
+// accepted, the line written with its family row and the totals, the selection going on at the duty
+// point with the next free item; the vertical construction form; a slurry line; a failure in the
+// middle of the save; the designer's proposal.
+#include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/Projeto.h"
+#include "selection/ConstrVert.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoCurva.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vortiga;
+using namespace vortiga::selecao;
+using hidraulica::Candidato;
+using hidraulica::EntradaSelecao;
+
+namespace {
+
+const QString kNum = QStringLiteral("409SE00001");
+const QString kVer = QStringLiteral("0");
+
+QString combinacaoMinima(const QString& modelo)
+{
+    return db::scalar(db::database(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {modelo}).toString();
+}
+
+// 100 m³/h at 50 m, 3500 rpm, 60 Hz, NPSH 10 m, 20 °C, no suction pressure, density 1.
+EntradaSelecao pontoWqbEta()
+{
+    EntradaSelecao e;
+    e.login = sessao().Usuario_Logado;
+    e.modelo = "WQB-ETA";
+    e.combMatl = combinacaoMinima(e.modelo);
+    e.padraoUnitario = "SI";
+    e.vazao = "100";
+    e.altura = "50";
+    e.npshDisponivel = "10";
+    e.temperatura = "20";
+    e.pressaoSuccao = "0";
+    e.densidade = "1";
+    e.rotacao = "3500";
+    e.frequencia = 60;
+    return e;
+}
+
+EntradaSelecao pontoVertical()
+{
+    EntradaSelecao e = pontoWqbEta();
+    e.modelo = "WQB-VT";
+    e.combMatl = combinacaoMinima(e.modelo);
+    e.vazao = "40";
+    e.altura = "70";
+    return e;
+}
+
+EntradaSelecao pontoPolpa()
+{
+    EntradaSelecao e = pontoWqbEta();
+    e.modelo = "WQB-POLPA";
+    e.combMatl = combinacaoMinima(e.modelo);
+    e.vazao = "80";
+    e.altura = "30";
+    e.rotacao = "1750";
+    return e;
+}
+
+int conta(const QString& sql, const QVariantList& valores = {})
+{
+    return db::scalar(db::database(), sql, valores).toInt();
+}
+
+std::optional<QSqlRecord> linhaDe(const QString& tabela, int item, const QString& numero = kNum,
+                                  const QString& versao = kVer)
+{
+    return db::first(db::database(),
+                     QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(tabela),
+                     {numero, versao, item});
+}
+
+double totalBombas(const QString& numero = kNum)
+{
+    return db::scalar(db::database(), "SELECT QTD_BOMBAS_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toDouble();
+}
+
+} // namespace
+
+class TstGravaLinha : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    ContextoSelecao* ctx = nullptr;
+    int construcoesVistas = 0;
+
+    TfSelecaoEquip* duty() const { return ctx->fSelecaoEquip.data(); }
+    TfEquipSelecionado* equip() const { return ctx->fEquipSelecionado.data(); }
+    template <typename T = QLineEdit>
+    T* em(QWidget* form, const char* nome) const
+    {
+        T* w = form->findChild<T*>(QLatin1String(nome));
+        if (!w)
+            qFatal("component %s not found", nome);
+        return w;
+    }
+    QPushButton* botao(QWidget* form, const char* nome) const { return em<QPushButton>(form, nome); }
+
+    void insereProposta(const QString& numero, int itens)
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
+                 "NOME_PADRAO_UNITARIO, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) VALUES (?, ?, 'RE', '1', 'R$', ?, 'SI', 0, 0)",
+                 {numero, kVer, itens});
+    }
+
+    // The selection of a proposal opened on the duty-point form, the user on item `item`.
+    void abre(const QString& numero, const QString& item, bool projeto = false)
+    {
+        ctx = ContextoSelecao::cria(nullptr);
+        duty()->abreParaProposta(numero, kVer, projeto ? QStringLiteral("1") : item, QStringLiteral("RE"), projeto);
+        if (!projeto) {
+            duty()->ComboBox2->setEditText(item);
+            duty()->Edit2->setText(QStringLiteral("2"));
+            duty()->Edit5->setText(QStringLiteral("B-101"));
+        }
+    }
+
+    // A run of `e` as the duty-point form makes it, and its first candidate accepted.
+    const Candidato& selecionaEAceita(const EntradaSelecao& e, int aceito = 0)
+    {
+        ctx->entrada = e;
+        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
+        if (!ctx->resultado.ok)
+            qWarning() << ctx->resultado.mensagem;
+        sessao().Frequencia_Atual = QString::number(e.frequencia);
+        sessao().Modelo_Atual = e.modelo;
+        sessao().Comb_Matl_Atual = e.combMatl;
+        const auto aceitos = ctx->resultado.aceitos();
+        if (aceitos.size() <= static_cast<size_t>(aceito))
+            qFatal("no candidate %d for %s", aceito, qPrintable(e.modelo));
+        ctx->candidato = static_cast<int>(aceitos[static_cast<size_t>(aceito)] - ctx->resultado.linhas.data());
+        duty()->hide();
+        equip()->mostraSelecionado();
+        return ctx->resultado.linhas[static_cast<size_t>(ctx->candidato)];
+    }
+
+    // Answers the construction form when the save shows it.
+    void naConstrucao(std::function<void(TfConstrVert*)> resposta)
+    {
+        QTimer::singleShot(0, this, [this, resposta] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TfConstrVert*>(w); f && f->isVisible()) {
+                    ++construcoesVistas;
+                    resposta(f);
+                    return;
+                }
+        });
+    }
+
+    void libera()
+    {
+        if (ContextoSelecao* c = ContextoSelecao::atual())
+            c->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ctx = nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        sessao().Ultimo_Login = "Vortiga";
+        mensagens.clear();
+        construcoesVistas = 0;
+    }
+
+    void cleanup()
+    {
+        libera();
+        banco.reset();
+    }
+
+    void tabelasDasFamiliasExistem()
+    {
+        for (const char* t : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA", "PERDA_CARGA"})
+            QVERIFY2(db::tableExists(banco->db(), QLatin1String(t)), t);
+    }
+
+    void gravarERetornarEDepoisUmSegundoItem()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        const Candidato primeiro = selecionaEAceita(pontoWqbEta());
+        QVERIFY(equip()->isVisible());
+        QCOMPARE(em(equip(), "eLinha_Proposta")->text(), QString("1"));
+        em(equip(), "eLiquido_Bombear")->setText("ÁGUA BRUTA");
+
+        botao(equip(), "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto r = linhaDe("LINHA_PROPOSTA", 1);
+        QVERIFY(r);
+        QCOMPARE(r->value("MODELO").toString(), QString("WQB-ETA"));
+        QCOMPARE(r->value("TAMANHO").toString(), primeiro.tamanho);
+        QCOMPARE(r->value("TAG").toString(), QString("B-101"));
+        QCOMPARE(r->value("QTD_BOMBAS").toInt(), 2);
+        QCOMPARE(r->value("LIQUIDO_BOMBEAR").toString(), QString("ÁGUA BRUTA"));
+        QCOMPARE(r->value("TIPO_SELECAO").toString(), QString("A"));
+        QCOMPARE(r->value("TIPO_DATASHEET").toString(), QString("H"));
+        QCOMPARE(r->value("TIPO_LINHA_PROPOSTA").toString(), QString("B"));
+        QCOMPARE(r->value("VAZAO_NOMINAL").toDouble(), 100.0);
+        QCOMPARE(r->value("ALTURA_MANOMETRICA_TOTAL").toDouble(), 50.0);
+        QCOMPARE(r->value("ROTACAO_NOMINAL").toDouble(), 3500.0);
+        QCOMPARE(r->value("COMB_MATLS").toString(), pontoWqbEta().combMatl);
+        QCOMPARE(r->value("RENDIMENTO_NOMINAL").toDouble(), primeiro.rendimento);
+        QVERIFY(qAbs(r->value("POTENCIA_ABSORVIDA_NOMINAL").toDouble() - primeiro.potencia) <= 0.05);
+        const auto h = linhaDe("HORIZONTAL", 1);
+        QVERIFY(h);
+        QCOMPARE(h->value("VEDACAO_GAXETA_HOR").toString(), QString("G"));
+        QCOMPARE(h->value("ROTOR_DIA_PROJ_EXT_HOR").toInt(), std::max(primeiro.diamInterno, primeiro.diamExt));
+        QCOMPARE(h->value("MATL_CORPO_HOR").toString(), em<QComboBox>(equip(), "cbCor")->currentText());
+        QCOMPARE(h->value("FLANGE_SUCCAO_DIAM_HOR").toString(), em(equip(), "eDiam_Suc")->text());
+        QCOMPARE(totalBombas(), 2.0);
+
+        // Back at the duty point, on the next item without a line; the other forms hidden.
+        QVERIFY(equip()->isHidden());
+        QVERIFY(ctx->fselecaocurva->isHidden());
+        QVERIFY(duty()->isVisible());
+        QCOMPARE(duty()->ComboBox2->currentText(), QString("2"));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("2"));
+        QCOMPARE(ctx->candidato, -1);
+        // The standard of a proposal with lines is fixed.
+        QVERIFY(!duty()->cbNome_Padrao_Unitario->isEnabled());
+
+        // A second item on the same proposal.
+        const Candidato segundo = selecionaEAceita(pontoWqbEta(), 1);
+        QCOMPARE(em(equip(), "eLinha_Proposta")->text(), QString("2"));
+        botao(equip(), "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 2);
+        QCOMPARE(linhaDe("LINHA_PROPOSTA", 2)->value("TAMANHO").toString(), segundo.tamanho);
+        QVERIFY(linhaDe("HORIZONTAL", 2));
+        QCOMPARE(totalBombas(), 4.0);
+        // Every item has its line: the next one is offered.
+        QCOMPARE(duty()->ComboBox2->currentText(), QString("3"));
+
+        // Saving again without a candidate is refused.
+        mensagens.clear();
+        equip()->btnGravarClick(nullptr);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 2);
+    }
+
+    void gravarESelecAcessoriosVoltaAoProximoItem()
+    {
+        insereProposta(kNum, 3);
+        abre(kNum, "2");
+        selecionaEAceita(pontoWqbEta());
+        // The total head of the selection's total-head form.
+        if (!ctx->fAmt) {
+            ctx->fAmt = new QWidget;
+            (new QLineEdit(ctx->fAmt))->setObjectName("eAmt");
+        }
+        em(ctx->fAmt, "eAmt")->setText("55,5");
+        db::exec(banco->db(), "INSERT INTO PERDA_CARGA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES (?, ?, 2)",
+                 {kNum, kVer});
+        QCOMPARE(botao(equip(), "btnGravarSelec")->text(), QString("&Gravar e Selec. Acessórios"));
+        botao(equip(), "btnGravarSelec")->click();
+        QVERIFY(linhaDe("LINHA_PROPOSTA", 2));
+        QCOMPARE(linhaDe("PERDA_CARGA", 2)->value("AMT_CALCULADA").toDouble(), 55.5);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QVERIFY2(mensagens[0].second.contains("acessórios"), qPrintable(mensagens[0].second));
+        QVERIFY(equip()->isHidden());
+        QVERIFY(duty()->isVisible());
+        QCOMPARE(duty()->ComboBox2->currentText(), QString("1"));
+    }
+
+    void falhaNoMeioNaoDeixaLinhaNemTotais()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        selecionaEAceita(pontoWqbEta());
+        db::exec(banco->db(), "DROP TABLE HORIZONTAL");
+        botao(equip(), "btnGravar")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens[0].second.contains("Os dados não foram Gravados"), qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.contains("HORIZONTAL"), qPrintable(mensagens[0].second));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+        QCOMPARE(totalBombas(), 0.0);
+        QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString("SI"));
+        // The form stays with its candidate; the duty point stays hidden.
+        QVERIFY(equip()->isVisible());
+        QVERIFY(duty()->isHidden());
+        QVERIFY(ctx->candidatoAtual());
+    }
+
+    void entradaRuimDizOQueEstaErrado()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        selecionaEAceita(pontoWqbEta());
+        em(equip(), "eLiquido_Bombear")->setText(QString(61, 'L'));
+        botao(equip(), "btnGravar")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second, QString("O Líquido tem no máximo 60 caracteres."));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+        QVERIFY(equip()->isVisible());
+
+        // An item that already has a line.
+        mensagens.clear();
+        em(equip(), "eLiquido_Bombear")->setText("ÁGUA");
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, MODELO, TIPO_SELECAO) "
+                 "VALUES (?, ?, 1, 'ZOQ', 'M')",
+                 {kNum, kVer});
+        botao(equip(), "btnGravar")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens[0].second.contains("já está gravado"), qPrintable(mensagens[0].second));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM HORIZONTAL"), 0);
+    }
+
+    void verticalPedeOsDadosConstrutivosEGravaTudoJunto()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        const Candidato c = selecionaEAceita(pontoVertical());
+        QVERIFY(c.coluna.has_value());
+        QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("V"));
+
+        naConstrucao([](TfConstrVert* f) {
+            // A new line: empty lists, no box ticked, anticlockwise.
+            QCOMPARE(f->windowTitle(), QString("Dados Construtivos para Bombas Verticais"));
+            QVERIFY(f->isModal());
+            for (QComboBox* cb : f->findChildren<QComboBox*>())
+                if (cb->objectName() != "cbSentido_Rotac_Ver")
+                    QCOMPARE(cb->currentIndex(), -1);
+            QCOMPARE(f->findChild<QComboBox*>("cbSentido_Rotac_Ver")->currentText(), QString("ANTI-HORÁRIO"));
+            for (QCheckBox* x : f->findChildren<QCheckBox*>())
+                QVERIFY(!x->isChecked());
+            // The lists take only their items.
+            QVERIFY(!f->findChild<QComboBox*>("cbBomba_Tipo_Ver")->isEditable());
+            f->findChild<QComboBox*>("cbBomba_Tipo_Ver")->setCurrentIndex(0);
+            f->findChild<QComboBox*>("cbVedacao_Ver")->setCurrentIndex(2);
+            f->findChild<QComboBox*>("cbSentido_Rotac_Ver")->setCurrentIndex(1);
+            f->findChild<QCheckBox*>("cbxDreno")->setChecked(true);
+            f->findChild<QPushButton*>("btnAvancar")->click();
+        });
+        botao(equip(), "btnGravarSelec")->click();
+        QCOMPARE(construcoesVistas, 1);
+        const auto v = linhaDe("VERTICAIS", 1);
+        QVERIFY(v);
+        QCOMPARE(v->value("BOMBA_TIPO_VER").toString(), QString("VERTICAL TIPO TURBINA"));
+        QCOMPARE(v->value("VEDACAO_VER").toString(), QString("SELO MECÂNICO"));
+        QCOMPARE(v->value("ROTOR_TIPO_VER").toString(), QString(""));
+        QCOMPARE(v->value("CONEXAO_AUX_VER_DRENO").toString(), QString("SIM"));
+        QCOMPARE(v->value("CONEXAO_AUX_VER_AGUA").toString(), QString("NÃO"));
+        QCOMPARE(v->value("SENTIDO_ROTAC_VER").toString(), QString("H"));
+        // The column data and powers of the accepted size; the bearings counted once.
+        QCOMPARE(v->value("COLUNA").toString(), c.coluna->Tipo_Coluna);
+        QCOMPARE(v->value("DIA_TUBO_COL_VER").toDouble(), c.coluna->Diametro_Coluna.toDouble());
+        QCOMPARE(v->value("TOTAL_HASTE_COMPR_VER").toDouble(), c.coluna->Compr_Total_Haste.toDouble());
+        QCOMPARE(v->value("POTENCIA_ABSORVIDA_TOTAL").toDouble(), c.potencia);
+        QCOMPARE(v->value("POTENCIA_DISSIP_MANCAIS_VER").toDouble(), c.potenciaDissipMancais);
+        QVERIFY(qAbs(v->value("POTENCIA_ABSORVIDA_BOMBEADOR").toDouble() + c.potenciaDissipMancais - c.potencia) < 1e-9);
+        QCOMPARE(v->value("DIA_ROTOR_PROJ_VER").toInt(), c.diamInterno);
+        const auto l = linhaDe("LINHA_PROPOSTA", 1);
+        QCOMPARE(l->value("TIPO_DATASHEET").toString(), QString("V"));
+        QCOMPARE(l->value("PERDA_COLUNA_CRIVO").toDouble(), c.coluna->Perda_Coluna_Crivo);
+        QCOMPARE(totalBombas(), 2.0);
+        QVERIFY(duty()->isVisible());
+        QCOMPARE(duty()->ComboBox2->currentText(), QString("2"));
+
+        // Closed with its close box: the line is saved without construction options.
+        mensagens.clear();
+        selecionaEAceita(pontoVertical());
+        naConstrucao([](TfConstrVert* f) { f->reject(); });
+        botao(equip(), "btnGravarSelec")->click();
+        QCOMPARE(construcoesVistas, 2);
+        const auto v2 = linhaDe("VERTICAIS", 2);
+        QVERIFY(v2);
+        QVERIFY(v2->isNull("BOMBA_TIPO_VER"));
+        QVERIFY(linhaDe("LINHA_PROPOSTA", 2));
+    }
+
+    void verticalNoPadraoUSGravaAsPotenciasNumaSoUnidade()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        EntradaSelecao e = pontoVertical();
+        e.padraoUnitario = "US";
+        e.vazao = QString::number(40 / 0.22712471, 'f', 6); // gpm
+        e.altura = QString::number(70 / 0.3048, 'f', 6);    // ft
+        e.npshDisponivel = QString::number(10 / 0.3048, 'f', 6);
+        const Candidato c = selecionaEAceita(e);
+        const double hpCv = ctx->resultado.Fatores_Unidade_.P_Fator;
+        QVERIFY(qAbs(hpCv - 1.0138697) < 1e-6);
+        QVERIFY(c.potenciaDissipMancais > 0);
+        naConstrucao([](TfConstrVert* f) { f->findChild<QPushButton*>("btnAvancar")->click(); });
+        botao(equip(), "btnGravar")->click();
+        const auto v = linhaDe("VERTICAIS", 1);
+        QVERIFY2(v, mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // Everything in hp, the unit of the standard; the bearing losses once.
+        const double total = v->value("POTENCIA_ABSORVIDA_TOTAL").toDouble();
+        const double mancais = v->value("POTENCIA_DISSIP_MANCAIS_VER").toDouble();
+        const double bombeador = v->value("POTENCIA_ABSORVIDA_BOMBEADOR").toDouble();
+        QCOMPARE(total, c.potencia);
+        QVERIFY(qAbs(mancais - c.potenciaDissipMancais / hpCv) < 1e-9);
+        QVERIFY(qAbs(bombeador + mancais - total) < 1e-9);
+        QVERIFY(qAbs(linhaDe("LINHA_PROPOSTA", 1)->value("POTENCIA_ABSORVIDA_NOMINAL").toDouble() - total) <= 0.05);
+        QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString("US"));
+    }
+
+    void verticalComFalhaNaoGravaNadaDepoisDosDadosConstrutivos()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        selecionaEAceita(pontoVertical());
+        db::exec(banco->db(), "DROP TABLE VERTICAIS");
+        naConstrucao([](TfConstrVert* f) { f->findChild<QPushButton*>("btnAvancar")->click(); });
+        botao(equip(), "btnGravar")->click();
+        QCOMPARE(construcoesVistas, 1);
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens[0].second.contains("VERTICAIS"), qPrintable(mensagens[0].second));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+        QCOMPARE(totalBombas(), 0.0);
+        QVERIFY(equip()->isVisible());
+    }
+
+    void polpaGravaSuaLinhaEmPolpa()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        const Candidato c = selecionaEAceita(pontoPolpa());
+        QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("L"));
+        botao(equip(), "btnGravarSelec")->click();
+        const auto l = linhaDe("LINHA_PROPOSTA", 1);
+        QVERIFY2(l, mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(l->value("TIPO_DATASHEET").toString(), QString("L"));
+        QCOMPARE(l->value("ROTACAO_NOMINAL").toDouble(), 1750.0);
+        const auto p = linhaDe("POLPA", 1);
+        QVERIFY(p);
+        QCOMPARE(p->value("TIPO_DATASHEET").toString(), QString("L"));
+        QCOMPARE(p->value("ROTOR_DIAMETRO").toInt(), c.diamInterno);
+        QCOMPARE(p->value("VELOC_PERIF").toDouble(), c.velocidadePeriferica);
+        QCOMPARE(p->value("LB_RET_MALHA_M200").toString(), QString(">#200"));
+        QCOMPARE(totalBombas(), 2.0);
+        QVERIFY(duty()->isVisible());
+    }
+
+    void projetistaGravaComOTagDoProjeto()
+    {
+        propostas::Projeto p;
+        p.nome = "Adutora Norte";
+        p.contato = "Eng. Marta";
+        p.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(banco->db(), p), QString());
+        sessao().Tag_Atual = "TAG-PROJ";
+        abre(propostas::kNumProjeto, "1", true);
+        selecionaEAceita(pontoWqbEta());
+        QVERIFY(botao(equip(), "btnGravar")->isHidden());
+        QCOMPARE(botao(equip(), "btnGravarSelec")->text(), QString("Próxima >>"));
+        botao(equip(), "btnGravarSelec")->click();
+        const auto l = linhaDe("LINHA_PROPOSTA", 1, propostas::kNumProjeto);
+        QVERIFY2(l, mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(l->value("TAG").toString(), QString("TAG-PROJ"));
+        QCOMPARE(l->value("QTD_BOMBAS").toInt(), 1);
+        QVERIFY(linhaDe("HORIZONTAL", 1, propostas::kNumProjeto));
+        QCOMPARE(totalBombas(propostas::kNumProjeto), 1.0);
+        QVERIFY(duty()->isVisible());
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("2"));
+    }
+
+    void dadosConstrutivosDeUmaLinhaGravada()
+    {
+        // The form on its own, for the line named by the session.
+        insereProposta(kNum, 2);
+        sessao().Num_Proposta_Atual = kNum;
+        sessao().Versao_Proposta_Atual = kVer;
+        sessao().Linha_Proposta_Atual = "1";
+        db::exec(banco->db(),
+                 "INSERT INTO VERTICAIS (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, BOMBA_TIPO_VER, "
+                 "CONEXAO_AUX_VER_DRENO, SENTIDO_ROTAC_VER, ROTOR_TIPO_VER, COLUNA) "
+                 "VALUES (?, ?, 1, 'V', 'VERTICAL TUBULAR', 'SIM', 'H', 'Fechado', 'V40')",
+                 {kNum, kVer});
+        {
+            TfConstrVert f;
+            f.show();
+            QVERIFY(f.linhaExiste());
+            QCOMPARE(f.findChild<QComboBox*>("cbBomba_Tipo_Ver")->currentText(), QString("VERTICAL TUBULAR"));
+            QVERIFY(f.findChild<QCheckBox*>("cbxDreno")->isChecked());
+            QCOMPARE(f.findChild<QComboBox*>("cbSentido_Rotac_Ver")->currentText(), QString("HORÁRIO"));
+            // A stored text that is not one of the items shows no choice and is stored empty.
+            QCOMPARE(f.findChild<QComboBox*>("cbRotor_Tipo_Ver")->currentIndex(), -1);
+            f.findChild<QComboBox*>("cbEixo_Tubo_Ver")->setCurrentIndex(1);
+            f.findChild<QPushButton*>("btnAvancar")->click();
+            QVERIFY(f.avancou());
+            QVERIFY(!f.isVisible());
+        }
+        auto v = linhaDe("VERTICAIS", 1);
+        QCOMPARE(v->value("EIXO_TUBO_VER").toString(), QString("SEM"));
+        QCOMPARE(v->value("ROTOR_TIPO_VER").toString(), QString(""));
+        QCOMPARE(v->value("CONEXAO_AUX_VER_DRENO").toString(), QString("SIM"));
+        QCOMPARE(v->value("SENTIDO_ROTAC_VER").toString(), QString("H"));
+        QCOMPARE(v->value("COLUNA").toString(), QString("V40"));
+
+        // A line without a row: nothing chosen; "&Avançar" inserts one.
+        sessao().Linha_Proposta_Atual = "2";
+        {
+            TfConstrVert f;
+            f.show();
+            QVERIFY(!f.linhaExiste());
+            QCOMPARE(f.findChild<QComboBox*>("cbSentido_Rotac_Ver")->currentIndex(), -1);
+            f.findChild<QPushButton*>("btnAvancar")->click();
+        }
+        v = linhaDe("VERTICAIS", 2);
+        QVERIFY(v);
+        QCOMPARE(v->value("SENTIDO_ROTAC_VER").toString(), QString("A"));
+        QCOMPARE(v->value("CONEXAO_AUX_VER_LUB").toString(), QString("NÃO"));
+
+        // No line chosen: a message, nothing written, the form stays.
+        mensagens.clear();
+        sessao().Linha_Proposta_Atual = "";
+        {
+            TfConstrVert f;
+            f.show();
+            f.findChild<QPushButton*>("btnAvancar")->click();
+            QCOMPARE(mensagens.size(), 1);
+            QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+            QVERIFY(f.isVisible());
+            QVERIFY(!f.avancou());
+        }
+        QCOMPARE(conta("SELECT COUNT(*) FROM VERTICAIS"), 2);
+    }
+
+    void construcaoEmIngles()
+    {
+        sessao().Idioma_Sistema = 2;
+        TfConstrVert f(TfConstrVert::Modo::Escolhe);
+        f.show();
+        QCOMPARE(f.windowTitle(), QString("Vertical Pump Construction Data"));
+        QCOMPARE(f.findChild<QPushButton*>("btnAvancar")->text(), QString("&Next"));
+        QCOMPARE(f.findChild<QLabel*>("lblSentido_Rotac_Ver")->text(), QString("Direction of Rotation"));
+        QCOMPARE(f.findChild<QGroupBox*>("gbConexoes")->title(), QString("Auxiliary Connections"));
+        QCOMPARE(f.findChild<QCheckBox*>("cbxMano")->text(), QString("Pressure Gauge"));
+    }
+};
+
+QTEST_MAIN(TstGravaLinha)
+#include "tst_grava_linha.moc"
