@@ -1,3 +1,4 @@
+#include "ui/Componentes.h"
 #include "selection/Amt.h"
 
 #include "db/Connection.h"
@@ -56,31 +57,8 @@ const char* const kOriginal = "vortiga_pt";
 const QString kAcessorio = QStringLiteral("ACESSÓRIO");
 const QString kTubulacao = QStringLiteral("TUBULAÇÃO");
 
-QLineEdit* novoEdit(QWidget* pai, const QString& nome, int largura = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(nome);
-    if (largura > 0)
-        e->setMaximumWidth(largura);
-    return e;
-}
 
-QLabel* novoRotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* parceiro = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    if (parceiro)
-        l->setBuddy(parceiro);
-    return l;
-}
 
-QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel)
 {
@@ -222,19 +200,19 @@ QWidget* TfAmt::montaInstalacao()
     auto* g = new QGridLayout(gbInstalacao);
     g->setVerticalSpacing(6);
 
-    eDesnivel_Recalque = novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Recalque"), 110);
-    eDesnivel_Succao = novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Succao"), 110);
+    eDesnivel_Recalque = ui::novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Recalque"), 110);
+    eDesnivel_Succao = ui::novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Succao"), 110);
     for (QLineEdit* e : {eDesnivel_Recalque, eDesnivel_Succao}) {
         e->setMaxLength(10);
         e->setValidator(validador(e, "\\d{0,4}(,\\d*)?"));
         e->installEventFilter(this);
     }
-    g->addWidget(novoRotulo(gbInstalacao, QStringLiteral("Desnível de &Recalque"), "lDesnivel_Recalque", eDesnivel_Recalque), 0, 0);
+    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("Desnível de &Recalque"), "lDesnivel_Recalque", eDesnivel_Recalque), 0, 0);
     g->addWidget(eDesnivel_Recalque, 0, 1);
-    g->addWidget(novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidRecalque"), 0, 2);
-    g->addWidget(novoRotulo(gbInstalacao, QStringLiteral("Desnível de S&ucção"), "lDesnivel_Succao", eDesnivel_Succao), 1, 0);
+    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidRecalque"), 0, 2);
+    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("Desnível de S&ucção"), "lDesnivel_Succao", eDesnivel_Succao), 1, 0);
     g->addWidget(eDesnivel_Succao, 1, 1);
-    g->addWidget(novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidSuccao"), 1, 2);
+    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidSuccao"), 1, 2);
 
     rgTipo_Desnivel_Succao = novoGrupo(gbInstalacao, "rgTipo_Desnivel_Succao", QStringLiteral("Tipo do desnível de sucção"),
                                        {QStringLiteral("Positivo"), QStringLiteral("Negativo")}, 2);
@@ -246,9 +224,9 @@ QWidget* TfAmt::montaInstalacao()
                          2);
     g->addWidget(rgMetodo, 3, 0, 1, 4);
 
-    btnGravar = novoBotao(gbInstalacao, QStringLiteral("&Gravar"), "btnGravar");
+    btnGravar = ui::novoBotao(gbInstalacao, QStringLiteral("&Gravar"), "btnGravar");
     btnGravar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    btnAlterar = novoBotao(gbInstalacao, QStringLiteral("Alterar"), "btnAlterar");
+    btnAlterar = ui::novoBotao(gbInstalacao, QStringLiteral("Alterar"), "btnAlterar");
     btnAlterar->setEnabled(false);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -268,7 +246,7 @@ QWidget* TfAmt::montaFiguraInstalacao()
     pInstalacaoTipica->setFrameShape(QFrame::StyledPanel);
     auto* l = new QHBoxLayout(pInstalacaoTipica);
     auto* coluna = new QVBoxLayout;
-    coluna->addWidget(novoRotulo(pInstalacaoTipica, QStringLiteral("Instalação Típica"), "lInstalacaoTipica"));
+    coluna->addWidget(ui::novoRotulo(pInstalacaoTipica, QStringLiteral("Instalação Típica"), "lInstalacaoTipica"));
     Image1 = new QLabel(pInstalacaoTipica);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(figuraInstalacao());
@@ -278,9 +256,9 @@ QWidget* TfAmt::montaFiguraInstalacao()
     l->addLayout(coluna);
     auto* valores = new QVBoxLayout;
     valores->addStretch(1);
-    lDr = novoRotulo(pInstalacaoTipica, QString(), "lDr");
-    lDs = novoRotulo(pInstalacaoTipica, QString(), "lDs");
-    lHgeo = novoRotulo(pInstalacaoTipica, QString(), "lHgeo");
+    lDr = ui::novoRotulo(pInstalacaoTipica, QString(), "lDr");
+    lDs = ui::novoRotulo(pInstalacaoTipica, QString(), "lDs");
+    lHgeo = ui::novoRotulo(pInstalacaoTipica, QString(), "lHgeo");
     for (QLabel* r : {lDr, lDs, lHgeo}) {
         r->setMinimumWidth(120);
         valores->addWidget(r);
@@ -306,12 +284,12 @@ QWidget* TfAmt::montaSegmentos()
     cbSegmento->setMinimumWidth(90);
     cbDiametro = novoCombo(gbSegmentos, "cbDiametro", false);
     cbDiametro->setMinimumWidth(90);
-    g->addWidget(novoRotulo(gbSegmentos, QStringLiteral("Se&gmento"), "lSegmento", cbSegmento), 0, 0);
+    g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("Se&gmento"), "lSegmento", cbSegmento), 0, 0);
     g->addWidget(cbSegmento, 0, 1);
-    g->addWidget(novoRotulo(gbSegmentos, QStringLiteral("&Diâmetro"), "lDiametro", cbDiametro), 0, 2);
+    g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("&Diâmetro"), "lDiametro", cbDiametro), 0, 2);
     g->addWidget(cbDiametro, 0, 3);
-    g->addWidget(novoRotulo(gbSegmentos, QStringLiteral("mm"), "lUnidDiametro"), 0, 4);
-    btnComponentes = novoBotao(gbSegmentos, QStringLiteral("&Componentes"), "btnComponentes");
+    g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("mm"), "lUnidDiametro"), 0, 4);
+    btnComponentes = ui::novoBotao(gbSegmentos, QStringLiteral("&Componentes"), "btnComponentes");
     g->addWidget(btnComponentes, 0, 5);
     g->setColumnStretch(6, 1);
     esquerda->addLayout(g);
@@ -331,13 +309,13 @@ QWidget* TfAmt::montaSegmentos()
     esquerda->addWidget(dbgListaComp, 1);
 
     auto* perda = new QHBoxLayout;
-    lPerda_Segmento = novoRotulo(gbSegmentos, QString(), "lPerda_Segmento");
+    lPerda_Segmento = ui::novoRotulo(gbSegmentos, QString(), "lPerda_Segmento");
     lPerda_Segmento->setMinimumWidth(90);
     lPerda_Segmento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lPerda_Segmento->setFrameShape(QFrame::StyledPanel);
-    perda->addWidget(novoRotulo(gbSegmentos, QStringLiteral("Perda de carga no segmento"), "lPerdaSegmentoTitulo"));
+    perda->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("Perda de carga no segmento"), "lPerdaSegmentoTitulo"));
     perda->addWidget(lPerda_Segmento);
-    perda->addWidget(novoRotulo(gbSegmentos, QStringLiteral("m"), "lUnidPerda"));
+    perda->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("m"), "lUnidPerda"));
     perda->addStretch(1);
     esquerda->addLayout(perda);
     l->addLayout(esquerda, 3);
@@ -357,26 +335,26 @@ QWidget* TfAmt::montaComponentes()
     cbTipo->setCurrentIndex(-1);
     cbComponente = novoCombo(pComponentes, "cbComponente", false);
     cbComponente->setMinimumWidth(220);
-    eQuantidade = novoEdit(pComponentes, QStringLiteral("eQuantidade"), 110);
+    eQuantidade = ui::novoEdit(pComponentes, QStringLiteral("eQuantidade"), 110);
     eQuantidade->setMaxLength(5);
     eQuantidade->setValidator(validador(eQuantidade, "\\d{0,5}"));
-    eCoeficiente = novoEdit(pComponentes, QStringLiteral("eCoeficiente"), 110);
-    eCompr_Equiv = novoEdit(pComponentes, QStringLiteral("eCompr_Equiv"), 110);
+    eCoeficiente = ui::novoEdit(pComponentes, QStringLiteral("eCoeficiente"), 110);
+    eCompr_Equiv = ui::novoEdit(pComponentes, QStringLiteral("eCompr_Equiv"), 110);
     for (QLineEdit* e : {eCoeficiente, eCompr_Equiv}) {
         e->setMaxLength(14);
         e->setValidator(validador(e, "\\d{0,7}([.,]\\d{0,6})?"));
     }
-    lQuant = novoRotulo(pComponentes, QString(), "lQuant", eQuantidade);
+    lQuant = ui::novoRotulo(pComponentes, QString(), "lQuant", eQuantidade);
     defineTexto(lQuant, QStringLiteral("&Quantidade"));
-    lUnidq = novoRotulo(pComponentes, QString(), "lUnidq");
+    lUnidq = ui::novoRotulo(pComponentes, QString(), "lUnidq");
     defineTexto(lUnidq, QStringLiteral("m"));
-    lCoef = novoRotulo(pComponentes, QStringLiteral("Coe&ficiente"), "lCoef", eCoeficiente);
-    lCompr_equiv = novoRotulo(pComponentes, QStringLiteral("Compr. e&quiv."), "lCompr_equiv", eCompr_Equiv);
-    lUnidCompr = novoRotulo(pComponentes, QStringLiteral("m"), "lUnidCompr");
+    lCoef = ui::novoRotulo(pComponentes, QStringLiteral("Coe&ficiente"), "lCoef", eCoeficiente);
+    lCompr_equiv = ui::novoRotulo(pComponentes, QStringLiteral("Compr. e&quiv."), "lCompr_equiv", eCompr_Equiv);
+    lUnidCompr = ui::novoRotulo(pComponentes, QStringLiteral("m"), "lUnidCompr");
 
-    g->addWidget(novoRotulo(pComponentes, QStringLiteral("&Tipo"), "lTipo", cbTipo), 0, 0);
+    g->addWidget(ui::novoRotulo(pComponentes, QStringLiteral("&Tipo"), "lTipo", cbTipo), 0, 0);
     g->addWidget(cbTipo, 0, 1, 1, 2);
-    g->addWidget(novoRotulo(pComponentes, QStringLiteral("C&omponente"), "lComponente", cbComponente), 1, 0);
+    g->addWidget(ui::novoRotulo(pComponentes, QStringLiteral("C&omponente"), "lComponente", cbComponente), 1, 0);
     g->addWidget(cbComponente, 1, 1, 1, 2);
     g->addWidget(lQuant, 2, 0);
     g->addWidget(eQuantidade, 2, 1);
@@ -389,9 +367,9 @@ QWidget* TfAmt::montaComponentes()
     g->addWidget(eCompr_Equiv, 4, 1);
     g->addWidget(lUnidCompr, 4, 2);
     g->setRowStretch(5, 1);
-    btnGravarComp = novoBotao(pComponentes, QStringLiteral("&Gravar"), "btnGravarComp");
-    btnExcluirComp = novoBotao(pComponentes, QStringLiteral("&Excluir"), "btnExcluirComp");
-    btnSairComp = novoBotao(pComponentes, QStringLiteral("&Sair"), "btnSairComp");
+    btnGravarComp = ui::novoBotao(pComponentes, QStringLiteral("&Gravar"), "btnGravarComp");
+    btnExcluirComp = ui::novoBotao(pComponentes, QStringLiteral("&Excluir"), "btnExcluirComp");
+    btnSairComp = ui::novoBotao(pComponentes, QStringLiteral("&Sair"), "btnSairComp");
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     for (QPushButton* b : {btnGravarComp, btnExcluirComp, btnSairComp}) {
@@ -419,40 +397,40 @@ QWidget* TfAmt::montaFormula()
     dbmFormula->setObjectName(QStringLiteral("dbmFormula"));
     dbmFormula->setTabChangesFocus(true);
     dbmFormula->setMinimumHeight(80);
-    lFormula = novoRotulo(pFormula, QStringLiteral("&Fórmula"), "lFormula", dbmFormula);
+    lFormula = ui::novoRotulo(pFormula, QStringLiteral("&Fórmula"), "lFormula", dbmFormula);
     esquerda->addWidget(lFormula);
     esquerda->addWidget(dbmFormula, 1);
-    btnGravarFormula = novoBotao(pFormula, QStringLiteral("Gravar Fórmula"), "btnGravarFormula");
+    btnGravarFormula = ui::novoBotao(pFormula, QStringLiteral("Gravar Fórmula"), "btnGravarFormula");
     esquerda->addWidget(btnGravarFormula, 0, Qt::AlignLeft);
     pHelp = new QFrame(pFormula);
     pHelp->setObjectName(QStringLiteral("pHelp"));
     pHelp->setFrameShape(QFrame::StyledPanel);
     {
         auto* h = new QVBoxLayout(pHelp);
-        h->addWidget(novoRotulo(pHelp, QStringLiteral("Operadores: + - * / ^ ( )"), "lOperadores"));
-        h->addWidget(novoRotulo(pHelp, QStringLiteral("Variável Vazão: q"), "lVariavel"));
-        h->addWidget(novoRotulo(pHelp, QStringLiteral("Decimais com vírgula ou ponto"), "lDecimais"));
-        h->addWidget(novoRotulo(pHelp, QStringLiteral("Exemplo: 10 + 0,001*q^2"), "lExemplo"));
+        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Operadores: + - * / ^ ( )"), "lOperadores"));
+        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Variável Vazão: q"), "lVariavel"));
+        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Decimais com vírgula ou ponto"), "lDecimais"));
+        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Exemplo: 10 + 0,001*q^2"), "lExemplo"));
     }
     esquerda->addWidget(pHelp);
     l->addWidget(textoFormula_, 3);
 
     auto* pontos = new QGridLayout;
-    pontos->addWidget(novoRotulo(pFormula, QStringLiteral("Vazão (m3/h)"), "lVazaoPontos"), 0, 1);
-    pontos->addWidget(novoRotulo(pFormula, QStringLiteral("Altura (m)"), "lAlturaPontos"), 0, 2);
+    pontos->addWidget(ui::novoRotulo(pFormula, QStringLiteral("Vazão (m3/h)"), "lVazaoPontos"), 0, 1);
+    pontos->addWidget(ui::novoRotulo(pFormula, QStringLiteral("Altura (m)"), "lAlturaPontos"), 0, 2);
     for (int i = 0; i < 6; ++i) {
-        eQ_Perda[i] = novoEdit(pFormula, QStringLiteral("eQ_Perda%1").arg(i + 1), 110);
+        eQ_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eQ_Perda%1").arg(i + 1), 110);
         eQ_Perda[i]->setValidator(validador(eQ_Perda[i], "\\d{0,7}"));
         eQ_Perda[i]->setAccessibleName(QStringLiteral("Vazão %1").arg(i + 1));
-        eH_Perda[i] = novoEdit(pFormula, QStringLiteral("eH_Perda%1").arg(i + 1), 110);
+        eH_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eH_Perda%1").arg(i + 1), 110);
         eH_Perda[i]->setValidator(validador(eH_Perda[i], "-?\\d{0,6}([.,]\\d{0,6})?"));
         eH_Perda[i]->setAccessibleName(QStringLiteral("Altura %1").arg(i + 1));
         eH_Perda[i]->setEnabled(false);
-        pontos->addWidget(novoRotulo(pFormula, QString::number(i + 1), qPrintable(QStringLiteral("lPonto%1").arg(i + 1))), i + 1, 0);
+        pontos->addWidget(ui::novoRotulo(pFormula, QString::number(i + 1), qPrintable(QStringLiteral("lPonto%1").arg(i + 1))), i + 1, 0);
         pontos->addWidget(eQ_Perda[i], i + 1, 1);
         pontos->addWidget(eH_Perda[i], i + 1, 2);
     }
-    btnCoord = novoBotao(pFormula, QStringLiteral("Gravar Coordenadas"), "btnCoord");
+    btnCoord = ui::novoBotao(pFormula, QStringLiteral("Gravar Coordenadas"), "btnCoord");
     pontos->addWidget(btnCoord, 7, 1, 1, 2);
     pontos->setRowStretch(8, 1);
     pontos->setColumnStretch(3, 1);
@@ -467,22 +445,22 @@ QWidget* TfAmt::montaRodape()
     rodape->setObjectName(QStringLiteral("pRodape"));
     rodape->setFrameShape(QFrame::StyledPanel);
     auto* l = new QHBoxLayout(rodape);
-    eVazao = novoEdit(rodape, QStringLiteral("eVazao"), 120);
+    eVazao = ui::novoEdit(rodape, QStringLiteral("eVazao"), 120);
     eVazao->setEnabled(false);
-    eAmt = novoEdit(rodape, QStringLiteral("eAmt"), 120);
+    eAmt = ui::novoEdit(rodape, QStringLiteral("eAmt"), 120);
     eAmt->setEnabled(false);
-    l->addWidget(novoRotulo(rodape, QStringLiteral("Vazão"), "lVazao", eVazao));
+    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("Vazão"), "lVazao", eVazao));
     l->addWidget(eVazao);
-    l->addWidget(novoRotulo(rodape, QStringLiteral("m3/h"), "lUnidVazao"));
+    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("m3/h"), "lUnidVazao"));
     l->addSpacing(20);
-    l->addWidget(novoRotulo(rodape, QStringLiteral("Altura Manométrica Total"), "lAmt", eAmt));
+    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("Altura Manométrica Total"), "lAmt", eAmt));
     l->addWidget(eAmt);
-    l->addWidget(novoRotulo(rodape, QStringLiteral("m"), "lUnidAmt"));
+    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("m"), "lUnidAmt"));
     l->addStretch(1);
     // The system-curve view comes later: the button is there, disabled.
-    btnCurva = novoBotao(rodape, QStringLiteral("Cur&va"), "btnCurva");
+    btnCurva = ui::novoBotao(rodape, QStringLiteral("Cur&va"), "btnCurva");
     btnCurva->setEnabled(false);
-    btnSair = novoBotao(rodape, QStringLiteral("Sair"), "btnSair");
+    btnSair = ui::novoBotao(rodape, QStringLiteral("Sair"), "btnSair");
     btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     for (QPushButton* b : {btnCurva, btnSair}) {
         b->setMinimumWidth(100);

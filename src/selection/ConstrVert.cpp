@@ -1,3 +1,4 @@
+#include "ui/Componentes.h"
 #include "selection/ConstrVert.h"
 
 #include "db/Connection.h"
@@ -34,14 +35,6 @@ QComboBox* lista(QWidget* pai, const char* nome, std::initializer_list<const cha
     return c;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* campo = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    if (campo)
-        l->setBuddy(campo);
-    return l;
-}
 
 QCheckBox* caixa(QWidget* pai, const QString& texto, const char* nome)
 {
@@ -103,27 +96,27 @@ void TfConstrVert::monta()
         g->addWidget(c, r, 2);
         ++r;
     };
-    linha(nullptr, rotulo(this, QStringLiteral("Tipo da Bomba"), "lblBomba_Tipo_Ver", cbBomba_Tipo_Ver), cbBomba_Tipo_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Acionamento"), "lblAcionamento_Ver", cbAcionamento_Ver), cbAcionamento_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Rotor: Tipo"), "lblRotor_Tipo_Ver", cbRotor_Tipo_Ver), cbRotor_Tipo_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Fluxo"), "lblRotor_Fluxo_Ver", cbRotor_Fluxo_Ver), cbRotor_Fluxo_Ver);
-    linha(rotulo(this, QStringLiteral("Mancal Coluna (Tipo Deslizante)"), "lblManc_Col_Ver"),
-          rotulo(this, QStringLiteral("Lubrificador por"), "lblManc_Col_Lubrif_Ver", cbManc_Col_Lubrif_Ver),
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Tipo da Bomba"), "lblBomba_Tipo_Ver", cbBomba_Tipo_Ver), cbBomba_Tipo_Ver);
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Acionamento"), "lblAcionamento_Ver", cbAcionamento_Ver), cbAcionamento_Ver);
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Rotor: Tipo"), "lblRotor_Tipo_Ver", cbRotor_Tipo_Ver), cbRotor_Tipo_Ver);
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Fluxo"), "lblRotor_Fluxo_Ver", cbRotor_Fluxo_Ver), cbRotor_Fluxo_Ver);
+    linha(ui::novoRotulo(this, QStringLiteral("Mancal Coluna (Tipo Deslizante)"), "lblManc_Col_Ver"),
+          ui::novoRotulo(this, QStringLiteral("Lubrificador por"), "lblManc_Col_Lubrif_Ver", cbManc_Col_Lubrif_Ver),
           cbManc_Col_Lubrif_Ver);
-    linha(rotulo(this, QStringLiteral("Mancal Escora (Tipo Rolamentos) :"), "lblManc_Escora_Ver"),
-          rotulo(this, QStringLiteral("Lubrificador por"), "lblManc_Escora_Lubrif_Ver", cbManc_Escora_Lubrif_Ver),
+    linha(ui::novoRotulo(this, QStringLiteral("Mancal Escora (Tipo Rolamentos) :"), "lblManc_Escora_Ver"),
+          ui::novoRotulo(this, QStringLiteral("Lubrificador por"), "lblManc_Escora_Lubrif_Ver", cbManc_Escora_Lubrif_Ver),
           cbManc_Escora_Lubrif_Ver);
     linha(nullptr,
-          rotulo(this, QStringLiteral("Câmara de Refrigeração"), "lblManc_Escora_Refrig_Ver", cbManc_Escora_Refrig_Ver),
+          ui::novoRotulo(this, QStringLiteral("Câmara de Refrigeração"), "lblManc_Escora_Refrig_Ver", cbManc_Escora_Refrig_Ver),
           cbManc_Escora_Refrig_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Eixos: Acoplamento"), "lblEixo_Acoplados_Ver", cbEixo_Acoplados_Ver),
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Eixos: Acoplamento"), "lblEixo_Acoplados_Ver", cbEixo_Acoplados_Ver),
           cbEixo_Acoplados_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Tubo Protetor"), "lblEixo_Tubo_Ver", cbEixo_Tubo_Ver), cbEixo_Tubo_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Boca de Descarga"), "lblBoca_Desc_Ver", cbBoca_Desc_Ver), cbBoca_Desc_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Vedação do Eixo"), "lblVedacao_Ver", cbVedacao_Ver), cbVedacao_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Líquido de Vedação"), "lblVedacao_Liquido_Ver", cbVedacao_Liquido_Ver),
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Tubo Protetor"), "lblEixo_Tubo_Ver", cbEixo_Tubo_Ver), cbEixo_Tubo_Ver);
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Boca de Descarga"), "lblBoca_Desc_Ver", cbBoca_Desc_Ver), cbBoca_Desc_Ver);
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Vedação do Eixo"), "lblVedacao_Ver", cbVedacao_Ver), cbVedacao_Ver);
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Líquido de Vedação"), "lblVedacao_Liquido_Ver", cbVedacao_Liquido_Ver),
           cbVedacao_Liquido_Ver);
-    linha(nullptr, rotulo(this, QStringLiteral("Sentido de Rotação"), "lblSentido_Rotac_Ver", cbSentido_Rotac_Ver),
+    linha(nullptr, ui::novoRotulo(this, QStringLiteral("Sentido de Rotação"), "lblSentido_Rotac_Ver", cbSentido_Rotac_Ver),
           cbSentido_Rotac_Ver);
     g->setColumnStretch(2, 1);
     raiz->addLayout(g);

@@ -1,3 +1,4 @@
+#include "ui/Componentes.h"
 #include "selection/EquipSelecionado.h"
 
 #include "db/Connection.h"
@@ -38,14 +39,6 @@ QLineEdit* campo(QWidget* pai, const char* nome, int largura)
     return e;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* campo = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    if (campo)
-        l->setBuddy(campo);
-    return l;
-}
 
 QComboBox* combo(QWidget* pai, const char* nome, const QStringList& itens, int largura)
 {
@@ -59,13 +52,6 @@ QComboBox* combo(QWidget* pai, const char* nome, const QStringList& itens, int l
     return c;
 }
 
-QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QStringList itens(std::initializer_list<const char*> lista)
 {
@@ -105,11 +91,11 @@ void TfEquipSelecionado::montaTela()
         eNum_Proposta = campo(gbProposta, "eNum_Proposta", 110);
         eVersao_Proposta = campo(gbProposta, "eVersao_Proposta", 40);
         eLinha_Proposta = campo(gbProposta, "eLinha_Proposta", 40);
-        g->addWidget(rotulo(gbProposta, QStringLiteral("Número"), "lblNumero", eNum_Proposta), 0, 0);
+        g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Número"), "lblNumero", eNum_Proposta), 0, 0);
         g->addWidget(eNum_Proposta, 0, 1);
-        g->addWidget(rotulo(gbProposta, QStringLiteral("Revisão"), "lblRevisao", eVersao_Proposta), 1, 0);
+        g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Revisão"), "lblRevisao", eVersao_Proposta), 1, 0);
         g->addWidget(eVersao_Proposta, 1, 1);
-        g->addWidget(rotulo(gbProposta, QStringLiteral("Ítem"), "lblItem", eLinha_Proposta), 2, 0);
+        g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Ítem"), "lblItem", eLinha_Proposta), 2, 0);
         g->addWidget(eLinha_Proposta, 2, 1);
     }
     linha1->addWidget(gbProposta);
@@ -125,23 +111,23 @@ void TfEquipSelecionado::montaTela()
         Edit9 = campo(gbEquipamento, "Edit9", 60);
         Edit10 = campo(gbEquipamento, "Edit10", 60);
         Edit12 = campo(gbEquipamento, "Edit12", 60);
-        lblViscUnid = rotulo(gbEquipamento, QStringLiteral("cst"), "lblViscUnid");
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Qtd"), "lblQtd", Edit8), 0, 0);
+        lblViscUnid = ui::novoRotulo(gbEquipamento, QStringLiteral("cst"), "lblViscUnid");
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Qtd"), "lblQtd", Edit8), 0, 0);
         g->addWidget(Edit8, 0, 1);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Modelo"), "lblModelo", Edit21), 0, 2);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Modelo"), "lblModelo", Edit21), 0, 2);
         g->addWidget(Edit21, 0, 3);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Tamanho"), "lblTamanho", Edit22), 0, 4);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Tamanho"), "lblTamanho", Edit22), 0, 4);
         g->addWidget(Edit22, 0, 5, 1, 2);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Líquido"), "lblLiquido", eLiquido_Bombear), 1, 0);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Líquido"), "lblLiquido", eLiquido_Bombear), 1, 0);
         g->addWidget(eLiquido_Bombear, 1, 1, 1, 3);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Densidade"), "lblDensidade", Edit9), 1, 4);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Densidade"), "lblDensidade", Edit9), 1, 4);
         g->addWidget(Edit9, 1, 5);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Viscosidade"), "lblViscosidade", Edit10), 2, 0);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Viscosidade"), "lblViscosidade", Edit10), 2, 0);
         g->addWidget(Edit10, 2, 1);
         g->addWidget(lblViscUnid, 2, 2);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("Rotação"), "lblRotacao", Edit12), 2, 4);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("Rotação"), "lblRotacao", Edit12), 2, 4);
         g->addWidget(Edit12, 2, 5);
-        g->addWidget(rotulo(gbEquipamento, QStringLiteral("rpm"), "lblRpm"), 2, 6);
+        g->addWidget(ui::novoRotulo(gbEquipamento, QStringLiteral("rpm"), "lblRpm"), 2, 6);
         g->setColumnStretch(3, 1);
     }
     linha1->addWidget(gbEquipamento, 1);
@@ -153,11 +139,11 @@ void TfEquipSelecionado::montaTela()
         Edit11 = campo(gbCorrecao, "Edit11", 60);
         Edit2 = campo(gbCorrecao, "Edit2", 60);
         Edit5 = campo(gbCorrecao, "Edit5", 60);
-        g->addWidget(rotulo(gbCorrecao, QStringLiteral("fq="), "lblFq", Edit11), 0, 0);
+        g->addWidget(ui::novoRotulo(gbCorrecao, QStringLiteral("fq="), "lblFq", Edit11), 0, 0);
         g->addWidget(Edit11, 0, 1);
-        g->addWidget(rotulo(gbCorrecao, QStringLiteral("fh="), "lblFh", Edit2), 1, 0);
+        g->addWidget(ui::novoRotulo(gbCorrecao, QStringLiteral("fh="), "lblFh", Edit2), 1, 0);
         g->addWidget(Edit2, 1, 1);
-        g->addWidget(rotulo(gbCorrecao, QStringLiteral("fr="), "lblFr", Edit5), 2, 0);
+        g->addWidget(ui::novoRotulo(gbCorrecao, QStringLiteral("fr="), "lblFr", Edit5), 2, 0);
         g->addWidget(Edit5, 2, 1);
     }
     linha1->addWidget(gbCorrecao);
@@ -176,15 +162,15 @@ void TfEquipSelecionado::montaTela()
         eDiamRot = campo(gbOperacao, "eDiamRot", 80);
         eVelPer = campo(gbOperacao, "eVelPer", 80);
         Edit19 = campo(gbOperacao, "Edit19", 80);
-        lblNpshReq = rotulo(gbOperacao, QStringLiteral("NPSH requerido"), "lblNpshReq", eNpshReq);
-        lblUnNpshReq = rotulo(gbOperacao, QString(), "lblUnNpshReq");
-        lblRendimento = rotulo(gbOperacao, QStringLiteral("Rendimento"), "lblRendimento", eRendimento);
-        lblUnRendimento = rotulo(gbOperacao, QStringLiteral("%"), "lblUnRendimento");
-        lblPotCons = rotulo(gbOperacao, QStringLiteral("Pot. consumida"), "lblPotCons", ePotCons);
-        lblUnPotCons = rotulo(gbOperacao, QString(), "lblUnPotCons");
-        Label26 = rotulo(gbOperacao, QString(), "Label26");
-        lblVelPer = rotulo(gbOperacao, QStringLiteral("Velocidade periférica"), "lblVelPer", eVelPer);
-        lblUnVelPer = rotulo(gbOperacao, QString(), "lblUnVelPer");
+        lblNpshReq = ui::novoRotulo(gbOperacao, QStringLiteral("NPSH requerido"), "lblNpshReq", eNpshReq);
+        lblUnNpshReq = ui::novoRotulo(gbOperacao, QString(), "lblUnNpshReq");
+        lblRendimento = ui::novoRotulo(gbOperacao, QStringLiteral("Rendimento"), "lblRendimento", eRendimento);
+        lblUnRendimento = ui::novoRotulo(gbOperacao, QStringLiteral("%"), "lblUnRendimento");
+        lblPotCons = ui::novoRotulo(gbOperacao, QStringLiteral("Pot. consumida"), "lblPotCons", ePotCons);
+        lblUnPotCons = ui::novoRotulo(gbOperacao, QString(), "lblUnPotCons");
+        Label26 = ui::novoRotulo(gbOperacao, QString(), "Label26");
+        lblVelPer = ui::novoRotulo(gbOperacao, QStringLiteral("Velocidade periférica"), "lblVelPer", eVelPer);
+        lblUnVelPer = ui::novoRotulo(gbOperacao, QString(), "lblUnVelPer");
         for (QLabel* u : {lblUnNpshReq, lblUnPotCons, Label26, lblUnVelPer})
             u->setMinimumWidth(40);
         g->addWidget(lblNpshReq, 0, 0);
@@ -196,16 +182,16 @@ void TfEquipSelecionado::montaTela()
         g->addWidget(lblPotCons, 2, 0);
         g->addWidget(ePotCons, 2, 1);
         g->addWidget(lblUnPotCons, 2, 2);
-        g->addWidget(rotulo(gbOperacao, QStringLiteral("Pot. do motor"), "lblPotRec", ePotRec), 3, 0);
+        g->addWidget(ui::novoRotulo(gbOperacao, QStringLiteral("Pot. do motor"), "lblPotRec", ePotRec), 3, 0);
         g->addWidget(ePotRec, 3, 1);
         g->addWidget(Label26, 3, 2);
-        g->addWidget(rotulo(gbOperacao, QStringLiteral("Diametro do rotor"), "lblDiamRot", eDiamRot), 0, 4);
+        g->addWidget(ui::novoRotulo(gbOperacao, QStringLiteral("Diametro do rotor"), "lblDiamRot", eDiamRot), 0, 4);
         g->addWidget(eDiamRot, 0, 5);
-        g->addWidget(rotulo(gbOperacao, QStringLiteral("mm"), "lblUnDiamRot"), 0, 6);
+        g->addWidget(ui::novoRotulo(gbOperacao, QStringLiteral("mm"), "lblUnDiamRot"), 0, 6);
         g->addWidget(lblVelPer, 1, 4);
         g->addWidget(eVelPer, 1, 5);
         g->addWidget(lblUnVelPer, 1, 6);
-        g->addWidget(rotulo(gbOperacao, QStringLiteral("Número de estagios"), "lblEstagios", Edit19), 2, 4);
+        g->addWidget(ui::novoRotulo(gbOperacao, QStringLiteral("Número de estagios"), "lblEstagios", Edit19), 2, 4);
         g->addWidget(Edit19, 2, 5);
         g->setColumnMinimumWidth(3, 16);
     }
@@ -286,14 +272,14 @@ void TfEquipSelecionado::montaTela()
                       itens({"A48CL30", "AISI316", "A48CL35B", "TM23", "A48CL40", "GCUSN10", "NI RESIST", "AISI420 HARD",
                              "AISI316 HARD", "MONEL", "DUPLEX"}),
                       150);
-        lbCor = rotulo(gbMateriais, QStringLiteral("Corpo"), "lbCor", cbCor);
-        lbRot = rotulo(gbMateriais, QStringLiteral("Rotor"), "lbRot", cbRot);
-        lblEix = rotulo(gbMateriais, QStringLiteral("Eixo"), "lblEix", cbEix);
-        lblLuv = rotulo(gbMateriais, QStringLiteral("Luva do eixo"), "lblLuv", cbLuv);
-        lblAdc = rotulo(gbMateriais, QStringLiteral("Anel de desgaste corpo"), "lblAdc", cbAdc);
-        lblAdr = rotulo(gbMateriais, QStringLiteral("Anel de desgaste rotor"), "lblAdr", cbAdr);
-        BitBtn4 = botao(gbMateriais, QStringLiteral("Alterar"), "BitBtn4");
-        g->addWidget(rotulo(gbMateriais, QStringLiteral("Combinação de materiais"), "lblComb_Matl", eComb_Matl), 0, 0);
+        lbCor = ui::novoRotulo(gbMateriais, QStringLiteral("Corpo"), "lbCor", cbCor);
+        lbRot = ui::novoRotulo(gbMateriais, QStringLiteral("Rotor"), "lbRot", cbRot);
+        lblEix = ui::novoRotulo(gbMateriais, QStringLiteral("Eixo"), "lblEix", cbEix);
+        lblLuv = ui::novoRotulo(gbMateriais, QStringLiteral("Luva do eixo"), "lblLuv", cbLuv);
+        lblAdc = ui::novoRotulo(gbMateriais, QStringLiteral("Anel de desgaste corpo"), "lblAdc", cbAdc);
+        lblAdr = ui::novoRotulo(gbMateriais, QStringLiteral("Anel de desgaste rotor"), "lblAdr", cbAdr);
+        BitBtn4 = ui::novoBotao(gbMateriais, QStringLiteral("Alterar"), "BitBtn4");
+        g->addWidget(ui::novoRotulo(gbMateriais, QStringLiteral("Combinação de materiais"), "lblComb_Matl", eComb_Matl), 0, 0);
         g->addWidget(eComb_Matl, 0, 1);
         g->addWidget(BitBtn4, 0, 3, Qt::AlignRight);
         const std::pair<QLabel*, QComboBox*> pares[] = {{lbCor, cbCor}, {lbRot, cbRot}, {lblEix, cbEix},
@@ -321,13 +307,13 @@ void TfEquipSelecionado::montaTela()
         cbClasse_Des = combo(gbFlange, "cbClasse_Des", {}, 80);
         cbPosicao_suc = combo(gbFlange, "cbPosicao_suc", itens({"Vertical", "Horiz. a Direita", "Horiz.a Esq."}), 130);
         cbPosicao_Des = combo(gbFlange, "cbPosicao_Des", itens({"Vertical", "Horiz. a Direita", "Horiz.a Esquerda"}), 130);
-        lbSuccao = rotulo(gbFlange, QStringLiteral("Sucção"), "lbSuccao");
-        lbDescarga = rotulo(gbFlange, QStringLiteral("Descarga"), "lbDescarga");
-        lbClasse_Pressao = rotulo(gbFlange, QStringLiteral("Classe pressão"), "lbClasse_Pressao");
-        g->addWidget(rotulo(gbFlange, QStringLiteral("Diâmetro"), "lblDiametro"), 0, 1);
-        g->addWidget(rotulo(gbFlange, QStringLiteral("Norma"), "lblNorma"), 0, 2);
+        lbSuccao = ui::novoRotulo(gbFlange, QStringLiteral("Sucção"), "lbSuccao");
+        lbDescarga = ui::novoRotulo(gbFlange, QStringLiteral("Descarga"), "lbDescarga");
+        lbClasse_Pressao = ui::novoRotulo(gbFlange, QStringLiteral("Classe pressão"), "lbClasse_Pressao");
+        g->addWidget(ui::novoRotulo(gbFlange, QStringLiteral("Diâmetro"), "lblDiametro"), 0, 1);
+        g->addWidget(ui::novoRotulo(gbFlange, QStringLiteral("Norma"), "lblNorma"), 0, 2);
         g->addWidget(lbClasse_Pressao, 0, 3);
-        g->addWidget(rotulo(gbFlange, QStringLiteral("Posição"), "lblPosicao"), 0, 4);
+        g->addWidget(ui::novoRotulo(gbFlange, QStringLiteral("Posição"), "lblPosicao"), 0, 4);
         g->addWidget(lbSuccao, 1, 0);
         g->addWidget(eDiam_Suc, 1, 1);
         g->addWidget(cbNorma_Suc, 1, 2);
@@ -345,12 +331,12 @@ void TfEquipSelecionado::montaTela()
     raiz->addStretch(1);
 
     auto* botoes = new QHBoxLayout;
-    BitBtn7 = botao(this, QStringLiteral("&Ajuda"), "BitBtn7");
-    btnGravarSelec = botao(this, QStringLiteral("&Gravar e Selec. Acessórios"), "btnGravarSelec");
-    btnGravar = botao(this, QStringLiteral("&Gravar e Retornar à Seleção"), "btnGravar");
-    BitBtn1 = botao(this, QStringLiteral("Voltar"), "BitBtn1");
-    BitBtn3 = botao(this, QStringLiteral("Cancelar"), "BitBtn3");
-    BitBtn2 = botao(this, QStringLiteral("&Sair"), "BitBtn2");
+    BitBtn7 = ui::novoBotao(this, QStringLiteral("&Ajuda"), "BitBtn7");
+    btnGravarSelec = ui::novoBotao(this, QStringLiteral("&Gravar e Selec. Acessórios"), "btnGravarSelec");
+    btnGravar = ui::novoBotao(this, QStringLiteral("&Gravar e Retornar à Seleção"), "btnGravar");
+    BitBtn1 = ui::novoBotao(this, QStringLiteral("Voltar"), "BitBtn1");
+    BitBtn3 = ui::novoBotao(this, QStringLiteral("Cancelar"), "BitBtn3");
+    BitBtn2 = ui::novoBotao(this, QStringLiteral("&Sair"), "BitBtn2");
     botoes->addWidget(BitBtn7);
     botoes->addStretch(1);
     for (QPushButton* b : {btnGravarSelec, btnGravar, BitBtn1, BitBtn3, BitBtn2})

@@ -1,3 +1,4 @@
+#include "ui/Componentes.h"
 #include "selection/SelecaoCurva.h"
 
 #include "catalogue/DadosBombaSelecionada.h"
@@ -49,22 +50,7 @@ QLineEdit* campo(QWidget* pai, const char* nome, int largura)
     return e;
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* campo = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    if (campo)
-        l->setBuddy(campo);
-    return l;
-}
 
-QPushButton* botao(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QTableWidgetItem* celula(const QString& texto, bool numero)
 {
@@ -96,27 +82,27 @@ void Tfselecaocurva::montaTela()
     Edit3 = campo(this, "Edit3", 80);
     Edit4 = campo(this, "Edit4", 80);
     Edit5 = campo(this, "Edit5", 60);
-    Label6 = rotulo(this, QString(), "Label6");
-    Label7 = rotulo(this, QString(), "Label7");
-    Label8 = rotulo(this, QString(), "Label8");
-    cabecalho->addWidget(rotulo(this, QStringLiteral("Num.proposta"), "lblNumProposta", Edit6), 0, 0);
+    Label6 = ui::novoRotulo(this, QString(), "Label6");
+    Label7 = ui::novoRotulo(this, QString(), "Label7");
+    Label8 = ui::novoRotulo(this, QString(), "Label8");
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("Num.proposta"), "lblNumProposta", Edit6), 0, 0);
     cabecalho->addWidget(Edit6, 0, 1);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("Item"), "lblItem", Edit7), 0, 3);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("Item"), "lblItem", Edit7), 0, 3);
     cabecalho->addWidget(Edit7, 0, 4);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("Modelo"), "lblModelo", Edit1), 0, 6);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("Modelo"), "lblModelo", Edit1), 0, 6);
     cabecalho->addWidget(Edit1, 0, 7, 1, 2);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("Vazão"), "lblVazao", Edit2), 1, 0);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("Vazão"), "lblVazao", Edit2), 1, 0);
     cabecalho->addWidget(Edit2, 1, 1);
     cabecalho->addWidget(Label6, 1, 2);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("Altura manométrica"), "lblAltura", Edit3), 1, 3);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("Altura manométrica"), "lblAltura", Edit3), 1, 3);
     cabecalho->addWidget(Edit3, 1, 4);
     cabecalho->addWidget(Label7, 1, 5);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("NPSH disponível"), "lblNpsh", Edit4), 1, 6);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("NPSH disponível"), "lblNpsh", Edit4), 1, 6);
     cabecalho->addWidget(Edit4, 1, 7);
     cabecalho->addWidget(Label8, 1, 8);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("Rotação"), "lblRotacao", Edit5), 1, 9);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("Rotação"), "lblRotacao", Edit5), 1, 9);
     cabecalho->addWidget(Edit5, 1, 10);
-    cabecalho->addWidget(rotulo(this, QStringLiteral("rpm"), "lblRpm"), 1, 11);
+    cabecalho->addWidget(ui::novoRotulo(this, QStringLiteral("rpm"), "lblRpm"), 1, 11);
     cabecalho->setColumnStretch(12, 1);
     raiz->addLayout(cabecalho);
 
@@ -142,12 +128,12 @@ void Tfselecaocurva::montaTela()
     raiz->addWidget(gbTamanhos, 1);
 
     auto* botoes = new QHBoxLayout;
-    BitBtn7 = botao(this, QStringLiteral("&Ajuda"), "BitBtn7");
-    BitBtn6 = botao(this, QStringLiteral("&Vel. Periférica"), "BitBtn6");
-    BitBtn4 = botao(this, QStringLiteral("&Voltar"), "BitBtn4");
-    BitBtn2 = botao(this, QStringLiteral("C&urva"), "BitBtn2");
-    BitBtn3 = botao(this, QStringLiteral("&Aceitar"), "BitBtn3");
-    BitBtn5 = botao(this, QStringLiteral("&Sair"), "BitBtn5");
+    BitBtn7 = ui::novoBotao(this, QStringLiteral("&Ajuda"), "BitBtn7");
+    BitBtn6 = ui::novoBotao(this, QStringLiteral("&Vel. Periférica"), "BitBtn6");
+    BitBtn4 = ui::novoBotao(this, QStringLiteral("&Voltar"), "BitBtn4");
+    BitBtn2 = ui::novoBotao(this, QStringLiteral("C&urva"), "BitBtn2");
+    BitBtn3 = ui::novoBotao(this, QStringLiteral("&Aceitar"), "BitBtn3");
+    BitBtn5 = ui::novoBotao(this, QStringLiteral("&Sair"), "BitBtn5");
     BitBtn2->setDefault(true);
     BitBtn2->setEnabled(false); // the curve view comes with a later version
     botoes->addWidget(BitBtn7);

@@ -1,3 +1,4 @@
+#include "ui/Componentes.h"
 #include "selection/SelecaoEquip.h"
 
 #include "catalogue/ListasSelecao.h"
@@ -69,23 +70,7 @@ std::optional<int> inteiro(const QString& texto)
     return v;
 }
 
-QLineEdit* novoEdit(QWidget* pai, const char* nome, int largura = 0)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    if (largura > 0)
-        e->setMaximumWidth(largura);
-    return e;
-}
 
-QLabel* novoRotulo(QWidget* pai, const QString& texto, const char* nome, QWidget* parceiro = nullptr)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    if (parceiro)
-        l->setBuddy(parceiro); // also names the field for screen readers
-    return l;
-}
 
 QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel)
 {
@@ -98,13 +83,6 @@ QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel)
     return c;
 }
 
-QPushButton* novoBotao(QWidget* pai, const QString& texto, const char* nome)
-{
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // Shows the total-head form of the selection (it writes its head back when it is left).
 void mostraAmt(QWidget* pai, ContextoSelecao* contexto)
@@ -198,56 +176,56 @@ void TfSelecaoEquip::monta()
     {
         auto* g = new QGridLayout(GroupBox4);
         g->setVerticalSpacing(4);
-        Edit22 = novoEdit(GroupBox4, "Edit22");
-        Edit19 = novoEdit(GroupBox4, "Edit19", 60);
-        Edit20 = novoEdit(GroupBox4, "Edit20", 60);
-        Edit24 = novoEdit(GroupBox4, "Edit24", 60);
-        Edit1 = novoEdit(GroupBox4, "Edit1");
-        Edit23 = novoEdit(GroupBox4, "Edit23");
+        Edit22 = ui::novoEdit(GroupBox4, "Edit22");
+        Edit19 = ui::novoEdit(GroupBox4, "Edit19", 60);
+        Edit20 = ui::novoEdit(GroupBox4, "Edit20", 60);
+        Edit24 = ui::novoEdit(GroupBox4, "Edit24", 60);
+        Edit1 = ui::novoEdit(GroupBox4, "Edit1");
+        Edit23 = ui::novoEdit(GroupBox4, "Edit23");
         ComboBox2 = novoCombo(GroupBox4, "ComboBox2", true);
         ComboBox2->setMinimumContentsLength(4);
         ComboBox2->setMaximumWidth(90);
-        Edit2 = novoEdit(GroupBox4, "Edit2", 60);
+        Edit2 = ui::novoEdit(GroupBox4, "Edit2", 60);
         Edit2->setText(QStringLiteral("1"));
         Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), Edit2));
         UpDown1 = new TUpDown(GroupBox4);
         UpDown1->setObjectName(QStringLiteral("UpDown1"));
         UpDown1->definePosicao(1);
-        Edit5 = novoEdit(GroupBox4, "Edit5");
+        Edit5 = ui::novoEdit(GroupBox4, "Edit5");
         Edit5->setMaxLength(15);
         rgTipo_Linha_Proposta = new ui::RadioGroup(QString(), {QStringLiteral("Básica"), QStringLiteral("Altern.")}, 2, GroupBox4);
         rgTipo_Linha_Proposta->setObjectName(QStringLiteral("rgTipo_Linha_Proposta"));
         rgTipo_Linha_Proposta->setItemIndex(0);
-        eLinha_Ref_Altern = novoEdit(GroupBox4, "eLinha_Ref_Altern", 60);
+        eLinha_Ref_Altern = ui::novoEdit(GroupBox4, "eLinha_Ref_Altern", 60);
         cbNome_Padrao_Unitario = novoCombo(GroupBox4, "cbNome_Padrao_Unitario", false);
 
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Numero"), "lblNumero", Edit22), 0, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Numero"), "lblNumero", Edit22), 0, 0);
         g->addWidget(Edit22, 0, 1);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Revisão"), "lblRevisao", Edit19), 0, 2);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Revisão"), "lblRevisao", Edit19), 0, 2);
         g->addWidget(Edit19, 0, 3);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Status"), "lblStatus", Edit20), 1, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Status"), "lblStatus", Edit20), 1, 0);
         g->addWidget(Edit20, 1, 1, Qt::AlignLeft);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Itens"), "lblItens", Edit24), 1, 2);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Itens"), "lblItens", Edit24), 1, 2);
         g->addWidget(Edit24, 1, 3);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Cliente"), "lblCliente", Edit1), 2, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Cliente"), "lblCliente", Edit1), 2, 0);
         g->addWidget(Edit1, 2, 1, 1, 3);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Projeto"), "lblProjeto", Edit23), 3, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Projeto"), "lblProjeto", Edit23), 3, 0);
         g->addWidget(Edit23, 3, 1, 1, 3);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Item"), "lblItem", ComboBox2), 4, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Item"), "lblItem", ComboBox2), 4, 0);
         g->addWidget(ComboBox2, 4, 1, Qt::AlignLeft);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Qtd"), "lblQtd", Edit2), 4, 2);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Qtd"), "lblQtd", Edit2), 4, 2);
         auto* qtd = new QHBoxLayout;
         qtd->setSpacing(1);
         qtd->addWidget(Edit2);
         qtd->addWidget(UpDown1);
         qtd->addStretch(1);
         g->addLayout(qtd, 4, 3);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Tag"), "lblTag", Edit5), 5, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Tag"), "lblTag", Edit5), 5, 0);
         g->addWidget(Edit5, 5, 1, 1, 3);
         g->addWidget(rgTipo_Linha_Proposta, 6, 0, 1, 2);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Altern.do item"), "lblLinhaRefAltern", eLinha_Ref_Altern), 6, 2);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Altern.do item"), "lblLinhaRefAltern", eLinha_Ref_Altern), 6, 2);
         g->addWidget(eLinha_Ref_Altern, 6, 3);
-        g->addWidget(novoRotulo(GroupBox4, QStringLiteral("Padr.unit."), "lblPadraoUnitario", cbNome_Padrao_Unitario), 7, 0);
+        g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Padr.unit."), "lblPadraoUnitario", cbNome_Padrao_Unitario), 7, 0);
         g->addWidget(cbNome_Padrao_Unitario, 7, 1, 1, 3);
         g->setColumnStretch(1, 1);
     }
@@ -273,13 +251,13 @@ void TfSelecaoEquip::monta()
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Memo1->setReadOnly(true);
         Memo1->setMinimumHeight(80);
-        Label25 = novoRotulo(GroupBox3, QStringLiteral("P_Origem"), "Label25");
-        Label26 = novoRotulo(GroupBox3, QStringLiteral("V_Origem"), "Label26");
+        Label25 = ui::novoRotulo(GroupBox3, QStringLiteral("P_Origem"), "Label25");
+        Label26 = ui::novoRotulo(GroupBox3, QStringLiteral("V_Origem"), "Label26");
         Label25->setVisible(false);
         Label26->setVisible(false);
-        g->addWidget(novoRotulo(GroupBox3, QStringLiteral("Aplicação"), "lblAplicacao", cbAplicacao), 0, 0);
+        g->addWidget(ui::novoRotulo(GroupBox3, QStringLiteral("Aplicação"), "lblAplicacao", cbAplicacao), 0, 0);
         g->addWidget(cbAplicacao, 0, 1);
-        g->addWidget(novoRotulo(GroupBox3, QStringLiteral("Modelo"), "lblModelo", cbModelo), 1, 0);
+        g->addWidget(ui::novoRotulo(GroupBox3, QStringLiteral("Modelo"), "lblModelo", cbModelo), 1, 0);
         g->addWidget(cbModelo, 1, 1);
         g->addWidget(DBImage1, 2, 0, 1, 2, Qt::AlignHCenter);
         g->addWidget(Memo1, 3, 0, 1, 2);
@@ -306,26 +284,26 @@ void TfSelecaoEquip::monta()
         DBLookupComboBox1->setMinimumWidth(260);
         dblcbComb_Matl = novoCombo(GroupBox1, "dblcbComb_Matl", false);
         dblcbComb_Matl->setMinimumWidth(120);
-        eDensidade = novoEdit(GroupBox1, "eDensidade", larguraNumero);
+        eDensidade = ui::novoEdit(GroupBox1, "eDensidade", larguraNumero);
         rgTipoAssoc = new ui::RadioGroup(QStringLiteral("Associação de bombas"),
                                          {QStringLiteral("Nenhuma"), QStringLiteral("Série"), QStringLiteral("Paralelo")}, 3,
                                          GroupBox1);
         rgTipoAssoc->setObjectName(QStringLiteral("rgTipoAssoc"));
         rgTipoAssoc->setItemIndex(0);
-        eVazao = novoEdit(GroupBox1, "eVazao", larguraNumero);
-        eAlt_Manom = novoEdit(GroupBox1, "eAlt_Manom", larguraNumero);
-        btnAmt = novoBotao(GroupBox1, QStringLiteral("Cálculo AMT"), "btnAmt");
+        eVazao = ui::novoEdit(GroupBox1, "eVazao", larguraNumero);
+        eAlt_Manom = ui::novoEdit(GroupBox1, "eAlt_Manom", larguraNumero);
+        btnAmt = ui::novoBotao(GroupBox1, QStringLiteral("Cálculo AMT"), "btnAmt");
         btnAmt->setVisible(false);
-        Edit14 = novoEdit(GroupBox1, "Edit14", larguraNumero);
-        BitBtn5 = novoBotao(GroupBox1, QString(), "BitBtn5");
+        Edit14 = ui::novoEdit(GroupBox1, "Edit14", larguraNumero);
+        BitBtn5 = ui::novoBotao(GroupBox1, QString(), "BitBtn5");
         BitBtn5->setIcon(QIcon::fromTheme(QStringLiteral("accessories-calculator"),
                                           style()->standardIcon(QStyle::SP_DesktopIcon)));
         BitBtn5->setAccessibleName(QStringLiteral("Calculadora"));
-        ePressao_Suc = novoEdit(GroupBox1, "ePressao_Suc", larguraNumero);
-        ePressao_Rec = novoEdit(GroupBox1, "ePressao_Rec", larguraNumero);
-        Difer = novoEdit(GroupBox1, "Difer", larguraNumero);
+        ePressao_Suc = ui::novoEdit(GroupBox1, "ePressao_Suc", larguraNumero);
+        ePressao_Rec = ui::novoEdit(GroupBox1, "ePressao_Rec", larguraNumero);
+        Difer = ui::novoEdit(GroupBox1, "Difer", larguraNumero);
         Difer->setEnabled(false);
-        Edit18 = novoEdit(GroupBox1, "Edit18", larguraNumero);
+        Edit18 = ui::novoEdit(GroupBox1, "Edit18", larguraNumero);
         Edit18->setMaxLength(7);
         GroupBox2 = new QGroupBox(GroupBox1);
         GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -340,7 +318,7 @@ void TfSelecaoEquip::monta()
             l->addWidget(RadioButton3);
             l->addWidget(RadioButton4);
         }
-        Edit25 = novoEdit(GroupBox1, "Edit25", larguraNumero);
+        Edit25 = ui::novoEdit(GroupBox1, "Edit25", larguraNumero);
         Edit25->setMaxLength(5);
         auto* frequencias = new QWidget(GroupBox1);
         frequencias->setObjectName(QStringLiteral("pFrequencia"));
@@ -359,7 +337,7 @@ void TfSelecaoEquip::monta()
         cbRotacao = novoCombo(GroupBox1, "cbRotacao", true);
         cbRotacao->setMaximumWidth(larguraNumero);
         cbRotacao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), cbRotacao));
-        PROFU_POCO = novoEdit(GroupBox1, "PROFU_POCO", larguraNumero);
+        PROFU_POCO = ui::novoEdit(GroupBox1, "PROFU_POCO", larguraNumero);
         PROFU_POCO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), PROFU_POCO));
         RadioGroup2 = new ui::RadioGroup(QStringLiteral("Com Crivo?"), {QStringLiteral("Sim"), QStringLiteral("Não")}, 2, GroupBox1);
         RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
@@ -369,28 +347,28 @@ void TfSelecaoEquip::monta()
         RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
         RadioGroup3->setItemIndex(0);
 
-        Label35 = novoRotulo(GroupBox1, QStringLiteral("Vazão"), "Label35", eVazao);
-        Label38 = novoRotulo(GroupBox1, QStringLiteral("m3/h"), "Label38");
-        Label4 = novoRotulo(GroupBox1, QStringLiteral("Altura manométrica"), "Label4", eAlt_Manom);
-        Label39 = novoRotulo(GroupBox1, QStringLiteral("m"), "Label39");
-        Label20 = novoRotulo(GroupBox1, QStringLiteral("Pressão de sucção"), "Label20", ePressao_Suc);
-        Label6 = novoRotulo(GroupBox1, QStringLiteral("kgf/cm2"), "Label6");
-        Label21 = novoRotulo(GroupBox1, QStringLiteral("Pressão de recalque"), "Label21", ePressao_Rec);
-        Label7 = novoRotulo(GroupBox1, QStringLiteral("kgf/cm2"), "Label7");
-        Label22 = novoRotulo(GroupBox1, QStringLiteral("Pressão diferencial"), "Label22", Difer);
-        Label8 = novoRotulo(GroupBox1, QStringLiteral("kgf/cm2"), "Label8");
-        Label36 = novoRotulo(GroupBox1, QStringLiteral("NPSH disponível"), "Label36", Edit25);
-        Label10 = novoRotulo(GroupBox1, QStringLiteral("m"), "Label10");
-        Label11 = novoRotulo(GroupBox1, QStringLiteral("rpm"), "Label11");
-        Label18 = novoRotulo(GroupBox1, QStringLiteral("Pofundidade do Poço"), "Label18", PROFU_POCO);
-        Label19 = novoRotulo(GroupBox1, QStringLiteral("mm"), "Label19");
+        Label35 = ui::novoRotulo(GroupBox1, QStringLiteral("Vazão"), "Label35", eVazao);
+        Label38 = ui::novoRotulo(GroupBox1, QStringLiteral("m3/h"), "Label38");
+        Label4 = ui::novoRotulo(GroupBox1, QStringLiteral("Altura manométrica"), "Label4", eAlt_Manom);
+        Label39 = ui::novoRotulo(GroupBox1, QStringLiteral("m"), "Label39");
+        Label20 = ui::novoRotulo(GroupBox1, QStringLiteral("Pressão de sucção"), "Label20", ePressao_Suc);
+        Label6 = ui::novoRotulo(GroupBox1, QStringLiteral("kgf/cm2"), "Label6");
+        Label21 = ui::novoRotulo(GroupBox1, QStringLiteral("Pressão de recalque"), "Label21", ePressao_Rec);
+        Label7 = ui::novoRotulo(GroupBox1, QStringLiteral("kgf/cm2"), "Label7");
+        Label22 = ui::novoRotulo(GroupBox1, QStringLiteral("Pressão diferencial"), "Label22", Difer);
+        Label8 = ui::novoRotulo(GroupBox1, QStringLiteral("kgf/cm2"), "Label8");
+        Label36 = ui::novoRotulo(GroupBox1, QStringLiteral("NPSH disponível"), "Label36", Edit25);
+        Label10 = ui::novoRotulo(GroupBox1, QStringLiteral("m"), "Label10");
+        Label11 = ui::novoRotulo(GroupBox1, QStringLiteral("rpm"), "Label11");
+        Label18 = ui::novoRotulo(GroupBox1, QStringLiteral("Pofundidade do Poço"), "Label18", PROFU_POCO);
+        Label19 = ui::novoRotulo(GroupBox1, QStringLiteral("mm"), "Label19");
 
         int r = 0;
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Líquidos"), "lblLiquidos", DBLookupComboBox1), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Líquidos"), "lblLiquidos", DBLookupComboBox1), r, 0);
         d->addWidget(DBLookupComboBox1, r++, 1, 1, 3, Qt::AlignLeft);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Combinação de Materiais"), "lblCombMatl", dblcbComb_Matl), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Combinação de Materiais"), "lblCombMatl", dblcbComb_Matl), r, 0);
         d->addWidget(dblcbComb_Matl, r++, 1, Qt::AlignLeft);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Densidade"), "lblDensidade", eDensidade), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Densidade"), "lblDensidade", eDensidade), r, 0);
         d->addWidget(eDensidade, r++, 1);
         d->addWidget(rgTipoAssoc, r++, 0, 1, 4);
         d->addWidget(Label35, r, 0);
@@ -400,9 +378,9 @@ void TfSelecaoEquip::monta()
         d->addWidget(Label4, r, 0);
         d->addWidget(eAlt_Manom, r, 1);
         d->addWidget(Label39, r++, 2);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Temperatura"), "lblTemperatura", Edit14), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Temperatura"), "lblTemperatura", Edit14), r, 0);
         d->addWidget(Edit14, r, 1);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("C"), "lblUnidTemperatura"), r, 2);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("C"), "lblUnidTemperatura"), r, 2);
         d->addWidget(BitBtn5, r++, 3, Qt::AlignLeft);
         d->addWidget(Label20, r, 0);
         d->addWidget(ePressao_Suc, r, 1);
@@ -413,15 +391,15 @@ void TfSelecaoEquip::monta()
         d->addWidget(Label22, r, 0);
         d->addWidget(Difer, r, 1);
         d->addWidget(Label8, r++, 2);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Viscosidade"), "lblViscosidade", Edit18), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Viscosidade"), "lblViscosidade", Edit18), r, 0);
         d->addWidget(Edit18, r, 1);
         d->addWidget(GroupBox2, r++, 2, 1, 2, Qt::AlignLeft);
         d->addWidget(Label36, r, 0);
         d->addWidget(Edit25, r, 1);
         d->addWidget(Label10, r++, 2);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Frequência"), "lblFrequencia", rb50), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Frequência"), "lblFrequencia", rb50), r, 0);
         d->addWidget(frequencias, r++, 1, 1, 3);
-        d->addWidget(novoRotulo(GroupBox1, QStringLiteral("Rotação"), "lblRotacao", cbRotacao), r, 0);
+        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Rotação"), "lblRotacao", cbRotacao), r, 0);
         d->addWidget(cbRotacao, r, 1);
         d->addWidget(Label11, r++, 2);
         d->addWidget(Label18, r, 0);
@@ -446,14 +424,14 @@ void TfSelecaoEquip::monta()
     pAssociacao->setMinimumWidth(300);
     {
         auto* l = new QGridLayout(pAssociacao);
-        eQtdAssoc = novoEdit(pAssociacao, "eQtdAssoc", 60);
+        eQtdAssoc = ui::novoEdit(pAssociacao, "eQtdAssoc", 60);
         eQtdAssoc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), eQtdAssoc));
         chbCurvaSistema = new QCheckBox(QStringLiteral("Curva de Sistema será informada/calculada"), pAssociacao);
         chbCurvaSistema->setObjectName(QStringLiteral("chbCurvaSistema"));
-        btnAssoc = novoBotao(pAssociacao, QStringLiteral("OK"), "btnAssoc");
-        lblUnidPot = novoRotulo(pAssociacao, QString(), "lblUnidPot");
+        btnAssoc = ui::novoBotao(pAssociacao, QStringLiteral("OK"), "btnAssoc");
+        lblUnidPot = ui::novoRotulo(pAssociacao, QString(), "lblUnidPot");
         lblUnidPot->setVisible(false);
-        l->addWidget(novoRotulo(pAssociacao, QStringLiteral("Num. bombas associadas"), "lblNumBombasAssoc", eQtdAssoc), 0, 0);
+        l->addWidget(ui::novoRotulo(pAssociacao, QStringLiteral("Num. bombas associadas"), "lblNumBombasAssoc", eQtdAssoc), 0, 0);
         l->addWidget(eQtdAssoc, 0, 1);
         l->addWidget(chbCurvaSistema, 1, 0, 1, 2);
         l->addWidget(btnAssoc, 2, 1, Qt::AlignRight);
@@ -468,20 +446,20 @@ void TfSelecaoEquip::monta()
     pMateriais->setMinimumWidth(300);
     {
         auto* l = new QGridLayout(pMateriais);
-        auto* titulo = novoRotulo(pMateriais, QStringLiteral("Materiais"), "lblMateriais");
+        auto* titulo = ui::novoRotulo(pMateriais, QStringLiteral("Materiais"), "lblMateriais");
         QFont negrito = titulo->font();
         negrito.setBold(true);
         titulo->setFont(negrito);
-        lblMatCorpo = novoRotulo(pMateriais, QString(), "lblMatCorpo");
-        lblMatRotor = novoRotulo(pMateriais, QString(), "lblMatRotor");
-        lblMatEixo = novoRotulo(pMateriais, QString(), "lblMatEixo");
-        btnMatOk = novoBotao(pMateriais, QStringLiteral("ok"), "btnMatOk");
+        lblMatCorpo = ui::novoRotulo(pMateriais, QString(), "lblMatCorpo");
+        lblMatRotor = ui::novoRotulo(pMateriais, QString(), "lblMatRotor");
+        lblMatEixo = ui::novoRotulo(pMateriais, QString(), "lblMatEixo");
+        btnMatOk = ui::novoBotao(pMateriais, QStringLiteral("ok"), "btnMatOk");
         l->addWidget(titulo, 0, 0, 1, 2);
-        l->addWidget(novoRotulo(pMateriais, QStringLiteral("Corpo"), "lblCorpo"), 1, 0);
+        l->addWidget(ui::novoRotulo(pMateriais, QStringLiteral("Corpo"), "lblCorpo"), 1, 0);
         l->addWidget(lblMatCorpo, 1, 1);
-        l->addWidget(novoRotulo(pMateriais, QStringLiteral("Rotor"), "lblRotor"), 2, 0);
+        l->addWidget(ui::novoRotulo(pMateriais, QStringLiteral("Rotor"), "lblRotor"), 2, 0);
         l->addWidget(lblMatRotor, 2, 1);
-        l->addWidget(novoRotulo(pMateriais, QStringLiteral("Eixo"), "lblEixo"), 3, 0);
+        l->addWidget(ui::novoRotulo(pMateriais, QStringLiteral("Eixo"), "lblEixo"), 3, 0);
         l->addWidget(lblMatEixo, 3, 1);
         l->addWidget(btnMatOk, 4, 1, Qt::AlignRight);
         l->setColumnStretch(1, 1);
@@ -498,7 +476,7 @@ void TfSelecaoEquip::monta()
     {
         auto* l = new QVBoxLayout(pAlerta);
         l->setSpacing(2);
-        auto* atencao = novoRotulo(pAlerta, QStringLiteral("ATENÇÃO:"), "lblAtencao");
+        auto* atencao = ui::novoRotulo(pAlerta, QStringLiteral("ATENÇÃO:"), "lblAtencao");
         QFont negrito = atencao->font();
         negrito.setBold(true);
         atencao->setFont(negrito);
@@ -508,25 +486,25 @@ void TfSelecaoEquip::monta()
         int i = 1;
         for (const char* linha : linhas) {
             const QByteArray nome = "lblAlerta" + QByteArray::number(i++);
-            l->addWidget(novoRotulo(pAlerta, QString::fromUtf8(linha), nome.constData()));
+            l->addWidget(ui::novoRotulo(pAlerta, QString::fromUtf8(linha), nome.constData()));
         }
         for (const Divisao& dv : kDivisoes) {
             l->addSpacing(4);
             const QByteArray base(dv.nome);
-            auto* titulo = novoRotulo(pAlerta, QString::fromUtf8(dv.titulo), ("lblDivisao" + base).constData());
+            auto* titulo = ui::novoRotulo(pAlerta, QString::fromUtf8(dv.titulo), ("lblDivisao" + base).constData());
             QFont sublinhado = titulo->font();
             sublinhado.setUnderline(true);
             titulo->setFont(sublinhado);
             l->addWidget(titulo);
-            auto* nome = novoRotulo(pAlerta, QString(), ("lblContato" + base).constData());
-            auto* fone = novoRotulo(pAlerta, QString(), ("lblFone" + base).constData());
+            auto* nome = ui::novoRotulo(pAlerta, QString(), ("lblContato" + base).constData());
+            auto* fone = ui::novoRotulo(pAlerta, QString(), ("lblFone" + base).constData());
             fone->setTextInteractionFlags(Qt::TextSelectableByMouse);
             l->addWidget(nome);
             l->addWidget(fone);
             contatos_ << nome << fone;
         }
         l->addStretch(1);
-        btnOKAlterta = novoBotao(pAlerta, QStringLiteral("OK"), "btnOKAlterta");
+        btnOKAlterta = ui::novoBotao(pAlerta, QStringLiteral("OK"), "btnOKAlterta");
         l->addWidget(btnOKAlterta, 0, Qt::AlignRight);
     }
     pAlerta->setVisible(false);
@@ -538,14 +516,14 @@ void TfSelecaoEquip::monta()
     {
         auto* l = new QHBoxLayout(rodape);
         l->setContentsMargins(6, 4, 6, 4);
-        BitBtn6 = novoBotao(rodape, QStringLiteral("&Ajuda"), "BitBtn6");
+        BitBtn6 = ui::novoBotao(rodape, QStringLiteral("&Ajuda"), "BitBtn6");
         BitBtn6->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-        BitBtn3 = novoBotao(rodape, QStringLiteral("&Seleção"), "BitBtn3");
+        BitBtn3 = ui::novoBotao(rodape, QStringLiteral("&Seleção"), "BitBtn3");
         BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
         BitBtn3->setDefault(true);
-        BitBtn4 = novoBotao(rodape, QStringLiteral("&Cancelar"), "BitBtn4");
+        BitBtn4 = ui::novoBotao(rodape, QStringLiteral("&Cancelar"), "BitBtn4");
         BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-        BitBtn1 = novoBotao(rodape, QStringLiteral("&Sair"), "BitBtn1");
+        BitBtn1 = ui::novoBotao(rodape, QStringLiteral("&Sair"), "BitBtn1");
         BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
         l->addStretch(1);
         for (QPushButton* b : {BitBtn6, BitBtn3, BitBtn4, BitBtn1}) {
