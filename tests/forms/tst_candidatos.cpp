@@ -8,6 +8,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "text/Texto.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -138,9 +139,7 @@ class TstCandidatos : public QObject {
 
     void libera()
     {
-        if (ContextoSelecao* c = ContextoSelecao::atual())
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::liberaSelecao();
         ctx = nullptr;
     }
 

@@ -9,6 +9,7 @@
 #include "session/Sessao.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "ui/Mensagens.h"
 
 #include <QComboBox>
@@ -109,9 +110,7 @@ private slots:
 
     void cleanup()
     {
-        if (ContextoSelecao* c = ContextoSelecao::atual())
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::liberaSelecao();
         banco.reset();
     }
 

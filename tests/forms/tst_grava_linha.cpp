@@ -12,6 +12,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -178,9 +179,7 @@ class TstGravaLinha : public QObject {
 
     void libera()
     {
-        if (ContextoSelecao* c = ContextoSelecao::atual())
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::liberaSelecao();
         ctx = nullptr;
     }
 

@@ -7,6 +7,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "text/Texto.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -127,9 +128,7 @@ private slots:
 
     void cleanup()
     {
-        if (ContextoSelecao* c = ContextoSelecao::atual())
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        teste::liberaSelecao();
         principal.reset();
         banco.reset();
     }
