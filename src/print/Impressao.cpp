@@ -1,0 +1,159 @@
+#include "print/Impressao.h"
+
+#include "ui/Mensagens.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace vortiga::impressao {
+
+namespace {
+TratadorConfiguracao& tratador()
+{
+    static TratadorConfiguracao t;
+    return t;
+}
+
+QPageLayout::Orientation paraQt(Orientacao o)
+{
+    return o == Orientacao::Retrato ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+} // namespace
+
+Trabalho::Trabalho(QPaintDevice& dispositivo, int divisor) : dispositivo_(dispositivo)
+{
+    pintor_.begin(&dispositivo_);
+    const Orientacao o = dispositivo_.width() > dispositivo_.height() ? Orientacao::Paisagem
+                                                                      : Orientacao::Retrato;
+    tela_ = std::make_unique<Tela>(pintor_, divisor, o);
+    if (pintor_.isActive())
+        paginas_ = 1;
+}
+
+Trabalho::~Trabalho()
+{
+    if (pintor_.isActive())
+        pintor_.end();
+}
+
+bool Trabalho::novaPagina()
+{
+    if (!pintor_.isActive())
+        return false;
+    auto* paginado = dynamic_cast<QPagedPaintDevice*>(&dispositivo_);
+    if (!paginado || !paginado->newPage())
+        return false;
+    ++paginas_;
+    return true;
+}
+
+bool Trabalho::encerra()
+{
+    return pintor_.isActive() && pintor_.end();
+}
+
+TratadorConfiguracao defineTratadorConfiguracao(TratadorConfiguracao novo)
+{
+    TratadorConfiguracao antigo = tratador();
+    tratador() = std::move(novo);
+    return antigo;
+}
+
+void preparaImpressora(QPrinter& impressora, Orientacao orientacao)
+{
+    impressora.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), paraQt(orientacao),
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    impressora.setFullPage(true);
+    impressora.setCopyCount(1);
+}
+
+bool configuraImpressora(QWidget* pai, QPrinter& impressora)
+{
+    if (tratador())
+        return tratador()(pai, impressora);
+    QPrintDialog dialogo(&impressora, pai);
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool imprime(QWidget* pai, QPrinter& impressora, const Desenho& desenho, int divisor)
+{
+    if (!configuraImpressora(pai, impressora))
+        return false;
+    Trabalho trabalho(impressora, divisor);
+    if (!trabalho.ativo()) {
+        ui::erro(pai, QStringLiteral("Não foi possível iniciar a impressão."));
+        return false;
+    }
+    if (desenho)
+        desenho(trabalho);
+    return trabalho.encerra();
+}
+
+bool salvaPdf(const QString& caminho, const Desenho& desenho, int divisor, Orientacao orientacao)
+{
+    QPdfWriter pdf(caminho);
+    pdf.setResolution(kDpiTela);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), paraQt(orientacao), QMarginsF(0, 0, 0, 0),
+                                  QPageLayout::Millimeter));
+    pdf.setCreator(QStringLiteral("Vortiga"));
+    Trabalho trabalho(pdf, divisor);
+    if (!trabalho.ativo())
+        return false;
+    if (desenho)
+        desenho(trabalho);
+    return trabalho.encerra();
+}
+
+QImage renderizaImagem(const Desenho& desenho, int dpi, int divisor, Orientacao orientacao)
+{
+    if (dpi < 1)
+        dpi = 1;
+    const QSize pagina = tamanhoA4(orientacao);
+    const int largura = int(std::lround(pagina.width() * double(dpi) / kDpiTela));
+    const int altura = int(std::lround(pagina.height() * double(dpi) / kDpiTela));
+    QImage imagem(largura, altura, QImage::Format_RGB32);
+    const int pontosPorMetro = int(std::lround(dpi / 0.0254));
+    imagem.setDotsPerMeterX(pontosPorMetro);
+    imagem.setDotsPerMeterY(pontosPorMetro);
+    imagem.fill(Qt::white);
+    {
+        Trabalho trabalho(imagem, divisor);
+        if (trabalho.ativo() && desenho)
+            desenho(trabalho);
+        trabalho.encerra();
+    }
+    return imagem;
+}
+
+std::unique_ptr<QPrintPreviewDialog> criaVisualizacao(QWidget* pai, QPrinter& impressora,
+                                                      const Desenho& desenho, int divisor)
+{
+    auto dialogo = std::make_unique<QPrintPreviewDialog>(&impressora, pai);
+    QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
+                     [desenho, divisor](QPrinter* p) {
+                         Trabalho trabalho(*p, divisor);
+                         if (trabalho.ativo() && desenho)
+                             desenho(trabalho);
+                         trabalho.encerra();
+                     });
+    return dialogo;
+}
+
+void visualiza(QWidget* pai, const Desenho& desenho, int divisor, Orientacao orientacao)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    preparaImpressora(impressora, orientacao);
+    auto dialogo = criaVisualizacao(pai, impressora, desenho, divisor);
+    dialogo->exec();
+}
+
+} // namespace vortiga::impressao

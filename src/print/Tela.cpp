@@ -1,0 +1,169 @@
+#include "print/Tela.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+namespace vortiga::impressao {
+
+QSize tamanhoA4(Orientacao o)
+{
+    return o == Orientacao::Retrato ? QSize(kLarguraA4, kAlturaA4) : QSize(kAlturaA4, kLarguraA4);
+}
+
+QColor corDoSistema(int numero)
+{
+    const unsigned n = static_cast<unsigned>(numero) & 0xFFFFFFu;
+    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+int numeroDaCor(const QColor& cor)
+{
+    return cor.blue() * 65536 + cor.green() * 256 + cor.red();
+}
+
+Tela::Tela(QPainter& pintor, int divisor, Orientacao orientacao) : p_(pintor), orientacao_(orientacao)
+{
+    defineDivisor(divisor);
+    if (QPaintDevice* d = p_.device()) {
+        escalaX_ = d->logicalDpiX() / double(kDpiTela);
+        escalaY_ = d->logicalDpiY() / double(kDpiTela);
+    }
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    aplicaCaneta();
+    aplicaPincel();
+    aplicaFonte();
+}
+
+void Tela::defineDivisor(int divisor) { divisor_ = divisor < 1 ? 1 : divisor; }
+
+QPoint Tela::paraDispositivo(int x, int y) const
+{
+    return QPoint(int(std::lround(paraDispX(x))), int(std::lround(paraDispY(y))));
+}
+
+void Tela::moveTo(int x, int y) { posicao_ = QPoint(x, y); }
+
+void Tela::lineTo(int x, int y)
+{
+    p_.drawLine(paraDispositivo(posicao_.x(), posicao_.y()), paraDispositivo(x, y));
+    posicao_ = QPoint(x, y);
+}
+
+void Tela::retangulo(int x1, int y1, int x2, int y2)
+{
+    const QPoint a = paraDispositivo(x1, y1);
+    const QPoint b = paraDispositivo(x2, y2);
+    p_.drawRect(QRect(a, b).normalized());
+}
+
+void Tela::texto(int x, int y, const QString& t)
+{
+    const QPoint canto = paraDispositivo(x, y);
+    const QFontMetricsF m(p_.font(), p_.device());
+    if (estiloPincel_ == EstiloPincel::Solido)
+        p_.fillRect(QRectF(canto, QSizeF(m.horizontalAdvance(t), m.height())), corDoSistema(corPincel_));
+    p_.save();
+    p_.setPen(corDoSistema(corFonte_));
+    p_.drawText(QPointF(canto.x(), canto.y() + m.ascent()), t);
+    p_.restore();
+}
+
+QSize Tela::tamanhoTexto(const QString& t) const
+{
+    const QFontMetricsF m(p_.font(), p_.device());
+    return QSize(int(std::lround(m.horizontalAdvance(t) / escalaX_)) * divisor_,
+                 int(std::lround(m.height() / escalaY_)) * divisor_);
+}
+
+void Tela::copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura)
+{
+    if (figura.isNull())
+        return;
+    const QRect destino = QRect(paraDispositivo(x1, y1), paraDispositivo(x2, y2)).normalized();
+    p_.drawImage(QRectF(destino.topLeft(), QSizeF(destino.width(), destino.height())), figura);
+}
+
+void Tela::defineLarguraCaneta(int largura)
+{
+    larguraCaneta_ = largura < 0 ? 0 : largura;
+    aplicaCaneta();
+}
+
+void Tela::defineCorCaneta(int numero)
+{
+    corCaneta_ = numero;
+    aplicaCaneta();
+}
+
+void Tela::defineEstiloCaneta(EstiloCaneta estilo)
+{
+    estiloCaneta_ = estilo;
+    aplicaCaneta();
+}
+
+void Tela::defineCorPincel(int numero)
+{
+    corPincel_ = numero;
+    aplicaPincel();
+}
+
+void Tela::defineEstiloPincel(EstiloPincel estilo)
+{
+    estiloPincel_ = estilo;
+    aplicaPincel();
+}
+
+void Tela::defineNomeFonte(const QString& nome)
+{
+    nomeFonte_ = nome;
+    aplicaFonte();
+}
+
+void Tela::defineTamanhoFonte(int pontos)
+{
+    tamanhoFonte_ = pontos < 1 ? 1 : pontos;
+    aplicaFonte();
+}
+
+void Tela::defineEstiloFonte(int estilo)
+{
+    estiloFonte_ = estilo;
+    aplicaFonte();
+}
+
+void Tela::defineCorFonte(int numero) { corFonte_ = numero; }
+
+void Tela::aplicaCaneta()
+{
+    // The width is a printer length, not a coordinate: it follows the device resolution only.
+    QPen caneta(corDoSistema(corCaneta_));
+    caneta.setWidthF(larguraCaneta_ * escalaX_);
+    caneta.setStyle(estiloCaneta_ == EstiloCaneta::TracoPonto ? Qt::DashDotLine : Qt::SolidLine);
+    caneta.setCapStyle(Qt::FlatCap);
+    caneta.setJoinStyle(Qt::MiterJoin);
+    p_.setPen(caneta);
+}
+
+void Tela::aplicaPincel()
+{
+    if (estiloPincel_ == EstiloPincel::Solido)
+        p_.setBrush(corDoSistema(corPincel_));
+    else
+        p_.setBrush(Qt::NoBrush);
+}
+
+void Tela::aplicaFonte()
+{
+    QFont f(nomeFonte_);
+    f.setPointSize(tamanhoFonte_);
+    f.setBold(estiloFonte_ & Negrito);
+    f.setItalic(estiloFonte_ & Italico);
+    f.setUnderline(estiloFonte_ & Sublinhado);
+    p_.setFont(f);
+}
+
+} // namespace vortiga::impressao

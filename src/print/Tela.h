@@ -1,0 +1,134 @@
+#pragma once
+// Printer canvas of the printed sheets. Sheets draw in printer units of a 600-dpi laser printer
+// (A4 portrait is 4961 x 7016 units); every coordinate is divided, as a whole number cut towards
+// zero, by the printer divisor (1 laser, 2 ink-jet) just before it is drawn, and the divided
+// value is then mapped from 600 dpi to the resolution of the device behind the painter.
+// The canvas draws on a page its caller opened; it opens, ends or aborts no job and starts no page.
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace vortiga::impressao {
+
+inline constexpr int kDpiTela = 600;     // printer units per inch
+inline constexpr int kLarguraA4 = 4961;  // A4 portrait width in printer units
+inline constexpr int kAlturaA4 = 7016;   // A4 portrait height in printer units
+
+enum class Orientacao { Retrato, Paisagem };
+
+// Page size in printer units for the orientation (undivided).
+QSize tamanhoA4(Orientacao o);
+
+// Colour from the system's number blue x 65536 + green x 256 + red, and back.
+QColor corDoSistema(int numero);
+int numeroDaCor(const QColor& cor);
+
+// Named colour numbers used by the sheets.
+namespace cores {
+inline constexpr int Preto = 0;
+inline constexpr int Vermelho = 255;
+inline constexpr int Lima = 65280;
+inline constexpr int Azul = 16711680;
+inline constexpr int Oliva = 32896;
+inline constexpr int Marinho = 8388608;
+inline constexpr int Branco = 16777215;
+} // namespace cores
+
+enum class EstiloCaneta { Solido, TracoPonto };
+enum class EstiloPincel { Solido, Vazio };
+
+// Font style flags, combined with |.
+enum EstiloFonte : int { Normal = 0, Negrito = 1, Italico = 2, Sublinhado = 4 };
+
+class Tela {
+public:
+    // Draws through `pintor`, which must be active on its device. The canvas starts with a black
+    // solid pen of width 1, a white solid brush and the font "Arial" of size 10, regular, and it
+    // sets them on the painter.
+    explicit Tela(QPainter& pintor, int divisor = 1, Orientacao orientacao = Orientacao::Retrato);
+
+    int divisor() const { return divisor_; }
+    void defineDivisor(int divisor); // values below 1 count as 1
+    // A coordinate as it reaches the device units: v div divisor (cut towards zero).
+    int divide(int v) const { return v / divisor_; }
+    // Undivided page size in printer units.
+    QSize tamanhoPagina() const { return tamanhoA4(orientacao_); }
+    Orientacao orientacao() const { return orientacao_; }
+    // Device units per (divided) printer unit: device dpi / 600.
+    double escala() const { return escalaX_; }
+    // Device point of an undivided coordinate pair: divided, then mapped to the device.
+    QPoint paraDispositivo(int x, int y) const;
+
+    // Pen position and lines. The line ends at (x, y), which becomes the pen position.
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    QPoint posicao() const { return posicao_; } // undivided
+
+    // Rectangle from corner (x1, y1) to corner (x2, y2): outline with the pen, inside with the
+    // brush (nothing inside with the empty brush).
+    void retangulo(int x1, int y1, int x2, int y2);
+
+    // Text whose top-left corner is (x, y). With the solid brush the text's box is filled with the
+    // brush colour first, as the printer canvas does; with the empty brush only the text is drawn.
+    void texto(int x, int y, const QString& t);
+    // Width and height of a text in undivided printer units for the current font.
+    QSize tamanhoTexto(const QString& t) const;
+
+    // Copy of the whole picture stretched into the rectangle (x1, y1) to (x2, y2).
+    void copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura);
+
+    // Pen: width in printer units (not divided), colour number, style.
+    void defineLarguraCaneta(int largura);
+    void defineCorCaneta(int numero);
+    void defineEstiloCaneta(EstiloCaneta estilo);
+    int larguraCaneta() const { return larguraCaneta_; }
+    int corCaneta() const { return corCaneta_; }
+    EstiloCaneta estiloCaneta() const { return estiloCaneta_; }
+
+    // Brush: colour number and style.
+    void defineCorPincel(int numero);
+    void defineEstiloPincel(EstiloPincel estilo);
+    int corPincel() const { return corPincel_; }
+    EstiloPincel estiloPincel() const { return estiloPincel_; }
+
+    // Font: name, size in points, style flags; the font colour is a colour number.
+    void defineNomeFonte(const QString& nome);
+    void defineTamanhoFonte(int pontos);
+    void defineEstiloFonte(int estilo);
+    void defineCorFonte(int numero);
+    QString nomeFonte() const { return nomeFonte_; }
+    int tamanhoFonte() const { return tamanhoFonte_; }
+    int estiloFonte() const { return estiloFonte_; }
+    int corFonte() const { return corFonte_; }
+
+    QPainter& pintor() { return p_; }
+
+private:
+    void aplicaCaneta();
+    void aplicaPincel();
+    void aplicaFonte();
+    double paraDispX(int x) const { return divide(x) * escalaX_; }
+    double paraDispY(int y) const { return divide(y) * escalaY_; }
+
+    QPainter& p_;
+    int divisor_ = 1;
+    Orientacao orientacao_;
+    double escalaX_ = 1.0;
+    double escalaY_ = 1.0;
+    QPoint posicao_;
+    int larguraCaneta_ = 1;
+    int corCaneta_ = cores::Preto;
+    EstiloCaneta estiloCaneta_ = EstiloCaneta::Solido;
+    int corPincel_ = cores::Branco;
+    EstiloPincel estiloPincel_ = EstiloPincel::Solido;
+    QString nomeFonte_ = QStringLiteral("Arial");
+    int tamanhoFonte_ = 10;
+    int estiloFonte_ = Normal;
+    int corFonte_ = cores::Preto;
+};
+
+} // namespace vortiga::impressao
