@@ -4,6 +4,7 @@
 #include "catalogue/DadosBombaSelecionada.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "selection/Curva.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
@@ -135,7 +136,7 @@ void Tfselecaocurva::montaTela()
     BitBtn3 = ui::novoBotao(this, QStringLiteral("&Aceitar"), "BitBtn3");
     BitBtn5 = ui::novoBotao(this, QStringLiteral("&Sair"), "BitBtn5");
     BitBtn2->setDefault(true);
-    BitBtn2->setEnabled(false); // the curve view comes with a later version
+    BitBtn2->setEnabled(false); // until a candidate is current
     botoes->addWidget(BitBtn7);
     botoes->addStretch(1);
     for (QPushButton* b : {BitBtn6, BitBtn4, BitBtn2, BitBtn3, BitBtn5})
@@ -146,6 +147,16 @@ void Tfselecaocurva::montaTela()
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    // "C&urva": a new curve view of the current candidate, shown without waiting.
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        const int indice = indiceDaLinha(dbgSelecao->currentRow());
+        if (indice < 0 || !contexto_)
+            return;
+        auto* vista = new Tfcurva(contexto_, indice, this);
+        vista->show();
+        vista->raise();
+        vista->activateWindow();
+    });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { close(); });
     connect(dbgSelecao, &QTableWidget::currentCellChanged, this, [this] { atualizaBotoes(); });
     atualizaBotoes();
@@ -256,7 +267,9 @@ int Tfselecaocurva::indiceDaLinha(int linha) const
 
 void Tfselecaocurva::atualizaBotoes()
 {
-    BitBtn3->setEnabled(indiceDaLinha(dbgSelecao->currentRow()) >= 0);
+    const bool corrente = indiceDaLinha(dbgSelecao->currentRow()) >= 0;
+    BitBtn3->setEnabled(corrente);
+    BitBtn2->setEnabled(corrente);
 }
 
 void Tfselecaocurva::mostraCandidatos()

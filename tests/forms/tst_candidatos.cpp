@@ -221,9 +221,9 @@ private slots:
         QCOMPARE(rotulo(lista(), "Label8"), QString("m"));
         for (const char* e : {"Edit6", "Edit7", "Edit1", "Edit2", "Edit3", "Edit4", "Edit5"})
             QVERIFY2(!em(lista(), e)->isEnabled(), e);
-        // The curve view comes later: present, disabled.
+        // The curve view of the current candidate.
         QVERIFY(botao(lista(), "BitBtn2")->isVisible());
-        QVERIFY(!botao(lista(), "BitBtn2")->isEnabled());
+        QVERIFY(botao(lista(), "BitBtn2")->isEnabled());
         QCOMPARE(botao(lista(), "BitBtn2")->text(), QString("C&urva"));
         QCOMPARE(ctx->candidato, lista()->indiceDaLinha(0)); // the first row is current
         QVERIFY(mensagens.isEmpty());

@@ -1,0 +1,454 @@
+#include "selection/Curva.h"
+
+#include "catalogue/CatalogoSerie.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "hydraulics/Rotacao.h"
+#include "selection/SelecaoCurva.h"
+#include "text/Texto.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/PintorGrafico.h"
+#include "ui/Traducao.h"
+#include "units/Unidades.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::selecao {
+
+using hidraulica::Ponto;
+
+namespace {
+
+// The chart, painted by the view at every paint event and never kept.
+class AreaGrafico : public QWidget {
+public:
+    explicit AreaGrafico(Tfcurva* vista) : QWidget(vista), vista_(vista)
+    {
+        setObjectName(QStringLiteral("areaGrafico"));
+        setMinimumSize(640, 360);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const DesenhoCurva d = vista_->desenho(Tfcurva::quadroPara(size()));
+        if (!d.grafico)
+            return;
+        QFont f = font();
+        f.setPointSize(std::max(f.pointSize(), 10));
+        p.setFont(f);
+
+        ui::PintorGrafico pintor(p);
+        pintor.grade(d.grade);
+        pintor.curva(d.maior, ui::PintorGrafico::vermelho());
+        pintor.curva(d.menor, ui::PintorGrafico::vermelho());
+        pintor.curva(d.projeto, ui::PintorGrafico::lima());
+        if (d.marcadorA)
+            pintor.marcador(*d.marcadorA, QStringLiteral("A"));
+        if (!d.agua.empty())
+            pintor.curva(d.agua, ui::PintorGrafico::vermelho());
+        if (d.marcadorB)
+            pintor.marcador(*d.marcadorB, QStringLiteral("B"));
+        if (d.legendas) {
+            const curvas::QuadroTela& q = d.grafico->quadro;
+            pintor.texto(curvas::legenda(q, 1), QStringLiteral("A = Ponto corrigido em função da viscosidade"),
+                         ui::PintorGrafico::preto());
+            pintor.texto(curvas::legenda(q, 2), QStringLiteral("B = Ponto de operação para água"),
+                         ui::PintorGrafico::preto());
+        }
+        pintor.eixoRendimento(d.gradeRendimento);
+        pintor.curva(d.rendimento, ui::PintorGrafico::azul());
+    }
+
+private:
+    Tfcurva* vista_;
+};
+
+QLineEdit* campo(QWidget* pai, const char* nome)
+{
+    auto* e = ui::novoEdit(pai, QLatin1String(nome), 120);
+    e->setReadOnly(true);
+    return e;
+}
+
+// A catalogue curve at the typed speed: flow / r, head / r² (at most 20 points).
+std::vector<Ponto> naRotacao(const hidraulica::CurvaRotor* c, hidraulica::ModoEscala modo, double rotacaoCurva,
+                             double rotacaoDigitada)
+{
+    std::vector<Ponto> v;
+    if (!c)
+        return v;
+    v.assign(c->pontos.begin(), c->pontos.begin() + std::min<std::ptrdiff_t>(c->pontos.size(), hidraulica::kMaxPontos));
+    if (!v.empty())
+        hidraulica::Corrige_Rotacao(v.data(), static_cast<int>(v.size()), modo, rotacaoCurva, rotacaoDigitada);
+    return v;
+}
+
+void paraCurva(hidraulica::Curva& c, const std::vector<Ponto>& v)
+{
+    c.limpa();
+    c.n = static_cast<int>(v.size());
+    std::copy(v.begin(), v.end(), c.p.begin());
+}
+
+// The curve between the lower (L) and upper (U) bracketing curves for the trimmed diameter, cut
+// at the chord joining their ends. Diameters are given as sums of inner and outer diameter.
+std::vector<Ponto> entreCurvas(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
+                               double* fim)
+{
+    if (L.size() < 2 || dL == dU)
+        return U;
+    if (U.size() < 2)
+        return L;
+    hidraulica::ArmazemCurvas a;
+    paraCurva(a.curva(1), L);
+    paraCurva(a.curva(2), U);
+    double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
+    hidraulica::Curva_Rotor_Rebaixado(a, hidraulica::ModoRebaixado::QFinal, dL, dU, d, vazaoFinal, alturaFinal,
+                                      vazaoContinua);
+    const int n = std::clamp(a.curva(3).n, 0, hidraulica::kMaxPontos);
+    if (fim)
+        *fim = a.curva(3).slot(44);
+    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
+}
+
+double valor(const std::vector<Ponto>& v, double x) { return hidraulica::valorSpline(v.data(), int(v.size()), x); }
+
+} // namespace
+
+Tfcurva::Tfcurva(ContextoSelecao* contexto, int indice, QWidget* pai)
+    : QWidget(pai, Qt::Window), contexto_(contexto), indice_(indice)
+{
+    setObjectName(QStringLiteral("fcurva"));
+    setWindowTitle(QStringLiteral("Visualização da curva"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    montaTela();
+    resize(1280, 800);
+}
+
+const hidraulica::Candidato* Tfcurva::candidato() const
+{
+    if (!contexto_)
+        return nullptr;
+    const auto& linhas = contexto_->resultado.linhas;
+    if (indice_ >= 0)
+        return indice_ < static_cast<int>(linhas.size()) ? &linhas[static_cast<size_t>(indice_)] : nullptr;
+    return contexto_->candidatoAtual();
+}
+
+curvas::QuadroTela Tfcurva::quadroPara(QSize area)
+{
+    curvas::QuadroTela q;
+    q.x0 = 60;
+    q.w = std::max(520, area.width() - q.x0 - 60);
+    q.y0 = std::max(280, area.height() - 100);
+    q.h = std::max(200, q.y0 - 30);
+    return q;
+}
+
+void Tfcurva::montaTela()
+{
+    auto* raiz = new QHBoxLayout(this);
+    area_ = new AreaGrafico(this);
+    raiz->addWidget(area_, 1);
+
+    auto* lado = new QVBoxLayout;
+    auto* cab = new QGridLayout;
+    int linha = 0;
+    auto fila = [&](const char* nomeRotulo, const char* texto, QLineEdit* e, QLabel* unidade) {
+        cab->addWidget(ui::novoRotulo(this, QString::fromUtf8(texto), QLatin1String(nomeRotulo), e), linha, 0);
+        cab->addWidget(e, linha, 1);
+        if (unidade)
+            cab->addWidget(unidade, linha, 2);
+        ++linha;
+    };
+    auto unidade = [&](const char* nome) { return ui::novoRotulo(this, QString(), QLatin1String(nome)); };
+    Edit1 = campo(this, "Edit1");
+    Edit2 = campo(this, "Edit2");
+    Edit3 = campo(this, "Edit3");
+    Edit4 = campo(this, "Edit4");
+    Edit5 = campo(this, "Edit5");
+    Edit6 = campo(this, "Edit6");
+    eRotor_Projeto = campo(this, "eRotor_Projeto");
+    Edit8 = campo(this, "Edit8");
+    eNpsh_Req = campo(this, "eNpsh_Req");
+    Label14 = unidade("Label14");
+    Label15 = unidade("Label15");
+    Label16 = unidade("Label16");
+    Label17 = unidade("Label17");
+    Label18 = unidade("Label18");
+    Label19 = unidade("Label19");
+    Label20 = unidade("Label20");
+    fila("Label5", "Modelo . . .", Edit1, nullptr);
+    fila("Label6", "Tamanho . . .", Edit2, nullptr);
+    fila("Label7", "Rotação . . .", Edit3, Label14);
+    fila("Label8", "Q . . . . . . .", Edit4, Label15);
+    fila("Label9", "H . . . . . . . .", Edit5, Label16);
+    fila("Label10", "Rend. . . .", Edit6, Label17);
+    fila("Label11", "Diam. Rotor . . .", eRotor_Projeto, Label18);
+    fila("Label12", "Potência . . . . . . . .", Edit8, Label19);
+    fila("Label13", "NPSH Req. . . .", eNpsh_Req, Label20);
+    Label10 = findChild<QLabel*>(QStringLiteral("Label10"));
+    Label13 = findChild<QLabel*>(QStringLiteral("Label13"));
+    lado->addLayout(cab);
+
+    // Legend of the curves.
+    auto* legenda = new QGridLayout;
+    legenda->addWidget(ui::novoRotulo(this, QStringLiteral("Legenda:"), QStringLiteral("Label1")), 0, 0, 1, 2);
+    auto barra = [&](int l, const char* nome, const QColor& cor, const char* nomeRotulo, const char* texto) {
+        auto* b = new QWidget(this);
+        b->setObjectName(QLatin1String(nome));
+        b->setFixedSize(40, 6);
+        b->setAutoFillBackground(true);
+        QPalette p = b->palette();
+        p.setColor(QPalette::Window, cor);
+        b->setPalette(p);
+        legenda->addWidget(b, l, 0, Qt::AlignVCenter);
+        legenda->addWidget(ui::novoRotulo(this, QString::fromUtf8(texto), QLatin1String(nomeRotulo)), l, 1);
+    };
+    barra(1, "Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva do Rotor Máximo/Mínimo");
+    barra(2, "Shape2", ui::PintorGrafico::lima(), "Label3", "Curva do Rotor de Projeto");
+    barra(3, "Shape3", ui::PintorGrafico::azul(), "Label4", "Curva de Rendimento");
+    lado->addSpacing(12);
+    lado->addLayout(legenda);
+    lado->addStretch(1);
+
+    BitBtn3 = ui::novoBotao(this, QStringLiteral("&Imprimir"), "BitBtn3");
+    BitBtn2 = ui::novoBotao(this, QStringLiteral("&Associação"), "BitBtn2");
+    BitBtn1 = ui::novoBotao(this, QStringLiteral("&Voltar"), "BitBtn1");
+    BitBtn2->setDefault(true);
+    // Printing and the association view come with later versions.
+    BitBtn3->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn3, BitBtn2, BitBtn1})
+        botoes->addWidget(b);
+    lado->addLayout(botoes);
+    raiz->addLayout(lado);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void Tfcurva::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormActivate();
+}
+
+void Tfcurva::closeEvent(QCloseEvent* e)
+{
+    // Closing the window only hides it.
+    e->accept();
+    hide();
+}
+
+void Tfcurva::BitBtn1Click()
+{
+    if (contexto_ && contexto_->fselecaocurva) {
+        contexto_->fselecaocurva->show();
+        contexto_->fselecaocurva->raise();
+        contexto_->fselecaocurva->activateWindow();
+    }
+    hide();
+    deleteLater();
+}
+
+void Tfcurva::FormActivate()
+{
+    curvas_ = CurvasCandidato{};
+    const hidraulica::Candidato* c = candidato();
+    if (c) {
+        // Series without published efficiency and NPSH hide both.
+        const bool semRendimento = c->modelo.left(9) == QLatin1String("TORVEGOLT");
+        for (QWidget* w : std::initializer_list<QWidget*>{Label10, Edit6, Label17, Label13, Label20, eNpsh_Req})
+            w->setVisible(!semRendimento);
+    }
+    ui::Traduz_Form(this);
+
+    QString unidadeQ, unidadeH;
+    if (contexto_) {
+        try {
+            if (auto padrao = Carga_Padrao_Unitario(db::database(), contexto_->entrada.padraoUnitario)) {
+                unidadeQ = padrao->Q_ORIGEM;
+                unidadeH = padrao->H_ORIGEM;
+            }
+        } catch (const db::DbError&) {
+            // the captions stay empty
+        }
+    }
+    Label14->setText(QStringLiteral("rpm"));
+    Label15->setText(unidadeQ);
+    Label16->setText(unidadeH);
+    Label17->setText(QStringLiteral("%"));
+    Label18->setText(QStringLiteral("mm"));
+    Label19->setText(QStringLiteral("CV"));
+    Label20->setText(QStringLiteral("m"));
+
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, eRotor_Projeto, Edit8, eNpsh_Req})
+        e->clear();
+    if (c) {
+        const auto& r = contexto_->resultado;
+        Edit1->setText(c->modelo);
+        Edit2->setText(c->tamanho);
+        Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
+                                                                      : contexto_->entrada.rotacao);
+        Edit4->setText(contexto_->entrada.vazao);
+        Edit5->setText(formataNumero(c->hcalc, 2));
+        Edit6->setText(formataNumero(c->rendimento, 2));
+        eRotor_Projeto->setText(c->diamInterno == c->diamExt
+                                    ? QString::number(c->diamInterno)
+                                    : QString::number(c->diamExt) + QLatin1Char('/') + QString::number(c->diamInterno));
+        Edit8->setText(formataNumero(c->potencia, 2));
+        eNpsh_Req->setText(formataNumero(c->npsh, 2));
+        try {
+            leCurvas(*c);
+        } catch (const db::DbError& e) {
+            curvas_ = CurvasCandidato{};
+            ui::erro(this, e.message());
+        }
+    }
+    if (area_)
+        area_->update();
+}
+
+void Tfcurva::leCurvas(const hidraulica::Candidato& c)
+{
+    auto& r = contexto_->resultado;
+    const double rotCurva = r.Rotacao_Curva > 0 ? r.Rotacao_Curva : c.rotacao;
+    const double rotDigitada = r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : rotCurva;
+    if (!(rotCurva > 0))
+        return;
+    // The efficiency factor of the viscosity correction is never above 1.
+    double& FR = r.Fatores_Viscosidade[1];
+    if (FR == 0 || FR > 1)
+        FR = 1;
+
+    const catalogo::Serie serie = catalogo::carregaSerie(db::database(), c.modelo, static_cast<int>(rotCurva),
+                                                         c.freq > 0 ? c.freq : contexto_->entrada.frequencia,
+                                                         contexto_->entrada.combMatl);
+    const auto t = std::find_if(serie.tamanhos.begin(), serie.tamanhos.end(),
+                                [&](const catalogo::Tamanho& x) { return x.nome == c.tamanho; });
+    if (t == serie.tamanhos.end())
+        return;
+
+    CurvasCandidato k;
+    k.qFator = r.Fatores_Unidade_.Q_Fator > 0 ? r.Fatores_Unidade_.Q_Fator : 1;
+    k.hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1;
+    using hidraulica::ModoEscala;
+    k.menor = naRotacao(t->rotor(c.minimoRotor, c.minimoRotorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
+    k.maior = naRotacao(t->rotor(c.maximoRotor, c.maximoRotorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
+    if (k.maior.size() < 2)
+        return;
+
+    // The trimmed impeller between the bracketing impellers, from the shared routine.
+    const auto L = naRotacao(t->rotor(c.rpMenor, c.rpMenorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
+    const auto U = naRotacao(t->rotor(c.rpMaior, c.rpMaiorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
+    const int dL = c.rpMenor + c.rpMenorExt, dU = c.rpMaior + c.rpMaiorExt, d = c.diamInterno + c.diamExt;
+    k.fimProjeto = U.empty() ? 0 : U.back().x;
+    k.projeto = entreCurvas(L, U, dL, dU, d, &k.fimProjeto);
+    k.nU = static_cast<int>(U.size());
+
+    // Efficiency of the trimmed impeller, times the viscosity factor.
+    auto rendimento = [&](int interno, int externo) {
+        auto v = naRotacao(t->rendimento(interno, externo), ModoEscala::Rendimento, rotCurva, rotDigitada);
+        for (Ponto& p : v)
+            p.y *= FR;
+        return v;
+    };
+    k.rendimento = entreCurvas(rendimento(c.rpMenor, c.rpMenorExt), rendimento(c.rpMaior, c.rpMaiorExt), dL, dU, d,
+                               nullptr);
+
+    // Point A on the design curve at the corrected flow; B at the water duty when the
+    // viscosity correction moved the flow.
+    k.Qc = r.Vazao_Corrigida;
+    k.HA = k.projeto.size() >= 2 ? valor(k.projeto, k.Qc) : c.hcalc;
+    k.vazaoServico = r.Vazao_Servico;
+    k.alturaServico = r.Altura_Servico;
+    k.temB = r.Vazao_Servico != r.Vazao_Corrigida && k.projeto.size() >= 2;
+    curvas_ = std::move(k);
+}
+
+DesenhoCurva Tfcurva::desenho(const curvas::QuadroTela& quadro) const
+{
+    DesenhoCurva d;
+    const CurvasCandidato& k = curvas_;
+    if (k.maior.size() < 2)
+        return d;
+    // Bounds from every head curve drawn, widened until the frame covers them.
+    double qMin = 1e300, qMax = -1e300, hMin = 1e300, hMax = -1e300;
+    for (const auto* v : {&k.maior, &k.menor, &k.projeto})
+        for (const Ponto& p : *v) {
+            qMin = std::min(qMin, p.x);
+            qMax = std::max(qMax, p.x);
+            hMin = std::min(hMin, p.y);
+            hMax = std::max(hMax, p.y);
+        }
+    const int Qmin = static_cast<int>(std::floor(std::max(0.0, qMin)));
+    const int Hmin = static_cast<int>(std::floor(std::max(0.0, hMin)));
+    int Qmax = std::max(Qmin + 1, static_cast<int>(std::ceil(qMax)));
+    int Hmax = std::max(Hmin + 1, static_cast<int>(std::ceil(hMax)));
+    std::optional<curvas::GraficoTela> g;
+    for (int i = 0; i < 1000; ++i) {
+        g = curvas::montaGraficoTela(Hmin, Hmax, Qmin, Qmax, k.qFator, k.hFator, quadro);
+        if (!g)
+            return d;
+        const bool alturaCobre = g->altura.Htop >= hMax;
+        const bool vazaoCobre = g->dxVazao(qMax) <= g->quadro.w;
+        if (alturaCobre && vazaoCobre)
+            break;
+        if (!alturaCobre)
+            ++Hmax;
+        if (!vazaoCobre)
+            ++Qmax;
+    }
+    d.grafico = g;
+    d.grade = curvas::gradeTela(*g);
+    d.gradeRendimento = curvas::gradeRendimento(*g);
+
+    using curvas::EstiloCurva;
+    auto amostra = [](const std::vector<Ponto>& v, EstiloCurva e) {
+        return curvas::amostraCurva(v.data(), static_cast<int>(v.size()), e);
+    };
+    d.maior = curvas::polilinhaAltura(*g, amostra(k.maior, EstiloCurva::Limite));
+    d.menor = curvas::polilinhaAltura(*g, amostra(k.menor, EstiloCurva::Limite));
+    d.projeto = curvas::polilinhaAltura(*g, amostra(k.projeto, EstiloCurva::Projeto));
+    d.rendimento = curvas::polilinhaRendimento(*g, amostra(k.rendimento, EstiloCurva::Rendimento));
+
+    d.pontoA = g->pixel(k.Qc, k.HA);
+    d.marcadorA = curvas::marcador(*d.pontoA, 'A');
+    if (k.temB) {
+        const double hServico = valor(k.projeto, k.vazaoServico);
+        const double s = hServico != 0 ? k.alturaServico / hServico : 1;
+        const double e = k.nU > 0 ? k.fimProjeto / (2.0 * k.nU) : 0;
+        std::vector<Ponto> peca;
+        for (int i = 0; i < 20; ++i) {
+            const double q = k.vazaoServico - e + 2 * e * i / 19.0;
+            peca.push_back({q, s * valor(k.projeto, q)});
+        }
+        d.agua = curvas::polilinhaAltura(*g, peca);
+        d.pontoB = g->pixel(k.vazaoServico, k.alturaServico);
+        d.marcadorB = curvas::marcador(*d.pontoB, 'B');
+        d.legendas = true;
+    }
+    return d;
+}
+
+} // namespace vortiga::selecao
