@@ -69,7 +69,7 @@ EntradaSelecao pontoWqbEta(const QString& padrao = "SI")
 class TstCandidatos : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
-    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    teste::Mensagens mensagens;
     ContextoSelecao* ctx = nullptr;
 
     // A context holding the run of `e`, its candidate list shown.
@@ -147,10 +147,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return true;
-        });
+        teste::gravaMensagens(mensagens);
     }
 
     void init()

@@ -55,7 +55,7 @@ bool dentro(const curvas::QuadroTela& q, curvas::Pixel p)
 class TstCurva : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
-    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    teste::Mensagens mensagens;
     ContextoSelecao* ctx = nullptr;
 
     Tfselecaocurva* lista() const { return ctx->fselecaocurva.data(); }
@@ -82,10 +82,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return true;
-        });
+        teste::gravaMensagens(mensagens);
     }
 
     void init()

@@ -109,7 +109,7 @@ double totalBombas(const QString& numero = kNum)
 class TstGravaLinha : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
-    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    teste::Mensagens mensagens;
     ContextoSelecao* ctx = nullptr;
     int construcoesVistas = 0;
 
@@ -187,10 +187,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return true;
-        });
+        teste::gravaMensagens(mensagens);
     }
 
     void init()

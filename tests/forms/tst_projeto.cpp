@@ -10,6 +10,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -66,7 +67,7 @@ QString formata(double v)
 class TstProjeto : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
-    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    teste::Mensagens mensagens;
 
     void usuario(const QString& cargo, const QString& codigo)
     {
@@ -108,10 +109,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return true;
-        });
+        teste::gravaMensagens(mensagens);
     }
 
     void init()

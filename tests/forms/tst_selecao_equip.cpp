@@ -32,7 +32,7 @@ using namespace vortiga::selecao;
 class TstSelecaoEquip : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
-    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    teste::Mensagens mensagens;
     std::unique_ptr<QWidget> principal;
 
     static QString n(double v) { return formataNumero(v); }
@@ -110,10 +110,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return true;
-        });
+        teste::gravaMensagens(mensagens);
     }
 
     void init()

@@ -8,6 +8,7 @@
 #include "install/Instalacao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -30,16 +31,13 @@ using namespace vortiga;
 class TstTelaInicio : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
-    QList<QPair<ui::TipoMensagem, QString>> mensagens;
+    teste::Mensagens mensagens;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return true;
-        });
+        teste::gravaMensagens(mensagens);
     }
 
     void init()

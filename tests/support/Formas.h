@@ -1,9 +1,12 @@
 #pragma once
 // Helpers of the form tests.
 #include "selection/ContextoSelecao.h"
+#include "ui/Mensagens.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
+#include <QPair>
 
 namespace vortiga::teste {
 
@@ -13,6 +16,18 @@ inline void liberaSelecao()
     if (selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual())
         c->liberaTodos();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The dialogs a test has seen: kind and text.
+using Mensagens = QList<QPair<ui::TipoMensagem, QString>>;
+
+// Records the dialogs in `destino` instead of showing them; every question is answered yes.
+inline void gravaMensagens(Mensagens& destino)
+{
+    ui::defineTratadorMensagem([&destino](ui::TipoMensagem t, const QString& texto) {
+        destino.append({t, texto});
+        return true;
+    });
 }
 
 } // namespace vortiga::teste
