@@ -1,5 +1,7 @@
 #include "print/Tela.h"
 
+#include "print/Recursos.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -27,6 +29,7 @@ int numeroDaCor(const QColor& cor)
 
 Tela::Tela(QPainter& pintor, int divisor, Orientacao orientacao) : p_(pintor), orientacao_(orientacao)
 {
+    iniciaRecursosImpressao();
     defineDivisor(divisor);
     if (QPaintDevice* d = p_.device()) {
         escalaX_ = d->logicalDpiX() / double(kDpiTela);
@@ -36,6 +39,7 @@ Tela::Tela(QPainter& pintor, int divisor, Orientacao orientacao) : p_(pintor), o
     aplicaCaneta();
     aplicaPincel();
     aplicaFonte();
+    logotipo_ = logotipoPadrao();
 }
 
 void Tela::defineDivisor(int divisor) { divisor_ = divisor < 1 ? 1 : divisor; }
@@ -85,6 +89,22 @@ void Tela::copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura)
         return;
     const QRect destino = QRect(paraDispositivo(x1, y1), paraDispositivo(x2, y2)).normalized();
     p_.drawImage(QRectF(destino.topLeft(), QSizeF(destino.width(), destino.height())), figura);
+}
+
+void Tela::logotipo(int x1, int y1, int x2, int y2) { copiaEsticada(x1, y1, x2, y2, logotipo_); }
+
+void Tela::logotipoNatural(int x, int y)
+{
+    if (logotipo_.isNull())
+        return;
+    p_.drawImage(paraDispositivo(x, y), logotipo_);
+}
+
+QImage logotipoPadrao()
+{
+    iniciaRecursosImpressao();
+    static const QImage figura(QStringLiteral(":/impressao/logotipo.png"));
+    return figura;
 }
 
 void Tela::defineLarguraCaneta(int largura)

@@ -4,6 +4,8 @@
 // zero, by the printer divisor (1 laser, 2 ink-jet) just before it is drawn, and the divided
 // value is then mapped from 600 dpi to the resolution of the device behind the painter.
 // The canvas draws on a page its caller opened; it opens, ends or aborts no job and starts no page.
+#include "curves/Canvas.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -27,32 +29,25 @@ QSize tamanhoA4(Orientacao o);
 QColor corDoSistema(int numero);
 int numeroDaCor(const QColor& cor);
 
-// Named colour numbers used by the sheets.
-namespace cores {
-inline constexpr int Preto = 0;
-inline constexpr int Vermelho = 255;
-inline constexpr int Lima = 65280;
-inline constexpr int Azul = 16711680;
-inline constexpr int Oliva = 32896;
-inline constexpr int Marinho = 8388608;
-inline constexpr int Branco = 16777215;
-} // namespace cores
+// Named colour numbers, pen, brush and font styles of the sheets.
+namespace cores = curvas::cores;
+using curvas::EstiloCaneta;
+using curvas::EstiloPincel;
+using curvas::EstiloFonte;
+using curvas::Normal;
+using curvas::Negrito;
+using curvas::Italico;
+using curvas::Sublinhado;
 
-enum class EstiloCaneta { Solido, TracoPonto };
-enum class EstiloPincel { Solido, Vazio };
-
-// Font style flags, combined with |.
-enum EstiloFonte : int { Normal = 0, Negrito = 1, Italico = 2, Sublinhado = 4 };
-
-class Tela {
+class Tela : public curvas::Canvas {
 public:
     // Draws through `pintor`, which must be active on its device. The canvas starts with a black
     // solid pen of width 1, a white solid brush and the font "Arial" of size 10, regular, and it
     // sets them on the painter.
     explicit Tela(QPainter& pintor, int divisor = 1, Orientacao orientacao = Orientacao::Retrato);
 
-    int divisor() const { return divisor_; }
-    void defineDivisor(int divisor); // values below 1 count as 1
+    int divisor() const override { return divisor_; }
+    void defineDivisor(int divisor) override; // values below 1 count as 1
     // A coordinate as it reaches the device units: v div divisor (cut towards zero).
     int divide(int v) const { return v / divisor_; }
     // Undivided page size in printer units.
@@ -64,42 +59,47 @@ public:
     QPoint paraDispositivo(int x, int y) const;
 
     // Pen position and lines. The line ends at (x, y), which becomes the pen position.
-    void moveTo(int x, int y);
-    void lineTo(int x, int y);
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
     QPoint posicao() const { return posicao_; } // undivided
 
     // Rectangle from corner (x1, y1) to corner (x2, y2): outline with the pen, inside with the
     // brush (nothing inside with the empty brush).
-    void retangulo(int x1, int y1, int x2, int y2);
+    void retangulo(int x1, int y1, int x2, int y2) override;
 
     // Text whose top-left corner is (x, y). With the solid brush the text's box is filled with the
     // brush colour first, as the printer canvas does; with the empty brush only the text is drawn.
-    void texto(int x, int y, const QString& t);
+    void texto(int x, int y, const QString& t) override;
     // Width and height of a text in undivided printer units for the current font.
     QSize tamanhoTexto(const QString& t) const;
 
     // Copy of the whole picture stretched into the rectangle (x1, y1) to (x2, y2).
     void copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura);
+    // The maker's logo (`logotipoPadrao()` unless replaced) stretched into a rectangle, or at its
+    // own size in device pixels.
+    void logotipo(int x1, int y1, int x2, int y2) override;
+    void logotipoNatural(int x, int y) override;
+    void defineLogotipo(const QImage& figura) { logotipo_ = figura; }
 
     // Pen: width in printer units (not divided), colour number, style.
-    void defineLarguraCaneta(int largura);
-    void defineCorCaneta(int numero);
-    void defineEstiloCaneta(EstiloCaneta estilo);
+    void defineLarguraCaneta(int largura) override;
+    void defineCorCaneta(int numero) override;
+    void defineEstiloCaneta(EstiloCaneta estilo) override;
     int larguraCaneta() const { return larguraCaneta_; }
     int corCaneta() const { return corCaneta_; }
     EstiloCaneta estiloCaneta() const { return estiloCaneta_; }
 
     // Brush: colour number and style.
-    void defineCorPincel(int numero);
-    void defineEstiloPincel(EstiloPincel estilo);
+    void defineCorPincel(int numero) override;
+    void defineEstiloPincel(EstiloPincel estilo) override;
     int corPincel() const { return corPincel_; }
     EstiloPincel estiloPincel() const { return estiloPincel_; }
 
     // Font: name, size in points, style flags; the font colour is a colour number.
-    void defineNomeFonte(const QString& nome);
-    void defineTamanhoFonte(int pontos);
-    void defineEstiloFonte(int estilo);
-    void defineCorFonte(int numero);
+    void defineNomeFonte(const QString& nome) override;
+    void defineTamanhoFonte(int pontos) override;
+    void defineEstiloFonte(int estilo) override;
+    void defineCorFonte(int numero) override;
     QString nomeFonte() const { return nomeFonte_; }
     int tamanhoFonte() const { return tamanhoFonte_; }
     int estiloFonte() const { return estiloFonte_; }
@@ -129,6 +129,10 @@ private:
     int tamanhoFonte_ = 10;
     int estiloFonte_ = Normal;
     int corFonte_ = cores::Preto;
+    QImage logotipo_;
 };
+
+// The maker's logo shipped with the program.
+QImage logotipoPadrao();
 
 } // namespace vortiga::impressao

@@ -86,45 +86,10 @@ QLineEdit* campo(QWidget* pai, const char* nome)
     return e;
 }
 
-// A catalogue curve at the typed speed: flow / r, head / r² (at most 20 points).
 std::vector<Ponto> naRotacao(const hidraulica::CurvaRotor* c, hidraulica::ModoEscala modo, double rotacaoCurva,
                              double rotacaoDigitada)
 {
-    std::vector<Ponto> v;
-    if (!c)
-        return v;
-    v.assign(c->pontos.begin(), c->pontos.begin() + std::min<std::ptrdiff_t>(c->pontos.size(), hidraulica::kMaxPontos));
-    if (!v.empty())
-        hidraulica::Corrige_Rotacao(v.data(), static_cast<int>(v.size()), modo, rotacaoCurva, rotacaoDigitada);
-    return v;
-}
-
-void paraCurva(hidraulica::Curva& c, const std::vector<Ponto>& v)
-{
-    c.limpa();
-    c.n = static_cast<int>(v.size());
-    std::copy(v.begin(), v.end(), c.p.begin());
-}
-
-// The curve between the lower (L) and upper (U) bracketing curves for the trimmed diameter, cut
-// at the chord joining their ends. Diameters are given as sums of inner and outer diameter.
-std::vector<Ponto> entreCurvas(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
-                               double* fim)
-{
-    if (L.size() < 2 || dL == dU)
-        return U;
-    if (U.size() < 2)
-        return L;
-    hidraulica::ArmazemCurvas a;
-    paraCurva(a.curva(1), L);
-    paraCurva(a.curva(2), U);
-    double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
-    hidraulica::Curva_Rotor_Rebaixado(a, hidraulica::ModoRebaixado::QFinal, dL, dU, d, vazaoFinal, alturaFinal,
-                                      vazaoContinua);
-    const int n = std::clamp(a.curva(3).n, 0, hidraulica::kMaxPontos);
-    if (fim)
-        *fim = a.curva(3).slot(44);
-    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
+    return c ? hidraulica::curvaNaRotacao(c->pontos, modo, rotacaoCurva, rotacaoDigitada) : std::vector<Ponto>{};
 }
 
 double valor(const std::vector<Ponto>& v, double x) { return hidraulica::valorSpline(v.data(), int(v.size()), x); }
@@ -363,7 +328,7 @@ void Tfcurva::leCurvas(const hidraulica::Candidato& c)
     const auto U = naRotacao(t->rotor(c.rpMaior, c.rpMaiorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
     const int dL = c.rpMenor + c.rpMenorExt, dU = c.rpMaior + c.rpMaiorExt, d = c.diamInterno + c.diamExt;
     k.fimProjeto = U.empty() ? 0 : U.back().x;
-    k.projeto = entreCurvas(L, U, dL, dU, d, &k.fimProjeto);
+    k.projeto = hidraulica::curvaRotorProjeto(L, U, dL, dU, d, &k.fimProjeto);
     k.nU = static_cast<int>(U.size());
 
     // Efficiency of the trimmed impeller, times the viscosity factor.
@@ -373,7 +338,7 @@ void Tfcurva::leCurvas(const hidraulica::Candidato& c)
             p.y *= FR;
         return v;
     };
-    k.rendimento = entreCurvas(rendimento(c.rpMenor, c.rpMenorExt), rendimento(c.rpMaior, c.rpMaiorExt), dL, dU, d,
+    k.rendimento = hidraulica::curvaRotorProjeto(rendimento(c.rpMenor, c.rpMenorExt), rendimento(c.rpMaior, c.rpMaiorExt), dL, dU, d,
                                nullptr);
 
     // Point A on the design curve at the corrected flow; B at the water duty when the

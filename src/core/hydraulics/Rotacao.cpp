@@ -1,5 +1,6 @@
 #include "hydraulics/Rotacao.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortiga::hidraulica {
@@ -178,6 +179,44 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
         const double q = a.resultado[static_cast<size_t>(i)].x;
         vazaoContinua = q > vazaoContinua ? q : 0.0;
     }
+}
+
+std::vector<Ponto> curvaNaRotacao(const std::vector<Ponto>& catalogo, ModoEscala modo, double rotacaoCurva,
+                                  double rotacaoDigitada)
+{
+    std::vector<Ponto> v(catalogo.begin(),
+                         catalogo.begin() + std::min<std::ptrdiff_t>(std::ssize(catalogo), kMaxPontos));
+    if (!v.empty() && rotacaoCurva > 0 && rotacaoDigitada > 0)
+        Corrige_Rotacao(v.data(), static_cast<int>(v.size()), modo, rotacaoCurva, rotacaoDigitada);
+    return v;
+}
+
+std::vector<Ponto> curvaRotorProjeto(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
+                                     double* fim)
+{
+    if (fim)
+        *fim = U.empty() ? (L.empty() ? 0.0 : L.back().x) : U.back().x;
+    if (L.size() < 2 || dL == dU)
+        return U;
+    if (U.size() < 2) {
+        if (fim)
+            *fim = L.back().x;
+        return L;
+    }
+    ArmazemCurvas a;
+    auto carrega = [](Curva& c, const std::vector<Ponto>& v) {
+        c.limpa();
+        c.n = static_cast<int>(std::min<std::size_t>(v.size(), kMaxPontos));
+        std::copy(v.begin(), v.begin() + c.n, c.p.begin());
+    };
+    carrega(a.curva(1), L);
+    carrega(a.curva(2), U);
+    double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
+    Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, dL, dU, d, vazaoFinal, alturaFinal, vazaoContinua);
+    const int n = std::clamp(a.curva(3).n, 0, kMaxPontos);
+    if (fim)
+        *fim = a.curva(3).slot(44);
+    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
 }
 
 } // namespace vortiga::hidraulica

@@ -69,4 +69,16 @@ struct ResultadoRebaixado {
 void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db, int dc, double& vazaoFinal,
                            double& alturaFinal, double& vazaoContinua);
 
+// A catalogue curve moved to the typed speed by the affinity laws of the mode (at most 20 points).
+std::vector<Ponto> curvaNaRotacao(const std::vector<Ponto>& catalogo, ModoEscala modo, double rotacaoCurva,
+                                  double rotacaoDigitada);
+
+// The curve of the trimmed impeller (diameter sum d = inner + outer) between the lower bracketing
+// curve L (diameter sum dL) and the upper one U (dU), both at the same speed: built by
+// `Curva_Rotor_Rebaixado` and cut at the chord joining their ends. Equal brackets (or an L of
+// fewer than two points) give U; a U of fewer than two points gives L. `fim`, when given,
+// receives the end flow of the curve. Every view and sheet draws the trimmed impeller with it.
+std::vector<Ponto> curvaRotorProjeto(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
+                                     double* fim = nullptr);
+
 } // namespace vortiga::hidraulica
