@@ -1,0 +1,71 @@
+#pragma once
+// The characteristic-curve sheet: an upper chart with the head curves of every stored impeller
+// of a pump at one speed, the design impeller's curve and the operating point, and (for most
+// series) a lower chart with the design impeller's NPSHr and efficiency curves. Drawn on a page
+// the caller opened (the caller prints its identification block above the chart area first and
+// ends the job afterwards); the routines open, end or abort no job and start no page.
+//
+// Values are shown in the unit standard's units: a base value (m³/h, m) is divided by the
+// standard's factor; every point of a chart is in that chart's axis units.
+#include "curves/Canvas.h"
+#include "curves/Grafico.h"
+#include "hydraulics/CartasViscosidade.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace vortiga::curvas {
+
+// Everything the sheet of a selection (or of any catalogue pump) is drawn from.
+struct ArgumentosFolhaSelecao {
+    QString numProposta;             // identifies the sheet for the caller; not drawn
+    QString versao;                  // idem
+    int linha = 0;                   // idem
+    QString tamanho;                 // TAMANHO
+    QString modelo;                  // MODELO (series)
+    Retangulo area = kAreaPadrao;    // chart area: Left, Top, Right, Bottom
+    int diamInterno = 0;             // design impeller, mm
+    int diamExterno = 0;             // design impeller, mm
+    int rotacaoCurva = 0;            // rpm of the catalogue curves to read
+    int rotacaoImpressao = 0;        // rpm the sheet is drawn for
+    double vazao = 0;                // duty flow in the unit standard's flow unit
+    double altura = 0;               // duty head in the unit standard's head unit (carried)
+    double viscosidade = 1;          // exactly 1: no factor block
+    hidraulica::FatoresCorrecao fatores{1, 1, 1, 0, 0, 0, 1}; // as Correcao_Viscosidade gives them
+    int idioma = 0;                  // print language: 0 Portuguese, 1 Spanish, 2 English
+    int divisor = 1;                 // 1 laser, 2 ink-jet
+    QString padraoUnitario;          // NOME_PADRAO_UNITARIO
+    QString frequencia;              // "50" or "60"
+};
+
+// Why a sheet cannot be drawn (checked before anything is drawn); empty when it can.
+QString verificaFolhaSelecao(const QSqlDatabase& db, const ArgumentosFolhaSelecao& a);
+
+// The sheet of a selection. Draws nothing when `verificaFolhaSelecao` finds a fault.
+void Imprime_Curva_Selecao(Canvas& tela, const QSqlDatabase& db, const ArgumentosFolhaSelecao& a);
+
+// The sheet of a stored proposal line (number and version), its values read from the line and
+// the proposal's unit standard.
+void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,
+                         int linha, const Retangulo& area, int diamInterno, int diamExterno, int idioma, int divisor,
+                         const QString& frequencia);
+
+// The identification block above the chart area, as printed by the pump-curve view and by the
+// characteristic-curve form.
+struct CabecalhoFolhaCurva {
+    enum class Origem { VistaCurva, FormularioCaracteristica } origem = Origem::VistaCurva;
+    QString nRef, sRef;              // "N/Ref." and "S/Ref." (the view prints the version as "Revisão")
+    QString item, tag, projeto;
+    QString bomba;                   // series and size
+    QString vazao, unidadeVazao;     // as typed, with the standard's caption
+    QString altura, unidadeAltura;
+    QString npsh;                    // empty: NPSHR not printed (series without NPSH data)
+    QString rotacao;                 // print speed
+    QString diametro;                // "265/260"
+    QString viscosidade, unidadeViscosidade; // "SSU" or "cSt"
+    int idioma = 0;
+    int divisor = 1;
+};
+void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const CabecalhoFolhaCurva& c);
+
+} // namespace vortiga::curvas
