@@ -126,3 +126,50 @@ TEST(Rotacao, CurvaDoRotorRebaixado)
     EXPECT_DOUBLE_EQ(qf, 123);
     EXPECT_DOUBLE_EQ(hf, 4.5);
 }
+
+// The trimmed impeller's curve lies between its bracketing curves, nearer the one whose diameter
+// is nearer; equal brackets give the bracket itself, and a missing curve falls back to the other.
+TEST(Rotacao, CurvaDoRotorDeProjetoEntreOsRotores)
+{
+    const std::vector<Ponto> L = {{0, 40}, {50, 38}, {100, 32}, {150, 22}};
+    const std::vector<Ponto> U = {{0, 60}, {50, 57}, {100, 50}, {150, 38}, {180, 28}};
+    double fim = 0;
+    const auto meio = curvaRotorProjeto(L, U, 400, 500, 450, &fim);
+    ASSERT_GE(meio.size(), 2u);
+    EXPECT_GT(fim, L.back().x);
+    EXPECT_LE(fim, U.back().x);
+    for (const Ponto& p : meio) {
+        if (p.x > L.back().x)
+            continue;
+        const double hL = valorSpline(L.data(), int(L.size()), p.x);
+        const double hU = valorSpline(U.data(), int(U.size()), p.x);
+        EXPECT_GT(p.y, hL - 1e-9) << p.x;
+        EXPECT_LT(p.y, hU + 1e-9) << p.x;
+    }
+    const auto perto = curvaRotorProjeto(L, U, 400, 500, 490);
+    EXPECT_GT(valorSpline(perto.data(), int(perto.size()), 50), valorSpline(meio.data(), int(meio.size()), 50));
+
+    const struct { std::vector<Ponto> l, u; int dL, dU; const std::vector<Ponto>* esperado; } casos[] = {
+        {L, U, 500, 500, &U},  // equal brackets: the bracket itself
+        {{}, U, 400, 500, &U}, // no lower curve
+        {L, {}, 400, 500, &L}, // no upper curve
+    };
+    for (const auto& c : casos) {
+        const auto r = curvaRotorProjeto(c.l, c.u, c.dL, c.dU, 450, &fim);
+        ASSERT_EQ(r.size(), c.esperado->size());
+        EXPECT_DOUBLE_EQ(fim, c.esperado->back().x);
+    }
+}
+
+// Catalogue curves reach the typed speed by the affinity laws, at most 20 points kept.
+TEST(Rotacao, CurvaNaRotacaoDigitada)
+{
+    std::vector<Ponto> longa;
+    for (int i = 0; i < 25; ++i)
+        longa.push_back({i * 10.0, 100 - i});
+    const auto v = curvaNaRotacao(longa, ModoEscala::Rotor, 3500, 1750);
+    ASSERT_EQ(v.size(), 20u);
+    EXPECT_DOUBLE_EQ(v[2].x, 10);
+    EXPECT_DOUBLE_EQ(v[2].y, 98 / 4.0);
+    EXPECT_TRUE(curvaNaRotacao({}, ModoEscala::Rotor, 3500, 1750).empty());
+}

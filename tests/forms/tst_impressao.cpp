@@ -255,6 +255,43 @@ private slots:
         QVERIFY(!p.font().bold());
     }
 
+    // The maker's logo ships with the program; the sheets stretch it into a rectangle, the
+    // association sheet copies it at its own size, which the printer divisor does not shrink.
+    void logotipoDoFabricante()
+    {
+        const QImage logo = logotipoPadrao();
+        QVERIFY(!logo.isNull());
+        const QImage img = renderizaImagem([](Trabalho& t) { t.tela().logotipo(200, 80, 950, 500); }, 150);
+        QVERIFY(caixaTinta(img).isValid());
+        QVERIFY(caixaTinta(img).right() <= 950 / 4 + 1);
+        QVERIFY(caixaTinta(img).bottom() <= 500 / 4 + 1);
+
+        QImage natural(2000, 2000, QImage::Format_RGB32);
+        natural.fill(Qt::white);
+        {
+            QPainter p(&natural);
+            Tela tela(p, 2);
+            tela.logotipoNatural(0, 0);
+        }
+        const QRect tinta = caixaTinta(natural);
+        QVERIFY(tinta.isValid());
+        QVERIFY(tinta.right() < logo.width());
+        QVERIFY(tinta.right() > logo.width() / 2);
+    }
+
+    // The Windows faces the sheets name are served by the Liberation Sans shipped with the
+    // program, so a sheet looks the same on every machine.
+    void fontesDasFolhas()
+    {
+        QImage img(10, 10, QImage::Format_RGB32);
+        QPainter p(&img);
+        Tela tela(p);
+        for (const char* nome : {"Arial", "MS Sans Serif"}) {
+            const QFontInfo info(QFont(QLatin1String(nome), 10));
+            QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        }
+    }
+
     void imagemNaoTemNovaPagina()
     {
         bool nova = true;
