@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortiga::impressao {
@@ -49,11 +50,25 @@ QPoint Tela::paraDispositivo(int x, int y) const
     return QPoint(int(std::lround(paraDispX(x))), int(std::lround(paraDispY(y))));
 }
 
-void Tela::moveTo(int x, int y) { posicao_ = QPoint(x, y); }
+void Tela::moveTo(int x, int y)
+{
+    posicao_ = QPoint(x, y);
+    percorrido_ = 0;
+}
 
 void Tela::lineTo(int x, int y)
 {
-    p_.drawLine(paraDispositivo(posicao_.x(), posicao_.y()), paraDispositivo(x, y));
+    const QPointF de(paraDispX(posicao_.x()), paraDispY(posicao_.y()));
+    const QPointF ate(paraDispX(x), paraDispY(y));
+    if (estiloCaneta_ == EstiloCaneta::TracoPonto) {
+        // A curve is drawn as many short strokes: the dash pattern goes on from where the last
+        // stroke left it instead of starting again at every stroke.
+        QPen caneta = p_.pen();
+        caneta.setDashOffset(percorrido_ / std::max(1.0, caneta.widthF()));
+        p_.setPen(caneta);
+        percorrido_ += std::hypot(ate.x() - de.x(), ate.y() - de.y());
+    }
+    p_.drawLine(de, ate);
     posicao_ = QPoint(x, y);
 }
 

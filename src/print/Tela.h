@@ -120,6 +120,7 @@ private:
     double escalaX_ = 1.0;
     double escalaY_ = 1.0;
     QPoint posicao_;
+    double percorrido_ = 0; // device length drawn since the last move (dash pattern)
     int larguraCaneta_ = 1;
     int corCaneta_ = cores::Preto;
     EstiloCaneta estiloCaneta_ = EstiloCaneta::Solido;

@@ -238,6 +238,33 @@ private slots:
         QVERIFY(brancos > 0); // the gaps of the dash-dot line
     }
 
+    // A dash-dot curve drawn as many short strokes keeps its dashes: the pattern goes on from
+    // stroke to stroke instead of starting again (which would make it look solid).
+    void tracoPontoEmTracosCurtos()
+    {
+        const QImage img = renderizaImagem(
+            [](Trabalho& t) {
+                Tela& tela = t.tela();
+                tela.defineLarguraCaneta(8);
+                tela.defineCorCaneta(cores::Azul);
+                tela.defineEstiloCaneta(EstiloCaneta::TracoPonto);
+                tela.moveTo(400, 2000);
+                for (int x = 420; x <= 4000; x += 20)
+                    tela.lineTo(x, 2000);
+            },
+            150);
+        int azuis = 0, brancos = 0;
+        for (int x = 110; x < 990; ++x) {
+            const QColor c(img.pixel(x, 500));
+            if (c == QColor(0, 0, 255))
+                ++azuis;
+            else if (c == QColor(Qt::white))
+                ++brancos;
+        }
+        QVERIFY(azuis > 200);
+        QVERIFY(brancos > 100);
+    }
+
     void fonteDaTela()
     {
         QImage img(10, 10, QImage::Format_RGB32);

@@ -1,13 +1,809 @@
 #include "curves/FolhaCaracteristica.h"
 
+#include "db/Sql.h"
+#include "hydraulics/Rotacao.h"
+#include "hydraulics/Spline.h"
+#include "translation/Dicionario.h"
+#include "units/Unidades.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace vortiga::curvas {
 
-QString verificaFolhaSelecao(const QSqlDatabase&, const ArgumentosFolhaSelecao&) { return {}; }
-void Imprime_Curva_Selecao(Canvas&, const QSqlDatabase&, const ArgumentosFolhaSelecao&) {}
-void Imprime_Curva_Linha(Canvas&, const QSqlDatabase&, const QString&, const QString&, int, const Retangulo&, int, int,
-                         int, int, const QString&)
+using hidraulica::kMaxPontos;
+using hidraulica::Ponto;
+
+namespace {
+
+// --- messages ---------------------------------------------------------------------------------
+
+const QString kMsgFrequencia = QStringLiteral("A frequência deve ser 50 ou 60 Hz.");
+const QString kMsgRotacao = QStringLiteral("A rotação da curva e a rotação de impressão devem ser maiores que zero.");
+const QString kMsgNumeros = QStringLiteral("A vazão, a altura e a viscosidade devem ser números.");
+const QString kMsgPadrao = QStringLiteral("Padrão unitário não encontrado.");
+const QString kMsgLinha = QStringLiteral("Linha da proposta não encontrada.");
+
+// --- what a sheet is drawn from ----------------------------------------------------------------
+
+// Series, size, catalogue speed and frequency of the curves to read.
+struct ChaveCurvas {
+    QString modelo, tamanho;
+    int rotacao = 0;
+    int freq = 60;
+};
+
+struct Folha {
+    TipoFolha tipo = TipoFolha::Selecao;
+    ChaveCurvas chave;
+    double rotacaoCurva = 1, rotacaoImpressao = 1; // r = curve speed / print speed
+    Retangulo area = kAreaPadrao;
+    int diamInterno = 0, diamExterno = 0;
+    double Q1 = 0, H1 = 0;   // water duty point (point B), printed units
+    double Q2 = 0;           // design flow (point A), printed flow unit
+    double viscosidade = 1;
+    std::array<double, 6> fatores{1, 1, 1, 1, 1, 1}; // fq, fn, fh 0.6, fh 0.8, fh 1.0, fh 1.2
+    double fatorRendimento = 1;
+    int idioma = 0;
+    PadraoUnitario padrao;
+
+    bool linha() const { return tipo == TipoFolha::LinhaGravada; }
+    double r() const { return rotacaoCurva / rotacaoImpressao; }
+    double qF() const { return padrao.fatores.Q_Fator; }
+    double hF() const { return padrao.fatores.H_Fator; }
+    int somaProjeto() const { return diamInterno + diamExterno; }
+};
+
+std::optional<int> frequenciaValida(const QString& texto)
 {
+    const QString t = texto.trimmed();
+    if (t == QLatin1String("50") || t == QLatin1String("60"))
+        return t.toInt();
+    return std::nullopt;
 }
-void imprimeCabecalhoFolhaCurva(Canvas&, const QSqlDatabase&, const CabecalhoFolhaCurva&) {}
+
+// The unit standard, when it exists and has positive flow and head factors.
+std::optional<PadraoUnitario> padraoValido(const QSqlDatabase& db, const QString& nome)
+{
+    auto p = Carga_Padrao_Unitario(db, nome);
+    if (!p || !(p->fatores.Q_Fator > 0) || !(p->fatores.H_Fator > 0))
+        return std::nullopt;
+    return p;
+}
+
+bool temCurva(const QSqlDatabase& db, const ChaveCurvas& k)
+{
+    return db::scalar(db,
+                      QStringLiteral("SELECT COUNT(*) FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? AND ROTACAO = ? "
+                                     "AND FREQ = ?"),
+                      {k.modelo, k.tamanho, k.rotacao, k.freq})
+               .toInt() > 0;
+}
+
+std::optional<Folha> folhaDaSelecao(const QSqlDatabase& db, const ArgumentosFolhaSelecao& a, QString& erro)
+{
+    const auto freq = frequenciaValida(a.frequencia);
+    if (!freq) {
+        erro = kMsgFrequencia;
+        return std::nullopt;
+    }
+    if (a.rotacaoCurva <= 0 || a.rotacaoImpressao <= 0) {
+        erro = kMsgRotacao;
+        return std::nullopt;
+    }
+    if (!std::isfinite(a.vazao) || !std::isfinite(a.altura) || !std::isfinite(a.viscosidade)) {
+        erro = kMsgNumeros;
+        return std::nullopt;
+    }
+    const auto padrao = padraoValido(db, a.padraoUnitario);
+    if (!padrao) {
+        erro = kMsgPadrao;
+        return std::nullopt;
+    }
+    Folha f;
+    f.chave = {a.modelo, a.tamanho, a.rotacaoCurva, *freq};
+    f.rotacaoCurva = a.rotacaoCurva;
+    f.rotacaoImpressao = a.rotacaoImpressao;
+    f.area = a.area;
+    f.diamInterno = a.diamInterno;
+    f.diamExterno = a.diamExterno;
+    // One flow for both points: the single-point sheet.
+    f.Q1 = f.Q2 = a.vazao;
+    f.H1 = a.altura;
+    f.viscosidade = a.viscosidade;
+    for (std::size_t i = 0; i < f.fatores.size(); ++i)
+        f.fatores[i] = a.fatores[i];
+    f.fatorRendimento = a.fatores[1] > 0 ? a.fatores[1] : 1.0;
+    f.idioma = a.idioma;
+    f.padrao = *padrao;
+    return f;
+}
+
+std::optional<Folha> folhaDaLinha(const QSqlDatabase& db, const QString& num, const QString& versao, int linha,
+                                  const QString& frequencia, QString& erro)
+{
+    const auto freq = frequenciaValida(frequencia);
+    if (!freq) {
+        erro = kMsgFrequencia;
+        return std::nullopt;
+    }
+    const auto l = db::first(db,
+                             QStringLiteral("SELECT MODELO, TAMANHO, ROTACAO_CURVA, ROTACAO_NOMINAL, VAZAO_NOMINAL, "
+                                            "ALTURA_MANOMETRICA_TOTAL, QC, VISCOSIDADE, FQ, FR, FH1, FH2, FH3, FH4 "
+                                            "FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                            "AND LINHA_PROPOSTA = ?"),
+                             {num, versao, linha});
+    if (!l) {
+        erro = kMsgLinha;
+        return std::nullopt;
+    }
+    auto n = [&](int i) { return l->value(i).toDouble(); };
+    Folha f;
+    f.tipo = TipoFolha::LinhaGravada;
+    f.rotacaoCurva = n(2);
+    f.rotacaoImpressao = n(3);
+    if (!(f.rotacaoCurva > 0) || !(f.rotacaoImpressao > 0)) {
+        erro = kMsgRotacao;
+        return std::nullopt;
+    }
+    const QString nomePadrao = db::scalar(db,
+                                          QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA "
+                                                         "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                          {num, versao})
+                                   .toString();
+    const auto padrao = padraoValido(db, nomePadrao);
+    if (!padrao) {
+        erro = kMsgPadrao;
+        return std::nullopt;
+    }
+    f.padrao = *padrao;
+    f.chave = {l->value(0).toString(), l->value(1).toString(), static_cast<int>(std::lround(f.rotacaoCurva)), *freq};
+    // VAZAO_NOMINAL and ALTURA_MANOMETRICA_TOTAL are kept as typed (unit standard); QC in m³/h.
+    f.Q1 = n(4);
+    f.H1 = n(5);
+    f.Q2 = n(6) / f.qF();
+    f.viscosidade = l->value(7).isNull() ? 1.0 : n(7);
+    for (int i = 0; i < 6; ++i)
+        f.fatores[static_cast<std::size_t>(i)] = n(8 + i);
+    f.fatorRendimento = n(9) > 0 ? n(9) : 1.0;
+    return f;
+}
+
+// --- catalogue curves ----------------------------------------------------------------------------
+
+// Header and point tables of one kind of catalogue curve.
+struct TabelaCurva {
+    const char* cabecalho;
+    const char* detalhe;
+    const char* externo;    // outer diameter column
+    const char* q;          // flow of a point
+    const char* valor;      // head, NPSHr or efficiency of a point
+    const char* limites;    // the header's bounds: lower flow, lower value, upper flow, upper value
+};
+
+const TabelaCurva kAltura{"CURVA_BOMBA", "CURVA_BOMBA_DETALHE", "DIAM_ROTOR_EXTERNO_CUR_BOM", "CURVA_BOMBA_Q",
+                          "CURVA_BOMBA_H", "QMIN_CUR_BOM, HMIN_CUR_BOM, QMAX_CUR_BOM, HMAX_CUR_BOM"};
+const TabelaCurva kNpsh{"CURVA_NPSH", "CURVA_NPSH_DETALHE", "DIAM_ROTOR_EXTERNO_CUR_NPS", "CURVA_NPSH_Q",
+                        "CURVA_NPSH_H", "QMIN_CUR_NPS, HMIN_CUR_NPS, QMAX_CUR_NPS, HMAX_CUR_NPS"};
+const TabelaCurva kRendimento{"CURVA_RENDIMENTO", "CURVA_RENDIMENTO_DETALHE", "DIAM_ROTOR_EXTERNO_CUR_REN",
+                              "CURVA_RENDIMENTO_Q", "CURVA_RENDIMENTO_H",
+                              "QMIN_CUR_REN, RMIN_CUR_REN, QMAX_CUR_REN, RMAX_CUR_REN"};
+
+// One stored curve as read: diameters, header bounds and at most 20 points (catalogue units).
+struct CurvaLida {
+    int interno = 0, externo = 0;
+    double qmin = 0, vmin = 0, qmax = 0, vmax = 0;
+    std::vector<Ponto> pontos;
+    int soma() const { return interno + externo; }
+};
+
+// Every curve of the pump at that speed and frequency, ordered by inner and outer diameter, with
+// its points in PONTO order.
+std::vector<CurvaLida> leCurvas(const QSqlDatabase& db, const TabelaCurva& t, const ChaveCurvas& k)
+{
+    const QString ext = QLatin1String(t.externo);
+    const QString onde = QStringLiteral(" WHERE MODELO = ? AND TAMANHO = ? AND ROTACAO = ? AND FREQ = ? "
+                                        "ORDER BY DIAM_ROTOR_INTERNO, %1").arg(ext);
+    const QVariantList chave{k.modelo, k.tamanho, k.rotacao, k.freq};
+    std::vector<CurvaLida> curvas;
+    std::map<std::pair<int, int>, std::size_t> indice;
+    QSqlQuery c = db::exec(db,
+                           QStringLiteral("SELECT DIAM_ROTOR_INTERNO, %1, %2 FROM %3")
+                                   .arg(ext, QLatin1String(t.limites), QLatin1String(t.cabecalho)) + onde,
+                           chave);
+    while (c.next()) {
+        CurvaLida l;
+        l.interno = c.value(0).toInt();
+        l.externo = c.value(1).toInt();
+        l.qmin = c.value(2).toDouble();
+        l.vmin = c.value(3).toDouble();
+        l.qmax = c.value(4).toDouble();
+        l.vmax = c.value(5).toDouble();
+        indice.emplace(std::pair{l.interno, l.externo}, curvas.size());
+        curvas.push_back(std::move(l));
+    }
+    if (curvas.empty())
+        return curvas;
+    QSqlQuery p = db::exec(db,
+                           QStringLiteral("SELECT DIAM_ROTOR_INTERNO, %1, %2, %3 FROM %4")
+                                   .arg(ext, QLatin1String(t.q), QLatin1String(t.valor), QLatin1String(t.detalhe)) +
+                               onde + QStringLiteral(", PONTO"),
+                           chave);
+    while (p.next()) {
+        const auto it = indice.find({p.value(0).toInt(), p.value(1).toInt()});
+        if (it == indice.end())
+            continue;
+        std::vector<Ponto>& v = curvas[it->second].pontos;
+        if (static_cast<int>(v.size()) < kMaxPontos)
+            v.push_back({p.value(2).toDouble(), p.value(3).toDouble()});
+    }
+    return curvas;
+}
+
+// The stored curves that bracket the design impeller (indices; -1 when there is no curve). The
+// lower one is the largest whose two diameters are at most the design ones, the upper one the
+// smallest whose two diameters are at least those. Without an upper bracket the lower one takes
+// its place, and the other way round (a design impeller smaller than every stored one); when
+// neither is found, the smallest stored curve is both.
+struct Suportes {
+    int inferior = -1, superior = -1;
+    bool iguais() const { return inferior == superior; }
+};
+
+Suportes suportes(const std::vector<CurvaLida>& c, int dInterno, int dExterno)
+{
+    Suportes s;
+    int li = 0, le = 0, ui = 10000, ue = 10000;
+    for (int i = 0; i < static_cast<int>(c.size()); ++i) {
+        const CurvaLida& l = c[static_cast<std::size_t>(i)];
+        if (l.interno <= dInterno && l.externo <= dExterno && l.interno >= li && l.externo >= le) {
+            s.inferior = i;
+            li = l.interno;
+            le = l.externo;
+        }
+        if (l.interno >= dInterno && l.externo >= dExterno && l.interno <= ui && l.externo <= ue) {
+            s.superior = i;
+            ui = l.interno;
+            ue = l.externo;
+        }
+    }
+    if (s.superior < 0)
+        s.superior = s.inferior;
+    if (s.inferior < 0)
+        s.inferior = s.superior;
+    if (s.inferior < 0 && !c.empty())
+        s.inferior = s.superior = 0;
+    return s;
+}
+
+// The design impeller's curve between the two brackets (points in printed units), its end flow
+// and the upper bracket's point count.
+struct CurvaProjeto {
+    std::vector<Ponto> pontos;
+    double fim = 0;
+    int nSuperior = 0;
+};
+
+CurvaProjeto curvaProjeto(const std::vector<CurvaLida>& lidas, const std::vector<std::vector<Ponto>>& impressas,
+                          const Suportes& s, int somaProjeto)
+{
+    CurvaProjeto p;
+    if (s.inferior < 0)
+        return p;
+    const auto iL = static_cast<std::size_t>(s.inferior), iU = static_cast<std::size_t>(s.superior);
+    // Equal brackets draw the one curve as it is (the shared routine takes the upper curve).
+    const int dL = lidas[iL].soma();
+    const int dU = s.iguais() ? dL : lidas[iU].soma();
+    p.pontos = hidraulica::curvaRotorProjeto(impressas[iL], impressas[iU], dL, dU, somaProjeto, &p.fim);
+    p.nSuperior = static_cast<int>(impressas[iU].size());
+    return p;
+}
+
+double valor(const std::vector<Ponto>& v, double x)
+{
+    return hidraulica::valorSpline(v.data(), static_cast<int>(v.size()), x);
+}
+
+double maiorValor(const std::vector<Ponto>& v)
+{
+    double m = -1e300;
+    for (const Ponto& p : v)
+        m = std::max(m, p.y);
+    return m;
+}
+
+// Head curves at the print speed in the printed units.
+std::vector<Ponto> alturaImpressa(const CurvaLida& l, const Folha& f)
+{
+    auto v = hidraulica::curvaNaRotacao(l.pontos, hidraulica::ModoEscala::Rotor, f.rotacaoCurva, f.rotacaoImpressao);
+    for (Ponto& p : v)
+        p = {p.x / f.qF(), p.y / f.hF()};
+    return v;
+}
+
+std::vector<Ponto> npshImpressa(const CurvaLida& l, const Folha& f)
+{
+    std::vector<Ponto> v;
+    for (const Ponto& p : l.pontos)
+        v.push_back(npshParaImpresso(p, f.r(), f.qF(), f.hF()));
+    return v;
+}
+
+std::vector<Ponto> rendimentoImpresso(const CurvaLida& l, const Folha& f)
+{
+    std::vector<Ponto> v;
+    for (const Ponto& p : l.pontos)
+        v.push_back(rendimentoParaImpresso(p, f.r(), f.qF(), f.fatorRendimento));
+    return v;
+}
+
+template <typename Conversao>
+std::vector<std::vector<Ponto>> impressas(const std::vector<CurvaLida>& lidas, const Folha& f, Conversao converte)
+{
+    std::vector<std::vector<Ponto>> v;
+    v.reserve(lidas.size());
+    for (const CurvaLida& l : lidas)
+        v.push_back(converte(l, f));
+    return v;
+}
+
+// --- drawing helpers -----------------------------------------------------------------------------
+
+void traco(Canvas& tela, const Traco& t)
+{
+    tela.moveTo(t.de.x, t.de.y);
+    tela.lineTo(t.ate.x, t.ate.y);
+}
+
+void traco(Canvas& tela, int x1, int y1, int x2, int y2) { traco(tela, Traco{{x1, y1}, {x2, y2}}); }
+
+void polilinhas(Canvas& tela, const std::vector<Polilinha>& ls)
+{
+    for (const Polilinha& l : ls) {
+        if (l.size() < 2)
+            continue;
+        tela.moveTo(l.front().x, l.front().y);
+        for (std::size_t i = 1; i < l.size(); ++i)
+            tela.lineTo(l[i].x, l[i].y);
+    }
+}
+
+void rotulos(Canvas& tela, const std::vector<Rotulo>& rs)
+{
+    for (const Rotulo& r : rs)
+        tela.texto(r.pos.x, r.pos.y, QString::fromStdString(r.texto));
+}
+
+void caneta(Canvas& tela, int largura, int cor, EstiloCaneta estilo = EstiloCaneta::Solido)
+{
+    tela.defineLarguraCaneta(largura);
+    tela.defineCorCaneta(cor);
+    tela.defineEstiloCaneta(estilo);
+}
+
+// An operating-point marker: an arrowhead under the point and its letter.
+void desenhaMarcador(Canvas& tela, Pixel p, const QString& letra, Pixel deslocamentoLetra)
+{
+    traco(tela, p.x, p.y, p.x - 100, p.y + 50);
+    traco(tela, p.x, p.y, p.x, p.y + 100);
+    tela.texto(p.x + deslocamentoLetra.x, p.y + deslocamentoLetra.y, letra);
+}
+
+// The series whose sheet has no NPSHr and efficiency chart.
+bool temGraficoInferior(const QString& modelo)
+{
+    return !modelo.startsWith(QLatin1String("TORVEGOLT")) && !modelo.startsWith(QLatin1String("ZOQ FENDRIX"));
+}
+
+void blocoViscosidade(Canvas& tela, const Folha& f)
+{
+    struct Posicao {
+        const char* rotulo;
+        int x, y, xSelecao, xLinha;
+    };
+    static const Posicao pos[] = {{"fq:", 2800, 1400, 2900, 2950},    {"fn:", 3300, 1400, 3400, 3450},
+                                  {"fh 0.6:", 3800, 1400, 4000, 4050}, {"fh 0.8:", 2800, 1500, 3000, 3050},
+                                  {"fh 1.0:", 3300, 1500, 3500, 3550}, {"fh 1.2:", 3800, 1500, 4000, 4050}};
+    for (std::size_t i = 0; i < std::size(pos); ++i) {
+        const Posicao& p = pos[i];
+        tela.texto(p.x, p.y, QLatin1String(p.rotulo));
+        tela.texto(f.linha() ? p.xLinha : p.xSelecao, p.y, QString::asprintf("%4.3f", f.fatores[i]));
+    }
+}
+
+// --- upper chart --------------------------------------------------------------------------------
+
+// One axis for every head curve: the bounds of all header rows, moved to the print speed and
+// shown in the printed units (cut to whole numbers).
+GraficoSuperior graficoSuperior(const CaixaGrafico& caixa, const std::vector<CurvaLida>& lidas, const Folha& f)
+{
+    const double r = f.r();
+    auto corta = [](double v) { return static_cast<int>(std::trunc(v)); };
+    int hmin = 0, hmax = 0, qmin = 0, qmax = 0;
+    for (std::size_t i = 0; i < lidas.size(); ++i) {
+        const CurvaLida& l = lidas[i];
+        const int h0 = corta(l.vmin / (r * r) / f.hF()), h1 = corta(l.vmax / (r * r) / f.hF());
+        const int q0 = corta(l.qmin / r / f.qF()), q1 = corta(l.qmax / r / f.qF());
+        hmin = i == 0 ? h0 : std::min(hmin, h0);
+        hmax = i == 0 ? h1 : std::max(hmax, h1);
+        qmin = i == 0 ? q0 : std::min(qmin, q0);
+        qmax = i == 0 ? q1 : std::max(qmax, q1);
+    }
+    return {caixa, escalaFolha(hmin, hmax, qmin, qmax)};
+}
+
+void eixosSuperiores(Canvas& tela, const GraficoSuperior& g, const Folha& f)
+{
+    const CaixaGrafico& c = g.caixa;
+    tela.defineTamanhoFonte(8);
+    caneta(tela, f.linha() ? 2 : 4, cores::Preto);
+    traco(tela, c.X0 - 50, c.Y0, c.X0 + c.W, c.Y0);
+    traco(tela, c.X0, c.Y0 + 50, c.X0, c.Y0 - c.Hh);
+    tela.moveTo(c.X0, c.Y0);
+    tela.defineLarguraCaneta(1);
+
+    const GradeSuperior grade = gradeSuperior(g);
+    for (const Traco& t : grade.vazao.verticais)
+        traco(tela, t);
+    tela.moveTo(c.X0, c.Y0);
+    for (const Traco& t : grade.horizontais)
+        traco(tela, t);
+    rotulos(tela, grade.numerosAltura);
+    for (const Traco& t : grade.vazao.marcas)
+        traco(tela, t);
+    rotulos(tela, grade.vazao.numeros);
+    tela.texto(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM);
+    // Above the head numbers (below the top line it would cover one of them).
+    tela.texto(c.X0 - 200, c.Y0 - c.Hh - 120, QStringLiteral("H = ") + f.padrao.H_ORIGEM);
+}
+
+QString rotuloDiametro(const CurvaLida& l, bool linhaGravada)
+{
+    if (!linhaGravada)
+        return QStringLiteral("Diam.%1/%2").arg(l.externo).arg(l.interno);
+    if (l.externo != l.interno)
+        return QStringLiteral("D.%1/%2").arg(l.externo).arg(l.interno);
+    return QStringLiteral("D.%1").arg(l.interno);
+}
+
+void curvasCatalogo(Canvas& tela, const GraficoSuperior& g, const std::vector<CurvaLida>& lidas,
+                    const std::vector<std::vector<Ponto>>& pontos, const Folha& f)
+{
+    caneta(tela, f.linha() ? 3 : 4, cores::Preto);
+    for (std::size_t i = 0; i < lidas.size(); ++i) {
+        const std::vector<Ponto>& v = pontos[i];
+        polilinhas(tela, polilinhaAltura(g, amostraFolha(v, f.linha() ? 0.0 : 0.01)));
+        if (v.empty())
+            continue;
+        const Pixel p = g.pixel(v.front().x, v.front().y);
+        if (!dentroDaCaixa(g.caixa, p))
+            continue;
+        tela.defineEstiloFonte(f.linha() ? Negrito : Normal);
+        tela.defineTamanhoFonte(f.linha() ? 6 : 5);
+        tela.texto(p.x + (f.linha() ? 50 : 10), p.y - 10, rotuloDiametro(lidas[i], f.linha()));
+    }
+    tela.defineTamanhoFonte(8);
+    tela.defineEstiloFonte(f.linha() ? Negrito : Normal);
+}
+
+// The short piece of the design curve scaled through B, point B and the two-line legend.
+void pontoB(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p, const Folha& f)
+{
+    const CaixaGrafico& c = g.caixa;
+    const double hQ1 = valor(p.pontos, f.Q1);
+    caneta(tela, 3, cores::Vermelho);
+    if (hQ1 != 0 && p.nSuperior > 0) {
+        const double fator = f.H1 / hQ1;
+        const double meio = p.fim / (2.0 * p.nSuperior);
+        std::vector<Ponto> pedaco;
+        for (int i = 0; i < 20; ++i) {
+            const double x = f.Q1 - meio + i * (2 * meio) / 19;
+            pedaco.push_back({x, valor(p.pontos, x) * fator});
+        }
+        polilinhas(tela, polilinhaAltura(g, pedaco));
+    }
+    caneta(tela, 4, cores::Preto);
+    const Pixel b = g.pixel(f.Q1, f.H1);
+    if (dentroDaCaixa(c, b))
+        desenhaMarcador(tela, b, QStringLiteral("B"), {30, 5});
+    tela.texto(c.X0, c.Y0 + 300,
+               Traduz(db, QStringLiteral("A = Ponto corrigido em função da viscosidade"), static_cast<quint8>(f.idioma)));
+    tela.texto(c.X0, c.Y0 + 400,
+               Traduz(db, QStringLiteral("B = Ponto de operação para água"), static_cast<quint8>(f.idioma)));
+}
+
+void pontoOperacao(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p,
+                   const Folha& f)
+{
+    if (p.pontos.size() < 2)
+        return;
+    const CaixaGrafico& c = g.caixa;
+    const Pixel a = g.pixel(f.Q2, valor(p.pontos, f.Q2));
+    caneta(tela, 5, cores::Preto);
+    tela.defineTamanhoFonte(8);
+    if (dentroDaCaixa(c, a))
+        desenhaMarcador(tela, a, QStringLiteral("A"), {30, -20});
+    caneta(tela, 1, cores::Marinho, EstiloCaneta::TracoPonto);
+    if (a.x >= c.X0 && a.x <= c.X0 + c.W)
+        traco(tela, a.x, c.Y0, a.x, c.Y0 - c.Hh);
+    const int yh = f.linha() ? a.y : a.y - 3;
+    if (yh <= c.Y0 && yh >= c.Y0 - c.Hh)
+        traco(tela, c.X0 - 50, yh, c.X0 + c.W, yh);
+    caneta(tela, 1, cores::Preto);
+
+    const bool umPonto = std::fabs(f.Q1 - f.Q2) <= 1e-9 * std::max(1.0, std::fabs(f.Q2));
+    if (umPonto) {
+        tela.defineEstiloFonte(Normal);
+        tela.texto(c.X0, c.Y0 + 300, Traduz(db, QStringLiteral("A = Ponto de operação"), static_cast<quint8>(f.idioma)));
+        return;
+    }
+    pontoB(tela, db, g, p, f);
+}
+
+// --- lower chart --------------------------------------------------------------------------------
+
+// The design impeller's NPSHr (or efficiency) curve, the two bracketing curves (printed units)
+// and the header of the upper one.
+struct CurvaInferior {
+    CurvaProjeto projeto;
+    std::vector<Ponto> inferior, superior;
+    std::optional<CurvaLida> cabecalhoSuperior;
+};
+
+template <typename Conversao>
+CurvaInferior curvaInferior(const QSqlDatabase& db, const TabelaCurva& t, const Folha& f, Conversao converte)
+{
+    CurvaInferior c;
+    const std::vector<CurvaLida> lidas = leCurvas(db, t, f.chave);
+    const Suportes s = suportes(lidas, f.diamInterno, f.diamExterno);
+    if (s.superior < 0)
+        return c;
+    const auto pontos = impressas(lidas, f, converte);
+    c.projeto = curvaProjeto(lidas, pontos, s, f.somaProjeto());
+    c.inferior = pontos[static_cast<std::size_t>(s.inferior)];
+    c.superior = pontos[static_cast<std::size_t>(s.superior)];
+    c.cabecalhoSuperior = lidas[static_cast<std::size_t>(s.superior)];
+    return c;
+}
+
+std::vector<double> valores(const std::vector<Ponto>& v)
+{
+    std::vector<double> r;
+    r.reserve(v.size());
+    for (const Ponto& p : v)
+        r.push_back(p.y);
+    return r;
+}
+
+void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const CaixaGrafico& c,
+                     const EscalaFolha& e)
+{
+    const CurvaInferior npsh = curvaInferior(db, kNpsh, f, npshImpressa);
+    const CurvaInferior rend = curvaInferior(db, kRendimento, f, rendimentoImpresso);
+
+    // Scales: the NPSHr header's bounds widened until they cover the curve drawn; the efficiency
+    // window of the largest value of the two bracketing curves. Without curves, 0-5 and 10-60.
+    GraficoInferior g{c, static_cast<double>(e.Qmin), static_cast<double>(e.QSpan), {}, {}};
+    if (npsh.cabecalhoSuperior)
+        g.npsh = cobreNPSH(escalaNPSH(npsh.cabecalhoSuperior->vmin, npsh.cabecalhoSuperior->vmax, f.r(), f.hF(), f.tipo),
+                           maiorValor(npsh.projeto.pontos));
+    g.rendimento = janelaRendimento(valores(rend.inferior), valores(rend.superior), 1.0);
+
+    // Grid, NPSHr numbers and flow numbers.
+    caneta(tela, 1, cores::Preto);
+    tela.defineEstiloPincel(EstiloPincel::Solido);
+    tela.defineEstiloFonte(Normal);
+    tela.defineTamanhoFonte(8);
+    traco(tela, c.X0 - 50, c.Y0, c.X0 + c.W, c.Y0);
+    traco(tela, c.X0, c.Y0 + 50, c.X0, c.Y0 - c.Hh);
+    const GradeVazaoFolha vazao = gradeVazaoFolha(c, e.divQ, e.Qmin, e.passoRotuloQ);
+    for (const Traco& t : vazao.verticais)
+        traco(tela, t);
+    const GradeInferior grade = gradeInferior(g);
+    for (const Traco& t : grade.horizontais)
+        traco(tela, t);
+    rotulos(tela, grade.numerosNPSH);
+    for (const Traco& t : vazao.marcas)
+        traco(tela, t);
+    rotulos(tela, vazao.numeros);
+
+    // Legend lines at the foot of the chart area.
+    const Retangulo& a = f.area;
+    caneta(tela, 8, cores::Azul);
+    traco(tela, a.left + 150, a.bottom - 170, a.left + 550, a.bottom - 170);
+    tela.texto(a.left + 650, a.bottom - 220, Traduz(db, QStringLiteral("Rendimento %"), static_cast<quint8>(f.idioma)));
+    caneta(tela, 3, cores::Vermelho);
+    traco(tela, a.left + 150, a.bottom - 70, a.left + 550, a.bottom - 70);
+    tela.texto(a.left + 650, a.bottom - 120, QStringLiteral("NPSHr"));
+    caneta(tela, 1, cores::Preto);
+
+    tela.texto(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM);
+    // Between the NPSHr numbers of the first two lines below the top (20 units higher it would
+    // cover the upper one).
+    tela.texto(c.X0 - 200, c.Y0 - c.Hh + 320, QStringLiteral("NPSH"));
+    tela.texto(c.X0 + c.W + 200, c.Y0 - c.Hh + 300, QStringLiteral("%"));
+
+    // NPSHr curve.
+    caneta(tela, 3, cores::Vermelho);
+    polilinhas(tela, polilinhaNPSH(g, amostraFolha(npsh.projeto.pontos, f.linha() ? 0.001 : 0.01)));
+
+    // Efficiency axis, its numbers and the efficiency curve.
+    caneta(tela, 5, cores::Azul);
+    traco(tela, grade.eixoRendimento);
+    rotulos(tela, grade.numerosRendimento);
+    caneta(tela, 8, cores::Azul);
+    polilinhas(tela, polilinhaRendimento(g, amostraFolha(rend.projeto.pontos, 0.001)));
+
+    // The design flow.
+    const int px = g.pixelNPSH(f.Q2, g.npsh.Hmin).x;
+    if (px >= c.X0 && px <= c.X0 + c.W) {
+        caneta(tela, 1, cores::Marinho, EstiloCaneta::TracoPonto);
+        traco(tela, px, c.Y0 + (f.linha() ? 50 : 0), px, c.Y0 - c.Hh);
+    }
+    caneta(tela, 1, cores::Preto);
+}
+
+// --- the sheet ----------------------------------------------------------------------------------
+
+void desenhaFolha(Canvas& tela, const QSqlDatabase& db, const Folha& f)
+{
+    const bool inferior = temGraficoInferior(f.chave.modelo);
+    const CaixasFolha caixas = caixasFolha(f.area);
+    if (caixas.superior.W <= 0 || caixas.superior.Hh <= 0 || caixas.inferior.Hh <= 0)
+        return;   // no room for the charts in that area
+    tela.defineNomeFonte(QStringLiteral("Arial"));
+    if (f.linha())
+        tela.logotipo(200, 80, 732, 385);
+    else
+        tela.logotipo(200, 80, 950, 500);
+
+    tela.defineEstiloPincel(EstiloPincel::Solido);
+    caneta(tela, 4, cores::Preto);
+    tela.defineTamanhoFonte(8);
+    tela.defineEstiloFonte(Normal);
+    const Retangulo& ms = caixas.superior.moldura;
+    tela.retangulo(ms.left, ms.top, ms.right, ms.bottom);
+    if (inferior) {
+        const Retangulo& mi = caixas.inferior.moldura;
+        tela.retangulo(mi.left, mi.top, mi.right, mi.bottom);
+    }
+    if (f.viscosidade != 1.0)
+        blocoViscosidade(tela, f);
+
+    const std::vector<CurvaLida> lidas = leCurvas(db, kAltura, f.chave);
+    if (lidas.empty()) {
+        tela.defineTamanhoFonte(10);
+        tela.texto(caixas.superior.X0, (ms.top + ms.bottom) / 2,
+                   Traduz(db, QString::fromUtf8(kTextoSemCurva), static_cast<quint8>(f.idioma)));
+        return;
+    }
+    const GraficoSuperior g = graficoSuperior(caixas.superior, lidas, f);
+    eixosSuperiores(tela, g, f);
+    const auto pontos = impressas(lidas, f, alturaImpressa);
+    curvasCatalogo(tela, g, lidas, pontos, f);
+
+    const CurvaProjeto projeto = curvaProjeto(lidas, pontos, suportes(lidas, f.diamInterno, f.diamExterno),
+                                              f.somaProjeto());
+    caneta(tela, 8, cores::Azul, EstiloCaneta::TracoPonto);
+    polilinhas(tela, polilinhaAltura(g, amostraFolha(projeto.pontos, f.linha() ? 0.01 : 0.001)));
+    pontoOperacao(tela, db, g, projeto, f);
+
+    if (inferior)
+        graficoInferior(tela, db, f, caixas.inferior, g.escala);
+}
+
+} // namespace
+
+QString verificaFolhaSelecao(const QSqlDatabase& db, const ArgumentosFolhaSelecao& a)
+{
+    QString erro;
+    const auto f = folhaDaSelecao(db, a, erro);
+    if (!f)
+        return erro;
+    if (!temCurva(db, f->chave))
+        return QString::fromUtf8(kTextoSemCurva);
+    return {};
+}
+
+void Imprime_Curva_Selecao(Canvas& tela, const QSqlDatabase& db, const ArgumentosFolhaSelecao& a)
+{
+    QString erro;
+    const auto f = folhaDaSelecao(db, a, erro);
+    if (!f || !temCurva(db, f->chave))
+        return;
+    tela.defineDivisor(a.divisor);
+    desenhaFolha(tela, db, *f);
+}
+
+QString verificaFolhaLinha(const QSqlDatabase& db, const QString& numProposta, const QString& versao, int linha,
+                           const QString& frequencia)
+{
+    QString erro;
+    const auto f = folhaDaLinha(db, numProposta, versao, linha, frequencia, erro);
+    if (!f)
+        return erro;
+    if (!temCurva(db, f->chave))
+        return QString::fromUtf8(kTextoSemCurva);
+    return {};
+}
+
+void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,
+                         int linha, const Retangulo& area, int diamInterno, int diamExterno, int idioma, int divisor,
+                         const QString& frequencia)
+{
+    QString erro;
+    auto f = folhaDaLinha(db, numProposta, versao, linha, frequencia, erro);
+    if (!f)
+        return;
+    f->area = area;
+    f->diamInterno = diamInterno;
+    f->diamExterno = diamExterno;
+    f->idioma = idioma;
+    tela.defineDivisor(divisor);
+    desenhaFolha(tela, db, *f);
+}
+
+// --- identification block ---------------------------------------------------------------------------
+
+void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const CabecalhoFolhaCurva& c)
+{
+    tela.defineDivisor(c.divisor);
+    tela.defineNomeFonte(QStringLiteral("Arial"));
+    tela.defineTamanhoFonte(10);
+    tela.defineEstiloFonte(Normal);
+    tela.defineEstiloPincel(EstiloPincel::Solido);
+    caneta(tela, 5, cores::Preto);
+    tela.retangulo(200, 500, 4650, 1300);
+
+    const bool vista = c.origem == CabecalhoFolhaCurva::Origem::VistaCurva;
+    const QString doisPontos = vista ? QStringLiteral(":") : QString();
+    auto rotulo = [&](int x, int y, const char* texto) {
+        tela.texto(x, y, Traduz(db, QString::fromUtf8(texto), static_cast<quint8>(c.idioma)) + doisPontos);
+    };
+    rotulo(380, 520, "N/Ref.");
+    rotulo(380, 660, vista ? "Item num." : "Item");
+    rotulo(380, 810, "Bomba");
+    rotulo(380, 950, "Vazão");
+    rotulo(380, 1100, "Altura");
+    rotulo(2100, 520, vista ? "Revisão" : "S/Ref.");
+    rotulo(2100, 660, vista ? "Tag num." : "Tag");
+    rotulo(2100, 810, "Projeto");
+    if (!c.npsh.isEmpty())
+        rotulo(2100, 950, "NPSHR");
+    rotulo(2100, 1100, "Rotação");
+    tela.texto(2900, 1100, QStringLiteral("rpm"));
+    rotulo(3300, 950, vista ? "Diam.Rotor Projeto" : "Diâm. Rotor Projeto");
+    const QString viscosidade = c.viscosidade + QLatin1Char(' ') + c.unidadeViscosidade;
+    if (vista) {
+        tela.texto(3520, 1100, viscosidade);
+        tela.texto(3300, 1100, QStringLiteral("Visc.:"));
+    } else {
+        rotulo(3300, 1100, "Viscosidade");
+    }
+
+    tela.defineEstiloFonte(Negrito);
+    const QString doisEspacos = QStringLiteral("  ");
+    tela.texto(900, 520, c.nRef);
+    tela.texto(900, 660, c.item);
+    tela.texto(900, 810, c.bomba);
+    tela.texto(900, 950, c.vazao + (vista ? QStringLiteral(" ") : doisEspacos) + c.unidadeVazao);
+    tela.texto(900, 1100, c.altura + doisEspacos + c.unidadeAltura);
+    tela.texto(2600, 520, c.sRef);
+    tela.texto(2600, 660, c.tag);
+    tela.texto(2600, 810, c.projeto);
+    if (!c.npsh.isEmpty())
+        tela.texto(2600, 950, vista ? c.npsh : c.npsh + doisEspacos + c.unidadeAltura);
+    tela.texto(2600, 1100, c.rotacao);
+    tela.texto(4100, 950, c.diametro + (vista ? QStringLiteral("mm") : QStringLiteral(" mm")));
+    if (!vista)
+        tela.texto(3800, 1100, viscosidade);
+}
 
 } // namespace vortiga::curvas

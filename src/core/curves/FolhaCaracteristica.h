@@ -38,20 +38,38 @@ struct ArgumentosFolhaSelecao {
     QString frequencia;              // "50" or "60"
 };
 
-// Why a sheet cannot be drawn (checked before anything is drawn); empty when it can.
+// Why a sheet cannot be drawn, as a Portuguese message (the dictionary key): a frequency other
+// than 50 or 60, a speed that is not positive, a flow, head or viscosity that is not a number, a
+// unit standard that does not exist (or has no positive flow and head factors), or no curve of
+// the series, size and curve speed at that frequency. Empty when it can. Callers check before
+// the print job begins.
 QString verificaFolhaSelecao(const QSqlDatabase& db, const ArgumentosFolhaSelecao& a);
 
 // The sheet of a selection. Draws nothing when `verificaFolhaSelecao` finds a fault.
 void Imprime_Curva_Selecao(Canvas& tela, const QSqlDatabase& db, const ArgumentosFolhaSelecao& a);
 
+// Why the sheet of a stored line cannot be drawn (as `verificaFolhaSelecao`, plus a line that
+// does not exist); empty when it can.
+QString verificaFolhaLinha(const QSqlDatabase& db, const QString& numProposta, const QString& versao, int linha,
+                           const QString& frequencia);
+
 // The sheet of a stored proposal line (number and version), its values read from the line and
-// the proposal's unit standard.
+// the proposal's unit standard: QC (m³/h) is the design flow, VAZAO_NOMINAL and
+// ALTURA_MANOMETRICA_TOTAL (typed in the proposal's unit standard) the water duty point.
+// Draws nothing when the line or its unit standard cannot be read; a pump without curves gets
+// the frames and a "no curve" text.
 void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,
                          int linha, const Retangulo& area, int diamInterno, int diamExterno, int idioma, int divisor,
                          const QString& frequencia);
 
+// The text written in the chart area when the pump has no curve at that speed and frequency.
+inline constexpr const char* kTextoSemCurva =
+    "Não há curva característica desta bomba para a rotação e a frequência escolhidas.";
+
 // The identification block above the chart area, as printed by the pump-curve view and by the
-// characteristic-curve form.
+// characteristic-curve form: the box (200, 500)-(4650, 1300) with the captions in the print
+// language and the values in bold. The flow and head are followed by the unit standard's
+// captions given here; the NPSHR caption and value are left out when `npsh` is empty.
 struct CabecalhoFolhaCurva {
     enum class Origem { VistaCurva, FormularioCaracteristica } origem = Origem::VistaCurva;
     QString nRef, sRef;              // "N/Ref." and "S/Ref." (the view prints the version as "Revisão")

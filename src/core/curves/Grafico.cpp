@@ -413,13 +413,34 @@ EscalaNPSH escalaNPSH(double hminCabecalho, double hmaxCabecalho, double r, doub
     return alargaNPSH(hmin, hmax, tipo);
 }
 
+EscalaNPSH cobreNPSH(EscalaNPSH e, double maior)
+{
+    static const int vaos[] = {5, 10, 15, 20, 30, 50};
+    if (!std::isfinite(maior))
+        return e;
+    int vao = std::max(e.Hmax - e.Hmin, 0);
+    while (e.Hmin + vao < maior) {
+        int proximo = (vao / 50 + 1) * 50;
+        for (int v : vaos)
+            if (v > vao) {
+                proximo = v;
+                break;
+            }
+        vao = proximo;
+    }
+    e.Hmax = e.Hmin + vao;
+    return e;
+}
+
 JanelaRendimento janelaRendimento(int maior)
 {
     if (maior <= 60)
         return {10, 60};
     if (maior <= 80)
         return {30, 80};
-    return {40, 90};
+    if (maior <= 90)
+        return {40, 90};
+    return {50, 100};
 }
 
 JanelaRendimento janelaRendimento(const std::vector<double>& curva1, const std::vector<double>& curva2,
@@ -492,20 +513,148 @@ Ponto rendimentoParaImpresso(Ponto p, double r, double qFator, double fatorRendi
     return {p.x / r / qFator, p.y * fatorRendimento};
 }
 
+std::vector<Polilinha> polilinhaCaixa(const CaixaGrafico& c, const std::vector<Ponto>& offsets)
+{
+    return paraPixels(recortaOffsets(offsets, c.W, c.Hh), c.X0, c.Y0);
+}
+
 std::vector<Polilinha> polilinhaNPSH(const GraficoInferior& g, const std::vector<Ponto>& pontos)
 {
     std::vector<Ponto> off;
+    off.reserve(pontos.size());
     for (const Ponto& p : pontos)
         off.push_back(g.offset(p.x, p.y, g.npsh.Hmin, g.npsh.Hmax));
-    return paraPixels(recortaOffsets(off, g.caixa.W, g.caixa.Hh), g.caixa.X0, g.caixa.Y0);
+    return polilinhaCaixa(g.caixa, off);
 }
 
 std::vector<Polilinha> polilinhaRendimento(const GraficoInferior& g, const std::vector<Ponto>& pontos)
 {
     std::vector<Ponto> off;
+    off.reserve(pontos.size());
     for (const Ponto& p : pontos)
         off.push_back(g.offset(p.x, p.y, g.rendimento.inferior, g.rendimento.superior));
-    return paraPixels(recortaOffsets(off, g.caixa.W, g.caixa.Hh), g.caixa.X0, g.caixa.Y0);
+    return polilinhaCaixa(g.caixa, off);
+}
+
+// --- printed sheet: upper chart ----------------------------------------------------------------
+
+int passoVazaoFolha(int F)
+{
+    if (F < 20) return 1;
+    if (F < 40) return 2;
+    if (F < 100) return 5;
+    if (F < 200) return 10;
+    if (F < 400) return 20;
+    if (F < 1000) return 50;
+    if (F < 2000) return 200;
+    if (F < 4000) return 400;
+    if (F < 10000) return 1000;
+    return 2000;
+}
+
+EscalaFolha escalaFolha(int Hmin, int Hmax, int Qmin, int Qmax)
+{
+    EscalaFolha e;
+    const int S = std::max(Hmax - Hmin, 0);
+    e.passoH = passoAltura(S);
+    e.divH = e.passoH == 1 ? S : truncInt((static_cast<double>(S) / e.passoH + 0.5) * e.passoH) / e.passoH;
+    if (Hmin % e.passoH != 0)
+        ++e.divH;
+    e.divH = std::max(e.divH, 1);
+    // Lowered to the multiple of the step at or below Hmin (also for a negative bound).
+    e.Hmin = static_cast<int>(std::floor(static_cast<double>(Hmin) / e.passoH)) * e.passoH;
+    e.HmaxEixo = e.Hmin + e.passoH * e.divH;
+
+    const int F = std::max(Qmax - Qmin, 0);
+    e.passoQ = passoVazaoFolha(F);
+    e.divQ = std::max(truncInt((static_cast<double>(F) / e.passoQ + 0.4) * e.passoQ) / e.passoQ, 1);
+    e.Qmin = Qmin;
+    e.Qmax = Qmin + e.divQ * e.passoQ;
+    e.passoRotuloQ = std::max(arredondaPar(static_cast<double>(e.Qmax - e.Qmin) / e.divQ), 1);
+    e.QSpan = e.passoRotuloQ * e.divQ;
+    return e;
+}
+
+Ponto GraficoSuperior::offset(double q, double h) const
+{
+    const double escalaH = static_cast<double>(escala.HmaxEixo - escala.Hmin) / caixa.Hh;
+    return {(q - escala.Qmin) * caixa.W / escala.QSpan, (h - escala.Hmin) / escalaH};
+}
+
+Pixel GraficoSuperior::pixel(double q, double h) const
+{
+    const Ponto o = offset(q, h);
+    return {caixa.X0 + arredondaPar(o.x), caixa.Y0 - arredondaPar(o.y)};
+}
+
+bool dentroDaCaixa(const CaixaGrafico& c, Pixel p)
+{
+    return p.x >= c.X0 && p.x <= c.X0 + c.W && p.y <= c.Y0 && p.y >= c.Y0 - c.Hh;
+}
+
+GradeVazaoFolha gradeVazaoFolha(const CaixaGrafico& c, int divQ, int Qmin, int passoRotulo)
+{
+    GradeVazaoFolha r;
+    divQ = std::max(divQ, 1);
+    const int meias = 2 * divQ;
+    for (int k = 1; k <= meias; ++k) {
+        const int x = c.X0 + c.W / meias + arredondaPar(static_cast<double>(c.W) / meias * (k - 1));
+        r.verticais.push_back({{x, c.Y0 + 50}, {x, c.Y0 - c.Hh}});
+    }
+    for (int i = 0; i <= divQ; ++i) {
+        const int x = i == 0 ? c.X0 : c.X0 + c.W / divQ + arredondaPar(static_cast<double>(c.W) / divQ * (i - 1));
+        r.marcas.push_back({{x, c.Y0}, {x, c.Y0 + 5}});
+        const int v = Qmin + i * passoRotulo;
+        r.numeros.push_back({{x - 50, c.Y0 + 80}, static_cast<double>(v), inteiro(v)});
+    }
+    return r;
+}
+
+GradeSuperior gradeSuperior(const GraficoSuperior& g)
+{
+    const CaixaGrafico& c = g.caixa;
+    const EscalaFolha& e = g.escala;
+    GradeSuperior r;
+    for (int i = 0; i <= e.divH; ++i) {
+        const int y = i == 0 ? c.Y0
+                             : c.Y0 - arredondaPar(static_cast<double>(i - 1) * c.Hh / e.divH) - c.Hh / e.divH;
+        r.horizontais.push_back({{c.X0 - 30, y}, {c.X0 + c.W, y}});
+        const int v = arredondaPar(static_cast<double>(e.HmaxEixo - e.Hmin) / e.divH * i + e.Hmin);
+        r.numerosAltura.push_back({{c.X0 - 150, y}, static_cast<double>(v), inteiro(v)});
+    }
+    r.vazao = gradeVazaoFolha(c, e.divQ, e.Qmin, e.passoRotuloQ);
+    return r;
+}
+
+std::vector<Ponto> amostraFolha(const std::vector<Ponto>& nos, double folga)
+{
+    std::vector<Ponto> out;
+    const int n = std::min(static_cast<int>(nos.size()), kMaxPontos);
+    hidraulica::SplineCubica s;
+    if (n < 2 || !s.ajusta(nos.data(), n))
+        return out;
+    out.reserve(static_cast<std::size_t>(1 + 20 * (n - 1)));
+    out.push_back(nos[0]);
+    for (int k = 0; k + 1 < n; ++k) {
+        const double ini = nos[static_cast<std::size_t>(k)].x;
+        const double fim =
+            std::max(ini, nos[static_cast<std::size_t>(k + 1)].x - (k + 2 == n ? 0.0 : folga));
+        const double passo = (fim - ini) / 19;
+        for (int i = 0; i < 20; ++i) {
+            const double x = ini + i * passo;
+            out.push_back({x, s.avalia(x)});
+        }
+    }
+    return out;
+}
+
+std::vector<Polilinha> polilinhaAltura(const GraficoSuperior& g, const std::vector<Ponto>& pontos)
+{
+    std::vector<Ponto> off;
+    off.reserve(pontos.size());
+    for (const Ponto& p : pontos)
+        off.push_back(g.offset(p.x, p.y));
+    return polilinhaCaixa(g.caixa, off);
 }
 
 } // namespace vortiga::curvas

@@ -210,12 +210,17 @@ EscalaNPSH escalaNPSH(double hminCabecalho, double hmaxCabecalho, double r, doub
 // The widening alone, on whole bounds.
 EscalaNPSH alargaNPSH(int Hmin, int Hmax, TipoFolha tipo = TipoFolha::Selecao);
 
-// Efficiency window of the lower chart: 10-60, 30-80 or 40-90 per cent.
+// Widens the NPSHr scale further until it covers the largest printed NPSHr value: the span
+// steps on through 5, 10, 15, 20, 30, 50 and then by 50 (the lower bound stays).
+EscalaNPSH cobreNPSH(EscalaNPSH e, double maior);
+
+// Efficiency window of the lower chart: 10-60, 30-80 or 40-90 per cent (50-100 above 90, so
+// that the window always covers the curve).
 struct JanelaRendimento {
     int inferior = 10, superior = 60;
     friend bool operator==(const JanelaRendimento&, const JanelaRendimento&) = default;
 };
-// The window for the largest efficiency M (already rounded): M <= 60, M <= 80, otherwise.
+// The window for the largest efficiency M (already rounded): M <= 60, M <= 80, M <= 90, otherwise.
 JanelaRendimento janelaRendimento(int maior);
 // The window for the efficiencies of the two bracketing curves (values in %, each multiplied by
 // the efficiency factor): the largest of all, rounded, chooses it. No value gives 10-60.
@@ -259,5 +264,66 @@ Ponto rendimentoParaImpresso(Ponto catalogo, double r, double qFator, double fat
 // The NPSHr and efficiency curves (printed units) on the lower chart, clipped to its plot.
 std::vector<Polilinha> polilinhaNPSH(const GraficoInferior& g, const std::vector<Ponto>& pontos);
 std::vector<Polilinha> polilinhaRendimento(const GraficoInferior& g, const std::vector<Ponto>& pontos);
+
+// ---------------------------------------------------------------------------------------------
+// Printed characteristic-curve sheet: the upper (head) chart
+// ---------------------------------------------------------------------------------------------
+
+// Flow step of the sheet for a flow span F (printed unit, whole): 1, 2, 5, 10, 20, 50, 200, 400,
+// 1000, 2000 for F below 20, 40, 100, 200, 400, 1000, 2000, 4000, 10000, otherwise.
+int passoVazaoFolha(int F);
+
+// Axis scale of the upper chart from whole bounds in the printed units. The head axis runs from
+// Hmin (lowered to a multiple of the head step) to HmaxEixo = Hmin + passoH * divH; the flow
+// axis from Qmin over divQ divisions of passoRotuloQ, QSpan = divQ * passoRotuloQ. A span of 0
+// (or less) gives one division.
+struct EscalaFolha {
+    int Hmin = 0, HmaxEixo = 1;
+    int passoH = 1, divH = 1;
+    int Qmin = 0, Qmax = 1;      // Qmax = Qmin + divQ * passoQ
+    int passoQ = 1, divQ = 1;
+    int passoRotuloQ = 1;        // round((Qmax - Qmin) / divQ)
+    int QSpan = 1;               // passoRotuloQ * divQ
+};
+EscalaFolha escalaFolha(int Hmin, int Hmax, int Qmin, int Qmax);
+
+// The upper chart: its box and scale. Points are in the printed units (flow, head).
+struct GraficoSuperior {
+    CaixaGrafico caixa;
+    EscalaFolha escala;
+
+    // Unrounded offsets from the origin (right, up) and the mapped point.
+    Ponto offset(double q, double h) const;
+    Pixel pixel(double q, double h) const;
+};
+// True when the point lies on or inside the plot of the box.
+bool dentroDaCaixa(const CaixaGrafico& c, Pixel p);
+
+// Flow grid of a sheet chart: vertical lines at every half flow step (from 50 below the flow
+// axis to the top), the ticks and the flow numbers (Qmin + i * passoRotulo).
+struct GradeVazaoFolha {
+    std::vector<Traco> verticais;
+    std::vector<Traco> marcas;
+    std::vector<Rotulo> numeros;
+};
+GradeVazaoFolha gradeVazaoFolha(const CaixaGrafico& c, int divQ, int Qmin, int passoRotulo);
+
+// Grid of the upper chart: head lines with their numbers, and the flow grid.
+struct GradeSuperior {
+    std::vector<Traco> horizontais;
+    std::vector<Rotulo> numerosAltura;
+    GradeVazaoFolha vazao;
+};
+GradeSuperior gradeSuperior(const GraficoSuperior& g);
+
+// A curve through its knots as the sheet samples it: 20 equally spaced flows on every span, from
+// the knot's flow to the next knot's flow less `folga`, the last span up to the last knot. The
+// first point is the first knot. Fewer than two knots give no points.
+std::vector<Ponto> amostraFolha(const std::vector<Ponto>& nos, double folga);
+
+// Polylines of points given as offsets from the origin of a box (right, up), clipped to its plot.
+std::vector<Polilinha> polilinhaCaixa(const CaixaGrafico& c, const std::vector<Ponto>& offsets);
+// A head curve (printed units) on the upper chart, clipped to its plot.
+std::vector<Polilinha> polilinhaAltura(const GraficoSuperior& g, const std::vector<Ponto>& pontos);
 
 } // namespace vortiga::curvas
