@@ -3,6 +3,7 @@
 
 #include "app/Ajuda.h"
 #include "app/Configuracao.h"
+#include "app/CurvaCaracteristica.h"
 #include "app/PasswordDlg.h"
 #include "app/Sobre.h"
 #include "auth/Login.h"
@@ -251,6 +252,8 @@ void TTela_Inicio::executa(const QString& objeto)
         Seleo3Click();
     else if (objeto == QLatin1String("CorreodeViscosidade1"))
         CorreodeViscosidade1Click();
+    else if (objeto == QLatin1String("CurvaCaracteristica1"))
+        CurvaCaracteristica1Click();
     else if (objeto == QLatin1String("Sobre1"))
         Sobre1Click();
     else if (objeto == QLatin1String("Ajuda2"))
@@ -309,6 +312,11 @@ void TTela_Inicio::Seleo3Click()
 void TTela_Inicio::CorreodeViscosidade1Click()
 {
     ui::abreFormTrabalho(this, new selecao::TCor_Visc(nullptr));
+}
+
+void TTela_Inicio::CurvaCaracteristica1Click()
+{
+    ui::abreFormTrabalho(this, new TfCurvaCaracteristica(nullptr));
 }
 
 void TTela_Inicio::Listagem1Click()

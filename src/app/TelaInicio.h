@@ -46,6 +46,7 @@ public:
     void Seleo1Click();
     void Seleo3Click();
     void CorreodeViscosidade1Click();
+    void CurvaCaracteristica1Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -112,7 +112,9 @@ void Tela::logotipoNatural(int x, int y)
 {
     if (logotipo_.isNull())
         return;
-    p_.drawImage(paraDispositivo(x, y), logotipo_);
+    // One picture pixel per printer unit of the laser printer, whatever the divisor.
+    const QPoint canto = paraDispositivo(x, y);
+    p_.drawImage(QRectF(canto, QSizeF(logotipo_.width() * escalaX_, logotipo_.height() * escalaY_)), logotipo_);
 }
 
 QImage logotipoPadrao()

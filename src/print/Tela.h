@@ -76,7 +76,7 @@ public:
     // Copy of the whole picture stretched into the rectangle (x1, y1) to (x2, y2).
     void copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura);
     // The maker's logo (`logotipoPadrao()` unless replaced) stretched into a rectangle, or at its
-    // own size in device pixels.
+    // own size: one picture pixel per printer unit, not reduced by the divisor.
     void logotipo(int x1, int y1, int x2, int y2) override;
     void logotipoNatural(int x, int y) override;
     void defineLogotipo(const QImage& figura) { logotipo_ = figura; }

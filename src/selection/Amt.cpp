@@ -3,6 +3,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "selection/CurvaPerdaC.h"
 #include "selection/SelecaoEquip.h"
 #include "text/Texto.h"
 #include "ui/Mensagens.h"
@@ -457,9 +458,7 @@ QWidget* TfAmt::montaRodape()
     l->addWidget(eAmt);
     l->addWidget(ui::novoRotulo(rodape, QStringLiteral("m"), "lUnidAmt"));
     l->addStretch(1);
-    // The system-curve view comes later: the button is there, disabled.
     btnCurva = ui::novoBotao(rodape, QStringLiteral("Cur&va"), "btnCurva");
-    btnCurva->setEnabled(false);
     btnSair = ui::novoBotao(rodape, QStringLiteral("Sair"), "btnSair");
     btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     for (QPushButton* b : {btnCurva, btnSair}) {
@@ -1388,13 +1387,15 @@ void TfAmt::btnCurvaClick()
 {
     if (!CalcCurva())
         return;
-    if (contexto_ && contexto_->fCurvaPerdaC) {
-        contexto_->fCurvaPerdaC->show();
-        contexto_->fCurvaPerdaC->raise();
-    } else {
-        ui::informa(this, ui::tr_(QStringLiteral("Este formulário ainda não está disponível nesta versão.")) +
-                              QStringLiteral("\n\n") + ui::tr_(QStringLiteral("Curva de Sistema")));
-    }
+    auto* vista = contexto_ ? qobject_cast<TfCurvaPerdaC*>(contexto_->fCurvaPerdaC.data()) : nullptr;
+    if (!vista)
+        return;
+    // Shown, the view reads the curve just written; already open, it reads it again.
+    if (vista->isVisible())
+        vista->FormActivate();
+    vista->show();
+    vista->raise();
+    vista->activateWindow();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "selection/Amt.h"
 #include "selection/ConsultaProposta.h"
+#include "selection/CurvaPerdaC.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
@@ -34,6 +35,7 @@ ContextoSelecao* ContextoSelecao::cria(QWidget* principal)
     c->fEquipSelecionado = new TfEquipSelecionado(c);
     c->consulta = new Tconsulta(c);
     c->fAmt = new TfAmt(c);
+    c->fCurvaPerdaC = new TfCurvaPerdaC(c);
     if (principal)
         principal->setEnabled(false);
     return c;

@@ -3,23 +3,33 @@
 #include "catalogue/CatalogoSerie.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "hydraulics/CartasViscosidade.h"
 #include "hydraulics/Rotacao.h"
+#include "print/Impressao.h"
+#include "selection/SCurva.h"
 #include "selection/SelecaoCurva.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
 #include "text/Texto.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/PintorGrafico.h"
+#include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 #include "units/Unidades.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -200,9 +210,9 @@ void Tfcurva::montaTela()
     BitBtn2 = ui::novoBotao(this, QStringLiteral("&Associação"), "BitBtn2");
     BitBtn1 = ui::novoBotao(this, QStringLiteral("&Voltar"), "BitBtn1");
     BitBtn2->setDefault(true);
-    // Printing and the association view come with later versions.
-    BitBtn3->setEnabled(false);
-    BitBtn2->setEnabled(false);
+    BitBtn3->setEnabled(false); // until a candidate is shown
+    BitBtn2->setEnabled(false); // until an association is chosen
+    lado->addWidget(montaPainelImpressao());
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {BitBtn3, BitBtn2, BitBtn1})
         botoes->addWidget(b);
@@ -210,6 +220,38 @@ void Tfcurva::montaTela()
     raiz->addLayout(lado);
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+}
+
+QWidget* Tfcurva::montaPainelImpressao()
+{
+    PImpressao = new QFrame(this);
+    PImpressao->setObjectName(QStringLiteral("PImpressao"));
+    PImpressao->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QVBoxLayout(PImpressao);
+    auto grupo = [this](const char* nome, const QString& titulo, const QStringList& itens) {
+        auto* g = new ui::RadioGroup(titulo, itens, 1, PImpressao);
+        g->setObjectName(QLatin1String(nome));
+        g->setItens(g->itens()); // names the items after the group
+        g->setItemIndex(0);
+        return g;
+    };
+    rgIdioma = grupo("rgIdioma", QStringLiteral(" &I&dioma "),
+                     {QStringLiteral("&Português"), QStringLiteral("&Espanhol"), QStringLiteral("&Inglês")});
+    RadioGroup2 = grupo("RadioGroup2", QStringLiteral(" Imp&ressora "), {QStringLiteral("Laser"), QStringLiteral("DeskJet")});
+    auto* grupos = new QHBoxLayout;
+    grupos->addWidget(rgIdioma);
+    grupos->addWidget(RadioGroup2);
+    l->addLayout(grupos);
+    BitBtn4 = ui::novoBotao(PImpressao, QStringLiteral("&Ok"), QStringLiteral("BitBtn4"));
+    auto* linha = new QHBoxLayout;
+    linha->addStretch(1);
+    linha->addWidget(BitBtn4);
+    l->addLayout(linha);
+    PImpressao->setVisible(false);
+    return PImpressao;
 }
 
 void Tfcurva::showEvent(QShowEvent* e)
@@ -266,6 +308,11 @@ void Tfcurva::FormActivate()
     Label18->setText(QStringLiteral("mm"));
     Label19->setText(QStringLiteral("CV"));
     Label20->setText(QStringLiteral("m"));
+
+    // The association view is offered when the duty-point form asks for pumps in series or parallel.
+    TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
+    BitBtn2->setEnabled(s && s->rgTipoAssoc->itemIndex() > 0);
+    BitBtn3->setEnabled(c != nullptr);
 
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, eRotor_Projeto, Edit8, eNpsh_Req})
         e->clear();
@@ -414,6 +461,178 @@ DesenhoCurva Tfcurva::desenho(const curvas::QuadroTela& quadro) const
         d.legendas = true;
     }
     return d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Association and printing
+
+void Tfcurva::BitBtn2Click()
+{
+    if (BitBtn2->isEnabled())
+        abreAssociacao(this);
+}
+
+void Tfcurva::BitBtn3Click()
+{
+    if (candidato())
+        PImpressao->setVisible(true);
+}
+
+std::optional<FolhaCurva> Tfcurva::folhaImpressao()
+{
+    const hidraulica::Candidato* c = candidato();
+    TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
+    if (!c || !s)
+        return std::nullopt;
+    const hidraulica::EntradaSelecao& e = contexto_->entrada;
+    const hidraulica::ResultadoSelecao& r = contexto_->resultado;
+
+    // Every number is read before anything is printed.
+    const QString textoLinha = s->ComboBox2->currentText().trimmed();
+    const std::optional<int> linha =
+        textoLinha.isEmpty() ? std::optional<int>(0) : leInteiroCampo(this, QStringLiteral("Item"), textoLinha, 0);
+    if (!linha)
+        return std::nullopt;
+    const std::optional<int> rotacao = leInteiroCampo(this, QStringLiteral("Rotação"), Edit3->text());
+    if (!rotacao)
+        return std::nullopt;
+    const std::optional<double> vazao = leNumeroCampo(this, QStringLiteral("Vazão"), Edit4->text());
+    if (!vazao)
+        return std::nullopt;
+    // A viscosity left empty is water's: no correction.
+    const QString textoVisc = e.viscosidade.trimmed().isEmpty() ? QStringLiteral("1") : e.viscosidade.trimmed();
+    const std::optional<double> viscosidade = leNumeroCampo(this, QStringLiteral("Viscosidade"), textoVisc);
+    if (!viscosidade)
+        return std::nullopt;
+
+    const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1;
+    const QString unidadeVisc = e.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt");
+    const int idioma = std::max(0, rgIdioma->itemIndex());
+    const int divisor = std::max(0, RadioGroup2->itemIndex()) + 1;
+
+    FolhaCurva f;
+    curvas::CabecalhoFolhaCurva& h = f.cabecalho;
+    h.origem = curvas::CabecalhoFolhaCurva::Origem::VistaCurva;
+    h.nRef = s->Edit22->text();
+    h.sRef = s->Edit19->text();
+    h.item = QString::number(*linha);
+    h.tag = s->Edit5->text();
+    h.projeto = s->Edit23->text();
+    h.bomba = c->modelo + QLatin1Char(' ') + c->tamanho;
+    h.vazao = Edit4->text().trimmed();
+    h.unidadeVazao = Label15->text();
+    h.altura = formataNumero(c->hcalc / hFator, 2);
+    h.unidadeAltura = Label16->text();
+    h.npsh = c->modelo.left(9) == QLatin1String("TORVEGOLT") ? QString() : formataNumero(c->npsh, 2);
+    h.rotacao = QString::number(*rotacao);
+    h.diametro = eRotor_Projeto->text();
+    h.viscosidade = textoVisc;
+    h.unidadeViscosidade = unidadeVisc;
+    h.idioma = idioma;
+    h.divisor = divisor;
+
+    curvas::ArgumentosFolhaSelecao& a = f.argumentos;
+    a.numProposta = h.nRef;
+    a.versao = h.sRef;
+    a.linha = *linha;
+    a.tamanho = c->tamanho;
+    a.modelo = c->modelo;
+    a.area = curvas::kAreaPadrao;
+    a.diamInterno = c->diamInterno;
+    a.diamExterno = c->diamExt;
+    a.rotacaoCurva = c->rotacao;
+    a.rotacaoImpressao = *rotacao;
+    a.vazao = *vazao;
+    a.altura = c->hcalc / hFator;
+    a.viscosidade = *viscosidade;
+    a.idioma = idioma;
+    a.divisor = divisor;
+    a.padraoUnitario = e.padraoUnitario;
+    a.frequencia = QString::number(c->freq > 0 ? c->freq : e.frequencia);
+    try {
+        const QSqlDatabase banco = db::database();
+        a.fatores = hidraulica::Correcao_Viscosidade(banco, unidadeVisc, r.Altura_Servico, r.Vazao_Servico, *viscosidade);
+        const QString falha = curvas::verificaFolhaSelecao(banco, a);
+        if (!falha.isEmpty()) {
+            ui::erro(this, falha);
+            return std::nullopt;
+        }
+    } catch (const db::DbError& erro) {
+        ui::erro(this, erro.message());
+        return std::nullopt;
+    }
+    return f;
+}
+
+void Tfcurva::BitBtn4Click()
+{
+    const std::optional<FolhaCurva> f = folhaImpressao();
+    if (!f)
+        return;
+    PImpressao->setVisible(false);
+    QPointer<TfSelecaoEquip> s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
+    const quint8 idioma = static_cast<quint8>(f->argumentos.idioma);
+    imprimeFolhaCurva(this, *f, [s, idioma] {
+        sessao().Idioma_Impressao = idioma;
+        // The line printed as 0 shows 0 on the duty-point form.
+        if (s && s->ComboBox2->currentText().trimmed().isEmpty())
+            s->ComboBox2->setEditText(QStringLiteral("0"));
+    });
+    FormActivate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sheet on a printer
+
+void desenhaFolhaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const FolhaCurva& folha)
+{
+    curvas::imprimeCabecalhoFolhaCurva(tela, db, folha.cabecalho);
+    curvas::Imprime_Curva_Selecao(tela, db, folha.argumentos);
+}
+
+bool imprimeFolhaCurva(QWidget* pai, const FolhaCurva& folha, const std::function<void()>& aoIniciar)
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressao::preparaImpressora(impressora);
+    QString falha;
+    const bool ok = impressao::imprime(
+        pai, impressora,
+        [&](impressao::Trabalho& trabalho) {
+            if (aoIniciar)
+                aoIniciar();
+            try {
+                desenhaFolhaCurva(trabalho.tela(), db::database(), folha);
+            } catch (const db::DbError& e) {
+                falha = e.message();
+            }
+        },
+        folha.argumentos.divisor);
+    if (!falha.isEmpty()) {
+        ui::erro(pai, falha);
+        return false;
+    }
+    return ok;
+}
+
+std::optional<double> leNumeroCampo(QWidget* pai, const QString& campo, const QString& texto)
+{
+    const std::optional<double> v = texto.trimmed().isEmpty() ? std::nullopt : lerNumero(texto);
+    if (v && std::isfinite(*v))
+        return v;
+    ui::erro(pai, ui::tr_(QStringLiteral("O valor de \"%1\" não é um número: \"%2\".")).arg(ui::tr_(campo), texto));
+    return std::nullopt;
+}
+
+std::optional<int> leInteiroCampo(QWidget* pai, const QString& campo, const QString& texto, int minimo)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    if (ok && v >= minimo)
+        return v;
+    const QString modelo = minimo > 0 ? QStringLiteral("O valor de \"%1\" não é um número inteiro maior que zero: \"%2\".")
+                                      : QStringLiteral("O valor de \"%1\" não é um número inteiro: \"%2\".");
+    ui::erro(pai, ui::tr_(modelo).arg(ui::tr_(campo), texto));
+    return std::nullopt;
 }
 
 } // namespace vortiga::selecao

@@ -1,21 +1,52 @@
 #pragma once
 // The pump-curve view: the current candidate of the candidate list with its operating data and
 // its performance chart (largest and smallest impellers, the trimmed impeller through the duty
-// point, the duty point, the efficiency curve), drawn anew at every paint.
+// point, the duty point, the efficiency curve), drawn anew at every paint. From here the
+// characteristic-curve sheet of the candidate is printed and the association view opened.
+#include "curves/FolhaCaracteristica.h"
 #include "curves/Grafico.h"
 #include "selection/ContextoSelecao.h"
 
 #include <QPointer>
+#include <QSqlDatabase>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace vortiga::ui {
+class RadioGroup;
+}
+
 namespace vortiga::selecao {
+
+// One characteristic-curve sheet as printed from the screens: the identification block above the
+// chart area, then the sheet itself.
+struct FolhaCurva {
+    curvas::CabecalhoFolhaCurva cabecalho;
+    curvas::ArgumentosFolhaSelecao argumentos;
+};
+
+// Draws the identification block and the sheet on a page the caller opened.
+void desenhaFolhaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const FolhaCurva& folha);
+
+// The printer set-up, then one page with the sheet on the chosen printer, with the sheet's printer
+// divisor. `aoIniciar` runs once the job has begun, before anything is drawn. False when the set-up
+// was cancelled (nothing printed, `aoIniciar` not run) or the job failed (the user has been told).
+bool imprimeFolhaCurva(QWidget* pai, const FolhaCurva& folha, const std::function<void()>& aoIniciar = {});
+
+// A number typed in the field named `campo` (a dictionary text); nothing, after a message naming the
+// field and the text, when the text is empty or not a number.
+std::optional<double> leNumeroCampo(QWidget* pai, const QString& campo, const QString& texto);
+// A whole number of at least `minimo` (0 or 1) typed in the field named `campo`; nothing, after a
+// message naming the field and the text, otherwise.
+std::optional<int> leInteiroCampo(QWidget* pai, const QString& campo, const QString& texto, int minimo = 1);
 
 // What one drawing of the chart consists of, in the chart's own coordinates.
 struct DesenhoCurva {
@@ -61,6 +92,14 @@ public:
     static curvas::QuadroTela quadroPara(QSize area);
 
     void BitBtn1Click(); // "&Voltar": releases the view and shows the candidate list
+    void BitBtn2Click(); // "&Associação": the association view of the candidate
+    void BitBtn3Click(); // "&Imprimir": shows the print panel
+    void BitBtn4Click(); // "&Ok" of the print panel: prints the sheet of the candidate, then repaints
+
+    // The sheet of the candidate shown, in the print panel's language and printer kind, from the
+    // selection run and the duty-point form. Nothing, after a message naming the value, when a
+    // value does not read as a number or the sheet cannot be drawn; nothing without a candidate.
+    std::optional<FolhaCurva> folhaImpressao();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -68,6 +107,7 @@ protected:
 
 private:
     void montaTela();
+    QWidget* montaPainelImpressao();
     void leCurvas(const hidraulica::Candidato& c);
 
     QPointer<ContextoSelecao> contexto_;
@@ -79,6 +119,10 @@ private:
     QLabel *Label10 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
            *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr;
     QPushButton *BitBtn3 = nullptr, *BitBtn2 = nullptr, *BitBtn1 = nullptr;
+    QFrame* PImpressao = nullptr; // print panel: language, printer kind, "&Ok"
+    ui::RadioGroup* rgIdioma = nullptr;
+    ui::RadioGroup* RadioGroup2 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
     QWidget* area_ = nullptr;
 };
 

@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!a->isVisible());
         QCOMPARE(a->windowTitle(), QString("Cálculo da Altura Manométrica Total"));
         QVERIFY(!duty->btnAmt->isVisible());
-        QVERIFY(!a->btnCurva->isEnabled()); // the system-curve view comes later
+        QVERIFY(a->btnCurva->isEnabled());
         QCOMPARE(a->btnCurva->text(), QString("Cur&va"));
         // Released with the others.
         QPointer<TfAmt> p(a);

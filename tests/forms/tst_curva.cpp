@@ -1,16 +1,26 @@
-// The pump-curve view of the first accepted candidate of a selection run over the demo catalogue.
+// The pump-curve view of the first accepted candidate of a selection run over the demo catalogue,
+// its print panel (the sheet's values, the checks before the job, cancelling the printer set-up,
+// a PDF) and the association button.
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
+#include "print/Impressao.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/Curva.h"
 #include "selection/SelecaoCurva.h"
+#include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "text/Texto.h"
 #include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,10 +73,11 @@ class TstCurva : public QObject {
     QString texto(QWidget* f, const char* nome) const { return f->findChild<QLineEdit*>(QLatin1String(nome))->text(); }
 
     // Runs the selection, lists the candidates and opens the view of the first one.
-    Tfcurva* abreVista()
+    Tfcurva* abreVista(const EntradaSelecao& entrada = pontoWqbEta(), int associacao = 0)
     {
         ctx = ContextoSelecao::cria(nullptr);
-        ctx->entrada = pontoWqbEta();
+        ctx->fSelecaoEquip->rgTipoAssoc->setItemIndex(associacao);
+        ctx->entrada = entrada;
         ctx->resultado = hidraulica::executaSelecao(banco->db(), ctx->entrada);
         if (!ctx->resultado.ok)
             qWarning() << ctx->resultado.mensagem;
@@ -95,6 +106,7 @@ private slots:
 
     void cleanup()
     {
+        impressao::defineTratadorConfiguracao(nullptr);
         teste::liberaSelecao();
         ctx = nullptr;
         banco.reset();
@@ -124,8 +136,8 @@ private slots:
         QCOMPARE(texto(v, "eRotor_Projeto"), rotor);
         QCOMPARE(v->findChild<QLabel*>("Label15")->text(), QString("m³/h"));
         QCOMPARE(v->findChild<QLabel*>("Label16")->text(), QString("m"));
-        // Printing and the association view are not offered yet; "&Voltar" is.
-        QVERIFY(!botao(v, "BitBtn3")->isEnabled());
+        // Printing is offered; the association view only with an association.
+        QVERIFY(botao(v, "BitBtn3")->isEnabled());
         QVERIFY(!botao(v, "BitBtn2")->isEnabled());
         QVERIFY(botao(v, "BitBtn1")->isEnabled());
         QVERIFY(mensagens.isEmpty());
@@ -233,6 +245,215 @@ private slots:
         QCOMPARE(img.size(), QSize(1280, 800));
     }
 
+    // ---- Printing ---------------------------------------------------------------------------------
+
+    void painelDeImpressao()
+    {
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        auto* painel = v->findChild<QFrame*>("PImpressao");
+        QVERIFY(painel && painel->isHidden());
+        botao(v, "BitBtn3")->click();
+        QVERIFY(!painel->isHidden());
+        auto* idioma = v->findChild<ui::RadioGroup*>("rgIdioma");
+        auto* impressora = v->findChild<ui::RadioGroup*>("RadioGroup2");
+        QCOMPARE(idioma->title(), QString(" &I&dioma "));
+        QCOMPARE(idioma->itens(), QStringList({"&Português", "&Espanhol", "&Inglês"}));
+        QCOMPARE(idioma->itemIndex(), 0);
+        QCOMPARE(impressora->title(), QString(" Imp&ressora "));
+        QCOMPARE(impressora->itens(), QStringList({"Laser", "DeskJet"}));
+        QCOMPARE(impressora->itemIndex(), 0);
+        QCOMPARE(botao(v, "BitBtn4")->text(), QString("&Ok"));
+    }
+
+    void valoresDaFolha()
+    {
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        TfSelecaoEquip* s = ctx->fSelecaoEquip;
+        s->Edit22->setText("1234");
+        s->Edit19->setText("2");
+        s->Edit23->setText("Estação Norte");
+        s->Edit5->setText("B-101");
+        v->findChild<ui::RadioGroup*>("rgIdioma")->setItemIndex(1);
+        v->findChild<ui::RadioGroup*>("RadioGroup2")->setItemIndex(1);
+        const auto f = v->folhaImpressao();
+        QVERIFY2(f, qPrintable(mensagens.value(0).second));
+        const hidraulica::Candidato* c = v->candidato();
+        const curvas::CabecalhoFolhaCurva& h = f->cabecalho;
+        QCOMPARE(h.origem, curvas::CabecalhoFolhaCurva::Origem::VistaCurva);
+        QCOMPARE(h.nRef, QString("1234"));
+        QCOMPARE(h.sRef, QString("2"));
+        QCOMPARE(h.item, QString("0")); // no line on the duty-point form
+        QCOMPARE(h.projeto, QString("Estação Norte"));
+        QCOMPARE(h.tag, QString("B-101"));
+        QCOMPARE(h.bomba, c->modelo + " " + c->tamanho);
+        QCOMPARE(h.vazao, QString("100"));
+        QCOMPARE(h.unidadeVazao, QString("m³/h"));
+        QCOMPARE(h.altura, formataNumero(c->hcalc, 2));
+        QCOMPARE(h.npsh, formataNumero(c->npsh, 2));
+        QCOMPARE(h.rotacao, QString("3500"));
+        QCOMPARE(h.diametro, texto(v, "eRotor_Projeto"));
+        QCOMPARE(h.viscosidade, QString("1")); // none typed: water
+        QCOMPARE(h.unidadeViscosidade, QString("cSt"));
+        QCOMPARE(h.idioma, 1);
+        QCOMPARE(h.divisor, 2);
+        const curvas::ArgumentosFolhaSelecao& a = f->argumentos;
+        QCOMPARE(a.numProposta, QString("1234"));
+        QCOMPARE(a.versao, QString("2"));
+        QCOMPARE(a.linha, 0);
+        QCOMPARE(a.modelo, c->modelo);
+        QCOMPARE(a.tamanho, c->tamanho);
+        QVERIFY(a.area == curvas::kAreaPadrao);
+        QCOMPARE(a.diamInterno, c->diamInterno);
+        QCOMPARE(a.diamExterno, c->diamExt);
+        QCOMPARE(a.rotacaoCurva, c->rotacao);
+        QCOMPARE(a.rotacaoImpressao, 3500);
+        QCOMPARE(a.vazao, 100.0);
+        QCOMPARE(a.altura, c->hcalc);
+        QCOMPARE(a.viscosidade, 1.0);
+        QCOMPARE(a.idioma, 1);
+        QCOMPARE(a.divisor, 2);
+        QCOMPARE(a.padraoUnitario, QString("SI"));
+        QCOMPARE(a.frequencia, QString("60"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void folhaNoPadraoUSDivideAAltura()
+    {
+        EntradaSelecao e = pontoWqbEta();
+        e.padraoUnitario = "US";
+        e.vazao = "440";  // gpm, about 100 m³/h
+        e.altura = "164"; // ft, about 50 m
+        e.npshDisponivel = "33";
+        e.pressaoSuccao = "0";
+        e.viscosidade = "100";
+        e.viscosidadeSSU = true;
+        Tfcurva* v = abreVista(e);
+        QVERIFY(v);
+        const auto f = v->folhaImpressao();
+        QVERIFY2(f, qPrintable(mensagens.value(0).second));
+        const hidraulica::Candidato* c = v->candidato();
+        QCOMPARE(f->cabecalho.vazao, QString("440"));
+        QCOMPARE(f->cabecalho.unidadeVazao, QString("gpm"));
+        QCOMPARE(f->cabecalho.unidadeAltura, QString("ft"));
+        QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc / 0.3048, 2));
+        QVERIFY(std::abs(f->argumentos.altura - c->hcalc / 0.3048) < 1e-9);
+        QCOMPARE(f->argumentos.vazao, 440.0);
+        QCOMPARE(f->argumentos.padraoUnitario, QString("US"));
+        QCOMPARE(f->cabecalho.viscosidade, QString("100"));
+        QCOMPARE(f->cabecalho.unidadeViscosidade, QString("SSU"));
+        QCOMPARE(f->argumentos.viscosidade, 100.0);
+        // The correction of the run: the factors of its base flow and head.
+        const auto esperado = hidraulica::Correcao_Viscosidade(banco->db(), "SSU", ctx->resultado.Altura_Servico,
+                                                               ctx->resultado.Vazao_Servico, 100);
+        QVERIFY(f->argumentos.fatores == esperado);
+    }
+
+    void numeroInvalidoNaoComecaATarefa()
+    {
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        int configuracoes = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter&) {
+            ++configuracoes;
+            return false;
+        });
+        ctx->fSelecaoEquip->ComboBox2->setEditText("2a");
+        botao(v, "BitBtn3")->click();
+        botao(v, "BitBtn4")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("O valor de \"Item\" não é um número inteiro: \"2a\"."));
+        QCOMPARE(configuracoes, 0);
+        QVERIFY(!v->findChild<QFrame*>("PImpressao")->isHidden());
+    }
+
+    void cancelarAConfiguracaoNaoImprimeNemMuda()
+    {
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("cancelada.pdf");
+        int configuracoes = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            ++configuracoes;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return false;
+        });
+        sessao().Idioma_Impressao = 0;
+        botao(v, "BitBtn3")->click();
+        v->findChild<ui::RadioGroup*>("rgIdioma")->setItemIndex(2);
+        botao(v, "BitBtn4")->click();
+        QCOMPARE(configuracoes, 1);
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(!QFileInfo::exists(pdf));
+        QCOMPARE(int(sessao().Idioma_Impressao), 0);
+        QCOMPARE(ctx->fSelecaoEquip->ComboBox2->currentText(), QString());
+        QVERIFY(v->findChild<QFrame*>("PImpressao")->isHidden());
+    }
+
+    void imprimeEmPdf()
+    {
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("curva.pdf");
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+        botao(v, "BitBtn3")->click();
+        v->findChild<ui::RadioGroup*>("rgIdioma")->setItemIndex(2);
+        botao(v, "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(int(sessao().Idioma_Impressao), 2);
+        QCOMPARE(ctx->fSelecaoEquip->ComboBox2->currentText(), QString("0"));
+        QVERIFY(v->findChild<QFrame*>("PImpressao")->isHidden());
+        // The view was read again and still shows its chart.
+        QVERIFY(v->desenho().grafico);
+    }
+
+    void serieSemNpshNaoImprimeNpsh()
+    {
+        // A series without published NPSH: the sheet's header leaves it out.
+        Tfcurva* v = nullptr;
+        for (const auto& [vazao, altura] : {std::pair{"10", "20"}, {"20", "30"}, {"5", "15"}, {"30", "25"}}) {
+            EntradaSelecao e = pontoWqbEta();
+            e.modelo = "TORVEGOLT";
+            e.combMatl = db::scalar(db::database(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO='TORVEGOLT'", {})
+                             .toString();
+            e.vazao = vazao;
+            e.altura = altura;
+            v = abreVista(e);
+            if (v)
+                break;
+            teste::liberaSelecao();
+        }
+        QVERIFY(v);
+        QCOMPARE(v->candidato()->modelo, QString("TORVEGOLT"));
+        const auto f = v->folhaImpressao();
+        QVERIFY2(f, qPrintable(mensagens.value(0).second));
+        QVERIFY(f->cabecalho.npsh.isEmpty());
+    }
+
+    void associacaoSoComAssociacao()
+    {
+        Tfcurva* v = abreVista(pontoWqbEta(), 0);
+        QVERIFY(v);
+        QVERIFY(!botao(v, "BitBtn2")->isEnabled());
+        QVERIFY(botao(v, "BitBtn2")->isDefault());
+        teste::liberaSelecao();
+        for (int tipo : {1, 2}) {
+            v = abreVista(pontoWqbEta(), tipo);
+            QVERIFY(v);
+            QVERIFY2(botao(v, "BitBtn2")->isEnabled(), qPrintable(QString::number(tipo)));
+            teste::liberaSelecao();
+        }
+    }
+
     void capturas()
     {
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
@@ -244,6 +465,9 @@ private slots:
         v->resize(1280, 800);
         QCoreApplication::processEvents();
         QVERIFY(v->grab().save(QDir(pasta).filePath("curva.png")));
+        botao(v, "BitBtn3")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_impressao.png")));
     }
 };
 

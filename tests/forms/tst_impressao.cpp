@@ -293,17 +293,14 @@ private slots:
         QVERIFY(caixaTinta(img).right() <= 950 / 4 + 1);
         QVERIFY(caixaTinta(img).bottom() <= 500 / 4 + 1);
 
-        QImage natural(2000, 2000, QImage::Format_RGB32);
-        natural.fill(Qt::white);
-        {
-            QPainter p(&natural);
-            Tela tela(p, 2);
-            tela.logotipoNatural(0, 0);
+        // At its own size: one picture pixel per printer unit, also with the divisor 2.
+        for (int divisor : {1, 2}) {
+            const QImage natural = renderizaImagem([](Trabalho& t) { t.tela().logotipoNatural(0, 0); }, 150, divisor);
+            const QRect tinta = caixaTinta(natural);
+            QVERIFY(tinta.isValid());
+            QVERIFY2(tinta.right() < logo.width() / 4 + 1, qPrintable(QString::number(tinta.right())));
+            QVERIFY(tinta.right() > logo.width() / 8);
         }
-        const QRect tinta = caixaTinta(natural);
-        QVERIFY(tinta.isValid());
-        QVERIFY(tinta.right() < logo.width());
-        QVERIFY(tinta.right() > logo.width() / 2);
     }
 
     // The Windows faces the sheets name are served by the Liberation Sans shipped with the

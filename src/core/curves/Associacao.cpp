@@ -1,0 +1,799 @@
+#include "curves/Associacao.h"
+
+#include "catalogue/CatalogoSerie.h"
+#include "db/Sql.h"
+#include "hydraulics/Rotacao.h"
+#include "text/Texto.h"
+#include "translation/Dicionario.h"
+#include "units/Unidades.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::curvas {
+
+using hidraulica::kMaxPontos;
+using hidraulica::valorSpline;
+
+namespace {
+
+int truncInt(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
+
+double fatorValido(double f) { return f > 0 && std::isfinite(f) ? f : 1.0; }
+
+// Two markers whose letters would overlap.
+constexpr int kPertoTela = 10;
+constexpr int kPertoFolha = 60;
+bool perto(Pixel a, Pixel b, int distancia)
+{
+    return std::abs(a.x - b.x) <= distancia && std::abs(a.y - b.y) <= distancia;
+}
+
+double valor(const std::vector<Ponto>& v, double x)
+{
+    return valorSpline(v.data(), static_cast<int>(std::min<std::size_t>(v.size(), kMaxPontos)), x);
+}
+
+double valorSistema(const PontosSistema& s, double x)
+{
+    return valorSpline(s.data(), static_cast<int>(s.size()), x);
+}
+
+std::optional<FalhaAssociacao> falhaDe(const QString& modelo, const QString& argumento = QString())
+{
+    return FalhaAssociacao{modelo, argumento};
+}
+
+template <class T> std::optional<T> falhou(FalhaAssociacao* destino, const QString& modelo,
+                                           const QString& argumento = QString())
+{
+    if (destino)
+        *destino = FalhaAssociacao{modelo, argumento};
+    return std::nullopt;
+}
+
+} // namespace
+
+TipoAssociacao tipoAssociacao(const QString& letra)
+{
+    const QString l = letra.trimmed().toUpper();
+    if (l == QLatin1String("S"))
+        return TipoAssociacao::Serie;
+    if (l == QLatin1String("P"))
+        return TipoAssociacao::Paralelo;
+    return TipoAssociacao::Nenhuma;
+}
+
+Ponto pontoAssociado(Ponto p, TipoAssociacao tipo, int n)
+{
+    switch (tipo) {
+    case TipoAssociacao::Serie: return {p.x, n * p.y};
+    case TipoAssociacao::Paralelo: return {n * p.x, p.y};
+    case TipoAssociacao::Nenhuma: break;
+    }
+    return p;
+}
+
+std::vector<Ponto> curvaAssociada(const std::vector<Ponto>& pontos, TipoAssociacao tipo, int n)
+{
+    std::vector<Ponto> r;
+    r.reserve(pontos.size());
+    for (const Ponto& p : pontos)
+        r.push_back(pontoAssociado(p, tipo, n));
+    return r;
+}
+
+// --- catalogue -------------------------------------------------------------------------------
+
+std::vector<RotorCatalogo> carregaRotores(const QSqlDatabase& db, const QString& modelo, const QString& tamanho,
+                                          int rotacao, int frequencia)
+{
+    std::vector<RotorCatalogo> r;
+    const catalogo::Serie serie = catalogo::carregaSerie(db, modelo, rotacao, frequencia, QString());
+    const auto t = std::find_if(serie.tamanhos.begin(), serie.tamanhos.end(),
+                                [&](const catalogo::Tamanho& x) { return x.nome == tamanho; });
+    if (t == serie.tamanhos.end())
+        return r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXTERNO_CUR_BOM, QMIN_CUR_BOM, HMIN_CUR_BOM, "
+                                          "QMAX_CUR_BOM, HMAX_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? "
+                                          "AND ROTACAO = ? AND FREQ = ? "
+                                          "ORDER BY DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXTERNO_CUR_BOM"),
+                           {modelo, tamanho, rotacao, frequencia});
+    while (q.next()) {
+        const int interno = q.value(0).toInt(), externo = q.value(1).toInt();
+        const hidraulica::CurvaRotor* c = t->rotor(interno, externo);
+        if (!c || c->pontos.size() < 2)
+            continue;
+        r.push_back({interno, externo, q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble(),
+                     q.value(5).toDouble(), c->pontos});
+    }
+    return r;
+}
+
+std::optional<PontosSistema> carregaSistema(const QSqlDatabase& db, const hidraulica::ChaveLinha& linha)
+{
+    if (!linha.valida())
+        return std::nullopt;
+    const auto pontos = hidraulica::carregaCurva(db, linha);
+    if (pontos.size() < 6)
+        return std::nullopt;
+    PontosSistema s{};
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        s[i] = {static_cast<double>(pontos[i].vazao), pontos[i].altura};
+        // The spline needs ascending flows: a curve of one flow was never calculated.
+        if (i > 0 && !(s[i].x > s[i - 1].x))
+            return std::nullopt;
+    }
+    return s;
+}
+
+// --- axis ------------------------------------------------------------------------------------
+
+LimitesGrafico limitesAssociacao(const RotorCatalogo& rotor, double r, TipoAssociacao tipo, int n)
+{
+    const double r2 = r * r;
+    LimitesGrafico l;
+    l.Qmin = truncInt(rotor.qmin / r);
+    l.Qmax = truncInt(rotor.qmax / r);
+    l.Hmin = truncInt(rotor.hmin / r2);
+    l.Hmax = truncInt(rotor.hmax / r2);
+    if (tipo == TipoAssociacao::Serie)
+        l.Hmax *= n;
+    else if (tipo == TipoAssociacao::Paralelo)
+        l.Qmax *= n;
+    return l;
+}
+
+EscalaAssociacao escalaAssociacao(const LimitesGrafico& l, double qFator, double hFator, const QuadroTela& quadro,
+                                  PassoAltura passo)
+{
+    EscalaAssociacao e;
+    e.quadro = quadro;
+    e.qFator = fatorValido(qFator);
+    e.hFator = fatorValido(hFator);
+    e.q0 = arredondaPar(l.Qmin / e.qFator);
+    e.passoQ = std::max(1, arredondaPar((l.Qmax - l.Qmin) / e.qFator / kDivisoesVazao));
+    e.h0 = arredondaPar(l.Hmin / e.hFator);
+    const double quinto = (l.Hmax - l.Hmin) / e.hFator / kDivisoesAltura;
+    e.passoH = std::max(1, passo == PassoAltura::Arredondado ? arredondaPar(quinto) : truncInt(quinto) + 1);
+    return e;
+}
+
+double EscalaAssociacao::dx(double Q) const
+{
+    return quadro.w * (Q / qFator - q0) / (static_cast<double>(kDivisoesVazao) * passoQ);
+}
+
+double EscalaAssociacao::dy(double H) const
+{
+    return quadro.h * (H / hFator - h0) / (static_cast<double>(kDivisoesAltura) * passoH);
+}
+
+Pixel EscalaAssociacao::pixel(double Q, double H) const
+{
+    return {quadro.x0 + arredondaPar(dx(Q)), quadro.y0 - arredondaPar(dy(H))};
+}
+
+bool EscalaAssociacao::dentro(Pixel p) const
+{
+    return p.x >= quadro.x0 && p.x <= quadro.x0 + quadro.w && p.y >= quadro.y0 - quadro.h && p.y <= quadro.y0;
+}
+
+GradeTela gradeAssociacao(const EscalaAssociacao& e, const MedidasGrade& m)
+{
+    const QuadroTela& q = e.quadro;
+    GradeTela g;
+    g.eixos.push_back({{q.x0, q.y0}, {q.x0 + q.w, q.y0}});
+    g.eixos.push_back({{q.x0, q.y0}, {q.x0, q.y0 - q.h}});
+    for (int j = 1; j <= kLinhasVerticais; ++j) {
+        const int x = q.x0 + arredondaPar(static_cast<double>(q.w) * j / kLinhasVerticais);
+        g.verticais.push_back({{x, q.y0 + m.abaixoVerticais}, {x, q.y0 - q.h}});
+    }
+    for (int j = 0; j <= kDivisoesAltura; ++j) {
+        const int y = q.y0 - arredondaPar(static_cast<double>(q.h) * j / kDivisoesAltura);
+        g.horizontais.push_back({{q.x0 - m.antesHorizontais, y}, {q.x0 + q.w, y}});
+        const int v = e.h0 + j * e.passoH;
+        g.numerosAltura.push_back({{q.x0 + m.rotuloAltura.x, y + m.rotuloAltura.y}, double(v), std::to_string(v)});
+    }
+    for (int i = 0; i <= kDivisoesVazao; ++i) {
+        const int x = q.x0 + arredondaPar(static_cast<double>(q.w) * i / kDivisoesVazao);
+        g.marcasVazao.push_back({{x, q.y0}, {x, q.y0 + m.marca}});
+        const int v = e.q0 + i * e.passoQ;
+        g.numerosVazao.push_back({{x + m.rotuloVazao.x, q.y0 + m.rotuloVazao.y}, double(v), std::to_string(v)});
+    }
+    return g;
+}
+
+std::vector<Polilinha> polilinhaAssociacao(const EscalaAssociacao& e, const std::vector<Ponto>& pontos)
+{
+    std::vector<Ponto> off;
+    off.reserve(pontos.size());
+    for (const Ponto& p : pontos)
+        off.push_back({e.dx(p.x), e.dy(p.y)});
+    std::vector<Polilinha> r;
+    for (const auto& pedaco : recortaOffsets(off, e.quadro.w, e.quadro.h)) {
+        Polilinha l;
+        for (const Ponto& p : pedaco)
+            l.push_back({e.quadro.x0 + arredondaPar(p.x), e.quadro.y0 - arredondaPar(p.y)});
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
+// --- points ----------------------------------------------------------------------------------
+
+std::vector<Ponto> amostraBomba(const std::vector<Ponto>& bomba)
+{
+    return amostraCurva(bomba.data(), static_cast<int>(bomba.size()), EstiloCurva::Rendimento);
+}
+
+PontosAssociacao calculaPontos(const DadosAssociacao& d)
+{
+    PontosAssociacao p;
+    p.A = {d.vazaoA, valor(d.bomba, d.vazaoA)};
+    if (d.tipo != TipoAssociacao::Nenhuma)
+        p.C = pontoAssociado(p.A, d.tipo, d.n);
+    p.D = Ponto_Operacao(d.bomba.data(), static_cast<int>(d.bomba.size()), d.sistema);
+    if (!d.temB)
+        return p;
+    p.B = Ponto{d.vazaoServico, d.alturaServico};
+    // The system curve scaled through B, over a twelfth of D's flow on each side of it.
+    const double hs = valorSistema(d.sistema, d.vazaoServico);
+    if (hs == 0 || !std::isfinite(hs))
+        return p;
+    const double f = d.alturaServico / hs;
+    const double e = (p.D ? p.D->Q : d.fimBomba) / 12.0;
+    std::array<Ponto, 20> amostra{};
+    if (e > 0 && hidraulica::Spline(d.sistema.data(), static_cast<int>(d.sistema.size()), amostra.data(),
+                                    d.vazaoServico - e, d.vazaoServico + e, 20))
+        for (const Ponto& a : amostra)
+            p.agua.push_back({a.x, f * a.y});
+    return p;
+}
+
+namespace {
+
+std::vector<Ponto> naRotacao(const RotorCatalogo* r, int rotacaoCurva, int rotacaoServico)
+{
+    return r ? hidraulica::curvaNaRotacao(r->pontos, hidraulica::ModoEscala::Rotor, rotacaoCurva, rotacaoServico)
+             : std::vector<Ponto>{};
+}
+
+// The association between the bracketing impellers L and U (diameters dL, dU) for the trimmed
+// impeller d; the chart bounds from `limite`.
+struct Montagem {
+    const RotorCatalogo* L = nullptr;
+    const RotorCatalogo* U = nullptr;
+    int dL = 0, dU = 0, d = 0;
+    const RotorCatalogo* limite = nullptr;
+};
+
+DadosAssociacao monta(const Montagem& m, int rotacaoCurva, int rotacaoServico, TipoAssociacao tipo, int n,
+                      const PontosSistema& sistema, double qFator, double hFator)
+{
+    DadosAssociacao d;
+    d.tipo = tipo;
+    d.n = tipo == TipoAssociacao::Nenhuma ? 1 : n;
+    d.bomba = hidraulica::curvaRotorProjeto(naRotacao(m.L, rotacaoCurva, rotacaoServico),
+                                            naRotacao(m.U, rotacaoCurva, rotacaoServico), m.dL, m.dU, m.d,
+                                            &d.fimBomba);
+    d.sistema = sistema;
+    d.limites = limitesAssociacao(*m.limite, static_cast<double>(rotacaoCurva) / rotacaoServico, tipo, d.n);
+    d.qFator = fatorValido(qFator);
+    d.hFator = fatorValido(hFator);
+    return d;
+}
+
+const RotorCatalogo* rotor(const std::vector<RotorCatalogo>& v, int interno, int externo)
+{
+    for (const RotorCatalogo& r : v)
+        if (r.interno == interno && r.externo == externo)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const EntradaVistaAssociacao& e,
+                                                 FalhaAssociacao* falha)
+{
+    using R = DadosAssociacao;
+    if (e.rotacaoCurva <= 0 || e.rotacaoServico <= 0)
+        return falhou<R>(falha, textos::kRotacaoInvalida);
+    if (e.tipo != TipoAssociacao::Nenhuma && e.n < 1)
+        return falhou<R>(falha, textos::kBombasInvalido);
+    const auto rotores = carregaRotores(db, e.modelo, e.tamanho, e.rotacaoCurva, e.frequencia);
+    Montagem m;
+    m.L = rotor(rotores, e.menorInterno, e.menorExterno);
+    m.U = rotor(rotores, e.maiorInterno, e.maiorExterno);
+    if (!m.U)
+        std::swap(m.L, m.U);
+    if (!m.U)
+        return falhou<R>(falha, textos::kSemCatalogo);
+    m.dL = e.menorInterno + e.menorExterno;
+    m.dU = e.maiorInterno + e.maiorExterno;
+    m.d = e.projetoInterno + e.projetoExterno;
+    m.limite = rotor(rotores, e.maximoInterno, e.maximoExterno);
+    if (!m.limite)
+        m.limite = &rotores.back();
+    const auto sistema = carregaSistema(db, e.linha);
+    if (!sistema)
+        return falhou<R>(falha, textos::kSemCurvaSistema);
+    DadosAssociacao d = monta(m, e.rotacaoCurva, e.rotacaoServico, e.tipo, e.n, *sistema, e.qFator, e.hFator);
+    if (d.bomba.size() < 2)
+        return falhou<R>(falha, textos::kSemCatalogo);
+    d.vazaoA = e.vazaoCorrigida;
+    d.vazaoServico = e.vazaoServico;
+    d.alturaServico = e.alturaServico;
+    d.temB = e.vazaoServico != e.vazaoCorrigida;
+    return d;
+}
+
+// --- screen chart ----------------------------------------------------------------------------
+
+DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& quadro)
+{
+    DesenhoAssociacao r;
+    const EscalaAssociacao e = escalaAssociacao(d.limites, d.qFator, d.hFator, quadro, PassoAltura::Arredondado);
+    r.escala = e;
+    r.grade = gradeAssociacao(e, kMedidasTela);
+    r.pontos = calculaPontos(d);
+    const auto amostras = amostraBomba(d.bomba);
+    r.bomba = polilinhaAssociacao(e, amostras);
+    if (d.tipo != TipoAssociacao::Nenhuma)
+        r.associacao = polilinhaAssociacao(e, curvaAssociada(amostras, d.tipo, d.n));
+    r.sistema = polilinhaAssociacao(e, amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()),
+                                                    EstiloCurva::Limite));
+    auto marca = [&](std::optional<Ponto> p, char letra) -> std::optional<Marcador> {
+        if (!p)
+            return std::nullopt;
+        const Pixel px = e.pixel(*p);
+        if (!e.dentro(px))
+            return std::nullopt;
+        return marcador(px, letra);
+    };
+    const PontosAssociacao& p = r.pontos;
+    r.marcadorA = marca(p.A, 'A');
+    r.marcadorC = marca(p.C, 'C');
+    if (p.D)
+        r.marcadorD = marca(Ponto{p.D->Q, p.D->H}, 'D');
+    // D on A: its letter goes below the point, so that both letters stay readable.
+    if (r.marcadorA && r.marcadorD && perto(r.marcadorA->esquerda.de, r.marcadorD->esquerda.de, kPertoTela)) {
+        const Pixel pd = r.marcadorD->esquerda.de;
+        r.marcadorD->letra = {pd.x + 5, pd.y + 5};
+    }
+    if (p.B) {
+        r.agua = polilinhaAssociacao(e, p.agua);
+        r.marcadorB = marca(p.B, 'B');
+        r.legendas = true;
+    }
+    return r;
+}
+
+// --- inputs of the sheet ---------------------------------------------------------------------
+
+namespace {
+
+std::optional<int> inteiro(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<FalhaAssociacao> leTextosTelas(const TextosFolhaTelas& t, EntradaFolhaSistema& e)
+{
+    EntradaFolhaSistema r = e;
+    r.n = 1;
+    if (r.tipo != TipoAssociacao::Nenhuma) {
+        const auto n = inteiro(t.qtdAssoc);
+        if (!n)
+            return falhaDe(textos::kNaoInteiro, t.qtdAssoc);
+        if (*n < 1)
+            return falhaDe(textos::kBombasInvalido);
+        r.n = *n;
+    }
+    const struct {
+        const QString& texto;
+        int& destino;
+    } inteiros[] = {{t.rotacaoServico, r.rotacaoServico}, {t.rotacaoCurva, r.rotacaoCurva}, {t.diametro, r.diametro}};
+    for (const auto& c : inteiros) {
+        const auto v = inteiro(c.texto);
+        if (!v)
+            return falhaDe(textos::kNaoInteiro, c.texto);
+        c.destino = *v;
+    }
+    if (r.rotacaoServico <= 0 || r.rotacaoCurva <= 0)
+        return falhaDe(textos::kRotacaoInvalida);
+    const QString viscosidade = t.viscosidade.trimmed().isEmpty() ? QStringLiteral("1") : t.viscosidade;
+    const struct {
+        const QString& texto;
+        double& destino;
+    } numeros[] = {{t.vazao, r.vazao}, {t.altura, r.altura}, {t.npsh, r.npsh}, {viscosidade, r.viscosidade}};
+    for (const auto& c : numeros) {
+        const auto v = lerNumero(c.texto);
+        if (!v || !std::isfinite(*v))
+            return falhaDe(textos::kNaoNumero, c.texto);
+        c.destino = *v;
+    }
+    r.diametroTexto = t.diametro.trimmed();
+    r.rotacaoTexto = t.rotacaoCurva.trimmed();
+    e = r;
+    return std::nullopt;
+}
+
+namespace {
+
+// The design diameter of a line from its family row.
+std::optional<double> diametroProjeto(const QSqlDatabase& db, const QString& tipo, const QString& numero,
+                                      const QString& versao, int linha)
+{
+    static const struct {
+        const char* tipo;
+        const char* tabela;
+        const char* coluna;
+    } familias[] = {
+        {"H", "HORIZONTAL", "ROTOR_DIA_PROJ_INT_HOR"},
+        {"B", "SUBMERSIVEL", "ROTOR_DIA_SUBVEL"},
+        {"V", "VERTICAIS", "DIA_ROTOR_PROJ_VER"},
+        {"S", "SUBMERSA", "DIAM_ROTOR_PROJETO"},
+    };
+    for (const auto& f : familias) {
+        if (tipo.trimmed().toUpper() != QLatin1String(f.tipo))
+            continue;
+        const QVariant v = db::scalar(db,
+                                      QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                                     "AND LINHA_PROPOSTA = ?")
+                                          .arg(QLatin1String(f.coluna), QLatin1String(f.tabela)),
+                                      {numero, versao, linha});
+        if (v.isNull() || !(v.toDouble() > 0))
+            return std::nullopt;
+        return v.toDouble();
+    }
+    return std::nullopt;
+}
+
+// The values of a line row (the columns of `kColunasLinha`, in order).
+EntradaFolhaSistema daLinha(const QSqlRecord& l)
+{
+    EntradaFolhaSistema e;
+    e.origem = OrigemFolha::LinhaGravada;
+    e.n = arredondaPar(l.value(0).toDouble());
+    e.tipo = tipoAssociacao(l.value(1).toString());
+    const double rotacaoNominal = l.value(2).toDouble();
+    e.rotacaoServico = arredondaPar(rotacaoNominal);
+    e.rotacaoCurva = arredondaPar(l.value(3).toDouble());
+    e.rotacaoTexto = QString::number(rotacaoNominal);
+    const double vazao = l.value(4).toDouble();
+    e.vazaoTexto = QString::number(vazao);
+    e.vazao = arredondaPar(vazao);
+    e.altura = l.value(5).toDouble();
+    e.tag = l.value(7).toString();
+    e.modelo = l.value(8).toString();
+    e.tamanho = l.value(9).toString();
+    e.npsh = l.value(10).toDouble();
+    e.viscosidade = l.value(11).isNull() ? 1.0 : l.value(11).toDouble();
+    e.unidadeViscosidade = l.value(12).toString();
+    for (int i = 0; i < 6; ++i)
+        e.fatores[static_cast<std::size_t>(i)] = l.value(13 + i).toDouble();
+    bool ok = false;
+    const int frequencia = l.value(19).toString().trimmed().toInt(&ok);
+    e.frequencia = ok ? frequencia : 60;
+    return e;
+}
+
+const QString kColunasLinha = QStringLiteral(
+    "L.QTD_ASSOC, L.TIPO_ASSOCIACAO, L.ROTACAO_NOMINAL, L.ROTACAO_CURVA, L.VAZAO_NOMINAL, L.ALTURA_MANOMETRICA_TOTAL, "
+    "L.TIPO_DATASHEET, L.TAG, L.MODELO, L.TAMANHO, L.NPSH_REQUERIDO, L.VISCOSIDADE, L.VISCOSIDADE_UNIDADE, L.FQ, L.FR, "
+    "L.FH1, L.FH2, L.FH3, L.FH4, L.FREQUENCIA, P.NOME_PADRAO_UNITARIO");
+
+} // namespace
+
+std::optional<EntradaFolhaSistema> carregaEntradaLinha(const QSqlDatabase& db, const QString& numero,
+                                                       const QString& versao, int linha, int idioma, int divisor,
+                                                       FalhaAssociacao* falha)
+{
+    using R = EntradaFolhaSistema;
+    const auto row = db::first(db,
+                               QStringLiteral("SELECT %1 FROM LINHA_PROPOSTA L LEFT JOIN PROPOSTA P "
+                                              "ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA "
+                                              "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND L.LINHA_PROPOSTA = ?")
+                                   .arg(kColunasLinha),
+                               {numero, versao, linha});
+    if (!row)
+        return falhou<R>(falha, textos::kSemLinha, QString::number(linha));
+    const auto diametro = diametroProjeto(db, row->value(6).toString(), numero, versao, linha);
+    if (!diametro)
+        return falhou<R>(falha, textos::kSemDiametro);
+    EntradaFolhaSistema e = daLinha(*row);
+    e.idioma = idioma;
+    e.divisor = divisor;
+    e.numProposta = numero;
+    e.linha = QString::number(linha);
+    e.chave = {numero, versao, linha};
+    e.diametro = arredondaPar(*diametro);
+    e.diametroTexto = QString::asprintf("%4.0f", *diametro);
+    if (const auto padrao = Carga_Padrao_Unitario(db, row->value(20).toString())) {
+        e.unidadeVazao = padrao->Q_ORIGEM;
+        e.unidadeAltura = padrao->H_ORIGEM;
+        e.qFator = fatorValido(padrao->fatores.Q_Fator);
+        e.hFator = fatorValido(padrao->fatores.H_Fator);
+    }
+    return e;
+}
+
+namespace {
+
+// The stored impellers that bracket the design diameter d (inner diameters): the largest at or
+// below it and the smallest above it, of equal diameters the later one. Without a larger one
+// the lower one alone, without a lower one the upper one alone.
+Montagem brackets(const std::vector<RotorCatalogo>& rotores, int d)
+{
+    Montagem m;
+    int inferior = 0, superior = 10000;
+    for (const RotorCatalogo& r : rotores) {
+        if (r.interno <= d && r.interno >= inferior) {
+            inferior = r.interno;
+            m.L = &r;
+        }
+        if (r.interno > d && r.interno <= superior) {
+            superior = r.interno;
+            m.U = &r;
+        }
+    }
+    if (!m.U) {
+        m.U = m.L;
+        superior = inferior;
+    }
+    m.dL = m.L ? inferior : superior;
+    m.dU = superior;
+    m.d = d;
+    m.limite = &rotores.back();
+    return m;
+}
+
+} // namespace
+
+std::optional<FolhaSistema> preparaFolhaSistema(const QSqlDatabase& db, const EntradaFolhaSistema& e,
+                                                FalhaAssociacao* falha)
+{
+    using R = FolhaSistema;
+    if (e.rotacaoCurva <= 0 || e.rotacaoServico <= 0)
+        return falhou<R>(falha, textos::kRotacaoInvalida);
+    if (e.tipo != TipoAssociacao::Nenhuma && e.n < 1)
+        return falhou<R>(falha, textos::kBombasInvalido);
+    const auto rotores = carregaRotores(db, e.modelo, e.tamanho, e.rotacaoCurva, e.frequencia);
+    if (rotores.empty())
+        return falhou<R>(falha, textos::kSemCatalogo);
+    const Montagem m = brackets(rotores, e.diametro);
+    const auto sistema = carregaSistema(db, e.chave);
+    if (!sistema)
+        return falhou<R>(falha, textos::kSemCurvaSistema);
+    FolhaSistema f;
+    f.entrada = e;
+    f.dados = monta(m, e.rotacaoCurva, e.rotacaoServico, e.tipo, e.n, *sistema, e.qFator, e.hFator);
+    if (f.dados.bomba.size() < 2)
+        return falhou<R>(falha, textos::kSemCatalogo);
+    f.dados.vazaoA = e.vazao * f.dados.qFator;
+    return f;
+}
+
+// --- printed sheet ---------------------------------------------------------------------------
+
+namespace {
+
+struct TextoFixo {
+    int x, y;
+    const char* portugues;
+    const char* ingles;
+};
+
+// Header captions: Spanish prints the Portuguese ones.
+constexpr TextoFixo kCabecalho[] = {
+    {380, 420, " N/Ref.: ", " Our Ref.: "},
+    {2100, 420, "S/Ref.: ", "Your Ref.: "},
+    {380, 560, " Item num.: ", " Item NR: "},
+    {2100, 560, "Tag num. : ", "Tag NR. : "},
+    {380, 710, " Bomba: ", " Pump: "},
+    {380, 850, " Vazao: ", " Flow: "},
+    {2100, 850, "NPSHR: ", "NPSHR: "},
+    {3300, 850, "Diam.Rotor Projeto:", "Rated Impeller Diam.:"},
+    {380, 1000, " Altura: ", " Head: "},
+    {2100, 1000, "Rotacao: ", "Speed: "},
+    {2900, 1000, "rpm", "rpm"},
+};
+
+void caneta(Canvas& t, int cor, int largura, EstiloCaneta estilo = EstiloCaneta::Solido)
+{
+    t.defineCorCaneta(cor);
+    t.defineLarguraCaneta(largura);
+    t.defineEstiloCaneta(estilo);
+}
+
+void linha(Canvas& t, int x1, int y1, int x2, int y2)
+{
+    t.moveTo(x1, y1);
+    t.lineTo(x2, y2);
+}
+
+void traco(Canvas& t, const Traco& tr) { linha(t, tr.de.x, tr.de.y, tr.ate.x, tr.ate.y); }
+
+void polilinhas(Canvas& t, const std::vector<Polilinha>& pedacos)
+{
+    for (const Polilinha& l : pedacos) {
+        if (l.empty())
+            continue;
+        t.moveTo(l.front().x, l.front().y);
+        for (std::size_t i = 1; i < l.size(); ++i)
+            t.lineTo(l[i].x, l[i].y);
+    }
+}
+
+void cabecalho(Canvas& t, const EntradaFolhaSistema& e)
+{
+    const bool ingles = e.idioma == Ingles;
+    for (const TextoFixo& c : kCabecalho)
+        t.texto(c.x, c.y, QString::fromUtf8(ingles ? c.ingles : c.portugues));
+    t.texto(1300, 850, e.unidadeVazao);
+    t.texto(1300, 1000, e.unidadeAltura);
+    t.texto(2900, 850, e.unidadeAltura);
+    t.texto(4400, 850, QStringLiteral("mm"));
+    t.texto(3300, 1000, QStringLiteral("Visc.: "));
+    t.defineEstiloFonte(Negrito);
+    t.texto(900, 420, e.numProposta);
+    t.texto(2600, 420, QString());
+    t.texto(900, 560, e.linha);
+    t.texto(2600, 560, e.tag);
+    t.texto(900, 710, e.modelo + QStringLiteral("  ") + e.tamanho);
+    t.texto(900, 850, e.vazaoTexto);
+    t.texto(2600, 850, QString::asprintf("%4.2f", e.npsh));
+    t.texto(4100, 850, e.diametroTexto);
+    t.texto(890, 1000, QString::asprintf("%6.2f", e.altura));
+    t.texto(2600, 1000, e.rotacaoTexto);
+    t.texto(4100, 1000, QString::asprintf("%6.2f", e.viscosidade));
+    t.texto(4400, 1000, e.unidadeViscosidade);
+    t.defineEstiloFonte(Normal);
+}
+
+void fatoresViscosidade(Canvas& t, const EntradaFolhaSistema& e)
+{
+    if (arredondaPar(e.viscosidade) == 1)
+        return;
+    static const struct {
+        int xRotulo;
+        const char* rotulo;
+        int xValor;
+    } fatores[] = {{250, "fq: ", 400},         {900, "fr: ", 1100},        {1600, "fh(0.6): ", 1900},
+                   {2400, "fh(0.8): ", 2700}, {3200, "fh(1.0): ", 3500}, {4000, "fh(1.2): ", 4250}};
+    for (const auto& f : fatores)
+        t.texto(f.xRotulo, 1150, QString::fromLatin1(f.rotulo));
+    t.defineEstiloFonte(Negrito);
+    for (std::size_t i = 0; i < e.fatores.size(); ++i)
+        t.texto(fatores[i].xValor, 1150, QString::asprintf("%4.3f", e.fatores[i]));
+    t.defineEstiloFonte(Normal);
+}
+
+void grade(Canvas& t, const EscalaAssociacao& escala, const EntradaFolhaSistema& e)
+{
+    // Axes.
+    caneta(t, cores::Preto, 2);
+    t.defineEstiloPincel(EstiloPincel::Solido);
+    linha(t, 450, 3500, 4300, 3500);
+    linha(t, 500, 3550, 500, 1500);
+    t.defineLarguraCaneta(5);
+    t.moveTo(500, 3500);
+    t.defineLarguraCaneta(1);
+    // Grid with its numbers.
+    const GradeTela g = gradeAssociacao(escala, kMedidasFolha);
+    for (const auto* tracos : {&g.verticais, &g.horizontais, &g.marcasVazao})
+        for (const Traco& tr : *tracos)
+            traco(t, tr);
+    for (const auto* numeros : {&g.numerosAltura, &g.numerosVazao})
+        for (const Rotulo& r : *numeros)
+            t.texto(r.pos.x, r.pos.y, QString::fromStdString(r.texto));
+    t.texto(2700, 3700, QStringLiteral("Q = ") + e.unidadeVazao);
+    t.texto(250, 1700, QStringLiteral("H = ") + e.unidadeAltura);
+    t.defineLarguraCaneta(3);
+}
+
+// A marker of the sheet: two strokes (left-down and down) and the letter, up and right of the
+// point (or down and right, `abaixo`, when another letter stands there).
+void marcadorFolha(Canvas& t, const EscalaAssociacao& escala, Ponto p, const QString& letra, bool abaixo = false)
+{
+    const Pixel px = escala.pixel(p);
+    if (!escala.dentro(px))
+        return;
+    caneta(t, cores::Preto, 5);
+    linha(t, px.x, px.y, px.x - 100, px.y + 50);
+    linha(t, px.x, px.y, px.x, px.y + 100);
+    t.texto(px.x + 30, abaixo ? px.y + 40 : px.y - 20, letra);
+}
+
+QStringList legendas(const QSqlDatabase& db, const EntradaFolhaSistema& e, bool temD)
+{
+    QStringList l;
+    const bool telas = e.origem == OrigemFolha::Telas;
+    switch (e.idioma) {
+    case Espanhol: l << QStringLiteral("A = Ponto de operacion"); break;
+    case Ingles: l << QStringLiteral("A = Operating Point"); break;
+    default:
+        l << (telas ? QStringLiteral("A = Ponto de operação da bomba") : QStringLiteral("A = Ponto de operação"));
+        if (e.tipo == TipoAssociacao::Serie) {
+            l << QStringLiteral("C = Ponto de operação da associação em série");
+            if (temD)
+                l << QStringLiteral("D = Ponto de operação de 1 bomba");
+        }
+        break;
+    }
+    if (!temD)
+        l << Traduz(db, textos::kSemPontoOperacao, static_cast<quint8>(e.idioma));
+    return l;
+}
+
+} // namespace
+
+void Imprime_Curva_Sistema(Canvas& t, const QSqlDatabase& db, const FolhaSistema& folha)
+{
+    const EntradaFolhaSistema& e = folha.entrada;
+    const DadosAssociacao& d = folha.dados;
+    const bool telas = e.origem == OrigemFolha::Telas;
+    t.defineDivisor(e.divisor);
+    t.logotipoNatural(0, 0);
+    t.defineEstiloPincel(EstiloPincel::Solido);
+    t.defineEstiloFonte(Normal);
+    t.defineTamanhoFonte(10);
+    t.defineCorFonte(cores::Preto);
+    caneta(t, cores::Preto, 5);
+    t.retangulo(200, 400, 4650, 1300);
+    t.retangulo(200, 1400, 4650, 4100);
+    cabecalho(t, e);
+    fatoresViscosidade(t, e);
+
+    const EscalaAssociacao escala = escalaAssociacao(d.limites, d.qFator, d.hFator, kQuadroFolha, PassoAltura::Acima);
+    grade(t, escala, e);
+
+    const PontosAssociacao p = calculaPontos(d);
+    const auto amostras = amostraBomba(d.bomba);
+    caneta(t, telas ? cores::Azul : cores::Preto, 8, EstiloCaneta::TracoPonto);
+    polilinhas(t, polilinhaAssociacao(escala, amostras));
+    if (d.tipo != TipoAssociacao::Nenhuma) {
+        caneta(t, cores::Vermelho, telas ? 1 : 8,
+               d.tipo == TipoAssociacao::Serie ? EstiloCaneta::TracoPonto : EstiloCaneta::Solido);
+        polilinhas(t, polilinhaAssociacao(escala, curvaAssociada(amostras, d.tipo, d.n)));
+    }
+    marcadorFolha(t, escala, p.A, QStringLiteral("A"));
+    if (p.C)
+        marcadorFolha(t, escala, *p.C, QStringLiteral("C"));
+    caneta(t, cores::Azul, telas ? 1 : 8);
+    polilinhas(t, polilinhaAssociacao(escala, amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()),
+                                                           EstiloCurva::Rendimento)));
+    if (p.D) {
+        const Ponto D{p.D->Q, p.D->H};
+        marcadorFolha(t, escala, D, QStringLiteral("D"), perto(escala.pixel(D), escala.pixel(p.A), kPertoFolha));
+    }
+
+    const QStringList l = legendas(db, e, p.D.has_value());
+    for (int i = 0; i < l.size(); ++i)
+        t.texto(500, 3700 + 100 * i, l[i]);
+    t.defineEstiloCaneta(EstiloCaneta::Solido);
+    t.defineCorCaneta(cores::Preto);
+}
+
+std::optional<FalhaAssociacao> Imprime_Curva_Sistema(Canvas& tela, const QSqlDatabase& db,
+                                                     const EntradaFolhaSistema& e)
+{
+    FalhaAssociacao falha;
+    const auto folha = preparaFolhaSistema(db, e, &falha);
+    if (!folha)
+        return falha;
+    Imprime_Curva_Sistema(tela, db, *folha);
+    return std::nullopt;
+}
+
+} // namespace vortiga::curvas

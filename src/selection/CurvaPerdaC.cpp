@@ -1,0 +1,165 @@
+#include "selection/CurvaPerdaC.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "hydraulics/PerdaCarga.h"
+#include "selection/Amt.h"
+#include "selection/Curva.h"
+#include "selection/SelecaoEquip.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/PintorGrafico.h"
+#include "ui/Traducao.h"
+#include "units/Unidades.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace vortiga::selecao {
+
+namespace {
+
+// The chart, painted from the curve last read at every paint event and never kept.
+class AreaSistema : public QWidget {
+public:
+    explicit AreaSistema(TfCurvaPerdaC* vista) : QWidget(vista), vista_(vista)
+    {
+        setObjectName(QStringLiteral("areaGrafico"));
+        setMinimumSize(640, 360);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const std::optional<curvas::DesenhoSistema> d = vista_->desenho(Tfcurva::quadroPara(size()));
+        if (!d)
+            return;
+        QFont f = font();
+        f.setPointSize(std::max(f.pointSize(), 10));
+        p.setFont(f);
+        const QColor preto = ui::PintorGrafico::preto();
+        ui::PintorGrafico pintor(p);
+        p.setPen(QPen(ui::PintorGrafico::oliva(), 1));
+        for (const auto* tracos : {&d->eixos, &d->verticais, &d->horizontais})
+            for (const curvas::Traco& t : *tracos)
+                pintor.traco(t);
+        // Head numbers end just left of the head lines, so that long numbers stay readable.
+        const QFontMetrics fm(p.font());
+        for (const curvas::Rotulo& r : d->numerosAltura) {
+            const QString s = QString::fromStdString(r.texto);
+            pintor.texto({std::min(r.pos.x, r.pos.x + 15 - fm.horizontalAdvance(s)), r.pos.y}, s, preto);
+        }
+        for (const curvas::Rotulo& r : d->numerosVazao)
+            pintor.texto(r.pos, QString::fromStdString(r.texto), preto);
+        const CurvaSistemaLida& c = vista_->curva();
+        pintor.texto(d->rotuloVazao, QStringLiteral("Q = ") + c.unidadeVazao, preto);
+        pintor.texto(d->rotuloAltura, QStringLiteral("H = ") + c.unidadeAltura, preto);
+        pintor.curva(d->curva, ui::PintorGrafico::vermelho());
+        if (d->marcadorA) {
+            pintor.marcador(*d->marcadorA, QStringLiteral("A"));
+            pintor.texto(d->legendaA, QStringLiteral("A = Ponto corrigido"), preto);
+        }
+    }
+
+private:
+    TfCurvaPerdaC* vista_;
+};
+
+} // namespace
+
+TfCurvaPerdaC::TfCurvaPerdaC(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
+{
+    setObjectName(QStringLiteral("fCurvaPerdaC"));
+    setWindowTitle(QStringLiteral("Visualização da curva"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* raiz = new QVBoxLayout(this);
+    lblSemCurva = ui::novoRotulo(this, QStringLiteral("Curva do sistema não calculada."), QStringLiteral("lblSemCurva"));
+    lblSemCurva->setAlignment(Qt::AlignCenter);
+    QFont f = lblSemCurva->font();
+    f.setPointSize(std::max(f.pointSize(), 12));
+    lblSemCurva->setFont(f);
+    lblSemCurva->setVisible(false);
+    raiz->addWidget(lblSemCurva, 1);
+    area_ = new AreaSistema(this);
+    raiz->addWidget(area_, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    btnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("btnVoltar"));
+    btnVoltar->setMinimumWidth(100);
+    botoes->addWidget(btnVoltar);
+    raiz->addLayout(botoes);
+    connect(btnVoltar, &QPushButton::clicked, this, [this] { btnVoltarClick(); });
+
+    resize(1024, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TfCurvaPerdaC::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormActivate();
+}
+
+void TfCurvaPerdaC::btnVoltarClick()
+{
+    hide();
+}
+
+void TfCurvaPerdaC::FormActivate()
+{
+    ui::Traduz_Form(this);
+    curva_ = CurvaSistemaLida{};
+    TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
+    if (s) {
+        if (auto* amt = qobject_cast<TfAmt*>(contexto_->fAmt.data()))
+            curva_.vazaoServico = hidraulica::lerVazao(amt->eVazao->text());
+        hidraulica::ChaveLinha chave;
+        bool ok = false;
+        chave.numero = s->Edit22->text().trimmed();
+        chave.versao = s->Edit19->text().trimmed();
+        chave.linha = s->ComboBox2->currentText().trimmed().toInt(&ok);
+        try {
+            const QSqlDatabase banco = db::database();
+            if (ok && chave.valida())
+                for (const hidraulica::PontoSistema& p : hidraulica::carregaCurva(banco, chave))
+                    curva_.pontos.push_back({static_cast<double>(p.vazao), p.altura});
+            if (const auto padrao = Carga_Padrao_Unitario(banco, s->cbNome_Padrao_Unitario->currentText())) {
+                if (padrao->fatores.Q_Fator > 0 && padrao->fatores.H_Fator > 0) {
+                    curva_.qFator = padrao->fatores.Q_Fator;
+                    curva_.hFator = padrao->fatores.H_Fator;
+                    curva_.unidadeVazao = padrao->Q_ORIGEM;
+                    curva_.unidadeAltura = padrao->H_ORIGEM;
+                }
+            }
+        } catch (const db::DbError& e) {
+            curva_.pontos.clear();
+            ui::erro(this, e.message());
+        }
+    }
+    // Without a curve the message takes the chart's place.
+    lblSemCurva->setVisible(curva_.pontos.empty());
+    area_->setVisible(!curva_.pontos.empty());
+    area_->update();
+}
+
+std::optional<curvas::DesenhoSistema> TfCurvaPerdaC::desenho(const curvas::QuadroTela& quadro) const
+{
+    return curvas::desenhoSistema(curva_.pontos, curva_.vazaoServico, curva_.qFator, curva_.hFator, quadro);
+}
+
+} // namespace vortiga::selecao

@@ -1,0 +1,519 @@
+// The characteristic-curve form: opened by the main form's command, its lists (models with curve
+// points, sizes of a model, speeds of a size at a frequency), the unit captions, the checks before
+// printing in their order with their defaults, the numbers read before the job, the sheet's values,
+// the printer set-up (cancelled: nothing printed) and a PDF, translation, and a screenshot.
+#include "app/CurvaCaracteristica.h"
+#include "app/TelaInicio.h"
+#include "catalogue/ListasSelecao.h"
+#include "db/Sql.h"
+#include "print/Impressao.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortiga;
+using app::TfCurvaCaracteristica;
+
+namespace {
+
+QStringList itens(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+void escolhe(QComboBox* c, const QString& texto)
+{
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + texto));
+    c->setCurrentIndex(i);
+}
+
+QWidget* janela(const char* nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(nome) && !w->testAttribute(Qt::WA_WState_Hidden))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TstCurvaCaracteristica : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QPointer<TfCurvaCaracteristica> f;
+
+    QStringList textos() const
+    {
+        QStringList r;
+        for (const auto& m : mensagens)
+            r << m.second;
+        return r;
+    }
+
+    TfCurvaCaracteristica* abre()
+    {
+        f = new TfCurvaCaracteristica;
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+    // WQB-ETA 32-160 at 60 Hz and 3500 rpm, 20 m³/h at 30 m, impeller 160 mm: every field valid.
+    void preenche()
+    {
+        escolhe(f->cbModelo, "WQB-ETA");
+        escolhe(f->cbFrequencia, "60");
+        escolhe(f->cbTamanho, "32-160");
+        escolhe(f->cbRotacao, "3500");
+        f->eRotacaoImpressao->setText("3450");
+        f->eVazao->setText("20");
+        f->eAltura->setText("30");
+        f->eVisc->setText("1");
+        f->eNPSHr->setText("3");
+        f->ediametro->setText("160");
+        f->eDiametro_ext->setText("165");
+        f->eTag->setText("B-201");
+        f->eItem->setText("3");
+        f->eProjeto->setText("Adutora Sul");
+        f->eNref->setText("P-77");
+        f->eSref->setText("C-12");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        teste::gravaMensagens(mensagens);
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        impressao::defineTratadorConfiguracao(nullptr);
+        delete f.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        banco.reset();
+    }
+
+    // ---- Opening -----------------------------------------------------------------------------------
+
+    void abertoPelaTelaPrincipal()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        mensagens.clear();
+        w.item("CurvaCaracteristica1")->trigger();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        f = qobject_cast<TfCurvaCaracteristica*>(janela("fCurvaCaracteristica"));
+        QVERIFY(f);
+        QVERIFY(!w.isEnabled());
+        QCOMPARE(f->windowTitle(), QString("Curva Característica"));
+        QVERIFY(f->windowState() & Qt::WindowMaximized);
+        QVERIFY(f->Imprimir->isDefault());
+        QCOMPARE(f->Imprimir->text(), QString("&Imprimir"));
+        QCOMPARE(f->BitBtn2->text(), QString("&Cancelar"));
+        QCOMPARE(f->BitBtn3->text(), QString("&Sair"));
+        QCOMPARE(f->BitBtn1->text(), QString("&Ajuda"));
+        // "&Sair" releases the form and enables the main form again.
+        f->BitBtn3->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.isNull());
+        QVERIFY(w.isEnabled());
+    }
+
+    void estadoInicial()
+    {
+        abre();
+        QCOMPARE(f->cbModelo->currentIndex(), -1);
+        QCOMPARE(f->cbTamanho->count(), 0);
+        QCOMPARE(itens(f->cbRotacao), QStringList({"3600", "1750", "1160", "880", "710", "560"}));
+        QVERIFY(f->cbRotacao->isEditable());
+        QCOMPARE(itens(f->cbFrequencia), QStringList({"50", "60"}));
+        QCOMPARE(f->cbFrequencia->currentIndex(), -1);
+        QCOMPARE(f->eVisc->maxLength(), 7);
+        QCOMPARE(f->rgUnid_Visc->itens(), QStringList({"SSU", "cSt"}));
+        QCOMPARE(f->rgUnid_Visc->itemIndex(), 0);
+        QCOMPARE(f->RadioGroup1->title(), QString("Idioma para Impressão"));
+        QCOMPARE(f->RadioGroup1->itens(), QStringList({"Português", "Espanhol", "Inglês"}));
+        QCOMPARE(f->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(f->RadioGroup2->title(), QString("Tipo de Impressora"));
+        QCOMPARE(f->RadioGroup2->itens(), QStringList({"Laser", "Jato de Tinta"}));
+        QCOMPARE(f->RadioGroup2->itemIndex(), 0);
+        // The first unit standard, with its captions.
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
+        QCOMPARE(f->lblQ1->text(), QString("m³/h"));
+        QCOMPARE(f->lblH1->text(), QString("m"));
+        QCOMPARE(f->lblH2->text(), QString("m"));
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        QCOMPARE(f->lblQ1->text(), QString("gpm"));
+        QCOMPARE(f->lblH1->text(), QString("ft"));
+        QCOMPARE(f->lblH2->text(), QString("ft"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // ---- Lists -------------------------------------------------------------------------------------
+
+    void listas_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+
+    void listas()
+    {
+        QFETCH(std::string, backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        // A model with a curve header but no points is not offered.
+        db::exec(banco->db(), "INSERT INTO CURVA_BOMBA (MODELO, TAMANHO, ROTACAO, FREQ, DIAM_ROTOR_INTERNO, "
+                              "DIAM_ROTOR_EXTERNO_CUR_BOM) VALUES ('AAA SEM PONTOS', '10-100', 3500, 60, 100, 100)");
+        abre();
+        const QStringList modelos = itens(f->cbModelo);
+        QVERIFY(modelos.contains("WQB-ETA"));
+        QVERIFY(modelos.contains("TORVEGOLT"));
+        QVERIFY(!modelos.contains("AAA SEM PONTOS"));
+        QCOMPARE(QStringList(modelos).removeDuplicates(), 0);
+        QCOMPARE(catalogo::ordenada(modelos), modelos);
+        QCOMPARE(f->cbModelo->currentIndex(), -1);
+
+        escolhe(f->cbModelo, "WQB-ETA");
+        const QStringList tamanhos = itens(f->cbTamanho);
+        QCOMPARE(tamanhos.first(), QString("100-200"));
+        QVERIFY(tamanhos.contains("32-160") && tamanhos.contains("125-250"));
+        QCOMPARE(f->cbTamanho->currentIndex(), -1);
+
+        struct Caso {
+            const char* frequencia;
+            const char* tamanho;
+            QStringList rotacoes;
+        };
+        const Caso casos[] = {{"60", "32-160", {"1750", "3500"}},
+                              {"50", "32-160", {"1450", "2900"}},
+                              {"60", "125-250", {"1160", "1750"}}};
+        for (const Caso& c : casos) {
+            escolhe(f->cbFrequencia, c.frequencia);
+            escolhe(f->cbTamanho, c.tamanho);
+            QCOMPARE(itens(f->cbRotacao), c.rotacoes);
+            QCOMPARE(f->cbRotacao->currentIndex(), -1);
+            QCOMPARE(f->cbRotacao->currentText(), QString());
+        }
+        // A new frequency with a size chosen reads that size's speeds again.
+        escolhe(f->cbFrequencia, "50");
+        QCOMPARE(itens(f->cbRotacao), QStringList({"960", "1450"}));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        delete f.data();
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>();
+    }
+
+    void tamanhoSemFrequenciaPedeAFrequencia()
+    {
+        abre();
+        escolhe(f->cbModelo, "WQB-ETA");
+        escolhe(f->cbTamanho, "32-160");
+        QCOMPARE(textos(), QStringList{"Frequência obrigatória"});
+        QCOMPARE(itens(f->cbRotacao), QStringList({"3600", "1750", "1160", "880", "710", "560"}));
+    }
+
+    void cancelarRefazAsListasEMantemOsTextos()
+    {
+        abre();
+        preenche();
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        f->BitBtn2->click();
+        QCOMPARE(f->cbModelo->currentIndex(), -1);
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
+        QCOMPARE(f->lblQ1->text(), QString("m³/h"));
+        QCOMPARE(f->eVazao->text(), QString("20"));
+        QCOMPARE(f->eNref->text(), QString("P-77"));
+    }
+
+    // ---- Checks ------------------------------------------------------------------------------------
+
+    void verificacoesNaOrdem()
+    {
+        abre();
+        int configuracoes = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter&) {
+            ++configuracoes;
+            return false;
+        });
+        // Each step fills what the previous message asked for.
+        const std::pair<QString, std::function<void()>> passos[] = {
+            {"Modelo de bomba obrigatório", [&] { escolhe(f->cbModelo, "WQB-ETA"); }},
+            {"Tamanho da bomba obrigatório", [&] { f->cbTamanho->setCurrentIndex(f->cbTamanho->findText("32-160")); }},
+            {"Rotação obrigatória", [&] { f->cbRotacao->setEditText("3500"); }},
+            {"Frequência obrigatória",
+             [&] {
+                 escolhe(f->cbFrequencia, "60"); // the size's speeds are read: none chosen
+                 f->cbRotacao->setEditText("3500");
+             }},
+            {"Diametro obrigatório", [&] { f->ediametro->setText("160"); }},
+            {"Vazão obrigatória", [&] { f->eVazao->setText("20"); }},
+            {"Rotação Impres. obrigatória", [&] { f->eRotacaoImpressao->setText("3500"); }},
+        };
+        for (const auto& [mensagem, corrige] : passos) {
+            mensagens.clear();
+            f->Imprimir->click();
+            QCOMPARE(textos(), QStringList{mensagem});
+            corrige();
+        }
+        f->eAltura->setText("30");
+        mensagens.clear();
+        f->Imprimir->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        QCOMPARE(configuracoes, 1); // the set-up is reached only when every check passed
+    }
+
+    void valoresPadrao()
+    {
+        struct Caso {
+            const char* externo;
+            const char* esperadoExterno;
+        };
+        for (const Caso& c : {Caso{"", "160"}, Caso{"0", "160"}, Caso{"170", "170"}}) {
+            abre();
+            preenche();
+            f->eDiametro_ext->setText(c.externo);
+            for (QLineEdit* e : {f->eTag, f->eItem, f->eVisc, f->eNPSHr})
+                e->clear();
+            const auto folha = f->folhaImpressao();
+            QVERIFY2(folha, qPrintable(textos().join(" | ")));
+            QCOMPARE(f->eDiametro_ext->text(), QString(c.esperadoExterno));
+            QCOMPARE(f->eTag->text(), QString("1"));
+            QCOMPARE(f->eItem->text(), QString("1"));
+            QCOMPARE(f->eVisc->text(), QString("1"));
+            QCOMPARE(f->eNPSHr->text(), QString("10"));
+            QCOMPARE(folha->cabecalho.diametro, QString(c.esperadoExterno) + "/160");
+            QCOMPARE(folha->argumentos.diamExterno, QString(c.esperadoExterno).toInt());
+            QCOMPARE(folha->argumentos.linha, 1);
+            QCOMPARE(folha->argumentos.viscosidade, 1.0);
+            delete f.data();
+        }
+        // A check that fails afterwards keeps the defaults already given.
+        abre();
+        preenche();
+        f->eTag->clear();
+        f->eRotacaoImpressao->clear();
+        QVERIFY(!f->folhaImpressao());
+        QCOMPARE(f->eTag->text(), QString("1"));
+    }
+
+    void numeroInvalidoNomeadoAntesDaImpressao_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("interno") << "ediametro" << "16o" << "O valor de \"Rotor Diam. Int.\" não é um número inteiro maior que zero: \"16o\".";
+        QTest::newRow("externo") << "eDiametro_ext" << "-5" << "O valor de \"Rotor Diam. Ext.\" não é um número inteiro maior que zero: \"-5\".";
+        QTest::newRow("curva") << "cbRotacao" << "3500,5" << "O valor de \"Rotação Curva\" não é um número inteiro maior que zero: \"3500,5\".";
+        QTest::newRow("impressao") << "eRotacaoImpressao" << "0" << "O valor de \"Rotação Impres.\" não é um número inteiro maior que zero: \"0\".";
+        QTest::newRow("vazao") << "eVazao" << "2O" << "O valor de \"Vazão\" não é um número: \"2O\".";
+        QTest::newRow("altura vazia") << "eAltura" << "" << "O valor de \"Altura\" não é um número: \"\".";
+        QTest::newRow("viscosidade") << "eVisc" << "1.2.3" << "O valor de \"Viscosidade\" não é um número: \"1.2.3\".";
+        QTest::newRow("item") << "eItem" << "x" << "O valor de \"Item\" não é um número inteiro: \"x\".";
+    }
+
+    void numeroInvalidoNomeadoAntesDaImpressao()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        abre();
+        preenche();
+        int configuracoes = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter&) {
+            ++configuracoes;
+            return true;
+        });
+        if (auto* e = f->findChild<QLineEdit*>(campo); e && campo != "cbRotacao")
+            e->setText(texto);
+        else
+            f->cbRotacao->setEditText(texto);
+        f->Imprimir->click();
+        QCOMPARE(textos(), QStringList{mensagem});
+        QCOMPARE(configuracoes, 0);
+    }
+
+    // ---- The sheet ---------------------------------------------------------------------------------
+
+    void valoresDaFolha_data()
+    {
+        QTest::addColumn<int>("impressora");
+        QTest::addColumn<int>("divisor");
+        QTest::newRow("laser") << 0 << 1;
+        QTest::newRow("jato de tinta") << 1 << 2;
+    }
+
+    void valoresDaFolha()
+    {
+        QFETCH(int, impressora);
+        QFETCH(int, divisor);
+        abre();
+        preenche();
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        f->rgUnid_Visc->setItemIndex(1);
+        f->RadioGroup1->setItemIndex(2);
+        f->RadioGroup2->setItemIndex(impressora);
+        const auto folha = f->folhaImpressao();
+        QVERIFY2(folha, qPrintable(textos().join(" | ")));
+        const curvas::CabecalhoFolhaCurva& h = folha->cabecalho;
+        QCOMPARE(h.origem, curvas::CabecalhoFolhaCurva::Origem::FormularioCaracteristica);
+        QCOMPARE(h.nRef, QString("P-77"));
+        QCOMPARE(h.sRef, QString("C-12"));
+        QCOMPARE(h.item, QString("3"));
+        QCOMPARE(h.tag, QString("B-201"));
+        QCOMPARE(h.projeto, QString("Adutora Sul"));
+        QCOMPARE(h.bomba, QString("WQB-ETA 32-160"));
+        QCOMPARE(h.vazao, QString("20"));
+        QCOMPARE(h.unidadeVazao, QString("gpm"));
+        QCOMPARE(h.altura, QString("30"));
+        QCOMPARE(h.unidadeAltura, QString("ft"));
+        QCOMPARE(h.npsh, QString("3"));
+        QCOMPARE(h.rotacao, QString("3450"));
+        QCOMPARE(h.diametro, QString("165/160"));
+        QCOMPARE(h.viscosidade, QString("1"));
+        QCOMPARE(h.unidadeViscosidade, QString("cSt"));
+        QCOMPARE(h.idioma, 2);
+        QCOMPARE(h.divisor, divisor);
+        const curvas::ArgumentosFolhaSelecao& a = folha->argumentos;
+        QCOMPARE(a.numProposta, QString("P-77"));
+        QCOMPARE(a.versao, QString("0"));
+        QCOMPARE(a.linha, 3);
+        QCOMPARE(a.tamanho, QString("32-160"));
+        QCOMPARE(a.modelo, QString("WQB-ETA"));
+        QVERIFY(a.area == curvas::kAreaPadrao);
+        QCOMPARE(a.diamInterno, 160);
+        QCOMPARE(a.diamExterno, 165);
+        QCOMPARE(a.rotacaoCurva, 3500);
+        QCOMPARE(a.rotacaoImpressao, 3450);
+        QCOMPARE(a.vazao, 20.0);
+        QCOMPARE(a.altura, 30.0);
+        QCOMPARE(a.viscosidade, 1.0);
+        QCOMPARE(a.idioma, 2);
+        QCOMPARE(a.divisor, divisor);
+        QCOMPARE(a.padraoUnitario, QString("US"));
+        QCOMPARE(a.frequencia, QString("60"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void viscosidadeCorrigidaNoPontoEmUnidadesBase()
+    {
+        abre();
+        preenche();
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        f->eVazao->setText("440");  // gpm
+        f->eAltura->setText("164"); // ft
+        f->eVisc->setText("500");
+        f->rgUnid_Visc->setItemIndex(0);
+        const auto folha = f->folhaImpressao();
+        QVERIFY(folha);
+        const auto esperado =
+            hidraulica::Correcao_Viscosidade(banco->db(), "SSU", 164 * 0.3048, 440 * 0.22712471, 500);
+        QVERIFY(folha->argumentos.fatores == esperado);
+        QVERIFY(esperado[0] < 1); // a real correction, not the neutral factors
+    }
+
+    void cancelarAConfiguracaoNaoImprime()
+    {
+        abre();
+        preenche();
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("cancelada.pdf");
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return false;
+        });
+        f->Imprimir->click();
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    void imprimeEmPdf()
+    {
+        abre();
+        preenche();
+        f->RadioGroup2->setItemIndex(1);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("caracteristica.pdf");
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+        f->Imprimir->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // ---- Language and help -------------------------------------------------------------------------
+
+    void idiomaDaInterfaceEIdiomaDeImpressao()
+    {
+        sessao().Idioma_Sistema = 1;
+        abre();
+        QCOMPARE(f->RadioGroup2->title(), QString("Tipo de Impresora"));
+        QCOMPARE(f->RadioGroup2->botao(1)->text(), QString("Chorro de Tinta"));
+        QCOMPARE(f->findChild<QLabel*>("lblRotacao")->text(), QString("Rotación Curva"));
+        QCOMPARE(f->Imprimir->text(), QString("&Imprimir"));
+        QCOMPARE(f->lblQ1->text(), QString("m³/h"));
+        // The print language is the form's own choice, not the interface's.
+        QCOMPARE(f->Idioma_Impressao, 0);
+        f->RadioGroup1->setItemIndex(2);
+        QCOMPARE(f->Idioma_Impressao, 2);
+    }
+
+    void ajudaAbreAJanelaDeAjuda()
+    {
+        abre();
+        f->BitBtn1->click();
+        QWidget* ajuda = janela("Ajuda");
+        QVERIFY(ajuda);
+        ajuda->close();
+    }
+
+    void capturas()
+    {
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (pasta.isEmpty())
+            QSKIP("VORTIGA_CAPTURAS is not set");
+        QDir().mkpath(pasta);
+        abre();
+        f->showNormal();
+        f->resize(1280, 800);
+        preenche();
+        QCoreApplication::processEvents();
+        QVERIFY(f->grab().save(QDir(pasta).filePath("curva_caracteristica.png")));
+    }
+};
+
+QTEST_MAIN(TstCurvaCaracteristica)
+#include "tst_curva_caracteristica.moc"

@@ -1,0 +1,307 @@
+// The system-curve view: opened by the total-head form's "Cur&va" after the line's curve was
+// written, the points read in order, point A on the curve at the duty flow, the numbers in the
+// duty-point form's unit standard, a line without a curve, a curve whose flows are all 0, hiding
+// and release with the selection, and a screenshot.
+#include "db/Sql.h"
+#include "hydraulics/PerdaCarga.h"
+#include "selection/Amt.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/CurvaPerdaC.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "text/Texto.h"
+#include "ui/RadioGroup.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace vortiga;
+using namespace vortiga::selecao;
+using namespace vortiga::hidraulica;
+
+class TstCurvaPerda : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    std::unique_ptr<QWidget> principal;
+    ContextoSelecao* ctx = nullptr;
+    const ChaveLinha linha{"PROJETISTA", "0", 1};
+
+    // A designer's selection on the scratch proposal in unit standard `padrao`, duty flow `vazao`;
+    // the total-head form, shown.
+    TfAmt* abre(const QString& vazao, const QString& padrao = "SI")
+    {
+        ctx = ContextoSelecao::cria(principal.get());
+        TfSelecaoEquip* duty = ctx->fSelecaoEquip;
+        duty->abreParaProposta("PROJETISTA", "0", "1", "RE", true);
+        const int i = duty->cbNome_Padrao_Unitario->findText(padrao);
+        if (i < 0)
+            return nullptr;
+        duty->cbNome_Padrao_Unitario->setCurrentIndex(i);
+        duty->eDensidade->setText("1");
+        duty->eVazao->setText(vazao);
+        duty->eVazaoExit();
+        auto* a = qobject_cast<TfAmt*>(ctx->fAmt.data());
+        if (a) {
+            a->show();
+            QCoreApplication::processEvents();
+        }
+        return a;
+    }
+
+    TfCurvaPerdaC* vista() const { return qobject_cast<TfCurvaPerdaC*>(ctx->fCurvaPerdaC.data()); }
+
+    static void instalacao(TfAmt* a, int metodo)
+    {
+        a->eDesnivel_Recalque->setText("20");
+        a->eDesnivel_Succao->setText("5");
+        a->rgTipo_Desnivel_Succao->setItemIndex(0);
+        a->rgMetodo->setItemIndex(metodo);
+        a->btnGravarClick();
+    }
+
+    static void formula(TfAmt* a, const QString& texto)
+    {
+        instalacao(a, MetodoFormula);
+        a->dbmFormula->setPlainText(texto);
+    }
+
+    // A Hazen-Williams line of the demo tables: 100 m of used cast iron and two bends, 100 mm.
+    static void linhaHazenWilliams(TfAmt* a)
+    {
+        instalacao(a, MetodoHazenWilliams);
+        for (const auto& [acessorio, nome, quantidade] :
+             {std::tuple{false, "FERRO FUNDIDO USADO", "100"}, std::tuple{true, "CURVA DE 90", "2"}}) {
+            a->cbSegmento->setEditText("1");
+            if (a->cbDiametro->isEnabled())
+                a->cbDiametro->setCurrentIndex(a->cbDiametro->findText("100"));
+            a->btnComponentesClick();
+            a->cbTipo->setCurrentIndex(acessorio ? 0 : 1);
+            a->cbComponente->setCurrentIndex(a->cbComponente->findText(QString::fromUtf8(nome)));
+            a->eQuantidade->setText(quantidade);
+            a->btnGravarCompClick();
+        }
+    }
+
+    QStringList numeros(const std::vector<curvas::Rotulo>& r) const
+    {
+        QStringList t;
+        for (const auto& x : r)
+            t << QString::fromStdString(x.texto);
+        return t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        teste::gravaMensagens(mensagens);
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        sessao().Ultimo_Login = "Vortiga";
+        mensagens.clear();
+        principal = std::make_unique<QWidget>();
+    }
+
+    void cleanup()
+    {
+        teste::liberaSelecao();
+        ctx = nullptr;
+        principal.reset();
+        banco.reset();
+    }
+
+    void curvaDaLinhaHazenWilliams()
+    {
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        QVERIFY(a->btnCurva->isEnabled());
+        QVERIFY(vista());
+        QVERIFY(!vista()->isVisible());
+        linhaHazenWilliams(a);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        a->btnCurva->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+
+        TfCurvaPerdaC* v = vista();
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->objectName(), QString("fCurvaPerdaC"));
+        QCOMPARE(v->windowTitle(), QString("Visualização da curva"));
+        QVERIFY(v->windowState() & Qt::WindowMaximized);
+        QVERIFY(v->lblSemCurva->isHidden());
+
+        // The six stored points, in their order: flows 0, 38, ... 190.
+        const auto guardados = carregaCurva(banco->db(), linha);
+        const CurvaSistemaLida& c = v->curva();
+        QCOMPARE(int(c.pontos.size()), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(c.pontos[i].x, 38.0 * i);
+            QCOMPARE(c.pontos[i].y, guardados[i].altura);
+        }
+        QVERIFY(c.vazaoServico && *c.vazaoServico == 150);
+        QCOMPARE(c.unidadeVazao, QString("m³/h"));
+
+        const auto d = v->desenho();
+        QVERIFY(d);
+        QCOMPARE(numeros(d->numerosVazao),
+                 QStringList({"0", "19", "38", "57", "76", "95", "114", "133", "152", "171", "190"}));
+        // Point A on the curve at the duty flow: the total head the form computed there.
+        QVERIFY(d->alturaA && d->pontoA && d->marcadorA);
+        QVERIFY(std::abs(*d->alturaA - paraNumero(a->eAmt->text())) < 0.02 * paraNumero(a->eAmt->text()));
+        QVERIFY(*d->alturaA > c.pontos[3].y && *d->alturaA < c.pontos[4].y);
+        QCOMPARE(d->pontoA->x, d->grafico.pixel(150, 0).x);
+        for (const auto& l : d->curva)
+            for (const curvas::Pixel& p : l)
+                QVERIFY(d->grafico.dentro(p));
+
+        v->resize(1280, 800);
+        QCOMPARE(v->grab().size(), QSize(1280, 800));
+    }
+
+    void padraoUSDivideOsNumeros()
+    {
+        TfAmt* a = abre("150", "US");
+        QVERIFY(a);
+        formula(a, "10+0,001*q*q");
+        a->btnCurvaClick();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        const CurvaSistemaLida& c = vista()->curva();
+        QCOMPARE(c.unidadeVazao, QString("gpm"));
+        QCOMPARE(c.unidadeAltura, QString("ft"));
+        QCOMPARE(c.pontos.back().x, 190.0); // stored in m³/h
+        const auto d = vista()->desenho();
+        QVERIFY(d);
+        // 190 m³/h = 836.5 gpm; heads up to 46 m = 150.9 ft, in steps of 30 ft.
+        QCOMPARE(d->numerosVazao.back().texto, std::string("837"));
+        QCOMPARE(numeros(d->numerosAltura), QStringList({"0", "30", "60", "90", "120", "150"}));
+        QVERIFY(d->pontoA);
+    }
+
+    void semCurvaDizQueNaoFoiCalculada()
+    {
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        // Without a method nothing is written and the view is not shown.
+        a->btnCurvaClick();
+        QCOMPARE(mensagens.value(0).second, QString("Método de cálculo obrigatório."));
+        QVERIFY(!vista()->isVisible());
+        // Shown anyway, it says so and draws no chart.
+        vista()->show();
+        QVERIFY(!vista()->lblSemCurva->isHidden());
+        QCOMPARE(vista()->lblSemCurva->text(), QString("Curva do sistema não calculada."));
+        QVERIFY(vista()->curva().pontos.empty());
+        QVERIFY(!vista()->desenho());
+        vista()->resize(900, 600);
+        QCOMPARE(vista()->grab().size(), QSize(900, 600));
+    }
+
+    void vazoesTodasZeroNaoQuebram()
+    {
+        // A duty flow under 2 m³/h gives the step 0: every point at flow 0.
+        TfAmt* a = abre("1,5");
+        QVERIFY(a);
+        formula(a, "10+q");
+        a->btnCurvaClick();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        const CurvaSistemaLida& c = vista()->curva();
+        QCOMPARE(int(c.pontos.size()), 6);
+        for (const auto& p : c.pontos)
+            QCOMPARE(p.x, 0.0);
+        const auto d = vista()->desenho();
+        QVERIFY(d);
+        QCOMPARE(d->grafico.qPasso, 1.0);
+        QVERIFY(d->grafico.dH >= 1);
+        QVERIFY(!d->pontoA);
+        for (const auto& l : d->curva)
+            for (const curvas::Pixel& p : l)
+                QCOMPARE(p.x, d->grafico.quadro.x0);
+        vista()->resize(900, 600);
+        QCOMPARE(vista()->grab().size(), QSize(900, 600));
+    }
+
+    void curvaReescritaComAVistaAberta()
+    {
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        formula(a, "10+0,001*q*q");
+        a->btnCurvaClick();
+        QVERIFY(std::abs(vista()->curva().pontos.back().y - 46.1) < 1e-4); // stored in single precision
+        a->dbmFormula->setPlainText("20+0,002*q*q");
+        a->btnCurvaClick();
+        QVERIFY(vista()->isVisible());
+        QVERIFY(std::abs(vista()->curva().pontos.back().y - 92.2) < 1e-4);
+    }
+
+    void voltarEscondeELiberadaComASelecao()
+    {
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        formula(a, "10+0,001*q*q");
+        a->btnCurvaClick();
+        QPointer<TfCurvaPerdaC> v = vista();
+        QVERIFY(v->isVisible());
+        v->btnVoltar->click();
+        QVERIFY(!v->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!v.isNull()); // hidden, kept
+        ctx->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(v.isNull());
+        ctx = nullptr;
+    }
+
+    void capturas()
+    {
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (pasta.isEmpty())
+            QSKIP("VORTIGA_CAPTURAS is not set");
+        QDir().mkpath(pasta);
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        linhaHazenWilliams(a);
+        a->btnCurvaClick();
+        TfCurvaPerdaC* v = vista();
+        v->showNormal();
+        v->resize(1280, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_sistema.png")));
+        teste::liberaSelecao();
+
+        a = abre("150", "US");
+        QVERIFY(a);
+        formula(a, "10+0,001*q*q");
+        a->btnCurvaClick();
+        v = vista();
+        v->showNormal();
+        v->resize(1000, 650);
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_sistema_us.png")));
+        teste::liberaSelecao();
+
+        db::exec(banco->db(), "DELETE FROM CURVA_PERDA_CARGA");
+        QVERIFY(abre("150"));
+        v = vista();
+        v->showNormal();
+        v->resize(1000, 650);
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_sistema_vazia.png")));
+    }
+};
+
+QTEST_MAIN(TstCurvaPerda)
+#include "tst_curva_perda.moc"
