@@ -409,6 +409,11 @@ private slots:
         botao(v, "BitBtn4")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
         QVERIFY(QFileInfo(pdf).size() > 0);
+        if (const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS"); !capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            QFile::remove(QDir(capturas).filePath("curva-folha.pdf"));
+            QFile::copy(pdf, QDir(capturas).filePath("curva-folha.pdf"));
+        }
         QCOMPARE(int(sessao().Idioma_Impressao), 2);
         QCOMPARE(ctx->fSelecaoEquip->ComboBox2->currentText(), QString("0"));
         QVERIFY(v->findChild<QFrame*>("PImpressao")->isHidden());
