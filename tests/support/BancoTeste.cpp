@@ -2,6 +2,8 @@
 
 #include "db/Sql.h"
 
+#include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,6 +26,29 @@ static QString env(const char* nome, const char* padrao)
     return QString::fromLocal8Bit(v && *v ? v : padrao);
 }
 
+// Test programs run side by side on one server: each process works in a database of its own,
+// created (afresh) from the configured one the first time the process needs it.
+static QString bancoDoProcesso(const db::AliasConfig& base)
+{
+    static QString nome;
+    if (!nome.isEmpty())
+        return nome;
+    const QString proprio = base.database + QStringLiteral("_p") + QString::number(QCoreApplication::applicationPid());
+    db::AliasConfig cfg = base;
+    cfg.alias = QStringLiteral("teste_criacao");
+    const db::OpenResult r = db::openAlias(cfg);
+    if (!r.ok)
+        throw std::runtime_error(r.message.toStdString());
+    {
+        const QSqlDatabase d = QSqlDatabase::database(cfg.alias);
+        db::exec(d, QStringLiteral("DROP DATABASE IF EXISTS ") + proprio + QStringLiteral(" WITH (FORCE)"));
+        db::exec(d, QStringLiteral("CREATE DATABASE ") + proprio);
+    }
+    db::closeAlias(cfg.alias);
+    nome = proprio;
+    return nome;
+}
+
 BancoTeste::BancoTeste(const std::string& backend, bool criar, const QString& alias) : alias_(alias)
 {
     cfg_.alias = alias;
@@ -33,6 +58,7 @@ BancoTeste::BancoTeste(const std::string& backend, bool criar, const QString& al
         cfg_.port = env("PGPORT", "5432").toInt();
         cfg_.user = env("PGUSER", "postgres");
         cfg_.database = env("PGDATABASE", "vortiga_test");
+        cfg_.database = bancoDoProcesso(cfg_);
     } else {
         cfg_.file = dir_.filePath(QStringLiteral("vortiga.db"));
     }
