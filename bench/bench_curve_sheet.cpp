@@ -2,40 +2,20 @@
 // database: time to record it on a canvas, to write it as a PDF and to render it as a 150-dpi
 // picture. With a path as first argument, one sheet is also written there as a PDF.
 // Runs on the offscreen platform unless another is chosen.
+#include "BenchComum.h"
 #include "curves/FolhaCaracteristica.h"
-#include "db/Connection.h"
-#include "db/Schema.h"
 #include "print/Impressao.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace vortiga;
+using bench::mede;
+using bench::Tempos;
 
 namespace {
-
-struct Tempos {
-    double minimo = 0, mediana = 0;
-};
-
-Tempos mede(const std::function<void()>& f, int vezes)
-{
-    std::vector<double> t;
-    for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer c;
-        c.start();
-        f();
-        t.push_back(c.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return {t.front(), t[t.size() / 2]};
-}
 
 curvas::ArgumentosFolhaSelecao argumentos()
 {
@@ -86,18 +66,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
-    db::AliasConfig cfg;
-    cfg.alias = QStringLiteral("bench_folha");
-    cfg.file = dir.filePath(QStringLiteral("bench.db"));
-    if (!db::openAlias(cfg).ok) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(cfg.file));
+    const bench::BancoBench banco(QStringLiteral("bench_folha"));
+    if (!banco.aberto())
         return 1;
-    }
-    QSqlDatabase db = db::database(cfg.alias);
-    db::OpcoesCarga o;
-    o.pastaDados = dir.path();
-    db::atualizaBanco(db, o);
+    banco.cria();
+    const QSqlDatabase db = banco.db();
 
     const curvas::ArgumentosFolhaSelecao a = argumentos();
     const QString erro = curvas::verificaFolhaSelecao(db, a);
@@ -130,7 +103,7 @@ int main(int argc, char* argv[])
             comandos = g.comandos().size();
         },
         vezes);
-    const QString pdf = dir.filePath(QStringLiteral("folha.pdf"));
+    const QString pdf = QDir(banco.pasta()).filePath(QStringLiteral("folha.pdf"));
     bool ok = true;
     const Tempos emPdf = mede([&] { ok = impressao::salvaPdf(pdf, desenho) && ok; }, vezes);
     int largura = 0;
@@ -145,7 +118,5 @@ int main(int argc, char* argv[])
     std::printf("  recorded on a canvas:  min %8.2f ms   median %8.2f ms per sheet\n", gravado.minimo, gravado.mediana);
     std::printf("  PDF (600 dpi, A4):     min %8.2f ms   median %8.2f ms per sheet\n", emPdf.minimo, emPdf.mediana);
     std::printf("  picture (150 dpi, A4): min %8.2f ms   median %8.2f ms per sheet\n", emImagem.minimo, emImagem.mediana);
-    db = QSqlDatabase();
-    db::closeAlias(cfg.alias);
     return 0;
 }

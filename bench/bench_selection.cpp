@@ -1,34 +1,19 @@
 // Selection run over a generated series of 500 sizes, against the time of merely reading the
 // same catalogue rows; and the run over the demo catalogue's largest series.
+#include "BenchComum.h"
 #include "catalogue/CatalogoDemo.h"
 #include "catalogue/CatalogoSerie.h"
-#include "db/Connection.h"
-#include "db/Schema.h"
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 using namespace vortiga;
 
-static double mediana(const std::function<void()>& f, int vezes)
-{
-    std::vector<double> t;
-    for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer c;
-        c.start();
-        f();
-        t.push_back(c.nsecsElapsed() / 1e6);
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
+static double mediana(const std::function<void()>& f, int vezes) { return bench::mede(f, vezes).mediana; }
 
 static hidraulica::EntradaSelecao entrada(const QSqlDatabase& db, const QString& modelo)
 {
@@ -51,20 +36,13 @@ static hidraulica::EntradaSelecao entrada(const QSqlDatabase& db, const QString&
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    db::AliasConfig cfg;
-    cfg.alias = QStringLiteral("bench");
-    cfg.file = dir.filePath(QStringLiteral("bench.db"));
-    if (!db::openAlias(cfg).ok) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(cfg.file));
+    const bench::BancoBench banco(QStringLiteral("bench"));
+    if (!banco.aberto())
         return 1;
-    }
-    QSqlDatabase db = db::database(cfg.alias);
     QElapsedTimer t;
     t.start();
-    db::OpcoesCarga o;
-    o.pastaDados = dir.path();
-    db::atualizaBanco(db, o);
+    banco.cria();
+    const QSqlDatabase db = banco.db();
     std::printf("new database with the demo catalogue: %.0f ms\n", t.nsecsElapsed() / 1e6);
     t.restart();
     catalogo::geraCatalogoGrande(db, 1, 500, QStringLiteral("GEN"));
@@ -106,7 +84,5 @@ int main(int argc, char* argv[])
         std::printf("demo series %s, %zu sizes (%zu accepted): %8.2f ms\n", qPrintable(m), n, ok, tDemo);
     }
     std::printf("ratio selection/read: %.2f\n", leitura > 0 ? selecao / leitura : 0.0);
-    db = QSqlDatabase();
-    db::closeAlias(cfg.alias);
     return 0;
 }

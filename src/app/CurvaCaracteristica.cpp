@@ -64,26 +64,6 @@ QStringList rotacoesDoTamanho(const QSqlDatabase& db, const QString& modelo, con
                            {modelo, tamanho, frequencia}));
 }
 
-QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(editavel);
-    if (editavel)
-        c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(140);
-    return c;
-}
-
-ui::RadioGroup* novoGrupo(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, int colunas)
-{
-    auto* g = new ui::RadioGroup(titulo, itens, colunas, pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setItens(g->itens()); // names the items after the group
-    g->setItemIndex(0);
-    return g;
-}
-
 void defineUnidade(QLabel* rotulo, const QString& texto)
 {
     rotulo->setProperty(kOriginal, texto);
@@ -122,7 +102,7 @@ void TfCurvaCaracteristica::monta()
         return e;
     };
     auto combo = [this](const char* nome, bool editavel) {
-        auto* c = novoCombo(this, nome, editavel);
+        auto* c = ui::novoCombo(this, nome, editavel);
         c->setFixedWidth(kLargura);
         return c;
     };
@@ -154,7 +134,7 @@ void TfCurvaCaracteristica::monta()
     lblH1 = unidade("lblH1");
     eVisc = edit("eVisc");
     eVisc->setMaxLength(7);
-    rgUnid_Visc = novoGrupo(this, "rgUnid_Visc", QString(), {QStringLiteral("SSU"), QStringLiteral("cSt")}, 2);
+    rgUnid_Visc = ui::novoGrupo(this, "rgUnid_Visc", QString(), {QStringLiteral("SSU"), QStringLiteral("cSt")}, 2, 0);
     rgUnid_Visc->setFlat(true);
     rgUnid_Visc->layout()->setContentsMargins(0, 0, 0, 0);
     eNPSHr = edit("eNPSHr");
@@ -201,10 +181,10 @@ void TfCurvaCaracteristica::monta()
         direita->addWidget(campo, r, 1);
         ++r;
     }
-    RadioGroup1 = novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma para Impressão"),
-                            {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 1);
-    RadioGroup2 = novoGrupo(this, "RadioGroup2", QStringLiteral("Tipo de Impressora"),
-                            {QStringLiteral("Laser"), QStringLiteral("Jato de Tinta")}, 1);
+    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma para Impressão"),
+                                {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 1, 0);
+    RadioGroup2 = ui::novoGrupo(this, "RadioGroup2", QStringLiteral("Tipo de Impressora"),
+                                {QStringLiteral("Laser"), QStringLiteral("Jato de Tinta")}, 1, 0);
     auto* grupos = new QHBoxLayout;
     grupos->addWidget(RadioGroup1, 1, Qt::AlignTop);
     grupos->addWidget(RadioGroup2, 1, Qt::AlignTop);

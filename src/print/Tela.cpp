@@ -31,11 +31,11 @@ int numeroDaCor(const QColor& cor)
 Tela::Tela(QPainter& pintor, int divisor, Orientacao orientacao) : p_(pintor), orientacao_(orientacao)
 {
     iniciaRecursosImpressao();
-    defineDivisor(divisor);
     if (QPaintDevice* d = p_.device()) {
-        escalaX_ = d->logicalDpiX() / double(kDpiTela);
-        escalaY_ = d->logicalDpiY() / double(kDpiTela);
+        dpiX_ = d->logicalDpiX();
+        dpiY_ = d->logicalDpiY();
     }
+    defineDivisor(divisor);
     p_.setRenderHint(QPainter::Antialiasing, false);
     aplicaCaneta();
     aplicaPincel();
@@ -43,7 +43,16 @@ Tela::Tela(QPainter& pintor, int divisor, Orientacao orientacao) : p_(pintor), o
     logotipo_ = logotipoPadrao();
 }
 
-void Tela::defineDivisor(int divisor) { divisor_ = divisor < 1 ? 1 : divisor; }
+void Tela::defineDivisor(int divisor)
+{
+    divisor_ = divisor < 1 ? 1 : divisor;
+    // Divided coordinates are the device units of a printer of 600 / divisor dpi (an ink-jet
+    // printer of 300 dpi for the divisor 2), so the page keeps its size on paper.
+    escalaX_ = dpiX_ * divisor_ / double(kDpiTela);
+    escalaY_ = dpiY_ * divisor_ / double(kDpiTela);
+    if (p_.isActive())
+        aplicaCaneta();
+}
 
 QPoint Tela::paraDispositivo(int x, int y) const
 {
@@ -112,7 +121,7 @@ void Tela::logotipoNatural(int x, int y)
 {
     if (logotipo_.isNull())
         return;
-    // One picture pixel per printer unit of the laser printer, whatever the divisor.
+    // One picture pixel per device unit of the printer the divisor stands for.
     const QPoint canto = paraDispositivo(x, y);
     p_.drawImage(QRectF(canto, QSizeF(logotipo_.width() * escalaX_, logotipo_.height() * escalaY_)), logotipo_);
 }

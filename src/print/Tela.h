@@ -1,8 +1,9 @@
 #pragma once
 // Printer canvas of the printed sheets. Sheets draw in printer units of a 600-dpi laser printer
 // (A4 portrait is 4961 x 7016 units); every coordinate is divided, as a whole number cut towards
-// zero, by the printer divisor (1 laser, 2 ink-jet) just before it is drawn, and the divided
-// value is then mapped from 600 dpi to the resolution of the device behind the painter.
+// zero, by the printer divisor (1 laser, 2 ink-jet) just before it is drawn; the divided value
+// is a unit of a 600 / divisor dpi printer (300 dpi for the ink-jet), mapped to the resolution
+// of the device behind the painter, so the page keeps its size on paper.
 // The canvas draws on a page its caller opened; it opens, ends or aborts no job and starts no page.
 #include "curves/Canvas.h"
 
@@ -53,7 +54,7 @@ public:
     // Undivided page size in printer units.
     QSize tamanhoPagina() const { return tamanhoA4(orientacao_); }
     Orientacao orientacao() const { return orientacao_; }
-    // Device units per (divided) printer unit: device dpi / 600.
+    // Device units per (divided) printer unit: device dpi x divisor / 600.
     double escala() const { return escalaX_; }
     // Device point of an undivided coordinate pair: divided, then mapped to the device.
     QPoint paraDispositivo(int x, int y) const;
@@ -76,7 +77,7 @@ public:
     // Copy of the whole picture stretched into the rectangle (x1, y1) to (x2, y2).
     void copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura);
     // The maker's logo (`logotipoPadrao()` unless replaced) stretched into a rectangle, or at its
-    // own size: one picture pixel per printer unit, not reduced by the divisor.
+    // own size: one picture pixel per device unit of the printer (600 dpi, or 300 for the ink-jet).
     void logotipo(int x1, int y1, int x2, int y2) override;
     void logotipoNatural(int x, int y) override;
     void defineLogotipo(const QImage& figura) { logotipo_ = figura; }
@@ -117,6 +118,8 @@ private:
     QPainter& p_;
     int divisor_ = 1;
     Orientacao orientacao_;
+    double dpiX_ = kDpiTela;
+    double dpiY_ = kDpiTela;
     double escalaX_ = 1.0;
     double escalaY_ = 1.0;
     QPoint posicao_;

@@ -1,4 +1,3 @@
-#include "ui/Componentes.h"
 #include "selection/Amt.h"
 
 #include "db/Connection.h"
@@ -6,6 +5,7 @@
 #include "selection/CurvaPerdaC.h"
 #include "selection/SelecaoEquip.h"
 #include "text/Texto.h"
+#include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -57,27 +57,6 @@ const char* const kOriginal = "vortiga_pt";
 
 const QString kAcessorio = QStringLiteral("ACESSÓRIO");
 const QString kTubulacao = QStringLiteral("TUBULAÇÃO");
-
-
-
-
-QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(editavel);
-    if (editavel)
-        c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-ui::RadioGroup* novoGrupo(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, int colunas)
-{
-    auto* g = new ui::RadioGroup(titulo, itens, colunas, pai);
-    g->setObjectName(QLatin1String(nome));
-    g->setItens(g->itens()); // names the items after the group
-    return g;
-}
 
 QValidator* validador(QObject* pai, const char* padrao)
 {
@@ -215,11 +194,11 @@ QWidget* TfAmt::montaInstalacao()
     g->addWidget(eDesnivel_Succao, 1, 1);
     g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidSuccao"), 1, 2);
 
-    rgTipo_Desnivel_Succao = novoGrupo(gbInstalacao, "rgTipo_Desnivel_Succao", QStringLiteral("Tipo do desnível de sucção"),
+    rgTipo_Desnivel_Succao = ui::novoGrupo(gbInstalacao, "rgTipo_Desnivel_Succao", QStringLiteral("Tipo do desnível de sucção"),
                                        {QStringLiteral("Positivo"), QStringLiteral("Negativo")}, 2);
     g->addWidget(rgTipo_Desnivel_Succao, 2, 0, 1, 4);
 
-    rgMetodo = novoGrupo(gbInstalacao, "rgMetodo", QStringLiteral("Método de cálculo"),
+    rgMetodo = ui::novoGrupo(gbInstalacao, "rgMetodo", QStringLiteral("Método de cálculo"),
                          {QStringLiteral("Tabela de Perdas de Carga WQB"), QStringLiteral("Hazen-Willians"),
                           QStringLiteral("Fórmula"), QStringLiteral("Coordenadas da curva")},
                          2);
@@ -280,10 +259,10 @@ QWidget* TfAmt::montaSegmentos()
 
     auto* esquerda = new QVBoxLayout;
     auto* g = new QGridLayout;
-    cbSegmento = novoCombo(gbSegmentos, "cbSegmento", true);
+    cbSegmento = ui::novoCombo(gbSegmentos, "cbSegmento", true);
     cbSegmento->lineEdit()->setValidator(validador(cbSegmento, "\\d{0,4}"));
     cbSegmento->setMinimumWidth(90);
-    cbDiametro = novoCombo(gbSegmentos, "cbDiametro", false);
+    cbDiametro = ui::novoCombo(gbSegmentos, "cbDiametro", false);
     cbDiametro->setMinimumWidth(90);
     g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("Se&gmento"), "lSegmento", cbSegmento), 0, 0);
     g->addWidget(cbSegmento, 0, 1);
@@ -330,11 +309,11 @@ QWidget* TfAmt::montaComponentes()
     pComponentes->setObjectName(QStringLiteral("pComponentes"));
     pComponentes->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(pComponentes);
-    cbTipo = novoCombo(pComponentes, "cbTipo", false);
+    cbTipo = ui::novoCombo(pComponentes, "cbTipo", false);
     cbTipo->addItem(kAcessorio, QStringLiteral("A"));
     cbTipo->addItem(kTubulacao, QStringLiteral("T"));
     cbTipo->setCurrentIndex(-1);
-    cbComponente = novoCombo(pComponentes, "cbComponente", false);
+    cbComponente = ui::novoCombo(pComponentes, "cbComponente", false);
     cbComponente->setMinimumWidth(220);
     eQuantidade = ui::novoEdit(pComponentes, QStringLiteral("eQuantidade"), 110);
     eQuantidade->setMaxLength(5);

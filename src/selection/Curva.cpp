@@ -21,15 +21,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,59 +37,31 @@ using hidraulica::Ponto;
 
 namespace {
 
-// The chart, painted by the view at every paint event and never kept.
-class AreaGrafico : public QWidget {
-public:
-    explicit AreaGrafico(Tfcurva* vista) : QWidget(vista), vista_(vista)
-    {
-        setObjectName(QStringLiteral("areaGrafico"));
-        setMinimumSize(640, 360);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        const DesenhoCurva d = vista_->desenho(Tfcurva::quadroPara(size()));
-        if (!d.grafico)
-            return;
-        QFont f = font();
-        f.setPointSize(std::max(f.pointSize(), 10));
-        p.setFont(f);
-
-        ui::PintorGrafico pintor(p);
-        pintor.grade(d.grade);
-        pintor.curva(d.maior, ui::PintorGrafico::vermelho());
-        pintor.curva(d.menor, ui::PintorGrafico::vermelho());
-        pintor.curva(d.projeto, ui::PintorGrafico::lima());
-        if (d.marcadorA)
-            pintor.marcador(*d.marcadorA, QStringLiteral("A"));
-        if (!d.agua.empty())
-            pintor.curva(d.agua, ui::PintorGrafico::vermelho());
-        if (d.marcadorB)
-            pintor.marcador(*d.marcadorB, QStringLiteral("B"));
-        if (d.legendas) {
-            const curvas::QuadroTela& q = d.grafico->quadro;
-            pintor.texto(curvas::legenda(q, 1), QStringLiteral("A = Ponto corrigido em função da viscosidade"),
-                         ui::PintorGrafico::preto());
-            pintor.texto(curvas::legenda(q, 2), QStringLiteral("B = Ponto de operação para água"),
-                         ui::PintorGrafico::preto());
-        }
-        pintor.eixoRendimento(d.gradeRendimento);
-        pintor.curva(d.rendimento, ui::PintorGrafico::azul());
-    }
-
-private:
-    Tfcurva* vista_;
-};
-
-QLineEdit* campo(QWidget* pai, const char* nome)
+// One drawing of the chart; nothing without a chart.
+void pintaCurva(QPainter& p, const DesenhoCurva& d)
 {
-    auto* e = ui::novoEdit(pai, QLatin1String(nome), 120);
-    e->setReadOnly(true);
-    return e;
+    if (!d.grafico)
+        return;
+    ui::PintorGrafico pintor(p);
+    pintor.grade(d.grade);
+    pintor.curva(d.maior, ui::PintorGrafico::vermelho());
+    pintor.curva(d.menor, ui::PintorGrafico::vermelho());
+    pintor.curva(d.projeto, ui::PintorGrafico::lima());
+    if (d.marcadorA)
+        pintor.marcador(*d.marcadorA, QStringLiteral("A"));
+    if (!d.agua.empty())
+        pintor.curva(d.agua, ui::PintorGrafico::vermelho());
+    if (d.marcadorB)
+        pintor.marcador(*d.marcadorB, QStringLiteral("B"));
+    if (d.legendas) {
+        const curvas::QuadroTela& q = d.grafico->quadro;
+        pintor.texto(curvas::legenda(q, 1), QStringLiteral("A = Ponto corrigido em função da viscosidade"),
+                     ui::PintorGrafico::preto());
+        pintor.texto(curvas::legenda(q, 2), QStringLiteral("B = Ponto de operação para água"),
+                     ui::PintorGrafico::preto());
+    }
+    pintor.eixoRendimento(d.gradeRendimento);
+    pintor.curva(d.rendimento, ui::PintorGrafico::azul());
 }
 
 std::vector<Ponto> naRotacao(const hidraulica::CurvaRotor* c, hidraulica::ModoEscala modo, double rotacaoCurva,
@@ -109,12 +77,7 @@ double valor(const std::vector<Ponto>& v, double x) { return hidraulica::valorSp
 Tfcurva::Tfcurva(ContextoSelecao* contexto, int indice, QWidget* pai)
     : QWidget(pai, Qt::Window), contexto_(contexto), indice_(indice)
 {
-    setObjectName(QStringLiteral("fcurva"));
-    setWindowTitle(QStringLiteral("Visualização da curva"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    preparaJanelaCurva(this, "fcurva");
     montaTela();
     resize(1280, 800);
 }
@@ -141,70 +104,14 @@ curvas::QuadroTela Tfcurva::quadroPara(QSize area)
 
 void Tfcurva::montaTela()
 {
-    auto* raiz = new QHBoxLayout(this);
-    area_ = new AreaGrafico(this);
-    raiz->addWidget(area_, 1);
-
-    auto* lado = new QVBoxLayout;
-    auto* cab = new QGridLayout;
-    int linha = 0;
-    auto fila = [&](const char* nomeRotulo, const char* texto, QLineEdit* e, QLabel* unidade) {
-        cab->addWidget(ui::novoRotulo(this, QString::fromUtf8(texto), QLatin1String(nomeRotulo), e), linha, 0);
-        cab->addWidget(e, linha, 1);
-        if (unidade)
-            cab->addWidget(unidade, linha, 2);
-        ++linha;
-    };
-    auto unidade = [&](const char* nome) { return ui::novoRotulo(this, QString(), QLatin1String(nome)); };
-    Edit1 = campo(this, "Edit1");
-    Edit2 = campo(this, "Edit2");
-    Edit3 = campo(this, "Edit3");
-    Edit4 = campo(this, "Edit4");
-    Edit5 = campo(this, "Edit5");
-    Edit6 = campo(this, "Edit6");
-    eRotor_Projeto = campo(this, "eRotor_Projeto");
-    Edit8 = campo(this, "Edit8");
-    eNpsh_Req = campo(this, "eNpsh_Req");
-    Label14 = unidade("Label14");
-    Label15 = unidade("Label15");
-    Label16 = unidade("Label16");
-    Label17 = unidade("Label17");
-    Label18 = unidade("Label18");
-    Label19 = unidade("Label19");
-    Label20 = unidade("Label20");
-    fila("Label5", "Modelo . . .", Edit1, nullptr);
-    fila("Label6", "Tamanho . . .", Edit2, nullptr);
-    fila("Label7", "Rotação . . .", Edit3, Label14);
-    fila("Label8", "Q . . . . . . .", Edit4, Label15);
-    fila("Label9", "H . . . . . . . .", Edit5, Label16);
-    fila("Label10", "Rend. . . .", Edit6, Label17);
-    fila("Label11", "Diam. Rotor . . .", eRotor_Projeto, Label18);
-    fila("Label12", "Potência . . . . . . . .", Edit8, Label19);
-    fila("Label13", "NPSH Req. . . .", eNpsh_Req, Label20);
-    Label10 = findChild<QLabel*>(QStringLiteral("Label10"));
-    Label13 = findChild<QLabel*>(QStringLiteral("Label13"));
-    lado->addLayout(cab);
-
-    // Legend of the curves.
-    auto* legenda = new QGridLayout;
-    legenda->addWidget(ui::novoRotulo(this, QStringLiteral("Legenda:"), QStringLiteral("Label1")), 0, 0, 1, 2);
-    auto barra = [&](int l, const char* nome, const QColor& cor, const char* nomeRotulo, const char* texto) {
-        auto* b = new QWidget(this);
-        b->setObjectName(QLatin1String(nome));
-        b->setFixedSize(40, 6);
-        b->setAutoFillBackground(true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Window, cor);
-        b->setPalette(p);
-        legenda->addWidget(b, l, 0, Qt::AlignVCenter);
-        legenda->addWidget(ui::novoRotulo(this, QString::fromUtf8(texto), QLatin1String(nomeRotulo)), l, 1);
-    };
-    barra(1, "Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva do Rotor Máximo/Mínimo");
-    barra(2, "Shape2", ui::PintorGrafico::lima(), "Label3", "Curva do Rotor de Projeto");
-    barra(3, "Shape3", ui::PintorGrafico::azul(), "Label4", "Curva de Rendimento");
-    lado->addSpacing(12);
-    lado->addLayout(legenda);
-    lado->addStretch(1);
+    area_ = new AreaGrafico(this, QSize(640, 360),
+                            [this](QPainter& p, const QRect& r) { pintaCurva(p, desenho(quadroPara(r.size()))); });
+    QVBoxLayout* lado = divideVista(this, area_);
+    cab_ = montaCabecalhoCurva(this, lado, "eRotor_Projeto", "eNpsh_Req");
+    montaLegenda(this, lado,
+                 {{"Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva do Rotor Máximo/Mínimo"},
+                  {"Shape2", ui::PintorGrafico::lima(), "Label3", "Curva do Rotor de Projeto"},
+                  {"Shape3", ui::PintorGrafico::azul(), "Label4", "Curva de Rendimento"}});
 
     BitBtn3 = ui::novoBotao(this, QStringLiteral("&Imprimir"), "BitBtn3");
     BitBtn2 = ui::novoBotao(this, QStringLiteral("&Associação"), "BitBtn2");
@@ -212,46 +119,13 @@ void Tfcurva::montaTela()
     BitBtn2->setDefault(true);
     BitBtn3->setEnabled(false); // until a candidate is shown
     BitBtn2->setEnabled(false); // until an association is chosen
-    lado->addWidget(montaPainelImpressao());
-    auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {BitBtn3, BitBtn2, BitBtn1})
-        botoes->addWidget(b);
-    lado->addLayout(botoes);
-    raiz->addLayout(lado);
+    impressao_ = montaPainelImpressao(this, "rgIdioma", "RadioGroup2", "BitBtn4");
+    fechaPainelLateral(lado, impressao_.painel, {BitBtn3, BitBtn2, BitBtn1});
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-}
-
-QWidget* Tfcurva::montaPainelImpressao()
-{
-    PImpressao = new QFrame(this);
-    PImpressao->setObjectName(QStringLiteral("PImpressao"));
-    PImpressao->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QVBoxLayout(PImpressao);
-    auto grupo = [this](const char* nome, const QString& titulo, const QStringList& itens) {
-        auto* g = new ui::RadioGroup(titulo, itens, 1, PImpressao);
-        g->setObjectName(QLatin1String(nome));
-        g->setItens(g->itens()); // names the items after the group
-        g->setItemIndex(0);
-        return g;
-    };
-    rgIdioma = grupo("rgIdioma", QStringLiteral(" &I&dioma "),
-                     {QStringLiteral("&Português"), QStringLiteral("&Espanhol"), QStringLiteral("&Inglês")});
-    RadioGroup2 = grupo("RadioGroup2", QStringLiteral(" Imp&ressora "), {QStringLiteral("Laser"), QStringLiteral("DeskJet")});
-    auto* grupos = new QHBoxLayout;
-    grupos->addWidget(rgIdioma);
-    grupos->addWidget(RadioGroup2);
-    l->addLayout(grupos);
-    BitBtn4 = ui::novoBotao(PImpressao, QStringLiteral("&Ok"), QStringLiteral("BitBtn4"));
-    auto* linha = new QHBoxLayout;
-    linha->addStretch(1);
-    linha->addWidget(BitBtn4);
-    l->addLayout(linha);
-    PImpressao->setVisible(false);
-    return PImpressao;
+    connect(impressao_.ok, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
 void Tfcurva::showEvent(QShowEvent* e)
@@ -285,7 +159,8 @@ void Tfcurva::FormActivate()
     if (c) {
         // Series without published efficiency and NPSH hide both.
         const bool semRendimento = c->modelo.left(9) == QLatin1String("TORVEGOLT");
-        for (QWidget* w : std::initializer_list<QWidget*>{Label10, Edit6, Label17, Label13, Label20, eNpsh_Req})
+        for (QWidget* w : std::initializer_list<QWidget*>{cab_.Label10, cab_.Edit6, cab_.Label17, cab_.Label13,
+                                                          cab_.Label20, cab_.npsh})
             w->setVisible(!semRendimento);
     }
     ui::Traduz_Form(this);
@@ -301,35 +176,23 @@ void Tfcurva::FormActivate()
             // the captions stay empty
         }
     }
-    Label14->setText(QStringLiteral("rpm"));
-    Label15->setText(unidadeQ);
-    Label16->setText(unidadeH);
-    Label17->setText(QStringLiteral("%"));
-    Label18->setText(QStringLiteral("mm"));
-    Label19->setText(QStringLiteral("CV"));
-    Label20->setText(QStringLiteral("m"));
+    cab_.defineUnidades(QStringLiteral("rpm"), unidadeQ, unidadeH);
 
     // The association view is offered when the duty-point form asks for pumps in series or parallel.
     TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
     BitBtn2->setEnabled(s && s->rgTipoAssoc->itemIndex() > 0);
     BitBtn3->setEnabled(c != nullptr);
 
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, eRotor_Projeto, Edit8, eNpsh_Req})
-        e->clear();
+    cab_.limpa();
     if (c) {
         const auto& r = contexto_->resultado;
-        Edit1->setText(c->modelo);
-        Edit2->setText(c->tamanho);
-        Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
-                                                                      : contexto_->entrada.rotacao);
-        Edit4->setText(contexto_->entrada.vazao);
-        Edit5->setText(formataNumero(c->hcalc, 2));
-        Edit6->setText(formataNumero(c->rendimento, 2));
-        eRotor_Projeto->setText(c->diamInterno == c->diamExt
-                                    ? QString::number(c->diamInterno)
-                                    : QString::number(c->diamExt) + QLatin1Char('/') + QString::number(c->diamInterno));
-        Edit8->setText(formataNumero(c->potencia, 2));
-        eNpsh_Req->setText(formataNumero(c->npsh, 2));
+        cab_.preenche(*c, contexto_->entrada.vazao);
+        cab_.Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
+                                                                           : contexto_->entrada.rotacao);
+        cab_.Edit5->setText(formataNumero(c->hcalc, 2));
+        cab_.diametro->setText(c->diamInterno == c->diamExt ? QString::number(c->diamInterno)
+                                                            : QString::number(c->diamExt) + QLatin1Char('/') +
+                                                                  QString::number(c->diamInterno));
         try {
             leCurvas(*c);
         } catch (const db::DbError& e) {
@@ -475,7 +338,7 @@ void Tfcurva::BitBtn2Click()
 void Tfcurva::BitBtn3Click()
 {
     if (candidato())
-        PImpressao->setVisible(true);
+        impressao_.painel->setVisible(true);
 }
 
 std::optional<FolhaCurva> Tfcurva::folhaImpressao()
@@ -493,10 +356,10 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
         textoLinha.isEmpty() ? std::optional<int>(0) : leInteiroCampo(this, QStringLiteral("Item"), textoLinha, 0);
     if (!linha)
         return std::nullopt;
-    const std::optional<int> rotacao = leInteiroCampo(this, QStringLiteral("Rotação"), Edit3->text());
+    const std::optional<int> rotacao = leInteiroCampo(this, QStringLiteral("Rotação"), cab_.Edit3->text());
     if (!rotacao)
         return std::nullopt;
-    const std::optional<double> vazao = leNumeroCampo(this, QStringLiteral("Vazão"), Edit4->text());
+    const std::optional<double> vazao = leNumeroCampo(this, QStringLiteral("Vazão"), cab_.Edit4->text());
     if (!vazao)
         return std::nullopt;
     // A viscosity left empty is water's: no correction.
@@ -507,8 +370,8 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
 
     const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1;
     const QString unidadeVisc = e.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt");
-    const int idioma = std::max(0, rgIdioma->itemIndex());
-    const int divisor = std::max(0, RadioGroup2->itemIndex()) + 1;
+    const int idioma = std::max(0, impressao_.idioma->itemIndex());
+    const int divisor = std::max(0, impressao_.impressora->itemIndex()) + 1;
 
     FolhaCurva f;
     curvas::CabecalhoFolhaCurva& h = f.cabecalho;
@@ -519,13 +382,13 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     h.tag = s->Edit5->text();
     h.projeto = s->Edit23->text();
     h.bomba = c->modelo + QLatin1Char(' ') + c->tamanho;
-    h.vazao = Edit4->text().trimmed();
-    h.unidadeVazao = Label15->text();
+    h.vazao = cab_.Edit4->text().trimmed();
+    h.unidadeVazao = cab_.Label15->text();
     h.altura = formataNumero(c->hcalc / hFator, 2);
-    h.unidadeAltura = Label16->text();
+    h.unidadeAltura = cab_.Label16->text();
     h.npsh = c->modelo.left(9) == QLatin1String("TORVEGOLT") ? QString() : formataNumero(c->npsh, 2);
     h.rotacao = QString::number(*rotacao);
-    h.diametro = eRotor_Projeto->text();
+    h.diametro = cab_.diametro->text();
     h.viscosidade = textoVisc;
     h.unidadeViscosidade = unidadeVisc;
     h.idioma = idioma;
@@ -569,7 +432,7 @@ void Tfcurva::BitBtn4Click()
     const std::optional<FolhaCurva> f = folhaImpressao();
     if (!f)
         return;
-    PImpressao->setVisible(false);
+    impressao_.painel->setVisible(false);
     QPointer<TfSelecaoEquip> s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
     const quint8 idioma = static_cast<quint8>(f->argumentos.idioma);
     imprimeFolhaCurva(this, *f, [s, idioma] {

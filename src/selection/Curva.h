@@ -6,6 +6,7 @@
 #include "curves/FolhaCaracteristica.h"
 #include "curves/Grafico.h"
 #include "selection/ContextoSelecao.h"
+#include "selection/PainelCurva.h"
 
 #include <QPointer>
 #include <QSqlDatabase>
@@ -15,14 +16,7 @@
 #include <optional>
 #include <vector>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-
-namespace vortiga::ui {
-class RadioGroup;
-}
 
 namespace vortiga::selecao {
 
@@ -107,22 +101,15 @@ protected:
 
 private:
     void montaTela();
-    QWidget* montaPainelImpressao();
     void leCurvas(const hidraulica::Candidato& c);
 
     QPointer<ContextoSelecao> contexto_;
     int indice_ = -1;
     CurvasCandidato curvas_;
 
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-              *Edit6 = nullptr, *eRotor_Projeto = nullptr, *Edit8 = nullptr, *eNpsh_Req = nullptr;
-    QLabel *Label10 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-           *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr;
+    CabecalhoCurva cab_;          // the impeller diameter is eRotor_Projeto, the NPSHr eNpsh_Req
     QPushButton *BitBtn3 = nullptr, *BitBtn2 = nullptr, *BitBtn1 = nullptr;
-    QFrame* PImpressao = nullptr; // print panel: language, printer kind, "&Ok"
-    ui::RadioGroup* rgIdioma = nullptr;
-    ui::RadioGroup* RadioGroup2 = nullptr;
-    QPushButton* BitBtn4 = nullptr;
+    PainelImpressao impressao_;   // rgIdioma, RadioGroup2 and BitBtn4 ("&Ok")
     QWidget* area_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "hydraulics/PerdaCarga.h"
 #include "selection/Amt.h"
 #include "selection/Curva.h"
+#include "selection/PainelCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
@@ -27,65 +28,39 @@ namespace vortiga::selecao {
 
 namespace {
 
-// The chart, painted from the curve last read at every paint event and never kept.
-class AreaSistema : public QWidget {
-public:
-    explicit AreaSistema(TfCurvaPerdaC* vista) : QWidget(vista), vista_(vista)
-    {
-        setObjectName(QStringLiteral("areaGrafico"));
-        setMinimumSize(640, 360);
-        setAttribute(Qt::WA_OpaquePaintEvent);
+// One drawing of the curve `c`; nothing without a drawing.
+void pintaSistema(QPainter& p, const std::optional<curvas::DesenhoSistema>& d, const CurvaSistemaLida& c)
+{
+    if (!d)
+        return;
+    const QColor preto = ui::PintorGrafico::preto();
+    ui::PintorGrafico pintor(p);
+    p.setPen(QPen(ui::PintorGrafico::oliva(), 1));
+    for (const auto* tracos : {&d->eixos, &d->verticais, &d->horizontais})
+        for (const curvas::Traco& t : *tracos)
+            pintor.traco(t);
+    // Head numbers end just left of the head lines, so that long numbers stay readable.
+    const QFontMetrics fm(p.font());
+    for (const curvas::Rotulo& r : d->numerosAltura) {
+        const QString s = QString::fromStdString(r.texto);
+        pintor.texto({std::min(r.pos.x, r.pos.x + 15 - fm.horizontalAdvance(s)), r.pos.y}, s, preto);
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        const std::optional<curvas::DesenhoSistema> d = vista_->desenho(Tfcurva::quadroPara(size()));
-        if (!d)
-            return;
-        QFont f = font();
-        f.setPointSize(std::max(f.pointSize(), 10));
-        p.setFont(f);
-        const QColor preto = ui::PintorGrafico::preto();
-        ui::PintorGrafico pintor(p);
-        p.setPen(QPen(ui::PintorGrafico::oliva(), 1));
-        for (const auto* tracos : {&d->eixos, &d->verticais, &d->horizontais})
-            for (const curvas::Traco& t : *tracos)
-                pintor.traco(t);
-        // Head numbers end just left of the head lines, so that long numbers stay readable.
-        const QFontMetrics fm(p.font());
-        for (const curvas::Rotulo& r : d->numerosAltura) {
-            const QString s = QString::fromStdString(r.texto);
-            pintor.texto({std::min(r.pos.x, r.pos.x + 15 - fm.horizontalAdvance(s)), r.pos.y}, s, preto);
-        }
-        for (const curvas::Rotulo& r : d->numerosVazao)
-            pintor.texto(r.pos, QString::fromStdString(r.texto), preto);
-        const CurvaSistemaLida& c = vista_->curva();
-        pintor.texto(d->rotuloVazao, QStringLiteral("Q = ") + c.unidadeVazao, preto);
-        pintor.texto(d->rotuloAltura, QStringLiteral("H = ") + c.unidadeAltura, preto);
-        pintor.curva(d->curva, ui::PintorGrafico::vermelho());
-        if (d->marcadorA) {
-            pintor.marcador(*d->marcadorA, QStringLiteral("A"));
-            pintor.texto(d->legendaA, QStringLiteral("A = Ponto corrigido"), preto);
-        }
+    for (const curvas::Rotulo& r : d->numerosVazao)
+        pintor.texto(r.pos, QString::fromStdString(r.texto), preto);
+    pintor.texto(d->rotuloVazao, QStringLiteral("Q = ") + c.unidadeVazao, preto);
+    pintor.texto(d->rotuloAltura, QStringLiteral("H = ") + c.unidadeAltura, preto);
+    pintor.curva(d->curva, ui::PintorGrafico::vermelho());
+    if (d->marcadorA) {
+        pintor.marcador(*d->marcadorA, QStringLiteral("A"));
+        pintor.texto(d->legendaA, QStringLiteral("A = Ponto corrigido"), preto);
     }
-
-private:
-    TfCurvaPerdaC* vista_;
-};
+}
 
 } // namespace
 
 TfCurvaPerdaC::TfCurvaPerdaC(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
 {
-    setObjectName(QStringLiteral("fCurvaPerdaC"));
-    setWindowTitle(QStringLiteral("Visualização da curva"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    preparaJanelaCurva(this, "fCurvaPerdaC");
 
     auto* raiz = new QVBoxLayout(this);
     lblSemCurva = ui::novoRotulo(this, QStringLiteral("Curva do sistema não calculada."), QStringLiteral("lblSemCurva"));
@@ -95,7 +70,9 @@ TfCurvaPerdaC::TfCurvaPerdaC(ContextoSelecao* contexto, QWidget* pai) : QWidget(
     lblSemCurva->setFont(f);
     lblSemCurva->setVisible(false);
     raiz->addWidget(lblSemCurva, 1);
-    area_ = new AreaSistema(this);
+    area_ = new AreaGrafico(this, QSize(640, 360), [this](QPainter& p, const QRect& r) {
+        pintaSistema(p, desenho(Tfcurva::quadroPara(r.size())), curva_);
+    });
     raiz->addWidget(area_, 1);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);

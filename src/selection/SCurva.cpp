@@ -17,14 +17,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,59 +40,33 @@ const QString kPontoD = QStringLiteral("Ponto D = (%1, %2)");
 
 QString textoFalha(const FalhaAssociacao& f) { return f.preenche(ui::tr_(f.modelo)); }
 
-// The chart, painted at every paint event from the view's last reading and never kept.
-class AreaAssociacao : public QWidget {
-public:
-    explicit AreaAssociacao(Tfscurva* vista) : QWidget(vista), vista_(vista)
-    {
-        setObjectName(QStringLiteral("areaGrafico"));
-        setMinimumSize(640, 400);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        QFont f = font();
-        f.setPointSize(std::max(f.pointSize(), 10));
-        p.setFont(f);
-        if (!vista_->dados()) {
-            p.setPen(Qt::black);
-            p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, vista_->aviso());
-            return;
-        }
-        const curvas::DesenhoAssociacao d = vista_->desenho(Tfscurva::quadroPara(size()));
-        ui::PintorGrafico pintor(p);
-        pintor.grade(d.grade);
-        pintor.curva(d.sistema, ui::PintorGrafico::azul());
-        pintor.curva(d.bomba, ui::PintorGrafico::lima());
-        pintor.curva(d.associacao, ui::PintorGrafico::vermelho());
-        pintor.curva(d.agua, ui::PintorGrafico::vermelho());
-        const struct {
-            const std::optional<curvas::Marcador>& m;
-            const char* letra;
-        } marcadores[] = {{d.marcadorA, "A"}, {d.marcadorB, "B"}, {d.marcadorC, "C"}, {d.marcadorD, "D"}};
-        for (const auto& m : marcadores)
-            if (m.m)
-                pintor.marcador(*m.m, QLatin1String(m.letra));
-        if (d.legendas) {
-            const QString linhas[] = {curvas::kLegendaA, curvas::kLegendaB, curvas::kLegendaC};
-            for (int i = 0; i < 3; ++i)
-                pintor.texto(curvas::legenda(d.escala.quadro, i + 1), ui::tr_(linhas[i]), ui::PintorGrafico::preto());
-        }
-    }
-
-private:
-    Tfscurva* vista_;
-};
-
-QLineEdit* campo(QWidget* pai, const char* nome)
+// The view's chart in the area `r`; without a chart, the reason in its place.
+void pintaAssociacao(QPainter& p, const QRect& r, const Tfscurva& vista)
 {
-    auto* e = ui::novoEdit(pai, QLatin1String(nome), 120);
-    e->setReadOnly(true);
-    return e;
+    if (!vista.dados()) {
+        p.setPen(Qt::black);
+        p.drawText(r.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, vista.aviso());
+        return;
+    }
+    const curvas::DesenhoAssociacao d = vista.desenho(Tfscurva::quadroPara(r.size()));
+    ui::PintorGrafico pintor(p);
+    pintor.grade(d.grade);
+    pintor.curva(d.sistema, ui::PintorGrafico::azul());
+    pintor.curva(d.bomba, ui::PintorGrafico::lima());
+    pintor.curva(d.associacao, ui::PintorGrafico::vermelho());
+    pintor.curva(d.agua, ui::PintorGrafico::vermelho());
+    const struct {
+        const std::optional<curvas::Marcador>& m;
+        const char* letra;
+    } marcadores[] = {{d.marcadorA, "A"}, {d.marcadorB, "B"}, {d.marcadorC, "C"}, {d.marcadorD, "D"}};
+    for (const auto& m : marcadores)
+        if (m.m)
+            pintor.marcador(*m.m, QLatin1String(m.letra));
+    if (d.legendas) {
+        const QString linhas[] = {curvas::kLegendaA, curvas::kLegendaB, curvas::kLegendaC};
+        for (int i = 0; i < 3; ++i)
+            pintor.texto(curvas::legenda(d.escala.quadro, i + 1), ui::tr_(linhas[i]), ui::PintorGrafico::preto());
+    }
 }
 
 std::optional<int> inteiro(const QString& texto)
@@ -109,12 +80,7 @@ std::optional<int> inteiro(const QString& texto)
 
 Tfscurva::Tfscurva(Tfcurva* vista) : QWidget(vista, Qt::Window), vista_(vista)
 {
-    setObjectName(QStringLiteral("fscurva"));
-    setWindowTitle(QStringLiteral("Visualização da curva"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    preparaJanelaCurva(this, "fscurva");
     montaTela();
     resize(1280, 800);
 }
@@ -140,112 +106,27 @@ curvas::DesenhoAssociacao Tfscurva::desenho(const curvas::QuadroTela& quadro) co
 
 void Tfscurva::montaTela()
 {
-    auto* raiz = new QHBoxLayout(this);
-    area_ = new AreaAssociacao(this);
-    raiz->addWidget(area_, 1);
-
-    auto* lado = new QVBoxLayout;
-    auto* cab = new QGridLayout;
-    int linha = 0;
-    auto fila = [&](const char* nomeRotulo, const char* texto, QLineEdit* e, QLabel* unidade) {
-        cab->addWidget(ui::novoRotulo(this, QString::fromUtf8(texto), QLatin1String(nomeRotulo), e), linha, 0);
-        cab->addWidget(e, linha, 1);
-        if (unidade)
-            cab->addWidget(unidade, linha, 2);
-        ++linha;
-    };
-    auto unidade = [&](const char* nome) { return ui::novoRotulo(this, QString(), QLatin1String(nome)); };
-    Edit1 = campo(this, "Edit1");
-    Edit2 = campo(this, "Edit2");
-    Edit3 = campo(this, "Edit3");
-    Edit4 = campo(this, "Edit4");
-    Edit5 = campo(this, "Edit5");
-    Edit6 = campo(this, "Edit6");
-    Edit7 = campo(this, "Edit7");
-    Edit8 = campo(this, "Edit8");
-    Edit9 = campo(this, "Edit9");
-    Label14 = unidade("Label14");
-    Label15 = unidade("Label15");
-    Label16 = unidade("Label16");
-    Label17 = unidade("Label17");
-    Label18 = unidade("Label18");
-    Label19 = unidade("Label19");
-    Label20 = unidade("Label20");
-    fila("Label5", "Modelo . . .", Edit1, nullptr);
-    fila("Label6", "Tamanho . . .", Edit2, nullptr);
-    fila("Label7", "Rotação . . .", Edit3, Label14);
-    fila("Label8", "Q . . . . . . .", Edit4, Label15);
-    fila("Label9", "H . . . . . . . .", Edit5, Label16);
-    fila("Label10", "Rend. . . .", Edit6, Label17);
-    fila("Label11", "Diam. Rotor . . .", Edit7, Label18);
-    fila("Label12", "Potência . . . . . . . .", Edit8, Label19);
-    fila("Label13", "NPSH Req. . . .", Edit9, Label20);
-    lado->addLayout(cab);
-
-    // Legend of the curves.
-    auto* legenda = new QGridLayout;
-    legenda->addWidget(ui::novoRotulo(this, QStringLiteral("Legenda:"), QStringLiteral("Label1")), 0, 0, 1, 2);
-    auto barra = [&](int l, const char* nome, const QColor& cor, const char* nomeRotulo, const char* texto) {
-        auto* b = new QWidget(this);
-        b->setObjectName(QLatin1String(nome));
-        b->setFixedSize(40, 6);
-        b->setAutoFillBackground(true);
-        QPalette p = b->palette();
-        p.setColor(QPalette::Window, cor);
-        b->setPalette(p);
-        legenda->addWidget(b, l, 0, Qt::AlignVCenter);
-        auto* r = ui::novoRotulo(this, QString::fromUtf8(texto), QLatin1String(nomeRotulo));
-        r->setWordWrap(true);
-        legenda->addWidget(r, l, 1);
-        return r;
-    };
-    Label2 = barra(1, "Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva da Associação de x Bombas em Modo");
-    barra(2, "Shape2", ui::PintorGrafico::lima(), "Label3", "Curva de 1 Bomba");
-    barra(3, "Shape3", ui::PintorGrafico::azul(), "Label4", "Curva do Sistema");
-    lado->addSpacing(12);
-    lado->addLayout(legenda);
+    area_ = new AreaGrafico(this, QSize(640, 400), [this](QPainter& p, const QRect& r) { pintaAssociacao(p, r, *this); });
+    QVBoxLayout* lado = divideVista(this, area_);
+    cab_ = montaCabecalhoCurva(this, lado, "Edit7", "Edit9");
+    Label2 = montaLegenda(this, lado,
+                          {{"Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva da Associação de x Bombas em Modo"},
+                           {"Shape2", ui::PintorGrafico::lima(), "Label3", "Curva de 1 Bomba"},
+                           {"Shape3", ui::PintorGrafico::azul(), "Label4", "Curva do Sistema"}})
+                 .front();
     lado->addSpacing(12);
     Label21 = ui::novoRotulo(this, QStringLiteral("Ponto D = ()"), QStringLiteral("Label21"));
     Label21->setWordWrap(true);
     lado->addWidget(Label21);
-    lado->addStretch(1);
 
-    montaPainelImpressao();
-    lado->addWidget(PImpressao);
-
+    impressao_ = montaPainelImpressao(this, "RadioGroup1", "RadioGroup2", "BitBtn3");
     BitBtn2 = ui::novoBotao(this, QStringLiteral("&Imprimir"), "BitBtn2");
     BitBtn1 = ui::novoBotao(this, QStringLiteral("&Voltar"), "BitBtn1");
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(BitBtn2);
-    botoes->addWidget(BitBtn1);
-    lado->addLayout(botoes);
-    raiz->addLayout(lado);
+    fechaPainelLateral(lado, impressao_.painel, {BitBtn2, BitBtn1});
 
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-}
-
-void Tfscurva::montaPainelImpressao()
-{
-    PImpressao = new QFrame(this);
-    PImpressao->setObjectName(QStringLiteral("PImpressao"));
-    PImpressao->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QVBoxLayout(PImpressao);
-    RadioGroup1 = new ui::RadioGroup(QStringLiteral(" &I&dioma "),
-                                     {QStringLiteral("&Português"), QStringLiteral("&Espanhol"), QStringLiteral("&Inglês")},
-                                     1, PImpressao);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItemIndex(0);
-    RadioGroup2 = new ui::RadioGroup(QStringLiteral(" Imp&ressora "), {QStringLiteral("Laser"), QStringLiteral("DeskJet")},
-                                     1, PImpressao);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2->setItemIndex(0);
-    BitBtn3 = ui::novoBotao(PImpressao, QStringLiteral("&Ok"), "BitBtn3");
-    l->addWidget(RadioGroup1);
-    l->addWidget(RadioGroup2);
-    l->addWidget(BitBtn3, 0, Qt::AlignRight);
-    PImpressao->hide();
+    connect(impressao_.ok, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
 }
 
 void Tfscurva::showEvent(QShowEvent* e)
@@ -275,7 +156,7 @@ void Tfscurva::BitBtn1Click()
     deleteLater();
 }
 
-void Tfscurva::BitBtn2Click() { PImpressao->setVisible(true); }
+void Tfscurva::BitBtn2Click() { impressao_.painel->setVisible(true); }
 
 void Tfscurva::semGrafico(const QString& motivo)
 {
@@ -287,20 +168,14 @@ void Tfscurva::semGrafico(const QString& motivo)
 
 void Tfscurva::preencheCabecalho(const hidraulica::Candidato* c)
 {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
-        e->clear();
+    cab_.limpa();
     ContextoSelecao* ctx = contexto();
     if (!c || !ctx)
         return;
-    Edit1->setText(c->modelo);
-    Edit2->setText(c->tamanho);
-    Edit3->setText(QString::number(c->rotacao));
-    Edit4->setText(ctx->entrada.vazao);
-    Edit5->setText(ctx->entrada.altura);
-    Edit6->setText(formataNumero(c->rendimento, 2));
-    Edit7->setText(QString::number(c->diamInterno));
-    Edit8->setText(formataNumero(c->potencia, 2));
-    Edit9->setText(formataNumero(c->npsh, 2));
+    cab_.preenche(*c, ctx->entrada.vazao);
+    cab_.Edit3->setText(QString::number(c->rotacao));
+    cab_.Edit5->setText(ctx->entrada.altura);
+    cab_.diametro->setText(QString::number(c->diamInterno));
 }
 
 bool Tfscurva::leAssociacao(TipoAssociacao& tipo, int& n)
@@ -330,13 +205,8 @@ void Tfscurva::FormActivate()
     ui::Traduz_Form(this);
     ContextoSelecao* ctx = contexto();
     const TfSelecaoEquip* f = ctx ? ctx->fSelecaoEquip.data() : nullptr;
-    Label14->setText(f ? f->Label11->text() : QStringLiteral("rpm"));
-    Label15->setText(f ? f->Label38->text() : QString());
-    Label16->setText(f ? f->Label39->text() : QString());
-    Label17->setText(QStringLiteral("%"));
-    Label18->setText(QStringLiteral("mm"));
-    Label19->setText(QStringLiteral("CV"));
-    Label20->setText(QStringLiteral("m"));
+    cab_.defineUnidades(f ? f->Label11->text() : QStringLiteral("rpm"), f ? f->Label38->text() : QString(),
+                        f ? f->Label39->text() : QString());
     const hidraulica::Candidato* c = candidato();
     preencheCabecalho(c);
     if (!c || !f) {
@@ -392,8 +262,8 @@ void Tfscurva::FormActivate()
         auto numero = [](double v, double fator, const QLabel* u) {
             return QString::number(static_cast<long long>(std::trunc(daBase(v, fator)))) + QLatin1Char(' ') + u->text();
         };
-        Label21->setText(ui::tr_(kPontoD).arg(numero(p.D->Q, dados_->qFator, Label15),
-                                                  numero(p.D->H, dados_->hFator, Label16)));
+        Label21->setText(ui::tr_(kPontoD).arg(numero(p.D->Q, dados_->qFator, cab_.Label15),
+                                              numero(p.D->H, dados_->hFator, cab_.Label16)));
     } else {
         Label21->setText(ui::tr_(curvas::textos::kSemPontoOperacao));
     }
@@ -414,13 +284,13 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
     const auto& r = ctx->resultado;
     curvas::EntradaFolhaSistema e;
     e.origem = curvas::OrigemFolha::Telas;
-    e.idioma = std::clamp(RadioGroup1->itemIndex(), 0, 2);
-    e.divisor = RadioGroup2->itemIndex() <= 0 ? 1 : 2;
+    e.idioma = std::clamp(impressao_.idioma->itemIndex(), 0, 2);
+    e.divisor = impressao_.impressora->itemIndex() <= 0 ? 1 : 2;
     e.numProposta = f->Edit22->text();
     e.linha = f->ComboBox2->currentText();
     e.tag = f->Edit5->text();
-    e.modelo = Edit1->text();
-    e.tamanho = Edit2->text();
+    e.modelo = cab_.Edit1->text();
+    e.tamanho = cab_.Edit2->text();
     e.vazaoTexto = f->eVazao->text();
     e.unidadeVazao = f->Label38->text();
     e.unidadeAltura = f->Label39->text();
@@ -435,8 +305,9 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
     QString rotacao = f->cbRotacao->currentText().trimmed();
     if (rotacao.isEmpty())
         rotacao = QString::number(r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : 1750);
-    const curvas::TextosFolhaTelas t{f->eQtdAssoc->text(), rotacao,         Edit3->text(), Edit4->text(),
-                                     Edit5->text(),        Edit7->text(),   Edit9->text(), f->Edit18->text()};
+    const curvas::TextosFolhaTelas t{f->eQtdAssoc->text(), rotacao,          cab_.Edit3->text(),
+                                     cab_.Edit4->text(),   cab_.Edit5->text(), cab_.diametro->text(),
+                                     cab_.npsh->text(),    f->Edit18->text()};
     if (const auto x = curvas::leTextosTelas(t, e)) {
         if (falha)
             *falha = *x;
@@ -447,7 +318,7 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
 
 void Tfscurva::BitBtn3Click()
 {
-    PImpressao->hide();
+    impressao_.painel->hide();
     // Every number is read and the curves are read before the printer is asked for.
     FalhaAssociacao falha;
     std::optional<curvas::FolhaSistema> folha;

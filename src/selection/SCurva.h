@@ -2,20 +2,15 @@
 // The association view: n identical pumps in series or parallel against the line's system curve,
 // with the operating point of the association.
 #include "curves/Associacao.h"
+#include "selection/PainelCurva.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-
-namespace vortiga::ui {
-class RadioGroup;
-}
 
 namespace vortiga::hidraulica {
 struct Candidato;
@@ -63,7 +58,6 @@ protected:
 
 private:
     void montaTela();
-    void montaPainelImpressao();
     void preencheCabecalho(const hidraulica::Candidato* c);
     bool leAssociacao(curvas::TipoAssociacao& tipo, int& n);
     void semGrafico(const QString& motivo);
@@ -74,13 +68,10 @@ private:
     QString aviso_;
     bool liberada_ = false;
 
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-              *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr;
-    QLabel *Label2 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr,
-           *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;
-    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
-    QFrame* PImpressao = nullptr;
-    ui::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr;
+    CabecalhoCurva cab_;          // the impeller diameter is Edit7, the NPSHr Edit9
+    QLabel *Label2 = nullptr, *Label21 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    PainelImpressao impressao_;   // RadioGroup1, RadioGroup2 and BitBtn3 ("&Ok")
     QWidget* area_ = nullptr;
 };
 

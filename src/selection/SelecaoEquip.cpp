@@ -1,4 +1,3 @@
-#include "ui/Componentes.h"
 #include "selection/SelecaoEquip.h"
 
 #include "catalogue/ListasSelecao.h"
@@ -10,6 +9,7 @@
 #include "selection/SelecaoCurva.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -70,19 +70,13 @@ std::optional<int> inteiro(const QString& texto)
     return v;
 }
 
-
-
-QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel)
+// A combo box of this form: its width follows its minimum contents length, not its items.
+QComboBox* novoComboCompacto(QWidget* pai, const char* nome, bool editavel)
 {
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(editavel);
-    if (editavel)
-        c->setInsertPolicy(QComboBox::NoInsert);
+    auto* c = ui::novoCombo(pai, nome, editavel);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
 }
-
 
 // Shows the total-head form of the selection (it writes its head back when it is left).
 void mostraAmt(QWidget* pai, ContextoSelecao* contexto)
@@ -182,7 +176,7 @@ void TfSelecaoEquip::monta()
         Edit24 = ui::novoEdit(GroupBox4, "Edit24", 60);
         Edit1 = ui::novoEdit(GroupBox4, "Edit1");
         Edit23 = ui::novoEdit(GroupBox4, "Edit23");
-        ComboBox2 = novoCombo(GroupBox4, "ComboBox2", true);
+        ComboBox2 = novoComboCompacto(GroupBox4, "ComboBox2", true);
         ComboBox2->setMinimumContentsLength(4);
         ComboBox2->setMaximumWidth(90);
         Edit2 = ui::novoEdit(GroupBox4, "Edit2", 60);
@@ -197,7 +191,7 @@ void TfSelecaoEquip::monta()
         rgTipo_Linha_Proposta->setObjectName(QStringLiteral("rgTipo_Linha_Proposta"));
         rgTipo_Linha_Proposta->setItemIndex(0);
         eLinha_Ref_Altern = ui::novoEdit(GroupBox4, "eLinha_Ref_Altern", 60);
-        cbNome_Padrao_Unitario = novoCombo(GroupBox4, "cbNome_Padrao_Unitario", false);
+        cbNome_Padrao_Unitario = novoComboCompacto(GroupBox4, "cbNome_Padrao_Unitario", false);
 
         g->addWidget(ui::novoRotulo(GroupBox4, QStringLiteral("Numero"), "lblNumero", Edit22), 0, 0);
         g->addWidget(Edit22, 0, 1);
@@ -238,8 +232,8 @@ void TfSelecaoEquip::monta()
     GroupBox3->setMaximumWidth(460);
     {
         auto* g = new QGridLayout(GroupBox3);
-        cbAplicacao = novoCombo(GroupBox3, "cbAplicacao", false);
-        cbModelo = novoCombo(GroupBox3, "cbModelo", false);
+        cbAplicacao = novoComboCompacto(GroupBox3, "cbAplicacao", false);
+        cbModelo = novoComboCompacto(GroupBox3, "cbModelo", false);
         DBImage1 = new QLabel(GroupBox3);
         DBImage1->setObjectName(QStringLiteral("DBImage1"));
         DBImage1->setFixedSize(240, 180);
@@ -280,9 +274,9 @@ void TfSelecaoEquip::monta()
     dadosH->addLayout(d, 1);
     const int larguraNumero = 130;
     {
-        DBLookupComboBox1 = novoCombo(GroupBox1, "DBLookupComboBox1", false);
+        DBLookupComboBox1 = novoComboCompacto(GroupBox1, "DBLookupComboBox1", false);
         DBLookupComboBox1->setMinimumWidth(260);
-        dblcbComb_Matl = novoCombo(GroupBox1, "dblcbComb_Matl", false);
+        dblcbComb_Matl = novoComboCompacto(GroupBox1, "dblcbComb_Matl", false);
         dblcbComb_Matl->setMinimumWidth(120);
         eDensidade = ui::novoEdit(GroupBox1, "eDensidade", larguraNumero);
         rgTipoAssoc = new ui::RadioGroup(QStringLiteral("Associação de bombas"),
@@ -334,7 +328,7 @@ void TfSelecaoEquip::monta()
             l->addWidget(rb60);
             l->addStretch(1);
         }
-        cbRotacao = novoCombo(GroupBox1, "cbRotacao", true);
+        cbRotacao = novoComboCompacto(GroupBox1, "cbRotacao", true);
         cbRotacao->setMaximumWidth(larguraNumero);
         cbRotacao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), cbRotacao));
         PROFU_POCO = ui::novoEdit(GroupBox1, "PROFU_POCO", larguraNumero);

@@ -5,8 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+
+class QComboBox;
 
 namespace vortiga::ui {
+
+class RadioGroup;
 
 // A caption; with a field, the caption is its buddy ("&" shortcut, and its name for screen readers).
 inline QLabel* novoRotulo(QWidget* pai, const QString& texto, const QString& nome, QWidget* parceiro = nullptr)
@@ -36,5 +41,13 @@ inline QLineEdit* novoEdit(QWidget* pai, const QString& nome, int larguraMaxima 
         e->setMaximumWidth(larguraMaxima);
     return e;
 }
+
+// A combo box; an editable one never adds what is typed to its list.
+QComboBox* novoCombo(QWidget* pai, const char* nome, bool editavel);
+
+// A radio group whose items are named after it (`nome`_item0, _item1 ...), with item `indice`
+// chosen (-1: none).
+RadioGroup* novoGrupo(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens, int colunas = 1,
+                      int indice = -1);
 
 } // namespace vortiga::ui

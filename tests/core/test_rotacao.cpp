@@ -166,7 +166,7 @@ TEST(Rotacao, CurvaNaRotacaoDigitada)
 {
     std::vector<Ponto> longa;
     for (int i = 0; i < 25; ++i)
-        longa.push_back({i * 10.0, 100 - i});
+        longa.push_back({i * 10.0, 100.0 - i});
     const auto v = curvaNaRotacao(longa, ModoEscala::Rotor, 3500, 1750);
     ASSERT_EQ(v.size(), 20u);
     EXPECT_DOUBLE_EQ(v[2].x, 10);

@@ -86,7 +86,9 @@ private slots:
         QCOMPARE(tela.divide(7), 3);
         QCOMPARE(tela.divide(-7), -3);
         QCOMPARE(tela.divide(4961), 2480);
-        QCOMPARE(tela.paraDispositivo(7, 9), QPoint(3, 4));
+        // The divided units are those of a 300-dpi printer: two device pixels each at 600 dpi.
+        QCOMPARE(tela.paraDispositivo(7, 9), QPoint(6, 8));
+        QVERIFY(qAbs(tela.escala() - 2.0) < 0.001);
         tela.defineDivisor(1);
         QCOMPARE(tela.divide(7), 7);
         QCOMPARE(tela.paraDispositivo(7, 9), QPoint(7, 9));
@@ -111,21 +113,22 @@ private slots:
         QVERIFY(!escuroPerto(img, 600, 200));
     }
 
-    void divisorDoisReduzAMetade()
+    // The ink-jet divisor halves every coordinate, and the halved units are those of a 300-dpi
+    // printer: the page keeps its size on paper.
+    void divisorDoisMantemAPagina()
     {
         const QImage img = renderizaImagem(
             [](Trabalho& t) {
                 t.tela().defineLarguraCaneta(4);
-                t.tela().moveTo(0, 800);
-                t.tela().lineTo(4961, 800);
+                t.tela().moveTo(0, 801);
+                t.tela().lineTo(4961, 801);
             },
             150, 2);
-        // 800 div 2 = 400 units = row 100; 4961 div 2 = 2480 units = column 620.
-        QVERIFY(escuroPerto(img, 0, 100));
-        QVERIFY(escuroPerto(img, 615, 100));
-        QVERIFY(!escuroPerto(img, 625, 100));
-        QVERIFY(!escuroPerto(img, 1239, 100));
-        QVERIFY(!escuroPerto(img, 300, 200));
+        // 801 div 2 = 400 units of 300 dpi = row 200; 4961 div 2 = 2480 units = column 1240.
+        for (int x : {0, 600, 1235})
+            QVERIFY2(escuroPerto(img, x, 200), qPrintable(QString::number(x)));
+        QVERIFY(!escuroPerto(img, 600, 100));
+        QVERIFY(!escuroPerto(img, 600, 300));
     }
 
     void textoPeloCantoSuperiorEsquerdo()
@@ -202,11 +205,11 @@ private slots:
         QCOMPARE(QColor(img.pixel(95, 150)), QColor(Qt::white));
         QCOMPARE(QColor(img.pixel(205, 150)), QColor(Qt::white));
 
-        // With the divisor 2 the rectangle is halved too.
+        // With the divisor 2 the corners are halved, in units of a 300-dpi printer: same place.
         const QImage metade = renderizaImagem(
             [&](Trabalho& t) { t.tela().copiaEsticada(400, 400, 800, 800, logo); }, 150, 2);
-        QCOMPARE(QColor(metade.pixel(75, 75)), QColor(0, 0, 255));
-        QCOMPARE(QColor(metade.pixel(150, 150)), QColor(Qt::white));
+        QCOMPARE(QColor(metade.pixel(150, 150)), QColor(0, 0, 255));
+        QCOMPARE(QColor(metade.pixel(75, 75)), QColor(Qt::white));
     }
 
     void corEEstiloDaCaneta()
@@ -293,13 +296,15 @@ private slots:
         QVERIFY(caixaTinta(img).right() <= 950 / 4 + 1);
         QVERIFY(caixaTinta(img).bottom() <= 500 / 4 + 1);
 
-        // At its own size: one picture pixel per printer unit, also with the divisor 2.
+        // At its own size: one picture pixel per device unit of the printer, 600 dpi for the
+        // laser, 300 dpi for the ink-jet.
         for (int divisor : {1, 2}) {
             const QImage natural = renderizaImagem([](Trabalho& t) { t.tela().logotipoNatural(0, 0); }, 150, divisor);
             const QRect tinta = caixaTinta(natural);
             QVERIFY(tinta.isValid());
-            QVERIFY2(tinta.right() < logo.width() / 4 + 1, qPrintable(QString::number(tinta.right())));
-            QVERIFY(tinta.right() > logo.width() / 8);
+            const int largura = logo.width() * divisor / 4;
+            QVERIFY2(tinta.right() < largura + 1, qPrintable(QString::number(tinta.right())));
+            QVERIFY(tinta.right() > largura * 3 / 4);
         }
     }
 

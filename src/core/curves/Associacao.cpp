@@ -210,18 +210,7 @@ GradeTela gradeAssociacao(const EscalaAssociacao& e, const MedidasGrade& m)
 
 std::vector<Polilinha> polilinhaAssociacao(const EscalaAssociacao& e, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> off;
-    off.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        off.push_back({e.dx(p.x), e.dy(p.y)});
-    std::vector<Polilinha> r;
-    for (const auto& pedaco : recortaOffsets(off, e.quadro.w, e.quadro.h)) {
-        Polilinha l;
-        for (const Ponto& p : pedaco)
-            l.push_back({e.quadro.x0 + arredondaPar(p.x), e.quadro.y0 - arredondaPar(p.y)});
-        r.push_back(std::move(l));
-    }
-    return r;
+    return pixelsRecortados(mapeiaPontos(pontos, [&](const Ponto& p) { return Ponto{e.dx(p.x), e.dy(p.y)}; }), e.quadro);
 }
 
 // --- points ----------------------------------------------------------------------------------
@@ -296,17 +285,49 @@ const RotorCatalogo* rotor(const std::vector<RotorCatalogo>& v, int interno, int
     return nullptr;
 }
 
+// The catalogue impellers of the pump of `e` (a view's or a sheet's inputs), once its speeds and
+// its number of pumps are sound; nothing, with the reason, otherwise or without any impeller.
+template <class Entrada>
+std::optional<std::vector<RotorCatalogo>> rotoresVerificados(const QSqlDatabase& db, const Entrada& e,
+                                                            FalhaAssociacao* falha)
+{
+    using R = std::vector<RotorCatalogo>;
+    if (e.rotacaoCurva <= 0 || e.rotacaoServico <= 0)
+        return falhou<R>(falha, textos::kRotacaoInvalida);
+    if (e.tipo != TipoAssociacao::Nenhuma && e.n < 1)
+        return falhou<R>(falha, textos::kBombasInvalido);
+    R rotores = carregaRotores(db, e.modelo, e.tamanho, e.rotacaoCurva, e.frequencia);
+    if (rotores.empty())
+        return falhou<R>(falha, textos::kSemCatalogo);
+    return rotores;
+}
+
+// The association of the impellers `m` against the system curve of `linha`; nothing, with the
+// reason, without that curve or when the pump curve has fewer than two points.
+template <class Entrada>
+std::optional<DadosAssociacao> montaComSistema(const QSqlDatabase& db, const Montagem& m, const Entrada& e,
+                                               const hidraulica::ChaveLinha& linha, FalhaAssociacao* falha)
+{
+    using R = DadosAssociacao;
+    const auto sistema = carregaSistema(db, linha);
+    if (!sistema)
+        return falhou<R>(falha, textos::kSemCurvaSistema);
+    DadosAssociacao d = monta(m, e.rotacaoCurva, e.rotacaoServico, e.tipo, e.n, *sistema, e.qFator, e.hFator);
+    if (d.bomba.size() < 2)
+        return falhou<R>(falha, textos::kSemCatalogo);
+    return d;
+}
+
 } // namespace
 
 std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const EntradaVistaAssociacao& e,
                                                  FalhaAssociacao* falha)
 {
     using R = DadosAssociacao;
-    if (e.rotacaoCurva <= 0 || e.rotacaoServico <= 0)
-        return falhou<R>(falha, textos::kRotacaoInvalida);
-    if (e.tipo != TipoAssociacao::Nenhuma && e.n < 1)
-        return falhou<R>(falha, textos::kBombasInvalido);
-    const auto rotores = carregaRotores(db, e.modelo, e.tamanho, e.rotacaoCurva, e.frequencia);
+    const auto lidos = rotoresVerificados(db, e, falha);
+    if (!lidos)
+        return std::nullopt;
+    const std::vector<RotorCatalogo>& rotores = *lidos;
     Montagem m;
     m.L = rotor(rotores, e.menorInterno, e.menorExterno);
     m.U = rotor(rotores, e.maiorInterno, e.maiorExterno);
@@ -320,16 +341,13 @@ std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const E
     m.limite = rotor(rotores, e.maximoInterno, e.maximoExterno);
     if (!m.limite)
         m.limite = &rotores.back();
-    const auto sistema = carregaSistema(db, e.linha);
-    if (!sistema)
-        return falhou<R>(falha, textos::kSemCurvaSistema);
-    DadosAssociacao d = monta(m, e.rotacaoCurva, e.rotacaoServico, e.tipo, e.n, *sistema, e.qFator, e.hFator);
-    if (d.bomba.size() < 2)
-        return falhou<R>(falha, textos::kSemCatalogo);
-    d.vazaoA = e.vazaoCorrigida;
-    d.vazaoServico = e.vazaoServico;
-    d.alturaServico = e.alturaServico;
-    d.temB = e.vazaoServico != e.vazaoCorrigida;
+    std::optional<DadosAssociacao> d = montaComSistema(db, m, e, e.linha, falha);
+    if (!d)
+        return std::nullopt;
+    d->vazaoA = e.vazaoCorrigida;
+    d->vazaoServico = e.vazaoServico;
+    d->alturaServico = e.alturaServico;
+    d->temB = e.vazaoServico != e.vazaoCorrigida;
     return d;
 }
 
@@ -563,23 +581,15 @@ Montagem brackets(const std::vector<RotorCatalogo>& rotores, int d)
 std::optional<FolhaSistema> preparaFolhaSistema(const QSqlDatabase& db, const EntradaFolhaSistema& e,
                                                 FalhaAssociacao* falha)
 {
-    using R = FolhaSistema;
-    if (e.rotacaoCurva <= 0 || e.rotacaoServico <= 0)
-        return falhou<R>(falha, textos::kRotacaoInvalida);
-    if (e.tipo != TipoAssociacao::Nenhuma && e.n < 1)
-        return falhou<R>(falha, textos::kBombasInvalido);
-    const auto rotores = carregaRotores(db, e.modelo, e.tamanho, e.rotacaoCurva, e.frequencia);
-    if (rotores.empty())
-        return falhou<R>(falha, textos::kSemCatalogo);
-    const Montagem m = brackets(rotores, e.diametro);
-    const auto sistema = carregaSistema(db, e.chave);
-    if (!sistema)
-        return falhou<R>(falha, textos::kSemCurvaSistema);
+    const auto rotores = rotoresVerificados(db, e, falha);
+    if (!rotores)
+        return std::nullopt;
+    std::optional<DadosAssociacao> d = montaComSistema(db, brackets(*rotores, e.diametro), e, e.chave, falha);
+    if (!d)
+        return std::nullopt;
     FolhaSistema f;
     f.entrada = e;
-    f.dados = monta(m, e.rotacaoCurva, e.rotacaoServico, e.tipo, e.n, *sistema, e.qFator, e.hFator);
-    if (f.dados.bomba.size() < 2)
-        return falhou<R>(falha, textos::kSemCatalogo);
+    f.dados = std::move(*d);
     f.dados.vazaoA = e.vazao * f.dados.qFator;
     return f;
 }

@@ -47,7 +47,7 @@ public:
     virtual void texto(int x, int y, const QString& t) = 0;
     // The maker's logo stretched into the rectangle (x1, y1) to (x2, y2).
     virtual void logotipo(int x1, int y1, int x2, int y2) = 0;
-    // The maker's logo at its own size (one picture pixel per printer unit, not divided) with its
+    // The maker's logo at its own size (one picture pixel per device unit of the printer) with its
     // top-left corner at (x, y).
     virtual void logotipoNatural(int x, int y) = 0;
 

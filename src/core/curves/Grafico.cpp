@@ -337,22 +337,21 @@ std::vector<std::vector<Ponto>> recortaOffsets(const std::vector<Ponto>& pts, do
     return out;
 }
 
+std::vector<Polilinha> pixelsRecortados(const std::vector<Ponto>& offsets, const QuadroTela& q)
+{
+    return paraPixels(recortaOffsets(offsets, q.w, q.h), q.x0, q.y0);
+}
+
 std::vector<Polilinha> polilinhaAltura(const GraficoTela& g, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> off;
-    off.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        off.push_back({g.dxVazao(p.x), g.dyAltura(p.y)});
-    return paraPixels(recortaOffsets(off, g.quadro.w, g.quadro.h), g.quadro.x0, g.quadro.y0);
+    return pixelsRecortados(mapeiaPontos(pontos, [&](const Ponto& p) { return Ponto{g.dxVazao(p.x), g.dyAltura(p.y)}; }),
+                            g.quadro);
 }
 
 std::vector<Polilinha> polilinhaRendimento(const GraficoTela& g, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> off;
-    off.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        off.push_back({g.dxVazao(p.x), g.dyRendimento(p.y)});
-    return paraPixels(recortaOffsets(off, g.quadro.w, g.quadro.h), g.quadro.x0, g.quadro.y0);
+    return pixelsRecortados(
+        mapeiaPontos(pontos, [&](const Ponto& p) { return Ponto{g.dxVazao(p.x), g.dyRendimento(p.y)}; }), g.quadro);
 }
 
 // --- printed sheet ---------------------------------------------------------------------------
@@ -520,20 +519,15 @@ std::vector<Polilinha> polilinhaCaixa(const CaixaGrafico& c, const std::vector<P
 
 std::vector<Polilinha> polilinhaNPSH(const GraficoInferior& g, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> off;
-    off.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        off.push_back(g.offset(p.x, p.y, g.npsh.Hmin, g.npsh.Hmax));
-    return polilinhaCaixa(g.caixa, off);
+    return polilinhaCaixa(
+        g.caixa, mapeiaPontos(pontos, [&](const Ponto& p) { return g.offset(p.x, p.y, g.npsh.Hmin, g.npsh.Hmax); }));
 }
 
 std::vector<Polilinha> polilinhaRendimento(const GraficoInferior& g, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> off;
-    off.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        off.push_back(g.offset(p.x, p.y, g.rendimento.inferior, g.rendimento.superior));
-    return polilinhaCaixa(g.caixa, off);
+    return polilinhaCaixa(g.caixa, mapeiaPontos(pontos, [&](const Ponto& p) {
+                              return g.offset(p.x, p.y, g.rendimento.inferior, g.rendimento.superior);
+                          }));
 }
 
 // --- printed sheet: upper chart ----------------------------------------------------------------
@@ -650,11 +644,7 @@ std::vector<Ponto> amostraFolha(const std::vector<Ponto>& nos, double folga)
 
 std::vector<Polilinha> polilinhaAltura(const GraficoSuperior& g, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> off;
-    off.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        off.push_back(g.offset(p.x, p.y));
-    return polilinhaCaixa(g.caixa, off);
+    return polilinhaCaixa(g.caixa, mapeiaPontos(pontos, [&](const Ponto& p) { return g.offset(p.x, p.y); }));
 }
 
 } // namespace vortiga::curvas

@@ -159,8 +159,22 @@ std::vector<Ponto> amostraCurva(const Ponto* nos, int n, EstiloCurva estilo);
 using Polilinha = std::vector<Pixel>;
 
 // Clips a polyline given by offsets from the chart origin (x right, y up) to the rectangle
-// [0, w] x [0, h]; each piece that stays inside becomes one polyline, its ends cut on the border.
+// [0, w] x [0, h]; each stretch that stays inside becomes one polyline, its ends cut on the border.
 std::vector<std::vector<Ponto>> recortaOffsets(const std::vector<Ponto>& offsets, double w, double h);
+
+// The points mapped one by one through `f` (a curve to offsets from a chart's origin, say).
+template <class F> std::vector<Ponto> mapeiaPontos(const std::vector<Ponto>& pontos, F f)
+{
+    std::vector<Ponto> r;
+    r.reserve(pontos.size());
+    for (const Ponto& p : pontos)
+        r.push_back(f(p));
+    return r;
+}
+
+// Polylines of points given as offsets from the origin of a screen frame (right, up), clipped to
+// the frame and mapped to its pixels.
+std::vector<Polilinha> pixelsRecortados(const std::vector<Ponto>& offsets, const QuadroTela& q);
 
 // The head curve (base units) on the screen chart, clipped to the plotting area.
 std::vector<Polilinha> polilinhaAltura(const GraficoTela& g, const std::vector<Ponto>& pontos);

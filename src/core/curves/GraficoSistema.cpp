@@ -32,18 +32,8 @@ int vazoesDistintas(const std::vector<Ponto>& nos)
 
 std::vector<Polilinha> polilinha(const GraficoSistema& g, const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> offsets;
-    offsets.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        offsets.push_back({g.dxVazao(p.x), g.dyAltura(p.y)});
-    std::vector<Polilinha> r;
-    for (const auto& pedaco : recortaOffsets(offsets, g.quadro.w, g.quadro.h)) {
-        Polilinha l;
-        for (const Ponto& p : pedaco)
-            l.push_back({g.quadro.x0 + arredondaPar(p.x), g.quadro.y0 - arredondaPar(p.y)});
-        r.push_back(std::move(l));
-    }
-    return r;
+    return pixelsRecortados(mapeiaPontos(pontos, [&](const Ponto& p) { return Ponto{g.dxVazao(p.x), g.dyAltura(p.y)}; }),
+                            g.quadro);
 }
 
 std::string inteiro(double v) { return std::to_string(std::lround(v)); }
