@@ -9,6 +9,7 @@
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -795,7 +796,7 @@ void TfAmt::FormShow()
         {
             const Carregando guarda(carregando_);
             if (TfSelecaoEquip* s = selecao())
-                eVazao->setText(s->eVazao->text());
+                eVazao->setText(vazaoDoPontoDeTrabalho(*s));
             temInstalacao_ = false;
             Metodo_Atual = rgMetodo->itemIndex();
             pComponentes->setVisible(false);
@@ -860,12 +861,44 @@ void TfAmt::FormActivate()
     cbTipo->setItemText(1, ui::tr_(kTubulacao));
 }
 
+namespace {
+// Factors of the unit standard chosen on the duty-point form (1 when it cannot be read).
+Fatores_Unidade fatoresDoPontoDeTrabalho(const TfSelecaoEquip& s)
+{
+    try {
+        if (const auto p = Carga_Padrao_Unitario(db::database(), s.cbNome_Padrao_Unitario->currentText()))
+            if (p->fatores.Q_Fator > 0 && p->fatores.H_Fator > 0)
+                return p->fatores;
+    } catch (const db::DbError&) {
+    }
+    Fatores_Unidade f;
+    f.Q_Fator = f.H_Fator = 1;
+    return f;
+}
+} // namespace
+
+// The total-head form works in m3/h and metres: the duty flow typed in the unit standard's flow
+// unit is shown here in m3/h.
+QString TfAmt::vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const
+{
+    const QString typed = s.eVazao->text();
+    const double fator = fatoresDoPontoDeTrabalho(s).Q_Fator;
+    const std::optional<double> q = lerVazao(typed);
+    if (!q || fator == 1.0)
+        return typed;
+    return numeroGeral(paraBase(*q, fator), 7);
+}
+
 void TfAmt::FormClose()
 {
     TfSelecaoEquip* s = selecao();
     if (!s)
         return;
-    const QString amt = eAmt->text();
+    // The total head (metres) goes back in the unit standard's head unit.
+    QString amt = eAmt->text();
+    const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
+    if (const std::optional<double> h = lerNumero(amt); h && fator != 1.0)
+        amt = numeroGeral(daBase(*h, fator), 7);
     s->eAlt_Manom->setText(amt);
     if (!amt.trimmed().isEmpty())
         s->eAlt_ManomExit();

@@ -148,6 +148,7 @@ private:
     TfSelecaoEquip* selecao() const;
     std::optional<hidraulica::ChaveLinha> chave(bool avisar);
     std::optional<double> vazaoServico(bool avisar);
+    QString vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const;
     std::optional<int> segmentoAtual() const;
     std::optional<double> diametroAtual() const;
     QString tipoAtual() const; // "A", "T" or empty

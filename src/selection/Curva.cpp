@@ -176,10 +176,9 @@ void Tfcurva::FormActivate()
             // the captions stay empty
         }
     }
-    cab_.defineUnidades(QStringLiteral("rpm"), unidadeQ, unidadeH);
-
     // The association view is offered when the duty-point form asks for pumps in series or parallel.
     TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
+    cab_.defineUnidades(s ? s->Label11->text() : QStringLiteral("rpm"), unidadeQ, unidadeH);
     BitBtn2->setEnabled(s && s->rgTipoAssoc->itemIndex() > 0);
     BitBtn3->setEnabled(c != nullptr);
 
@@ -189,7 +188,9 @@ void Tfcurva::FormActivate()
         cab_.preenche(*c, contexto_->entrada.vazao);
         cab_.Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
                                                                            : contexto_->entrada.rotacao);
-        cab_.Edit5->setText(formataNumero(c->hcalc, 2));
+        // The required head in the unit standard's head unit, as the caption beside it says.
+        const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1.0;
+        cab_.Edit5->setText(formataNumero(daBase(c->hcalc, hFator), 2));
         cab_.diametro->setText(c->diamInterno == c->diamExt ? QString::number(c->diamInterno)
                                                             : QString::number(c->diamExt) + QLatin1Char('/') +
                                                                   QString::number(c->diamInterno));

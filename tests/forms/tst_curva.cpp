@@ -338,6 +338,7 @@ private slots:
         QCOMPARE(f->cabecalho.unidadeVazao, QString("gpm"));
         QCOMPARE(f->cabecalho.unidadeAltura, QString("ft"));
         QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc / 0.3048, 2));
+        QCOMPARE(texto(v, "Edit5"), f->cabecalho.altura); // screen and paper agree
         QVERIFY(std::abs(f->argumentos.altura - c->hcalc / 0.3048) < 1e-9);
         QCOMPARE(f->argumentos.vazao, 440.0);
         QCOMPARE(f->argumentos.padraoUnitario, QString("US"));

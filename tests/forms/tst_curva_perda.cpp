@@ -13,6 +13,7 @@
 #include "support/Formas.h"
 #include "text/Texto.h"
 #include "ui/RadioGroup.h"
+#include "units/Unidades.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -173,10 +174,15 @@ private slots:
         QCOMPARE(v->grab().size(), QSize(1280, 800));
     }
 
+    // The duty point typed in gpm reaches the total-head form in m³/h; the curve is stored in
+    // m³/h and metres and shown in gpm and ft; the total head goes back to the duty point in ft.
     void padraoUSDivideOsNumeros()
     {
-        TfAmt* a = abre("150", "US");
+        TfAmt* a = abre("660,43", "US"); // 150 m³/h
         QVERIFY(a);
+        const double qFator = Carga_Padrao_Unitario(db::database(), "US")->fatores.Q_Fator;
+        const double hFator = Carga_Padrao_Unitario(db::database(), "US")->fatores.H_Fator;
+        QVERIFY(std::abs(*lerNumero(a->eVazao->text()) - 660.43 * qFator) < 0.01);
         formula(a, "10+0,001*q*q");
         a->btnCurvaClick();
         QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
@@ -190,6 +196,12 @@ private slots:
         QCOMPARE(d->numerosVazao.back().texto, std::string("837"));
         QCOMPARE(numeros(d->numerosAltura), QStringList({"0", "30", "60", "90", "120", "150"}));
         QVERIFY(d->pontoA);
+
+        // 10 + 0.001 x 150² = 32.5 m = 106.6 ft on the duty-point form.
+        a->FormClose();
+        const std::optional<double> h = lerNumero(ContextoSelecao::atual()->fSelecaoEquip->eAlt_Manom->text());
+        QVERIFY(h);
+        QVERIFY2(std::abs(*h - 32.5 / hFator) < 0.05, qPrintable(QString::number(*h)));
     }
 
     void semCurvaDizQueNaoFoiCalculada()
