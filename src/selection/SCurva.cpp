@@ -69,12 +69,6 @@ void pintaAssociacao(QPainter& p, const QRect& r, const Tfscurva& vista)
     }
 }
 
-std::optional<int> inteiro(const QString& texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
 
 } // namespace
 
@@ -187,7 +181,7 @@ bool Tfscurva::leAssociacao(TipoAssociacao& tipo, int& n)
     if (tipo == TipoAssociacao::Nenhuma)
         return true;
     const QString texto = f->eQtdAssoc->text();
-    const auto v = inteiro(texto);
+    const auto v = lerInteiro(texto);
     if (!v || *v < 1) {
         semGrafico(v ? ui::tr_(curvas::textos::kBombasInvalido) : ui::tr_(curvas::textos::kNaoInteiro).arg(texto));
         ui::erro(this, aviso_);
@@ -244,7 +238,7 @@ void Tfscurva::FormActivate()
     e.alturaServico = r.Altura_Servico;
     e.qFator = r.Fatores_Unidade_.Q_Fator;
     e.hFator = r.Fatores_Unidade_.H_Fator;
-    e.linha = {f->Edit22->text(), f->Edit19->text(), inteiro(f->ComboBox2->currentText()).value_or(0)};
+    e.linha = {f->Edit22->text(), f->Edit19->text(), lerInteiro(f->ComboBox2->currentText()).value_or(0)};
 
     FalhaAssociacao falha;
     try {
@@ -301,7 +295,7 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
     e.frequencia = c->freq > 0 ? c->freq : ctx->entrada.frequencia;
     e.qFator = r.Fatores_Unidade_.Q_Fator;
     e.hFator = r.Fatores_Unidade_.H_Fator;
-    e.chave = {f->Edit22->text(), f->Edit19->text(), inteiro(f->ComboBox2->currentText()).value_or(0)};
+    e.chave = {f->Edit22->text(), f->Edit19->text(), lerInteiro(f->ComboBox2->currentText()).value_or(0)};
     QString rotacao = f->cbRotacao->currentText().trimmed();
     if (rotacao.isEmpty())
         rotacao = QString::number(r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : 1750);

@@ -61,14 +61,6 @@ constexpr Divisao kDivisoes[] = {
 
 const QString kNaoInteiro = QStringLiteral("\"%1\" não é um número inteiro válido.");
 
-std::optional<int> inteiro(const QString& texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
 
 // A combo box of this form: its width follows its minimum contents length, not its items.
 QComboBox* novoComboCompacto(QWidget* pai, const char* nome, bool editavel)
@@ -937,7 +929,7 @@ void TfSelecaoEquip::Edit2Change()
     sessao().Qtd_Bombas_Atual = texto;
     if (texto.trimmed().isEmpty())
         return;
-    const auto n = inteiro(texto);
+    const auto n = lerInteiro(texto);
     if (!n) {
         ui::erro(this, ui::tr_(kNaoInteiro).arg(texto));
         return;
@@ -1158,12 +1150,12 @@ void TfSelecaoEquip::eQtdAssocExit()
     const QString texto = eQtdAssoc->text();
     if (texto.trimmed().isEmpty())
         return;
-    const auto n = inteiro(texto);
+    const auto n = lerInteiro(texto);
     if (!n) {
         mostraFalha(eQtdAssoc, ui::tr_(kNaoInteiro).arg(texto));
         return;
     }
-    const auto q = inteiro(Edit2->text());
+    const auto q = lerInteiro(Edit2->text());
     if (!q) {
         mostraFalha(Edit2, ui::tr_(kNaoInteiro).arg(Edit2->text()));
         return;

@@ -55,3 +55,12 @@ TEST(Texto, LerNumero)
     EXPECT_DOUBLE_EQ(paraNumero("x"), 0.0);
     EXPECT_EQ(formataNumero(12.5), "12,500");
 }
+
+TEST(Texto, LerInteiro)
+{
+    const struct { const char* texto; std::optional<int> valor; } casos[] = {
+        {"2", 2}, {" 12 ", 12}, {"-3", -3}, {"", std::nullopt}, {"1,5", std::nullopt}, {"2a", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(lerInteiro(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}

@@ -396,12 +396,6 @@ DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& 
 
 namespace {
 
-std::optional<int> inteiro(const QString& texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
 
 } // namespace
 
@@ -410,7 +404,7 @@ std::optional<FalhaAssociacao> leTextosTelas(const TextosFolhaTelas& t, EntradaF
     EntradaFolhaSistema r = e;
     r.n = 1;
     if (r.tipo != TipoAssociacao::Nenhuma) {
-        const auto n = inteiro(t.qtdAssoc);
+        const auto n = lerInteiro(t.qtdAssoc);
         if (!n)
             return falhaDe(textos::kNaoInteiro, t.qtdAssoc);
         if (*n < 1)
@@ -422,7 +416,7 @@ std::optional<FalhaAssociacao> leTextosTelas(const TextosFolhaTelas& t, EntradaF
         int& destino;
     } inteiros[] = {{t.rotacaoServico, r.rotacaoServico}, {t.rotacaoCurva, r.rotacaoCurva}, {t.diametro, r.diametro}};
     for (const auto& c : inteiros) {
-        const auto v = inteiro(c.texto);
+        const auto v = lerInteiro(c.texto);
         if (!v)
             return falhaDe(textos::kNaoInteiro, c.texto);
         c.destino = *v;

@@ -95,4 +95,11 @@ QString formataNumero(double valor, int casas)
     return QString::number(valor, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+std::optional<int> lerInteiro(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
 } // namespace vortiga
