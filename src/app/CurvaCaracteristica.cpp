@@ -368,9 +368,14 @@ void TfCurvaCaracteristica::BitBtn1Click()
 std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
 {
     auto obrigatorio = [this](QWidget* campo, bool vazio, const QString& mensagem) { return vazio ? falha(campo, mensagem) : true; };
-    auto padrao = [](QLineEdit* e, const QString& valor) {
-        if (e->text().trimmed().isEmpty())
-            e->setText(valor);
+    // An empty field takes its default; the tag, item and viscosity also take the focus, so the
+    // user sees what was filled in.
+    auto padrao = [](QLineEdit* e, const QString& valor, bool foco = true) {
+        if (!e->text().trimmed().isEmpty())
+            return;
+        e->setText(valor);
+        if (foco)
+            e->setFocus(Qt::OtherFocusReason);
     };
     if (!obrigatorio(cbModelo, cbModelo->currentText().isEmpty(), QStringLiteral("Modelo de bomba obrigatório")) ||
         !obrigatorio(cbTamanho, cbTamanho->currentText().isEmpty(), QStringLiteral("Tamanho da bomba obrigatório")) ||
@@ -385,7 +390,7 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
         return std::nullopt;
     padrao(eVisc, QStringLiteral("1"));
     padrao(eItem, QStringLiteral("1"));
-    padrao(eNPSHr, QStringLiteral("10"));
+    padrao(eNPSHr, QStringLiteral("10"), false);
     if (!obrigatorio(eRotacaoImpressao, eRotacaoImpressao->text().trimmed().isEmpty(),
                      QStringLiteral("Rotação Impres. obrigatória")))
         return std::nullopt;

@@ -497,6 +497,17 @@ TEST_P(AssociacaoBanco, CurvaDoSistemaEmOrdemOuNenhuma)
         EXPECT_NEAR((*s)[i].y, 10 + 0.001 * 900 * i * i, 1e-9);
     }
     EXPECT_FALSE(carregaSistema(db(), ChaveLinha{kChave.numero, kChave.versao, 2}));
+
+    // A duty flow too small for the curve's steps stores six flows of 0: no curve, and why.
+    hidraulica::CurvaSistema plana{};
+    for (int i = 0; i < 6; ++i)
+        plana[static_cast<std::size_t>(i)] = {i, 0, 10.0};
+    hidraulica::gravaCurva(db(), ChaveLinha{kChave.numero, kChave.versao, 3}, plana);
+    bool semVazoes = false;
+    EXPECT_FALSE(carregaSistema(db(), ChaveLinha{kChave.numero, kChave.versao, 3}, &semVazoes));
+    EXPECT_TRUE(semVazoes);
+    carregaSistema(db(), kChave, &semVazoes);
+    EXPECT_FALSE(semVazoes);
 }
 
 TEST_P(AssociacaoBanco, CurvasDaVista)

@@ -114,8 +114,11 @@ std::vector<RotorCatalogo> carregaRotores(const QSqlDatabase& db, const QString&
     return r;
 }
 
-std::optional<PontosSistema> carregaSistema(const QSqlDatabase& db, const hidraulica::ChaveLinha& linha)
+std::optional<PontosSistema> carregaSistema(const QSqlDatabase& db, const hidraulica::ChaveLinha& linha,
+                                            bool* semVazoes)
 {
+    if (semVazoes)
+        *semVazoes = false;
     if (!linha.valida())
         return std::nullopt;
     const auto pontos = hidraulica::carregaCurva(db, linha);
@@ -124,9 +127,12 @@ std::optional<PontosSistema> carregaSistema(const QSqlDatabase& db, const hidrau
     PontosSistema s{};
     for (std::size_t i = 0; i < s.size(); ++i) {
         s[i] = {static_cast<double>(pontos[i].vazao), pontos[i].altura};
-        // The spline needs ascending flows: a curve of one flow was never calculated.
-        if (i > 0 && !(s[i].x > s[i - 1].x))
+        // The spline needs ascending flows (a duty flow under 2 m3/h gives six flows of 0).
+        if (i > 0 && !(s[i].x > s[i - 1].x)) {
+            if (semVazoes)
+                *semVazoes = true;
             return std::nullopt;
+        }
     }
     return s;
 }
@@ -309,9 +315,10 @@ std::optional<DadosAssociacao> montaComSistema(const QSqlDatabase& db, const Mon
                                                const hidraulica::ChaveLinha& linha, FalhaAssociacao* falha)
 {
     using R = DadosAssociacao;
-    const auto sistema = carregaSistema(db, linha);
+    bool semVazoes = false;
+    const auto sistema = carregaSistema(db, linha, &semVazoes);
     if (!sistema)
-        return falhou<R>(falha, textos::kSemCurvaSistema);
+        return falhou<R>(falha, semVazoes ? textos::kCurvaSistemaSemVazoes : textos::kSemCurvaSistema);
     DadosAssociacao d = monta(m, e.rotacaoCurva, e.rotacaoServico, e.tipo, e.n, *sistema, e.qFator, e.hFator);
     if (d.bomba.size() < 2)
         return falhou<R>(falha, textos::kSemCatalogo);

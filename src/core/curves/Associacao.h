@@ -51,6 +51,8 @@ struct FalhaAssociacao {
 namespace textos {
 inline const QString kSemPontoOperacao = QStringLiteral("Sem ponto de operação: as curvas não se cruzam.");
 inline const QString kSemCurvaSistema = QStringLiteral("A curva do sistema desta linha não foi calculada.");
+inline const QString kCurvaSistemaSemVazoes =
+    QStringLiteral("A curva do sistema desta linha não tem vazões distintas (vazão de serviço muito pequena).");
 inline const QString kSemCatalogo = QStringLiteral("As curvas de catálogo desta bomba não foram encontradas.");
 inline const QString kNaoInteiro = QStringLiteral("\"%1\" não é um número inteiro válido.");
 inline const QString kNaoNumero = QStringLiteral("\"%1\" não é um número válido.");
@@ -77,8 +79,10 @@ struct RotorCatalogo {
 std::vector<RotorCatalogo> carregaRotores(const QSqlDatabase& db, const QString& modelo, const QString& tamanho,
                                           int rotacao, int frequencia);
 
-// The six points of the line's system curve in order; nothing when fewer than six are stored.
-std::optional<PontosSistema> carregaSistema(const QSqlDatabase& db, const hidraulica::ChaveLinha& linha);
+// The six points of the line's system curve in order; nothing when fewer than six are stored or
+// their flows do not ascend (`semVazoes`, when given, tells the second case).
+std::optional<PontosSistema> carregaSistema(const QSqlDatabase& db, const hidraulica::ChaveLinha& linha,
+                                            bool* semVazoes = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Axis
