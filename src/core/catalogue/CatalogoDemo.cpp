@@ -412,16 +412,6 @@ void gravaColunas(Gravador& g)
     }
 }
 
-// Loss in m per m of steel pipe (Hazen-Williams, C = 120) at q m³/h in a pipe of d mm.
-double perdaTubo(double q, int d)
-{
-    if (q <= 0)
-        return 0;
-    const double vazao = q / 3600.0;
-    const double diam = d / 1000.0;
-    return 10.67 * std::pow(vazao, 1.852) / (std::pow(120.0, 1.852) * std::pow(diam, 4.87));
-}
-
 // Loss tables of the column pipe and of one 90° bend, by diameter and a ladder of flows up to
 // the largest flow a vertical pump of that column diameter delivers (at least 4 m/s).
 // The pipe coefficient is the loss in m per 1000 mm of pipe: the column lengths are in mm, and
@@ -436,14 +426,29 @@ void gravaPerdasColuna(Gravador& g, const QHash<int, double>& vazaoMaxima)
         const int degraus = static_cast<int>(std::ceil(topo / passo - 1e-9));
         for (int i = 0; i <= degraus; ++i) {
             const double q = arredonda(i * passo, 3);
-            const double tubo = perdaTubo(q, d);
-            g.perdasWqb.adiciona({QStringLiteral("TUBULAÇÃO"), double(d), q, arredonda(tubo, 6)});
-            g.perdasWqb.adiciona({QStringLiteral("CURVA DE 90"), double(d), q, arredonda(tubo * 30.0 * d / 1000.0, 4)});
+            const PerdasColuna p = perdasColuna(q, d);
+            g.perdasWqb.adiciona({QStringLiteral("TUBULAÇÃO"), double(d), q, p.tubo});
+            g.perdasWqb.adiciona({QStringLiteral("CURVA DE 90"), double(d), q, p.curva90});
         }
     }
 }
 
 } // namespace
+
+double perdaTubo(double q, int d)
+{
+    if (q <= 0)
+        return 0;
+    const double vazao = q / 3600.0;
+    const double diam = d / 1000.0;
+    return 10.67 * std::pow(vazao, 1.852) / (std::pow(120.0, 1.852) * std::pow(diam, 4.87));
+}
+
+PerdasColuna perdasColuna(double q, int d)
+{
+    const double tubo = perdaTubo(q, d);
+    return {arredonda(tubo, 6), arredonda(tubo * 30.0 * d / 1000.0, 4)};
+}
 
 void geraCatalogoDemo(const QSqlDatabase& db)
 {

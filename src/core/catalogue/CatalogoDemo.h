@@ -15,4 +15,16 @@ void geraCatalogoDemo(const QSqlDatabase& db);
 // with the same structure as the demo catalogue (family "H", 60 Hz at 3500 rpm and 50 Hz).
 void geraCatalogoGrande(const QSqlDatabase& db, int series, int tamanhos, const QString& prefixo = QStringLiteral("GEN"));
 
+// Loss in m per m of steel pipe (Hazen-Williams, C = 120) at q m³/h in a pipe of d mm.
+double perdaTubo(double q, int d);
+
+// The demo loss coefficients of the column at q m³/h in a pipe of d mm, as written in PERDA_CARGA_WQB:
+// the pipe's loss per metre (6 decimals) and the loss of one 90° bend, taken as 30 diameters of pipe
+// (4 decimals).
+struct PerdasColuna {
+    double tubo = 0;
+    double curva90 = 0;
+};
+PerdasColuna perdasColuna(double q, int d);
+
 } // namespace vortiga::catalogo

@@ -1,5 +1,6 @@
 #pragma once
 // What a selection run needs of one pump series, read in a few statements and kept in memory.
+#include "hydraulics/PerdaCarga.h"
 #include "hydraulics/Rotacao.h"
 
 #include <QHash>
@@ -52,9 +53,7 @@ struct LinhaColuna {
     QString coluna, comprTubosCol, comprTuboSup, numVariacao;
 };
 
-struct FaixaPerda {
-    double vazaoMax = 0, coeficiente = 0;
-};
+using FaixaPerda = hidraulica::FaixaPerda;
 
 struct Serie {
     QString modelo;

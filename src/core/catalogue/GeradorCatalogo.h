@@ -6,43 +6,15 @@
 // Every curve of a size comes from one reference curve, the largest impeller at the reference
 // speed (the size's highest 60 Hz speed). Smaller impellers follow the trimming laws
 // (Q ∝ D, H ∝ D²) and the other speeds the affinity laws (Q ∝ n, H ∝ n², NPSH ∝ n²).
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QString>
-#include <QStringList>
-#include <QVariant>
-#include <QVector>
+#include "db/Lote.h"
 
-#include <memory>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
 
 namespace vortiga::catalogo::gerador {
 
-// Rows of one table written with a multi-row INSERT that is prepared once and re-executed
-// with freshly bound values; the rows that do not fill a whole statement go out in
-// descarrega(), which must be called before the data is read.
-class Lote {
-public:
-    Lote(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas);
-    ~Lote();
-    Lote(const Lote&) = delete;
-    Lote& operator=(const Lote&) = delete;
-
-    void adiciona(const QVariantList& valores); // one row, values in column order
-    void descarrega();
-    long long gravadas() const { return gravadas_; }
-
-private:
-    QString comando(int linhas) const;
-    void executa(QSqlQuery& q, int linhas);
-
-    QSqlDatabase db_;
-    QString tabela_;
-    QStringList colunas_;
-    int linhasPorComando_;
-    std::unique_ptr<QSqlQuery> cheio_;
-    QVariantList pendentes_;
-    long long gravadas_ = 0;
-};
+using Lote = vortiga::db::Lote;
 
 // A catalogue speed and the mains frequency it belongs to.
 struct Rotacao {

@@ -144,15 +144,6 @@ QString tipoBinario(const QSqlDatabase& db)
     return isServer(db) ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
 }
 
-// Creates the table when it does not exist; true when it was created here.
-bool criaTabela(const QSqlDatabase& db, const QString& nome, const QString& ddl)
-{
-    if (tableExists(db, nome))
-        return false;
-    exec(db, ddl);
-    return true;
-}
-
 QByteArray figuraSerie(const QString& modelo)
 {
     iniciaFigurasModelos();

@@ -3,14 +3,15 @@
 // Every table keyed by a proposal line carries NUM_PROPOSTA and VERSAO_PROPOSTA as PROPOSTA does
 // and LINHA_PROPOSTA as an integer. Texts are VARCHAR, numbers DOUBLE PRECISION, so that the same
 // statements run on the embedded database and on the server.
+#include "catalogue/GeradorCatalogo.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
-
-#include <cmath>
 
 namespace vortiga::db {
 
 namespace {
+
+using catalogo::gerador::arredonda;
 
 const QString kNum = QStringLiteral("NUM_PROPOSTA VARCHAR(11) NOT NULL");
 const QString kVersao = QStringLiteral("VERSAO_PROPOSTA VARCHAR(2) NOT NULL");
@@ -250,11 +251,6 @@ constexpr Item kItens[] = {
     {"SUP0101", "SUPERVISAO DE MONTAGEM (DIARIA)", "", "", 0.0, 1450.00},
 };
 
-double centavos(double v)
-{
-    return std::round(v * 100.0) / 100.0;
-}
-
 void cargaAcessorios(const QSqlDatabase& db)
 {
     const QString ins = QStringLiteral(
@@ -265,7 +261,7 @@ void cargaAcessorios(const QSqlDatabase& db)
         const QString descricao = QString::fromUtf8(i.descricao);
         exec(db, ins,
              {QString::fromUtf8(i.codigo), descricao, QString::fromUtf8(i.norma), i.peso, QString::fromUtf8(i.material),
-              i.preco, centavos(i.preco / 5.20), centavos(i.preco * 0.78), descricao.left(19), descricao.mid(19, 21)});
+              i.preco, arredonda(i.preco / 5.20, 2), arredonda(i.preco * 0.78, 2), descricao.left(19), descricao.mid(19, 21)});
     }
 }
 

@@ -14,6 +14,8 @@
 // "TUBULA"), so that rows written without it keep their meaning. When the table holds only the
 // demo ladders of the column pipe and the 90° bend, the demo fittings and the 50 and 65 mm ladders
 // are added.
+#include "catalogue/CatalogoDemo.h"
+#include "catalogue/GeradorCatalogo.h"
 #include "db/Connection.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
@@ -28,19 +30,13 @@ namespace vortiga::db {
 
 namespace {
 
+using catalogo::gerador::arredonda;
+
 const QString D = QStringLiteral("DOUBLE PRECISION");
 const QString kChave = QStringLiteral("NUM_PROPOSTA VARCHAR(11) NOT NULL, VERSAO_PROPOSTA VARCHAR(2) NOT NULL, "
                                       "LINHA_PROPOSTA INTEGER NOT NULL, ");
 const QString kTubulacao = QStringLiteral("TUBULAÇÃO");
 const QString kCurva90 = QStringLiteral("CURVA DE 90");
-
-bool criaTabela(const QSqlDatabase& db, const QString& nome, const QString& ddl)
-{
-    if (tableExists(db, nome))
-        return false;
-    exec(db, ddl);
-    return true;
-}
 
 // Fittings of the demo tables and their equivalent length in pipe diameters (L/D).
 struct AcessorioDemo {
@@ -69,21 +65,6 @@ constexpr TuboDemo kTubos[] = {
     {"FERRO FUNDIDO CIMENTADO", 130}, {"CONCRETO", 120},             {"COBRE", 130},
     {"PVC", 150},                    {"PEAD", 150},
 };
-
-double arredonda(double v, int casas)
-{
-    const double f = std::pow(10.0, casas);
-    return std::round(v * f) / f;
-}
-
-// Loss in m per m of steel pipe (Hazen-Williams, C = 120) at q m³/h in a pipe of d mm, as the
-// demo ladders of the column pipe.
-double perdaTuboDemo(double q, int d)
-{
-    if (q <= 0)
-        return 0;
-    return 10.67 * std::pow(q / 3600.0, 1.852) / (std::pow(120.0, 1.852) * std::pow(d / 1000.0, 4.87));
-}
 
 void criaTabelasLinha(const QSqlDatabase& db)
 {
@@ -163,9 +144,9 @@ void completaTabelaDemo(const QSqlDatabase& db)
         const double topo = 4.0 * 3.14159265358979 * d * d / 4e6 * 3600.0;
         for (int i = 0; i * passo <= topo + passo; ++i) {
             const double q = i * passo;
-            const double tubo = perdaTuboDemo(q, d);
-            insereFaixa(db, kTubulacao, d, q, arredonda(tubo, 6));
-            insereFaixa(db, kCurva90, d, q, arredonda(tubo * 30.0 * d / 1000.0, 4));
+            const catalogo::PerdasColuna p = catalogo::perdasColuna(q, d);
+            insereFaixa(db, kTubulacao, d, q, p.tubo);
+            insereFaixa(db, kCurva90, d, q, p.curva90);
         }
     }
 

@@ -24,4 +24,12 @@ void executaTodos(const QSqlDatabase& db, const QStringList& comandos)
         exec(db, c);
 }
 
+bool criaTabela(const QSqlDatabase& db, const QString& nome, const QString& ddl)
+{
+    if (tableExists(db, nome))
+        return false;
+    exec(db, ddl);
+    return true;
+}
+
 } // namespace vortiga::db

@@ -14,6 +14,9 @@ const std::vector<Migracao>& migracoes();
 // Runs each statement of a list, in order.
 void executaTodos(const QSqlDatabase& db, const QStringList& comandos);
 
+// Creates the table when it does not exist; true when it was created here.
+bool criaTabela(const QSqlDatabase& db, const QString& nome, const QString& ddl);
+
 // The steps, defined beside the data they create.
 void migracao1Quadro(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao2Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);

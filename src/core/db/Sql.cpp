@@ -41,10 +41,18 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 
 QString text(const std::optional<QSqlRecord>& row, const QString& column)
 {
-    if (!row)
-        return {};
-    const QVariant v = row->value(column);
+    return row ? text(*row, column) : QString();
+}
+
+QString text(const QSqlRecord& row, const QString& column)
+{
+    const QVariant v = row.value(column);
     return v.isNull() ? QString() : v.toString();
+}
+
+QString textNotNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 bool tableExists(const QSqlDatabase& db, const QString& table)

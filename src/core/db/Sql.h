@@ -31,6 +31,10 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 
 // Text of a column that reads as empty text when the row or the value is missing.
 QString text(const std::optional<QSqlRecord>& row, const QString& column);
+QString text(const QSqlRecord& row, const QString& column);
+
+// A text to write: never NULL, a null text is written as an empty text ('').
+QString textNotNull(const QString& text);
 
 bool tableExists(const QSqlDatabase& db, const QString& table);
 

@@ -1,5 +1,6 @@
 #include "hydraulics/CartasViscosidade.h"
 
+#include "db/Lote.h"
 #include "db/Sql.h"
 #include "hydraulics/Spline.h"
 
@@ -121,52 +122,13 @@ std::vector<double> faixa(double de, double ate, double passo)
     return v;
 }
 
-// Inserts rows in batches, all values bound.
-class Insercao {
-public:
-    Insercao(const QSqlDatabase& db, QString tabela, QString colunas, int nColunas)
-        : db_(db), tabela_(std::move(tabela)), colunas_(std::move(colunas)), nColunas_(nColunas)
-    {
-    }
-    void linha(const QVariantList& valores)
-    {
-        valores_ += valores;
-        if (++linhas_ == kLote)
-            grava();
-    }
-    void grava()
-    {
-        if (linhas_ == 0)
-            return;
-        QString marcador = QStringLiteral("(?");
-        for (int i = 1; i < nColunas_; ++i)
-            marcador += QStringLiteral(", ?");
-        marcador += QLatin1Char(')');
-        QStringList marcadores;
-        for (int i = 0; i < linhas_; ++i)
-            marcadores << marcador;
-        db::exec(db_, QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabela_, colunas_, marcadores.join(", ")),
-                 valores_);
-        valores_.clear();
-        linhas_ = 0;
-    }
-
-private:
-    static constexpr int kLote = 200;
-    const QSqlDatabase& db_;
-    QString tabela_, colunas_;
-    int nColunas_;
-    QVariantList valores_;
-    int linhas_ = 0;
-};
-
 struct DesenhoCarta {
     const char* tabelaHQ;
-    const char* colunasHQ;
+    QStringList colunasHQ;
     std::vector<double> alturas; // ft
     std::vector<double> vazoes;  // gpm
     const char* tabelaVisc;
-    const char* colunasVisc;
+    QStringList colunasVisc;
     double yDe, yAte; // ordinate span of the viscosity lines
     double xDe, xAte; // abscissa span of the correction curves
 };
@@ -182,27 +144,27 @@ std::vector<double> abscissasCurva(double de, double ate)
 
 void geraCarta(const QSqlDatabase& db, const DesenhoCarta& c)
 {
-    Insercao hq(db, c.tabelaHQ, c.colunasHQ, 3);
+    db::Lote hq(db, QLatin1String(c.tabelaHQ), c.colunasHQ);
     for (double h : c.alturas)
         for (double q : c.vazoes)
-            hq.linha({h, q, ordenada(q, h)});
-    hq.grava();
+            hq.adiciona({h, q, ordenada(q, h)});
+    hq.descarrega();
 
-    Insercao visc(db, c.tabelaVisc, c.colunasVisc, 3);
+    db::Lote visc(db, QLatin1String(c.tabelaVisc), c.colunasVisc);
     const std::vector<double> ordenadas = faixa(c.yDe, c.yAte, 5.0);
     for (double cst : serieE24(1.0, 3300.0))
         for (auto it = ordenadas.rbegin(); it != ordenadas.rend(); ++it) // ascending abscissa
-            visc.linha({cst, abscissaLinha(cst, *it), *it});
-    visc.grava();
+            visc.adiciona({cst, abscissaLinha(cst, *it), *it});
+    visc.descarrega();
 }
 
-void geraCurva(const QSqlDatabase& db, const QString& tabela, const QString& colunas, const std::vector<double>& xs,
+void geraCurva(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas, const std::vector<double>& xs,
                double (*fator)(double))
 {
-    Insercao ins(db, tabela, colunas, 2);
+    db::Lote ins(db, tabela, colunas);
     for (double x : xs)
-        ins.linha({x, fator(x)});
-    ins.grava();
+        ins.adiciona({x, fator(x)});
+    ins.descarrega();
 }
 
 // Saybolt Seconds Universal to centistokes (ASTM D2161 approximation):
@@ -246,34 +208,33 @@ void geraCartasViscosidade(const QSqlDatabase& db)
                                        700};
     // Chart 1: 10..100 gpm, 6..400 ft (ordinate about 19..72, abscissa about 14..200).
     // Chart 2: 100..10000 gpm, 15..600 ft (ordinate about 56..143, abscissa about -58..175).
-    const DesenhoCarta carta1{"VISC_HQ1", "ALTURA1, VISC_HQ1_Q, VISC_HQ1_Y", alturas1, serieE24(9.1, 110),
-                              "VISCOSIDADE1", "CS, VISCOSIDADE1_Q, VISCOSIDADE1_Y", 10, 80, 0, 210};
-    const DesenhoCarta carta2{"VISC_HQ2", "ALTURA2, VISC_HQ2_Q, VISC_HQ2_Y", alturas2, serieE24(91, 11000),
-                              "VISCOSIDADE2", "CS, VISCOSIDADE2_Q, VISCOSIDADE2_Y", 50, 150, -60, 180};
+    const DesenhoCarta carta1{"VISC_HQ1", {"ALTURA1", "VISC_HQ1_Q", "VISC_HQ1_Y"}, alturas1, serieE24(9.1, 110),
+                              "VISCOSIDADE1", {"CS", "VISCOSIDADE1_Q", "VISCOSIDADE1_Y"}, 10, 80, 0, 210};
+    const DesenhoCarta carta2{"VISC_HQ2", {"ALTURA2", "VISC_HQ2_Q", "VISC_HQ2_Y"}, alturas2, serieE24(91, 11000),
+                              "VISCOSIDADE2", {"CS", "VISCOSIDADE2_Q", "VISCOSIDADE2_Y"}, 50, 150, -60, 180};
     geraCarta(db, carta1);
     geraCarta(db, carta2);
 
-    Insercao ssu(db, QStringLiteral("VISCOSIDADE_SSU"), QStringLiteral("SSU, CST"), 2);
+    db::Lote ssu(db, QStringLiteral("VISCOSIDADE_SSU"), {"SSU", "CST"});
     for (double s : linhasSsu())
-        ssu.linha({s, sayboltParaCst(s)});
-    ssu.grava();
+        ssu.adiciona({s, sayboltParaCst(s)});
+    ssu.descarrega();
 
     const std::vector<double> xs1 = abscissasCurva(carta1.xDe, carta1.xAte);
     const std::vector<double> xs2 = abscissasCurva(carta2.xDe, carta2.xAte);
-    geraCurva(db, "COR_VAZAO1", "COR_VAZAO1_Q, COR_VAZAO1_Y", xs1, fatorVazao);
-    geraCurva(db, "COR_REND1", "COR_REND1_Q, COR_REND1_Y", xs1, fatorRendimento);
-    geraCurva(db, "COR_ALTURA1", "COR_ALTURA1_Q, COR_ALTURA1_Y", xs1, fatorVazao);
-    geraCurva(db, "COR_VAZAO2", "COR_VAZAO2_Q, COR_VAZAO2_Y", xs2, fatorVazao);
-    geraCurva(db, "COR_REND2", "COR_REND2_Q, COR_REND2_Y", xs2, fatorRendimento);
+    geraCurva(db, "COR_VAZAO1", {"COR_VAZAO1_Q", "COR_VAZAO1_Y"}, xs1, fatorVazao);
+    geraCurva(db, "COR_REND1", {"COR_REND1_Q", "COR_REND1_Y"}, xs1, fatorRendimento);
+    geraCurva(db, "COR_ALTURA1", {"COR_ALTURA1_Q", "COR_ALTURA1_Y"}, xs1, fatorVazao);
+    geraCurva(db, "COR_VAZAO2", {"COR_VAZAO2_Q", "COR_VAZAO2_Y"}, xs2, fatorVazao);
+    geraCurva(db, "COR_REND2", {"COR_REND2_Q", "COR_REND2_Y"}, xs2, fatorRendimento);
 
     // Chart 2's head curves at 0.6, 0.8, 1.0 and 1.2 of the best-efficiency flow.
-    Insercao alt2(db, QStringLiteral("COR_ALTURA2"), QStringLiteral("NUM_CURVA_ALTURA2, COR_ALTURA2_Q, COR_ALTURA2_Y"),
-                  3);
+    db::Lote alt2(db, QStringLiteral("COR_ALTURA2"), {"NUM_CURVA_ALTURA2", "COR_ALTURA2_Q", "COR_ALTURA2_Y"});
     const double razoes[] = {0.6, 0.8, 1.0, 1.2};
     for (int curva = 1; curva <= 4; ++curva)
         for (double x : xs2)
-            alt2.linha({curva, x, fatorAltura(x, razoes[curva - 1])});
-    alt2.grava();
+            alt2.adiciona({curva, x, fatorAltura(x, razoes[curva - 1])});
+    alt2.descarrega();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -140,8 +140,8 @@ std::optional<double> lerVazao(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<double> v = lerNumero(texto);
-    if (!v || !std::isfinite(*v) || *v < 0 || *v > kVazaoMaxima)
+    const std::optional<double> v = lerNumeroFinito(texto);
+    if (!v || *v < 0 || *v > kVazaoMaxima)
         return std::nullopt;
     return v;
 }

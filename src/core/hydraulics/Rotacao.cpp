@@ -145,10 +145,6 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
         const Ponto media{std::fabs((c1.p[0].x + c2.p[0].x) / 2.0), std::fabs((c1.p[0].y + c2.p[0].y) / 2.0)};
         c3.p[0] = media;
         c3.n = M;
-        a.limpaNos();
-        for (int k = 0; k < M; ++k)
-            a.nos[static_cast<size_t>(k)] = c3.p[static_cast<size_t>(k)];
-        a.nNos = M;
         Fim_Curva(a);
         N = c3.n;
     }

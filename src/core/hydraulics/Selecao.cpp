@@ -57,22 +57,13 @@ bool velocidadePerifericaAceita(double u, const QString& material, const QString
 
 namespace {
 
-bool numero(const QString& texto, double& v)
+// Stores a value that was read; false (and `v` unchanged) when nothing was read.
+template <typename T>
+bool le(const std::optional<T>& lido, T& v)
 {
-    const auto n = lerNumero(texto);
-    if (!n || !std::isfinite(*n))
+    if (!lido)
         return false;
-    v = *n;
-    return true;
-}
-
-bool inteiro(const QString& texto, int& v)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    if (!ok)
-        return false;
-    v = n;
+    v = *lido;
     return true;
 }
 
@@ -111,20 +102,20 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("densidade"), QStringLiteral("É obrigatório a informação da Densidade."));
 
     double vazao = 0, altura = 0, npsh = 0;
-    if (!numero(e.vazao, vazao))
+    if (!le(lerNumeroFinito(e.vazao), vazao))
         return naoNumero(QStringLiteral("vazao"), QStringLiteral("Vazão"), e.vazao);
-    if (!numero(e.altura, altura))
+    if (!le(lerNumeroFinito(e.altura), altura))
         return naoNumero(QStringLiteral("altura"), QStringLiteral("Altura manométrica"), e.altura);
-    if (!numero(e.npshDisponivel, npsh))
+    if (!le(lerNumeroFinito(e.npshDisponivel), npsh))
         return naoNumero(QStringLiteral("npshDisponivel"), QStringLiteral("NPSH disponível"), e.npshDisponivel);
-    if (!numero(e.temperatura, p.temperatura))
+    if (!le(lerNumeroFinito(e.temperatura), p.temperatura))
         return naoNumero(QStringLiteral("temperatura"), QStringLiteral("Temperatura"), e.temperatura);
     double pressao = 0;
-    if (!numero(e.pressaoSuccao, pressao))
+    if (!le(lerNumeroFinito(e.pressaoSuccao), pressao))
         return naoNumero(QStringLiteral("pressaoSuccao"), QStringLiteral("Pressão de sucção"), e.pressaoSuccao);
-    if (!numero(e.densidade, p.densidade))
+    if (!le(lerNumeroFinito(e.densidade), p.densidade))
         return naoNumero(QStringLiteral("densidade"), QStringLiteral("Densidade"), e.densidade);
-    if (!numero(e.viscosidade, p.viscosidade))
+    if (!le(lerNumeroFinito(e.viscosidade), p.viscosidade))
         return naoNumero(QStringLiteral("viscosidade"), QStringLiteral("Viscosidade"), e.viscosidade);
     if (vazao <= 0)
         return falha(QStringLiteral("vazao"), QStringLiteral("A vazão deve ser maior que zero."));
@@ -134,10 +125,10 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("densidade"), QStringLiteral("A densidade deve ser maior que zero."));
 
     const QString rot = e.rotacao.trimmed().isEmpty() ? QStringLiteral("1750") : e.rotacao.trimmed();
-    if (!inteiro(rot, p.rotacaoDigitada) || p.rotacaoDigitada <= 0)
+    if (!le(lerInteiro(rot), p.rotacaoDigitada) || p.rotacaoDigitada <= 0)
         return falha(QStringLiteral("rotacao"), QStringLiteral("A rotação deve ser um número inteiro de rpm: \"%1\".").arg(rot));
     const QString prof = e.profundidadePoco.trimmed().isEmpty() ? QStringLiteral("2000") : e.profundidadePoco.trimmed();
-    if (!inteiro(prof, p.profundidadePoco))
+    if (!le(lerInteiro(prof), p.profundidadePoco))
         return falha(QStringLiteral("profundidadePoco"),
                      QStringLiteral("A profundidade do poço deve ser um número inteiro de mm: \"%1\".").arg(prof));
     if (p.frequencia != 50 && p.frequencia != 60)

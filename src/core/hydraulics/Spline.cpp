@@ -1,5 +1,6 @@
 #include "hydraulics/Spline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortiga::hidraulica {
@@ -113,6 +114,11 @@ double valorSpline(const Ponto* nos, int n, double x)
     if (n < 2 || !s.ajusta(nos, n))
         return 0.0;
     return s.avalia(x);
+}
+
+double valorSpline(const std::vector<Ponto>& nos, double x)
+{
+    return valorSpline(nos.data(), static_cast<int>(std::min<std::size_t>(nos.size(), kMaxPontos)), x);
 }
 
 void Fim_Curva(ArmazemCurvas& a)

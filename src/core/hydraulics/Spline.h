@@ -3,6 +3,7 @@
 // selection, the curve views and the curve sheets.
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace vortiga::hidraulica {
 
@@ -42,6 +43,8 @@ bool Spline(const Ponto* nos, int n, Ponto* saida, double xInicio, double xFim, 
 
 // The single-value form: the spline through the first n knots at x (0 when n < 2).
 double valorSpline(const Ponto* nos, int n, double x);
+// The same through all the knots of a list (only the first 20 count).
+double valorSpline(const std::vector<Ponto>& nos, double x);
 
 // One curve of the store: up to 20 points, their count and the header values of the curve
 // (slots 41..49 of the original layout: index 1 = slot 41 ... index 9 = slot 49).

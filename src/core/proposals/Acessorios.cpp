@@ -26,12 +26,6 @@ double numeroObrigatorio(const QString& texto, const char* campo)
     return *v;
 }
 
-// An empty text is stored as an empty text, not as a missing value.
-QString textoGravado(const QString& texto)
-{
-    return texto.isNull() ? QString(0, QChar()) : texto;
-}
-
 } // namespace
 
 QString& Reg_Aces::ca(int n)
@@ -96,16 +90,16 @@ void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha
     QVariantList valores{chave.numero,
                          chave.linha,
                          chave.versao,
-                         textoGravado(chave.tipoDatasheet),
-                         textoGravado(r.ACESSORIO_PARA_BOMBA),
-                         textoGravado(r.DESCRICAO),
+                         db::textNotNull(chave.tipoDatasheet),
+                         db::textNotNull(r.ACESSORIO_PARA_BOMBA),
+                         db::textNotNull(r.DESCRICAO),
                          quantidade,
                          valor,
                          desconto,
                          fator,
-                         textoGravado(r.CODIGO_SYMIX)};
+                         db::textNotNull(r.CODIGO_SYMIX)};
     for (int i = 1; i <= 15; ++i)
-        valores << textoGravado(r.ca(i));
+        valores << db::textNotNull(r.ca(i));
     db::exec(db,
              QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, "
                             "TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, "

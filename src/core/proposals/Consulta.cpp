@@ -14,12 +14,6 @@ const QString kColunas = QStringLiteral(
     "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, NOME_PROJETO, DATA_PROPOSTA, DATA_VENCIMENTO, "
     "MOTIVO_PERDA_CANCELAMENTO, COD_COORDENADOR, COD_ORCAMENTISTA, QUANTIDADE_ITENS FROM PROPOSTA");
 
-QString textoDe(const QSqlRecord& r, const char* coluna)
-{
-    const QVariant v = r.value(QLatin1String(coluna));
-    return v.isNull() ? QString() : v.toString();
-}
-
 QDate dataDe(const QSqlRecord& r, const char* coluna)
 {
     const QVariant v = r.value(QLatin1String(coluna));
@@ -33,16 +27,16 @@ QDate dataDe(const QSqlRecord& r, const char* coluna)
 ResumoProposta resumo(const QSqlRecord& r)
 {
     ResumoProposta p;
-    p.numero = textoDe(r, "NUM_PROPOSTA");
-    p.versao = textoDe(r, "VERSAO_PROPOSTA");
-    p.status = textoDe(r, "STATUS");
-    p.nomeFantasia = textoDe(r, "NOME_FANTASIA");
-    p.nomeProjeto = textoDe(r, "NOME_PROJETO");
+    p.numero = db::text(r, "NUM_PROPOSTA");
+    p.versao = db::text(r, "VERSAO_PROPOSTA");
+    p.status = db::text(r, "STATUS");
+    p.nomeFantasia = db::text(r, "NOME_FANTASIA");
+    p.nomeProjeto = db::text(r, "NOME_PROJETO");
     p.dataProposta = dataDe(r, "DATA_PROPOSTA");
     p.dataVencimento = dataDe(r, "DATA_VENCIMENTO");
-    p.motivo = textoDe(r, "MOTIVO_PERDA_CANCELAMENTO");
-    p.codCoordenador = textoDe(r, "COD_COORDENADOR");
-    p.codOrcamentista = textoDe(r, "COD_ORCAMENTISTA");
+    p.motivo = db::text(r, "MOTIVO_PERDA_CANCELAMENTO");
+    p.codCoordenador = db::text(r, "COD_COORDENADOR");
+    p.codOrcamentista = db::text(r, "COD_ORCAMENTISTA");
     p.quantidadeItens = static_cast<int>(r.value(QStringLiteral("QUANTIDADE_ITENS")).toDouble());
     return p;
 }

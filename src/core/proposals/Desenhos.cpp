@@ -34,12 +34,6 @@ struct DadosDesenho {
     }
 };
 
-QString texto(const QSqlRecord& r, const char* coluna)
-{
-    const QVariant v = r.value(QLatin1String(coluna));
-    return v.isNull() ? QString() : v.toString();
-}
-
 double numeroDe(const QSqlRecord& r, const char* coluna)
 {
     const QVariant v = r.value(QLatin1String(coluna));
@@ -69,8 +63,8 @@ const QStringList& tamanhosOxrakeste()
 // Driver row ("ACIONADOR").
 void acionador(DadosDesenho& d, const QSqlRecord& r, bool oxragolt)
 {
-    d.motorFabric = texto(r, "CA2");
-    QString forma = texto(r, "CA3");
+    d.motorFabric = db::text(r, "CA2");
+    QString forma = db::text(r, "CA3");
     if (oxragolt && forma == QLatin1String("B3D"))
         forma = QStringLiteral("B34D");
     else if (oxragolt && forma == QLatin1String("B3E"))
@@ -88,8 +82,8 @@ void acionador(DadosDesenho& d, const QSqlRecord& r, bool oxragolt)
             d.motorFornec = QString::fromUtf8(execucao);
             break;
         }
-    d.motorPot = texto(r, "CA9");
-    const QString polos = texto(r, "CA11");
+    d.motorPot = db::text(r, "CA9");
+    const QString polos = db::text(r, "CA11");
     if (polos == QLatin1String("2"))
         d.motorPolos = QStringLiteral("IIPÓLOS");
     else if (polos == QLatin1String("4"))
@@ -100,30 +94,30 @@ void acionador(DadosDesenho& d, const QSqlRecord& r, bool oxragolt)
         d.motorPolos = QStringLiteral("VIIIPÓLOS");
     else
         d.motorPolos = polos;
-    d.motorTensao = texto(r, "CA8");
-    d.motorCarc = texto(r, "CA1");
-    d.motorProtec = texto(r, "CA4");
+    d.motorTensao = db::text(r, "CA8");
+    d.motorCarc = db::text(r, "CA1");
+    d.motorProtec = db::text(r, "CA4");
 }
 
 // Flexible coupling row ("LUVA ELASTICA").
 void luva(DadosDesenho& d, const QSqlRecord& r)
 {
-    d.luvaFabric = texto(r, "CA5");
+    d.luvaFabric = db::text(r, "CA5");
     if (d.luvaFabric == QLatin1String("VULKAN NOR-MEX"))
         d.luvaFabric = QStringLiteral("VULKAN(NORMEX)");
-    QString modelo = texto(r, "CA3");
+    QString modelo = db::text(r, "CA3");
     if (modelo.startsWith(QLatin1String("H-")))
         modelo = QStringLiteral("H") + modelo.mid(2, 10);
     else if (modelo.startsWith(QLatin1String("E-")))
         modelo = QStringLiteral("E") + modelo.mid(2, 10);
     d.luvaModelo = modelo;
-    d.luvaEspac = texto(r, "CA1") == QLatin1String("COM") ? QStringLiteral("Sim") : kNao;
-    d.luvaProt = texto(r, "CA4");
+    d.luvaEspac = db::text(r, "CA1") == QLatin1String("COM") ? QStringLiteral("Sim") : kNao;
+    d.luvaProt = db::text(r, "CA4");
 }
 
 void base(DadosDesenho& d, const QSqlRecord& r)
 {
-    const QString tipo = texto(r, "CA1");
+    const QString tipo = db::text(r, "CA1");
     if (tipo == QLatin1String("DOBRADA"))
         d.baseTipo = QStringLiteral("Dobrada");
     else if (tipo == QLatin1String("ESTRUTURAL"))
@@ -139,12 +133,12 @@ void base(DadosDesenho& d, const QSqlRecord& r)
 void horizontal(DadosDesenho& d, const QSqlDatabase& db, const QSqlRecord& linha, const QString& numero,
                 const QString& versao, int item)
 {
-    d.modelo = texto(linha, "MODELO");
-    d.tamanho = texto(linha, "TAMANHO");
-    d.matlComb = texto(linha, "COMB_MATLS");
+    d.modelo = db::text(linha, "MODELO");
+    d.tamanho = db::text(linha, "TAMANHO");
+    d.matlComb = db::text(linha, "COMB_MATLS");
     const bool oxragolt = d.modelo == QLatin1String("OXRAGOLT");
     if (oxragolt) {
-        const QString rf = texto(linha, "ROSCADA_FLANGEADA");
+        const QString rf = db::text(linha, "ROSCADA_FLANGEADA");
         if (rf == QLatin1String("R"))
             d.reduc = QStringLiteral("Rosqueados");
         else if (rf == QLatin1String("F"))
@@ -164,12 +158,12 @@ void horizontal(DadosDesenho& d, const QSqlDatabase& db, const QSqlRecord& linha
                                                 "MATL_EIXO_HOR, MATL_ROTOR_HOR, MATL_LUVA_PROTETORA_EIXO_HOR FROM HORIZONTAL "
                                                 "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
                                  chave)) {
-        d.flange = texto(*h, "FLANGE_SUCCAO_NORMA_HOR") + QLatin1Char(' ') + texto(*h, "FLANGE_SUCCAO_CLASSE_HOR");
-        d.matlCorpo = texto(*h, "MATL_CORPO_HOR");
+        d.flange = db::text(*h, "FLANGE_SUCCAO_NORMA_HOR") + QLatin1Char(' ') + db::text(*h, "FLANGE_SUCCAO_CLASSE_HOR");
+        d.matlCorpo = db::text(*h, "MATL_CORPO_HOR");
         d.matlTampa = d.matlCorpo;
-        d.matlEixo = texto(*h, "MATL_EIXO_HOR");
-        d.matlRotor = texto(*h, "MATL_ROTOR_HOR");
-        d.matlLuva = texto(*h, "MATL_LUVA_PROTETORA_EIXO_HOR");
+        d.matlEixo = db::text(*h, "MATL_EIXO_HOR");
+        d.matlRotor = db::text(*h, "MATL_ROTOR_HOR");
+        d.matlLuva = db::text(*h, "MATL_LUVA_PROTETORA_EIXO_HOR");
     }
 
     QSqlQuery q = db::exec(db,
@@ -178,7 +172,7 @@ void horizontal(DadosDesenho& d, const QSqlDatabase& db, const QSqlRecord& linha
                            chave);
     while (q.next()) {
         const QSqlRecord r = q.record();
-        const QString tipo = texto(r, "ACESSORIO_PARA_BOMBA");
+        const QString tipo = db::text(r, "ACESSORIO_PARA_BOMBA");
         if (tipo == QLatin1String("ACIONADOR"))
             acionador(d, r, oxragolt);
         else if (tipo == QLatin1String("LUVA ELASTICA"))
@@ -186,8 +180,8 @@ void horizontal(DadosDesenho& d, const QSqlDatabase& db, const QSqlRecord& linha
         else if (tipo == QLatin1String("BASE"))
             base(d, r);
         else if (tipo == QLatin1String("SELO MECANICO")) {
-            d.seloCodApi = texto(r, "CA1");
-            d.planoVed = QStringLiteral("Plano ") + texto(r, "CA4");
+            d.seloCodApi = db::text(r, "CA1");
+            d.planoVed = QStringLiteral("Plano ") + db::text(r, "CA4");
         }
     }
 }
@@ -257,12 +251,12 @@ ResultadoExportacao ExportaDadosZUDI(const QSqlDatabase& db, const QSqlDatabase&
                                      QStringLiteral("SELECT NOME_PROJETO, NUM_SOLICITACAO_CLIENTE, NOME_FANTASIA, DATA_CONSULTA "
                                                     "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                                      {numero, versao})) {
-            geral.nomeProjeto = texto(*p, "NOME_PROJETO");
-            geral.solicitacao = texto(*p, "NUM_SOLICITACAO_CLIENTE");
+            geral.nomeProjeto = db::text(*p, "NOME_PROJETO");
+            geral.solicitacao = db::text(*p, "NUM_SOLICITACAO_CLIENTE");
             geral.dataProposta = dataTexto(*p, "DATA_CONSULTA");
             geral.razaoSocial =
                 db::text(db::first(db, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTES WHERE NOME_FANTASIA = ?"),
-                                   {texto(*p, "NOME_FANTASIA")}),
+                                   {db::text(*p, "NOME_FANTASIA")}),
                          QStringLiteral("RAZAO_SOCIAL"));
         }
 
@@ -281,12 +275,12 @@ ResultadoExportacao ExportaDadosZUDI(const QSqlDatabase& db, const QSqlDatabase&
                 const int item = l.value(QStringLiteral("LINHA_PROPOSTA")).toInt();
                 etapa = QStringLiteral("leitura da linha %1").arg(item);
                 DadosDesenho d = geral;
-                d.tag = texto(l, "TAG");
-                d.servico = texto(l, "SERVICO");
+                d.tag = db::text(l, "TAG");
+                d.servico = db::text(l, "SERVICO");
                 d.temperatura = numeroDe(l, "TEMPERATURA_OPERACAO");
                 d.vazao = numeroDe(l, "VAZAO_NOMINAL");
                 d.altura = numeroDe(l, "ALTURA_MANOMETRICA_TOTAL");
-                if (texto(l, "TIPO_DATASHEET") == QLatin1String("H"))
+                if (db::text(l, "TIPO_DATASHEET") == QLatin1String("H"))
                     horizontal(d, db, l, numero, versao, item);
                 if (d.motorPot.isEmpty())
                     d.motorPot = QStringLiteral("0");

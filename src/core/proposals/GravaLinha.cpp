@@ -19,37 +19,23 @@ namespace vortiga::propostas {
 
 namespace {
 
-// A text as written: never NULL, an empty text is stored as ''.
-QVariant texto(const QString& s)
-{
-    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
+using db::textNotNull;
 
 double finito(double v)
 {
     return std::isfinite(v) ? v : 0.0;
 }
 
-// A typed number: a decimal comma is read as a point, an empty text is 0; nothing when the text is
-// not a number.
-std::optional<double> numeroDigitado(const QString& s)
-{
-    const std::optional<double> v = lerNumero(s);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
-}
-
 // A catalogue or session value written as a number: a text that is not a number counts as 0.
 double numero(const QString& s)
 {
-    return numeroDigitado(s).value_or(0.0);
+    return lerNumeroFinito(s).value_or(0.0);
 }
 
 // A whole number of at least `minimo`, as typed.
 std::optional<int> inteiroDigitado(const QString& s, int minimo)
 {
-    const std::optional<double> v = numeroDigitado(s.trimmed().isEmpty() ? QStringLiteral("x") : s);
+    const std::optional<double> v = lerNumeroFinito(s.trimmed().isEmpty() ? QStringLiteral("x") : s);
     if (!v || *v != std::trunc(*v) || *v < minimo || *v > 1e9)
         return std::nullopt;
     return static_cast<int>(*v);
@@ -92,9 +78,10 @@ const char* const kColunasConstrucao[] = {
 QVariantList valoresConstrucao(const ConstrucaoVertical& c)
 {
     auto simNao = [](bool b) { return QVariant(b ? QStringLiteral("SIM") : QStringLiteral("NÃO")); };
-    return {texto(c.bombaTipo),       texto(c.acionamento),      texto(c.rotorTipo),     texto(c.rotorFluxo),
-            texto(c.mancColLubrif),   texto(c.mancEscoraLubrif), texto(c.mancEscoraRefrig), texto(c.eixoAcoplados),
-            texto(c.eixoTubo),        texto(c.bocaDesc),         texto(c.vedacao),       texto(c.vedacaoLiquido),
+    return {textNotNull(c.bombaTipo),     textNotNull(c.acionamento),      textNotNull(c.rotorTipo),
+            textNotNull(c.rotorFluxo),    textNotNull(c.mancColLubrif),    textNotNull(c.mancEscoraLubrif),
+            textNotNull(c.mancEscoraRefrig), textNotNull(c.eixoAcoplados), textNotNull(c.eixoTubo),
+            textNotNull(c.bocaDesc),      textNotNull(c.vedacao),          textNotNull(c.vedacaoLiquido),
             simNao(c.manometro),      simNao(c.dreno),           simNao(c.agua),         simNao(c.lubrificacao),
             QVariant(c.horario ? QStringLiteral("H") : QStringLiteral("A"))};
 }
@@ -132,7 +119,7 @@ std::optional<FalhaLinha> validaValores(const LinhaSelecao& l)
         return falha(QStringLiteral("A quantidade de bombas \"%1\" não é um número inteiro a partir de 1."),
                      {l.qtdBombas});
     for (const auto& [legenda, valor] : numerosDigitados(l))
-        if (!numeroDigitado(valor))
+        if (!lerNumeroFinito(valor))
             return falha(QStringLiteral("O valor \"%1\" de %2 não é um número."), {valor, legenda});
     if (!l.linhaRefAltern.trimmed().isEmpty() && !inteiroDigitado(l.linhaRefAltern, 0))
         return falha(QStringLiteral("O ítem de referência da alternativa \"%1\" não é um número inteiro."),
@@ -185,7 +172,7 @@ public:
     {
         db::exec(db_, QStringLiteral("UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
                                      "VERSAO_PROPOSTA = ?"),
-                 {texto(l_.padraoUnitario), l_.numero, l_.versao});
+                 {textNotNull(l_.padraoUnitario), l_.numero, l_.versao});
     }
 
     void leConstrutivo()
@@ -204,12 +191,12 @@ public:
             l_.numero,
             item_,
             l_.versao,
-            texto(l_.tag),
-            texto(l_.combMatl),
+            textNotNull(l_.tag),
+            textNotNull(l_.combMatl),
             *inteiroDigitado(l_.qtdBombas, 1),
             QStringLiteral("A"),
             QString::number(l_.frequencia),
-            texto(l_.liquido),
+            textNotNull(l_.liquido),
             numero(l_.temperatura),
             finito(l_.pesoEspecifico),
             numero(l_.densidade),
@@ -222,7 +209,7 @@ public:
             numero(l_.pressaoDescarga),
             numero(l_.npshDisponivel),
             numero(l_.rotacao),
-            texto(l_.tipoDatasheet),
+            textNotNull(l_.tipoDatasheet),
             finito(perdaColuna),
             finito(c_.npsh),
             finito(c_.rendimento),
@@ -246,7 +233,7 @@ public:
             QString::fromLatin1(associacao[l_.tipoAssociacao]),
             numero(l_.qtdAssoc),
             l_.roscada ? QStringLiteral("R") : QStringLiteral("F"),
-            texto(coluna(construtivo_, "SENTIDO_ROTACAO")),
+            textNotNull(coluna(construtivo_, "SENTIDO_ROTACAO")),
         };
         db::exec(db_,
                  QStringLiteral(
@@ -272,7 +259,7 @@ public:
         const auto r = db::first(db_,
                                  QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
                                                 "AND COMB_MATL = ?"),
-                                 {c_.modelo, c_.tamanho, texto(l_.combMatlBomba)});
+                                 {c_.modelo, c_.tamanho, textNotNull(l_.combMatlBomba)});
         codigoErp_ = db::text(r, QStringLiteral("COD_SYMIX_BOMBA"));
     }
 
@@ -289,11 +276,11 @@ public:
                      "FLANGE_SUCCAO_CLASSE_HOR, FLANGE_DESCARGA_NORMA_HOR, FLANGE_DESCARGA_CLASSE_HOR, COD_SYMIX_HOR, "
                      "ROTOR_DIA_PROJ_EXT_HOR, ROTOR_DIA_PROJ_INT_HOR) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {l_.numero, item_, l_.versao, texto(l_.tipoDatasheet), texto(m.corpo), texto(m.rotor),
-                  texto(m.anelCorpo), texto(m.anelRotor), texto(m.eixo), texto(m.luva), texto(l_.succao.posicao),
-                  texto(l_.descarga.posicao), texto(l_.succao.diametro), texto(l_.descarga.diametro),
-                  vedacaoHorizontal(c_.modelo), texto(l_.succao.norma), texto(l_.succao.classe),
-                  texto(l_.descarga.norma), texto(l_.descarga.classe), texto(codigoErp_), d.externo, d.interno});
+                 {l_.numero, item_, l_.versao, textNotNull(l_.tipoDatasheet), textNotNull(m.corpo), textNotNull(m.rotor),
+                  textNotNull(m.anelCorpo), textNotNull(m.anelRotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(l_.succao.posicao),
+                  textNotNull(l_.descarga.posicao), textNotNull(l_.succao.diametro), textNotNull(l_.descarga.diametro),
+                  vedacaoHorizontal(c_.modelo), textNotNull(l_.succao.norma), textNotNull(l_.succao.classe),
+                  textNotNull(l_.descarga.norma), textNotNull(l_.descarga.classe), textNotNull(codigoErp_), d.externo, d.interno});
     }
 
     void vertical()
@@ -321,21 +308,21 @@ public:
                   item_,
                   l_.versao,
                   QStringLiteral("V"),
-                  texto(l_.combMatlBomba),
-                  texto(m.corpo),
-                  texto(m.rotor),
-                  texto(m.eixo),
-                  texto(m.luva),
-                  texto(m.anelCorpo),
-                  texto(m.anelRotor),
-                  texto(l_.succao.diametro),
-                  texto(l_.succao.norma),
-                  texto(l_.succao.classe),
-                  texto(l_.succao.posicao),
-                  texto(l_.descarga.diametro),
-                  texto(l_.descarga.norma),
-                  texto(l_.descarga.classe),
-                  texto(l_.descarga.posicao),
+                  textNotNull(l_.combMatlBomba),
+                  textNotNull(m.corpo),
+                  textNotNull(m.rotor),
+                  textNotNull(m.eixo),
+                  textNotNull(m.luva),
+                  textNotNull(m.anelCorpo),
+                  textNotNull(m.anelRotor),
+                  textNotNull(l_.succao.diametro),
+                  textNotNull(l_.succao.norma),
+                  textNotNull(l_.succao.classe),
+                  textNotNull(l_.succao.posicao),
+                  textNotNull(l_.descarga.diametro),
+                  textNotNull(l_.descarga.norma),
+                  textNotNull(l_.descarga.classe),
+                  textNotNull(l_.descarga.posicao),
                   numero(l_.altura),
                   finito(p.mancais),
                   finito(p.total),
@@ -346,10 +333,10 @@ public:
                   numero(dc.Num_Mancais_Coluna),
                   numero(dc.Comprimento_Crivo),
                   numero(coluna(construtivo_, "COMPRIM_TOTAL_CON")),
-                  texto(dc.Compr_Tubos_Coluna),
+                  textNotNull(dc.Compr_Tubos_Coluna),
                   finito(p.bombeador),
                   numero(dc.Num_Variacao),
-                  texto(dc.Tipo_Coluna),
+                  textNotNull(dc.Tipo_Coluna),
                   numero(dc.Compr_Tubo_Superior),
                   numero(dc.Compr_Total_Haste)});
     }
@@ -385,10 +372,10 @@ public:
                      "FLANGE_CURVA_NORMA_SUBVEL, FLANGE_CURVA_CLASSE_SUBVEL, FLANGE_CURVA_POSICAO_SUBVEL, COD_SYMIX_SUBVEL, "
                      "ROTOR_DIA_SUBVEL, ROTOR_PROJETO_SUBVEL) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {l_.numero, item_, l_.versao, texto(l_.tipoDatasheet), texto(m.corpo), selo, selo, texto(m.rotor),
-                  texto(m.anelCorpo), texto(m.anelRotor), texto(m.eixo), texto(m.luva), texto(l_.succao.diametro),
-                  texto(l_.succao.norma), texto(l_.succao.classe), texto(l_.succao.posicao), texto(l_.descarga.diametro),
-                  texto(l_.descarga.norma), texto(l_.descarga.classe), texto(l_.descarga.posicao), texto(codigoErp_),
+                 {l_.numero, item_, l_.versao, textNotNull(l_.tipoDatasheet), textNotNull(m.corpo), selo, selo, textNotNull(m.rotor),
+                  textNotNull(m.anelCorpo), textNotNull(m.anelRotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(l_.succao.diametro),
+                  textNotNull(l_.succao.norma), textNotNull(l_.succao.classe), textNotNull(l_.succao.posicao), textNotNull(l_.descarga.diametro),
+                  textNotNull(l_.descarga.norma), textNotNull(l_.descarga.classe), textNotNull(l_.descarga.posicao), textNotNull(codigoErp_),
                   finito(externoRotor), c_.diamInterno});
     }
 
@@ -402,9 +389,9 @@ public:
                      "MATL_CORPO_MOTOR_SUBSA, COD_SYMIX_BOMBA_SUBSA, DIAM_BOCA_ROSQUEADA_SUBSA, DIAM_MIN_POCO_SUBSA, "
                      "COMPR_TOT_GRUPO_SUBSA, DIAM_ROTOR_PROJETO, DIAM_ROTOR_EXT_SUBSA) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {l_.numero, item_, l_.versao, texto(l_.tipoDatasheet), texto(m.anelRotor), texto(m.corpo),
-                  texto(m.rotor), texto(m.eixo), texto(m.luva), texto(m.anelCorpo), texto(codigoErp_),
-                  texto(coluna(construtivo_, "FLANGE_DESCARGA_DN2")), texto(coluna(construtivo_, "DIAM_MIN_POCO")),
+                 {l_.numero, item_, l_.versao, textNotNull(l_.tipoDatasheet), textNotNull(m.anelRotor), textNotNull(m.corpo),
+                  textNotNull(m.rotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(m.anelCorpo), textNotNull(codigoErp_),
+                  textNotNull(coluna(construtivo_, "FLANGE_DESCARGA_DN2")), textNotNull(coluna(construtivo_, "DIAM_MIN_POCO")),
                   numero(coluna(construtivo_, "COMPRIM_TOTAL_CON")), c_.diamInterno, c_.diamExt});
 
         // Motor parts of the material combination of the selection.
@@ -416,7 +403,7 @@ public:
         std::vector<std::pair<QString, QString>> motor;
         QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND "
                                                    "COMB_MATL = ?"),
-                               {c_.modelo, texto(l_.combMatl)});
+                               {c_.modelo, textNotNull(l_.combMatl)});
         while (q.next()) {
             const QString peca = q.value(0).toString().trimmed().toUpper();
             for (const auto& [nome, col] : pecas)
@@ -428,7 +415,7 @@ public:
                      QStringLiteral("UPDATE SUBMERSA SET %1 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                                     "LINHA_PROPOSTA = ?")
                          .arg(col),
-                     {texto(material), l_.numero, l_.versao, item_});
+                     {textNotNull(material), l_.numero, l_.versao, item_});
     }
 
     void polpa()
@@ -442,8 +429,8 @@ public:
                      "MATL_ROTOR, MATL_LUVA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {l_.numero, l_.versao, item_, QStringLiteral("L"), QStringLiteral("#20"), QStringLiteral("#35"),
                   QStringLiteral("#48"), QStringLiteral("#100"), QStringLiteral("#200"), QStringLiteral(">#200"),
-                  finito(c_.velocidadePeriferica), texto(l_.succao.posicao), texto(l_.descarga.posicao), c_.diamInterno,
-                  texto(m.corpo), texto(m.eixo), texto(m.rotor), texto(m.luva)});
+                  finito(c_.velocidadePeriferica), textNotNull(l_.succao.posicao), textNotNull(l_.descarga.posicao), c_.diamInterno,
+                  textNotNull(m.corpo), textNotNull(m.eixo), textNotNull(m.rotor), textNotNull(m.luva)});
     }
 
     void perdaCarga()

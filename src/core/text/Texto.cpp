@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <cmath>
+
 namespace vortiga {
 
 QString Virgula_Ponto(const QString& texto)
@@ -81,6 +83,14 @@ std::optional<double> lerNumero(const QString& texto)
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> lerNumeroFinito(const QString& texto)
+{
+    const std::optional<double> v = lerNumero(texto);
+    if (!v || !std::isfinite(*v))
         return std::nullopt;
     return v;
 }

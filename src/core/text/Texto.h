@@ -26,6 +26,9 @@ QString Tipo_Campo(const QSqlDatabase& db, const QString& tabela, const QString&
 // A typed number read through Virgula_Ponto: "1,5" -> 1.5, "" -> 0; nothing when not a number.
 std::optional<double> lerNumero(const QString& texto);
 
+// As lerNumero, but also nothing for an infinite or NaN value.
+std::optional<double> lerNumeroFinito(const QString& texto);
+
 // A whole number typed in a field (blanks around it allowed); nothing when it is not one.
 std::optional<int> lerInteiro(const QString& texto);
 

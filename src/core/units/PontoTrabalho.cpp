@@ -12,14 +12,6 @@ const QString kNaoNumero = QStringLiteral("O valor de \"%1\" não é um número:
 const QString kSemDensidade = QStringLiteral("É obrigatório a informação da Densidade.");
 const QString kDensidadeZero = QStringLiteral("A densidade deve ser maior que zero.");
 
-std::optional<double> numero(const QString& texto)
-{
-    const auto v = lerNumero(texto);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
-}
-
 } // namespace
 
 QString FalhaPonto::mensagem() const
@@ -66,7 +58,7 @@ std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
     const QString d = texto(CampoPonto::Densidade).trimmed();
     if (d.isEmpty())
         return FalhaPonto{CampoPonto::Densidade, kSemDensidade, nomeCampo(CampoPonto::Densidade), d};
-    const auto v = numero(d);
+    const auto v = lerNumeroFinito(d);
     if (!v)
         return falhaNumero(CampoPonto::Densidade, d);
     rho = *v;
@@ -86,7 +78,7 @@ void PontoTrabalho::mudou(CampoPonto c)
     switch (c) {
     case CampoPonto::Vazao:
         if (!s.isEmpty())
-            if (const auto v = numero(s))
+            if (const auto v = lerNumeroFinito(s))
                 Vazao_Base = paraBase(*v, f.Q_Fator);
         break;
     case CampoPonto::Altura:
@@ -94,7 +86,7 @@ void PontoTrabalho::mudou(CampoPonto c)
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return;
         }
-        if (const auto v = numero(s))
+        if (const auto v = lerNumeroFinito(s))
             Altura_Exibida = *v;
         Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
         break;
@@ -104,7 +96,7 @@ void PontoTrabalho::mudou(CampoPonto c)
             return;
         }
         if (s != QLatin1String("-")) {
-            const auto v = numero(s);
+            const auto v = lerNumeroFinito(s);
             if (!v)
                 return; // the discharge pressure is kept
             Pressao_Suc_Base = paraBase(*v, f.PR_Fator);
@@ -114,17 +106,17 @@ void PontoTrabalho::mudou(CampoPonto c)
         break;
     case CampoPonto::PressaoRec:
         if (!s.isEmpty() && s != QLatin1String("-"))
-            if (const auto v = numero(s))
+            if (const auto v = lerNumeroFinito(s))
                 Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
         break;
     case CampoPonto::Diferencial:
         if (!s.isEmpty())
-            if (const auto v = numero(s))
+            if (const auto v = lerNumeroFinito(s))
                 Pressao_Dif_Base = paraBase(*v, f.PR_Fator);
         break;
     case CampoPonto::Npsh:
         if (!s.isEmpty())
-            if (const auto v = numero(s))
+            if (const auto v = lerNumeroFinito(s))
                 NPSH_Disp_Base = paraBase(*v, f.H_Fator);
         break;
     case CampoPonto::Temperatura:
@@ -141,7 +133,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
     switch (c) {
     case CampoPonto::Vazao:
     case CampoPonto::Diferencial:
-        if (!s.isEmpty() && !numero(s))
+        if (!s.isEmpty() && !lerNumeroFinito(s))
             return falhaNumero(c, s);
         return std::nullopt;
 
@@ -150,7 +142,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return std::nullopt;
         }
-        if (!numero(s))
+        if (!lerNumeroFinito(s))
             return falhaNumero(c, s);
         double rho = 0;
         if (auto falha = densidade(rho))
@@ -167,7 +159,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
     }
 
     case CampoPonto::PressaoSuc:
-        if (!s.isEmpty() && !numero(s))
+        if (!s.isEmpty() && !lerNumeroFinito(s))
             return falhaNumero(c, s);
         return std::nullopt;
 
@@ -179,7 +171,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             if (!densidade(rho))
                 Pressao_Rec_Base = rho * Altura_Base / 10.0 + Pressao_Suc_Base;
             escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator)));
-        } else if (!numero(s)) {
+        } else if (!lerNumeroFinito(s)) {
             return falhaNumero(c, s);
         }
         Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
@@ -216,7 +208,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
                                                        : QStringLiteral("10"));
             return std::nullopt;
         }
-        if (!numero(s))
+        if (!lerNumeroFinito(s))
             return falhaNumero(c, s);
         return std::nullopt;
     }

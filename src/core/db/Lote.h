@@ -1,0 +1,40 @@
+#pragma once
+// Batched bound INSERTs for tables written in bulk (the generated catalogues and charts).
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+namespace vortiga::db {
+
+// Rows of one table written with a multi-row INSERT that is prepared once and re-executed
+// with freshly bound values; the rows that do not fill a whole statement go out in
+// descarrega(), which must be called before the data is read.
+class Lote {
+public:
+    Lote(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas);
+    ~Lote();
+    Lote(const Lote&) = delete;
+    Lote& operator=(const Lote&) = delete;
+
+    void adiciona(const QVariantList& valores); // one row, values in column order
+    void descarrega();
+    long long gravadas() const { return gravadas_; }
+
+private:
+    QString comando(int linhas) const;
+    void executa(QSqlQuery& q, int linhas);
+
+    QSqlDatabase db_;
+    QString tabela_;
+    QStringList colunas_;
+    int linhasPorComando_;
+    std::unique_ptr<QSqlQuery> cheio_;
+    QVariantList pendentes_;
+    long long gravadas_ = 0;
+};
+
+} // namespace vortiga::db
