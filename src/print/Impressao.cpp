@@ -11,6 +11,7 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <optional>
 
 namespace vortiga::impressao {
 
@@ -24,6 +25,18 @@ TratadorConfiguracao& tratador()
 QPageLayout::Orientation paraQt(Orientacao o)
 {
     return o == Orientacao::Retrato ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+// Opens a job on the device, draws it and ends it: nothing when the job could not start,
+// otherwise whether it ended well.
+std::optional<bool> executa(QPaintDevice& dispositivo, const Desenho& desenho, int divisor)
+{
+    Trabalho trabalho(dispositivo, divisor);
+    if (!trabalho.ativo())
+        return std::nullopt;
+    if (desenho)
+        desenho(trabalho);
+    return trabalho.encerra();
 }
 } // namespace
 
@@ -88,14 +101,10 @@ bool imprime(QWidget* pai, QPrinter& impressora, const Desenho& desenho, int div
 {
     if (!configuraImpressora(pai, impressora))
         return false;
-    Trabalho trabalho(impressora, divisor);
-    if (!trabalho.ativo()) {
+    const std::optional<bool> feito = executa(impressora, desenho, divisor);
+    if (!feito)
         ui::erro(pai, QStringLiteral("Não foi possível iniciar a impressão."));
-        return false;
-    }
-    if (desenho)
-        desenho(trabalho);
-    return trabalho.encerra();
+    return feito.value_or(false);
 }
 
 bool salvaPdf(const QString& caminho, const Desenho& desenho, int divisor, Orientacao orientacao)
@@ -105,12 +114,7 @@ bool salvaPdf(const QString& caminho, const Desenho& desenho, int divisor, Orien
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), paraQt(orientacao), QMarginsF(0, 0, 0, 0),
                                   QPageLayout::Millimeter));
     pdf.setCreator(QStringLiteral("Vortiga"));
-    Trabalho trabalho(pdf, divisor);
-    if (!trabalho.ativo())
-        return false;
-    if (desenho)
-        desenho(trabalho);
-    return trabalho.encerra();
+    return executa(pdf, desenho, divisor).value_or(false);
 }
 
 QImage renderizaImagem(const Desenho& desenho, int dpi, int divisor, Orientacao orientacao)
@@ -125,12 +129,7 @@ QImage renderizaImagem(const Desenho& desenho, int dpi, int divisor, Orientacao 
     imagem.setDotsPerMeterX(pontosPorMetro);
     imagem.setDotsPerMeterY(pontosPorMetro);
     imagem.fill(Qt::white);
-    {
-        Trabalho trabalho(imagem, divisor);
-        if (trabalho.ativo() && desenho)
-            desenho(trabalho);
-        trabalho.encerra();
-    }
+    executa(imagem, desenho, divisor);
     return imagem;
 }
 
@@ -139,12 +138,7 @@ std::unique_ptr<QPrintPreviewDialog> criaVisualizacao(QWidget* pai, QPrinter& im
 {
     auto dialogo = std::make_unique<QPrintPreviewDialog>(&impressora, pai);
     QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
-                     [desenho, divisor](QPrinter* p) {
-                         Trabalho trabalho(*p, divisor);
-                         if (trabalho.ativo() && desenho)
-                             desenho(trabalho);
-                         trabalho.encerra();
-                     });
+                     [desenho, divisor](QPrinter* p) { executa(*p, desenho, divisor); });
     return dialogo;
 }
 

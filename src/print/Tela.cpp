@@ -69,7 +69,7 @@ void Tela::lineTo(int x, int y)
 {
     const QPointF de(paraDispX(posicao_.x()), paraDispY(posicao_.y()));
     const QPointF ate(paraDispX(x), paraDispY(y));
-    if (estiloCaneta_ == EstiloCaneta::TracoPonto) {
+    if (estado_.estiloCaneta == EstiloCaneta::TracoPonto) {
         // A curve is drawn as many short strokes: the dash pattern goes on from where the last
         // stroke left it instead of starting again at every stroke.
         QPen caneta = p_.pen();
@@ -92,10 +92,10 @@ void Tela::texto(int x, int y, const QString& t)
 {
     const QPoint canto = paraDispositivo(x, y);
     const QFontMetricsF m(p_.font(), p_.device());
-    if (estiloPincel_ == EstiloPincel::Solido)
-        p_.fillRect(QRectF(canto, QSizeF(m.horizontalAdvance(t), m.height())), corDoSistema(corPincel_));
+    if (estado_.estiloPincel == EstiloPincel::Solido)
+        p_.fillRect(QRectF(canto, QSizeF(m.horizontalAdvance(t), m.height())), corDoSistema(estado_.corPincel));
     p_.save();
-    p_.setPen(corDoSistema(corFonte_));
+    p_.setPen(corDoSistema(estado_.corFonte));
     p_.drawText(QPointF(canto.x(), canto.y() + m.ascent()), t);
     p_.restore();
 }
@@ -135,60 +135,60 @@ QImage logotipoPadrao()
 
 void Tela::defineLarguraCaneta(int largura)
 {
-    larguraCaneta_ = largura < 0 ? 0 : largura;
+    estado_.larguraCaneta = largura < 0 ? 0 : largura;
     aplicaCaneta();
 }
 
 void Tela::defineCorCaneta(int numero)
 {
-    corCaneta_ = numero;
+    estado_.corCaneta = numero;
     aplicaCaneta();
 }
 
 void Tela::defineEstiloCaneta(EstiloCaneta estilo)
 {
-    estiloCaneta_ = estilo;
+    estado_.estiloCaneta = estilo;
     aplicaCaneta();
 }
 
 void Tela::defineCorPincel(int numero)
 {
-    corPincel_ = numero;
+    estado_.corPincel = numero;
     aplicaPincel();
 }
 
 void Tela::defineEstiloPincel(EstiloPincel estilo)
 {
-    estiloPincel_ = estilo;
+    estado_.estiloPincel = estilo;
     aplicaPincel();
 }
 
 void Tela::defineNomeFonte(const QString& nome)
 {
-    nomeFonte_ = nome;
+    estado_.nomeFonte = nome;
     aplicaFonte();
 }
 
 void Tela::defineTamanhoFonte(int pontos)
 {
-    tamanhoFonte_ = pontos < 1 ? 1 : pontos;
+    estado_.tamanhoFonte = pontos < 1 ? 1 : pontos;
     aplicaFonte();
 }
 
 void Tela::defineEstiloFonte(int estilo)
 {
-    estiloFonte_ = estilo;
+    estado_.estiloFonte = estilo;
     aplicaFonte();
 }
 
-void Tela::defineCorFonte(int numero) { corFonte_ = numero; }
+void Tela::defineCorFonte(int numero) { estado_.corFonte = numero; }
 
 void Tela::aplicaCaneta()
 {
     // The width is a printer length, not a coordinate: it follows the device resolution only.
-    QPen caneta(corDoSistema(corCaneta_));
-    caneta.setWidthF(larguraCaneta_ * escalaX_);
-    caneta.setStyle(estiloCaneta_ == EstiloCaneta::TracoPonto ? Qt::DashDotLine : Qt::SolidLine);
+    QPen caneta(corDoSistema(estado_.corCaneta));
+    caneta.setWidthF(estado_.larguraCaneta * escalaX_);
+    caneta.setStyle(estado_.estiloCaneta == EstiloCaneta::TracoPonto ? Qt::DashDotLine : Qt::SolidLine);
     caneta.setCapStyle(Qt::FlatCap);
     caneta.setJoinStyle(Qt::MiterJoin);
     p_.setPen(caneta);
@@ -196,19 +196,19 @@ void Tela::aplicaCaneta()
 
 void Tela::aplicaPincel()
 {
-    if (estiloPincel_ == EstiloPincel::Solido)
-        p_.setBrush(corDoSistema(corPincel_));
+    if (estado_.estiloPincel == EstiloPincel::Solido)
+        p_.setBrush(corDoSistema(estado_.corPincel));
     else
         p_.setBrush(Qt::NoBrush);
 }
 
 void Tela::aplicaFonte()
 {
-    QFont f(nomeFonte_);
-    f.setPointSize(tamanhoFonte_);
-    f.setBold(estiloFonte_ & Negrito);
-    f.setItalic(estiloFonte_ & Italico);
-    f.setUnderline(estiloFonte_ & Sublinhado);
+    QFont f(estado_.nomeFonte);
+    f.setPointSize(estado_.tamanhoFonte);
+    f.setBold(estado_.estiloFonte & Negrito);
+    f.setItalic(estado_.estiloFonte & Italico);
+    f.setUnderline(estado_.estiloFonte & Sublinhado);
     p_.setFont(f);
 }
 

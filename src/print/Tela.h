@@ -86,25 +86,25 @@ public:
     void defineLarguraCaneta(int largura) override;
     void defineCorCaneta(int numero) override;
     void defineEstiloCaneta(EstiloCaneta estilo) override;
-    int larguraCaneta() const { return larguraCaneta_; }
-    int corCaneta() const { return corCaneta_; }
-    EstiloCaneta estiloCaneta() const { return estiloCaneta_; }
+    int larguraCaneta() const { return estado_.larguraCaneta; }
+    int corCaneta() const { return estado_.corCaneta; }
+    EstiloCaneta estiloCaneta() const { return estado_.estiloCaneta; }
 
     // Brush: colour number and style.
     void defineCorPincel(int numero) override;
     void defineEstiloPincel(EstiloPincel estilo) override;
-    int corPincel() const { return corPincel_; }
-    EstiloPincel estiloPincel() const { return estiloPincel_; }
+    int corPincel() const { return estado_.corPincel; }
+    EstiloPincel estiloPincel() const { return estado_.estiloPincel; }
 
     // Font: name, size in points, style flags; the font colour is a colour number.
     void defineNomeFonte(const QString& nome) override;
     void defineTamanhoFonte(int pontos) override;
     void defineEstiloFonte(int estilo) override;
     void defineCorFonte(int numero) override;
-    QString nomeFonte() const { return nomeFonte_; }
-    int tamanhoFonte() const { return tamanhoFonte_; }
-    int estiloFonte() const { return estiloFonte_; }
-    int corFonte() const { return corFonte_; }
+    QString nomeFonte() const { return estado_.nomeFonte; }
+    int tamanhoFonte() const { return estado_.tamanhoFonte; }
+    int estiloFonte() const { return estado_.estiloFonte; }
+    int corFonte() const { return estado_.corFonte; }
 
     QPainter& pintor() { return p_; }
 
@@ -124,15 +124,7 @@ private:
     double escalaY_ = 1.0;
     QPoint posicao_;
     double percorrido_ = 0; // device length drawn since the last move (dash pattern)
-    int larguraCaneta_ = 1;
-    int corCaneta_ = cores::Preto;
-    EstiloCaneta estiloCaneta_ = EstiloCaneta::Solido;
-    int corPincel_ = cores::Branco;
-    EstiloPincel estiloPincel_ = EstiloPincel::Solido;
-    QString nomeFonte_ = QStringLiteral("Arial");
-    int tamanhoFonte_ = 10;
-    int estiloFonte_ = Normal;
-    int corFonte_ = cores::Preto;
+    Estado estado_;
     QImage logotipo_;
 };
 

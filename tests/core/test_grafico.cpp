@@ -525,3 +525,32 @@ TEST(PontoOperacao, NoArmazemDeCurvas)
     EXPECT_DOUBLE_EQ(c3.slot(44), 141.40625);
     EXPECT_DOUBLE_EQ(c3.p[4].x, 160);   // the store keeps its points; only count and slot 44 change
 }
+
+TEST(Grafico, TruncaParaZeroENaoFinitoDaZero)
+{
+    const std::pair<double, int> casos[] = {{2.9, 2},   {-2.9, -2}, {0.0, 0}, {NAN, 0},
+                                            {INFINITY, 0}, {-INFINITY, 0}};
+    for (const auto& [v, esperado] : casos)
+        EXPECT_EQ(truncInt(v), esperado) << v;
+}
+
+TEST(Grafico, TrechoDaCurvaPassaPeloPonto)
+{
+    // A straight curve H = 100 - Q scaled through (40, 90): the curve gives 60 there, factor 1.5.
+    const Ponto reta[] = {{0, 100}, {50, 50}, {100, 0}};
+    const std::vector<Ponto> t = trechoPorPonto(reta, 3, {40, 90}, 10);
+    ASSERT_EQ(t.size(), 20u);
+    EXPECT_DOUBLE_EQ(t.front().x, 30);
+    EXPECT_DOUBLE_EQ(t.back().x, 50);
+    for (const Ponto& p : t)
+        EXPECT_NEAR(p.y, 1.5 * (100 - p.x), 1e-9) << p.x;
+
+    struct Caso {
+        const char* nome;
+        int n;
+        Ponto por;
+    };
+    const Caso vazios[] = {{"curve is zero at the point", 3, {100, 30}}, {"a single knot", 1, {40, 90}}};
+    for (const Caso& c : vazios)
+        EXPECT_TRUE(trechoPorPonto(reta, c.n, c.por, 10).empty()) << c.nome;
+}

@@ -1,13 +1,13 @@
 #include "curves/Associacao.h"
 
-#include "catalogue/CatalogoSerie.h"
+#include "curves/CurvasCatalogo.h"
+#include "curves/DesenhoFolha.h"
 #include "db/Sql.h"
 #include "hydraulics/Rotacao.h"
 #include "text/Texto.h"
 #include "translation/Dicionario.h"
 #include "units/Unidades.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -15,12 +15,9 @@
 
 namespace vortiga::curvas {
 
-using hidraulica::kMaxPontos;
 using hidraulica::valorSpline;
 
 namespace {
-
-int truncInt(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
 
 double fatorValido(double f) { return f > 0 && std::isfinite(f) ? f : 1.0; }
 
@@ -30,16 +27,6 @@ constexpr int kPertoFolha = 60;
 bool perto(Pixel a, Pixel b, int distancia)
 {
     return std::abs(a.x - b.x) <= distancia && std::abs(a.y - b.y) <= distancia;
-}
-
-double valor(const std::vector<Ponto>& v, double x)
-{
-    return valorSpline(v.data(), static_cast<int>(std::min<std::size_t>(v.size(), kMaxPontos)), x);
-}
-
-double valorSistema(const PontosSistema& s, double x)
-{
-    return valorSpline(s.data(), static_cast<int>(s.size()), x);
 }
 
 std::optional<FalhaAssociacao> falhaDe(const QString& modelo, const QString& argumento = QString())
@@ -79,11 +66,7 @@ Ponto pontoAssociado(Ponto p, TipoAssociacao tipo, int n)
 
 std::vector<Ponto> curvaAssociada(const std::vector<Ponto>& pontos, TipoAssociacao tipo, int n)
 {
-    std::vector<Ponto> r;
-    r.reserve(pontos.size());
-    for (const Ponto& p : pontos)
-        r.push_back(pontoAssociado(p, tipo, n));
-    return r;
+    return mapeiaPontos(pontos, [&](const Ponto& p) { return pontoAssociado(p, tipo, n); });
 }
 
 // --- catalogue -------------------------------------------------------------------------------
@@ -92,25 +75,9 @@ std::vector<RotorCatalogo> carregaRotores(const QSqlDatabase& db, const QString&
                                           int rotacao, int frequencia)
 {
     std::vector<RotorCatalogo> r;
-    const catalogo::Serie serie = catalogo::carregaSerie(db, modelo, rotacao, frequencia, QString());
-    const auto t = std::find_if(serie.tamanhos.begin(), serie.tamanhos.end(),
-                                [&](const catalogo::Tamanho& x) { return x.nome == tamanho; });
-    if (t == serie.tamanhos.end())
-        return r;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXTERNO_CUR_BOM, QMIN_CUR_BOM, HMIN_CUR_BOM, "
-                                          "QMAX_CUR_BOM, HMAX_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? "
-                                          "AND ROTACAO = ? AND FREQ = ? "
-                                          "ORDER BY DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXTERNO_CUR_BOM"),
-                           {modelo, tamanho, rotacao, frequencia});
-    while (q.next()) {
-        const int interno = q.value(0).toInt(), externo = q.value(1).toInt();
-        const hidraulica::CurvaRotor* c = t->rotor(interno, externo);
-        if (!c || c->pontos.size() < 2)
-            continue;
-        r.push_back({interno, externo, q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble(),
-                     q.value(5).toDouble(), c->pontos});
-    }
+    for (CurvaLida& c : leCurvas(db, kCurvasAltura, {modelo, tamanho, rotacao, frequencia}))
+        if (c.pontos.size() >= 2)
+            r.push_back({c.interno, c.externo, c.qmin, c.vmin, c.qmax, c.vmax, std::move(c.pontos)});
     return r;
 }
 
@@ -229,7 +196,7 @@ std::vector<Ponto> amostraBomba(const std::vector<Ponto>& bomba)
 PontosAssociacao calculaPontos(const DadosAssociacao& d)
 {
     PontosAssociacao p;
-    p.A = {d.vazaoA, valor(d.bomba, d.vazaoA)};
+    p.A = {d.vazaoA, valorSpline(d.bomba, d.vazaoA)};
     if (d.tipo != TipoAssociacao::Nenhuma)
         p.C = pontoAssociado(p.A, d.tipo, d.n);
     p.D = Ponto_Operacao(d.bomba.data(), static_cast<int>(d.bomba.size()), d.sistema);
@@ -237,17 +204,15 @@ PontosAssociacao calculaPontos(const DadosAssociacao& d)
         return p;
     p.B = Ponto{d.vazaoServico, d.alturaServico};
     // The system curve scaled through B, over a twelfth of D's flow on each side of it.
-    const double hs = valorSistema(d.sistema, d.vazaoServico);
-    if (hs == 0 || !std::isfinite(hs))
-        return p;
-    const double f = d.alturaServico / hs;
     const double e = (p.D ? p.D->Q : d.fimBomba) / 12.0;
-    std::array<Ponto, 20> amostra{};
-    if (e > 0 && hidraulica::Spline(d.sistema.data(), static_cast<int>(d.sistema.size()), amostra.data(),
-                                    d.vazaoServico - e, d.vazaoServico + e, 20))
-        for (const Ponto& a : amostra)
-            p.agua.push_back({a.x, f * a.y});
+    if (e > 0)
+        p.agua = trechoPorPonto(d.sistema.data(), static_cast<int>(d.sistema.size()), *p.B, e);
     return p;
+}
+
+PontosAssociacao pontosDe(const DadosAssociacao& d)
+{
+    return d.pontos ? *d.pontos : calculaPontos(d);
 }
 
 namespace {
@@ -355,6 +320,7 @@ std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const E
     d->vazaoServico = e.vazaoServico;
     d->alturaServico = e.alturaServico;
     d->temB = e.vazaoServico != e.vazaoCorrigida;
+    d->pontos = calculaPontos(*d);
     return d;
 }
 
@@ -366,7 +332,7 @@ DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& 
     const EscalaAssociacao e = escalaAssociacao(d.limites, d.qFator, d.hFator, quadro, PassoAltura::Arredondado);
     r.escala = e;
     r.grade = gradeAssociacao(e, kMedidasTela);
-    r.pontos = calculaPontos(d);
+    r.pontos = pontosDe(d);
     const auto amostras = amostraBomba(d.bomba);
     r.bomba = polilinhaAssociacao(e, amostras);
     if (d.tipo != TipoAssociacao::Nenhuma)
@@ -400,11 +366,6 @@ DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& 
 }
 
 // --- inputs of the sheet ---------------------------------------------------------------------
-
-namespace {
-
-
-} // namespace
 
 std::optional<FalhaAssociacao> leTextosTelas(const TextosFolhaTelas& t, EntradaFolhaSistema& e)
 {
@@ -592,12 +553,20 @@ std::optional<FolhaSistema> preparaFolhaSistema(const QSqlDatabase& db, const En
     f.entrada = e;
     f.dados = std::move(*d);
     f.dados.vazaoA = e.vazao * f.dados.qFator;
+    f.dados.pontos = calculaPontos(f.dados);
     return f;
 }
 
 // --- printed sheet ---------------------------------------------------------------------------
 
 namespace {
+
+using folha::caneta;
+using folha::desenhaMarcador;
+using folha::polilinhas;
+using folha::rotulos;
+using folha::traco;
+using folha::tracos;
 
 struct TextoFixo {
     int x, y;
@@ -619,32 +588,6 @@ constexpr TextoFixo kCabecalho[] = {
     {2100, 1000, "Rotacao: ", "Speed: "},
     {2900, 1000, "rpm", "rpm"},
 };
-
-void caneta(Canvas& t, int cor, int largura, EstiloCaneta estilo = EstiloCaneta::Solido)
-{
-    t.defineCorCaneta(cor);
-    t.defineLarguraCaneta(largura);
-    t.defineEstiloCaneta(estilo);
-}
-
-void linha(Canvas& t, int x1, int y1, int x2, int y2)
-{
-    t.moveTo(x1, y1);
-    t.lineTo(x2, y2);
-}
-
-void traco(Canvas& t, const Traco& tr) { linha(t, tr.de.x, tr.de.y, tr.ate.x, tr.ate.y); }
-
-void polilinhas(Canvas& t, const std::vector<Polilinha>& pedacos)
-{
-    for (const Polilinha& l : pedacos) {
-        if (l.empty())
-            continue;
-        t.moveTo(l.front().x, l.front().y);
-        for (std::size_t i = 1; i < l.size(); ++i)
-            t.lineTo(l[i].x, l[i].y);
-    }
-}
 
 void cabecalho(Canvas& t, const EntradaFolhaSistema& e)
 {
@@ -693,21 +636,17 @@ void fatoresViscosidade(Canvas& t, const EntradaFolhaSistema& e)
 void grade(Canvas& t, const EscalaAssociacao& escala, const EntradaFolhaSistema& e)
 {
     // Axes.
-    caneta(t, cores::Preto, 2);
+    caneta(t, 2, cores::Preto);
     t.defineEstiloPincel(EstiloPincel::Solido);
-    linha(t, 450, 3500, 4300, 3500);
-    linha(t, 500, 3550, 500, 1500);
-    t.defineLarguraCaneta(5);
-    t.moveTo(500, 3500);
+    traco(t, 450, 3500, 4300, 3500);
+    traco(t, 500, 3550, 500, 1500);
     t.defineLarguraCaneta(1);
     // Grid with its numbers.
     const GradeTela g = gradeAssociacao(escala, kMedidasFolha);
-    for (const auto* tracos : {&g.verticais, &g.horizontais, &g.marcasVazao})
-        for (const Traco& tr : *tracos)
-            traco(t, tr);
-    for (const auto* numeros : {&g.numerosAltura, &g.numerosVazao})
-        for (const Rotulo& r : *numeros)
-            t.texto(r.pos.x, r.pos.y, QString::fromStdString(r.texto));
+    for (const auto* ts : {&g.verticais, &g.horizontais, &g.marcasVazao})
+        tracos(t, *ts);
+    rotulos(t, g.numerosAltura);
+    rotulos(t, g.numerosVazao);
     t.texto(2700, 3700, QStringLiteral("Q = ") + e.unidadeVazao);
     t.texto(250, 1700, QStringLiteral("H = ") + e.unidadeAltura);
     t.defineLarguraCaneta(3);
@@ -720,10 +659,8 @@ void marcadorFolha(Canvas& t, const EscalaAssociacao& escala, Ponto p, const QSt
     const Pixel px = escala.pixel(p);
     if (!escala.dentro(px))
         return;
-    caneta(t, cores::Preto, 5);
-    linha(t, px.x, px.y, px.x - 100, px.y + 50);
-    linha(t, px.x, px.y, px.x, px.y + 100);
-    t.texto(px.x + 30, abaixo ? px.y + 40 : px.y - 20, letra);
+    caneta(t, 5, cores::Preto);
+    desenhaMarcador(t, px, letra, {30, abaixo ? 40 : -20});
 }
 
 QStringList legendas(const QSqlDatabase& db, const EntradaFolhaSistema& e, bool temD)
@@ -760,7 +697,7 @@ void Imprime_Curva_Sistema(Canvas& t, const QSqlDatabase& db, const FolhaSistema
     t.defineEstiloFonte(Normal);
     t.defineTamanhoFonte(10);
     t.defineCorFonte(cores::Preto);
-    caneta(t, cores::Preto, 5);
+    caneta(t, 5, cores::Preto);
     t.retangulo(200, 400, 4650, 1300);
     t.retangulo(200, 1400, 4650, 4100);
     cabecalho(t, e);
@@ -769,19 +706,19 @@ void Imprime_Curva_Sistema(Canvas& t, const QSqlDatabase& db, const FolhaSistema
     const EscalaAssociacao escala = escalaAssociacao(d.limites, d.qFator, d.hFator, kQuadroFolha, PassoAltura::Acima);
     grade(t, escala, e);
 
-    const PontosAssociacao p = calculaPontos(d);
+    const PontosAssociacao p = pontosDe(d);
     const auto amostras = amostraBomba(d.bomba);
-    caneta(t, telas ? cores::Azul : cores::Preto, 8, EstiloCaneta::TracoPonto);
+    caneta(t, 8, telas ? cores::Azul : cores::Preto, EstiloCaneta::TracoPonto);
     polilinhas(t, polilinhaAssociacao(escala, amostras));
     if (d.tipo != TipoAssociacao::Nenhuma) {
-        caneta(t, cores::Vermelho, telas ? 1 : 8,
+        caneta(t, telas ? 1 : 8, cores::Vermelho,
                d.tipo == TipoAssociacao::Serie ? EstiloCaneta::TracoPonto : EstiloCaneta::Solido);
         polilinhas(t, polilinhaAssociacao(escala, curvaAssociada(amostras, d.tipo, d.n)));
     }
     marcadorFolha(t, escala, p.A, QStringLiteral("A"));
     if (p.C)
         marcadorFolha(t, escala, *p.C, QStringLiteral("C"));
-    caneta(t, cores::Azul, telas ? 1 : 8);
+    caneta(t, telas ? 1 : 8, cores::Azul);
     polilinhas(t, polilinhaAssociacao(escala, amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()),
                                                            EstiloCurva::Rendimento)));
     if (p.D) {

@@ -147,6 +147,14 @@ std::vector<Polilinha> polilinhaAssociacao(const EscalaAssociacao& e, const std:
 // The association and its points
 // ---------------------------------------------------------------------------------------------
 
+struct PontosAssociacao {
+    Ponto A;
+    std::optional<Ponto> C;                 // none without association
+    std::optional<PontoOperacao> D;         // none when the curves do not cross
+    std::optional<Ponto> B;
+    std::vector<Ponto> agua;                // the system curve through B, around B
+};
+
 // Everything an association chart is drawn from (base units, duty speed).
 struct DadosAssociacao {
     TipoAssociacao tipo = TipoAssociacao::Nenhuma;
@@ -159,16 +167,14 @@ struct DadosAssociacao {
     double vazaoServico = 0, alturaServico = 0; // B
     LimitesGrafico limites;
     double qFator = 1, hFator = 1;
+    // The points A..D of these data, computed once by the loaders (`carregaAssociacao`,
+    // `preparaFolhaSistema`); when absent the drawings compute them.
+    std::optional<PontosAssociacao> pontos;
 };
 
-struct PontosAssociacao {
-    Ponto A;
-    std::optional<Ponto> C;                 // none without association
-    std::optional<PontoOperacao> D;         // none when the curves do not cross
-    std::optional<Ponto> B;
-    std::vector<Ponto> agua;                // the system curve through B, around B
-};
 PontosAssociacao calculaPontos(const DadosAssociacao& d);
+// The stored points of `d`, or computed when it has none.
+PontosAssociacao pontosDe(const DadosAssociacao& d);
 
 // The samples the single-pump curve is drawn through: 20 per pair of neighbouring points, up to
 // 0.1 short of the next point (the last pair up to the last point).

@@ -33,6 +33,19 @@ enum EstiloFonte : int { Normal = 0, Negrito = 1, Italico = 2, Sublinhado = 4 };
 
 class Canvas {
 public:
+    // Pen, brush and font state; a canvas starts with these defaults.
+    struct Estado {
+        int larguraCaneta = 1;
+        int corCaneta = cores::Preto;
+        EstiloCaneta estiloCaneta = EstiloCaneta::Solido;
+        int corPincel = cores::Branco;
+        EstiloPincel estiloPincel = EstiloPincel::Solido;
+        QString nomeFonte = QStringLiteral("Arial");
+        int tamanhoFonte = 10;
+        int estiloFonte = Normal;
+        int corFonte = cores::Preto;
+    };
+
     virtual ~Canvas() = default;
 
     virtual int divisor() const = 0;
@@ -69,17 +82,6 @@ public:
 class CanvasGravador : public Canvas {
 public:
     enum class Tipo { Linha, Retangulo, Texto, Logotipo };
-    struct Estado {
-        int larguraCaneta = 1;
-        int corCaneta = cores::Preto;
-        EstiloCaneta estiloCaneta = EstiloCaneta::Solido;
-        int corPincel = cores::Branco;
-        EstiloPincel estiloPincel = EstiloPincel::Solido;
-        QString nomeFonte = QStringLiteral("Arial");
-        int tamanhoFonte = 10;
-        int estiloFonte = Normal;
-        int corFonte = cores::Preto;
-    };
     struct Comando {
         Tipo tipo = Tipo::Linha;
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line: from, to; rectangle/logo: corners; text: corner

@@ -1,24 +1,24 @@
 #include "curves/FolhaCaracteristica.h"
 
+#include "curves/CurvasCatalogo.h"
+#include "curves/DesenhoFolha.h"
+
 #include "db/Sql.h"
 #include "hydraulics/Rotacao.h"
 #include "hydraulics/Spline.h"
 #include "translation/Dicionario.h"
 #include "units/Unidades.h"
 
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace vortiga::curvas {
 
-using hidraulica::kMaxPontos;
 using hidraulica::Ponto;
 
 namespace {
@@ -32,13 +32,6 @@ const QString kMsgPadrao = QStringLiteral("Padrão unitário não encontrado.");
 const QString kMsgLinha = QStringLiteral("Linha da proposta não encontrada.");
 
 // --- what a sheet is drawn from ----------------------------------------------------------------
-
-// Series, size, catalogue speed and frequency of the curves to read.
-struct ChaveCurvas {
-    QString modelo, tamanho;
-    int rotacao = 0;
-    int freq = 60;
-};
 
 struct Folha {
     TipoFolha tipo = TipoFolha::Selecao;
@@ -178,74 +171,6 @@ std::optional<Folha> folhaDaLinha(const QSqlDatabase& db, const QString& num, co
 
 // --- catalogue curves ----------------------------------------------------------------------------
 
-// Header and point tables of one kind of catalogue curve.
-struct TabelaCurva {
-    const char* cabecalho;
-    const char* detalhe;
-    const char* externo;    // outer diameter column
-    const char* q;          // flow of a point
-    const char* valor;      // head, NPSHr or efficiency of a point
-    const char* limites;    // the header's bounds: lower flow, lower value, upper flow, upper value
-};
-
-const TabelaCurva kAltura{"CURVA_BOMBA", "CURVA_BOMBA_DETALHE", "DIAM_ROTOR_EXTERNO_CUR_BOM", "CURVA_BOMBA_Q",
-                          "CURVA_BOMBA_H", "QMIN_CUR_BOM, HMIN_CUR_BOM, QMAX_CUR_BOM, HMAX_CUR_BOM"};
-const TabelaCurva kNpsh{"CURVA_NPSH", "CURVA_NPSH_DETALHE", "DIAM_ROTOR_EXTERNO_CUR_NPS", "CURVA_NPSH_Q",
-                        "CURVA_NPSH_H", "QMIN_CUR_NPS, HMIN_CUR_NPS, QMAX_CUR_NPS, HMAX_CUR_NPS"};
-const TabelaCurva kRendimento{"CURVA_RENDIMENTO", "CURVA_RENDIMENTO_DETALHE", "DIAM_ROTOR_EXTERNO_CUR_REN",
-                              "CURVA_RENDIMENTO_Q", "CURVA_RENDIMENTO_H",
-                              "QMIN_CUR_REN, RMIN_CUR_REN, QMAX_CUR_REN, RMAX_CUR_REN"};
-
-// One stored curve as read: diameters, header bounds and at most 20 points (catalogue units).
-struct CurvaLida {
-    int interno = 0, externo = 0;
-    double qmin = 0, vmin = 0, qmax = 0, vmax = 0;
-    std::vector<Ponto> pontos;
-    int soma() const { return interno + externo; }
-};
-
-// Every curve of the pump at that speed and frequency, ordered by inner and outer diameter, with
-// its points in PONTO order.
-std::vector<CurvaLida> leCurvas(const QSqlDatabase& db, const TabelaCurva& t, const ChaveCurvas& k)
-{
-    const QString ext = QLatin1String(t.externo);
-    const QString onde = QStringLiteral(" WHERE MODELO = ? AND TAMANHO = ? AND ROTACAO = ? AND FREQ = ? "
-                                        "ORDER BY DIAM_ROTOR_INTERNO, %1").arg(ext);
-    const QVariantList chave{k.modelo, k.tamanho, k.rotacao, k.freq};
-    std::vector<CurvaLida> curvas;
-    std::map<std::pair<int, int>, std::size_t> indice;
-    QSqlQuery c = db::exec(db,
-                           QStringLiteral("SELECT DIAM_ROTOR_INTERNO, %1, %2 FROM %3")
-                                   .arg(ext, QLatin1String(t.limites), QLatin1String(t.cabecalho)) + onde,
-                           chave);
-    while (c.next()) {
-        CurvaLida l;
-        l.interno = c.value(0).toInt();
-        l.externo = c.value(1).toInt();
-        l.qmin = c.value(2).toDouble();
-        l.vmin = c.value(3).toDouble();
-        l.qmax = c.value(4).toDouble();
-        l.vmax = c.value(5).toDouble();
-        indice.emplace(std::pair{l.interno, l.externo}, curvas.size());
-        curvas.push_back(std::move(l));
-    }
-    if (curvas.empty())
-        return curvas;
-    QSqlQuery p = db::exec(db,
-                           QStringLiteral("SELECT DIAM_ROTOR_INTERNO, %1, %2, %3 FROM %4")
-                                   .arg(ext, QLatin1String(t.q), QLatin1String(t.valor), QLatin1String(t.detalhe)) +
-                               onde + QStringLiteral(", PONTO"),
-                           chave);
-    while (p.next()) {
-        const auto it = indice.find({p.value(0).toInt(), p.value(1).toInt()});
-        if (it == indice.end())
-            continue;
-        std::vector<Ponto>& v = curvas[it->second].pontos;
-        if (static_cast<int>(v.size()) < kMaxPontos)
-            v.push_back({p.value(2).toDouble(), p.value(3).toDouble()});
-    }
-    return curvas;
-}
 
 // The stored curves that bracket the design impeller (indices; -1 when there is no curve). The
 // lower one is the largest whose two diameters are at most the design ones, the upper one the
@@ -306,11 +231,6 @@ CurvaProjeto curvaProjeto(const std::vector<CurvaLida>& lidas, const std::vector
     return p;
 }
 
-double valor(const std::vector<Ponto>& v, double x)
-{
-    return hidraulica::valorSpline(v.data(), static_cast<int>(v.size()), x);
-}
-
 double maiorValor(const std::vector<Ponto>& v)
 {
     double m = -1e300;
@@ -356,45 +276,11 @@ std::vector<std::vector<Ponto>> impressas(const std::vector<CurvaLida>& lidas, c
 
 // --- drawing helpers -----------------------------------------------------------------------------
 
-void traco(Canvas& tela, const Traco& t)
-{
-    tela.moveTo(t.de.x, t.de.y);
-    tela.lineTo(t.ate.x, t.ate.y);
-}
-
-void traco(Canvas& tela, int x1, int y1, int x2, int y2) { traco(tela, Traco{{x1, y1}, {x2, y2}}); }
-
-void polilinhas(Canvas& tela, const std::vector<Polilinha>& ls)
-{
-    for (const Polilinha& l : ls) {
-        if (l.size() < 2)
-            continue;
-        tela.moveTo(l.front().x, l.front().y);
-        for (std::size_t i = 1; i < l.size(); ++i)
-            tela.lineTo(l[i].x, l[i].y);
-    }
-}
-
-void rotulos(Canvas& tela, const std::vector<Rotulo>& rs)
-{
-    for (const Rotulo& r : rs)
-        tela.texto(r.pos.x, r.pos.y, QString::fromStdString(r.texto));
-}
-
-void caneta(Canvas& tela, int largura, int cor, EstiloCaneta estilo = EstiloCaneta::Solido)
-{
-    tela.defineLarguraCaneta(largura);
-    tela.defineCorCaneta(cor);
-    tela.defineEstiloCaneta(estilo);
-}
-
-// An operating-point marker: an arrowhead under the point and its letter.
-void desenhaMarcador(Canvas& tela, Pixel p, const QString& letra, Pixel deslocamentoLetra)
-{
-    traco(tela, p.x, p.y, p.x - 100, p.y + 50);
-    traco(tela, p.x, p.y, p.x, p.y + 100);
-    tela.texto(p.x + deslocamentoLetra.x, p.y + deslocamentoLetra.y, letra);
-}
+using folha::caneta;
+using folha::desenhaMarcador;
+using folha::polilinhas;
+using folha::rotulos;
+using folha::traco;
 
 // The series whose sheet has no NPSHr and efficiency chart.
 bool temGraficoInferior(const QString& modelo)
@@ -425,12 +311,11 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
 GraficoSuperior graficoSuperior(const CaixaGrafico& caixa, const std::vector<CurvaLida>& lidas, const Folha& f)
 {
     const double r = f.r();
-    auto corta = [](double v) { return static_cast<int>(std::trunc(v)); };
     int hmin = 0, hmax = 0, qmin = 0, qmax = 0;
     for (std::size_t i = 0; i < lidas.size(); ++i) {
         const CurvaLida& l = lidas[i];
-        const int h0 = corta(l.vmin / (r * r) / f.hF()), h1 = corta(l.vmax / (r * r) / f.hF());
-        const int q0 = corta(l.qmin / r / f.qF()), q1 = corta(l.qmax / r / f.qF());
+        const int h0 = truncInt(l.vmin / (r * r) / f.hF()), h1 = truncInt(l.vmax / (r * r) / f.hF());
+        const int q0 = truncInt(l.qmin / r / f.qF()), q1 = truncInt(l.qmax / r / f.qF());
         hmin = i == 0 ? h0 : std::min(hmin, h0);
         hmax = i == 0 ? h1 : std::max(hmax, h1);
         qmin = i == 0 ? q0 : std::min(qmin, q0);
@@ -497,18 +382,10 @@ void curvasCatalogo(Canvas& tela, const GraficoSuperior& g, const std::vector<Cu
 void pontoB(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p, const Folha& f)
 {
     const CaixaGrafico& c = g.caixa;
-    const double hQ1 = valor(p.pontos, f.Q1);
     caneta(tela, 3, cores::Vermelho);
-    if (hQ1 != 0 && p.nSuperior > 0) {
-        const double fator = f.H1 / hQ1;
-        const double meio = p.fim / (2.0 * p.nSuperior);
-        std::vector<Ponto> pedaco;
-        for (int i = 0; i < 20; ++i) {
-            const double x = f.Q1 - meio + i * (2 * meio) / 19;
-            pedaco.push_back({x, valor(p.pontos, x) * fator});
-        }
-        polilinhas(tela, polilinhaAltura(g, pedaco));
-    }
+    if (p.nSuperior > 0)
+        polilinhas(tela, polilinhaAltura(g, trechoPorPonto(p.pontos.data(), static_cast<int>(p.pontos.size()),
+                                                           {f.Q1, f.H1}, p.fim / (2.0 * p.nSuperior))));
     caneta(tela, 4, cores::Preto);
     const Pixel b = g.pixel(f.Q1, f.H1);
     if (dentroDaCaixa(c, b))
@@ -525,7 +402,7 @@ void pontoOperacao(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& 
     if (p.pontos.size() < 2)
         return;
     const CaixaGrafico& c = g.caixa;
-    const Pixel a = g.pixel(f.Q2, valor(p.pontos, f.Q2));
+    const Pixel a = g.pixel(f.Q2, hidraulica::valorSpline(p.pontos, f.Q2));
     caneta(tela, 5, cores::Preto);
     tela.defineTamanhoFonte(8);
     if (dentroDaCaixa(c, a))
@@ -585,8 +462,8 @@ std::vector<double> valores(const std::vector<Ponto>& v)
 void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const CaixaGrafico& c,
                      const EscalaFolha& e)
 {
-    const CurvaInferior npsh = curvaInferior(db, kNpsh, f, npshImpressa);
-    const CurvaInferior rend = curvaInferior(db, kRendimento, f, rendimentoImpresso);
+    const CurvaInferior npsh = curvaInferior(db, kCurvasNpsh, f, npshImpressa);
+    const CurvaInferior rend = curvaInferior(db, kCurvasRendimento, f, rendimentoImpresso);
 
     // Scales: the NPSHr header's bounds widened until they cover the curve drawn; the efficiency
     // window of the largest value of the two bracketing curves. Without curves, 0-5 and 10-60.
@@ -677,7 +554,7 @@ void desenhaFolha(Canvas& tela, const QSqlDatabase& db, const Folha& f)
     if (f.viscosidade != 1.0)
         blocoViscosidade(tela, f);
 
-    const std::vector<CurvaLida> lidas = leCurvas(db, kAltura, f.chave);
+    const std::vector<CurvaLida> lidas = leCurvas(db, kCurvasAltura, f.chave);
     if (lidas.empty()) {
         tela.defineTamanhoFonte(10);
         tela.texto(caixas.superior.X0, (ms.top + ms.bottom) / 2,

@@ -20,9 +20,9 @@ int arredondaPar(double v)
     return static_cast<int>(r);
 }
 
-namespace {
+int truncInt(double v) { return std::isfinite(v) ? static_cast<int>(std::trunc(v)) : 0; }
 
-int truncInt(double v) { return static_cast<int>(std::trunc(v)); }
+namespace {
 
 // Raises v by 1 until it is a multiple of n.
 int ateMultiplo(int v, int n)
@@ -240,6 +240,25 @@ Marcador marcador(Pixel p, char letra)
 Pixel legenda(const QuadroTela& q, int linha) { return {q.x0, q.y0 + 50 + 20 * (linha - 1)}; }
 
 // --- polylines -------------------------------------------------------------------------------
+
+std::vector<Ponto> trechoPorPonto(const Ponto* nos, int n, Ponto por, double meio)
+{
+    hidraulica::SplineCubica s;
+    if (n < 2 || !s.ajusta(nos, n))
+        return {};
+    const double h = s.avalia(por.x);
+    if (h == 0 || !std::isfinite(h))
+        return {};
+    const double fator = por.y / h;
+    constexpr int kAmostras = 20;
+    std::vector<Ponto> r;
+    r.reserve(kAmostras);
+    for (int i = 0; i < kAmostras; ++i) {
+        const double x = por.x - meio + i * (2 * meio) / (kAmostras - 1);
+        r.push_back({x, s.avalia(x) * fator});
+    }
+    return r;
+}
 
 std::vector<Ponto> amostraCurva(const Ponto* nos, int n, EstiloCurva estilo)
 {

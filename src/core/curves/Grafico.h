@@ -19,6 +19,8 @@ using hidraulica::Ponto;
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 int arredondaPar(double v);
+// The whole part (towards zero); 0 for a value that is not finite.
+int truncInt(double v);
 
 struct Pixel {
     int x = 0;
@@ -154,6 +156,11 @@ enum class EstiloCurva {
 // Points of the polyline of a curve through its n knots (ascending flow): the first point is the
 // first knot (a move), the others are joined by strokes. Fewer than two knots give no points.
 std::vector<Ponto> amostraCurva(const Ponto* nos, int n, EstiloCurva estilo);
+
+// The curve through n knots scaled so that it passes through `por`: 20 points evenly spaced from
+// por.x - meio to por.x + meio. Empty when the curve is 0 (or not finite) at por.x or has fewer
+// than two knots.
+std::vector<Ponto> trechoPorPonto(const Ponto* nos, int n, Ponto por, double meio);
 
 // A polyline in chart coordinates.
 using Polilinha = std::vector<Pixel>;

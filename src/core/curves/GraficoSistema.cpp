@@ -10,7 +10,6 @@ using hidraulica::kMaxPontos;
 
 namespace {
 
-int truncInt(double v) { return static_cast<int>(std::trunc(v)); }
 int pisoInt(double v) { return static_cast<int>(std::floor(v)); }
 
 // The points used as knots: the first 20, in ascending flow (equal flows keep their order).

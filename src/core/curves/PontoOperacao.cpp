@@ -54,15 +54,14 @@ std::optional<PontoOperacao> Ponto_Operacao(const Ponto* bomba, int m, const Pon
 {
     if (!curvasCruzam(bomba, m, sistema))
         return std::nullopt;
-    m = std::min(m, kMaxPontos);
-    const auto bis = bisseccaoOperacao(bomba, m, sistema);
-    if (!bis)
-        return std::nullopt;
+    m = std::min(m, kMaxPontos);   // the points copied below
+    // The crossing check has accepted the curve, so the bisection runs.
+    const Bisseccao bis = bisseccaoOperacao(bomba, m, sistema).value();
     PontoOperacao p;
-    p.Q = bis->Q;
-    p.Hp = bis->Hp;
-    p.iteracoes = bis->iteracoes;
-    p.convergiu = bis->convergiu;
+    p.Q = bis.Q;
+    p.Hp = bis.Hp;
+    p.iteracoes = bis.iteracoes;
+    p.convergiu = bis.convergiu;
     p.H = valorSpline(sistema.data(), static_cast<int>(sistema.size()), p.Q);
     std::copy(bomba, bomba + m, p.pontos.begin());
     p.n = m;
