@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,46 +28,8 @@ namespace vortiga::app {
 
 namespace {
 
-// Property under which the translation keeps a caption's Portuguese original (see ui/Traducao.cpp):
-// unit captions set here are not translated back to an earlier text.
-const char* const kOriginal = "vortiga_pt";
-
 const QStringList kRotacoesPadrao{QStringLiteral("3600"), QStringLiteral("1750"), QStringLiteral("1160"),
                                   QStringLiteral("880"),  QStringLiteral("710"),  QStringLiteral("560")};
-
-QStringList coluna(QSqlQuery q)
-{
-    QStringList r;
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
-
-// The models that have curve points.
-QStringList modelosComCurva(const QSqlDatabase& db)
-{
-    return coluna(db::exec(db, QStringLiteral("SELECT DISTINCT MODELO FROM CURVA_BOMBA_DETALHE ORDER BY MODELO")));
-}
-
-QStringList tamanhosDoModelo(const QSqlDatabase& db, const QString& modelo)
-{
-    return coluna(
-        db::exec(db, QStringLiteral("SELECT DISTINCT TAMANHO FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY TAMANHO"), {modelo}));
-}
-
-QStringList rotacoesDoTamanho(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int frequencia)
-{
-    return coluna(db::exec(db,
-                           QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? "
-                                          "AND FREQ = ? ORDER BY ROTACAO"),
-                           {modelo, tamanho, frequencia}));
-}
-
-void defineUnidade(QLabel* rotulo, const QString& texto)
-{
-    rotulo->setProperty(kOriginal, texto);
-    rotulo->setText(texto);
-}
 
 // An empty field, or one holding "0" (a diameter never typed).
 bool vazioOuZero(const QLineEdit* e)
@@ -108,7 +69,7 @@ void TfCurvaCaracteristica::monta()
     };
     auto unidade = [this](const char* nome, const QString& texto = {}) {
         auto* l = ui::novoRotulo(this, QString(), QLatin1String(nome));
-        defineUnidade(l, texto);
+        ui::defineLegenda(l, texto, false);
         l->setMinimumWidth(40);
         return l;
     };
@@ -280,7 +241,7 @@ void TfCurvaCaracteristica::FormShow()
     RadioGroup1Click();
     try {
         const QSqlDatabase banco = db::database();
-        const QStringList modelos = catalogo::ordenada(modelosComCurva(banco));
+        const QStringList modelos = catalogo::ordenada(catalogo::modelosComCurva(banco));
         const QStringList padroes = nomesPadroesUnitarios(banco);
         carregando_ = true;
         cbModelo->clear();
@@ -301,7 +262,7 @@ void TfCurvaCaracteristica::FormShow()
 void TfCurvaCaracteristica::cbModeloChange()
 {
     try {
-        const QStringList tamanhos = tamanhosDoModelo(db::database(), cbModelo->currentText());
+        const QStringList tamanhos = catalogo::tamanhosDoModelo(db::database(), cbModelo->currentText());
         carregando_ = true;
         cbTamanho->clear();
         cbTamanho->addItems(tamanhos);
@@ -321,7 +282,7 @@ void TfCurvaCaracteristica::cbTamanhoChange()
         return;
     }
     try {
-        preencheRotacoes(rotacoesDoTamanho(db::database(), cbModelo->currentText(), cbTamanho->currentText(),
+        preencheRotacoes(catalogo::rotacoesDoTamanho(db::database(), cbModelo->currentText(), cbTamanho->currentText(),
                                            cbFrequencia->currentText().toInt()));
     } catch (const db::DbError& e) {
         ui::erro(this, e.message());
@@ -347,9 +308,9 @@ void TfCurvaCaracteristica::Muda_Padrao_Unitario()
     } catch (const db::DbError& e) {
         ui::erro(this, e.message());
     }
-    defineUnidade(lblQ1, p ? p->Q_ORIGEM : QString());
-    defineUnidade(lblH1, p ? p->H_ORIGEM : QString());
-    defineUnidade(lblH2, p ? p->H_ORIGEM : QString());
+    ui::defineLegenda(lblQ1, p ? p->Q_ORIGEM : QString(), false);
+    ui::defineLegenda(lblH1, p ? p->H_ORIGEM : QString(), false);
+    ui::defineLegenda(lblH2, p ? p->H_ORIGEM : QString(), false);
 }
 
 void TfCurvaCaracteristica::RadioGroup1Click()
@@ -466,21 +427,9 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
     a.divisor = divisor;
     a.padraoUnitario = cbNome_Padrao_Unitario->currentText();
     a.frequencia = cbFrequencia->currentText();
-    try {
-        const QSqlDatabase banco = db::database();
-        // The correction charts read the duty point in base units.
-        const std::optional<PadraoUnitario> p = Carga_Padrao_Unitario(banco, a.padraoUnitario);
-        const double qFator = p && p->fatores.Q_Fator > 0 ? p->fatores.Q_Fator : 1;
-        const double hFator = p && p->fatores.H_Fator > 0 ? p->fatores.H_Fator : 1;
-        a.fatores = hidraulica::Correcao_Viscosidade(banco, unidadeVisc, paraBase(*altura, hFator), paraBase(*vazao, qFator),
-                                                     *viscosidade);
-        const QString problema = curvas::verificaFolhaSelecao(banco, a);
-        if (!problema.isEmpty()) {
-            falha(nullptr, problema);
-            return std::nullopt;
-        }
-    } catch (const db::DbError& e) {
-        falha(nullptr, e.message());
+    if (const QString problema = selecao::corrigeEVerificaFolha(a, unidadeVisc, *altura, *vazao, a.padraoUnitario);
+        !problema.isEmpty()) {
+        falha(nullptr, problema);
         return std::nullopt;
     }
     return f;

@@ -292,12 +292,10 @@ void TTela_Inicio::Seleo1Click()
     // The form is a window of its own, owned by the main window so that it ends with the program.
     auto* f = new selecao::TfRegPropCliente(this, this);
     f->setAttribute(Qt::WA_DeleteOnClose);
-    f->layoutEntrada();
     fRegPropCliente_ = f;
     f->show();
     f->raise();
     f->activateWindow();
-    setEnabled(true);
 }
 
 void TTela_Inicio::Seleo3Click()

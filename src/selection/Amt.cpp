@@ -53,9 +53,6 @@ private:
     bool antes_;
 };
 
-// Property under which the translation keeps a caption's Portuguese original (see ui/Traducao.cpp).
-const char* const kOriginal = "vortiga_pt";
-
 const QString kAcessorio = QStringLiteral("ACESSÓRIO");
 const QString kTubulacao = QStringLiteral("TUBULAÇÃO");
 
@@ -246,9 +243,9 @@ QWidget* TfAmt::montaFiguraInstalacao()
     }
     valores->addStretch(1);
     l->addLayout(valores);
-    defineTexto(lDr, QStringLiteral("Dr = "));
-    defineTexto(lDs, QStringLiteral("Ds = "));
-    defineTexto(lHgeo, QStringLiteral("Hgeo = "));
+    ui::defineLegenda(lDr, QStringLiteral("Dr = "));
+    ui::defineLegenda(lDs, QStringLiteral("Ds = "));
+    ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = "));
     return pInstalacaoTipica;
 }
 
@@ -326,9 +323,9 @@ QWidget* TfAmt::montaComponentes()
         e->setValidator(validador(e, "\\d{0,7}([.,]\\d{0,6})?"));
     }
     lQuant = ui::novoRotulo(pComponentes, QString(), "lQuant", eQuantidade);
-    defineTexto(lQuant, QStringLiteral("&Quantidade"));
+    ui::defineLegenda(lQuant, QStringLiteral("&Quantidade"));
     lUnidq = ui::novoRotulo(pComponentes, QString(), "lUnidq");
-    defineTexto(lUnidq, QStringLiteral("m"));
+    ui::defineLegenda(lUnidq, QStringLiteral("m"));
     lCoef = ui::novoRotulo(pComponentes, QStringLiteral("Coe&ficiente"), "lCoef", eCoeficiente);
     lCompr_equiv = ui::novoRotulo(pComponentes, QStringLiteral("Compr. e&quiv."), "lCompr_equiv", eCompr_Equiv);
     lUnidCompr = ui::novoRotulo(pComponentes, QStringLiteral("m"), "lUnidCompr");
@@ -550,12 +547,6 @@ void TfAmt::falha(QWidget* campo, const QString& mensagem)
     }
 }
 
-void TfAmt::defineTexto(QLabel* rotulo, const QString& texto)
-{
-    rotulo->setProperty(kOriginal, texto);
-    rotulo->setText(ui::tr_(texto));
-}
-
 TfSelecaoEquip* TfAmt::selecao() const
 {
     return contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
@@ -564,14 +555,8 @@ TfSelecaoEquip* TfAmt::selecao() const
 std::optional<ChaveLinha> TfAmt::chave(bool avisar)
 {
     TfSelecaoEquip* s = selecao();
-    ChaveLinha c;
-    bool ok = false;
-    if (s) {
-        c.numero = s->Edit22->text().trimmed();
-        c.versao = s->Edit19->text().trimmed();
-        c.linha = s->ComboBox2->currentText().trimmed().toInt(&ok);
-    }
-    if (!s || !ok || !c.valida()) {
+    const ChaveLinha c = s ? s->chaveLinha() : ChaveLinha{};
+    if (!c.valida()) {
         if (avisar)
             ui::erro(this, QStringLiteral("Proposta, revisão e item do formulário de seleção são obrigatórios."));
         return std::nullopt;
@@ -589,9 +574,8 @@ std::optional<double> TfAmt::vazaoServico(bool avisar)
 
 std::optional<int> TfAmt::segmentoAtual() const
 {
-    bool ok = false;
-    const int s = cbSegmento->currentText().trimmed().toInt(&ok);
-    if (!ok || s < 0)
+    const std::optional<int> s = lerInteiro(cbSegmento->currentText());
+    if (!s || *s < 0)
         return std::nullopt;
     return s;
 }
@@ -935,21 +919,21 @@ void TfAmt::eDesnivel_RecalqueChange()
 {
     const QString dr = eDesnivel_Recalque->text();
     const QString ds = eDesnivel_Succao->text();
-    defineTexto(lDr, QStringLiteral("Dr = ") + dr);
-    defineTexto(lDs, QStringLiteral("Ds = ") + ds);
+    ui::defineLegenda(lDr, QStringLiteral("Dr = ") + dr);
+    ui::defineLegenda(lDs, QStringLiteral("Ds = ") + ds);
     const int tipo = rgTipo_Desnivel_Succao->itemIndex();
     if (dr.isEmpty() || ds.isEmpty() || tipo < 0) {
-        defineTexto(lHgeo, QStringLiteral("Hgeo = "));
+        ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = "));
         return;
     }
     const std::optional<double> r = lerNumero(dr);
     const std::optional<double> s = lerNumero(ds);
     if (!r || !s) {
-        defineTexto(lHgeo, QStringLiteral("Hgeo = "));
+        ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = "));
         return;
     }
     Hgeo = alturaGeometrica(*r, *s, tipo == 0);
-    defineTexto(lHgeo, QStringLiteral("Hgeo = ") + numeroGeral(Hgeo, 7));
+    ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = ") + numeroGeral(Hgeo, 7));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1042,7 +1026,7 @@ void TfAmt::rgMetodoExit()
         }
         limpaPontos();
         dbgListaComp->setRowCount(0);
-        defineTexto(lPerda_Segmento, QString());
+        ui::defineLegenda(lPerda_Segmento, QString());
         cbDiametro->setEnabled(true);
         if (novo == MetodoFormula || novo == MetodoCoordenadas)
             protegido([&] { CheckFormula(); });
@@ -1058,21 +1042,25 @@ void TfAmt::rgMetodoExit()
 // ---------------------------------------------------------------------------------------------
 // Segments
 
-void TfAmt::cbSegmentoChange()
+void TfAmt::diametroDoSegmento()
 {
-    protegido([&] {
-        cbDiametro->setEnabled(true);
-        const std::optional<ChaveLinha> c = chave(false);
-        const std::optional<int> s = segmentoAtual();
-        if (c && s) {
+    cbDiametro->setEnabled(true);
+    const std::optional<ChaveLinha> c = chave(false);
+    const std::optional<int> s = segmentoAtual();
+    if (c && s)
+        protegido([&] {
             const std::vector<ComponentePerda> linhas = carregaComponentes(db::database(), *c, *s);
             if (!linhas.empty()) {
                 const Carregando guarda(carregando_);
                 selecionaDiametro(linhas.front().diametro);
                 cbDiametro->setEnabled(false);
             }
-        }
-    });
+        });
+}
+
+void TfAmt::cbSegmentoChange()
+{
+    diametroDoSegmento();
     ListaComp();
     Calculo();
 }
@@ -1183,7 +1171,7 @@ void TfAmt::cbComponenteChange()
     const bool hw = Metodo_Atual == MetodoHazenWilliams;
     lQuant->setVisible(true);
     eQuantidade->setVisible(true);
-    defineTexto(lQuant, acessorio ? QStringLiteral("&Quantidade") : QStringLiteral("&Comprimento"));
+    ui::defineLegenda(lQuant, acessorio ? QStringLiteral("&Quantidade") : QStringLiteral("&Comprimento"));
     lUnidq->setVisible(!acessorio);
     const bool comCoeficiente = !(hw && acessorio);
     for (QWidget* w : std::initializer_list<QWidget*>{lCoef, eCoeficiente})
@@ -1248,9 +1236,8 @@ void TfAmt::btnGravarCompClick()
     if (!comCoeficiente && eCompr_Equiv->text().trimmed().isEmpty())
         return falha(eCompr_Equiv, QStringLiteral("Comprimento equivalente obrigatório."));
 
-    bool ok = false;
-    const int quantidade = eQuantidade->text().trimmed().toInt(&ok);
-    if (!ok || quantidade <= 0)
+    const std::optional<int> quantidade = lerInteiro(eQuantidade->text());
+    if (!quantidade || *quantidade <= 0)
         return falha(eQuantidade, QStringLiteral("A quantidade deve ser um número inteiro maior que zero."));
     ComponentePerda k;
     if (comCoeficiente) {
@@ -1276,7 +1263,7 @@ void TfAmt::btnGravarCompClick()
     k.segmento = *s;
     k.componente = nome;
     k.tipo = acessorio ? QStringLiteral("A") : QStringLiteral("T");
-    k.quantidade = quantidade;
+    k.quantidade = *quantidade;
     k.diametro = *d;
     if (!protegido([&] { gravaComponente(db::database(), *c, k); }))
         return;
@@ -1307,18 +1294,7 @@ void TfAmt::TelaCompFim()
 {
     protegido([&] { preencheSegmentos(); });
     habilitaSegmentos(true);
-    cbDiametro->setEnabled(true);
-    const std::optional<ChaveLinha> c = chave(false);
-    const std::optional<int> s = segmentoAtual();
-    if (c && s)
-        protegido([&] {
-            const std::vector<ComponentePerda> linhas = carregaComponentes(db::database(), *c, *s);
-            if (!linhas.empty()) {
-                const Carregando guarda(carregando_);
-                selecionaDiametro(linhas.front().diametro);
-                cbDiametro->setEnabled(false);
-            }
-        });
+    diametroDoSegmento();
     pComponentes->setVisible(false);
     ListaComp();
     Calculo();
@@ -1434,7 +1410,7 @@ void TfAmt::Calculo()
             m == MetodoTabela ? calculoTabela(linha, segmento, Hgeo) : calculoHazenWilliams(linha, segmento, Hgeo, *q);
         Perda_Segmento = r.perdaSegmento;
         Perda_Total = r.perdaTotal;
-        defineTexto(lPerda_Segmento, formataNumero(r.perdaSegmento, 4));
+        ui::defineLegenda(lPerda_Segmento, formataNumero(r.perdaSegmento, 4));
         eAmt->setText(formataNumero(r.amt, 4));
     });
 }
@@ -1454,9 +1430,8 @@ bool TfAmt::CalcCurva()
     if (m == MetodoCoordenadas) {
         CurvaSistema curva{};
         for (int i = 0; i < 6; ++i) {
-            bool ok = false;
-            const int q = eQ_Perda[i]->text().trimmed().toInt(&ok);
-            if (!ok || q < 0) {
+            const std::optional<int> q = lerInteiro(eQ_Perda[i]->text());
+            if (!q || *q < 0) {
                 falha(eQ_Perda[i], ui::tr_(QStringLiteral("Vazão do ponto %1 inválida: informe um número inteiro.")).arg(i + 1));
                 return false;
             }
@@ -1466,7 +1441,7 @@ bool TfAmt::CalcCurva()
                 falha(eH_Perda[i], ui::tr_(QStringLiteral("Altura do ponto %1 inválida.")).arg(i + 1));
                 return false;
             }
-            curva[static_cast<size_t>(i)] = {i, q, static_cast<double>(static_cast<float>(*h))};
+            curva[static_cast<size_t>(i)] = {i, *q, static_cast<double>(static_cast<float>(*h))};
         }
         if (!protegido([&] { gravaCurva(banco, *c, curva); }))
             return false;

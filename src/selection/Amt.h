@@ -155,9 +155,10 @@ private:
 
     void modoTravado();
     void modoEntrada();
-    void defineTexto(QLabel* rotulo, const QString& texto);
     void preencheDiametros();
     void selecionaDiametro(double diametro);
+    // A segment that has rows keeps the diameter of its first row: chosen and locked.
+    void diametroDoSegmento();
     void preencheSegmentos();
     void posicionaFormula(bool larguraToda);
     void mostraSegmentos(bool visivel);

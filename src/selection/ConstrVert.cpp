@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "text/Texto.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
@@ -213,13 +214,12 @@ void TfConstrVert::FormShow()
     const Sessao& s = sessao();
     existe_ = false;
     limpa();
-    bool ok = false;
-    const int linha = s.Linha_Proposta_Atual.trimmed().toInt(&ok);
-    if (!ok)
+    const std::optional<int> linha = lerInteiro(s.Linha_Proposta_Atual);
+    if (!linha)
         return;
     try {
         const auto c = propostas::carregaConstrucaoVertical(db::database(), s.Num_Proposta_Atual,
-                                                            s.Versao_Proposta_Atual, linha);
+                                                            s.Versao_Proposta_Atual, *linha);
         if (c) {
             existe_ = true;
             defineEscolhas(*c);
@@ -233,16 +233,15 @@ void TfConstrVert::btnAvancarClick()
 {
     if (modo_ == Modo::Grava) {
         const Sessao& s = sessao();
-        bool ok = false;
-        const int linha = s.Linha_Proposta_Atual.trimmed().toInt(&ok);
-        if (!ok || linha < 1 || s.Num_Proposta_Atual.trimmed().isEmpty()) {
+        const std::optional<int> linha = lerInteiro(s.Linha_Proposta_Atual);
+        if (!linha || *linha < 1 || s.Num_Proposta_Atual.trimmed().isEmpty()) {
             ui::erro(this, QStringLiteral("Nenhuma linha de proposta escolhida: os dados construtivos não foram gravados."));
             return;
         }
         try {
             const QSqlDatabase db = db::database();
             db::Transaction t(db);
-            propostas::gravaConstrucaoVertical(db, s.Num_Proposta_Atual, s.Versao_Proposta_Atual, linha, escolhas());
+            propostas::gravaConstrucaoVertical(db, s.Num_Proposta_Atual, s.Versao_Proposta_Atual, *linha, escolhas());
             t.commit();
         } catch (const db::DbError& e) {
             // The form stays open: nothing was written.

@@ -114,7 +114,7 @@ Tconsulta::Tconsulta(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt:
         if (!carregando_)
             rgStatusClick();
     });
-    connect(dbgProposta, &QTableWidget::cellClicked, this, [this] { CelulaClick(); });
+    // A row made current (by a click or the keys) shows its coordinator and estimator.
     connect(dbgProposta, &QTableWidget::currentCellChanged, this, [this] {
         if (!carregando_)
             CelulaClick();

@@ -7,6 +7,8 @@
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 
+#include <QAction>
+
 namespace vortiga::selecao {
 
 namespace {
@@ -64,6 +66,13 @@ void ContextoSelecao::liberaTodos()
     if (corrente() == this)
         corrente() = nullptr;
     deleteLater();
+}
+
+void ContextoSelecao::abreAjuda() const
+{
+    if (principal)
+        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
+            ajuda->trigger();
 }
 
 void ContextoSelecao::trazParaFrente()

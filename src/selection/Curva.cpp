@@ -70,8 +70,6 @@ std::vector<Ponto> naRotacao(const hidraulica::CurvaRotor* c, hidraulica::ModoEs
     return c ? hidraulica::curvaNaRotacao(c->pontos, modo, rotacaoCurva, rotacaoDigitada) : std::vector<Ponto>{};
 }
 
-double valor(const std::vector<Ponto>& v, double x) { return hidraulica::valorSpline(v.data(), int(v.size()), x); }
-
 } // namespace
 
 Tfcurva::Tfcurva(ContextoSelecao* contexto, int indice, QWidget* pai)
@@ -255,7 +253,7 @@ void Tfcurva::leCurvas(const hidraulica::Candidato& c)
     // Point A on the design curve at the corrected flow; B at the water duty when the
     // viscosity correction moved the flow.
     k.Qc = r.Vazao_Corrigida;
-    k.HA = k.projeto.size() >= 2 ? valor(k.projeto, k.Qc) : c.hcalc;
+    k.HA = k.projeto.size() >= 2 ? hidraulica::valorSpline(k.projeto, k.Qc) : c.hcalc;
     k.vazaoServico = r.Vazao_Servico;
     k.alturaServico = r.Altura_Servico;
     k.temB = r.Vazao_Servico != r.Vazao_Corrigida && k.projeto.size() >= 2;
@@ -311,13 +309,13 @@ DesenhoCurva Tfcurva::desenho(const curvas::QuadroTela& quadro) const
     d.pontoA = g->pixel(k.Qc, k.HA);
     d.marcadorA = curvas::marcador(*d.pontoA, 'A');
     if (k.temB) {
-        const double hServico = valor(k.projeto, k.vazaoServico);
+        const double hServico = hidraulica::valorSpline(k.projeto, k.vazaoServico);
         const double s = hServico != 0 ? k.alturaServico / hServico : 1;
         const double e = k.nU > 0 ? k.fimProjeto / (2.0 * k.nU) : 0;
         std::vector<Ponto> peca;
         for (int i = 0; i < 20; ++i) {
             const double q = k.vazaoServico - e + 2 * e * i / 19.0;
-            peca.push_back({q, s * valor(k.projeto, q)});
+            peca.push_back({q, s * hidraulica::valorSpline(k.projeto, q)});
         }
         d.agua = curvas::polilinhaAltura(*g, peca);
         d.pontoB = g->pixel(k.vazaoServico, k.alturaServico);
@@ -413,16 +411,8 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     a.divisor = divisor;
     a.padraoUnitario = e.padraoUnitario;
     a.frequencia = QString::number(c->freq > 0 ? c->freq : e.frequencia);
-    try {
-        const QSqlDatabase banco = db::database();
-        a.fatores = hidraulica::Correcao_Viscosidade(banco, unidadeVisc, r.Altura_Servico, r.Vazao_Servico, *viscosidade);
-        const QString falha = curvas::verificaFolhaSelecao(banco, a);
-        if (!falha.isEmpty()) {
-            ui::erro(this, falha);
-            return std::nullopt;
-        }
-    } catch (const db::DbError& erro) {
-        ui::erro(this, erro.message());
+    if (const QString falha = corrigeEVerificaFolha(a, unidadeVisc, r.Altura_Servico, r.Vazao_Servico); !falha.isEmpty()) {
+        ui::erro(this, falha);
         return std::nullopt;
     }
     return f;
@@ -489,10 +479,8 @@ std::optional<double> leNumeroCampo(QWidget* pai, const QString& campo, const QS
 
 std::optional<int> leInteiroCampo(QWidget* pai, const QString& campo, const QString& texto, int minimo)
 {
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    if (ok && v >= minimo)
-        return v;
+    if (const std::optional<int> v = lerInteiro(texto); v && *v >= minimo)
+        return *v;
     const QString modelo = minimo > 0 ? QStringLiteral("O valor de \"%1\" não é um número inteiro maior que zero: \"%2\".")
                                       : QStringLiteral("O valor de \"%1\" não é um número inteiro: \"%2\".");
     ui::erro(pai, ui::tr_(modelo).arg(ui::tr_(campo), texto));

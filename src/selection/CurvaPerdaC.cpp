@@ -105,14 +105,10 @@ void TfCurvaPerdaC::FormActivate()
     if (s) {
         if (auto* amt = qobject_cast<TfAmt*>(contexto_->fAmt.data()))
             curva_.vazaoServico = hidraulica::lerVazao(amt->eVazao->text());
-        hidraulica::ChaveLinha chave;
-        bool ok = false;
-        chave.numero = s->Edit22->text().trimmed();
-        chave.versao = s->Edit19->text().trimmed();
-        chave.linha = s->ComboBox2->currentText().trimmed().toInt(&ok);
+        const hidraulica::ChaveLinha chave = s->chaveLinha();
         try {
             const QSqlDatabase banco = db::database();
-            if (ok && chave.valida())
+            if (chave.valida())
                 for (const hidraulica::PontoSistema& p : hidraulica::carregaCurva(banco, chave))
                     curva_.pontos.push_back({static_cast<double>(p.vazao), p.altura});
             if (const auto padrao = Carga_Padrao_Unitario(banco, s->cbNome_Padrao_Unitario->currentText())) {

@@ -13,7 +13,6 @@
 #include "ui/Traducao.h"
 #include "units/Unidades.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -751,10 +750,8 @@ QString TfEquipSelecionado::nomeLiquido() const
 
 void TfEquipSelecionado::abreAjuda()
 {
-    // The program's help, through the main window's help command.
-    if (contexto_ && contexto_->principal)
-        if (auto* ajuda = contexto_->principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
+    if (contexto_)
+        contexto_->abreAjuda();
 }
 
 void TfEquipSelecionado::closeEvent(QCloseEvent* e)

@@ -7,9 +7,12 @@
 #include <QSize>
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QFrame;
@@ -26,6 +29,10 @@ class RadioGroup;
 
 namespace vortiga::hidraulica {
 struct Candidato;
+}
+
+namespace vortiga::curvas {
+struct ArgumentosFolhaSelecao;
 }
 
 namespace vortiga::selecao {
@@ -103,5 +110,12 @@ PainelImpressao montaPainelImpressao(QWidget* pai, const char* nomeIdioma, const
 
 // Ends the side panel `lado`: the room left over, the print panel and a row of `botoes`.
 void fechaPainelLateral(QVBoxLayout* lado, QWidget* painelImpressao, std::initializer_list<QPushButton*> botoes);
+
+// Before the characteristic sheet is printed: the viscosity factors of `a` (of its viscosity in
+// `unidadeVisc`) for the duty point `altura`/`vazao`, typed in the units of the unit standard
+// `padrao` (in base units when there is none), and then the check that the sheet can be drawn.
+// The reason it cannot (a database fault included); empty when it can.
+QString corrigeEVerificaFolha(curvas::ArgumentosFolhaSelecao& a, const QString& unidadeVisc, double altura,
+                              double vazao, const std::optional<QString>& padrao = std::nullopt);
 
 } // namespace vortiga::selecao

@@ -238,7 +238,7 @@ void Tfscurva::FormActivate()
     e.alturaServico = r.Altura_Servico;
     e.qFator = r.Fatores_Unidade_.Q_Fator;
     e.hFator = r.Fatores_Unidade_.H_Fator;
-    e.linha = {f->Edit22->text(), f->Edit19->text(), lerInteiro(f->ComboBox2->currentText()).value_or(0)};
+    e.linha = f->chaveLinha();
 
     FalhaAssociacao falha;
     try {
@@ -251,7 +251,7 @@ void Tfscurva::FormActivate()
         ui::avisa(this, aviso_);
         return;
     }
-    const curvas::PontosAssociacao p = curvas::calculaPontos(*dados_);
+    const curvas::PontosAssociacao p = curvas::pontosDe(*dados_);
     if (p.D) {
         auto numero = [](double v, double fator, const QLabel* u) {
             return QString::number(static_cast<long long>(std::trunc(daBase(v, fator)))) + QLatin1Char(' ') + u->text();
@@ -295,7 +295,7 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
     e.frequencia = c->freq > 0 ? c->freq : ctx->entrada.frequencia;
     e.qFator = r.Fatores_Unidade_.Q_Fator;
     e.hFator = r.Fatores_Unidade_.H_Fator;
-    e.chave = {f->Edit22->text(), f->Edit19->text(), lerInteiro(f->ComboBox2->currentText()).value_or(0)};
+    e.chave = f->chaveLinha();
     QString rotacao = f->cbRotacao->currentText().trimmed();
     if (rotacao.isEmpty())
         rotacao = QString::number(r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : 1750);

@@ -13,7 +13,6 @@
 #include "ui/Traducao.h"
 #include "units/Unidades.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -331,10 +330,8 @@ void Tfselecaocurva::BitBtn3Click()
 
 void Tfselecaocurva::abreAjuda()
 {
-    // The program's help, through the main window's help command.
-    if (contexto_ && contexto_->principal)
-        if (auto* ajuda = contexto_->principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
+    if (contexto_)
+        contexto_->abreAjuda();
 }
 
 void Tfselecaocurva::closeEvent(QCloseEvent* e)

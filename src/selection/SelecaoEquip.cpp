@@ -14,7 +14,6 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,10 +40,6 @@
 namespace vortiga::selecao {
 
 namespace {
-
-// Property under which the translation keeps a caption's Portuguese original: a caption set from code
-// (unit captions, materials, contacts) is stored there too, so that the next translation starts from it.
-const char* const kOriginal = "vortiga_pt";
 
 // The divisions of the alert panel: heading and the key of their contact row.
 struct Divisao {
@@ -125,7 +120,7 @@ void TUpDown::definePosicao(int p)
 // Construction
 
 TfSelecaoEquip::TfSelecaoEquip(ContextoSelecao* contexto, QWidget* pai)
-    : QWidget(pai, Qt::Window), contexto_(contexto), principal_(contexto ? contexto->principal : nullptr)
+    : QWidget(pai, Qt::Window), contexto_(contexto)
 {
     setObjectName(QStringLiteral("TfSelecaoEquip"));
     setWindowTitle(QStringLiteral("Seleção do Equipamento"));
@@ -139,11 +134,7 @@ TfSelecaoEquip::TfSelecaoEquip(ContextoSelecao* contexto, QWidget* pai)
     eLinha_Ref_Altern->setEnabled(false);
 }
 
-TfSelecaoEquip::~TfSelecaoEquip()
-{
-    if (principal_)
-        principal_->setEnabled(true);
-}
+TfSelecaoEquip::~TfSelecaoEquip() = default;
 
 void TfSelecaoEquip::monta()
 {
@@ -599,6 +590,11 @@ QLineEdit* TfSelecaoEquip::edit(CampoPonto c) const
     return nullptr;
 }
 
+hidraulica::ChaveLinha TfSelecaoEquip::chaveLinha() const
+{
+    return {Edit22->text().trimmed(), Edit19->text().trimmed(), lerInteiro(ComboBox2->currentText()).value_or(0)};
+}
+
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
@@ -609,12 +605,6 @@ template <class F> void TfSelecaoEquip::protegido(F&& f)
     } catch (const db::DbError& e) {
         ui::erro(this, e.message());
     }
-}
-
-void TfSelecaoEquip::defineLegenda(QLabel* rotulo, const QString& texto)
-{
-    rotulo->setProperty(kOriginal, texto);
-    rotulo->setText(ui::tr_(texto));
 }
 
 void TfSelecaoEquip::focaSemRegra(QWidget* w)
@@ -802,8 +792,6 @@ void TfSelecaoEquip::BitBtn1Click()
         contexto_->liberaTodos();
     else
         hide();
-    if (principal_)
-        principal_->setEnabled(true);
 }
 
 void TfSelecaoEquip::BitBtn4Click()
@@ -830,10 +818,8 @@ void TfSelecaoEquip::BitBtn5Click()
 
 void TfSelecaoEquip::BitBtn6Click()
 {
-    // The help of the program is opened by the main window.
-    if (principal_)
-        if (auto* acao = principal_->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            acao->trigger();
+    if (contexto_)
+        contexto_->abreAjuda();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -877,8 +863,6 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     cbRotacao->clear();
     cbRotacao->setEditText(QString());
     if (projeto) {
-        if (ComboBox2->count() > 0)
-            ComboBox2->setCurrentIndex(0);
         ComboBox2->setEditText(QStringLiteral("1"));
         GroupBox4->setFixedHeight(0);
         GroupBox4->setVisible(false);
@@ -971,15 +955,15 @@ void TfSelecaoEquip::cargaPadraoUnitario()
 {
     const auto p = Carga_Padrao_Unitario(db::database(), cbNome_Padrao_Unitario->currentText());
     const PadraoUnitario padrao = p.value_or(PadraoUnitario{});
-    defineLegenda(Label38, padrao.Q_ORIGEM);
-    defineLegenda(Label39, padrao.H_ORIGEM);
-    defineLegenda(Label10, padrao.H_ORIGEM);
-    defineLegenda(Label6, padrao.PR_ORIGEM);
-    defineLegenda(Label7, padrao.PR_ORIGEM);
-    defineLegenda(Label8, padrao.PR_ORIGEM);
-    defineLegenda(Label25, padrao.P_ORIGEM);
-    defineLegenda(lblUnidPot, padrao.P_ORIGEM);
-    defineLegenda(Label26, padrao.V_ORIGEM);
+    ui::defineLegenda(Label38, padrao.Q_ORIGEM);
+    ui::defineLegenda(Label39, padrao.H_ORIGEM);
+    ui::defineLegenda(Label10, padrao.H_ORIGEM);
+    ui::defineLegenda(Label6, padrao.PR_ORIGEM);
+    ui::defineLegenda(Label7, padrao.PR_ORIGEM);
+    ui::defineLegenda(Label8, padrao.PR_ORIGEM);
+    ui::defineLegenda(Label25, padrao.P_ORIGEM);
+    ui::defineLegenda(lblUnidPot, padrao.P_ORIGEM);
+    ui::defineLegenda(Label26, padrao.V_ORIGEM);
     Fatores_Unidade_ = padrao.fatores;
     ponto.defineFatores(padrao.fatores);
 }
@@ -1023,11 +1007,11 @@ void TfSelecaoEquip::mostraAlerta()
     int i = 0;
     for (const Divisao& dv : kDivisoes) {
         const catalogo::ContatoDivisao c = catalogo::contatoDivisao(banco, QString::fromUtf8(dv.chave));
-        defineLegenda(contatos_[i++], c.nome);
+        ui::defineLegenda(contatos_[i++], c.nome);
         QString linha = c.fone;
         if (!c.email.isEmpty())
             linha += (linha.isEmpty() ? QString() : QStringLiteral("  ")) + c.email;
-        defineLegenda(contatos_[i++], linha);
+        ui::defineLegenda(contatos_[i++], linha);
     }
     const QSize dica = pAlerta->sizeHint();
     pAlerta->setGeometry(5, 14, qMax(267, qMax(dica.width(), GroupBox3->width() - 10)), qMax(380, dica.height()));
@@ -1107,9 +1091,9 @@ void TfSelecaoEquip::dblcbComb_MatlClick()
         sessao().Comb_Matl_Atual = dblcbComb_Matl->currentText();
         const catalogo::MateriaisCombinacao m =
             catalogo::materiaisDaCombinacao(db::database(), cbModelo->currentText(), sessao().Comb_Matl_Atual);
-        defineLegenda(lblMatCorpo, m.corpo);
-        defineLegenda(lblMatRotor, m.rotor);
-        defineLegenda(lblMatEixo, m.eixo);
+        ui::defineLegenda(lblMatCorpo, m.corpo);
+        ui::defineLegenda(lblMatRotor, m.rotor);
+        ui::defineLegenda(lblMatEixo, m.eixo);
         pMateriais->setVisible(true);
     });
 }
@@ -1136,12 +1120,12 @@ void TfSelecaoEquip::rgTipoAssocClick()
         chbCurvaSistema->setChecked(false);
         pAssociacao->setVisible(true);
         focaSemRegra(eQtdAssoc);
-        defineLegenda(Label4, QStringLiteral("Alt.man. p/ 1 bomba"));
-        defineLegenda(Label35, QStringLiteral("Vazão p/ 1 bomba"));
+        ui::defineLegenda(Label4, QStringLiteral("Alt.man. p/ 1 bomba"));
+        ui::defineLegenda(Label35, QStringLiteral("Vazão p/ 1 bomba"));
     } else {
         pAssociacao->setVisible(false);
-        defineLegenda(Label4, QStringLiteral("Altura manométrica"));
-        defineLegenda(Label35, QStringLiteral("Vazão"));
+        ui::defineLegenda(Label4, QStringLiteral("Altura manométrica"));
+        ui::defineLegenda(Label35, QStringLiteral("Vazão"));
     }
 }
 

@@ -7,6 +7,7 @@
 //
 // The components keep the names by which the other forms of the selection read them (header, item,
 // unit labels, duty-point edits), and are public for that reason.
+#include "hydraulics/PerdaCarga.h"
 #include "units/PontoTrabalho.h"
 #include "units/Unidades.h"
 
@@ -198,6 +199,8 @@ public:
 
     // The edit of a duty-point field.
     QLineEdit* edit(CampoPonto c) const;
+    // The proposal line of the form: number, version and item (0 when the item is not a number).
+    hidraulica::ChaveLinha chaveLinha() const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -216,7 +219,6 @@ private:
     void mostraFalha(QWidget* campo, const QString& mensagem);
     void focaSemRegra(QWidget* w);
     void mostraAlerta();
-    void defineLegenda(QLabel* rotulo, const QString& texto);
     void mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh);
     void mostraPoco(bool visivel);
     QWidget* campoDaSelecao(const QString& campo) const;
@@ -224,7 +226,6 @@ private:
     template <class F> void protegido(F&& f);
 
     QPointer<ContextoSelecao> contexto_;
-    QPointer<QWidget> principal_;
     bool mostrado_ = false;
     bool sincronizando_ = false;
     bool carregando_ = false;     // combos being refilled: their change rules do not run

@@ -130,4 +130,10 @@ QString tr_(const QString& texto)
     return Traduz(db::database(), texto, sessao().Idioma_Sistema);
 }
 
+void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz)
+{
+    rotulo->setProperty(kOriginal, texto);
+    rotulo->setText(traduz ? tr_(texto) : texto);
+}
+
 } // namespace vortiga::ui

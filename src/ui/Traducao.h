@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+class QLabel;
+
 namespace vortiga::ui {
 
 // Translates the window title and every caption of the form: labels, group boxes and radio groups
@@ -16,5 +18,10 @@ void Traduz_Form(QWidget* form);
 
 // The text in the session's interface language.
 QString tr_(const QString& texto);
+
+// A caption set from code (units, materials, results): `texto` is kept as its Portuguese original, so
+// that the next translation of the form starts from it, and shown in the session's interface language
+// (as it is when `traduz` is false).
+void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz = true);
 
 } // namespace vortiga::ui

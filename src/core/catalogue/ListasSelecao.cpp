@@ -220,6 +220,26 @@ QList<int> rotacoes(const QSqlDatabase& db, const QString& modelo, int frequenci
     return r;
 }
 
+// ---- Characteristic curves ------------------------------------------------------------------------
+
+QStringList modelosComCurva(const QSqlDatabase& db)
+{
+    return coluna(db, QStringLiteral("SELECT DISTINCT MODELO FROM CURVA_BOMBA_DETALHE ORDER BY MODELO"));
+}
+
+QStringList tamanhosDoModelo(const QSqlDatabase& db, const QString& modelo)
+{
+    return coluna(db, QStringLiteral("SELECT DISTINCT TAMANHO FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY TAMANHO"), {modelo});
+}
+
+QStringList rotacoesDoTamanho(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int frequencia)
+{
+    return coluna(db,
+                  QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? "
+                                 "AND FREQ = ? ORDER BY ROTACAO"),
+                  {modelo, tamanho, frequencia});
+}
+
 // ---- Contacts of the sales divisions ----------------------------------------------------------
 
 ContatoDivisao contatoDivisao(const QSqlDatabase& db, const QString& divisao)

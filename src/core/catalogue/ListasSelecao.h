@@ -89,6 +89,15 @@ MateriaisCombinacao materiaisDaCombinacao(const QSqlDatabase& db, const QString&
 // The catalogue speeds of the series at that frequency, ascending.
 QList<int> rotacoes(const QSqlDatabase& db, const QString& modelo, int frequencia);
 
+// ---- Characteristic curves ------------------------------------------------------------------------
+
+// The models that have curve points.
+QStringList modelosComCurva(const QSqlDatabase& db);
+// The sizes of a model that have a curve, ascending.
+QStringList tamanhosDoModelo(const QSqlDatabase& db, const QString& modelo);
+// The speeds of a model's size at that frequency that have a curve, ascending.
+QStringList rotacoesDoTamanho(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int frequencia);
+
 // ---- Contacts of the sales divisions ----------------------------------------------------------
 
 struct ContatoDivisao {
