@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     const double selecao = mediana([&] {
         const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(db, e);
         if (!r.ok) {
-            std::fprintf(stderr, "selection failed: %s\n", qPrintable(r.mensagem));
+            std::fprintf(stderr, "selection failed: %s\n", qPrintable(r.mensagem.texto()));
             std::exit(1);
         }
         aceitos = r.aceitos().size();

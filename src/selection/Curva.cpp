@@ -232,12 +232,13 @@ void Tfcurva::leCurvas(const hidraulica::Candidato& c)
     if (k.maior.size() < 2)
         return;
 
-    // The trimmed impeller between the bracketing impellers, from the shared routine.
+    // The design impeller between the bracketing impellers, through the required head at the
+    // corrected flow, from the shared routine.
     const auto L = naRotacao(t->rotor(c.rpMenor, c.rpMenorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
     const auto U = naRotacao(t->rotor(c.rpMaior, c.rpMaiorExt), ModoEscala::Rotor, rotCurva, rotDigitada);
     const int dL = c.rpMenor + c.rpMenorExt, dU = c.rpMaior + c.rpMaiorExt, d = c.diamInterno + c.diamExt;
-    k.fimProjeto = U.empty() ? 0 : U.back().x;
-    k.projeto = hidraulica::curvaRotorProjeto(L, U, dL, dU, d, &k.fimProjeto);
+    const bool mesmoRotor = c.rpMenor == c.rpMaior && c.rpMenorExt == c.rpMaiorExt;
+    k.projeto = hidraulica::curvaProjetoAltura(L, U, mesmoRotor, r.Vazao_Corrigida, c.hcalc, &k.fimProjeto);
     k.nU = static_cast<int>(U.size());
 
     // Efficiency of the trimmed impeller, times the viscosity factor.

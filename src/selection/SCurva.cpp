@@ -234,6 +234,7 @@ void Tfscurva::FormActivate()
     e.tipo = tipo;
     e.n = n;
     e.vazaoCorrigida = r.Vazao_Corrigida;
+    e.alturaProjeto = c->hcalc;
     e.vazaoServico = r.Vazao_Servico;
     e.alturaServico = r.Altura_Servico;
     e.qFator = r.Fatores_Unidade_.Q_Fator;

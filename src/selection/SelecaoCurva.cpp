@@ -36,10 +36,12 @@ struct ColunaGrade {
 constexpr ColunaGrade kColunas[] = {
     {"MODELO", 105}, {"TAMANHO", 70}, {"RENDIMENTO", 84}, {"ROTACAO", 63}, {"POTENCIA", 62},
     {"NPSH", 41},    {"DIAM_ROTOR_INTERNO", 100}, {"DIAM_ROTOR_EXT", 105}, {"HCALC", 56},
+    {"MOTIVO", 320}, // why a size was refused (the refused-sizes lists only)
 };
 constexpr int kNumColunas = static_cast<int>(std::size(kColunas));
 constexpr int kColRendimento = 2;
 constexpr int kColNpsh = 5;
+constexpr int kColMotivo = 9;
 
 QLineEdit* campo(QWidget* pai, const char* nome, int largura)
 {
@@ -121,7 +123,7 @@ void Tfselecaocurva::montaTela()
                                            QStringLiteral("Rendimento (%)"), QStringLiteral("Rotação (rpm)"),
                                            QStringLiteral("Potencia"), QStringLiteral("NPSH Req."),
                                            QStringLiteral("Diam.Rotor Int(mm)"), QStringLiteral("Diam.Rotor Ext(mm)"),
-                                           QStringLiteral("H ajustado")});
+                                           QStringLiteral("H ajustado"), QStringLiteral("Motivo")});
     for (int c = 0; c < kNumColunas; ++c)
         dbgSelecao->setColumnWidth(c, kColunas[c].largura);
     grupo->addWidget(dbgSelecao);
@@ -175,6 +177,7 @@ void Tfselecaocurva::titulosGrade(const QString& unidadePotencia, const QString&
         t("Diam.Rotor Int(mm)"),
         t("Diam.Rotor Ext(mm)"),
         t("H ajustado"),
+        t("Motivo"),
     };
     dbgSelecao->setHorizontalHeaderLabels(titulos);
 }
@@ -222,8 +225,10 @@ void Tfselecaocurva::preencheGrade()
         dbgSelecao->setItem(l, 0, celula(c.modelo, false));
         dbgSelecao->setItem(l, 1, celula(c.tamanho, false));
         dbgSelecao->setItem(l, 3, celula(QString::number(c.rotacao), true));
-        if (!completa)
+        if (!completa) {
+            dbgSelecao->setItem(l, kColMotivo, celula(ui::tr_(c.motivo()), false));
             return;
+        }
         dbgSelecao->setItem(l, 2, celula(formataNumero(c.rendimento, 2), true));
         dbgSelecao->setItem(l, 4, celula(formataNumero(c.potencia, 2), true));
         dbgSelecao->setItem(l, 5, celula(formataNumero(c.npsh, 2), true));
@@ -231,10 +236,13 @@ void Tfselecaocurva::preencheGrade()
         dbgSelecao->setItem(l, 7, celula(QString::number(c.diamExt), true));
         dbgSelecao->setItem(l, 8, celula(formataNumero(c.hcalc, 2), true));
     };
-    if (recusados_) {
+    if (vista_ == Vista::VelocidadePeriferica) {
         for (const hidraulica::Candidato& c : r.linhas)
             if (c.velPerif == QLatin1String("F"))
                 linha(c, false);
+    } else if (vista_ == Vista::Recusados) {
+        for (const hidraulica::Candidato* c : r.recusados())
+            linha(*c, false);
     } else {
         for (const hidraulica::Candidato* c : r.aceitos()) {
             indices_.push_back(static_cast<int>(c - inicio));
@@ -249,8 +257,15 @@ void Tfselecaocurva::preencheGrade()
     // Series without published efficiency and NPSH show neither.
     const QString serie = r.linhas.empty() ? contexto_->entrada.modelo : r.linhas.front().modelo;
     const bool semRendimento = serie.trimmed().toUpper().left(9) == QLatin1String("TORVEGOLT");
-    dbgSelecao->setColumnHidden(kColRendimento, semRendimento);
-    dbgSelecao->setColumnHidden(kColNpsh, semRendimento);
+    // The refused-sizes lists show the size and the reason; the operating data belong to the
+    // candidates.
+    const bool recusados = vista_ != Vista::Candidatos;
+    for (int c : {4, 6, 7, 8})
+        dbgSelecao->setColumnHidden(c, recusados);
+    dbgSelecao->setColumnHidden(kColRendimento, semRendimento || recusados);
+    dbgSelecao->setColumnHidden(kColNpsh, semRendimento || recusados);
+    dbgSelecao->setColumnHidden(kColMotivo, !recusados);
+    ui::defineTitulo(gbTamanhos, recusados ? QStringLiteral("Tamanhos recusados") : QStringLiteral("Tamanhos encontrados"));
     if (dbgSelecao->rowCount() > 0)
         dbgSelecao->setCurrentCell(0, 0);
     atualizaBotoes();
@@ -258,7 +273,7 @@ void Tfselecaocurva::preencheGrade()
 
 int Tfselecaocurva::indiceDaLinha(int linha) const
 {
-    if (recusados_ || linha < 0 || linha >= static_cast<int>(indices_.size()) || !contexto_)
+    if (vista_ != Vista::Candidatos || linha < 0 || linha >= static_cast<int>(indices_.size()) || !contexto_)
         return -1;
     const int i = indices_[static_cast<size_t>(linha)];
     return i >= 0 && i < static_cast<int>(contexto_->resultado.linhas.size()) ? i : -1;
@@ -275,7 +290,9 @@ void Tfselecaocurva::mostraCandidatos()
 {
     if (!contexto_)
         return;
-    recusados_ = false;
+    // An empty list always says why: the refused sizes are listed with their reasons.
+    const Mensagem semCandidatos = contexto_->resultado.motivoSemCandidatos();
+    vista_ = semCandidatos.vazia() ? Vista::Candidatos : Vista::Recusados;
     ui::Traduz_Form(this);
     preencheCabecalho();
     preencheGrade();
@@ -283,11 +300,13 @@ void Tfselecaocurva::mostraCandidatos()
     show();
     raise();
     activateWindow();
+    if (!semCandidatos.vazia())
+        ui::informa(this, semCandidatos);
 }
 
 void Tfselecaocurva::BitBtn6Click()
 {
-    recusados_ = true;
+    vista_ = Vista::VelocidadePeriferica;
     preencheGrade();
 }
 

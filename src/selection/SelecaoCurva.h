@@ -1,7 +1,7 @@
 #pragma once
 // The candidate list of a selection: the sizes of the series that met the duty point, with their
-// operating data; the sizes refused for peripheral speed; back to the duty point; acceptance of
-// the current candidate.
+// operating data; the sizes refused for peripheral speed, or every refused size with its reason
+// when none met the duty point; back to the duty point; acceptance of the current candidate.
 #include "selection/ContextoSelecao.h"
 
 #include <QPointer>
@@ -23,12 +23,21 @@ public:
     explicit Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai = nullptr);
     ContextoSelecao* contexto() const { return contexto_; }
 
+    // What the grid shows.
+    enum class Vista {
+        Candidatos,           // the accepted sizes, by power
+        VelocidadePeriferica, // the sizes refused for peripheral speed, with the reason
+        Recusados,            // every refused size, with its reason
+    };
+
     // Lists the accepted candidates of the context's last run, by power, and shows the form; the
-    // first row becomes the current candidate.
+    // first row becomes the current candidate. When no size was accepted, the form lists the
+    // refused sizes with their reasons and says why the list is empty.
     void mostraCandidatos();
 
-    // True while the grid shows the sizes refused for peripheral speed.
-    bool mostraRecusados() const { return recusados_; }
+    Vista vista() const { return vista_; }
+    // True while the grid shows refused sizes.
+    bool mostraRecusados() const { return vista_ != Vista::Candidatos; }
 
     // The index in the context's resultado.linhas of a grid row (-1: none).
     int indiceDaLinha(int linha) const;
@@ -50,7 +59,7 @@ private:
     void abreAjuda();
 
     QPointer<ContextoSelecao> contexto_;
-    bool recusados_ = false;
+    Vista vista_ = Vista::Candidatos;
     std::vector<int> indices_; // resultado.linhas index of each grid row (candidates only)
 
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,

@@ -616,7 +616,7 @@ void TfSelecaoEquip::focaSemRegra(QWidget* w)
     semRegraEntrada_ = false;
 }
 
-void TfSelecaoEquip::mostraFalha(QWidget* campo, const QString& mensagem)
+void TfSelecaoEquip::mostraFalha(QWidget* campo, const Mensagem& mensagem)
 {
     ui::erro(this, mensagem);
     focaSemRegra(campo);
@@ -1259,6 +1259,7 @@ QWidget* TfSelecaoEquip::campoDaSelecao(const QString& campo) const
     if (campo == QLatin1String("profundidadePoco")) return PROFU_POCO;
     if (campo == QLatin1String("frequencia")) return rb60;
     if (campo == QLatin1String("padraoUnitario")) return cbNome_Padrao_Unitario;
+    if (campo == QLatin1String("combMatl")) return dblcbComb_Matl;
     return nullptr;
 }
 
@@ -1292,7 +1293,7 @@ void TfSelecaoEquip::BitBtn3Click()
         r.mensagem = err.message();
     }
     if (!r.ok) {
-        mostraFalha(campoDaSelecao(r.campo), r.mensagem.isEmpty() ? QStringLiteral("A seleção não pôde ser feita.") : r.mensagem);
+        mostraFalha(campoDaSelecao(r.campo), r.mensagem.vazia() ? Mensagem("A seleção não pôde ser feita.") : r.mensagem);
         return;
     }
 
@@ -1315,7 +1316,7 @@ void TfSelecaoEquip::BitBtn3Click()
                 candidato = static_cast<int>(i);
                 break;
             }
-    if (!r.avisoViscosidade.isEmpty())
+    if (!r.avisoViscosidade.vazia())
         ui::informa(this, r.avisoViscosidade);
     if (!contexto_)
         return;

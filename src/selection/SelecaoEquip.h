@@ -8,6 +8,7 @@
 // The components keep the names by which the other forms of the selection read them (header, item,
 // unit labels, duty-point edits), and are public for that reason.
 #include "hydraulics/PerdaCarga.h"
+#include "text/Mensagem.h"
 #include "units/PontoTrabalho.h"
 #include "units/Unidades.h"
 
@@ -216,7 +217,7 @@ private:
     void saiCampo(CampoPonto c);
     void sincronizaCampos();
     void cargaPadraoUnitario();
-    void mostraFalha(QWidget* campo, const QString& mensagem);
+    void mostraFalha(QWidget* campo, const Mensagem& mensagem);
     void focaSemRegra(QWidget* w);
     void mostraAlerta();
     void mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh);

@@ -22,11 +22,16 @@ bool& pedido()
 }
 } // namespace
 
-bool mensagem(QWidget* pai, TipoMensagem tipo, const QString& texto)
+QString traduzida(const Mensagem& m)
 {
+    return m.texto([](const QString& t) { return tr_(t); });
+}
+
+bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m)
+{
+    const QString t = traduzida(m);
     if (tratador())
-        return tratador()(tipo, texto);
-    const QString t = tr_(texto);
+        return tratador()(tipo, t);
     const QString titulo = tr_(QStringLiteral("Vortiga"));
     switch (tipo) {
     case TipoMensagem::Informacao: QMessageBox::information(pai, titulo, t); return true;

@@ -1,6 +1,8 @@
 #pragma once
 // Message dialogs of the system. Texts are translated into the interface language.
 // Tests replace the handler to answer and record dialogs instead of showing them.
+#include "text/Mensagem.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -9,16 +11,21 @@ namespace vortiga::ui {
 
 enum class TipoMensagem { Informacao, Aviso, Erro, Confirmacao };
 
-// Shows the message; for a confirmation returns true on "Sim", otherwise true.
-bool mensagem(QWidget* pai, TipoMensagem tipo, const QString& texto);
+// Shows the message (its pattern translated, then its values filled in); for a confirmation
+// returns true on "Sim", otherwise true.
+bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m);
 
-inline void informa(QWidget* pai, const QString& t) { mensagem(pai, TipoMensagem::Informacao, t); }
-inline void avisa(QWidget* pai, const QString& t) { mensagem(pai, TipoMensagem::Aviso, t); }
-inline void erro(QWidget* pai, const QString& t) { mensagem(pai, TipoMensagem::Erro, t); }
-inline bool confirma(QWidget* pai, const QString& t) { return mensagem(pai, TipoMensagem::Confirmacao, t); }
+inline void informa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Informacao, m); }
+inline void avisa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Aviso, m); }
+inline void erro(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Erro, m); }
+inline bool confirma(QWidget* pai, const Mensagem& m) { return mensagem(pai, TipoMensagem::Confirmacao, m); }
+
+// The message in the interface language.
+QString traduzida(const Mensagem& m);
 
 using TratadorMensagem = std::function<bool(TipoMensagem, const QString&)>;
-// Replaces the dialogs (nullptr restores them). Returns the previous handler.
+// Replaces the dialogs (nullptr restores them); the handler receives the text as it would be
+// shown, in the interface language. Returns the previous handler.
 TratadorMensagem defineTratadorMensagem(TratadorMensagem tratador);
 
 // Ends the program after the current event (tests only record the request).

@@ -136,4 +136,10 @@ void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz)
     rotulo->setText(traduz ? tr_(texto) : texto);
 }
 
+void defineTitulo(QGroupBox* grupo, const QString& texto)
+{
+    grupo->setProperty(kOriginal, texto);
+    grupo->setTitle(tr_(texto));
+}
+
 } // namespace vortiga::ui

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QWidget>
 
+class QGroupBox;
 class QLabel;
 
 namespace vortiga::ui {
@@ -23,5 +24,8 @@ QString tr_(const QString& texto);
 // that the next translation of the form starts from it, and shown in the session's interface language
 // (as it is when `traduz` is false).
 void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz = true);
+
+// The same for the title of a group box.
+void defineTitulo(QGroupBox* grupo, const QString& texto);
 
 } // namespace vortiga::ui

@@ -526,6 +526,7 @@ TEST_P(AssociacaoBanco, CurvasDaVista)
     e.n = 2;
     e.vazaoCorrigida = e.vazaoServico = 100;
     e.alturaServico = 29;
+    e.alturaProjeto = 29;
     e.linha = kChave;
     FalhaAssociacao falha;
     const auto d = carregaAssociacao(db(), e, &falha);
@@ -533,10 +534,12 @@ TEST_P(AssociacaoBanco, CurvasDaVista)
     EXPECT_EQ(d->limites.Qmax, 400); // 200 times 2 pumps in parallel
     EXPECT_EQ(d->limites.Hmax, 50);
     EXPECT_FALSE(d->temB);
-    // The trimmed impeller lies between its brackets; D is on the system curve.
+    // The trimmed impeller lies between its brackets, through the duty head at the corrected
+    // flow; D is on the system curve.
     const PontosAssociacao p = calculaPontos(*d);
     EXPECT_GT(p.A.y, alturaRotor(230, 100));
     EXPECT_LT(p.A.y, alturaRotor(250, 100));
+    EXPECT_NEAR(p.A.y, 29, 0.05);
     ASSERT_TRUE(p.D);
     EXPECT_NEAR(p.D->H, 10 + 0.001 * p.D->Q * p.D->Q, 0.01);
 
@@ -816,7 +819,9 @@ TEST_P(AssociacaoBanco, LetraDeDSobreANaFolha)
     EntradaFolhaSistema e = entradaTelas();
     const auto D = calculaPontos(folha(e).dados).D;
     ASSERT_TRUE(D);
-    e.vazao = D->Q; // A on D
+    // A on D: the curve through the duty point passes through D again.
+    e.vazao = D->Q;
+    e.altura = D->H;
     const CanvasGravador t = imprime(e);
     const auto a = escritos(t, "A"), d = escritos(t, "D");
     ASSERT_EQ(a.size(), 1u);

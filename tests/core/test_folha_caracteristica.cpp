@@ -1,7 +1,9 @@
 // The characteristic-curve sheet: the scale of its charts, and the sheet as recorded on a canvas
 // for pumps of the demo catalogue (SQLite and, when configured, PostgreSQL).
+#include "curves/CurvasCatalogo.h"
 #include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
+#include "hydraulics/Rotacao.h"
 #include "support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,33 @@ ArgumentosFolhaSelecao argumentos()
     a.padraoUnitario = QStringLiteral("SI");
     a.frequencia = QStringLiteral("60");
     return a;
+}
+
+// The head (m) at the duty flow of the impeller of the sheet's design diameter, at the print speed:
+// between the stored curves around that diameter, weighted by the diameters. The sheet's design
+// curve passes through it when it is the duty head.
+double alturaDoRotor(const QSqlDatabase& d, const ArgumentosFolhaSelecao& a)
+{
+    const auto lidas = leCurvas(d, kCurvasAltura, {a.modelo, a.tamanho, a.rotacaoCurva, a.frequencia.toInt()});
+    const int soma = a.diamInterno + a.diamExterno;
+    const CurvaLida* L = nullptr;
+    const CurvaLida* U = nullptr;
+    for (const CurvaLida& l : lidas) {
+        if (l.soma() <= soma && (!L || l.soma() >= L->soma()))
+            L = &l;
+        if (l.soma() >= soma && (!U || l.soma() <= U->soma()))
+            U = &l;
+    }
+    if (!U)
+        U = L;
+    if (!L)
+        L = U;
+    auto naRotacao = [&](const CurvaLida* c) {
+        return hidraulica::curvaNaRotacao(c->pontos, hidraulica::ModoEscala::Rotor, a.rotacaoCurva,
+                                          a.rotacaoImpressao);
+    };
+    const auto curva = hidraulica::curvaRotorProjeto(naRotacao(L), naRotacao(U), L->soma(), U->soma(), soma);
+    return hidraulica::valorSpline(curva, a.vazao);
 }
 
 CanvasGravador desenha(const QSqlDatabase& d, const ArgumentosFolhaSelecao& a)
@@ -342,6 +371,7 @@ TEST_P(Folha, SeriesSemGraficoInferior)
         a.vazao = c.vazao;
         a.diamInterno = c.diametro;
         a.diamExterno = c.modelo == std::string("ZOQ") ? c.diametro * 112 / 100 : c.diametro;
+        a.altura = alturaDoRotor(d, a);
         ASSERT_TRUE(verificaFolhaSelecao(d, a).isEmpty());
         const CanvasGravador g = desenha(d, a);
         int molduras = 0;
@@ -458,9 +488,11 @@ TEST_P(Folha, PontoANaCurvaDeProjetoEmUnidadesDoPadrao)
     const QSqlDatabase d = b.db();
     constexpr double kGpm = 0.22712471, kPe = 0.3048;
     ArgumentosFolhaSelecao si = argumentos();
-    ArgumentosFolhaSelecao us = argumentos();
+    si.altura = alturaDoRotor(d, si);
+    ArgumentosFolhaSelecao us = si;
     us.padraoUnitario = "US";
-    us.vazao = si.vazao / kGpm;   // the duty flow in the standard's unit
+    us.vazao = si.vazao / kGpm;   // the duty point in the standard's units
+    us.altura = si.altura / kPe;
     const CanvasGravador gsi = desenha(d, si);
     const CanvasGravador gus = desenha(d, us);
     EXPECT_NE(gus.textoIgual("Q = gpm"), nullptr);
@@ -507,6 +539,7 @@ TEST_P(Folha, CurvasDentroDasCaixas)
         SCOPED_TRACE(rotacao);
         ArgumentosFolhaSelecao c = a;
         c.rotacaoImpressao = rotacao;
+        c.altura = alturaDoRotor(d, c);
         const CanvasGravador g = desenha(d, c);
         const auto catalogo = curvasCatalogo(g);
         // The smallest impeller stays inside; the larger ones leave through the top (the largest

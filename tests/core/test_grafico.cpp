@@ -510,9 +510,7 @@ TEST(PontoOperacao, NoArmazemDeCurvas)
     const auto bomba = bombaParabola();
     vortiga::hidraulica::ArmazemCurvas a;
     auto& c3 = a.curva(3);
-    for (std::size_t i = 0; i < bomba.size(); ++i)
-        c3.p[i] = bomba[i];
-    c3.n = static_cast<int>(bomba.size());
+    c3.define(bomba);
     c3.slot(44) = 200;
 
     EXPECT_FALSE(Ponto_Operacao(a, sistema(120, 0.002)));

@@ -48,9 +48,10 @@ TEST(GraficoSistema, GradeFixaENumerosDaLinha150)
               (std::vector<std::string>{"0", "19", "38", "57", "76", "95", "114", "133", "152", "171", "190"}));
     for (int j = 0; j <= 10; ++j)
         EXPECT_EQ(d->numerosVazao[j].pos, (Pixel{45 + 52 * j, 290}));
-    // Heads 10 to 46.1: Hmax 46, dH = Round(9.2) = 9.
-    EXPECT_EQ(d->grafico.dH, 9);
-    EXPECT_EQ(textos(d->numerosAltura), (std::vector<std::string>{"0", "9", "18", "27", "36", "45"}));
+    // Heads 10 to 46.1: Hmax 46, dH = Round(9.2) = 9 would end the scale at 45, under the last
+    // point: the step grows to 10.
+    EXPECT_EQ(d->grafico.dH, 10);
+    EXPECT_EQ(textos(d->numerosAltura), (std::vector<std::string>{"0", "10", "20", "30", "40", "50"}));
     for (int j = 0; j <= 5; ++j) {
         EXPECT_EQ(d->horizontais[j], (Traco{{45, 280 - 40 * j}, {570, 280 - 40 * j}}));
         EXPECT_EQ(d->numerosAltura[j].pos, (Pixel{30, 275 - 40 * j}));
@@ -66,7 +67,7 @@ TEST(GraficoSistema, PontoANaCurvaNaVazaoDeServico)
     ASSERT_TRUE(d && d->alturaA && d->pontoA && d->marcadorA);
     // The spline through points of a parabola is that parabola.
     EXPECT_NEAR(*d->alturaA, 10 + 0.001 * 150 * 150, 1e-9);
-    EXPECT_EQ(*d->pontoA, (Pixel{50 + 411, 280 - 144})); // 520·150/190 = 410.5; 32.5 / (9/40) = 144.4
+    EXPECT_EQ(*d->pontoA, (Pixel{50 + 411, 280 - 130})); // 520·150/190 = 410.5; 32.5 / (10/40) = 130
     EXPECT_EQ(d->marcadorA->letra, (Pixel{d->pontoA->x + 15, d->pontoA->y - 10}));
     // The curve runs through every stored point.
     for (const Ponto& p : linha150())
@@ -75,24 +76,40 @@ TEST(GraficoSistema, PontoANaCurvaNaVazaoDeServico)
         }
 }
 
-TEST(GraficoSistema, CurvaAcimaDaUltimaLinhaERecortada)
+TEST(GraficoSistema, EscalaDeAlturaCobreACurvaEOPontoA)
 {
-    // Heads 0 to 12: dH = Round(2.4) = 2, numbers 0..10; the curve reaches above 10 and is cut.
-    std::vector<Ponto> pts;
+    struct Caso {
+        const char* nome;
+        std::vector<Ponto> pontos;
+        double vazao;
+        std::vector<std::string> alturas;
+    };
+    std::vector<Ponto> ate12, ate12ComA;
     for (int i = 0; i < 6; ++i)
-        pts.push_back({20.0 * i, 12.0 * i * i / 25.0});
-    const auto d = desenhoSistema(pts, 80.0, 1, 1);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(textos(d->numerosAltura), (std::vector<std::string>{"0", "2", "4", "6", "8", "10"}));
-    ASSERT_FALSE(d->curva.empty());
-    int topo = 1000;
-    for (const auto& l : d->curva)
-        for (const Pixel& p : l) {
-            EXPECT_TRUE(d->grafico.dentro(p)) << p.x << "," << p.y;
-            topo = std::min(topo, p.y);
-        }
-    EXPECT_EQ(topo, 80); // cut on the top edge
-    EXPECT_TRUE(d->pontoA);
+        ate12.push_back({20.0 * i, 12.0 * i * i / 25.0});
+    const Caso casos[] = {
+        // Heads 0 to 12: Round(2.4) = 2 would end the scale at 10; it grows to 3 (0..15).
+        {"heads 0 to 12", ate12, 80.0, {"0", "3", "6", "9", "12", "15"}},
+        // A beyond the last point (flow 120, head 17.28) raises the scale to 4 (0..20).
+        {"A above the points", ate12, 120.0, {"0", "4", "8", "12", "16", "20"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto d = desenhoSistema(c.pontos, c.vazao, 1, 1);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(textos(d->numerosAltura), c.alturas);
+        ASSERT_FALSE(d->curva.empty());
+        int topo = 1000;
+        for (const auto& l : d->curva)
+            for (const Pixel& p : l) {
+                EXPECT_TRUE(d->grafico.dentro(p)) << p.x << "," << p.y;
+                topo = std::min(topo, p.y);
+            }
+        EXPECT_GT(topo, 80) << "the curve is never cut at the top";
+        ASSERT_TRUE(d->alturaA);
+        const Pixel a = d->grafico.pixel(c.vazao, *d->alturaA);
+        EXPECT_GE(a.y, 80) << "A is inside the chart";
+    }
 }
 
 TEST(GraficoSistema, NumerosNoPadraoUnitario)
@@ -102,10 +119,11 @@ TEST(GraficoSistema, NumerosNoPadraoUnitario)
         std::vector<std::string> vazoes, alturas;
     };
     const Caso casos[] = {
-        {1, 1, {"0", "19", "38", "57", "76", "95", "114", "133", "152", "171", "190"}, {"0", "9", "18", "27", "36", "45"}},
-        // US: 190 m³/h = 836.5 gpm (83.65 a division); 46 m = 150.9 ft, dH = Round(30.18) = 30.
+        {1, 1, {"0", "19", "38", "57", "76", "95", "114", "133", "152", "171", "190"}, {"0", "10", "20", "30", "40", "50"}},
+        // US: 190 m³/h = 836.5 gpm (83.65 a division); 46 m = 150.9 ft, dH = Round(30.18) = 30,
+        // grown to 31 so that the top (155 ft) reaches the last point (46.1 m = 151.2 ft).
         {0.22712471, 0.3048, {"0", "84", "167", "251", "335", "418", "502", "586", "669", "753", "837"},
-         {"0", "30", "60", "90", "120", "150"}},
+         {"0", "31", "62", "93", "124", "155"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.qFator);
@@ -113,11 +131,11 @@ TEST(GraficoSistema, NumerosNoPadraoUnitario)
         ASSERT_TRUE(d);
         EXPECT_EQ(textos(d->numerosVazao), c.vazoes);
         EXPECT_EQ(textos(d->numerosAltura), c.alturas);
-        // The points keep their place (the head step is rounded in the shown unit): only the
-        // numbers change.
+        // The points keep about their place (the head step is rounded in the shown unit): only
+        // the numbers change.
         ASSERT_TRUE(d->pontoA);
         EXPECT_EQ(d->pontoA->x, 461);
-        EXPECT_NEAR(d->pontoA->y, 136, 4);
+        EXPECT_NEAR(d->pontoA->y, 146, 5);
     }
 }
 

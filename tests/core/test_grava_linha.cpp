@@ -821,7 +821,7 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
     e.rotacao = "3500";
     e.frequencia = 60;
     const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
-    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
     const auto aceitos = r.aceitos();
     ASSERT_GE(aceitos.size(), 2u);
 

@@ -103,11 +103,8 @@ TEST(Rotacao, CurvaDoRotorRebaixado)
 {
     ArmazemCurvas a;
     const CurvaRotor menor = rotor(180), maior = rotor(200);
-    for (size_t i = 0; i < menor.pontos.size(); ++i) {
-        a.curva(1).p[i] = menor.pontos[i];
-        a.curva(2).p[i] = maior.pontos[i];
-    }
-    a.curva(1).n = a.curva(2).n = 5;
+    a.curva(1).define(menor.pontos);
+    a.curva(2).define(maior.pontos);
     double qf = 0, hf = 0, qc = 0;
     Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, 180, 200, 190, qf, hf, qc);
     const Curva& c3 = a.curva(3);
@@ -120,6 +117,7 @@ TEST(Rotacao, CurvaDoRotorRebaixado)
     EXPECT_GT(hf, 0);
     // Equal brackets: nothing is built, the end is the caller's last knot counted by curve 1.
     ArmazemCurvas b = a;
+    b.nos.resize(5);
     b.nos[4] = {123, 4.5};
     b.nNos = 5;
     Curva_Rotor_Rebaixado(b, ModoRebaixado::QFinal, 200, 200, 200, qf, hf, qc);
@@ -161,14 +159,16 @@ TEST(Rotacao, CurvaDoRotorDeProjetoEntreOsRotores)
     }
 }
 
-// Catalogue curves reach the typed speed by the affinity laws, at most 20 points kept.
+// Catalogue curves reach the typed speed by the affinity laws, every point kept.
 TEST(Rotacao, CurvaNaRotacaoDigitada)
 {
     std::vector<Ponto> longa;
     for (int i = 0; i < 25; ++i)
         longa.push_back({i * 10.0, 100.0 - i});
     const auto v = curvaNaRotacao(longa, ModoEscala::Rotor, 3500, 1750);
-    ASSERT_EQ(v.size(), 20u);
+    ASSERT_EQ(v.size(), 25u);
+    EXPECT_DOUBLE_EQ(v.back().x, 240 / 2.0);
+    EXPECT_DOUBLE_EQ(v.back().y, 76 / 4.0);
     EXPECT_DOUBLE_EQ(v[2].x, 10);
     EXPECT_DOUBLE_EQ(v[2].y, 98 / 4.0);
     EXPECT_TRUE(curvaNaRotacao({}, ModoEscala::Rotor, 3500, 1750).empty());

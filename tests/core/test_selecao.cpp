@@ -154,12 +154,12 @@ protected:
 TEST_F(Selecao, PontoTipicoAceitaComDiametroRendimentoEPotencia)
 {
     const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "80", "45"));
-    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
     EXPECT_EQ(r.Rotacao_Curva, 3500);
     EXPECT_EQ(r.Classe_Rotacao, 3500);
     const Candidato* a = tamanho(r, "A");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->estado, "T") << a->motivo.toStdString();
+    EXPECT_EQ(a->estado, "T") << a->motivo().toStdString();
     EXPECT_EQ(a->rpMenor, 180);
     EXPECT_EQ(a->rpMaior, 200);
     EXPECT_GT(a->diamInterno, 180);
@@ -219,7 +219,7 @@ TEST_F(Selecao, RecusasPorLimite)
         e.pressaoSuccao = c.pressao;
         const ResultadoSelecao r = executaSelecao(banco.db(), e);
         ASSERT_TRUE(r.ok) << c.nome;
-        EXPECT_EQ(tamanho(r, "A")->estado, c.estado) << c.nome << ": " << tamanho(r, "A")->motivo.toStdString();
+        EXPECT_EQ(tamanho(r, "A")->estado, c.estado) << c.nome << ": " << tamanho(r, "A")->motivo().toStdString();
     }
 }
 
@@ -278,7 +278,7 @@ TEST_F(Selecao, EntradaRuimNaoTocaOsCandidatosAnteriores)
         const ResultadoSelecao r = executaSelecao(banco.db(), c.e);
         EXPECT_FALSE(r.ok) << c.campo;
         EXPECT_EQ(r.campo.toStdString(), c.campo);
-        EXPECT_FALSE(r.mensagem.isEmpty());
+        EXPECT_FALSE(r.mensagem.vazia());
     }
     EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL").toInt(), antes);
 }
@@ -367,7 +367,7 @@ TEST_F(Selecao, RendimentoAbaixoDoPrimeiroPontoEProporcional)
     const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "10", "55"));
     ASSERT_TRUE(r.ok);
     const Candidato* a = tamanho(r, "A");
-    ASSERT_EQ(a->estado, "T") << a->motivo.toStdString();
+    ASSERT_EQ(a->estado, "T") << a->motivo().toStdString();
     ASSERT_EQ(a->rpMaior, 200);
     ASSERT_EQ(a->rpMenor, 180);
     const double etaUp = rend200(20) * 10 / 20;        // first point (20, 27) of the 200 mm curve
@@ -416,7 +416,7 @@ TEST_F(Selecao, RotorNaoRebaixavelComLimiteDe15Metros)
         const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TORVEGOLT TESTE", "30", c.altura));
         ASSERT_TRUE(r.ok);
         const Candidato* t = tamanho(r, "T1");
-        EXPECT_EQ(t->estado, c.estado) << c.altura << " " << t->motivo.toStdString();
+        EXPECT_EQ(t->estado, c.estado) << c.altura << " " << t->motivo().toStdString();
         EXPECT_EQ(t->rotorRebaixavel, "N");
         EXPECT_EQ(t->diamInterno, c.diametro) << c.altura;
         EXPECT_DOUBLE_EQ(t->hcalc, c.hcalc) << c.altura;
@@ -456,7 +456,7 @@ TEST_F(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
         const ResultadoSelecao r = executaSelecao(banco.db(), e);
         ASSERT_TRUE(r.ok);
         const Candidato* v = tamanho(r, "V1");
-        ASSERT_EQ(v->estado, "T") << v->motivo.toStdString();
+        ASSERT_EQ(v->estado, "T") << v->motivo().toStdString();
         ASSERT_TRUE(v->coluna.has_value());
         const Dados_Coluna& dc = *v->coluna;
         // Column: depth 2000 - e1 500 - F 300 - L 200 = 1000 mm; pipe 1.05 x 1250 = 1312.5 -> 1312.
@@ -480,7 +480,7 @@ TEST(SelecaoDemo, PontoTipicoNoCatalogoDemo)
     teste::BancoTeste banco;
     EntradaSelecao e = ponto("WQB-ETA", "100", "50");
     const ResultadoSelecao r = executaSelecao(banco.db(), e);
-    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
     const auto aceitos = r.aceitos();
     ASSERT_GE(aceitos.size(), 3u);
     double anterior = 0;
@@ -527,11 +527,11 @@ TEST(SelecaoDemo, CadaFamiliaDoCatalogoDemoSeleciona)
         e.rotacao = c.rotacao;
         e.combMatl = db::scalar(banco.db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {c.modelo}).toString();
         const ResultadoSelecao r = executaSelecao(banco.db(), e);
-        ASSERT_TRUE(r.ok) << c.modelo << ": " << r.mensagem.toStdString();
+        ASSERT_TRUE(r.ok) << c.modelo << ": " << r.mensagem.texto().toStdString();
         EXPECT_FALSE(r.linhas.empty()) << c.modelo;
         QStringList motivos;
         for (const Candidato& x : r.linhas)
-            motivos << x.tamanho + ": " + x.motivo;
+            motivos << x.tamanho + ": " + x.motivo();
         EXPECT_FALSE(r.aceitos().empty()) << c.modelo << " " << motivos.join("; ").toStdString();
         for (const Candidato* a : r.aceitos()) {
             EXPECT_GT(a->rendimento, 20) << c.modelo << " " << a->tamanho.toStdString();

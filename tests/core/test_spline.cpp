@@ -89,15 +89,9 @@ TEST(FimCurva, CortaNaCordaEntreAsExtremidades)
 {
     ArmazemCurvas a;
     // Curves 1 and 2 end at (100, 30) and (140, 40); curve 3 runs beyond the chord.
-    auto preenche = [](Curva& c, std::initializer_list<Ponto> pts) {
-        int i = 0;
-        for (const Ponto& p : pts)
-            c.p[static_cast<size_t>(i++)] = p;
-        c.n = i;
-    };
-    preenche(a.curva(1), {{0, 50}, {50, 45}, {100, 30}});
-    preenche(a.curva(2), {{0, 60}, {70, 55}, {140, 40}});
-    preenche(a.curva(3), {{0, 55}, {60, 50}, {120, 36}, {160, 20}});
+    a.curva(1).define({{0, 50}, {50, 45}, {100, 30}});
+    a.curva(2).define({{0, 60}, {70, 55}, {140, 40}});
+    a.curva(3).define({{0, 55}, {60, 50}, {120, 36}, {160, 20}});
     Fim_Curva(a);
     const Curva& c3 = a.curva(3);
     const double fim = c3.slot(44);
@@ -114,15 +108,9 @@ TEST(FimCurva, CortaNaCordaEntreAsExtremidades)
 TEST(FimCurva, MesmoFimParaAsDuasCurvasParaDeImediato)
 {
     ArmazemCurvas a;
-    a.curva(1).p[0] = {0, 50};
-    a.curva(1).p[1] = {100, 30};
-    a.curva(1).n = 2;
-    a.curva(2).p[0] = {0, 60};
-    a.curva(2).p[1] = {100, 40};
-    a.curva(2).n = 2;
-    a.curva(3).p[0] = {0, 55};
-    a.curva(3).p[1] = {80, 40};
-    a.curva(3).n = 2;
+    a.curva(1).define({{0, 50}, {100, 30}});
+    a.curva(2).define({{0, 60}, {100, 40}});
+    a.curva(3).define({{0, 55}, {80, 40}});
     Fim_Curva(a);
     EXPECT_DOUBLE_EQ(a.curva(3).slot(44), 100);
     EXPECT_EQ(a.curva(3).n, 2) << "no knot beyond the end flow: the count stays";

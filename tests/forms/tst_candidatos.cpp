@@ -79,7 +79,7 @@ class TstCandidatos : public QObject {
         ctx->entrada = e;
         ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
         if (!ctx->resultado.ok)
-            qWarning() << ctx->resultado.mensagem;
+            qWarning() << ctx->resultado.mensagem.texto();
         ctx->fselecaocurva->mostraCandidatos();
         return ctx;
     }
@@ -179,7 +179,9 @@ private slots:
         QVERIFY(lista()->isVisible());
         QCOMPARE(lista()->windowTitle(), QString("Seleção da curva"));
         QCOMPARE(grade()->rowCount(), int(aceitos.size()));
-        QCOMPARE(grade()->columnCount(), 9);
+        // Nine columns of operating data; the tenth, the reason, belongs to the refused sizes.
+        QCOMPARE(grade()->columnCount(), 10);
+        QVERIFY(grade()->isColumnHidden(9));
         const QStringList titulos{"Modelo", "Tamanho", "Rendimento (%)", "Rotação (rpm)", "Potencia (cv)", "NPSH Req.(m)",
                                   "Diam.Rotor Int(mm)", "Diam.Rotor Ext(mm)", "H ajustado"};
         for (int c = 0; c < 9; ++c) {
@@ -252,8 +254,14 @@ private slots:
         EntradaSelecao e = pontoWqbEta();
         e.combMatl = "FF";
         e.altura = "90";
+        mensagens.clear();
         seleciona(e);
-        QCOMPARE(grade()->rowCount(), 0);
+        // No candidate: the list says why and shows every refused size with its reason.
+        QCOMPARE(lista()->vista(), Tfselecaocurva::Vista::Recusados);
+        QCOMPARE(grade()->rowCount(), static_cast<int>(ctx->resultado.linhas.size()));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QVERIFY(mensagens[0].second.startsWith("Nenhum tamanho do modelo WQB-ETA"));
         aceitar = botao(lista(), "BitBtn3");
         QVERIFY(!aceitar->isEnabled());
         QStringList recusados;
@@ -264,10 +272,12 @@ private slots:
         const hidraulica::ResultadoSelecao recusa = ctx->resultado;
         botao(lista(), "BitBtn6")->click();
         QVERIFY(lista()->mostraRecusados());
+        QCOMPARE(lista()->vista(), Tfselecaocurva::Vista::VelocidadePeriferica);
         QCOMPARE(grade()->rowCount(), 1);
         QCOMPARE(grade()->item(0, 0)->text(), QString("WQB-ETA"));
         QCOMPARE(grade()->item(0, 1)->text(), QString("100-250"));
         QCOMPARE(grade()->item(0, 3)->text(), QString("3500"));
+        QCOMPARE(grade()->item(0, 9)->text(), QString("Velocidade periférica acima do limite do material"));
         for (int c : {2, 4, 5, 6, 7, 8})
             QVERIFY(!grade()->item(0, c));
         grade()->setCurrentCell(0, 0);
@@ -306,8 +316,10 @@ private slots:
         e.altura = "500"; // no size reaches it
         seleciona(e);
         QVERIFY(ctx->resultado.ok);
-        QCOMPARE(grade()->rowCount(), 0);
+        QVERIFY(lista()->mostraRecusados());
+        QCOMPARE(mensagens.size(), 1); // why the list is empty
         QVERIFY(!botao(lista(), "BitBtn3")->isEnabled());
+        mensagens.clear();
         lista()->BitBtn3Click();
         QCOMPARE(mensagens.size(), 1);
         QVERIFY(equip()->isHidden());
@@ -316,6 +328,45 @@ private slots:
         equip()->mostraSelecionado();
         QCOMPARE(mensagens.size(), 1);
         QVERIFY(equip()->isHidden());
+    }
+
+    // A flow no size reaches: the user is told why, in the interface language, and sees each
+    // refused size with its reason.
+    void listaVaziaDizPorque_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("pt") << 0 << "Nenhum tamanho do modelo WQB-ETA atende ao ponto de trabalho."
+                            << "Vazão ou altura fora das curvas dos rotores" << "Tamanhos recusados";
+        QTest::newRow("en") << 2 << "No size of the model WQB-ETA meets the duty point."
+                            << "Flow or head outside the impeller curves" << "Refused sizes";
+    }
+    void listaVaziaDizPorque()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, aviso);
+        QFETCH(QString, motivo);
+        QFETCH(QString, titulo);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        EntradaSelecao e = pontoWqbEta();
+        e.vazao = "5000";
+        seleciona(e);
+        sessao().Idioma_Sistema = 0;
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QVERIFY2(mensagens[0].second.startsWith(aviso), qPrintable(mensagens[0].second));
+        QCOMPARE(lista()->vista(), Tfselecaocurva::Vista::Recusados);
+        QVERIFY(grade()->rowCount() > 0);
+        QCOMPARE(grade()->rowCount(), static_cast<int>(ctx->resultado.linhas.size()));
+        QVERIFY(!grade()->isColumnHidden(9));
+        QVERIFY(grade()->isColumnHidden(4));
+        for (int l = 0; l < grade()->rowCount(); ++l)
+            QCOMPARE(grade()->item(l, 9)->text(), motivo);
+        QCOMPARE(em<QGroupBox>(lista(), "gbTamanhos")->title(), titulo);
+        QVERIFY(!botao(lista(), "BitBtn3")->isEnabled());
+        QVERIFY(!botao(lista(), "BitBtn2")->isEnabled());
     }
 
     void aceitarMostraOCandidatoNoEquipamento()

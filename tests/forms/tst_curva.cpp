@@ -80,7 +80,7 @@ class TstCurva : public QObject {
         ctx->entrada = entrada;
         ctx->resultado = hidraulica::executaSelecao(banco->db(), ctx->entrada);
         if (!ctx->resultado.ok)
-            qWarning() << ctx->resultado.mensagem;
+            qWarning() << ctx->resultado.mensagem.texto();
         lista()->mostraCandidatos();
         QPushButton* curva = botao(lista(), "BitBtn2");
         if (!curva || !curva->isEnabled())

@@ -192,9 +192,9 @@ private slots:
         QCOMPARE(c.pontos.back().x, 190.0); // stored in m³/h
         const auto d = vista()->desenho();
         QVERIFY(d);
-        // 190 m³/h = 836.5 gpm; heads up to 46 m = 150.9 ft, in steps of 30 ft.
+        // 190 m³/h = 836.5 gpm; heads up to 46.1 m = 151.2 ft: steps of 31 ft reach above it.
         QCOMPARE(d->numerosVazao.back().texto, std::string("837"));
-        QCOMPARE(numeros(d->numerosAltura), QStringList({"0", "30", "60", "90", "120", "150"}));
+        QCOMPARE(numeros(d->numerosAltura), QStringList({"0", "31", "62", "93", "124", "155"}));
         QVERIFY(d->pontoA);
 
         // 10 + 0.001 x 150² = 32.5 m = 106.6 ft on the duty-point form.

@@ -151,7 +151,7 @@ class TstGravaLinha : public QObject {
         ctx->entrada = e;
         ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
         if (!ctx->resultado.ok)
-            qWarning() << ctx->resultado.mensagem;
+            qWarning() << ctx->resultado.mensagem.texto();
         sessao().Frequencia_Atual = QString::number(e.frequencia);
         sessao().Modelo_Atual = e.modelo;
         sessao().Comb_Matl_Atual = e.combMatl;

@@ -689,7 +689,7 @@ private slots:
                 QVERIFY(qAbs(f->ponto.Altura_Base - 50.0) < 0.001);
             }
             f->BitBtn3Click();
-            QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem));
+            QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto()));
             QCOMPARE(c->entrada.padraoUnitario, QString(padrao));
             QStringList& t = us ? tamanhosUS : tamanhosSI;
             for (const auto* a : c->resultado.aceitos())

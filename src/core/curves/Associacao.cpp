@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vortiga::curvas {
 
@@ -224,11 +225,13 @@ std::vector<Ponto> naRotacao(const RotorCatalogo* r, int rotacaoCurva, int rotac
 }
 
 // The association between the bracketing impellers L and U (diameters dL, dU) for the trimmed
-// impeller d; the chart bounds from `limite`.
+// impeller d, whose curve passes through (vazao, altura) in base units; the chart bounds from
+// `limite`.
 struct Montagem {
     const RotorCatalogo* L = nullptr;
     const RotorCatalogo* U = nullptr;
     int dL = 0, dU = 0, d = 0;
+    double vazao = 0, altura = 0;
     const RotorCatalogo* limite = nullptr;
 };
 
@@ -238,9 +241,9 @@ DadosAssociacao monta(const Montagem& m, int rotacaoCurva, int rotacaoServico, T
     DadosAssociacao d;
     d.tipo = tipo;
     d.n = tipo == TipoAssociacao::Nenhuma ? 1 : n;
-    d.bomba = hidraulica::curvaRotorProjeto(naRotacao(m.L, rotacaoCurva, rotacaoServico),
-                                            naRotacao(m.U, rotacaoCurva, rotacaoServico), m.dL, m.dU, m.d,
-                                            &d.fimBomba);
+    d.bomba = hidraulica::curvaProjetoAltura(naRotacao(m.L, rotacaoCurva, rotacaoServico),
+                                             naRotacao(m.U, rotacaoCurva, rotacaoServico), m.L == m.U, m.vazao,
+                                             m.altura, &d.fimBomba);
     d.sistema = sistema;
     d.limites = limitesAssociacao(*m.limite, static_cast<double>(rotacaoCurva) / rotacaoServico, tipo, d.n);
     d.qFator = fatorValido(qFator);
@@ -310,6 +313,8 @@ std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const E
     m.dL = e.menorInterno + e.menorExterno;
     m.dU = e.maiorInterno + e.maiorExterno;
     m.d = e.projetoInterno + e.projetoExterno;
+    m.vazao = e.vazaoCorrigida;
+    m.altura = e.alturaProjeto;
     m.limite = rotor(rotores, e.maximoInterno, e.maximoExterno);
     if (!m.limite)
         m.limite = &rotores.back();
@@ -326,13 +331,54 @@ std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const E
 
 // --- screen chart ----------------------------------------------------------------------------
 
+namespace {
+
+// The scale of the chart, its head step grown until the top reaches every head drawn within the
+// chart's flows: the pump and association curves, the system curve and the points.
+EscalaAssociacao escalaQueCobre(const DadosAssociacao& d, const PontosAssociacao& p, const QuadroTela& quadro,
+                                PassoAltura passo)
+{
+    EscalaAssociacao e = escalaAssociacao(d.limites, d.qFator, d.hFator, quadro, passo);
+    const double qDe = e.q0 * e.qFator, qAte = (e.q0 + kDivisoesVazao * e.passoQ) * e.qFator;
+    double topo = -std::numeric_limits<double>::infinity();
+    auto considera = [&](const Ponto& q) {
+        if (std::isfinite(q.x) && std::isfinite(q.y) && q.x >= qDe && q.x <= qAte)
+            topo = std::max(topo, q.y);
+    };
+    const auto amostras = amostraBomba(d.bomba);
+    for (const Ponto& q : amostras)
+        considera(q);
+    if (d.tipo != TipoAssociacao::Nenhuma)
+        for (const Ponto& q : curvaAssociada(amostras, d.tipo, d.n))
+            considera(q);
+    for (const Ponto& q : amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()), EstiloCurva::Limite))
+        considera(q);
+    for (const Ponto& q : d.sistema)
+        considera(q);
+    considera(p.A);
+    if (p.C)
+        considera(*p.C);
+    if (p.D)
+        considera({p.D->Q, p.D->H});
+    if (p.B)
+        considera(*p.B);
+    for (const Ponto& q : p.agua)
+        considera(q);
+    if (std::isfinite(topo))
+        while (e.h0 + kDivisoesAltura * static_cast<double>(e.passoH) < topo / e.hFator - 1e-9)
+            ++e.passoH;
+    return e;
+}
+
+} // namespace
+
 DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& quadro)
 {
     DesenhoAssociacao r;
-    const EscalaAssociacao e = escalaAssociacao(d.limites, d.qFator, d.hFator, quadro, PassoAltura::Arredondado);
+    r.pontos = pontosDe(d);
+    const EscalaAssociacao e = escalaQueCobre(d, r.pontos, quadro, PassoAltura::Arredondado);
     r.escala = e;
     r.grade = gradeAssociacao(e, kMedidasTela);
-    r.pontos = pontosDe(d);
     const auto amostras = amostraBomba(d.bomba);
     r.bomba = polilinhaAssociacao(e, amostras);
     if (d.tipo != TipoAssociacao::Nenhuma)
@@ -546,7 +592,10 @@ std::optional<FolhaSistema> preparaFolhaSistema(const QSqlDatabase& db, const En
     const auto rotores = rotoresVerificados(db, e, falha);
     if (!rotores)
         return std::nullopt;
-    std::optional<DadosAssociacao> d = montaComSistema(db, brackets(*rotores, e.diametro), e, e.chave, falha);
+    Montagem m = brackets(*rotores, e.diametro);
+    m.vazao = e.vazao * fatorValido(e.qFator);
+    m.altura = e.altura * fatorValido(e.hFator);
+    std::optional<DadosAssociacao> d = montaComSistema(db, m, e, e.chave, falha);
     if (!d)
         return std::nullopt;
     FolhaSistema f;
@@ -703,10 +752,10 @@ void Imprime_Curva_Sistema(Canvas& t, const QSqlDatabase& db, const FolhaSistema
     cabecalho(t, e);
     fatoresViscosidade(t, e);
 
-    const EscalaAssociacao escala = escalaAssociacao(d.limites, d.qFator, d.hFator, kQuadroFolha, PassoAltura::Acima);
+    const PontosAssociacao p = pontosDe(d);
+    const EscalaAssociacao escala = escalaQueCobre(d, p, kQuadroFolha, PassoAltura::Acima);
     grade(t, escala, e);
 
-    const PontosAssociacao p = pontosDe(d);
     const auto amostras = amostraBomba(d.bomba);
     caneta(t, 8, telas ? cores::Azul : cores::Preto, EstiloCaneta::TracoPonto);
     polilinhas(t, polilinhaAssociacao(escala, amostras));

@@ -192,6 +192,7 @@ struct EntradaVistaAssociacao {
     TipoAssociacao tipo = TipoAssociacao::Nenhuma;
     int n = 1;
     double vazaoCorrigida = 0, vazaoServico = 0, alturaServico = 0;
+    double alturaProjeto = 0; // head of the design impeller at the corrected flow (the candidate's)
     double qFator = 1, hFator = 1;
     hidraulica::ChaveLinha linha;
 };

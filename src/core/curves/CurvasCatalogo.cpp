@@ -51,9 +51,7 @@ std::vector<CurvaLida> leCurvas(const QSqlDatabase& db, const TabelaCurva& t, co
         const auto it = indice.find({p.value(0).toInt(), p.value(1).toInt()});
         if (it == indice.end())
             continue;
-        std::vector<Ponto>& v = curvas[it->second].pontos;
-        if (static_cast<int>(v.size()) < hidraulica::kMaxPontos)
-            v.push_back({p.value(2).toDouble(), p.value(3).toDouble()});
+        curvas[it->second].pontos.push_back({p.value(2).toDouble(), p.value(3).toDouble()});
     }
     return curvas;
 }

@@ -33,7 +33,7 @@ extern const TabelaCurva kCurvasAltura;
 extern const TabelaCurva kCurvasNpsh;
 extern const TabelaCurva kCurvasRendimento;
 
-// One stored curve as read: diameters, header bounds and at most 20 points (catalogue units).
+// One stored curve as read: diameters, header bounds and its points (catalogue units).
 struct CurvaLida {
     int interno = 0, externo = 0;
     double qmin = 0, vmin = 0, qmax = 0, vmax = 0;

@@ -41,6 +41,7 @@ struct Folha {
     int diamInterno = 0, diamExterno = 0;
     double Q1 = 0, H1 = 0;   // water duty point (point B), printed units
     double Q2 = 0;           // design flow (point A), printed flow unit
+    double H2 = 0;           // head of the design impeller at Q2, printed head unit
     double viscosidade = 1;
     std::array<double, 6> fatores{1, 1, 1, 1, 1, 1}; // fq, fn, fh 0.6, fh 0.8, fh 1.0, fh 1.2
     double fatorRendimento = 1;
@@ -109,7 +110,7 @@ std::optional<Folha> folhaDaSelecao(const QSqlDatabase& db, const ArgumentosFolh
     f.diamExterno = a.diamExterno;
     // One flow for both points: the single-point sheet.
     f.Q1 = f.Q2 = a.vazao;
-    f.H1 = a.altura;
+    f.H1 = f.H2 = a.altura;
     f.viscosidade = a.viscosidade;
     for (std::size_t i = 0; i < f.fatores.size(); ++i)
         f.fatores[i] = a.fatores[i];
@@ -129,8 +130,8 @@ std::optional<Folha> folhaDaLinha(const QSqlDatabase& db, const QString& num, co
     }
     const auto l = db::first(db,
                              QStringLiteral("SELECT MODELO, TAMANHO, ROTACAO_CURVA, ROTACAO_NOMINAL, VAZAO_NOMINAL, "
-                                            "ALTURA_MANOMETRICA_TOTAL, QC, VISCOSIDADE, FQ, FR, FH1, FH2, FH3, FH4 "
-                                            "FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                            "ALTURA_MANOMETRICA_TOTAL, QC, VISCOSIDADE, FQ, FR, FH1, FH2, FH3, FH4, HC, "
+                                            "PERDA_COLUNA_CRIVO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
                                             "AND LINHA_PROPOSTA = ?"),
                              {num, versao, linha});
     if (!l) {
@@ -162,6 +163,10 @@ std::optional<Folha> folhaDaLinha(const QSqlDatabase& db, const QString& num, co
     f.Q1 = n(4);
     f.H1 = n(5);
     f.Q2 = n(6) / f.qF();
+    // The design impeller meets the corrected head (with the column losses of a vertical pump)
+    // at the corrected flow; a line without it is drawn through the duty head.
+    const double hc = n(14) + n(15);
+    f.H2 = std::isfinite(hc) && hc > 0 ? hc / f.hF() : f.H1;
     f.viscosidade = l->value(7).isNull() ? 1.0 : n(7);
     for (int i = 0; i < 6; ++i)
         f.fatores[static_cast<std::size_t>(i)] = n(8 + i);
@@ -215,6 +220,18 @@ struct CurvaProjeto {
     double fim = 0;
     int nSuperior = 0;
 };
+
+// The design impeller's head curve: through the design point (Q2, H2) of the sheet.
+CurvaProjeto curvaProjetoAltura(const std::vector<std::vector<Ponto>>& impressas, const Suportes& s, const Folha& f)
+{
+    CurvaProjeto p;
+    if (s.inferior < 0)
+        return p;
+    const auto iL = static_cast<std::size_t>(s.inferior), iU = static_cast<std::size_t>(s.superior);
+    p.pontos = hidraulica::curvaProjetoAltura(impressas[iL], impressas[iU], s.iguais(), f.Q2, f.H2, &p.fim);
+    p.nSuperior = static_cast<int>(impressas[iU].size());
+    return p;
+}
 
 CurvaProjeto curvaProjeto(const std::vector<CurvaLida>& lidas, const std::vector<std::vector<Ponto>>& impressas,
                           const Suportes& s, int somaProjeto)
@@ -566,8 +583,7 @@ void desenhaFolha(Canvas& tela, const QSqlDatabase& db, const Folha& f)
     const auto pontos = impressas(lidas, f, alturaImpressa);
     curvasCatalogo(tela, g, lidas, pontos, f);
 
-    const CurvaProjeto projeto = curvaProjeto(lidas, pontos, suportes(lidas, f.diamInterno, f.diamExterno),
-                                              f.somaProjeto());
+    const CurvaProjeto projeto = curvaProjetoAltura(pontos, suportes(lidas, f.diamInterno, f.diamExterno), f);
     caneta(tela, 8, cores::Azul, EstiloCaneta::TracoPonto);
     polilinhas(tela, polilinhaAltura(g, amostraFolha(projeto.pontos, f.linha() ? 0.01 : 0.001)));
     pontoOperacao(tela, db, g, projeto, f);

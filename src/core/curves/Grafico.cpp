@@ -6,7 +6,6 @@
 
 namespace vortiga::curvas {
 
-using hidraulica::kMaxPontos;
 
 int arredondaPar(double v)
 {
@@ -263,7 +262,6 @@ std::vector<Ponto> trechoPorPonto(const Ponto* nos, int n, Ponto por, double mei
 std::vector<Ponto> amostraCurva(const Ponto* nos, int n, EstiloCurva estilo)
 {
     std::vector<Ponto> out;
-    n = std::min(n, kMaxPontos);
     if (nos == nullptr || n < 2)
         return out;
     out.push_back(nos[0]);
@@ -642,7 +640,7 @@ GradeSuperior gradeSuperior(const GraficoSuperior& g)
 std::vector<Ponto> amostraFolha(const std::vector<Ponto>& nos, double folga)
 {
     std::vector<Ponto> out;
-    const int n = std::min(static_cast<int>(nos.size()), kMaxPontos);
+    const int n = static_cast<int>(nos.size());
     hidraulica::SplineCubica s;
     if (n < 2 || !s.ajusta(nos.data(), n))
         return out;

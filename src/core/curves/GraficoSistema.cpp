@@ -6,16 +6,15 @@
 
 namespace vortiga::curvas {
 
-using hidraulica::kMaxPontos;
 
 namespace {
 
 int pisoInt(double v) { return static_cast<int>(std::floor(v)); }
 
-// The points used as knots: the first 20, in ascending flow (equal flows keep their order).
+// The points used as knots, in ascending flow (equal flows keep their order).
 std::vector<Ponto> nosDaCurva(const std::vector<Ponto>& pontos)
 {
-    std::vector<Ponto> nos(pontos.begin(), pontos.begin() + std::min<std::ptrdiff_t>(pontos.size(), kMaxPontos));
+    std::vector<Ponto> nos = pontos;
     std::stable_sort(nos.begin(), nos.end(), [](const Ponto& a, const Ponto& b) { return a.x < b.x; });
     return nos;
 }
@@ -60,7 +59,7 @@ bool GraficoSistema::dentro(Pixel p) const
 }
 
 std::optional<GraficoSistema> montaGraficoSistema(const std::vector<Ponto>& pontos, double qFator, double hFator,
-                                                  const QuadroTela& quadro)
+                                                  const QuadroTela& quadro, double alturaMaxima)
 {
     if (pontos.empty() || !(qFator > 0) || !(hFator > 0) || quadro.w <= 0 || quadro.h <= 0)
         return std::nullopt;
@@ -80,13 +79,35 @@ std::optional<GraficoSistema> montaGraficoSistema(const std::vector<Ponto>& pont
     g.qPasso = std::max(1.0, (g.Qmax - g.Qmin) / qFator / kNumerosVazaoSistema);
     g.hOrigem = pisoInt(g.Hmin / hFator);
     g.dH = std::max(1, arredondaPar((g.Hmax - g.Hmin) / hFator / kDivisoesAlturaSistema));
+    // The top of the chart covers every head drawn.
+    double topo = alturaMaxima;
+    for (const Ponto& p : pontos)
+        if (std::isfinite(p.y))
+            topo = std::max(topo, p.y);
+    if (std::isfinite(topo))
+        while (g.hOrigem + kDivisoesAlturaSistema * static_cast<double>(g.dH) < topo / hFator - 1e-9)
+            ++g.dH;
     return g;
 }
 
 std::optional<DesenhoSistema> desenhoSistema(const std::vector<Ponto>& pontos, std::optional<double> vazaoServico,
                                              double qFator, double hFator, const QuadroTela& quadro)
 {
-    const std::optional<GraficoSistema> g = montaGraficoSistema(pontos, qFator, hFator, quadro);
+    // The curve and A, in base units, before the scales: the head scale reaches both.
+    const std::vector<Ponto> nos = nosDaCurva(pontos);
+    const bool curva = vazoesDistintas(nos) >= 2;
+    const std::vector<Ponto> amostras =
+        curva ? amostraCurva(nos.data(), static_cast<int>(nos.size()), EstiloCurva::Limite) : nos;
+    std::optional<double> alturaA;
+    if (curva && vazaoServico && std::isfinite(*vazaoServico))
+        alturaA = hidraulica::valorSpline(nos.data(), static_cast<int>(nos.size()), *vazaoServico);
+    double alturaMaxima = -std::numeric_limits<double>::infinity();
+    for (const Ponto& p : amostras)
+        if (std::isfinite(p.y))
+            alturaMaxima = std::max(alturaMaxima, p.y);
+    if (alturaA && std::isfinite(*alturaA))
+        alturaMaxima = std::max(alturaMaxima, *alturaA);
+    const std::optional<GraficoSistema> g = montaGraficoSistema(pontos, qFator, hFator, quadro, alturaMaxima);
     if (!g)
         return std::nullopt;
     const QuadroTela& q = g->quadro;
@@ -112,15 +133,12 @@ std::optional<DesenhoSistema> desenhoSistema(const std::vector<Ponto>& pontos, s
     d.rotuloAltura = {q.x0 - 20, q.y0 - q.h - 24};
     d.legendaA = legenda(q, 1);
 
-    d.nos = nosDaCurva(pontos);
-    const int n = static_cast<int>(d.nos.size());
-    if (vazoesDistintas(d.nos) < 2) {
-        d.curva = polilinha(*g, d.nos);
+    d.nos = nos;
+    d.curva = polilinha(*g, amostras);
+    if (!curva)
         return d;
-    }
-    d.curva = polilinha(*g, amostraCurva(d.nos.data(), n, EstiloCurva::Limite));
-    if (vazaoServico && std::isfinite(*vazaoServico)) {
-        d.alturaA = hidraulica::valorSpline(d.nos.data(), n, *vazaoServico);
+    if (alturaA) {
+        d.alturaA = alturaA;
         const Pixel p = g->pixel(*vazaoServico, *d.alturaA);
         if (g->dentro(p)) {
             d.pontoA = p;

@@ -5,6 +5,7 @@
 // in the unit standard's units (base value ÷ factor). Plain numbers only; a painter draws them.
 #include "curves/Grafico.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,12 @@ struct GraficoSistema {
 };
 
 // The scales for the points (base units); nothing when there is no point or a factor is not
-// positive. A flow span under ten units or a head span under five gives steps of one unit.
+// positive. A flow span under ten units or a head span under five gives steps of one unit. The
+// head step grows until the top of the chart reaches the highest point and `alturaMaxima` (base
+// units; the highest head drawn), so that nothing drawn is cut at the top.
 std::optional<GraficoSistema> montaGraficoSistema(const std::vector<Ponto>& pontos, double qFator, double hFator,
-                                                  const QuadroTela& quadro = {});
+                                                  const QuadroTela& quadro = {},
+                                                  double alturaMaxima = -std::numeric_limits<double>::infinity());
 
 // One drawing of the view.
 struct DesenhoSistema {
@@ -55,7 +59,7 @@ struct DesenhoSistema {
     Pixel legendaA;                    // where "A = Ponto corrigido" stands
 };
 
-// The drawing of the points (base units, as stored; at most 20 are used) with the duty flow (base
+// The drawing of the points (base units, as stored) with the duty flow (base
 // units; none: no point A). The curve is the cubic spline through the points, sampled as the
 // bounding curves of the pump charts; points of fewer than two distinct flows are joined straight
 // and get no point A. Nothing when there is no point or a factor is not positive.

@@ -5,12 +5,10 @@
 
 namespace vortiga::curvas {
 
-using hidraulica::kMaxPontos;
 using hidraulica::valorSpline;
 
 std::optional<Bisseccao> bisseccaoOperacao(const Ponto* bomba, int m, const PontosSistema& sistema)
 {
-    m = std::min(m, kMaxPontos);
     if (bomba == nullptr || m < 2)
         return std::nullopt;
     double a = bomba[m - 1].x;   // upper flow
@@ -37,7 +35,6 @@ std::optional<Bisseccao> bisseccaoOperacao(const Ponto* bomba, int m, const Pont
 
 bool curvasCruzam(const Ponto* bomba, int m, const PontosSistema& sistema)
 {
-    m = std::min(m, kMaxPontos);
     if (bomba == nullptr || m < 2)
         return false;
     const double a = bomba[m - 1].x;
@@ -54,7 +51,6 @@ std::optional<PontoOperacao> Ponto_Operacao(const Ponto* bomba, int m, const Pon
 {
     if (!curvasCruzam(bomba, m, sistema))
         return std::nullopt;
-    m = std::min(m, kMaxPontos);   // the points copied below
     // The crossing check has accepted the curve, so the bisection runs.
     const Bisseccao bis = bisseccaoOperacao(bomba, m, sistema).value();
     PontoOperacao p;
@@ -63,7 +59,7 @@ std::optional<PontoOperacao> Ponto_Operacao(const Ponto* bomba, int m, const Pon
     p.iteracoes = bis.iteracoes;
     p.convergiu = bis.convergiu;
     p.H = valorSpline(sistema.data(), static_cast<int>(sistema.size()), p.Q);
-    std::copy(bomba, bomba + m, p.pontos.begin());
+    p.pontos.assign(bomba, bomba + m);
     p.n = m;
     for (int i = 0; i < m; ++i) {
         if (p.pontos[static_cast<std::size_t>(i)].x > p.Q) {
@@ -78,7 +74,7 @@ std::optional<PontoOperacao> Ponto_Operacao(const Ponto* bomba, int m, const Pon
 std::optional<PontoOperacao> Ponto_Operacao(ArmazemCurvas& armazem, const PontosSistema& sistema)
 {
     auto& c3 = armazem.curva(3);
-    auto p = Ponto_Operacao(c3.p.data(), c3.n, sistema);
+    auto p = Ponto_Operacao(c3.p.data(), std::clamp(c3.n, 0, static_cast<int>(c3.p.size())), sistema);
     if (p) {
         c3.n = p->n;
         c3.slot(44) = p->Q;

@@ -35,7 +35,7 @@ struct PontoOperacao {
     int iteracoes = 0;
     bool convergiu = false;
     // The pump curve cut at the point: the first point beyond Q replaced by (Q, Hp).
-    Pontos pontos{};
+    Pontos pontos;
     int n = 0;
 };
 

@@ -136,9 +136,10 @@ struct DesenhoCarta {
 // Twenty abscissas, evenly spaced, for a correction curve.
 std::vector<double> abscissasCurva(double de, double ate)
 {
+    constexpr int kPontosCurva = 20;
     std::vector<double> v;
-    for (int i = 0; i < kMaxPontos; ++i)
-        v.push_back(de + (ate - de) * i / (kMaxPontos - 1));
+    for (int i = 0; i < kPontosCurva; ++i)
+        v.push_back(de + (ate - de) * i / (kPontosCurva - 1));
     return v;
 }
 
@@ -326,19 +327,16 @@ double abscissaNaLinha(const QSqlDatabase& db, const LeituraCarta& c, double k, 
     return xb - (yb - v) * (xb - xa) / (yb - ya);
 }
 
-// The factor of a correction curve at x: the spline through its first 20 rows in ascending abscissa
+// The factor of a correction curve at x: the spline through its rows in ascending abscissa
 // (a server returns rows in no particular order without one);
 // 1 unless the value lies strictly between 0 and 1.
 double fatorCurva(const QSqlDatabase& db, const QString& sql, double x)
 {
-    Pontos pontos{};
-    int n = 0;
+    Pontos pontos;
     QSqlQuery q = db::exec(db, sql);
-    while (n < kMaxPontos && q.next()) {
-        pontos[static_cast<std::size_t>(n)] = {q.value(0).toDouble(), q.value(1).toDouble()};
-        ++n;
-    }
-    const double f = valorSpline(pontos.data(), n, x);
+    while (q.next())
+        pontos.push_back({q.value(0).toDouble(), q.value(1).toDouble()});
+    const double f = valorSpline(pontos, x);
     return (f > 0 && f < 1) ? f : 1.0;
 }
 

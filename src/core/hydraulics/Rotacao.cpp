@@ -55,10 +55,8 @@ ResultadoDiametro Calcula_Diametro_Rotor(const std::vector<CurvaRotor>& rotores,
     ResultadoDiametro r;
     r.d = preset;
     for (const CurvaRotor& rotor : rotores) {
-        r.nos = Pontos{};
-        r.nNos = static_cast<int>(std::min<size_t>(rotor.pontos.size(), kMaxPontos));
-        for (int i = 0; i < r.nNos; ++i)
-            r.nos[static_cast<size_t>(i)] = rotor.pontos[static_cast<size_t>(i)];
+        r.nos = rotor.pontos;
+        r.nNos = static_cast<int>(r.nos.size());
         Corrige_Rotacao(r.nos.data(), r.nNos, ModoEscala::Rotor, rotacaoCurva, rotacaoDigitada);
         const double H = valorSpline(r.nos.data(), r.nNos, Qc);
         if (Hc <= H && H <= r.alturaSuperior) {
@@ -90,7 +88,7 @@ std::vector<double> mesclaVazoes(const Curva& c1, const Curva& c2)
     constexpr double kFim = 999999.0; // a cursor past its curve
     std::vector<double> xs;
     int i1 = 0, i2 = 0;
-    while (static_cast<int>(xs.size()) < kMaxPontos) {
+    for (;;) {
         const double x1 = i1 < c1.n ? c1.p[static_cast<size_t>(i1)].x : kFim;
         const double x2 = i2 < c2.n ? c2.p[static_cast<size_t>(i2)].x : kFim;
         if (x1 == kFim || x2 == kFim)
@@ -129,7 +127,7 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
         s1.ajusta(c1.p.data(), N1);
         s2.ajusta(c2.p.data(), N2);
         const double w = static_cast<double>(db - dc) / static_cast<double>(db - da);
-        c3.p = Pontos{};
+        Pontos pontos(static_cast<size_t>(M));
         for (int k = 0; k < M; ++k) {
             const double x = xs[static_cast<size_t>(k)];
             double y1, y2;
@@ -140,11 +138,10 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
                 y2 = x >= c2.p[0].x ? s2.avalia(x) : c2.p[0].y;
                 y1 = x >= c1.p[0].x ? s1.avalia(x) : c1.p[0].y;
             }
-            c3.p[static_cast<size_t>(k)] = {x, y2 - (y2 - y1) * w};
+            pontos[static_cast<size_t>(k)] = {x, y2 - (y2 - y1) * w};
         }
-        const Ponto media{std::fabs((c1.p[0].x + c2.p[0].x) / 2.0), std::fabs((c1.p[0].y + c2.p[0].y) / 2.0)};
-        c3.p[0] = media;
-        c3.n = M;
+        pontos[0] = {std::fabs((c1.p[0].x + c2.p[0].x) / 2.0), std::fabs((c1.p[0].y + c2.p[0].y) / 2.0)};
+        c3.define(std::move(pontos));
         Fim_Curva(a);
         N = c3.n;
     }
@@ -157,7 +154,7 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
         return c.p[static_cast<size_t>(melhor)].x;
     };
     const double xA = xMaiorY(c1, N1), xB = xMaiorY(c2, N2);
-    const int n = std::min(N, kMaxPontos);
+    const int n = std::min(N, static_cast<int>(a.nos.size()));
     if (modo == ModoRebaixado::QFinal) {
         if (n > 0) {
             vazaoFinal = a.nos[static_cast<size_t>(n - 1)].x;
@@ -170,8 +167,9 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
         vazaoContinua = xi; // both curves peak at one flow
         return;
     }
-    Spline(a.nos.data(), n, a.resultado.data(), xi, xf, kMaxPontos);
-    for (int i = 0; i < kMaxPontos; ++i) {
+    a.resultado.resize(kAmostras);
+    Spline(a.nos.data(), n, a.resultado.data(), xi, xf, kAmostras);
+    for (int i = 0; i < kAmostras; ++i) {
         const double q = a.resultado[static_cast<size_t>(i)].x;
         vazaoContinua = q > vazaoContinua ? q : 0.0;
     }
@@ -180,8 +178,7 @@ void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db,
 std::vector<Ponto> curvaNaRotacao(const std::vector<Ponto>& catalogo, ModoEscala modo, double rotacaoCurva,
                                   double rotacaoDigitada)
 {
-    std::vector<Ponto> v(catalogo.begin(),
-                         catalogo.begin() + std::min<std::ptrdiff_t>(std::ssize(catalogo), kMaxPontos));
+    std::vector<Ponto> v = catalogo;
     if (!v.empty() && rotacaoCurva > 0 && rotacaoDigitada > 0)
         Corrige_Rotacao(v.data(), static_cast<int>(v.size()), modo, rotacaoCurva, rotacaoDigitada);
     return v;
@@ -200,16 +197,59 @@ std::vector<Ponto> curvaRotorProjeto(const std::vector<Ponto>& L, const std::vec
         return L;
     }
     ArmazemCurvas a;
-    auto carrega = [](Curva& c, const std::vector<Ponto>& v) {
-        c.limpa();
-        c.n = static_cast<int>(std::min<std::size_t>(v.size(), kMaxPontos));
-        std::copy(v.begin(), v.begin() + c.n, c.p.begin());
-    };
-    carrega(a.curva(1), L);
-    carrega(a.curva(2), U);
+    a.curva(1).define(L);
+    a.curva(2).define(U);
     double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
     Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, dL, dU, d, vazaoFinal, alturaFinal, vazaoContinua);
-    const int n = std::clamp(a.curva(3).n, 0, kMaxPontos);
+    const int n = std::clamp(a.curva(3).n, 0, static_cast<int>(a.nos.size()));
+    if (fim)
+        *fim = a.curva(3).slot(44);
+    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
+}
+
+std::vector<Ponto> curvaProjetoAltura(std::vector<Ponto> L, std::vector<Ponto> U, bool mesmoRotor, double Q, double H,
+                                      double* fim)
+{
+    if (fim)
+        *fim = U.empty() ? (L.empty() ? 0.0 : L.back().x) : U.back().x;
+    if (mesmoRotor || L.size() < 2)
+        return U;
+    if (U.size() < 2) {
+        if (fim)
+            *fim = L.back().x;
+        return L;
+    }
+    // Both curves start at the same flow unless L starts at (about) zero flow.
+    if (L[0].x > 2 && L[0].x != U[0].x)
+        L[0].x = U[0].x = std::min(L[0].x, U[0].x);
+
+    ArmazemCurvas a;
+    Curva& c1 = a.curva(1);
+    Curva& c2 = a.curva(2);
+    c1.define(std::move(L));
+    c2.define(std::move(U));
+    const std::vector<double> xs = mesclaVazoes(c1, c2);
+    if (xs.empty())
+        return c2.p;
+    SplineCubica sL, sU;
+    sL.ajusta(c1.p.data(), c1.n);
+    sU.ajusta(c2.p.data(), c2.n);
+    const double HL = sL.avalia(Q);
+    const double HU = sU.avalia(Q);
+    sL.reinicia();
+    sU.reinicia();
+    const double f = HU == HL ? 1.0 : (HU - H) / (HU - HL);
+    Pontos pontos;
+    pontos.reserve(xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        const double x = xs[k];
+        const double yL = k == 0 ? c1.p[0].y : sL.avalia(x);
+        const double yU = k == 0 ? c2.p[0].y : sU.avalia(x);
+        pontos.push_back({x, yU - (yU - yL) * f});
+    }
+    a.curva(3).define(std::move(pontos));
+    Fim_Curva(a);
+    const int n = std::clamp(a.curva(3).n, 0, static_cast<int>(a.nos.size()));
     if (fim)
         *fim = a.curva(3).slot(44);
     return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);

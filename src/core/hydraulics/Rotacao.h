@@ -69,7 +69,7 @@ struct ResultadoRebaixado {
 void Curva_Rotor_Rebaixado(ArmazemCurvas& a, ModoRebaixado modo, int da, int db, int dc, double& vazaoFinal,
                            double& alturaFinal, double& vazaoContinua);
 
-// A catalogue curve moved to the typed speed by the affinity laws of the mode (at most 20 points).
+// A catalogue curve moved to the typed speed by the affinity laws of the mode.
 std::vector<Ponto> curvaNaRotacao(const std::vector<Ponto>& catalogo, ModoEscala modo, double rotacaoCurva,
                                   double rotacaoDigitada);
 
@@ -77,8 +77,21 @@ std::vector<Ponto> curvaNaRotacao(const std::vector<Ponto>& catalogo, ModoEscala
 // curve L (diameter sum dL) and the upper one U (dU), both at the same speed: built by
 // `Curva_Rotor_Rebaixado` and cut at the chord joining their ends. Equal brackets (or an L of
 // fewer than two points) give U; a U of fewer than two points gives L. `fim`, when given,
-// receives the end flow of the curve. Every view and sheet draws the trimmed impeller with it.
+// receives the end flow of the curve. The efficiency and NPSHr curves of the design impeller are
+// drawn with it.
 std::vector<Ponto> curvaRotorProjeto(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
                                      double* fim = nullptr);
+
+// The head curve of the design impeller between the lower bracketing head curve L and the upper
+// one U (same speed, same units), through the duty point (Q, H): when the first flow of L is
+// above 2 both curves start at the smaller first flow; the flows of both are merged as
+// `mesclaVazoes` merges them; every merged point, the first included, is U − (U − L)·f with
+// f = (HU − H)/(HU − HL), HL and HU the heads of L and U at Q (f = 1 when they are equal); the
+// curve is then cut at the chord joining the ends of L and U. `mesmoRotor` (the brackets are one
+// impeller) or an L of fewer than two points give U; a U of fewer than two points gives L.
+// `fim`, when given, receives the end flow. Every view and sheet draws the design impeller's head
+// curve with it.
+std::vector<Ponto> curvaProjetoAltura(std::vector<Ponto> L, std::vector<Ponto> U, bool mesmoRotor, double Q, double H,
+                                      double* fim = nullptr);
 
 } // namespace vortiga::hidraulica

@@ -22,6 +22,58 @@ std::vector<const Candidato*> ResultadoSelecao::aceitos() const
     return v;
 }
 
+std::vector<const Candidato*> ResultadoSelecao::recusados() const
+{
+    std::vector<const Candidato*> v;
+    for (const Candidato& c : linhas)
+        if (c.estado != QLatin1String("T"))
+            v.push_back(&c);
+    return v;
+}
+
+Mensagem ResultadoSelecao::motivoSemCandidatos() const
+{
+    if (!ok || !aceitos().empty())
+        return {};
+    if (Rotacao_Curva <= 0)
+        return Mensagem("O modelo %1 não tem curvas entre %2 rpm e a classe de rotação de %3 rpm a %4 Hz.")
+            .arg(modelo)
+            .arg(Rotacao_Digitada)
+            .arg(Classe_Rotacao)
+            .arg(frequencia);
+    if (linhas.empty())
+        return Mensagem("O modelo %1 não tem curvas na rotação de %2 rpm a %3 Hz.")
+            .arg(modelo)
+            .arg(Rotacao_Curva)
+            .arg(frequencia);
+    return Mensagem("Nenhum tamanho do modelo %1 atende ao ponto de trabalho. A lista mostra os tamanhos recusados "
+                    "e o motivo de cada um.")
+        .arg(modelo);
+}
+
+QString textoRecusa(Recusa r)
+{
+    switch (r) {
+    case Recusa::Nenhuma: return {};
+    case Recusa::SemCurvaAltura: return QStringLiteral("Sem curva do rotor menor ou maior nesta rotação");
+    case Recusa::ForaDaCurva: return QStringLiteral("Vazão ou altura fora das curvas dos rotores");
+    case Recusa::AlturaExcessiva: return QStringLiteral("Altura mais de 15 m acima do ponto de trabalho");
+    case Recusa::SemCurvaNPSH: return QStringLiteral("Sem curva de NPSH");
+    case Recusa::NPSHAcimaDisponivel: return QStringLiteral("NPSH requerido acima do disponível");
+    case Recusa::NPSHForaFaixa: return QStringLiteral("NPSH requerido fora da faixa de 0 a 40 m");
+    case Recusa::SemPressaoTemperatura:
+        return QStringLiteral("Sem limites de pressão e temperatura para a combinação de materiais");
+    case Recusa::TemperaturaForaFaixa: return QStringLiteral("Temperatura fora dos limites de pressão e temperatura");
+    case Recusa::PressaoAcimaLimite: return QStringLiteral("Pressão de sucção acima do limite");
+    case Recusa::SemFlange: return QStringLiteral("Sem flange para a pressão e a temperatura");
+    case Recusa::SemCurvaRendimento: return QStringLiteral("Sem curva de rendimento");
+    case Recusa::RendimentoInvalido: return QStringLiteral("Rendimento corrigido igual ou menor que zero");
+    case Recusa::PotenciaForaFaixa: return QStringLiteral("Potência fora da faixa calculável");
+    case Recusa::VelocidadePeriferica: return QStringLiteral("Velocidade periférica acima do limite do material");
+    }
+    return {};
+}
+
 double arredondaPotencia(double p)
 {
     const double d = p - 9.999;
@@ -30,6 +82,11 @@ double arredondaPotencia(double p)
     if (!(p <= 9999.99))
         return 0.01;
     return p;
+}
+
+bool potenciaNaFaixa(double p)
+{
+    return p > 0 && p <= 9999.99;
 }
 
 double limiteVelocidadePeriferica(const QString& material, const QString& modelo)
@@ -69,16 +126,16 @@ bool le(const std::optional<T>& lido, T& v)
 
 } // namespace
 
-std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const EntradaSelecao& e, QString& mensagem,
+std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const EntradaSelecao& e, Mensagem& mensagem,
                                                QString& campo)
 {
-    auto falha = [&](const QString& c, const QString& m) {
+    auto falha = [&](const QString& c, const Mensagem& m) {
         campo = c;
         mensagem = m;
         return std::nullopt;
     };
     auto naoNumero = [&](const QString& c, const QString& nome, const QString& t) {
-        return falha(c, QStringLiteral("O valor de \"%1\" não é um número: \"%2\".").arg(nome, t));
+        return falha(c, Mensagem("O valor de \"%1\" não é um número: \"%2\".").termo(nome).arg(t));
     };
     ParametrosSelecao p;
     p.login = e.login;
@@ -100,6 +157,8 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("pressaoSuccao"), QStringLiteral("É obrigatório a informação da Pressão de Sucção."));
     if (e.densidade.trimmed().isEmpty())
         return falha(QStringLiteral("densidade"), QStringLiteral("É obrigatório a informação da Densidade."));
+    if (e.combMatl.trimmed().isEmpty())
+        return falha(QStringLiteral("combMatl"), QStringLiteral("É obrigatório a informação da Combinação de Materiais."));
 
     double vazao = 0, altura = 0, npsh = 0;
     if (!le(lerNumeroFinito(e.vazao), vazao))
@@ -126,17 +185,17 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
 
     const QString rot = e.rotacao.trimmed().isEmpty() ? QStringLiteral("1750") : e.rotacao.trimmed();
     if (!le(lerInteiro(rot), p.rotacaoDigitada) || p.rotacaoDigitada <= 0)
-        return falha(QStringLiteral("rotacao"), QStringLiteral("A rotação deve ser um número inteiro de rpm: \"%1\".").arg(rot));
+        return falha(QStringLiteral("rotacao"), Mensagem("A rotação deve ser um número inteiro de rpm: \"%1\".").arg(rot));
     const QString prof = e.profundidadePoco.trimmed().isEmpty() ? QStringLiteral("2000") : e.profundidadePoco.trimmed();
     if (!le(lerInteiro(prof), p.profundidadePoco))
         return falha(QStringLiteral("profundidadePoco"),
-                     QStringLiteral("A profundidade do poço deve ser um número inteiro de mm: \"%1\".").arg(prof));
+                     Mensagem("A profundidade do poço deve ser um número inteiro de mm: \"%1\".").arg(prof));
     if (p.frequencia != 50 && p.frequencia != 60)
         return falha(QStringLiteral("frequencia"), QStringLiteral("A frequência deve ser 50 ou 60 Hz."));
 
     const auto classe = classeRotacao(p.rotacaoDigitada, p.frequencia, p.modelo);
     if (!classe)
-        return falha(QStringLiteral("rotacao"), QStringLiteral("A rotação de %1 rpm não pertence a nenhuma classe de rotação de %2 Hz.")
+        return falha(QStringLiteral("rotacao"), Mensagem("A rotação de %1 rpm não pertence a nenhuma classe de rotação de %2 Hz.")
                                                     .arg(p.rotacaoDigitada)
                                                     .arg(p.frequencia));
     p.classeRotacao = *classe;
@@ -144,7 +203,7 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
     const auto padrao = Carga_Padrao_Unitario(db, e.padraoUnitario);
     if (!padrao)
         return falha(QStringLiteral("padraoUnitario"),
-                     QStringLiteral("O padrão unitário \"%1\" não está cadastrado.").arg(e.padraoUnitario));
+                     Mensagem("O padrão unitário \"%1\" não está cadastrado.").arg(e.padraoUnitario));
     p.fatores = padrao->fatores;
     p.vazaoBase = paraBase(vazao, p.fatores.Q_Fator);
     p.alturaBase = paraBase(altura, p.fatores.H_Fator);
@@ -158,27 +217,25 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
 
 namespace {
 
-// Loads a catalogue curve into the knots: a point after the first at flow 0 ends the reading
-// and the curve counts as empty.
-int carregaNos(const std::vector<Ponto>& pontos, Pontos& nos)
+// A catalogue curve as knots: a point after the first at flow 0 ends the reading and the curve
+// counts as empty.
+Pontos carregaNos(const std::vector<Ponto>& pontos)
 {
-    nos = Pontos{};
-    const int n = static_cast<int>(std::min<size_t>(pontos.size(), kMaxPontos));
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && pontos[static_cast<size_t>(i)].x == 0.0)
-            return 0;
-        nos[static_cast<size_t>(i)] = pontos[static_cast<size_t>(i)];
-    }
-    return n;
+    for (std::size_t i = 1; i < pontos.size(); ++i)
+        if (pontos[i].x == 0.0)
+            return {};
+    return pontos;
 }
 
-void copiaParaCurva(const Pontos& nos, int n, Curva& c)
+// The same moved to the typed speed by the affinity law of the mode.
+Pontos carregaNaRotacao(const CurvaRotor* cr, ModoEscala modo, double rotCurva, double rotDigitada)
 {
-    c.p = Pontos{};
-    for (int i = 0; i < n; ++i)
-        c.p[static_cast<size_t>(i)] = nos[static_cast<size_t>(i)];
-    c.n = n;
+    Pontos nos = cr ? carregaNos(cr->pontos) : Pontos{};
+    Corrige_Rotacao(nos.data(), static_cast<int>(nos.size()), modo, rotCurva, rotDigitada);
+    return nos;
 }
+
+int contagem(const Pontos& p) { return static_cast<int>(p.size()); }
 
 double dm(int interno, int externo) { return (interno + externo) / 2.0; }
 
@@ -206,6 +263,14 @@ double coeficienteFaixa(const std::vector<catalogo::FaixaPerda>* faixas, double 
     return c2 - (v2 - Qc) / (v2 - v1) * (c2 - c1);
 }
 
+// Refuses the size; the first reason found is the one kept.
+void recusa(Candidato& c, Recusa motivo)
+{
+    c.estado = QStringLiteral("F");
+    if (c.recusa == Recusa::Nenhuma)
+        c.recusa = motivo;
+}
+
 struct Avaliador {
     Avaliador(const Serie& s, const ParametrosSelecao& par) : serie(s), p(par) {}
     const Serie& serie;
@@ -219,49 +284,50 @@ struct Avaliador {
     double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
     double Hmin = 0, Hmax = 0;
     double x1 = 0, xn = 0;
+    // First heads of the smallest and the largest impeller as stored (catalogue speed).
+    double H1inicial = 0, H2inicial = 0;
 
     double rotCurva() const { return serie.rotacaoCurva; }
     double rotDig() const { return p.rotacaoDigitada; }
 
-    // Step 15: the smallest and the largest impeller at the duty flow.
-    bool passes(const Tamanho& t, double Hc)
+    // The heads of the smallest and the largest impeller at the duty flow; false when either
+    // curve is missing or has fewer than two points.
+    bool passes(const Tamanho& t)
     {
         a = ArmazemCurvas{};
         const CurvaRotor* menor = t.rotor(t.minInterno, t.minExterno);
         const CurvaRotor* maior = t.rotor(t.maxInterno, t.maxExterno);
         if (!menor || !maior)
             return false;
-        int n = carregaNos(menor->pontos, a.nos);
-        copiaParaCurva(a.nos, n, a.curva(1));
-        fr = Corrige_Rotacao(a.nos.data(), n, ModoEscala::Rotor, rotCurva(), rotDig());
-        if (n < 2)
+        const Pontos pMenor = carregaNos(menor->pontos);
+        const Pontos pMaior = carregaNos(maior->pontos);
+        if (pMenor.size() < 2 || pMaior.size() < 2)
             return false;
-        Hmin = valorSpline(a.nos.data(), n, Qc);
-        n = carregaNos(maior->pontos, a.nos);
-        copiaParaCurva(a.nos, n, a.curva(2));
-        fr = Corrige_Rotacao(a.nos.data(), n, ModoEscala::Rotor, rotCurva(), rotDig());
-        if (n < 2)
-            return false;
-        Hmax = valorSpline(a.nos.data(), n, Qc);
-        a.nNos = n;
-        x1 = a.nos[0].x;
-        xn = a.nos[static_cast<size_t>(n - 1)].x;
-        (void)Hc;
+        H1inicial = pMenor[0].y;
+        H2inicial = pMaior[0].y;
+        Pontos nos = pMenor;
+        fr = Corrige_Rotacao(nos.data(), contagem(nos), ModoEscala::Rotor, rotCurva(), rotDig());
+        Hmin = valorSpline(nos, Qc);
+        nos = pMaior;
+        fr = Corrige_Rotacao(nos.data(), contagem(nos), ModoEscala::Rotor, rotCurva(), rotDig());
+        Hmax = valorSpline(nos, Qc);
+        x1 = nos.front().x;
+        xn = nos.back().x;
+        a.defineNos(std::move(nos));
         return true;
     }
 
-    // Steps 18 to 23 for a size whose curves were read; `recalculo` marks the re-evaluation of
-    // vertical pumps (the shut-off head is not divided by r²; a failed head test changes nothing).
-    void avaliaAltura(const Tamanho& t, Candidato& c, double Hc, bool naoRebaixavel, bool recalculo)
+    // Head test, impeller brackets, trimmed diameter, shut-off head and end of the trimmed curve.
+    // False when the head or the flow lies outside the curves: the size is finished. In the
+    // re-evaluation (`recalculo`) the state and the head are the caller's.
+    bool avaliaAltura(const Tamanho& t, Candidato& c, double Hc, bool naoRebaixavel, bool recalculo)
     {
         const bool passa = (Hmin <= Hc && Hc <= Hmax && x1 <= Qc && Qc <= xn) ||
                            (naoRebaixavel && Hc <= Hmin && x1 <= Qc && Qc <= xn);
         if (!passa) {
-            if (!recalculo) {
-                c.estado = QStringLiteral("F");
-                c.motivo = QStringLiteral("altura ou vazão fora da curva");
-            }
-            return;
+            if (!recalculo)
+                recusa(c, Recusa::ForaDaCurva);
+            return false;
         }
         if (!recalculo)
             c.estado = QStringLiteral("T");
@@ -272,8 +338,6 @@ struct Avaliador {
         preset.extMaior = t.maxExterno;
         const ResultadoDiametro rd = Calcula_Diametro_Rotor(t.rotores, rotCurva(), rotDig(), Hc, Qc, naoRebaixavel, preset);
         d = rd.d;
-        a.nos = rd.nos;
-        a.nNos = rd.nNos;
         if (rd.hcalcNaoRebaixavel && !recalculo)
             c.hcalc = *rd.hcalcNaoRebaixavel;
         c.rpMaior = d.intMaior;
@@ -292,23 +356,30 @@ struct Avaliador {
                 c.rpMaior = c.rpMenor = d.intMenor;
                 c.rpMenorExt = c.rpMaiorExt = d.extMenor;
             }
-            if (!recalculo && serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + 15 < Hmax) {
-                c.estado = QStringLiteral("F");
-                c.motivo = QStringLiteral("altura mais de 15 m acima do ponto de trabalho");
-            }
+            if (!recalculo && serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + 15 < Hmax)
+                recusa(c, Recusa::AlturaExcessiva);
         }
-        const double H1 = a.curva(1).p[0].y, H2 = a.curva(2).p[0].y;
+        // Shut-off head of the chosen impeller at the typed speed, between those of the smallest
+        // and the largest impeller.
         if (Hmax == Hmin)
-            c.amtShutoff = H1;
-        else if (recalculo)
-            c.amtShutoff = H2 - (H2 - H1) * (Hmax - Hc) / (Hmax - Hmin);
+            c.amtShutoff = H1inicial / fr.r2;
         else
-            c.amtShutoff = H2 / fr.r2 - (H2 - H1) / fr.r2 * (Hmax - Hc) / (Hmax - Hmin);
+            c.amtShutoff = H2inicial / fr.r2 - (H2inicial - H1inicial) / fr.r2 * (Hmax - Hc) / (Hmax - Hmin);
+        // End of the trimmed curve, built between the bracketing impellers at the typed speed.
+        Pontos L = carregaNaRotacao(t.rotor(d.intMenor, d.extMenor), ModoEscala::Rotor, rotCurva(), rotDig());
+        Pontos U = carregaNaRotacao(t.rotor(d.intMaior, d.extMaior), ModoEscala::Rotor, rotCurva(), rotDig());
+        a = ArmazemCurvas{};
+        a.defineNos(U);
+        a.curva(1).define(std::move(L));
+        a.curva(2).define(std::move(U));
         Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, d.intMenor, d.intMaior, d.intRebaixado, vazaoFinal, alturaFinal,
                               vazaoContinua);
+        c.fimCurva = {vazaoFinal, alturaFinal};
+        return true;
     }
 
-    // Steps 24 to 28: NPSH required at the trimmed impeller.
+    // NPSH required at the trimmed impeller, between the NPSH curves of the smallest and the
+    // largest NPSH impeller.
     void avaliaNPSH(const Tamanho& t, Candidato& c)
     {
         auto curvaNpsh = [&](bool maior) -> const CurvaRotor* {
@@ -325,21 +396,18 @@ struct Avaliador {
             return nullptr;
         };
         auto npshEm = [&](const CurvaRotor* cv) {
-            Pontos nos{};
-            const int n = carregaNos(cv->pontos, nos);
-            Corrige_Rotacao(nos.data(), n, ModoEscala::NPSH, rotCurva(), rotDig());
-            double v = valorSpline(nos.data(), n, Qc);
-            if (n > 0 && v > nos[static_cast<size_t>(n - 1)].y)
-                v = nos[static_cast<size_t>(n - 1)].y;
+            const Pontos nos = carregaNaRotacao(cv, ModoEscala::NPSH, rotCurva(), rotDig());
+            double v = valorSpline(nos, Qc);
+            if (!nos.empty() && v > nos.back().y)
+                v = nos.back().y;
             return v;
         };
         const CurvaRotor* baixo = curvaNpsh(false);
         const CurvaRotor* alto = curvaNpsh(true);
         if (!alto) {
             // Without NPSH data the size cannot be judged: it is refused, never shown with NPSH 0.
-            c.estado = QStringLiteral("F");
             c.npsh = 0;
-            c.motivo = QStringLiteral("sem curva de NPSH");
+            recusa(c, Recusa::SemCurvaNPSH);
             return;
         }
         double lo = baixo ? npshEm(baixo) : 100.0;
@@ -354,32 +422,30 @@ struct Avaliador {
             if (npshr < -1000 || npshr > 1000)
                 npshr = 999;
             c.npsh = npshr + 0.5;
-            if (p.npshDisponivel < npshr || npshr < 0 || npshr > 40) {
-                c.estado = QStringLiteral("F");
-                c.motivo = QStringLiteral("NPSH requerido acima do disponível");
-            }
+            if (p.npshDisponivel < npshr)
+                recusa(c, Recusa::NPSHAcimaDisponivel);
+            else if (npshr < 0 || npshr > 40)
+                recusa(c, Recusa::NPSHForaFaixa);
         } else {
             npshr = lo;
             if (npshr >= 0) {
                 c.npsh = npshr + 0.5;
-                if (p.npshDisponivel < npshr || npshr > 40) {
-                    c.estado = QStringLiteral("F");
-                    c.motivo = QStringLiteral("NPSH requerido acima do disponível");
-                }
+                if (p.npshDisponivel < npshr)
+                    recusa(c, Recusa::NPSHAcimaDisponivel);
+                else if (npshr > 40)
+                    recusa(c, Recusa::NPSHForaFaixa);
             } else {
                 c.npsh = -10;
-                c.estado = QStringLiteral("F");
-                c.motivo = QStringLiteral("NPSH requerido inválido");
+                recusa(c, Recusa::NPSHForaFaixa);
             }
         }
     }
 
-    // Steps 30 and 31: pressure-temperature band, then flange band. False ends the size.
+    // Pressure-temperature band, then flange band. False ends the size.
     bool avaliaPressao(Candidato& c)
     {
         if (serie.pressaoTemp.empty()) {
-            c.estado = QStringLiteral("F");
-            c.motivo = QStringLiteral("sem limites de pressão e temperatura para a combinação de materiais");
+            recusa(c, Recusa::SemPressaoTemperatura);
             return false;
         }
         const catalogo::FaixaPressaoTemp* faixa = nullptr;
@@ -389,22 +455,16 @@ struct Avaliador {
                 break;
             }
         if (!faixa) {
-            c.estado = QStringLiteral("F");
-            c.motivo = QStringLiteral("temperatura fora dos limites");
+            recusa(c, Recusa::TemperaturaForaFaixa);
             return false;
         }
-        if (p.pressaoSuccao > faixa->pressaoMax) {
-            c.estado = QStringLiteral("F");
-            c.motivo = QStringLiteral("pressão acima do limite");
-        } else {
-            c.estado = QStringLiteral("T");
-        }
+        if (p.pressaoSuccao > faixa->pressaoMax)
+            recusa(c, Recusa::PressaoAcimaLimite);
         for (const auto& f : serie.flanges)
             if (f.tempInicial <= p.temperatura && p.temperatura <= f.tempFinal && f.pressaoInicial <= p.pressaoSuccao &&
                 p.pressaoSuccao <= f.pressaoFinal)
                 return true;
-        c.estado = QStringLiteral("F");
-        c.motivo = QStringLiteral("sem flange para a pressão e a temperatura");
+        recusa(c, Recusa::SemFlange);
         return false;
     }
 
@@ -413,31 +473,31 @@ struct Avaliador {
     {
         ArmazemCurvas b;
         const double r = fr.r;
-        auto carrega = [&](int di, int de, Curva& cv) {
-            cv.limpa();
-            const CurvaRotor* cr = t.rendimento(di, de);
-            if (!cr)
-                return;
-            const int n = static_cast<int>(std::min<size_t>(cr->pontos.size(), kMaxPontos));
-            for (int i = 0; i < n; ++i)
-                cv.p[static_cast<size_t>(i)] = {cr->pontos[static_cast<size_t>(i)].x / r,
-                                                cr->pontos[static_cast<size_t>(i)].y * FR};
-            cv.n = n;
+        auto carrega = [&](int di, int de) {
+            Pontos v;
+            if (const CurvaRotor* cr = t.rendimento(di, de))
+                for (const Ponto& q : cr->pontos)
+                    v.push_back({q.x / r, q.y * FR});
+            return v;
         };
         Curva& c1 = b.curva(1);
         Curva& c2 = b.curva(2);
-        carrega(d.intMenor, d.extMenor, c1);
-        carrega(d.intMaior, d.extMaior, c2);
+        c1.define(carrega(d.intMenor, d.extMenor));
+        c2.define(carrega(d.intMaior, d.extMaior));
         if (d.intMenor == d.intMaior || c1.n == 0) {
-            const int k = std::clamp(c1.n, 1, kMaxPontos);
+            // The upper curve's point numbered as the lower curve's count (its last point when
+            // both are the same curve).
+            const int k = std::max(c1.n, 1);
             if (c2.n > 0)
-                rendimentoFinal = c2.p[static_cast<size_t>(std::min(k, c2.n) - 1)].y;
+                rendimentoFinal = c2.p[static_cast<std::size_t>(std::min(k, c2.n) - 1)].y;
             return;
         }
         if (c2.n == 0)
             return;
         // Flows merged as for the trimmed impeller, both curves evaluated by the spline.
         const std::vector<double> xs = mesclaVazoes(c1, c2);
+        if (xs.empty())
+            return;
         SplineCubica s1, s2;
         s1.ajusta(c1.p.data(), c1.n);
         s2.ajusta(c2.p.data(), c2.n);
@@ -446,23 +506,19 @@ struct Avaliador {
         const double B = s1.avalia(0.0);
         s1.reinicia();
         const double w = A == B ? 1.0 : (A - 0.0) / (A - B);
-        Curva& c3 = b.curva(3);
-        c3.p = Pontos{};
-        const int M = static_cast<int>(xs.size());
-        for (int k = 0; k < M; ++k) {
-            const double x = xs[static_cast<size_t>(k)];
+        Pontos pontos;
+        pontos.reserve(xs.size());
+        for (const double x : xs) {
             const double y1 = s1.avalia(x), y2 = s2.avalia(x);
-            c3.p[static_cast<size_t>(k)] = {x, y2 - (y2 - y1) * w};
+            pontos.push_back({x, y2 - (y2 - y1) * w});
         }
-        if (M == 0)
-            return;
-        c3.p[0] = {std::fabs((c1.p[0].x + c2.p[0].x) / 2.0), std::fabs((c1.p[0].y + c2.p[0].y) / 2.0)};
-        c3.n = M;
+        pontos[0] = {std::fabs((c1.p[0].x + c2.p[0].x) / 2.0), std::fabs((c1.p[0].y + c2.p[0].y) / 2.0)};
+        b.curva(3).define(std::move(pontos));
         Fim_Curva(b);
-        const int n = b.curva(3).n;
+        const int n = std::min(b.curva(3).n, contagem(b.nos));
         if (n > 0) {
-            rendimentoFinal = b.nos[static_cast<size_t>(n - 1)].y;
-            vazaoFinal = b.nos[static_cast<size_t>(n - 1)].x;
+            rendimentoFinal = b.nos[static_cast<std::size_t>(n - 1)].y;
+            vazaoFinal = b.nos[static_cast<std::size_t>(n - 1)].x;
         }
     }
 
@@ -476,25 +532,18 @@ struct Avaliador {
         for (int j = 0; j < 2; ++j) {
             const int di = j == 0 ? c.rpMenor : c.rpMaior;
             const int de = j == 0 ? c.rpMenorExt : c.rpMaiorExt;
-            Curva& cv = a.curva(j + 1);
-            cv.limpa();
-            const CurvaRotor* cr = t.rendimento(di, de);
-            Pontos nos{};
-            const int m = cr ? carregaNos(cr->pontos, nos) : 0;
-            Corrige_Rotacao(nos.data(), m, ModoEscala::Rendimento, rotCurva(), rotDig());
-            copiaParaCurva(nos, m, cv);
-            a.nos = nos;
-            a.nNos = m;
-            if (m < 1)
+            Pontos nos = carregaNaRotacao(t.rendimento(di, de), ModoEscala::Rendimento, rotCurva(), rotDig());
+            a.curva(j + 1).define(nos);
+            a.defineNos(nos);
+            if (nos.empty())
                 continue;
             tem[j] = true;
             const double xa = nos[0].x, ya = nos[0].y;
-            eta[j] = (Qc >= xa || xa == 0.0) ? valorSpline(nos.data(), m, Qc) : ya - ya * (xa - Qc) / xa;
+            eta[j] = (Qc >= xa || xa == 0.0) ? valorSpline(nos, Qc) : ya - ya * (xa - Qc) / xa;
         }
         if (!tem[0] && !tem[1]) {
             // Without efficiency data no power can be given: the size is refused.
-            c.estado = QStringLiteral("F");
-            c.motivo = QStringLiteral("sem curva de rendimento");
+            recusa(c, Recusa::SemCurvaRendimento);
             c.vazaoMinContinua = 0;
             return;
         }
@@ -528,8 +577,8 @@ struct Avaliador {
             double rendimentoFinal = 0;
             Rendimento_Final_Curva(t, rendimentoFinal);
             rendimentoFinal -= cons.reducaoRendimento;
-            c.potenciaFinalCurva =
-                rendimentoFinal > 0 ? p.densidade * vazaoFinal * alturaFinal / (rendimentoFinal * 2.7) : 0.0;
+            const double pf = rendimentoFinal > 0 ? p.densidade * vazaoFinal * alturaFinal / (rendimentoFinal * 2.7) : 0.0;
+            c.potenciaFinalCurva = std::isfinite(pf) ? pf : 0.0;
         }
 
         for (const QString& mat : serie.materiaisRotor) {
@@ -546,22 +595,27 @@ struct Avaliador {
         c.velPerif = QStringLiteral("F");
         c.velocidadePeriferica = c.diamInterno * 3.1416 * p.rotacaoDigitada / 60000.0;
         const QString material = serie.materiaisRotor.empty() ? QString() : serie.materiaisRotor.back();
-        if (!velocidadePerifericaAceita(c.velocidadePeriferica, material, c.modelo)) {
-            c.velPerif = QStringLiteral("F");
-            c.estado = QStringLiteral("F");
-            c.motivo = QStringLiteral("velocidade periférica acima do limite do material");
-        } else {
+        if (!velocidadePerifericaAceita(c.velocidadePeriferica, material, c.modelo))
+            recusa(c, Recusa::VelocidadePeriferica);
+        else
             c.velPerif = QStringLiteral("T");
-        }
 
         c.rendimento = rend;
-        c.potencia = arredondaPotencia(p.densidade * Qs * c.hcalc / (rend * 2.7));
+        const double bruta = rend > 0 ? p.densidade * Qs * c.hcalc / (rend * 2.7) : 0.0;
+        c.potencia = potenciaNaFaixa(bruta) ? arredondaPotencia(bruta) : 0.0;
         const QString mod = serie.modelo.toUpper();
-        if (!recalculo && (mod.left(9) == QLatin1String("TORVEGOLT") || mod.left(11) == QLatin1String("ZOQ FENDRIX")) &&
-            cons.potenciaMaxEixo > 0) {
+        const bool potenciaDoEixo = !recalculo && cons.potenciaMaxEixo > 0 &&
+                                    (mod.left(9) == QLatin1String("TORVEGOLT") || mod.left(11) == QLatin1String("ZOQ FENDRIX"));
+        if (potenciaDoEixo) {
             c.potencia = cons.potenciaMaxEixo;
             c.rendimento = p.densidade * Qs * c.hcalc / (cons.potenciaMaxEixo * 2.7);
         }
+        // A size whose efficiency or power makes no sense is refused, never listed with a power of
+        // 0.01 or below zero.
+        if (!(c.rendimento > 0) || !std::isfinite(c.rendimento))
+            recusa(c, Recusa::RendimentoInvalido);
+        else if (!potenciaNaFaixa(potenciaDoEixo ? c.potencia : bruta))
+            recusa(c, Recusa::PotenciaForaFaixa);
     }
 
     // Re-evaluation of a vertical size at the head it had before the column losses: the losses
@@ -570,7 +624,7 @@ struct Avaliador {
     void Recalculo(const Tamanho& t, Candidato& c, double hcAnterior, bool naoRebaixavel, double perdaMancal,
                    int numColunas)
     {
-        if (passes(t, hcAnterior)) {
+        if (passes(t)) {
             const QString estado = c.estado;
             avaliaAltura(t, c, hcAnterior, naoRebaixavel, true);
             c.estado = estado;
@@ -581,6 +635,8 @@ struct Avaliador {
         dc.Potencia_Dissip_Mancais = (numColunas + 1) * perdaMancal;
         c.potencia += dc.Potencia_Dissip_Mancais;
         c.potenciaDissipMancais = dc.Potencia_Dissip_Mancais;
+        if (c.estado == QLatin1String("T") && !potenciaNaFaixa(c.potencia))
+            recusa(c, Recusa::PotenciaForaFaixa);
     }
 
     // Column, strainer and bend losses of a vertical size, and the column data.
@@ -622,11 +678,8 @@ struct Avaliador {
                           ? 0.27
                           : 0.4;
         double L1 = 0;
-        if (p.comCrivo && !t.perdaBomba.empty()) {
-            Pontos nos{};
-            const int n = carregaNos(t.perdaBomba, nos);
-            L1 = std::max(0.0, valorSpline(nos.data(), n, Qc));
-        }
+        if (p.comCrivo && !t.perdaBomba.empty())
+            L1 = std::max(0.0, valorSpline(carregaNos(t.perdaBomba), Qc));
         auto faixas = [&](const char* componente) -> const std::vector<catalogo::FaixaPerda>* {
             auto it = serie.perdas.find({QString::fromUtf8(componente), static_cast<double>(DN3)});
             return it == serie.perdas.end() ? nullptr : &it->second;
@@ -645,6 +698,8 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
 {
     ResultadoSelecao r;
     r.ok = true;
+    r.modelo = serie.modelo.isEmpty() ? p.modelo : serie.modelo;
+    r.frequencia = p.frequencia;
     r.Rotacao_Digitada = p.rotacaoDigitada;
     r.Rotacao_Curva = serie.rotacaoCurva;
     r.Classe_Rotacao = p.classeRotacao;
@@ -662,8 +717,7 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
     r.Vazao_Corrigida = r.Vazao_Servico / FQ;
     r.Altura_Corrigida = r.Altura_Servico / FH1;
     if (FQ != 1.0 || FH1 != 1.0)
-        r.avisoViscosidade = QStringLiteral("Correção Viscosidade: Q=%1 e H=%2")
-                                 .arg(QString::number(r.Vazao_Corrigida, 'f', 1), QString::number(r.Altura_Corrigida, 'f', 1));
+        r.avisoViscosidade = Mensagem(kAvisoViscosidade).arg(r.Vazao_Corrigida, 'f', 1).arg(r.Altura_Corrigida, 'f', 1);
 
     Avaliador av(serie, p);
     av.FR = r.Fatores_Viscosidade[1];
@@ -683,18 +737,17 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
         c.maximoRotorExt = t.maxExterno;
         double Hc = r.Altura_Servico / FH1;
         if (t.perdaBomba.size() >= 2) {
-            Pontos nos{};
-            const int n = carregaNos(t.perdaBomba, nos);
-            if (n >= 2 && nos[0].x <= av.Qc && av.Qc <= nos[static_cast<size_t>(n - 1)].x)
-                Hc += valorSpline(nos.data(), n, av.Qc);
+            const Pontos nos = carregaNos(t.perdaBomba);
+            if (nos.size() >= 2 && nos.front().x <= av.Qc && av.Qc <= nos.back().x)
+                Hc += valorSpline(nos, av.Qc);
         }
         r.Altura_Corrigida = Hc;
         c.alturaCorrigida = Hc;
         c.hcalc = Hc;
         const bool naoRebaixavel = t.construtivo && t.construtivo->rotorRebaixavel == QLatin1String("N");
-        if (!av.passes(t, Hc)) {
-            c.estado = QStringLiteral("F");
-            c.motivo = QStringLiteral("curva de altura incompleta");
+        av.vazaoFinal = av.alturaFinal = av.vazaoContinua = 0;
+        if (!av.passes(t)) {
+            recusa(c, Recusa::SemCurvaAltura);
             r.linhas.push_back(c);
             continue;
         }
@@ -704,8 +757,8 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
             else
                 av.Hmax = -9999;
         }
-        av.avaliaAltura(t, c, Hc, naoRebaixavel, false);
-        if (c.estado == QLatin1String("F") && c.motivo == QLatin1String("altura ou vazão fora da curva")) {
+        // A size refused at the head test is finished: no later test runs for it.
+        if (!av.avaliaAltura(t, c, Hc, naoRebaixavel, false)) {
             r.linhas.push_back(c);
             continue;
         }
@@ -768,7 +821,7 @@ ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
         const catalogo::Serie serie = catalogo::carregaSerie(db, p->modelo, rotCurva, p->frequencia, p->combMatl);
         if (!serie.existe) {
             r.campo = QStringLiteral("modelo");
-            r.mensagem = QStringLiteral("O modelo \"%1\" não está cadastrado.").arg(p->modelo);
+            r.mensagem = Mensagem("O modelo \"%1\" não está cadastrado.").arg(p->modelo);
             return r;
         }
         const FatoresCorrecao fv = Correcao_Viscosidade(db, p->viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),

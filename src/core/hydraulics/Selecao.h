@@ -3,6 +3,7 @@
 // sizes become the user's candidate rows (TEMPORAL).
 #include "catalogue/CatalogoSerie.h"
 #include "hydraulics/CartasViscosidade.h"
+#include "text/Mensagem.h"
 #include "units/Unidades.h"
 
 #include <QSqlDatabase>
@@ -52,6 +53,28 @@ struct Dados_Coluna {
     double Perda_Coluna_Crivo = 0, Potencia_Bombeador = 0, Potencia_Dissip_Mancais = 0;
 };
 
+// Why a size was refused.
+enum class Recusa {
+    Nenhuma,
+    SemCurvaAltura,         // no head curve of its smallest or largest impeller at this speed
+    ForaDaCurva,            // the duty head or flow lies outside the impeller curves
+    AlturaExcessiva,        // an untrimmable package pump more than 15 m above the duty head
+    SemCurvaNPSH,           // no NPSH curve
+    NPSHAcimaDisponivel,    // NPSH required above the NPSH available
+    NPSHForaFaixa,          // NPSH required below 0 or above 40 m
+    SemPressaoTemperatura,  // no pressure-temperature row for the material combination
+    TemperaturaForaFaixa,   // the temperature lies outside every pressure-temperature band
+    PressaoAcimaLimite,     // suction pressure above the band's limit
+    SemFlange,              // no flange rating for the pressure and temperature
+    SemCurvaRendimento,     // no efficiency curve of the bracketing impellers
+    RendimentoInvalido,     // the corrected efficiency is zero or negative
+    PotenciaForaFaixa,      // the power is not above 0 or above 9999.99
+    VelocidadePeriferica,   // peripheral speed above the limit of the impeller material
+};
+
+// The reason as a Portuguese text (its dictionary key).
+QString textoRecusa(Recusa r);
+
 // One candidate row (the columns of TEMPORAL) and what the run knew about it.
 struct Candidato {
     QString modelo, tamanho;
@@ -63,17 +86,24 @@ struct Candidato {
     double hcalc = 0, amtShutoff = 0, npsh = 0, rendimento = 0.01, potencia = 0, potenciaFinalCurva = 0,
            potenciaDissipMancais = 0, vazaoMinContinua = 0;
     QString estado, velPerif;
-    QString motivo;                    // why a size was refused (for the user)
+    Recusa recusa = Recusa::Nenhuma;   // why the size was refused (the first reason found)
+    QString motivo() const { return textoRecusa(recusa); }
     double velocidadePeriferica = 0;   // m/s
     double alturaCorrigida = 0;        // head the size works against before column losses
+    Ponto fimCurva;                    // end of the trimmed head curve at the typed speed (m³/h, m)
     std::optional<Dados_Coluna> coluna;
 };
 
+// The notice of a run whose duty point the viscosity correction changed.
+inline constexpr const char* kAvisoViscosidade = "Correção Viscosidade: Q=%1 e H=%2";
+
 struct ResultadoSelecao {
     bool ok = false;
-    QString mensagem;      // why the run did not start
+    Mensagem mensagem;     // why the run did not start
     QString campo;         // the field at fault
-    QString avisoViscosidade;
+    Mensagem avisoViscosidade;
+    QString modelo;        // the series of the run
+    int frequencia = 0;
     int Rotacao_Digitada = 0, Rotacao_Curva = 0, Classe_Rotacao = 0;
     double Vazao_Servico = 0, Altura_Servico = 0, Vazao_Corrigida = 0, Altura_Corrigida = 0;
     std::array<double, 6> Fatores_Viscosidade{1, 1, 1, 1, 1, 1};
@@ -83,10 +113,13 @@ struct ResultadoSelecao {
     std::vector<Candidato> linhas;   // one per size, in catalogue order
 
     std::vector<const Candidato*> aceitos() const; // ESTADO "T", ordered by power
+    std::vector<const Candidato*> recusados() const; // ESTADO "F", in catalogue order
+    // Why the run accepted no size (empty when it accepted one).
+    Mensagem motivoSemCandidatos() const;
 };
 
 // Checks the typed values; on failure `mensagem` and `campo` say what is wrong.
-std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const EntradaSelecao& e, QString& mensagem,
+std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const EntradaSelecao& e, Mensagem& mensagem,
                                                QString& campo);
 
 // Judges every size of a loaded series (no database access). Viscosity factors and the speed
@@ -103,6 +136,9 @@ ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
 
 // Power rounding of the run: a power just above 9.999 is written 9.99, one above 9999.99 as 0.01.
 double arredondaPotencia(double p);
+
+// True for a power the run lists: above 0 and at most 9999.99.
+bool potenciaNaFaixa(double p);
 
 // Peripheral-speed limit of an impeller material, m/s (0 = no limit for the series).
 double limiteVelocidadePeriferica(const QString& material, const QString& modelo);

@@ -9,11 +9,13 @@ bool SplineCubica::ajusta(const Ponto* nos, int n)
 {
     n_ = 0;
     k_ = 0;
-    for (int i = 0; i < n && i < kMaxPontos; ++i) {
-        if (n_ > 0 && !(nos[i].x > x_[n_ - 1]) && nos[i].x == x_[n_ - 1])
+    x_.clear();
+    y_.clear();
+    for (int i = 0; i < n; ++i) {
+        if (n_ > 0 && nos[i].x == x_[static_cast<std::size_t>(n_ - 1)])
             continue; // coincident knot: keep the first
-        x_[n_] = nos[i].x;
-        y_[n_] = nos[i].y;
+        x_.push_back(nos[i].x);
+        y_.push_back(nos[i].y);
         ++n_;
     }
     if (n_ < 2) {
@@ -21,13 +23,12 @@ bool SplineCubica::ajusta(const Ponto* nos, int n)
         return false;
     }
     const int N = n_;
+    const auto tam = static_cast<std::size_t>(N + 1);
     // 1-based working copies keep the recurrences readable.
-    double x[kMaxPontos + 1], y[kMaxPontos + 1], b[kMaxPontos + 1], c[kMaxPontos + 1], d[kMaxPontos + 1],
-        h[kMaxPontos + 1];
+    std::vector<double> x(tam), y(tam), b(tam), c(tam), d(tam), h(tam);
     for (int i = 1; i <= N; ++i) {
-        x[i] = x_[i - 1];
-        y[i] = y_[i - 1];
-        b[i] = c[i] = d[i] = h[i] = 0;
+        x[i] = x_[static_cast<std::size_t>(i - 1)];
+        y[i] = y_[static_cast<std::size_t>(i - 1)];
     }
     if (N == 2) {
         b[1] = b[2] = (y[2] - y[1]) / (x[2] - x[1]);
@@ -68,11 +69,9 @@ bool SplineCubica::ajusta(const Ponto* nos, int n)
         c[N] = 3.0 * c[N];
         d[N] = d[N - 1];
     }
-    for (int i = 1; i <= N; ++i) {
-        b_[i - 1] = b[i];
-        c_[i - 1] = c[i];
-        d_[i - 1] = d[i];
-    }
+    b_.assign(b.begin() + 1, b.end());
+    c_.assign(c.begin() + 1, c.end());
+    d_.assign(d.begin() + 1, d.end());
     return true;
 }
 
@@ -80,13 +79,15 @@ double SplineCubica::avalia(double x)
 {
     if (n_ < 2)
         return 0.0;
+    auto k = static_cast<std::size_t>(k_);
     // Left of the current interval: start again from the first one.
-    if (x < x_[k_])
-        k_ = 0;
-    while (x > x_[k_ + 1] && k_ < n_ - 2)
-        ++k_;
-    const double dx = x - x_[k_];
-    return y_[k_] + dx * (b_[k_] + dx * (c_[k_] + dx * d_[k_]));
+    if (x < x_[k])
+        k = 0;
+    while (x > x_[k + 1] && static_cast<int>(k) < n_ - 2)
+        ++k;
+    k_ = static_cast<int>(k);
+    const double dx = x - x_[k];
+    return y_[k] + dx * (b_[k] + dx * (c_[k] + dx * d_[k]));
 }
 
 bool Spline(const Ponto* nos, int n, Ponto* saida, double xInicio, double xFim, int m)
@@ -118,7 +119,7 @@ double valorSpline(const Ponto* nos, int n, double x)
 
 double valorSpline(const std::vector<Ponto>& nos, double x)
 {
-    return valorSpline(nos.data(), static_cast<int>(std::min<std::size_t>(nos.size(), kMaxPontos)), x);
+    return valorSpline(nos.data(), static_cast<int>(nos.size()), x);
 }
 
 void Fim_Curva(ArmazemCurvas& a)
@@ -126,16 +127,13 @@ void Fim_Curva(ArmazemCurvas& a)
     Ponto fim[2];
     for (int c = 1; c <= 2; ++c) {
         const Curva& cv = a.curva(c);
-        const int n = cv.n;
+        const int n = std::clamp(cv.n, 0, static_cast<int>(cv.p.size()));
         const double xE = n > 0 ? cv.p[static_cast<std::size_t>(n - 1)].x : 0.0;
         fim[c - 1] = {xE, valorSpline(cv.p.data(), n, xE)};
     }
     Curva& c3 = a.curva(3);
-    const int N = c3.n;
-    a.limpaNos();
-    for (int i = 0; i < N; ++i)
-        a.nos[static_cast<std::size_t>(i)] = c3.p[static_cast<std::size_t>(i)];
-    a.nNos = N;
+    const int N = std::clamp(c3.n, 0, static_cast<int>(c3.p.size()));
+    a.defineNos(Pontos(c3.p.begin(), c3.p.begin() + N));
     SplineCubica s3;
     const bool ok3 = s3.ajusta(a.nos.data(), N);
     auto y3em = [&](double x) { return ok3 ? (s3.reinicia(), s3.avalia(x)) : 0.0; };

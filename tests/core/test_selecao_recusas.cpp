@@ -1,0 +1,414 @@
+// Refusals of the selection run decided by codes, the trimmed curve kept whole, the shut-off head
+// and the end of the trimmed curve at the typed speed, and the design curve through the duty point.
+#include "db/Sql.h"
+#include "hydraulics/Rotacao.h"
+#include "hydraulics/Selecao.h"
+#include "support/BancoTeste.h"
+#include "translation/Dicionario.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vortiga;
+using namespace vortiga::hidraulica;
+
+namespace {
+
+// An impeller of diameter d whose curve follows the trimming laws from a 200 mm curve
+// H = 60 − 0.002 Q² at the catalogue speed; `n` points from 0 to the end flow 150·d/200.
+CurvaRotor rotor(int d, int n = 6, double fimVazao = 150)
+{
+    CurvaRotor c;
+    c.diamInterno = c.diamExterno = d;
+    const double k = d / 200.0;
+    for (int i = 0; i < n; ++i) {
+        const double q = fimVazao * i / (n - 1);
+        c.pontos.push_back({q * k, (60 - 0.002 * q * q) * k * k});
+    }
+    return c;
+}
+
+CurvaRotor plana(int d, double valor, double fimVazao)
+{
+    CurvaRotor c;
+    c.diamInterno = c.diamExterno = d;
+    for (int i = 0; i <= 5; ++i)
+        c.pontos.push_back({fimVazao * i / 5.0 * d / 200.0, valor});
+    return c;
+}
+
+// A size with the given impellers, NPSH and efficiency curves of its smallest and largest.
+catalogo::Tamanho tamanho(const QString& nome, std::initializer_list<int> diametros, double fimVazao = 150)
+{
+    catalogo::Tamanho t;
+    t.nome = nome;
+    t.rotacao = 3500;
+    for (int d : diametros) {
+        t.rotores.push_back(rotor(d, 6, fimVazao));
+        t.rendimentos.push_back(plana(d, 70, fimVazao));
+    }
+    t.minInterno = t.minExterno = *diametros.begin();
+    t.maxInterno = t.maxExterno = *(diametros.end() - 1);
+    t.npsh.push_back(plana(t.minInterno, 3, fimVazao));
+    t.npsh.push_back(plana(t.maxInterno, 4, fimVazao));
+    t.construtivo = catalogo::Construtivo{QStringLiteral("S"), 20, 0, 0};
+    return t;
+}
+
+catalogo::Serie serie(std::vector<catalogo::Tamanho> tamanhos, const QString& familia = QStringLiteral("H"))
+{
+    catalogo::Serie s;
+    s.modelo = QStringLiteral("TESTE");
+    s.existe = true;
+    s.tipoDatasheet = familia;
+    s.rotacaoCurva = 3500;
+    s.frequencia = 60;
+    s.tamanhos = std::move(tamanhos);
+    s.pressaoTemp = {{-10, 120, 16}};
+    s.flanges = {{-10, 120, 0, 16, QStringLiteral("Topo")}};
+    s.materiaisRotor = {QStringLiteral("A743CF8M")};
+    return s;
+}
+
+ParametrosSelecao parametros(double vazao, double altura, int rotacao = 3500)
+{
+    ParametrosSelecao p;
+    p.login = QStringLiteral("Vortiga");
+    p.modelo = QStringLiteral("TESTE");
+    p.combMatl = QStringLiteral("FF");
+    p.fatores = {1, 1, 1, 1, 1, 1, 1, 1};
+    p.vazaoBase = vazao;
+    p.alturaBase = altura;
+    p.npshDisponivel = 10;
+    p.temperatura = 20;
+    p.densidade = 1;
+    p.rotacaoDigitada = rotacao;
+    p.classeRotacao = 3500;
+    return p;
+}
+
+const FatoresCorrecao kSemViscosidade{1, 1, 1, 1, 1, 1, 1};
+
+const Candidato& linha(const ResultadoSelecao& r, const QString& nome)
+{
+    for (const Candidato& c : r.linhas)
+        if (c.tamanho == nome)
+            return c;
+    throw std::runtime_error("no such size");
+}
+
+} // namespace
+
+// A size refused at the head test is finished at once: nothing of a later test (computed with
+// the impellers of the size before it) reaches its row, and its reason stays the head reason.
+TEST(SelecaoRecusas, RecusadoNoTesteDeAlturaTemNPSHZeroEMotivoDeAltura)
+{
+    struct Caso {
+        const char* nome;
+        double vazao, altura;
+    };
+    const Caso casos[] = {
+        {"head above the largest impeller", 80, 59},
+        {"head below the smallest impeller", 20, 10},
+        {"flow beyond the curves", 140, 30},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The first size accepts a duty point of 80 m³/h at 45 m; the second is a small pump
+        // whose curves end at 75 m³/h and 15 m.
+        const catalogo::Serie s = serie({tamanho("GRANDE", {160, 180, 200}), tamanho("PEQUENA", {100, 120}, 75)});
+        const ResultadoSelecao r = calculaSelecao(s, parametros(c.vazao, c.altura), kSemViscosidade);
+        const Candidato& p = linha(r, "PEQUENA");
+        EXPECT_EQ(p.estado, "F");
+        EXPECT_EQ(p.recusa, Recusa::ForaDaCurva);
+        EXPECT_EQ(p.npsh, 0.0);
+        EXPECT_EQ(p.potencia, 0.0);
+        EXPECT_EQ(p.rendimento, 0.01);
+        EXPECT_EQ(p.velPerif, "");
+    }
+}
+
+// The first reason found is the one kept, whatever later tests find.
+TEST(SelecaoRecusas, OPrimeiroMotivoFica)
+{
+    catalogo::Tamanho t = tamanho("A", {160, 180, 200});
+    t.npsh = {plana(160, 30, 150), plana(200, 30, 150)}; // NPSH required 30 m > 10 m available
+    catalogo::Serie s = serie({t});
+    s.pressaoTemp = {{-10, 10, 16}}; // and the temperature outside every band
+    const ResultadoSelecao r = calculaSelecao(s, parametros(80, 45), kSemViscosidade);
+    EXPECT_EQ(linha(r, "A").recusa, Recusa::NPSHAcimaDisponivel);
+    EXPECT_FALSE(linha(r, "A").motivo().isEmpty());
+}
+
+// Merging two 12-point curves whose flows lie more than 5 % apart gives more than 20 flows; every
+// one is kept and the trimmed curve ends where it meets the chord between the curves' ends.
+TEST(SelecaoRecusas, CurvaRebaixadaGuardaTodasAsVazoesEOFimVerdadeiro)
+{
+    ArmazemCurvas a;
+    std::vector<Ponto> L, U;
+    for (int i = 0; i < 12; ++i) {
+        const double q = 10.0 * i;
+        L.push_back({q, 40 - 0.002 * q * q});
+        U.push_back({q + 5, 50 - 0.0018 * (q + 5) * (q + 5)});
+    }
+    a.curva(1).define(L);
+    a.curva(2).define(U);
+    // 0, 5, 10, 15 … up to 110 (flows within 5 % of each other taken once): more than 20.
+    const std::vector<double> xs = mesclaVazoes(a.curva(1), a.curva(2));
+    ASSERT_GT(xs.size(), 20u);
+    EXPECT_DOUBLE_EQ(xs.back(), 110);
+    a.defineNos(U);
+    double qf = 0, hf = 0, qc = 0;
+    Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, 180, 200, 190, qf, hf, qc);
+    EXPECT_EQ(a.curva(3).p.size(), xs.size());
+    // The curve runs to the end of the shorter curve, past the 20th flow: its end is the last
+    // merged point, or the crossing with the chord between the curves' ends beyond it.
+    EXPECT_GE(qf, xs.back() - 1e-9);
+    EXPECT_LE(qf, U.back().x);
+    EXPECT_GT(hf, L.back().y);
+    EXPECT_LT(hf, U.back().y + (U.back().y - L.back().y));
+}
+
+// When the smallest and the largest impeller give the same head, the shut-off head is still
+// moved to the typed speed.
+TEST(SelecaoRecusas, AlturaDeShutoffComAlturasExtremasIguais)
+{
+    struct Caso {
+        int rotacao;
+        double vazao, altura;
+    };
+    // Speed ratio 0.5 (typed 7000 rpm on 3500 rpm curves) and 1; one untrimmable impeller, so
+    // that the smallest and the largest are the same curve.
+    const Caso casos[] = {{7000, 160, 150}, {3500, 80, 40}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotacao);
+        catalogo::Tamanho t = tamanho("UNICO", {200});
+        t.construtivo->rotorRebaixavel = QStringLiteral("N");
+        const catalogo::Serie s = serie({t});
+        const ResultadoSelecao r = calculaSelecao(s, parametros(c.vazao, c.altura, c.rotacao), kSemViscosidade);
+        const Candidato& u = linha(r, "UNICO");
+        const double razao = 3500.0 / c.rotacao;
+        EXPECT_DOUBLE_EQ(u.amtShutoff, 60 / (razao * razao)) << u.motivo().toStdString();
+    }
+}
+
+// The end of the trimmed head curve is built between the impellers that bracket the trimmed
+// diameter, both at the typed speed.
+TEST(SelecaoRecusas, FimDaCurvaEntreOsRotoresDoRebaixamentoNaRotacaoDigitada)
+{
+    struct Caso {
+        int rotacao;
+        double vazao, altura;
+    };
+    const Caso casos[] = {{3500, 80, 45}, {2900, 66, 30}, {3500, 60, 40}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotacao);
+        const catalogo::Tamanho t = tamanho("A", {140, 160, 180, 200});
+        const catalogo::Serie s = serie({t});
+        const ResultadoSelecao r = calculaSelecao(s, parametros(c.vazao, c.altura, c.rotacao), kSemViscosidade);
+        const Candidato& a = linha(r, "A");
+        ASSERT_EQ(a.estado, "T") << a.motivo().toStdString();
+        ASSERT_LT(a.rpMenor, a.rpMaior);
+        const auto L = curvaNaRotacao(t.rotor(a.rpMenor, a.rpMenorExt)->pontos, ModoEscala::Rotor, 3500, c.rotacao);
+        const auto U = curvaNaRotacao(t.rotor(a.rpMaior, a.rpMaiorExt)->pontos, ModoEscala::Rotor, 3500, c.rotacao);
+        const auto esperada = curvaRotorProjeto(L, U, 2 * a.rpMenor, 2 * a.rpMaior, 2 * a.diamInterno);
+        ASSERT_FALSE(esperada.empty());
+        EXPECT_NEAR(a.fimCurva.x, esperada.back().x, 1e-9);
+        EXPECT_NEAR(a.fimCurva.y, esperada.back().y, 1e-9);
+        EXPECT_GT(a.fimCurva.x, L.back().x - 1e-9);
+        EXPECT_LT(a.fimCurva.x, U.back().x + 1e-9);
+    }
+}
+
+// A corrected efficiency of zero or below, or a power the run cannot list, refuses the size.
+TEST(SelecaoRecusas, RendimentoOuPotenciaImpossivelRecusa)
+{
+    struct Caso {
+        const char* nome;
+        double reducao, densidade;
+        Recusa motivo;
+    };
+    const Caso casos[] = {
+        {"efficiency reduced to zero", 70, 1, Recusa::RendimentoInvalido},
+        {"efficiency reduced below zero", 90, 1, Recusa::RendimentoInvalido},
+        {"power above 9999.99", 0, 5000, Recusa::PotenciaForaFaixa},
+        {"ordinary", 0, 1, Recusa::Nenhuma},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        catalogo::Tamanho t = tamanho("A", {160, 180, 200});
+        t.construtivo->reducaoRendimento = c.reducao;
+        ParametrosSelecao p = parametros(80, 45);
+        p.densidade = c.densidade;
+        const ResultadoSelecao r = calculaSelecao(serie({t}), p, kSemViscosidade);
+        const Candidato& a = linha(r, "A");
+        EXPECT_EQ(a.recusa, c.motivo);
+        EXPECT_EQ(a.estado, c.motivo == Recusa::Nenhuma ? "T" : "F");
+        for (const Candidato* x : r.aceitos()) {
+            EXPECT_GT(x->potencia, 0.01);
+            EXPECT_GT(x->rendimento, 0);
+        }
+    }
+}
+
+// The design impeller's head curve passes through the duty point; its first point is interpolated
+// like every other (no mean of the two shut-off heads).
+TEST(SelecaoRecusas, CurvaDeProjetoPassaPeloPontoDeTrabalho)
+{
+    std::vector<Ponto> L, U;
+    for (int i = 0; i <= 10; ++i) {
+        const double q = 15.0 * i;
+        L.push_back({q * 0.9, 0.81 * (60 - 0.002 * q * q)});
+        U.push_back({q, 60 - 0.002 * q * q});
+    }
+    struct Caso {
+        double Q, H;
+    };
+    const Caso casos[] = {{80, 45}, {60, 50}, {100, 35}, {20, 55}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Q);
+        double fim = 0;
+        const auto p = curvaProjetoAltura(L, U, false, c.Q, c.H, &fim);
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_NEAR(valorSpline(p, c.Q), c.H, 0.05);
+        const double HL = valorSpline(L, c.Q), HU = valorSpline(U, c.Q);
+        const double f = (HU - c.H) / (HU - HL);
+        EXPECT_DOUBLE_EQ(p.front().x, 0);
+        EXPECT_NEAR(p.front().y, U.front().y - (U.front().y - L.front().y) * f, 1e-9);
+        // The curve ends on the chord between the ends of L and U.
+        EXPECT_GE(fim, L.back().x);
+        EXPECT_LE(fim, U.back().x);
+        for (std::size_t i = 1; i < p.size(); ++i)
+            EXPECT_GT(p[i].x, p[i - 1].x);
+    }
+    // One impeller for both brackets (or a lower curve missing) gives the upper curve itself.
+    EXPECT_EQ(curvaProjetoAltura(L, U, true, 80, 45).size(), U.size());
+    EXPECT_EQ(curvaProjetoAltura({}, U, false, 80, 45).size(), U.size());
+    EXPECT_EQ(curvaProjetoAltura(L, {}, false, 80, 45).size(), L.size());
+}
+
+// --- on the demo catalogue --------------------------------------------------------------------
+
+class SelecaoRecusasBanco : public ::testing::TestWithParam<std::string> {
+protected:
+    teste::BancoTeste banco{GetParam()};
+
+    static EntradaSelecao ponto(const QString& vazao, const QString& altura)
+    {
+        EntradaSelecao e;
+        e.login = QStringLiteral("Vortiga");
+        e.modelo = QStringLiteral("WQB-ETA");
+        e.combMatl = QStringLiteral("FF");
+        e.padraoUnitario = QStringLiteral("SI");
+        e.vazao = vazao;
+        e.altura = altura;
+        e.npshDisponivel = QStringLiteral("10");
+        e.temperatura = QStringLiteral("20");
+        e.pressaoSuccao = QStringLiteral("0");
+        e.densidade = QStringLiteral("1");
+        e.rotacao = QStringLiteral("3500");
+        e.frequencia = 60;
+        return e;
+    }
+};
+
+// A flow no size reaches: nothing accepted, every size says why, the rows refused at the head
+// test carry NPSH 0 in TEMPORAL, and the run says why the list is empty.
+TEST_P(SelecaoRecusasBanco, VazaoForaDeTodasAsCurvasDizPorque)
+{
+    const ResultadoSelecao r = executaSelecao(banco.db(), ponto("5000", "50"));
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    EXPECT_TRUE(r.aceitos().empty());
+    ASSERT_FALSE(r.linhas.empty());
+    for (const Candidato* c : r.recusados()) {
+        EXPECT_EQ(c->recusa, Recusa::ForaDaCurva) << c->tamanho.toStdString();
+        EXPECT_FALSE(c->motivo().isEmpty());
+    }
+    EXPECT_EQ(r.recusados().size(), r.linhas.size());
+    EXPECT_FALSE(r.motivoSemCandidatos().vazia());
+    EXPECT_TRUE(r.motivoSemCandidatos().texto().contains("WQB-ETA"));
+    EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL WHERE LOGIN_USUARIO = ? AND NPSH <> 0",
+                         {"Vortiga"})
+                  .toInt(),
+              0);
+    EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL WHERE LOGIN_USUARIO = ? AND ESTADO = 'F'",
+                         {"Vortiga"})
+                  .toInt(),
+              static_cast<int>(r.linhas.size()));
+
+    // A typical duty point accepts sizes: no reason to give.
+    const ResultadoSelecao bom = executaSelecao(banco.db(), ponto("100", "50"));
+    ASSERT_FALSE(bom.aceitos().empty());
+    EXPECT_TRUE(bom.motivoSemCandidatos().vazia());
+    for (const Candidato* c : bom.aceitos())
+        EXPECT_EQ(c->recusa, Recusa::Nenhuma);
+}
+
+// Every head-test refusal of a real run keeps NPSH 0 and its head reason.
+TEST_P(SelecaoRecusasBanco, RecusadosNoTesteDeAlturaNoCatalogo)
+{
+    for (const char* altura : {"20", "50", "90"}) {
+        const ResultadoSelecao r = executaSelecao(banco.db(), ponto("100", altura));
+        ASSERT_TRUE(r.ok);
+        for (const Candidato& c : r.linhas)
+            if (c.recusa == Recusa::ForaDaCurva) {
+                EXPECT_EQ(c.npsh, 0.0) << altura << " " << c.tamanho.toStdString();
+                EXPECT_EQ(c.potencia, 0.0);
+            }
+    }
+}
+
+// The material combination is required before the run, like the other fields.
+TEST_P(SelecaoRecusasBanco, CombinacaoDeMateriaisObrigatoria)
+{
+    EntradaSelecao e = ponto("100", "50");
+    e.combMatl = QStringLiteral("  ");
+    executaSelecao(banco.db(), ponto("100", "50"));
+    const int antes = db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL").toInt();
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.campo, "combMatl");
+    EXPECT_FALSE(r.mensagem.vazia());
+    EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL").toInt(), antes) << "the previous candidates stay";
+}
+
+// Every reason and message pattern of the run has its Spanish and English rows, so that the
+// pattern is translated before its values are filled in.
+TEST_P(SelecaoRecusasBanco, MotivosEMensagensTraduzidos)
+{
+    const QSqlDatabase d = banco.db();
+    std::vector<QString> textos;
+    for (int i = static_cast<int>(Recusa::SemCurvaAltura); i <= static_cast<int>(Recusa::VelocidadePeriferica); ++i)
+        textos.push_back(textoRecusa(static_cast<Recusa>(i)));
+    textos.push_back(QString::fromUtf8(kAvisoViscosidade));
+    ResultadoSelecao vazio;
+    vazio.ok = true;
+    vazio.modelo = QStringLiteral("X");
+    vazio.Rotacao_Curva = 3500;
+    textos.push_back(vazio.motivoSemCandidatos().modelo());
+    vazio.linhas.push_back(Candidato{});
+    textos.push_back(vazio.motivoSemCandidatos().modelo());
+    vazio.Rotacao_Curva = 0;
+    textos.push_back(vazio.motivoSemCandidatos().modelo());
+    EntradaSelecao e = ponto("100", "50");
+    e.combMatl.clear();
+    textos.push_back(executaSelecao(d, e).mensagem.modelo());
+    e = ponto("abc", "50");
+    textos.push_back(executaSelecao(d, e).mensagem.modelo());
+    for (const QString& t : textos) {
+        ASSERT_FALSE(t.isEmpty());
+        EXPECT_NE(Traduz(d, t, 2), t) << t.toStdString();
+        EXPECT_FALSE(Traduz(d, t, 2).isEmpty()) << t.toStdString();
+        EXPECT_FALSE(Traduz(d, t, 1).isEmpty()) << t.toStdString();
+    }
+    // The notice of the viscosity correction, in English, with its values.
+    const Mensagem aviso = Mensagem(kAvisoViscosidade).arg(96.4, 'f', 1).arg(52.1, 'f', 1);
+    const QString ingles = aviso.texto([&](const QString& t) { return Traduz(d, t, 2); });
+    EXPECT_TRUE(ingles.contains("96.4"));
+    EXPECT_TRUE(ingles.contains("52.1"));
+    EXPECT_NE(ingles, aviso.texto());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, SelecaoRecusasBanco, ::testing::ValuesIn(teste::backends()),
+                         [](const auto& i) { return i.param; });
