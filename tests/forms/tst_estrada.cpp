@@ -161,6 +161,74 @@ private slots:
         QCOMPARE(us.diametro, si.diametro);
         QCOMPARE(us.rendimento, si.rendimento);
     }
+
+    // The same road in English: every message of the run comes in English, with its values.
+    void emInglesAsMensagensDaSelecao()
+    {
+        db::exec(banco->db(), "UPDATE INSTALACAO SET IDIOMA = 2");
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QCOMPARE(sessao().Idioma_Sistema, quint8(2));
+        w.item("Seleo1")->trigger();
+        TfRegPropCliente* projeto = w.formProjeto();
+        QVERIFY(projeto);
+        projeto->eNome_Fantasia->setText("Adutora D'Oeste");
+        projeto->eContato->setText("Eng. Marta");
+        projeto->btnAvancar->click();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY(c);
+        TfSelecaoEquip* f = c->fSelecaoEquip;
+        escolhe(f->cbNome_Padrao_Unitario, "SI");
+        escolhe(f->cbAplicacao, "Saneamento");
+        escolhe(f->cbModelo, "WQB-ETA");
+        f->cbModeloExit();
+        escolhe(f->DBLookupComboBox1, "Água limpa");
+        escolhe(f->dblcbComb_Matl, "FF");
+        f->btnMatOkClick();
+        f->eVazao->setText("100");
+        f->eVazaoExit();
+        f->eAlt_Manom->setText("50");
+        f->eAlt_ManomExit();
+        f->Edit14->setText("25");
+        f->Edit25->setText("10");
+        f->rb60->click();
+        f->cbRotacao->setEditText("3500");
+
+        // A viscous liquid: the notice of the correction, translated, with its values.
+        f->Edit18->setText("200");
+        f->RadioButton4->click();
+        mensagens.clear();
+        f->BitBtn3->click();
+        QVERIFY2(c->fselecaocurva->isVisible(), qPrintable(mensagens.join('|')));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens[0].startsWith("Viscosity Correction: Q="), qPrintable(mensagens[0]));
+        QVERIFY(mensagens[0].contains(" and H="));
+
+        // A flow no size reaches: why, in English.
+        c->fselecaocurva->hide();
+        f->show();
+        f->Edit18->setText("");
+        f->eVazao->setText("5000");
+        f->eVazaoExit();
+        mensagens.clear();
+        f->BitBtn3->click();
+        QVERIFY(c->fselecaocurva->isVisible());
+        QVERIFY(c->fselecaocurva->mostraRecusados());
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens[0].startsWith("No size of the model WQB-ETA meets the duty point."), qPrintable(mensagens[0]));
+
+        // A field left empty: the required-field message in English.
+        c->fselecaocurva->hide();
+        f->show();
+        f->eVazao->setText("100");
+        f->eVazaoExit();
+        f->Edit14->setText("");
+        mensagens.clear();
+        f->BitBtn3->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0], QString("The Temperature is required."));
+    }
 };
 
 QTEST_MAIN(TstEstrada)
