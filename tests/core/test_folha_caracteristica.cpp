@@ -3,6 +3,7 @@
 #include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +275,7 @@ std::vector<std::vector<Cmd>> curvasCatalogo(const CanvasGravador& g)
     return r;
 }
 
-class Folha : public ::testing::TestWithParam<std::string> {};
+class Folha : public teste::TesteBanco {};
 
 } // namespace
 
