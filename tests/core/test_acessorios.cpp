@@ -5,6 +5,7 @@
 #include "proposals/Acessorios.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // With a database.
 
-class AcessoriosBanco : public ::testing::TestWithParam<std::string> {};
+class AcessoriosBanco : public teste::TesteBanco {};
 
 TEST_P(AcessoriosBanco, ColunaDePrecoPelaMoeda)
 {

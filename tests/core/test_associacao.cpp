@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Rotacao.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <cmath>
 #include <functional>
@@ -445,10 +446,12 @@ TEST(Associacao, NumerosDaFolhaLidosAntesDeImprimir)
 // ---------------------------------------------------------------------------------------------
 // With a database
 
-class AssociacaoBanco : public ::testing::TestWithParam<std::string> {
+class AssociacaoBanco : public teste::TesteBanco {
 protected:
     void SetUp() override
     {
+        if (!bancoDisponivel())
+            return;
         banco = std::make_unique<BancoTeste>(GetParam());
         insereSerie(banco->db());
     }

@@ -6,6 +6,7 @@
 #include "install/Comandos.h"
 #include "install/Instalacao.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 #include "text/Texto.h"
 #include "translation/Dicionario.h"
 #include "units/Unidades.h"
@@ -17,7 +18,7 @@
 using namespace vortiga;
 using teste::BancoTeste;
 
-class Banco : public ::testing::TestWithParam<std::string> {};
+class Banco : public teste::TesteBanco {};
 
 TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
 {

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
 
@@ -265,9 +266,13 @@ TEST(ValoresExibidos, VelocidadePerifericaNaUnidadeDeComprimento)
 // ---------------------------------------------------------------------------------------------
 // On the demo database
 
-class BombaSelecionadaBanco : public ::testing::TestWithParam<std::string> {
+class BombaSelecionadaBanco : public teste::TesteBanco {
 protected:
-    void SetUp() override { banco = std::make_unique<teste::BancoTeste>(GetParam()); }
+    void SetUp() override
+    {
+        if (bancoDisponivel())
+            banco = std::make_unique<teste::BancoTeste>(GetParam());
+    }
     QSqlDatabase d() const { return banco->db(); }
     std::unique_ptr<teste::BancoTeste> banco;
 };

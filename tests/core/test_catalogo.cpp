@@ -3,14 +3,17 @@
 #include "catalogue/CatalogoDemo.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QHash>
+#include <QSqlError>
 #include <QMap>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -276,29 +279,58 @@ QStringList verificaNpshDosRotoresExtremos(const QVector<Curva>& alturas, const 
     return falhas;
 }
 
+// A query whose rows are all read at once, so that other statements can run while it is walked:
+// the server driver reads a forward-only result row by row and loses the rest at the next statement.
+QSqlQuery leTudo(const QSqlDatabase& d, const QString& sql, const QVariantList& valores = {})
+{
+    QSqlQuery q(d);
+    if (!q.prepare(sql))
+        throw db::DbError(q.lastError().text());
+    for (const QVariant& v : valores)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw db::DbError(q.lastError().text());
+    return q;
+}
+
 int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& valores = {})
 {
     return db::scalar(d, sql, valores).toInt();
 }
 
 // ---------------------------------------------------------------------------------------------
-// The demo catalogue, read once for all its tests
+// The demo catalogue, read once per backend for all its tests
 
-class CatalogoDemo : public ::testing::Test {
+class CatalogoDemo : public teste::TesteBanco {
 protected:
-    static void SetUpTestSuite()
+    struct Demo {
+        std::unique_ptr<BancoTeste> banco;
+        QVector<Curva> alturas, rendimentos, npsh;
+    };
+
+    void SetUp() override
     {
-        banco = std::make_unique<BancoTeste>("sqlite", true, QStringLiteral("catalogo_demo"));
-        alturas = leCurvas(banco->db(), kAltura);
-        rendimentos = leCurvas(banco->db(), kRendimento);
-        npsh = leCurvas(banco->db(), kNpsh);
+        if (!bancoDisponivel())
+            return;
+        Demo& demo = demos[GetParam()];
+        if (!demo.banco) {
+            demo.banco = std::make_unique<BancoTeste>(GetParam(), true, QString::fromStdString("catalogo_demo_" + GetParam()));
+            demo.alturas = leCurvas(demo.banco->db(), kAltura);
+            demo.rendimentos = leCurvas(demo.banco->db(), kRendimento);
+            demo.npsh = leCurvas(demo.banco->db(), kNpsh);
+        }
+        banco = demo.banco.get();
+        alturas = demo.alturas;
+        rendimentos = demo.rendimentos;
+        npsh = demo.npsh;
     }
     static void TearDownTestSuite()
     {
         alturas.clear();
         rendimentos.clear();
         npsh.clear();
-        banco.reset();
+        banco = nullptr;
+        demos.clear();
     }
     static QSqlDatabase d() { return banco->db(); }
 
@@ -313,11 +345,12 @@ protected:
         return achada;
     }
 
-    static inline std::unique_ptr<BancoTeste> banco;
+    static inline std::map<std::string, Demo> demos;
+    static inline BancoTeste* banco = nullptr;
     static inline QVector<Curva> alturas, rendimentos, npsh;
 };
 
-TEST_F(CatalogoDemo, SeriesComSuaFamiliaETamanhos)
+TEST_P(CatalogoDemo, SeriesComSuaFamiliaETamanhos)
 {
     struct Caso {
         const char* modelo;
@@ -354,7 +387,7 @@ TEST_F(CatalogoDemo, SeriesComSuaFamiliaETamanhos)
             << t.toStdString();
 }
 
-TEST_F(CatalogoDemo, CadaTamanhoTemCurvasNasRotacoesDeCatalogoEm60E50Hz)
+TEST_P(CatalogoDemo, CadaTamanhoTemCurvasNasRotacoesDeCatalogoEm60E50Hz)
 {
     // The speed sets of the catalogue, as "rpm/Hz" lists.
     const QSet<QString> conjuntos = {
@@ -364,7 +397,7 @@ TEST_F(CatalogoDemo, CadaTamanhoTemCurvasNasRotacoesDeCatalogoEm60E50Hz)
         "710/60 880/60 590/50 730/50",     // large mixed-flow vertical pumps
     };
     QStringList falhas;
-    QSqlQuery t = db::exec(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS ORDER BY MODELO, TAMANHO");
+    QSqlQuery t = leTudo(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS ORDER BY MODELO, TAMANHO");
     int tamanhos = 0;
     while (t.next()) {
         ++tamanhos;
@@ -399,13 +432,13 @@ TEST_F(CatalogoDemo, CadaTamanhoTemCurvasNasRotacoesDeCatalogoEm60E50Hz)
     SEM_FALHAS(rotores);
 }
 
-TEST_F(CatalogoDemo, CurvasDeAlturaComecamEmZeroECaemComAVazao)
+TEST_P(CatalogoDemo, CurvasDeAlturaComecamEmZeroECaemComAVazao)
 {
     ASSERT_GT(alturas.size(), 500);
     SEM_FALHAS(verificaAlturas(alturas));
 }
 
-TEST_F(CatalogoDemo, FormaDaCurvaPeloPontoDeMelhorRendimento)
+TEST_P(CatalogoDemo, FormaDaCurvaPeloPontoDeMelhorRendimento)
 {
     // Shut-off head 1.15 to 1.35 times the head at best efficiency; the curve runs to 1.3-1.4
     // times the best-efficiency flow (within the spacing of the efficiency points).
@@ -433,20 +466,20 @@ TEST_F(CatalogoDemo, FormaDaCurvaPeloPontoDeMelhorRendimento)
     SEM_FALHAS(falhas);
 }
 
-TEST_F(CatalogoDemo, ImpulsoresMenoresSeguemALeiDeRebaixamento)
+TEST_P(CatalogoDemo, ImpulsoresMenoresSeguemALeiDeRebaixamento)
 {
     SEM_FALHAS(verificaRebaixamento(alturas, 2.0));
     SEM_FALHAS(verificaRebaixamento(rendimentos, 0.0));
 }
 
-TEST_F(CatalogoDemo, RotacoesSeguemALeiDeAfinidade)
+TEST_P(CatalogoDemo, RotacoesSeguemALeiDeAfinidade)
 {
     SEM_FALHAS(verificaAfinidade(alturas, 2.0));
     SEM_FALHAS(verificaAfinidade(npsh, 2.0));
     SEM_FALHAS(verificaAfinidade(rendimentos, 0.0));
 }
 
-TEST_F(CatalogoDemo, RendimentoDeCadaRotorComPicoEntre50E88)
+TEST_P(CatalogoDemo, RendimentoDeCadaRotorComPicoEntre50E88)
 {
     SEM_FALHAS(verificaRendimento(alturas, rendimentos));
 
@@ -471,12 +504,12 @@ TEST_F(CatalogoDemo, RendimentoDeCadaRotorComPicoEntre50E88)
     }
 }
 
-TEST_F(CatalogoDemo, NpshSobeComAVazaoEFaltaEmUmTamanhoSo)
+TEST_P(CatalogoDemo, NpshSobeComAVazaoEFaltaEmUmTamanhoSo)
 {
     SEM_FALHAS(verificaNpsh(npsh));
 
     QSet<QString> semNpsh;
-    QSqlQuery t = db::exec(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS");
+    QSqlQuery t = leTudo(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS");
     while (t.next())
         if (conta(d(), "SELECT COUNT(*) FROM CURVA_NPSH WHERE MODELO = ? AND TAMANHO = ?", {t.value(0), t.value(1)}) == 0)
             semNpsh.insert(t.value(0).toString() + '|' + t.value(1).toString());
@@ -496,7 +529,7 @@ TEST_F(CatalogoDemo, NpshSobeComAVazaoEFaltaEmUmTamanhoSo)
     EXPECT_GE(eta->y.last(), 6.0);
 }
 
-TEST_F(CatalogoDemo, CabecalhosDasCurvasSaoLimitesDoGrafico)
+TEST_P(CatalogoDemo, CabecalhosDasCurvasSaoLimitesDoGrafico)
 {
     struct Caso {
         const char* tabela;
@@ -544,7 +577,7 @@ TEST_F(CatalogoDemo, CabecalhosDasCurvasSaoLimitesDoGrafico)
     }
 }
 
-TEST_F(CatalogoDemo, PontoTipicoCabeEmTamanhosDaSerieEta)
+TEST_P(CatalogoDemo, PontoTipicoCabeEmTamanhosDaSerieEta)
 {
     // 100 m³/h at 50 m, 3500 rpm, 60 Hz.
     const double q = 100, h = 50;
@@ -591,7 +624,7 @@ TEST_F(CatalogoDemo, PontoTipicoCabeEmTamanhosDaSerieEta)
     }
 }
 
-TEST_F(CatalogoDemo, ConstrutivosDeCadaTamanho)
+TEST_P(CatalogoDemo, ConstrutivosDeCadaTamanho)
 {
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE NOT EXISTS (SELECT 1 FROM CURVA_BOMBA b "
                          "WHERE b.MODELO = c.MODELO AND b.TAMANHO = c.TAMANHO)"),
@@ -634,7 +667,7 @@ TEST_F(CatalogoDemo, ConstrutivosDeCadaTamanho)
     EXPECT_GT(conta(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE REDUCAO_RENDIMENTO > 0"), 0);
 }
 
-TEST_F(CatalogoDemo, RotoresNaoRebaixaveisEPotenciaMaximaNoEixo)
+TEST_P(CatalogoDemo, RotoresNaoRebaixaveisEPotenciaMaximaNoEixo)
 {
     for (const char* serie : {"TORVEGOLT", "TORVEGOLT FENDRIX"}) {
         EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO = ? AND ROTOR_REBAIXAVEL <> 'N'", {serie}), 0)
@@ -674,13 +707,13 @@ TEST_F(CatalogoDemo, RotoresNaoRebaixaveisEPotenciaMaximaNoEixo)
     SEM_FALHAS(falhas);
 }
 
-TEST_F(CatalogoDemo, CombinacoesTemMateriaisPressaoEFlange)
+TEST_P(CatalogoDemo, CombinacoesTemMateriaisPressaoEFlange)
 {
     QStringList falhas;
-    QSqlQuery s = db::exec(d(), "SELECT MODELO FROM MODELO_BOMBAS");
+    QSqlQuery s = leTudo(d(), "SELECT MODELO FROM MODELO_BOMBAS");
     while (s.next()) {
         const QString modelo = s.value(0).toString();
-        QSqlQuery c = db::exec(d(), "SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?", {modelo});
+        QSqlQuery c = leTudo(d(), "SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?", {modelo});
         int combinacoes = 0;
         while (c.next()) {
             ++combinacoes;
@@ -743,7 +776,7 @@ TEST_F(CatalogoDemo, CombinacoesTemMateriaisPressaoEFlange)
             << c.modelo << " " << c.comb;
 }
 
-TEST_F(CatalogoDemo, RotoresDeFerroDasSeriesDeAltaPressaoPassamDe40MetrosPorSegundo)
+TEST_P(CatalogoDemo, RotoresDeFerroDasSeriesDeAltaPressaoPassamDe40MetrosPorSegundo)
 {
     struct Caso {
         const char* modelo;
@@ -762,12 +795,12 @@ TEST_F(CatalogoDemo, RotoresDeFerroDasSeriesDeAltaPressaoPassamDe40MetrosPorSegu
     }
 }
 
-TEST_F(CatalogoDemo, VerticaisTemDimensoesPerdaPropriaEColuna)
+TEST_P(CatalogoDemo, VerticaisTemDimensoesPerdaPropriaEColuna)
 {
     const QHash<QString, int> diametroColuna = {{"V30", 75}, {"V40", 100}, {"V40R", 100}, {"V50", 100}, {"V60", 150}};
     QStringList falhas;
-    QSqlQuery t = db::exec(d(), "SELECT c.MODELO, c.TAMANHO FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO "
-                                "WHERE m.TIPO_DATASHEET = 'V'");
+    QSqlQuery t = leTudo(d(), "SELECT c.MODELO, c.TAMANHO FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO "
+                              "WHERE m.TIPO_DATASHEET = 'V'");
     int verticais = 0;
     while (t.next()) {
         ++verticais;
@@ -786,8 +819,8 @@ TEST_F(CatalogoDemo, VerticaisTemDimensoesPerdaPropriaEColuna)
         if (!diametroColuna.contains(coluna) || diametroColuna.value(coluna) != dim("DN3").toInt())
             falhas << nome + ": coluna " + coluna + " com DN3 " + dim("DN3");
 
-        QSqlQuery r = db::exec(d(), "SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ?",
-                               {modelo, tamanho});
+        QSqlQuery r = leTudo(d(), "SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ?",
+                             {modelo, tamanho});
         while (r.next()) {
             const int rpm = r.value(0).toInt();
             const QString nr = nome + QStringLiteral(" %1 rpm").arg(rpm);
@@ -829,7 +862,7 @@ TEST_F(CatalogoDemo, VerticaisTemDimensoesPerdaPropriaEColuna)
     SEM_FALHAS(falhas);
 }
 
-TEST_F(CatalogoDemo, TabelaDeColunasPorTipoRotacaoEComprimento)
+TEST_P(CatalogoDemo, TabelaDeColunasPorTipoRotacaoEComprimento)
 {
     QStringList falhas;
     for (const char* tipo : {"V30", "V40", "V40R", "V50", "V60"}) {
@@ -857,7 +890,7 @@ TEST_F(CatalogoDemo, TabelaDeColunasPorTipoRotacaoEComprimento)
     SEM_FALHAS(falhas);
 }
 
-TEST_F(CatalogoDemo, PerdaNaTubulacaoDaColunaCresceComQ185)
+TEST_P(CatalogoDemo, PerdaNaTubulacaoDaColunaCresceComQ185)
 {
     QStringList falhas;
     for (const char* componente : {"TUBULAÇÃO", "CURVA DE 90"}) {
@@ -901,8 +934,8 @@ TEST_F(CatalogoDemo, PerdaNaTubulacaoDaColunaCresceComQ185)
     SEM_FALHAS(falhas);
 
     // The ladder of each column diameter reaches the largest flow of the vertical sizes on it.
-    QSqlQuery v = db::exec(d(), "SELECT d.MODELO, d.TAMANHO, d.DIM_BOMBA_B FROM DIM_BOMBA_DETALHE d "
-                                "WHERE d.DIM_BOMBA_A = 'DN3' AND d.COMPLEMENTO = '0'");
+    QSqlQuery v = leTudo(d(), "SELECT d.MODELO, d.TAMANHO, d.DIM_BOMBA_B FROM DIM_BOMBA_DETALHE d "
+                              "WHERE d.DIM_BOMBA_A = 'DN3' AND d.COMPLEMENTO = '0'");
     while (v.next()) {
         const double qMax = db::scalar(d(), "SELECT MAX(CURVA_BOMBA_Q) FROM CURVA_BOMBA_DETALHE WHERE MODELO = ? AND TAMANHO = ?",
                                        {v.value(0), v.value(1)})
@@ -937,9 +970,11 @@ double parcelaQueCabe(const QVector<Curva>& alturas, double q, double h)
     return total ? double(cabem) / total : 0;
 }
 
-TEST(CatalogoGrande, GeraSeriesConsistentesAoLadoDoCatalogoDemo)
+class CatalogoGrande : public teste::TesteBanco {};
+
+TEST_P(CatalogoGrande, GeraSeriesConsistentesAoLadoDoCatalogoDemo)
 {
-    BancoTeste b;
+    BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     const int demoCurvas = conta(d, "SELECT COUNT(*) FROM CURVA_BOMBA_DETALHE");
     const int demoTamanhos = conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS");
@@ -988,14 +1023,17 @@ TEST(CatalogoGrande, GeraSeriesConsistentesAoLadoDoCatalogoDemo)
     EXPECT_LE(parcela, 0.9);
 }
 
-TEST(CatalogoGrande, QuinhentosTamanhosDeUmaSerie)
+TEST_P(CatalogoGrande, QuinhentosTamanhosDeUmaSerie)
 {
     // The generation time is reported by bench_selection.
-    BancoTeste b;
+    BancoTeste b(GetParam());
     catalogo::geraCatalogoGrande(b.db(), 1, 500, "BENCH");
     EXPECT_EQ(conta(b.db(), "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO = 'BENCH-001'"), 500);
     EXPECT_EQ(conta(b.db(), "SELECT COUNT(*) FROM CURVA_BOMBA_DETALHE WHERE MODELO = 'BENCH-001'"), 500 * 2 * 4 * 15);
     EXPECT_EQ(conta(b.db(), "SELECT COUNT(DISTINCT TAMANHO) FROM CURVA_BOMBA WHERE MODELO = 'BENCH-001'"), 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bancos, CatalogoDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+INSTANTIATE_TEST_SUITE_P(Bancos, CatalogoGrande, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 } // namespace

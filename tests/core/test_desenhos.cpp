@@ -8,6 +8,7 @@
 #include "proposals/Desenhos.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QDate>
 #include <QFile>
@@ -122,7 +123,7 @@ QString t(const QSqlRecord& r, const char* coluna)
 
 } // namespace
 
-class Desenhos : public ::testing::TestWithParam<std::string> {};
+class Desenhos : public teste::TesteBanco {};
 
 TEST_P(Desenhos, ExportaAsLinhasDaVersaoAtual)
 {

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Rotacao.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
 
@@ -303,7 +304,7 @@ std::vector<std::vector<Cmd>> curvasCatalogo(const CanvasGravador& g)
     return r;
 }
 
-class Folha : public ::testing::TestWithParam<std::string> {};
+class Folha : public teste::TesteBanco {};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -250,7 +251,7 @@ TEST(RegrasGravaLinha, MensagemDaFalhaComArgumentosTraduzidos)
 // ---------------------------------------------------------------------------------------------
 // The save on a database.
 
-class GravaLinha : public ::testing::TestWithParam<std::string> {};
+class GravaLinha : public teste::TesteBanco {};
 
 TEST_P(GravaLinha, LinhaHorizontalComSuaFolhaDeDadosEOsTotais)
 {

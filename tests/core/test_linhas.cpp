@@ -5,6 +5,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
@@ -175,7 +176,7 @@ void recusaExclusao(const BancoTeste& b, const QString& tabela)
 
 } // namespace
 
-class Linhas : public ::testing::TestWithParam<std::string> {};
+class Linhas : public teste::TesteBanco {};
 
 // ---------------------------------------------------------------------------------------------
 // The tables of a line, whole.

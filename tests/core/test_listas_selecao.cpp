@@ -2,6 +2,7 @@
 #include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 #include "text/Texto.h"
 #include "units/PontoTrabalho.h"
 
@@ -27,96 +28,104 @@ QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantLis
 
 // ---- Demo rows of the migration --------------------------------------------------------------
 
-TEST(ListasSelecaoMigracao, TabelasEDadosDeDemonstracao)
+class ListasSelecaoMigracao : public teste::TesteBanco {};
+
+TEST_P(ListasSelecaoMigracao, TabelasEDadosDeDemonstracao)
 {
-    for (const std::string& backend : teste::backends()) {
-        SCOPED_TRACE(backend);
-        teste::BancoTeste banco(backend);
-        const QSqlDatabase db = banco.db();
-        for (const char* t : {"APLICACAO", "APLICACAO_MODELO", "LIQUIDO", "COMB_MATERIAIS", "COMB_MATERIAIS_DETALHE",
-                              "MODELO_BOMBAS_IMAGEM", "MODELO_BOMBAS_MEMO", "CONTATO_DIVISAO"})
-            EXPECT_TRUE(db::tableExists(db, QString::fromLatin1(t))) << t;
+    teste::BancoTeste banco(GetParam());
+    const QSqlDatabase db = banco.db();
+    for (const char* t : {"APLICACAO", "APLICACAO_MODELO", "LIQUIDO", "COMB_MATERIAIS", "COMB_MATERIAIS_DETALHE",
+                          "MODELO_BOMBAS_IMAGEM", "MODELO_BOMBAS_MEMO", "CONTATO_DIVISAO"})
+        EXPECT_TRUE(db::tableExists(db, QString::fromLatin1(t))) << t;
 
-        const QStringList apl = aplicacoes(db);
-        for (const char* a : {"Saneamento", "Indústria", "Irrigação", "Mineração", "Drenagem", "Prédios"})
-            EXPECT_TRUE(apl.contains(QString::fromUtf8(a))) << a;
+    const QStringList apl = aplicacoes(db);
+    for (const char* a : {"Saneamento", "Indústria", "Irrigação", "Mineração", "Drenagem", "Prédios"})
+        EXPECT_TRUE(apl.contains(QString::fromUtf8(a))) << a;
 
-        // Every series offered exists in the catalogue; every series has a picture (PNG) and a text.
-        const QStringList series = coluna(db, "SELECT MODELO FROM MODELO_BOMBAS");
-        ASSERT_EQ(series.size(), 12);
-        for (const QString& m : coluna(db, "SELECT DISTINCT MODELO FROM APLICACAO_MODELO"))
-            EXPECT_TRUE(series.contains(m)) << m.toStdString();
-        for (const QString& m : series) {
-            const QByteArray png = imagemSerie(db, m);
-            EXPECT_TRUE(png.startsWith("\x89PNG")) << m.toStdString();
-            EXPECT_FALSE(textoSerie(db, m).isEmpty()) << m.toStdString();
-            EXPECT_FALSE(liquidosDaSerie(db, m).isEmpty()) << m.toStdString();
-        }
+    // Every series offered exists in the catalogue; every series has a picture (PNG) and a text.
+    const QStringList series = coluna(db, "SELECT MODELO FROM MODELO_BOMBAS");
+    ASSERT_EQ(series.size(), 12);
+    for (const QString& m : coluna(db, "SELECT DISTINCT MODELO FROM APLICACAO_MODELO"))
+        EXPECT_TRUE(series.contains(m)) << m.toStdString();
+    for (const QString& m : series) {
+        const QByteArray png = imagemSerie(db, m);
+        EXPECT_TRUE(png.startsWith("\x89PNG")) << m.toStdString();
+        EXPECT_FALSE(textoSerie(db, m).isEmpty()) << m.toStdString();
+        EXPECT_FALSE(liquidosDaSerie(db, m).isEmpty()) << m.toStdString();
+    }
 
-        // Every combination offered has pressure-temperature bands and materials for its series.
-        struct Linha {
-            QString modelo;
-            QVariant liquido;
-            QString comb;
-        };
-        std::vector<Linha> linhas; // read first: the server driver keeps one result at a time
-        {
-            QSqlQuery q = db::exec(db, "SELECT MODELO, COD_LIQUIDO, COMB_MATL FROM COMB_MATERIAIS_DETALHE");
-            while (q.next())
-                linhas.push_back({q.value(0).toString(), q.value(1), q.value(2).toString()});
-        }
-        int n = 0;
-        for (const Linha& l : linhas) {
-            ++n;
-            const QString& modelo = l.modelo;
-            const QString& comb = l.comb;
-            EXPECT_GT(db::scalar(db, "SELECT COUNT(*) FROM PRESSAO_TEMP WHERE MODELO = ? AND COMB_MATL = ?", {modelo, comb}).toInt(),
-                      0)
-                << modelo.toStdString() << " " << comb.toStdString();
-            EXPECT_GT(db::scalar(db, "SELECT COUNT(*) FROM COMB_MATERIAIS WHERE MODELO = ? AND COD_LIQUIDO = ?",
-                                 {modelo, l.liquido})
-                          .toInt(),
-                      0);
-            EXPECT_FALSE(materiaisDaCombinacao(db, modelo, comb).rotor.isEmpty());
-        }
-        EXPECT_GT(n, 20);
+    // Every combination offered has pressure-temperature bands and materials for its series.
+    struct Linha {
+        QString modelo;
+        QVariant liquido;
+        QString comb;
+    };
+    std::vector<Linha> linhas; // read first: the server driver keeps one result at a time
+    {
+        QSqlQuery q = db::exec(db, "SELECT MODELO, COD_LIQUIDO, COMB_MATL FROM COMB_MATERIAIS_DETALHE");
+        while (q.next())
+            linhas.push_back({q.value(0).toString(), q.value(1), q.value(2).toString()});
+    }
+    int n = 0;
+    for (const Linha& l : linhas) {
+        ++n;
+        const QString& modelo = l.modelo;
+        const QString& comb = l.comb;
+        EXPECT_GT(db::scalar(db, "SELECT COUNT(*) FROM PRESSAO_TEMP WHERE MODELO = ? AND COMB_MATL = ?", {modelo, comb}).toInt(),
+                  0)
+            << modelo.toStdString() << " " << comb.toStdString();
+        EXPECT_GT(db::scalar(db, "SELECT COUNT(*) FROM COMB_MATERIAIS WHERE MODELO = ? AND COD_LIQUIDO = ?",
+                             {modelo, l.liquido})
+                      .toInt(),
+                  0);
+        EXPECT_FALSE(materiaisDaCombinacao(db, modelo, comb).rotor.isEmpty());
+    }
+    EXPECT_GT(n, 20);
 
-        const Liquido agua = liquidoPorNome(db, QStringLiteral("Água limpa"));
-        EXPECT_EQ(agua.codigo, 1);
-        EXPECT_DOUBLE_EQ(agua.densidade, 1.0);
-        EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Água do mar")).densidade, 1.03);
-        EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Etanol")).densidade, 0.79);
-        EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Óleo diesel")).densidade, 0.85);
-        EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Soda cáustica 30 %")).densidade, 1.33);
-        EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Polpa de minério")).densidade, 1.30);
-        const auto seloAgua = db::first(db, "SELECT PLANO_API_SELO, TEMP_MAX_SELO, FICHA_TEC_SELO FROM LIQUIDO WHERE COD_LIQUIDO = 1");
-        ASSERT_TRUE(seloAgua);
-        EXPECT_FALSE(db::text(seloAgua, "PLANO_API_SELO").isEmpty());
+    const Liquido agua = liquidoPorNome(db, QStringLiteral("Água limpa"));
+    EXPECT_EQ(agua.codigo, 1);
+    EXPECT_DOUBLE_EQ(agua.densidade, 1.0);
+    EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Água do mar")).densidade, 1.03);
+    EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Etanol")).densidade, 0.79);
+    EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Óleo diesel")).densidade, 0.85);
+    EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Soda cáustica 30 %")).densidade, 1.33);
+    EXPECT_DOUBLE_EQ(liquidoPorNome(db, QStringLiteral("Polpa de minério")).densidade, 1.30);
+    const auto seloAgua = db::first(db, "SELECT PLANO_API_SELO, TEMP_MAX_SELO, FICHA_TEC_SELO FROM LIQUIDO WHERE COD_LIQUIDO = 1");
+    ASSERT_TRUE(seloAgua);
+    EXPECT_FALSE(db::text(seloAgua, "PLANO_API_SELO").isEmpty());
 
-        for (const char* d : {"Indústrias", "Águas", "Energia", "Mineração"}) {
-            const ContatoDivisao c = contatoDivisao(db, QString::fromUtf8(d));
-            EXPECT_FALSE(c.nome.isEmpty()) << d;
-            EXPECT_TRUE(c.email.contains('@')) << d;
-        }
+    for (const char* d : {"Indústrias", "Águas", "Energia", "Mineração"}) {
+        const ContatoDivisao c = contatoDivisao(db, QString::fromUtf8(d));
+        EXPECT_FALSE(c.nome.isEmpty()) << d;
+        EXPECT_TRUE(c.email.contains('@')) << d;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Bancos, ListasSelecaoMigracao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
 // ---- Lists -------------------------------------------------------------------------------------
 
-class ListasSelecaoTeste : public ::testing::Test {
+class ListasSelecaoTeste : public teste::TesteBanco {
 protected:
-    teste::BancoTeste banco;
-    QSqlDatabase db = banco.db();
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        db = banco.db();
+    }
+    teste::BancoTeste banco{teste::BancoTeste::Adiado{}};
+    QSqlDatabase db;
 };
 
-TEST_F(ListasSelecaoTeste, OrdemIgnoraAcentosEMaiusculas)
+TEST_P(ListasSelecaoTeste, OrdemIgnoraAcentosEMaiusculas)
 {
     EXPECT_EQ(ordenada({"Prédios", "Água", "drenagem", "Esgoto", "agua bruta"}),
               QStringList({"Água", "agua bruta", "drenagem", "Esgoto", "Prédios"}));
     EXPECT_EQ(chaveOrdem("Ção"), chaveOrdem("cao"));
 }
 
-TEST_F(ListasSelecaoTeste, AplicacaoModelosLiquidosCombinacoes)
+TEST_P(ListasSelecaoTeste, AplicacaoModelosLiquidosCombinacoes)
 {
     EXPECT_TRUE(modelosDaAplicacao(db, QStringLiteral("Saneamento")).contains("WQB-ETA"));
     EXPECT_TRUE(modelosDaAplicacao(db, QStringLiteral("Mineração")).contains("WQB-POLPA"));
@@ -152,7 +161,7 @@ TEST_F(ListasSelecaoTeste, AplicacaoModelosLiquidosCombinacoes)
     EXPECT_EQ(materiaisDaCombinacao(db, QStringLiteral("WQB-ETA"), QStringLiteral("FB")).corpo, "BRONZE");
 }
 
-TEST_F(ListasSelecaoTeste, SerieEAlerta)
+TEST_P(ListasSelecaoTeste, SerieEAlerta)
 {
     SerieInfo s = serie(db, QStringLiteral("WQB-VT"));
     EXPECT_TRUE(s.existe);
@@ -169,7 +178,7 @@ TEST_F(ListasSelecaoTeste, SerieEAlerta)
     EXPECT_FALSE(mostraAlerta(s, QStringLiteral("31001WQ00001")));
 }
 
-TEST_F(ListasSelecaoTeste, RotacoesDoCatalogo)
+TEST_P(ListasSelecaoTeste, RotacoesDoCatalogo)
 {
     const QList<int> r60 = rotacoes(db, QStringLiteral("WQB-ETA"), 60);
     ASSERT_FALSE(r60.isEmpty());
@@ -182,7 +191,7 @@ TEST_F(ListasSelecaoTeste, RotacoesDoCatalogo)
     EXPECT_TRUE(rotacoes(db, QStringLiteral("NADA"), 60).isEmpty());
 }
 
-TEST_F(ListasSelecaoTeste, ItensSemLinha)
+TEST_P(ListasSelecaoTeste, ItensSemLinha)
 {
     if (!db::tableExists(db, "PROPOSTA") || !db::tableExists(db, "LINHA_PROPOSTA")) {
         EXPECT_TRUE(itensSemLinha(db, "X", "0").isEmpty());
@@ -209,6 +218,8 @@ TEST_F(ListasSelecaoTeste, ItensSemLinha)
     // An apostrophe in the number is only a value.
     EXPECT_TRUE(itensSemLinha(db, "X' OR '1'='1", "0").isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Bancos, ListasSelecaoTeste, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 // ---- Duty-point rules -------------------------------------------------------------------------
 

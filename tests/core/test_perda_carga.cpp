@@ -6,6 +6,7 @@
 #include "hydraulics/Expressao.h"
 #include "hydraulics/PerdaCarga.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QSqlQuery>
 #include <cmath>
@@ -333,7 +334,7 @@ TEST(Expressao, Erros)
 // ---------------------------------------------------------------------------------------------
 // Tables, on each database
 
-class PerdaCargaBanco : public ::testing::TestWithParam<std::string> {};
+class PerdaCargaBanco : public teste::TesteBanco {};
 
 TEST_P(PerdaCargaBanco, TabelasECatalogoDeDemonstracao)
 {

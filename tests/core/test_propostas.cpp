@@ -5,6 +5,7 @@
 #include "proposals/Consulta.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAcesso{"", "12", "12", "12", false}, CasoAcesso{"C", "", "12", "12", false},
         CasoAcesso{"O", "", "12", "12", false}));
 
-class Propostas : public ::testing::TestWithParam<std::string> {};
+class Propostas : public teste::TesteBanco {};
 
 TEST_P(Propostas, CondicaoSqlConcordaComOPredicado)
 {

@@ -1,13 +1,16 @@
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 #include "translation/RotuloRelatorio.h"
 
 #include <gtest/gtest.h>
 
 using namespace vortiga;
 
-TEST(Relatorio, TraduzRotulosERemoveGemeos)
+class Relatorio : public teste::TesteBanco {};
+
+TEST_P(Relatorio, TraduzRotulosERemoveGemeos)
 {
-    teste::BancoTeste b;
+    teste::BancoTeste b(GetParam());
     QObject relatorio;
     auto* titulo = new RotuloRelatorio(&relatorio, "lblTitulo", "Idioma");
     new RotuloRelatorio(&relatorio, "TradNome", "Inglês");
@@ -21,3 +24,5 @@ TEST(Relatorio, TraduzRotulosERemoveGemeos)
         nomes << r->objectName();
     EXPECT_EQ(nomes, QStringList({"lblTitulo", "TRADNome"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bancos, Relatorio, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

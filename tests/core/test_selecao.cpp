@@ -2,6 +2,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -132,12 +133,16 @@ const Candidato* tamanho(const ResultadoSelecao& r, const QString& t)
     return nullptr;
 }
 
-class Selecao : public ::testing::Test {
+class Selecao : public teste::TesteBanco {
 protected:
-    teste::BancoTeste banco;
-    Fixture f{banco.db()};
+    teste::BancoTeste banco{teste::BancoTeste::Adiado{}};
+    Fixture f;
     void SetUp() override
     {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        f.db = banco.db();
         f.serie("TESTE-H", "H");
         f.construtivo("TESTE-H", "A", "S");
         f.tamanho("TESTE-H", "A", {160, 180, 200});
@@ -151,7 +156,7 @@ protected:
 
 } // namespace
 
-TEST_F(Selecao, PontoTipicoAceitaComDiametroRendimentoEPotencia)
+TEST_P(Selecao, PontoTipicoAceitaComDiametroRendimentoEPotencia)
 {
     const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "80", "45"));
     ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
@@ -182,7 +187,7 @@ TEST_F(Selecao, PontoTipicoAceitaComDiametroRendimentoEPotencia)
     EXPECT_EQ(r.aceitos().size(), 1u);
 }
 
-TEST_F(Selecao, TamanhoSemNPSHNuncaEAceito)
+TEST_P(Selecao, TamanhoSemNPSHNuncaEAceito)
 {
     const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "80", "45"));
     const Candidato* c = tamanho(r, "SEM-NPSH");
@@ -190,7 +195,7 @@ TEST_F(Selecao, TamanhoSemNPSHNuncaEAceito)
     EXPECT_EQ(c->estado, "F");
 }
 
-TEST_F(Selecao, RecusasPorLimite)
+TEST_P(Selecao, RecusasPorLimite)
 {
     struct Caso {
         const char* nome;
@@ -223,7 +228,7 @@ TEST_F(Selecao, RecusasPorLimite)
     }
 }
 
-TEST_F(Selecao, AlturaIgualAoMaiorRotorPassaUmMilimetroAcimaNao)
+TEST_P(Selecao, AlturaIgualAoMaiorRotorPassaUmMilimetroAcimaNao)
 {
     // The largest impeller's head at 80 m³/h exactly as the run's spline gives it.
     std::vector<Ponto> nos;
@@ -238,7 +243,7 @@ TEST_F(Selecao, AlturaIgualAoMaiorRotorPassaUmMilimetroAcimaNao)
     EXPECT_EQ(tamanho(r, "A")->estado, "F");
 }
 
-TEST_F(Selecao, SemFaixaDePressaoETemperaturaRecusa)
+TEST_P(Selecao, SemFaixaDePressaoETemperaturaRecusa)
 {
     EntradaSelecao e = ponto("TESTE-H", "80", "45");
     e.combMatl = "XX"; // a combination without bands
@@ -248,7 +253,7 @@ TEST_F(Selecao, SemFaixaDePressaoETemperaturaRecusa)
     EXPECT_TRUE(r.aceitos().empty());
 }
 
-TEST_F(Selecao, EntradaRuimNaoTocaOsCandidatosAnteriores)
+TEST_P(Selecao, EntradaRuimNaoTocaOsCandidatosAnteriores)
 {
     ASSERT_TRUE(executaSelecao(banco.db(), ponto("TESTE-H", "80", "45")).ok);
     const int antes = db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL").toInt();
@@ -283,14 +288,14 @@ TEST_F(Selecao, EntradaRuimNaoTocaOsCandidatosAnteriores)
     EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL").toInt(), antes);
 }
 
-TEST_F(Selecao, VirgulaDecimalEAceita)
+TEST_P(Selecao, VirgulaDecimalEAceita)
 {
     const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "80,0", "45,0"));
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(tamanho(r, "A")->estado, "T");
 }
 
-TEST_F(Selecao, PadraoAmericanoDaAMesmaBomba)
+TEST_P(Selecao, PadraoAmericanoDaAMesmaBomba)
 {
     const ResultadoSelecao si = executaSelecao(banco.db(), ponto("TESTE-H", "80", "45"));
     EntradaSelecao e = ponto("TESTE-H", QString::number(80 / 0.22712471, 'f', 6), QString::number(45 / 0.3048, 'f', 6));
@@ -307,7 +312,7 @@ TEST_F(Selecao, PadraoAmericanoDaAMesmaBomba)
     EXPECT_NEAR(b->npsh, a->npsh / 0.3048, 1e-6) << "NPSH in ft";
 }
 
-TEST_F(Selecao, RotacaoMenorEscalaAsCurvas)
+TEST_P(Selecao, RotacaoMenorEscalaAsCurvas)
 {
     // Typed 3450 rpm uses the 3500 rpm curves scaled by the affinity laws.
     EntradaSelecao e = ponto("TESTE-H", "80", "43");
@@ -330,7 +335,7 @@ TEST_F(Selecao, RotacaoMenorEscalaAsCurvas)
     EXPECT_EQ(tamanho(acima, "A")->estado, "F");
 }
 
-TEST_F(Selecao, OutrosUsuariosNaoSaoApagados)
+TEST_P(Selecao, OutrosUsuariosNaoSaoApagados)
 {
     db::exec(banco.db(), "INSERT INTO TEMPORAL (LOGIN_USUARIO, MODELO, TAMANHO, ROTACAO, DIAM_ROTOR_INTERNO, ESTADO) "
                          "VALUES ('Outro', 'TESTE-H', 'A', 3500, 180, 'T')");
@@ -362,7 +367,7 @@ TEST(SelecaoRegras, LimiteDeVelocidadePerifericaPorMaterial)
         EXPECT_EQ(limiteVelocidadePeriferica(c.material, c.modelo), c.limite) << c.material << " " << c.modelo;
 }
 
-TEST_F(Selecao, RendimentoAbaixoDoPrimeiroPontoEProporcional)
+TEST_P(Selecao, RendimentoAbaixoDoPrimeiroPontoEProporcional)
 {
     const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "10", "55"));
     ASSERT_TRUE(r.ok);
@@ -376,7 +381,7 @@ TEST_F(Selecao, RendimentoAbaixoDoPrimeiroPontoEProporcional)
     EXPECT_EQ(a->rendimento, std::trunc(etaUp - w * (etaUp - etaLo)));
 }
 
-TEST_F(Selecao, ReducaoDeRendimentoPorLarguraDeSolidos)
+TEST_P(Selecao, ReducaoDeRendimentoPorLarguraDeSolidos)
 {
     const double base = tamanho(executaSelecao(banco.db(), ponto("TESTE-H", "80", "45")), "A")->rendimento;
     const struct { double largura, perda; } casos[] = {{12, 3}, {13, 1.5}, {15, 1.5}, {16, 0}, {20, 0}};
@@ -399,7 +404,7 @@ TEST(SelecaoRegras, VelocidadePerifericaNoLimite)
         EXPECT_EQ(velocidadePerifericaAceita(c.u, c.material, c.modelo), c.aceita) << c.u << " " << c.material;
 }
 
-TEST_F(Selecao, RotorNaoRebaixavelComLimiteDe15Metros)
+TEST_P(Selecao, RotorNaoRebaixavelComLimiteDe15Metros)
 {
     f.serie("TORVEGOLT TESTE", "H");
     f.construtivo("TORVEGOLT TESTE", "T1", "N", 20, 0, 20.0);
@@ -427,7 +432,7 @@ TEST_F(Selecao, RotorNaoRebaixavelComLimiteDe15Metros)
     }
 }
 
-TEST_F(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
+TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
 {
     f.serie("TESTE-V", "V");
     f.construtivo("TESTE-V", "V1", "S");
@@ -475,9 +480,11 @@ TEST_F(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
     }
 }
 
-TEST(SelecaoDemo, PontoTipicoNoCatalogoDemo)
+class SelecaoDemo : public teste::TesteBanco {};
+
+TEST_P(SelecaoDemo, PontoTipicoNoCatalogoDemo)
 {
-    teste::BancoTeste banco;
+    teste::BancoTeste banco(GetParam());
     EntradaSelecao e = ponto("WQB-ETA", "100", "50");
     const ResultadoSelecao r = executaSelecao(banco.db(), e);
     ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
@@ -514,9 +521,9 @@ TEST(SelecaoDemo, PontoTipicoNoCatalogoDemo)
         EXPECT_EQ(c.freq, 50);
 }
 
-TEST(SelecaoDemo, CadaFamiliaDoCatalogoDemoSeleciona)
+TEST_P(SelecaoDemo, CadaFamiliaDoCatalogoDemoSeleciona)
 {
-    teste::BancoTeste banco;
+    teste::BancoTeste banco(GetParam());
     // A duty point inside each family's range; the run must finish and accept at least one size.
     const struct { const char* modelo; const char* vazao; const char* altura; const char* rotacao; } casos[] = {
         {"WQB-VT", "40", "70", "3500"},   {"ZOQ", "200", "15", "880"}, {"WQB-DRENO", "60", "15", "3500"},
@@ -543,3 +550,6 @@ TEST(SelecaoDemo, CadaFamiliaDoCatalogoDemoSeleciona)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bancos, Selecao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+INSTANTIATE_TEST_SUITE_P(Bancos, SelecaoDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

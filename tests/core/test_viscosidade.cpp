@@ -2,11 +2,13 @@
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
 #include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 
 #include <QSqlQuery>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,21 +50,33 @@ const FatoresCorrecao kSemCorrecao{1, 1, 1, 0, 0, 0, 1};
 
 } // namespace
 
-class Viscosidade : public ::testing::Test {
+// The charts are only read: one database per backend serves every test of the suite.
+class Viscosidade : public teste::TesteBanco {
 protected:
-    static void SetUpTestSuite() { banco_ = std::make_unique<BancoTeste>(); }
-    static void TearDownTestSuite() { banco_.reset(); }
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        std::unique_ptr<BancoTeste>& b = bancos_[GetParam()];
+        if (!b)
+            b = std::make_unique<BancoTeste>(GetParam(), true, QString::fromStdString("viscosidade_" + GetParam()));
+        banco_ = b.get();
+    }
+    static void TearDownTestSuite()
+    {
+        banco_ = nullptr;
+        bancos_.clear();
+    }
     static QSqlDatabase db() { return banco_->db(); }
     static FatoresCorrecao le(const char* unidade, double m, double m3h, double visc)
     {
         return Correcao_Viscosidade(db(), QString::fromLatin1(unidade), m, m3h, visc);
     }
-    static std::unique_ptr<BancoTeste> banco_;
+    static inline std::map<std::string, std::unique_ptr<BancoTeste>> bancos_;
+    static inline BancoTeste* banco_ = nullptr;
 };
 
-std::unique_ptr<BancoTeste> Viscosidade::banco_;
-
-TEST_F(Viscosidade, ForaDasFaixasNaoCorrige)
+TEST_P(Viscosidade, ForaDasFaixasNaoCorrige)
 {
     struct Caso {
         const char* nome;
@@ -88,7 +102,7 @@ TEST_F(Viscosidade, ForaDasFaixasNaoCorrige)
         EXPECT_EQ(le(c.unidade, c.altura, c.vazao, c.visc), kSemCorrecao) << c.nome;
 }
 
-TEST_F(Viscosidade, ExemploDeSelecaoDaNormaHidraulica)
+TEST_P(Viscosidade, ExemploDeSelecaoDaNormaHidraulica)
 {
     // 110 m3/h (484 gpm) at 77 m (253 ft) with 120 cSt: C_Q 0.94, C_eta 0.74, C_H 0.94.
     const FatoresCorrecao f = le("cSt", 77, 110, 120);
@@ -101,7 +115,7 @@ TEST_F(Viscosidade, ExemploDeSelecaoDaNormaHidraulica)
     EXPECT_NEAR(f[6], 100 * std::log10(correlacao(110 * kGpm, 77 * kFt, 120).B), 0.1);
 }
 
-TEST_F(Viscosidade, LimiteDeVazaoEntreAsCartas)
+TEST_P(Viscosidade, LimiteDeVazaoEntreAsCartas)
 {
     // 6 cSt gives an abscissa near 31: chart 1 ignores the head correction there, chart 2
     // does not. 22.7117 m3/h is 99.9996 gpm (chart 1), 22.72 m3/h is 100.04 gpm (chart 2).
@@ -115,7 +129,7 @@ TEST_F(Viscosidade, LimiteDeVazaoEntreAsCartas)
     EXPECT_NEAR(c2[2], c2[0], 1e-6);
 }
 
-TEST_F(Viscosidade, Carta1IgnoraAlturaAte37)
+TEST_P(Viscosidade, Carta1IgnoraAlturaAte37)
 {
     // 95 gpm at 8 ft; the abscissa grows with the viscosity and crosses 37 near 11 cSt.
     const double vazao = 95 / kGpm, altura = 8 / kFt;
@@ -136,7 +150,7 @@ TEST_F(Viscosidade, Carta1IgnoraAlturaAte37)
     EXPECT_TRUE(acima);
 }
 
-TEST_F(Viscosidade, PontoSobreAsLinhasDaCartaReproduzACorrelacao)
+TEST_P(Viscosidade, PontoSobreAsLinhasDaCartaReproduzACorrelacao)
 {
     // Head, flow and viscosity exactly on stored lines: no interpolation error is left, so the
     // abscissa is 100 * log10(B) to rounding.
@@ -157,7 +171,7 @@ TEST_F(Viscosidade, PontoSobreAsLinhasDaCartaReproduzACorrelacao)
     EXPECT_GT(std::abs(f[6] - 100 * std::log10(correlacao(51, 90, 100).B)), 1e-6);
 }
 
-TEST_F(Viscosidade, SsuEntreLinhasDaTabelaEhInterpolado)
+TEST_P(Viscosidade, SsuEntreLinhasDaTabelaEhInterpolado)
 {
     const double vazao = 300 / kGpm, altura = 120 / kFt;
     for (double ssu : {47.0, 42.5, 137.5, 1234.0, 10000.0}) {
@@ -179,7 +193,7 @@ TEST_F(Viscosidade, SsuEntreLinhasDaTabelaEhInterpolado)
     EXPECT_NEAR(db::scalar(db(), "SELECT CST FROM VISCOSIDADE_SSU WHERE SSU = ?", {100.0}).toDouble(), 20.65, 1e-9);
 }
 
-TEST_F(Viscosidade, LeituraConcordaComACorrelacao)
+TEST_P(Viscosidade, LeituraConcordaComACorrelacao)
 {
     struct Grade {
         int carta;
@@ -213,7 +227,7 @@ TEST_F(Viscosidade, LeituraConcordaComACorrelacao)
     RecordProperty("maior_desvio_relativo", std::to_string(pior));
 }
 
-TEST_F(Viscosidade, FatoresCaemComAViscosidade)
+TEST_P(Viscosidade, FatoresCaemComAViscosidade)
 {
     struct Ponto {
         double gpm, ft;
@@ -236,7 +250,7 @@ TEST_F(Viscosidade, FatoresCaemComAViscosidade)
     }
 }
 
-TEST_F(Viscosidade, CurvasDeCorrecaoGravadasEmOrdem)
+TEST_P(Viscosidade, CurvasDeCorrecaoGravadasEmOrdem)
 {
     const char* curvas[] = {"SELECT COR_VAZAO1_Q, COR_VAZAO1_Y FROM COR_VAZAO1",
                             "SELECT COR_REND1_Q, COR_REND1_Y FROM COR_REND1",
@@ -280,3 +294,5 @@ TEST_F(Viscosidade, CurvasDeCorrecaoGravadasEmOrdem)
         EXPECT_GE(n, 2) << sql;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bancos, Viscosidade, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -189,6 +189,7 @@ private slots:
     void listas()
     {
         QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
         banco.reset();
         banco = std::make_unique<teste::BancoTeste>(backend);
         // A model with a curve header but no points is not offered.

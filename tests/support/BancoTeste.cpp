@@ -3,74 +3,336 @@
 #include "db/Sql.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace vortiga::teste {
 
-std::vector<std::string> backends()
-{
-    std::vector<std::string> b{"sqlite"};
-    const char* host = std::getenv("PGHOST");
-    const char* off = std::getenv("VORTIGA_TEST_PG");
-    if (host && *host && !(off && std::string(off) == "0"))
-        b.push_back("postgres");
-    return b;
-}
+namespace {
 
-static QString env(const char* nome, const char* padrao)
+QString env(const char* nome, const char* padrao = "")
 {
     const char* v = std::getenv(nome);
     return QString::fromLocal8Bit(v && *v ? v : padrao);
 }
 
-// Test programs run side by side on one server: each process works in a database of its own,
-// created (afresh) from the configured one the first time the process needs it.
-static QString bancoDoProcesso(const db::AliasConfig& base)
+bool postgresDesligado()
 {
-    static QString nome;
-    if (!nome.isEmpty())
-        return nome;
-    const QString proprio = base.database + QStringLiteral("_p") + QString::number(QCoreApplication::applicationPid());
-    db::AliasConfig cfg = base;
-    cfg.alias = QStringLiteral("teste_criacao");
+    return env("VORTIGA_TEST_PG") == QLatin1String("0");
+}
+
+// A database name as an SQL identifier.
+QString identificador(const QString& nome)
+{
+    return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// ---------------------------------------------------------------------------------------------
+// The per-process templates: the migrated demo database is built once and copied for each test.
+
+// Folder of the templates of this process, removed when the process ends.
+QTemporaryDir& pastaModelos()
+{
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+// Data folder the templates were migrated with; its contents are copied beside each database.
+QString pastaDadosModelo()
+{
+    return pastaModelos().filePath(QStringLiteral("dados"));
+}
+
+db::OpcoesCarga opcoesModelo()
+{
+    db::OpcoesCarga o;
+    o.pastaDados = pastaDadosModelo();
+    return o;
+}
+
+// Copies the files and folders under `de` into `para`.
+void copiaPasta(const QString& de, const QString& para)
+{
+    const QDir origem(de);
+    QDirIterator it(de, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString destino = QDir(para).filePath(origem.relativeFilePath(info.filePath()));
+        if (info.isDir())
+            QDir().mkpath(destino);
+        else if (!QFile::copy(info.filePath(), destino))
+            throw std::runtime_error("cannot copy " + info.filePath().toStdString() + " to " + destino.toStdString());
+    }
+}
+
+// The installation row keeps folders made inside the data folder of the template: they are moved
+// to the folder of the test's database.
+void mudaPastas(const QSqlDatabase& d, const QString& para)
+{
+    const QString de = pastaDadosModelo();
+    struct Linha {
+        QString nome, rtf, rtfEst;
+    };
+    std::vector<Linha> linhas;
+    {
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT NOME_FANTASIA, PASTA_RTF, PASTA_RTF_EST FROM INSTALACAO"));
+        while (q.next())
+            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    }
+    const auto muda = [&](const QString& pasta) {
+        return pasta.startsWith(de) ? para + pasta.mid(de.size()) : pasta;
+    };
+    for (const Linha& l : linhas)
+        db::exec(d, QStringLiteral("UPDATE INSTALACAO SET PASTA_RTF = ?, PASTA_RTF_EST = ? WHERE NOME_FANTASIA = ?"),
+                 {muda(l.rtf), muda(l.rtfEst), l.nome});
+}
+
+// Migrates the database of `cfg` with the template options; the connection is closed after.
+void migraModelo(const db::AliasConfig& cfg, bool sqlite)
+{
     const db::OpenResult r = db::openAlias(cfg);
     if (!r.ok)
         throw std::runtime_error(r.message.toStdString());
-    {
-        const QSqlDatabase d = QSqlDatabase::database(cfg.alias);
-        db::exec(d, QStringLiteral("DROP DATABASE IF EXISTS ") + proprio + QStringLiteral(" WITH (FORCE)"));
-        db::exec(d, QStringLiteral("CREATE DATABASE ") + proprio);
+    try {
+        db::atualizaBanco(db::database(cfg.alias), opcoesModelo());
+        // The copies are whole without the journal beside them.
+        if (sqlite)
+            db::exec(db::database(cfg.alias), QStringLiteral("PRAGMA journal_mode = DELETE"));
+    } catch (...) {
+        db::closeAlias(cfg.alias);
+        throw;
     }
     db::closeAlias(cfg.alias);
-    nome = proprio;
-    return nome;
+}
+
+// The migrated SQLite template, built at its first use.
+QString arquivoModeloSqlite()
+{
+    static QString arquivo;
+    if (!arquivo.isEmpty())
+        return arquivo;
+    if (!pastaModelos().isValid())
+        throw std::runtime_error("no temporary folder for the test databases");
+    db::AliasConfig cfg;
+    cfg.alias = QStringLiteral("teste_modelo_sqlite");
+    cfg.file = pastaModelos().filePath(QStringLiteral("modelo.db"));
+    QFile::remove(cfg.file);
+    migraModelo(cfg, true);
+    arquivo = cfg.file;
+    return arquivo;
+}
+
+// Name of the running test program, for the marker files.
+QString programa()
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return exe.isEmpty() ? QStringLiteral("teste") : QFileInfo(exe).fileName();
+}
+
+// With VORTIGA_TEST_PG_MARCAS set, each database a test opened on the server is written to a
+// file of that folder, so that scripts/test can tell that the PostgreSQL tests did run.
+void marcaPostgres(const QString& banco)
+{
+    const QString pasta = env("VORTIGA_TEST_PG_MARCAS");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    QFile f(QDir(pasta).filePath(QStringLiteral("%1.%2").arg(programa()).arg(QCoreApplication::applicationPid())));
+    if (f.open(QIODevice::Append | QIODevice::Text))
+        f.write((banco + QLatin1Char('\n')).toUtf8());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The PostgreSQL server of the tests. Test programs run side by side on one server: each process
+// works in databases of its own, named after PGDATABASE and the process id.
+
+class Servidor {
+public:
+    static Servidor& instancia()
+    {
+        static Servidor s;
+        return s;
+    }
+
+    QString motivo() const { return motivo_; }
+
+    // A new database under `alias`: a copy of the migrated template, or an empty one.
+    db::AliasConfig novoBanco(const QString& alias, bool criar)
+    {
+        if (criar && modelo_.isEmpty())
+            criaModelo();
+        const QString nome = prefixo_ + QLatin1Char('_') + QString::number(++contador_);
+        QString sql = QStringLiteral("CREATE DATABASE ") + identificador(nome);
+        if (criar) {
+            sql += QStringLiteral(" TEMPLATE ") + identificador(modelo_);
+            // Copying the files at once is much faster than logging every block of so small a template.
+            if (versao_ >= 150000)
+                sql += QStringLiteral(" STRATEGY FILE_COPY");
+        }
+        apaga(nome);
+        db::exec(admin(), sql);
+        db::AliasConfig cfg = base_;
+        cfg.alias = alias;
+        cfg.database = nome;
+        return cfg;
+    }
+
+    void apaga(const QString& nome)
+    {
+        db::exec(admin(), QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(nome) + QStringLiteral(" WITH (FORCE)"));
+    }
+
+private:
+    Servidor()
+    {
+        if (postgresDesligado()) {
+            motivo_ = QStringLiteral("PostgreSQL tests switched off (VORTIGA_TEST_PG=0)");
+            return;
+        }
+        if (env("PGHOST").isEmpty()) {
+            motivo_ = QStringLiteral("PGHOST is not set (scripts/test starts a server for the tests)");
+            return;
+        }
+        base_.alias = QStringLiteral("teste_servidor");
+        base_.driver = QStringLiteral("QPSQL");
+        base_.host = env("PGHOST", "127.0.0.1");
+        base_.port = env("PGPORT", "5432").toInt();
+        base_.user = env("PGUSER", "postgres");
+        base_.database = env("PGDATABASE", "vortiga_test");
+        const db::OpenResult r = db::openAlias(base_);
+        if (!r.ok) {
+            motivo_ = QStringLiteral("the server of the tests cannot be reached: ") + r.message;
+            db::closeAlias(base_.alias);
+            return;
+        }
+        versao_ = db::scalar(admin(), QStringLiteral("SHOW server_version_num")).toInt();
+        prefixo_ = base_.database + QStringLiteral("_p") + QString::number(QCoreApplication::applicationPid());
+    }
+
+    QSqlDatabase admin() const { return db::database(base_.alias); }
+
+    void criaModelo()
+    {
+        const QString nome = prefixo_ + QStringLiteral("_modelo");
+        apaga(nome);
+        db::exec(admin(), QStringLiteral("CREATE DATABASE ") + identificador(nome));
+        db::AliasConfig cfg = base_;
+        cfg.alias = QStringLiteral("teste_modelo_postgres");
+        cfg.database = nome;
+        try {
+            migraModelo(cfg, false);
+        } catch (...) {
+            apaga(nome);
+            throw;
+        }
+        modelo_ = nome;
+        // Form tests: while the application still has the server's driver loaded.
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { instancia().encerra(); });
+        else
+            std::atexit([] { instancia().encerra(); });
+    }
+
+    // At the end of the program: the template goes, and the connection with it.
+    void encerra()
+    {
+        try {
+            if (!modelo_.isEmpty())
+                apaga(modelo_);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "test template database not dropped: %s\n", e.what());
+        }
+        modelo_.clear();
+        db::closeAlias(base_.alias);
+    }
+
+    db::AliasConfig base_;
+    QString motivo_;
+    QString prefixo_;
+    QString modelo_;
+    int versao_ = 0;
+    int contador_ = 0;
+};
+
+} // namespace
+
+std::vector<std::string> backends()
+{
+    return {"sqlite", "postgres"};
+}
+
+QString motivoIndisponivel(const std::string& backend)
+{
+    if (backend == "sqlite")
+        return {};
+    if (backend == "postgres")
+        return Servidor::instancia().motivo();
+    return QStringLiteral("unknown test backend \"%1\"").arg(QString::fromStdString(backend));
+}
+
+bool postgresExigido()
+{
+    return env("VORTIGA_TEST_PG_REQUIRED") == QLatin1String("1") && !postgresDesligado();
+}
+
+Impedimento impedimento(const std::string& backend)
+{
+    const QString motivo = motivoIndisponivel(backend);
+    if (motivo.isEmpty())
+        return {};
+    if (backend != "postgres")
+        return {motivo, true};
+    if (postgresExigido())
+        return {QStringLiteral("PostgreSQL is required (VORTIGA_TEST_PG_REQUIRED=1) but cannot be used: ") + motivo, true};
+    return {QStringLiteral("PostgreSQL not available: ") + motivo, false};
 }
 
 BancoTeste::BancoTeste(const std::string& backend, bool criar, const QString& alias) : alias_(alias)
 {
-    cfg_.alias = alias;
+    abre(backend, criar);
+}
+
+BancoTeste::BancoTeste(Adiado, const QString& alias) : alias_(alias)
+{
+}
+
+void BancoTeste::abre(const std::string& backend, bool criar)
+{
+    fecha();
+    const QString motivo = motivoIndisponivel(backend);
+    if (!motivo.isEmpty())
+        throw std::runtime_error(motivo.toStdString());
+    if (!dir_.isValid())
+        throw std::runtime_error("no temporary folder for the test database");
     if (backend == "postgres") {
-        cfg_.driver = QStringLiteral("QPSQL");
-        cfg_.host = env("PGHOST", "127.0.0.1");
-        cfg_.port = env("PGPORT", "5432").toInt();
-        cfg_.user = env("PGUSER", "postgres");
-        cfg_.database = env("PGDATABASE", "vortiga_test");
-        cfg_.database = bancoDoProcesso(cfg_);
+        cfg_ = Servidor::instancia().novoBanco(alias_, criar);
     } else {
+        cfg_ = db::AliasConfig{};
+        cfg_.alias = alias_;
         cfg_.file = dir_.filePath(QStringLiteral("vortiga.db"));
+        QFile::remove(cfg_.file);
+        if (criar && !QFile::copy(arquivoModeloSqlite(), cfg_.file))
+            throw std::runtime_error("cannot copy the template database to " + cfg_.file.toStdString());
     }
+    aberto_ = true;
     const db::OpenResult r = db::openAlias(cfg_);
-    if (!r.ok)
+    if (!r.ok) {
+        fecha();
         throw std::runtime_error(r.message.toStdString());
-    if (cfg_.isServer()) {
-        db::exec(db(), QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE"));
-        db::exec(db(), QStringLiteral("CREATE SCHEMA public"));
     }
-    if (criar)
-        db::atualizaBanco(db(), opcoes());
+    if (criar) {
+        copiaPasta(pastaDadosModelo(), dir_.path());
+        mudaPastas(db(), dir_.path());
+    }
+    if (cfg_.isServer())
+        marcaPostgres(cfg_.database);
 }
 
 db::OpcoesCarga BancoTeste::opcoes() const
@@ -87,9 +349,23 @@ void BancoTeste::reabre()
         throw std::runtime_error(r.message.toStdString());
 }
 
+void BancoTeste::fecha()
+{
+    if (!aberto_)
+        return;
+    aberto_ = false;
+    db::closeAlias(alias_);
+    if (cfg_.isServer())
+        Servidor::instancia().apaga(cfg_.database);
+}
+
 BancoTeste::~BancoTeste()
 {
-    db::closeAlias(alias_);
+    try {
+        fecha();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "test database not dropped: %s\n", e.what());
+    }
 }
 
 } // namespace vortiga::teste

@@ -1,6 +1,9 @@
 #pragma once
-// Test databases: a fresh SQLite file in a temporary folder, or a fresh schema on the
-// PostgreSQL server named by PGHOST/PGPORT/PGUSER/PGDATABASE when that is set.
+// Test databases: a fresh SQLite file in a temporary folder, or a fresh database on the
+// PostgreSQL server named by PGHOST/PGPORT/PGUSER/PGDATABASE.
+//
+// The demo database (schema, demo catalogue, dictionary) is built once per test program: SQLite
+// copies a template file, PostgreSQL creates each database from a template database.
 #include "db/Connection.h"
 #include "db/Schema.h"
 
@@ -12,16 +15,44 @@
 
 namespace vortiga::teste {
 
-// "sqlite" always; "postgres" when a test server is configured in the environment.
+// Every backend the database tests run on: "sqlite" and "postgres". Whether a backend can be
+// used in this run is told by motivoIndisponivel().
 std::vector<std::string> backends();
 
-// Senha of the built-in user in test databases (fewer iterations are not used: the seed is real).
+// Why `backend` cannot be used in this run, for the skip or failure message; empty when it can.
+// PostgreSQL needs PGHOST and a server that answers; VORTIGA_TEST_PG=0 switches it off.
+QString motivoIndisponivel(const std::string& backend);
+
+// VORTIGA_TEST_PG_REQUIRED=1 (set by scripts/test): a PostgreSQL test that cannot run fails
+// instead of being skipped. VORTIGA_TEST_PG=0 still switches PostgreSQL off.
+bool postgresExigido();
+
+// What stops a test on `backend` in this run: nothing (empty text), a reason to skip it, or a
+// reason to fail it (PostgreSQL required, or an unknown backend).
+struct Impedimento {
+    QString texto;
+    bool falha = false;
+    bool vazio() const { return texto.isEmpty(); }
+};
+Impedimento impedimento(const std::string& backend);
+
+// A database for one test; closed (and on the server dropped) when the object goes.
 class BancoTeste {
 public:
-    // Opens a new, empty database under `alias`; `criar` runs the migrations on it.
+    // Opens a new database under `alias`: with `criar`, a copy of the migrated demo database;
+    // without, an empty one. Throws std::runtime_error when the backend cannot be used.
     explicit BancoTeste(const std::string& backend = "sqlite", bool criar = true,
                         const QString& alias = db::kAliasVortiga);
+
+    // Opened later by abre(): for fixtures that first check whether the backend can be used.
+    struct Adiado {};
+    explicit BancoTeste(Adiado, const QString& alias = db::kAliasVortiga);
+    void abre(const std::string& backend = "sqlite", bool criar = true);
+
     ~BancoTeste();
+    BancoTeste(const BancoTeste&) = delete;
+    BancoTeste& operator=(const BancoTeste&) = delete;
+
     QSqlDatabase db() const { return db::database(alias_); }
     QString pasta() const { return dir_.path(); }
     db::AliasConfig config() const { return cfg_; }
@@ -29,9 +60,12 @@ public:
     void reabre();
 
 private:
+    void fecha();
+
     QTemporaryDir dir_;
     QString alias_;
     db::AliasConfig cfg_;
+    bool aberto_ = false;
 };
 
 } // namespace vortiga::teste

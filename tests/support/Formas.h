@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the form tests.
 #include "selection/ContextoSelecao.h"
+#include "support/BancoTeste.h"
 #include "ui/Mensagens.h"
 
 #include <QCoreApplication>
@@ -31,3 +32,14 @@ inline void gravaMensagens(Mensagens& destino)
 }
 
 } // namespace vortiga::teste
+
+// In a Qt Test function: skips it (or the data row) when `backend` cannot be used in this run, or
+// fails it when PostgreSQL is required.
+#define EXIGE_BANCO(backend)                                                                                           \
+    do {                                                                                                               \
+        const vortiga::teste::Impedimento impedimento_ = vortiga::teste::impedimento(backend);                         \
+        if (impedimento_.falha)                                                                                        \
+            QFAIL(qPrintable(impedimento_.texto));                                                                     \
+        if (!impedimento_.vazio())                                                                                     \
+            QSKIP(qPrintable(impedimento_.texto));                                                                     \
+    } while (false)
