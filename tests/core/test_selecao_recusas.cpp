@@ -3,7 +3,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Rotacao.h"
 #include "hydraulics/Selecao.h"
-#include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
 #include "translation/Dicionario.h"
 
 #include <gtest/gtest.h>
@@ -290,9 +290,16 @@ TEST(SelecaoRecusas, CurvaDeProjetoPassaPeloPontoDeTrabalho)
 
 // --- on the demo catalogue --------------------------------------------------------------------
 
-class SelecaoRecusasBanco : public ::testing::TestWithParam<std::string> {
+class SelecaoRecusasBanco : public teste::TesteBanco {
 protected:
-    teste::BancoTeste banco{GetParam()};
+    teste::BancoTeste banco{teste::BancoTeste::Adiado{}};
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+    }
 
     static EntradaSelecao ponto(const QString& vazao, const QString& altura)
     {
@@ -410,5 +417,4 @@ TEST_P(SelecaoRecusasBanco, MotivosEMensagensTraduzidos)
     EXPECT_NE(ingles, aviso.texto());
 }
 
-INSTANTIATE_TEST_SUITE_P(Bancos, SelecaoRecusasBanco, ::testing::ValuesIn(teste::backends()),
-                         [](const auto& i) { return i.param; });
+INSTANTIATE_TEST_SUITE_P(Bancos, SelecaoRecusasBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
