@@ -19,13 +19,7 @@ TPasswordDlg1::TPasswordDlg1(QWidget* pai) : QDialog(pai)
     UserName->setObjectName(QStringLiteral("UserName"));
     Password = new QLineEdit(this);
     Password->setObjectName(QStringLiteral("Password"));
-    Password->setEchoMode(QLineEdit::Password);
-    // Typed letters become capitals.
-    connect(Password, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int pos = Password->cursorPosition();
-        Password->setText(t.toUpper());
-        Password->setCursorPosition(pos);
-    });
+    Password->setEchoMode(QLineEdit::Password); // the password goes to the check exactly as typed
     auto* Label2 = new QLabel(QStringLiteral("&Nome de Usuário / User Name"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setBuddy(UserName);

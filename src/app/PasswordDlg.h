@@ -1,5 +1,5 @@
 #pragma once
-// The login dialog: user name and password (typed letters become capitals).
+// The login dialog: user name and password, both returned exactly as typed.
 #include <QDialog>
 
 class QLineEdit;

@@ -130,9 +130,13 @@ bool TTela_Inicio::FormShow()
     if (!banco.isOpen()) {
         db::OpcoesCarga opcoes;
         opcoes.pastaDados = db::dataDir();
-        opcoes.usuario = cfg.usuarioPadrao;
-        opcoes.senha = cfg.senhaPadrao;
         const db::AliasConfig alias = db::readAlias(db::kAliasVortiga);
+        // The built-in login of the settings file seeds the embedded database only; a server's
+        // first user is the database user who creates the schema.
+        if (!alias.isServer()) {
+            opcoes.usuario = cfg.usuarioPadrao;
+            opcoes.senha = cfg.senhaPadrao;
+        }
         auto pedeSenha = [this, &alias](QString& senha) {
             bool ok = false;
             senha = QInputDialog::getText(this, QStringLiteral("Vortiga"),

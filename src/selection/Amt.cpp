@@ -512,6 +512,8 @@ void TfAmt::mostraErro(const db::DbError& e)
 {
     if (const auto* g = dynamic_cast<const FalhaGravacao*>(&e))
         ui::erro(this, g->mensagem(ui::tr_(g->modelo)));
+    else if (const auto* r = dynamic_cast<const propostas::AlteracaoRecusada*>(&e))
+        ui::erro(this, r->mensagem([](const QString& t) { return ui::tr_(t); }));
     else
         ui::erro(this, e.message());
 }
@@ -970,7 +972,7 @@ void TfAmt::btnGravarClick()
     inst.tipoDesnivelSuccao = rgTipo_Desnivel_Succao->itemIndex() == 0 ? QStringLiteral("P") : QStringLiteral("N");
     inst.desnivelRecalque = *dr;
     inst.metodo = letraMetodo(metodo);
-    if (!protegido([&] { gravaInstalacao(db::database(), *c, inst); }))
+    if (!protegido([&] { gravaInstalacao(db::database(), propostas::autorDaSessao(), *c, inst); }))
         return;
     temInstalacao_ = true;
     Metodo_Atual = metodo;
@@ -1015,7 +1017,7 @@ void TfAmt::rgMetodoExit()
     const bool sim = ui::confirma(this, QStringLiteral("Confirma mudança do MÉTODO DE CÁLCULO ?"));
     perguntando = false;
     const std::optional<ChaveLinha> c = sim ? chave(true) : std::nullopt;
-    if (sim && c && protegido([&] { apagaDadosMetodo(db::database(), *c); })) {
+    if (sim && c && protegido([&] { apagaDadosMetodo(db::database(), propostas::autorDaSessao(), *c); })) {
         Metodo_Atual = novo;
         // What the old method showed is gone with its rows.
         {
@@ -1265,7 +1267,7 @@ void TfAmt::btnGravarCompClick()
     k.tipo = acessorio ? QStringLiteral("A") : QStringLiteral("T");
     k.quantidade = *quantidade;
     k.diametro = *d;
-    if (!protegido([&] { gravaComponente(db::database(), *c, k); }))
+    if (!protegido([&] { gravaComponente(db::database(), propostas::autorDaSessao(), *c, k); }))
         return;
     TelaCompFim();
 }
@@ -1280,7 +1282,7 @@ void TfAmt::btnExcluirCompClick()
     const std::optional<int> s = segmentoAtual();
     if (!c || !s)
         return;
-    if (!protegido([&] { excluiComponente(db::database(), *c, *s, cbComponente->currentText()); }))
+    if (!protegido([&] { excluiComponente(db::database(), propostas::autorDaSessao(), *c, *s, cbComponente->currentText()); }))
         return;
     TelaCompFim();
 }
@@ -1443,7 +1445,7 @@ bool TfAmt::CalcCurva()
             }
             curva[static_cast<size_t>(i)] = {i, *q, static_cast<double>(static_cast<float>(*h))};
         }
-        if (!protegido([&] { gravaCurva(banco, *c, curva); }))
+        if (!protegido([&] { gravaCurva(banco, propostas::autorDaSessao(), *c, curva); }))
             return false;
         curvaMarcada_ = true;
         eAmt->setText(eH_Perda[4]->text());
@@ -1473,7 +1475,7 @@ bool TfAmt::CalcCurva()
             mostraErroExpressao(erro);
             return false;
         }
-        if (!protegido([&] { gravaFormula(banco, *c, texto, *curva); }))
+        if (!protegido([&] { gravaFormula(banco, propostas::autorDaSessao(), *c, texto, *curva); }))
             return false;
         curvaMarcada_ = false;
         eAmt->setText(numeroGeral(*amt.valor));
@@ -1485,7 +1487,7 @@ bool TfAmt::CalcCurva()
     const bool ok = protegido([&] {
         const std::vector<ComponentePerda> linha = carregaComponentes(banco, *c);
         curva = m == MetodoTabela ? curvaTabela(banco, linha, Hgeo, *q) : curvaHazenWilliams(linha, Hgeo, *q);
-        gravaCurva(banco, *c, curva);
+        gravaCurva(banco, propostas::autorDaSessao(), *c, curva);
     });
     return ok;
 }

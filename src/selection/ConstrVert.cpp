@@ -239,10 +239,11 @@ void TfConstrVert::btnAvancarClick()
             return;
         }
         try {
-            const QSqlDatabase db = db::database();
-            db::Transaction t(db);
-            propostas::gravaConstrucaoVertical(db, s.Num_Proposta_Atual, s.Versao_Proposta_Atual, *linha, escolhas());
-            t.commit();
+            propostas::gravaConstrucaoVertical(db::database(), propostas::autorDaSessao(s), s.Num_Proposta_Atual,
+                                               s.Versao_Proposta_Atual, *linha, escolhas());
+        } catch (const propostas::AlteracaoRecusada& r) {
+            ui::erro(this, r.mensagem([](const QString& t) { return ui::tr_(t); }));
+            return;
         } catch (const db::DbError& e) {
             // The form stays open: nothing was written.
             ui::erro(this, ui::tr_(QStringLiteral("Os dados construtivos não foram gravados.")) + QStringLiteral("\n\n") +

@@ -603,6 +603,7 @@ propostas::LinhaSelecao TfEquipSelecionado::linhaParaGravar(const hidraulica::Ca
     const TfSelecaoEquip* duty = contexto_->fSelecaoEquip.data();
 
     propostas::LinhaSelecao l;
+    l.autor = propostas::autorDaSessao(s);
     l.numero = eNum_Proposta->text();
     l.versao = eVersao_Proposta->text();
     l.item = eLinha_Proposta->text();

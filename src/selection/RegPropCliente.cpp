@@ -140,8 +140,14 @@ void TfRegPropCliente::FormShow()
 {
     Sessao& s = sessao();
     eData->setText(QDate::currentDate().toString(kFormatoData));
+    // The login's own scratch proposal; a login that has not started a project yet has none.
     s.Num_Proposta_Atual = propostas::kNumProjeto;
-    s.Versao_Proposta_Atual = propostas::kVersaoProjeto;
+    try {
+        s.Versao_Proposta_Atual = propostas::versaoProjeto(db::database(), s.Usuario_Logado).value_or(QString());
+    } catch (const db::DbError& e) {
+        s.Versao_Proposta_Atual.clear();
+        ui::erro(this, e.message());
+    }
     s.Linha_Proposta_Atual = propostas::kLinhaProjeto;
     ui::Traduz_Form(this);
     if (eNome_Fantasia->isVisible())
@@ -170,9 +176,24 @@ void TfRegPropCliente::btnAvancarClick()
     p.data = QDate::fromString(eData->text(), kFormatoData);
     if (!p.data.isValid())
         p.data = QDate::currentDate();
+    const QSqlDatabase banco = db::database();
     QString problema;
+    QString versao;
     try {
-        problema = propostas::gravaProjeto(db::database(), p);
+        // The login's earlier project is replaced; its saved lines only when the user says so.
+        bool substitui = false;
+        if (const auto anterior = propostas::projetoAnterior(banco, s.Usuario_Logado); anterior && anterior->linhas > 0) {
+            const QString pergunta =
+                ui::tr_(QStringLiteral("O projeto anterior \"%1\" tem %2 linha(s) gravada(s), que serão apagadas. "
+                                       "Iniciar o novo projeto?"))
+                    .arg(anterior->nome, QString::number(anterior->linhas));
+            if (!ui::confirma(this, pergunta))
+                return; // nothing changes
+            substitui = true;
+        }
+        problema = propostas::gravaProjeto(banco, s.Usuario_Logado, p, substitui);
+        if (problema.isEmpty())
+            versao = propostas::versaoProjeto(banco, s.Usuario_Logado).value_or(QString());
     } catch (const db::DbError& e) {
         problema = e.message();
     }
@@ -189,13 +210,13 @@ void TfRegPropCliente::btnAvancarClick()
         return;
     }
     s.Num_Proposta_Atual = propostas::kNumProjeto;
-    s.Versao_Proposta_Atual = propostas::kVersaoProjeto;
+    s.Versao_Proposta_Atual = versao;
     s.Linha_Proposta_Atual = propostas::kLinhaProjeto;
     s.Status_Proposta_Atual = QStringLiteral("RE");
 
     ContextoSelecao* contexto = ContextoSelecao::cria(principal_.data());
-    contexto->fSelecaoEquip->abreParaProposta(propostas::kNumProjeto, propostas::kVersaoProjeto,
-                                              propostas::kLinhaProjeto, s.Status_Proposta_Atual, true);
+    contexto->fSelecaoEquip->abreParaProposta(propostas::kNumProjeto, versao, propostas::kLinhaProjeto,
+                                              s.Status_Proposta_Atual, true);
     close();
 }
 

@@ -34,10 +34,11 @@ QString original(QObject* o, const char* chave, const QString& atual)
     return atual;
 }
 
+// One form's translation: the dictionary kept for the connection, taken once for the whole form.
 struct Tradutor {
-    const QSqlDatabase& db;
+    std::shared_ptr<const Dicionario> dicionario;
     quint8 idioma;
-    QString operator()(const QString& t) const { return Traduz(db, t, idioma); }
+    QString operator()(const QString& t) const { return t.isEmpty() ? t : dicionario->traduz(t, idioma); }
 };
 
 void traduzMenu(QAction* acao, const Tradutor& t, int nivel)
@@ -90,7 +91,7 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
 {
     if (!form || !db.isOpen())
         return;
-    const Tradutor t{db, idioma};
+    const Tradutor t{Dicionario::daConexao(db), idioma};
     form->setWindowTitle(t(original(form, kOriginal, form->windowTitle())));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {

@@ -77,13 +77,32 @@ void insereSerie(const QSqlDatabase& db)
     insereRotor(db, 250, 50, 57, 999);
 }
 
+// The registered proposal of the line, with its unit standard (written when missing).
+void proposta(const QSqlDatabase& db, const ChaveLinha& chave, const QString& padrao = QStringLiteral("SI"))
+{
+    QSqlQuery u = db::exec(db, "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                           {padrao, chave.numero, chave.versao});
+    if (u.numRowsAffected() == 0)
+        db::exec(db, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_PADRAO_UNITARIO, STATUS) VALUES (?, ?, ?, 'RE')",
+                 {chave.numero, chave.versao, padrao});
+}
+
+// A user whose role reaches every proposal.
+const propostas::Autor kAdmin{QStringLiteral("Vortiga"), QStringLiteral("A"), QStringLiteral("1")};
+
+void gravaCurva(const QSqlDatabase& db, const ChaveLinha& chave, const hidraulica::CurvaSistema& c)
+{
+    proposta(db, chave);
+    hidraulica::gravaCurva(db, kAdmin, chave, c);
+}
+
 // The system curve 10 + 0.001 q² (or `base` + 0.001 q²) at 0, 30 .. 150 m³/h.
 void gravaSistema(const QSqlDatabase& db, const ChaveLinha& chave, double base = 10)
 {
     hidraulica::CurvaSistema c{};
     for (int i = 0; i < 6; ++i)
         c[static_cast<std::size_t>(i)] = {i, 30 * i, base + 0.001 * 900.0 * i * i};
-    hidraulica::gravaCurva(db, chave, c);
+    gravaCurva(db, chave, c);
 }
 
 const ChaveLinha kChave{QStringLiteral("T-ASSOC"), QStringLiteral("0"), 1};
@@ -92,8 +111,7 @@ const ChaveLinha kChave{QStringLiteral("T-ASSOC"), QStringLiteral("0"), 1};
 void insereLinha(const QSqlDatabase& db, const QString& padrao, const QString& tipoAssoc = "S", double viscosidade = 1,
                  double vazao = 100)
 {
-    db::exec(db, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_PADRAO_UNITARIO) VALUES (?, ?, ?)",
-             {kChave.numero, kChave.versao, padrao});
+    proposta(db, kChave, padrao);
     db::exec(db,
              "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, MODELO, TAMANHO, "
              "ROTACAO_NOMINAL, ROTACAO_CURVA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, TIPO_DATASHEET, NPSH_REQUERIDO, "
@@ -505,7 +523,7 @@ TEST_P(AssociacaoBanco, CurvaDoSistemaEmOrdemOuNenhuma)
     hidraulica::CurvaSistema plana{};
     for (int i = 0; i < 6; ++i)
         plana[static_cast<std::size_t>(i)] = {i, 0, 10.0};
-    hidraulica::gravaCurva(db(), ChaveLinha{kChave.numero, kChave.versao, 3}, plana);
+    gravaCurva(db(), ChaveLinha{kChave.numero, kChave.versao, 3}, plana);
     bool semVazoes = false;
     EXPECT_FALSE(carregaSistema(db(), ChaveLinha{kChave.numero, kChave.versao, 3}, &semVazoes));
     EXPECT_TRUE(semVazoes);

@@ -1,9 +1,11 @@
 // The database layer, the seed of a new database, login, rights and translation,
 // on SQLite and (when configured) on PostgreSQL.
 #include "auth/Login.h"
+#include "auth/Senha.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
+#include "install/Configuracao.h"
 #include "install/Instalacao.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 using namespace vortiga;
 using teste::BancoTeste;
@@ -32,11 +36,26 @@ TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
     EXPECT_TRUE(inst.pastaRtf.startsWith(b.pasta()));
     EXPECT_TRUE(inst.pastaRtfEst.startsWith(b.pasta()));
 
-    const QString senha = db::scalar(d, "SELECT SENHA_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = ?", {"Vortiga"}).toString();
-    EXPECT_FALSE(senha.isEmpty());
-    EXPECT_FALSE(senha.contains("Pz7Hv2c")) << "passwords are stored as hashes";
+    // One user holds every right: the built-in login with its password hash on SQLite; on the
+    // server the database user who created the schema, without a password of its own (the server
+    // checks it) and without the built-in name, which any server role of that name could take.
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1);
+    const auto usuario = db::first(d, "SELECT * FROM USUARIO WHERE LOGIN_USUARIO = ?", {b.login()});
+    ASSERT_TRUE(usuario.has_value()) << b.login().toStdString();
+    EXPECT_EQ(db::text(usuario, "CARGO_USUARIO"), "A");
+    EXPECT_EQ(db::text(usuario, "COD_USUARIO"), "1");
+    const QString senha = db::text(usuario, "SENHA_USUARIO");
+    if (b.config().isServer()) {
+        EXPECT_TRUE(senha.isEmpty());
+        EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO WHERE UPPER(LOGIN_USUARIO) = 'VORTIGA'").toInt(), 0);
+        EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PERMISSAO WHERE LOGIN_USUARIO <> ?", {b.login()}).toInt(), 0);
+    } else {
+        EXPECT_EQ(b.login(), "Vortiga");
+        EXPECT_FALSE(senha.isEmpty());
+        EXPECT_FALSE(senha.contains("Pz7Hv2c")) << "passwords are stored as hashes";
+    }
 
-    const QHash<int, bool> direitos = auth::direitos(d, "Vortiga");
+    const QHash<int, bool> direitos = auth::direitos(d, b.login());
     for (const Comando& c : comandos())
         EXPECT_TRUE(direitos.value(c.tag)) << c.objeto.toStdString();
 
@@ -76,6 +95,9 @@ TEST_P(Banco, LoginConfereSenhaComValoresLigados)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
+    if (b.config().isServer()) // the server's seed has no built-in login: the check itself is the same
+        db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, SENHA_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, ?, '1', 'A')",
+                 {"Vortiga", auth::hashSenha("Pz7Hv2c", 1000)});
     const auth::Usuario ok = auth::loginLocal(d, "Vortiga", "Pz7Hv2c");
     EXPECT_TRUE(ok.ok);
     EXPECT_EQ(ok.cargo, "A");
@@ -101,6 +123,12 @@ TEST_P(Banco, LoginDoServidorEOUsuarioDoBanco)
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     const QString usuario = db::scalar(d, "SELECT CURRENT_USER").toString();
+    // The user who created the schema is registered by the seed.
+    const auth::Usuario criador = auth::loginServidor(d);
+    EXPECT_TRUE(criador.ok);
+    EXPECT_EQ(criador.login, usuario);
+    EXPECT_EQ(criador.cargo, "A");
+    db::exec(d, "DELETE FROM USUARIO");
     EXPECT_FALSE(auth::loginServidor(d).ok) << "a database user without a USUARIO row";
     db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO, DEPTO_USUARIO) VALUES (?, '12', 'C', 'FIL')",
              {usuario.toUpper()});
@@ -115,8 +143,8 @@ TEST_P(Banco, DireitosPorTag)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    db::exec(d, "UPDATE PERMISSAO SET TIPO_PERMISSAO = 'F' WHERE LOGIN_USUARIO = ? AND ORDEM_TAG IN (0, 92)", {"Vortiga"});
-    const QHash<int, bool> direitos = auth::direitos(d, "Vortiga");
+    db::exec(d, "UPDATE PERMISSAO SET TIPO_PERMISSAO = 'F' WHERE LOGIN_USUARIO = ? AND ORDEM_TAG IN (0, 92)", {b.login()});
+    const QHash<int, bool> direitos = auth::direitos(d, b.login());
     EXPECT_FALSE(direitos.value(0, true));
     EXPECT_FALSE(direitos.value(92, true));
     EXPECT_TRUE(direitos.value(54));
@@ -128,6 +156,7 @@ TEST_P(Banco, Traduz)
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     db::exec(d, "INSERT INTO DICIONARIO (DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES) VALUES (?, ?, ?)", {"Texto de teste", "Texto ES", ""});
+    Dicionario::carrega(d); // the translations are read from memory, loaded at start and after an update
     const struct { const char* texto; int idioma; const char* esperado; } casos[] = {
         {"&Seleção", 0, "&Seleção"}, {"&Seleção", 1, "&Selección"}, {"&Seleção", 2, "&Selection"},
         {"&Seleção", 3, "&Seleção"}, {"&Seleção", 255, "&Seleção"},
@@ -178,6 +207,106 @@ TEST_P(Banco, TransacaoDesfazSemCommit)
     }
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1);
     EXPECT_THROW(db::exec(d, "SELECT * FROM TABELA_QUE_NAO_EXISTE"), db::DbError);
+}
+
+TEST_P(Banco, TransacaoNaoSeAninha)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    {
+        db::Transaction t(d);
+        EXPECT_TRUE(db::emTransacao(d));
+        db::exec(d, "DELETE FROM PADROES_UNITARIOS");
+        EXPECT_THROW(db::Transaction dentro(d), db::DbError);
+        EXPECT_THROW(db::Transaction dentro(d, db::Bloqueio::Esquema), db::DbError);
+        // The refused one neither committed nor ended the open one: its rollback undoes the delete.
+        EXPECT_TRUE(db::emTransacao(d));
+        EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PADROES_UNITARIOS").toInt(), 0);
+    }
+    EXPECT_FALSE(db::emTransacao(d));
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PADROES_UNITARIOS").toInt(), 4);
+    // One after the other is fine, with or without a lock.
+    {
+        db::Transaction t(d, db::Bloqueio::ProjetoLogin);
+        db::exec(d, "DELETE FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = 'US'");
+        t.commit();
+    }
+    db::Transaction t(d);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PADROES_UNITARIOS").toInt(), 3);
+}
+
+TEST_P(Banco, DicionarioLidoDaMemoria)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    EXPECT_EQ(Traduz(d, "&Seleção", 2), "&Selection");
+    // Loaded at start: translating reads no row any more.
+    db::exec(d, "DELETE FROM DICIONARIO");
+    EXPECT_EQ(Traduz(d, "&Seleção", 2), "&Selection");
+    EXPECT_EQ(Traduz(d, "&Seleção", 1), "&Selección");
+    // A start after an upgrade of the program updates the rows and reads them again.
+    db::exec(d, "UPDATE SCHEMA_VERSAO SET DICIONARIO = '' WHERE VERSAO = 0");
+    db::atualizaBanco(d, b.opcoes());
+    EXPECT_GT(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt(), 100);
+    db::exec(d, "UPDATE DICIONARIO SET DIC_INGLES = 'Changed' WHERE DIC_PORTUGUES = ?", {"&Seleção"});
+    EXPECT_EQ(Traduz(d, "&Seleção", 2), "&Selection");
+    Dicionario::carrega(d);
+    EXPECT_EQ(Traduz(d, "&Seleção", 2), "Changed");
+    EXPECT_EQ(Dicionario::daConexao(d)->tamanho(), db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt());
+}
+
+// Two clients start together on one database: each opens its own connection from its own thread.
+static std::vector<db::ResultadoAbertura> abreJuntos(const BancoTeste& b, int clientes)
+{
+    std::vector<db::ResultadoAbertura> r(static_cast<size_t>(clientes));
+    std::latch largada(clientes);
+    std::vector<std::thread> fios;
+    for (int i = 0; i < clientes; ++i)
+        fios.emplace_back([&, i] {
+            db::AliasConfig cfg = b.config();
+            cfg.alias = QStringLiteral("abertura_%1").arg(i);
+            largada.arrive_and_wait();
+            r[static_cast<size_t>(i)] = db::abreBanco(cfg, b.opcoes());
+            db::closeAlias(cfg.alias);
+        });
+    for (std::thread& f : fios)
+        f.join();
+    return r;
+}
+
+TEST_P(Banco, DoisClientesCriamOEsquemaJuntos)
+{
+    BancoTeste b(GetParam(), false);
+    const std::vector<db::ResultadoAbertura> r = abreJuntos(b, 2);
+    for (const db::ResultadoAbertura& a : r)
+        EXPECT_TRUE(a.ok) << a.mensagem.toStdString();
+    const QSqlDatabase d = b.db();
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM SCHEMA_VERSAO").toInt(), db::versaoConhecida() + 1);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1) << "the seed is written once";
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO").toInt(), 1);
+    EXPECT_GT(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt(), 100);
+    EXPECT_TRUE(r[0].criado || r[1].criado);
+}
+
+TEST_P(Banco, DoisClientesAtualizamODicionarioJuntos)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const int linhas = db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt();
+    // As after an upgrade of the program: the dictionary's rows are new (every client inserts the
+    // same ones) or out of date.
+    db::exec(d, "UPDATE SCHEMA_VERSAO SET DICIONARIO = 'antigo' WHERE VERSAO = 0");
+    db::exec(d, "DELETE FROM DICIONARIO WHERE DIC_PORTUGUES NOT LIKE 'C%'");
+    db::exec(d, "UPDATE DICIONARIO SET DIC_INGLES = 'old'");
+    const std::vector<db::ResultadoAbertura> r = abreJuntos(b, 3);
+    for (const db::ResultadoAbertura& a : r) {
+        EXPECT_TRUE(a.ok) << a.mensagem.toStdString();
+        EXPECT_FALSE(a.criado);
+    }
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt(), linhas);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO WHERE DIC_INGLES = 'old'").toInt(), 0);
+    EXPECT_NE(db::scalar(d, "SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0").toString(), "antigo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Banco, ::testing::ValuesIn(teste::backends()),
@@ -253,4 +382,35 @@ TEST(Alias, ArquivoDeAliasApontaParaServidorSemSenha)
     const db::AliasConfig padrao = db::readAlias("desenhos", arquivo);
     EXPECT_FALSE(padrao.isServer());
     EXPECT_TRUE(padrao.file.endsWith("desenhos.db"));
+}
+
+TEST(ConfiguracaoLocal, ArquivoLegivelSoPeloDono)
+{
+    const QFileDevice::Permissions outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QTemporaryDir dir;
+    ConfiguracaoLocal c;
+    c.mostraLogin = QStringLiteral("S");
+
+    // A new file, in a folder that does not exist yet.
+    const QString novo = dir.filePath("config/vortiga.ini");
+    gravaConfiguracaoLocal(c, novo);
+    EXPECT_EQ(QFile::permissions(novo) & outros, QFileDevice::Permissions());
+    EXPECT_TRUE(QFile::permissions(novo) & QFileDevice::ReadOwner);
+    EXPECT_TRUE(QFile::permissions(novo) & QFileDevice::WriteOwner);
+    EXPECT_EQ(carregaConfiguracaoLocal(novo).mostraLogin, "S");
+    EXPECT_EQ(carregaConfiguracaoLocal(novo).senhaPadrao, "Pz7Hv2c");
+
+    // A file that was there before, readable by everybody.
+    const QString antigo = dir.filePath("antigo.ini");
+    QFile f(antigo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[login]\nusuario=Outro\n");
+    f.close();
+    ASSERT_TRUE(QFile::setPermissions(antigo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ReadOther));
+    c.usuarioPadrao = QStringLiteral("Vortiga");
+    gravaConfiguracaoLocal(c, antigo);
+    EXPECT_EQ(QFile::permissions(antigo) & outros, QFileDevice::Permissions());
+    EXPECT_EQ(carregaConfiguracaoLocal(antigo).usuarioPadrao, "Vortiga");
 }

@@ -259,9 +259,9 @@ TEST_P(Desenhos, MensagemENadaASemLinhas)
     const QSqlDatabase d = b.db();
     const QSqlDatabase desenhos = bd.db();
     // The designer's scratch proposal: no message.
-    insereProposta(d, propostas::kNumProjeto, propostas::kVersaoProjeto, "Projeto");
+    insereProposta(d, propostas::kNumProjeto, QStringLiteral("0"), "Projeto");
     insereLinha(d, propostas::kNumProjeto, {1, "0", "H", "ZOQ", "50-200", "TAG1", "F", 20.0, 10, 20});
-    const ResultadoExportacao p = ExportaDadosZUDI(d, desenhos, propostas::kNumProjeto, propostas::kVersaoProjeto);
+    const ResultadoExportacao p = ExportaDadosZUDI(d, desenhos, propostas::kNumProjeto, QStringLiteral("0"));
     EXPECT_EQ(p.linhas, 1);
     EXPECT_EQ(p.mensagem, "");
     EXPECT_TRUE(linhaDesenho(desenhos, 1, propostas::kNumProjeto).has_value());

@@ -22,6 +22,8 @@ namespace {
 
 const QString kNum = QStringLiteral("409SE00001");
 const QString kVer = QStringLiteral("0");
+// A user whose role reaches every proposal.
+const propostas::Autor kAdmin{QStringLiteral("Vortiga"), QStringLiteral("A"), QStringLiteral("1")};
 
 int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& valores = {})
 {
@@ -110,6 +112,7 @@ hidraulica::Candidato candidato(const QString& modelo, const QString& tamanho)
 LinhaSelecao linhaHorizontal(const QString& item = QStringLiteral("2"))
 {
     LinhaSelecao l;
+    l.autor = kAdmin;
     l.numero = kNum;
     l.versao = kVer;
     l.item = item;
@@ -487,7 +490,7 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
 
     // Without a row: an INSERT of the key and the options.
     ConstrucaoVertical c;
-    propostas::gravaConstrucaoVertical(d, kNum, kVer, 1, c);
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c);
     auto v = linha(d, "VERTICAIS", 1);
     ASSERT_TRUE(v);
     EXPECT_EQ(txt(v, "TIPO_DATASHEET"), "V");
@@ -511,7 +514,7 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
     c.mancEscoraRefrig = "COM";
     c.manometro = c.agua = c.lubrificacao = true;
     c.horario = true;
-    propostas::gravaConstrucaoVertical(d, kNum, kVer, 1, c);
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM VERTICAIS"), 1);
     v = linha(d, "VERTICAIS", 1);
     EXPECT_EQ(txt(v, "COLUNA"), "V30");
@@ -726,6 +729,101 @@ TEST_P(GravaLinha, EntradaRuimDizOQueEstaErradoENadaMuda)
     EXPECT_FALSE(propostas::validaLinhaSelecao(d, linhaHorizontal()));
 }
 
+TEST_P(GravaLinha, AlteracaoRecusadaPeloCargoStatusOuDonoNaoMudaNada)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    insereProposta(d, kNum, kVer);
+    db::exec(d, "UPDATE PROPOSTA SET COD_COORDENADOR = '12', COD_ORCAMENTISTA = '125' WHERE NUM_PROPOSTA = ?", {kNum});
+    linhaExistente(d, 1, 2);
+    // Version 5 of the scratch proposal belongs to the login "Outro".
+    db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES ('Outro', '3', 'A')");
+    db::exec(d, "INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES ('Outro', '5')");
+    insereProposta(d, propostas::kNumProjeto, QStringLiteral("5"));
+
+    using M = propostas::MotivoRecusa;
+    struct Caso {
+        const char* nome;
+        propostas::Autor autor;
+        const char* status;
+        QString numero, versao;
+        std::optional<M> motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"administrador", kAdmin, "RE", kNum, kVer, std::nullopt},
+        {"coordenador do ramo", {"c", "C", "1"}, "RE", kNum, kVer, std::nullopt},
+        {"orcamentista do ramo", {"o", "O", "12"}, "RE", kNum, kVer, std::nullopt},
+        {"coordenador de outro ramo", {"c", "G", "13"}, "RE", kNum, kVer, M::SemAcesso},
+        {"orcamentista de outro ramo", {"o", "O", "126"}, "RE", kNum, kVer, M::SemAcesso},
+        {"cargo desconhecido", {"x", "X", "1"}, "RE", kNum, kVer, M::SemAcesso},
+        {"sem login", {}, "RE", kNum, kVer, M::SemAcesso},
+        {"emitida", kAdmin, "EM", kNum, kVer, M::Status},
+        {"declinada", kAdmin, "DE", kNum, kVer, M::Status},
+        {"ganha", {"c", "C", "1"}, "GT", kNum, kVer, M::Status},
+        {"cancelada", kAdmin, "CA", kNum, kVer, M::Status},
+        {"sem status", kAdmin, "", kNum, kVer, M::Status},
+        {"inexistente", kAdmin, "RE", kNum, "7", M::PropostaInexistente},
+        {"projeto de outro login", kAdmin, "RE", propostas::kNumProjeto, "5", M::ProjetoDeOutroLogin},
+        {"projeto sem dono", {"Outro", "A", "3"}, "RE", propostas::kNumProjeto, "6", M::PropostaInexistente},
+        {"projeto do proprio login", {"Outro", "O", "3"}, "EM", propostas::kNumProjeto, "5", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db::exec(d, "UPDATE PROPOSTA SET STATUS = ?", {QString::fromUtf8(c.status)});
+        EXPECT_EQ(propostas::recusaAlteracao(d, c.autor, c.numero, c.versao), c.motivo);
+        if (!c.motivo)
+            continue;
+        const Totais antes = totais(d);
+        const int linhas = conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA");
+
+        // The line save: refused before anything is written, the unit standard of the header included.
+        LinhaSelecao l = linhaHorizontal();
+        l.autor = c.autor;
+        l.numero = c.numero;
+        l.versao = c.versao;
+        l.amtCalculada = QStringLiteral("55");
+        const auto v = propostas::validaLinhaSelecao(d, l);
+        ASSERT_TRUE(v);
+        const auto f = propostas::gravaLinhaSelecao(d, l);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->mensagem(), v->mensagem());
+        EXPECT_TRUE(f->mensagem().contains(c.numero)) << f->mensagem().toStdString();
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), linhas);
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL"), 0);
+        EXPECT_EQ(totais(d).padrao, antes.padrao);
+        EXPECT_DOUBLE_EQ(totais(d).bombas, antes.bombas);
+
+        // The construction data of a vertical line: refused with its reason, nothing written.
+        try {
+            propostas::gravaConstrucaoVertical(d, c.autor, c.numero, c.versao, 1, ConstrucaoVertical{});
+            ADD_FAILURE() << "the construction data should be refused";
+        } catch (const propostas::AlteracaoRecusada& r) {
+            EXPECT_EQ(r.motivo, *c.motivo);
+            EXPECT_EQ(r.message(), f->mensagem());
+        }
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM VERTICAIS"), 0);
+        EXPECT_FALSE(db::emTransacao(d));
+    }
+}
+
+TEST_P(GravaLinha, PropostaEmitidaEntreAVerificacaoEAGravacaoERecusada)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    insereProposta(d, kNum, kVer);
+    const LinhaSelecao l = linhaHorizontal();
+    EXPECT_FALSE(propostas::validaLinhaSelecao(d, l));
+    // Someone else issues the proposal while the user answers the construction questions.
+    db::exec(d, "UPDATE PROPOSTA SET STATUS = 'EM'");
+    const auto f = propostas::gravaLinhaSelecao(d, l);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->mensagem(), QStringLiteral("A proposta %1 revisão %2 não está mais registrada (status \"EM\") e não pode "
+                                            "ser alterada: nada foi gravado.")
+                                 .arg(kNum, kVer));
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+    EXPECT_EQ(totais(d).padrao, "ANTIGO");
+}
+
 TEST_P(GravaLinha, FalhaNoMeioDaGravacaoNaoDeixaNada)
 {
     struct Falha {
@@ -806,7 +904,8 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
     p.nome = QStringLiteral("Obra Teste");
     p.contato = QStringLiteral("Ana");
     p.data = QDate(2024, 3, 9);
-    ASSERT_EQ(propostas::gravaProjeto(d, p), QString());
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p), QString());
+    const QString versao = propostas::versaoProjeto(d, b.login()).value_or("?");
 
     hidraulica::EntradaSelecao e;
     e.login = QStringLiteral("Vortiga");
@@ -827,9 +926,10 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
     ASSERT_GE(aceitos.size(), 2u);
 
     for (int i = 0; i < 2; ++i) {
-        LinhaSelecao l = linhaHorizontal(propostas::proximoItemLivre(d, propostas::kNumProjeto, propostas::kVersaoProjeto));
+        LinhaSelecao l = linhaHorizontal(propostas::proximoItemLivre(d, propostas::kNumProjeto, versao));
+        l.autor = {b.login(), QStringLiteral("O"), QStringLiteral("99")}; // the login's own scratch proposal, whatever the role
         l.numero = propostas::kNumProjeto;
-        l.versao = propostas::kVersaoProjeto;
+        l.versao = versao;
         l.qtdBombas = QStringLiteral("1");
         l.candidato = *aceitos[static_cast<size_t>(i)];
         l.fatoresViscosidade = r.Fatores_Viscosidade;
@@ -848,7 +948,7 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
                      2);
     // A new project empties the scratch proposal's lines, the family rows included.
     p.nome = QStringLiteral("Obra Dois");
-    ASSERT_EQ(propostas::gravaProjeto(d, p), QString());
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, true), QString());
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 0);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 0);
 }

@@ -259,12 +259,12 @@ TEST_P(Linhas, ExcluiLinhaDeTodasAsTabelasSoDaquelaLinha)
 
     const std::vector<Chave> chaves = {
         {"T0100", "0", 1}, {"T0100", "0", 2}, {"T0100", "1", 1}, {"T0200", "0", 1},
-        {propostas::kNumProjeto, propostas::kVersaoProjeto, 1}, {propostas::kNumProjeto, propostas::kVersaoProjeto, 2},
+        {propostas::kNumProjeto, QStringLiteral("0"), 1}, {propostas::kNumProjeto, QStringLiteral("0"), 2},
     };
     insereProposta(d, "T0100", "0");
     insereProposta(d, "T0100", "1");
     insereProposta(d, "T0200", "0");
-    insereProposta(d, propostas::kNumProjeto, propostas::kVersaoProjeto);
+    insereProposta(d, propostas::kNumProjeto, QStringLiteral("0"));
     for (const Chave& k : chaves)
         linhaCompleta(d, k.numero, k.versao, k.linha);
 
@@ -275,7 +275,7 @@ TEST_P(Linhas, ExcluiLinhaDeTodasAsTabelasSoDaquelaLinha)
     const Caso casos[] = {
         {{"T0100", "0", 1}, {2, 2, 200, 0, 200, 0, 0}},
         // The designer's scratch proposal deletes only its own rows.
-        {{propostas::kNumProjeto, propostas::kVersaoProjeto, 1}, {2, 2, 200, 0, 200, 0, 0}},
+        {{propostas::kNumProjeto, QStringLiteral("0"), 1}, {2, 2, 200, 0, 200, 0, 0}},
         {{"T0100", "0", 2}, {0, 0, 0, 0, 0, 0, 0}},
     };
     std::vector<Chave> apagadas;

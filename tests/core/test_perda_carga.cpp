@@ -10,6 +10,7 @@
 
 #include <QSqlQuery>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vortiga;
@@ -336,6 +337,21 @@ TEST(Expressao, Erros)
 
 class PerdaCargaBanco : public teste::TesteBanco {};
 
+namespace {
+
+// A user whose role reaches every proposal.
+const propostas::Autor kAdmin{QStringLiteral("Vortiga"), QStringLiteral("A"), QStringLiteral("1")};
+
+// The registered proposal of a line, which its head-loss rows may be written for.
+void registrada(const QSqlDatabase& d, const ChaveLinha& chave, const QString& status = QStringLiteral("RE"),
+                const QString& coordenador = QStringLiteral("1"))
+{
+    db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR) VALUES (?, ?, ?, ?)",
+             {chave.numero, chave.versao, status, coordenador});
+}
+
+} // namespace
+
 TEST_P(PerdaCargaBanco, TabelasECatalogoDeDemonstracao)
 {
     BancoTeste b(GetParam());
@@ -431,15 +447,17 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const ChaveLinha chave{"PROJETISTA", "0", 1};
-    const ChaveLinha outraVersao{"PROJETISTA", "1", 1};
+    const ChaveLinha chave{"409SE00001", "0", 1};
+    const ChaveLinha outraVersao{"409SE00001", "1", 1};
+    registrada(d, chave);
+    registrada(d, outraVersao);
 
     // Installation row: inserted, then updated in place; AMT_CALCULADA untouched.
     EXPECT_FALSE(carregaInstalacao(d, chave).has_value());
-    gravaInstalacao(d, chave, {5, "P", 20, "H", std::nullopt});
-    gravaInstalacao(d, outraVersao, {1, "N", 2, "K", std::nullopt});
-    db::exec(d, "UPDATE PERDA_CARGA SET AMT_CALCULADA = 18.1 WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = '0'");
-    gravaInstalacao(d, chave, {4.5, "N", 21, "F", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {5, "P", 20, "H", std::nullopt});
+    gravaInstalacao(d, kAdmin, outraVersao, {1, "N", 2, "K", std::nullopt});
+    db::exec(d, "UPDATE PERDA_CARGA SET AMT_CALCULADA = 18.1 WHERE NUM_PROPOSTA = '409SE00001' AND VERSAO_PROPOSTA = '0'");
+    gravaInstalacao(d, kAdmin, chave, {4.5, "N", 21, "F", std::nullopt});
     const auto inst = carregaInstalacao(d, chave);
     ASSERT_TRUE(inst.has_value());
     EXPECT_EQ(inst->desnivelSuccao, 4.5);
@@ -451,11 +469,11 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
     EXPECT_EQ(carregaInstalacao(d, outraVersao)->metodo, "K") << "lookups use number and version";
 
     // Components: one row per segment and name, edited in place.
-    gravaComponente(d, chave, tubo(2, "PVC", 30, 75, 150));
-    gravaComponente(d, chave, acessorio(1, "CURVA DE 90", 2, 100, std::nullopt, 3.0));
-    gravaComponente(d, chave, tubo(1, "FERRO FUNDIDO USADO", 100, 100, 100));
-    gravaComponente(d, chave, acessorio(1, "CURVA DE 90", 4, 100, std::nullopt, 3.0));
-    gravaComponente(d, outraVersao, tubo(1, "PVC", 1, 50, 150));
+    gravaComponente(d, kAdmin, chave, tubo(2, "PVC", 30, 75, 150));
+    gravaComponente(d, kAdmin, chave, acessorio(1, "CURVA DE 90", 2, 100, std::nullopt, 3.0));
+    gravaComponente(d, kAdmin, chave, tubo(1, "FERRO FUNDIDO USADO", 100, 100, 100));
+    gravaComponente(d, kAdmin, chave, acessorio(1, "CURVA DE 90", 4, 100, std::nullopt, 3.0));
+    gravaComponente(d, kAdmin, outraVersao, tubo(1, "PVC", 1, 50, 150));
     const std::vector<ComponentePerda> todos = carregaComponentes(d, chave);
     ASSERT_EQ(todos.size(), 3u);
     EXPECT_EQ(todos[0].componente, "CURVA DE 90");
@@ -468,14 +486,14 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
     EXPECT_EQ(carregaComponentes(d, chave, 2).size(), 1u);
     EXPECT_TRUE(carregaComponente(d, chave, 1, "FERRO FUNDIDO USADO").has_value());
     EXPECT_FALSE(carregaComponente(d, chave, 2, "FERRO FUNDIDO USADO").has_value());
-    excluiComponente(d, chave, 2, "PVC");
+    excluiComponente(d, kAdmin, chave, 2, "PVC");
     EXPECT_EQ(segmentos(d, chave), std::vector<int>{1});
     EXPECT_NEAR(calculoHazenWilliams(carregaComponentes(d, chave), 1, 15, 36).amt, 15 + hw(36, 100, 112, 100), 1e-4);
 
     // Formula and curve: written together.
     const CurvaSistema curva = *curvaFormula(Expressao::compila("10+0,001*q*q"), 150);
-    gravaFormula(d, chave, "10+0,001*q*q", curva);
-    gravaFormula(d, chave, "10+0,001*q*q", curva); // a second save stores the same row again
+    gravaFormula(d, kAdmin, chave, "10+0,001*q*q", curva);
+    gravaFormula(d, kAdmin, chave, "10+0,001*q*q", curva); // a second save stores the same row again
     EXPECT_EQ(carregaFormula(d, chave), "10+0,001*q*q");
     const std::vector<PontoSistema> pontos = carregaCurva(d, chave);
     ASSERT_EQ(pontos.size(), 6u);
@@ -484,10 +502,10 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
         EXPECT_EQ(pontos[i].vazao, 38 * i);
         EXPECT_NEAR(pontos[i].altura, curva[i].altura, 1e-9);
     }
-    gravaCurva(d, outraVersao, curva);
+    gravaCurva(d, kAdmin, outraVersao, curva);
 
     // A change of method deletes components, curve and formula of the line only.
-    apagaDadosMetodo(d, chave);
+    apagaDadosMetodo(d, kAdmin, chave);
     EXPECT_TRUE(carregaComponentes(d, chave).empty());
     EXPECT_TRUE(carregaCurva(d, chave).empty());
     EXPECT_FALSE(carregaFormula(d, chave).has_value());
@@ -496,13 +514,83 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
     EXPECT_EQ(carregaCurva(d, outraVersao).size(), 6u);
 }
 
+TEST_P(PerdaCargaBanco, GravacaoRecusadaNaoMudaNada)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const ChaveLinha chave{"409SE00001", "0", 1};
+    registrada(d, chave, "RE", "12");
+    const CurvaSistema curva = *curvaFormula(Expressao::compila("10+0,001*q*q"), 150);
+    gravaInstalacao(d, kAdmin, chave, {5, "P", 20, "F", std::nullopt});
+    gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 50, 150));
+    gravaFormula(d, kAdmin, chave, "10+0,001*q*q", curva);
+
+    // What the line holds, read back after every refused write.
+    auto estado = [&] {
+        QStringList e;
+        const auto i = carregaInstalacao(d, chave);
+        e << (i ? i->metodo + QString::number(i->desnivelRecalque) : QStringLiteral("-"));
+        for (const ComponentePerda& c : carregaComponentes(d, chave))
+            e << c.componente + QString::number(c.quantidade);
+        e << carregaFormula(d, chave).value_or("-");
+        for (const PontoSistema& p : carregaCurva(d, chave))
+            e << QString::number(p.altura);
+        return e;
+    };
+    const QStringList antes = estado();
+    const CurvaSistema outra = *curvaFormula(Expressao::compila("5"), 150);
+    const std::vector<std::pair<const char*, std::function<void(const propostas::Autor&)>>> escritas = {
+        {"instalação", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "K", std::nullopt}); }},
+        {"componente", [&](const propostas::Autor& a) { gravaComponente(d, a, chave, tubo(1, "PVC", 99, 50, 150)); }},
+        {"exclusão", [&](const propostas::Autor& a) { excluiComponente(d, a, chave, 1, "PVC"); }},
+        {"método", [&](const propostas::Autor& a) { apagaDadosMetodo(d, a, chave); }},
+        {"fórmula", [&](const propostas::Autor& a) { gravaFormula(d, a, chave, "5", outra); }},
+        {"curva", [&](const propostas::Autor& a) { gravaCurva(d, a, chave, outra); }},
+    };
+    using M = propostas::MotivoRecusa;
+    const struct {
+        const char* status;
+        propostas::Autor autor;
+        M motivo;
+    } casos[] = {
+        {"RE", {"o", "O", "13"}, M::SemAcesso},
+        {"RE", {"g", "G", "2"}, M::SemAcesso},
+        {"EM", kAdmin, M::Status},
+        {"PE", {"c", "C", "1"}, M::Status},
+    };
+    for (const auto& c : casos) {
+        db::exec(d, "UPDATE PROPOSTA SET STATUS = ? WHERE NUM_PROPOSTA = ?", {c.status, chave.numero});
+        for (const auto& [nome, escreve] : escritas) {
+            SCOPED_TRACE(std::string(nome) + " " + c.status + " " + c.autor.cargo.toStdString());
+            try {
+                escreve(c.autor);
+                ADD_FAILURE() << "the write should be refused";
+            } catch (const propostas::AlteracaoRecusada& r) {
+                EXPECT_EQ(r.motivo, c.motivo);
+                EXPECT_TRUE(r.message().endsWith("nada foi gravado.")) << r.message().toStdString();
+            }
+            EXPECT_EQ(estado(), antes);
+            EXPECT_FALSE(db::emTransacao(d));
+        }
+    }
+    // A line of a proposal that does not exist takes no head-loss rows.
+    EXPECT_THROW(gravaInstalacao(d, kAdmin, {"409SE09999", "0", 1}, {1, "N", 2, "K", std::nullopt}),
+                 propostas::AlteracaoRecusada);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PERDA_CARGA").toInt(), 1);
+    // Registered again, the coordinator's branch may write.
+    db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {chave.numero});
+    gravaComponente(d, {"c", "C", "1"}, chave, tubo(1, "PVC", 99, 50, 150));
+    EXPECT_EQ(carregaComponentes(d, chave).front().quantidade, 99);
+}
+
 TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const ChaveLinha chave{"PROJETISTA", "0", 1};
+    const ChaveLinha chave{"409SE00001", "0", 1};
+    registrada(d, chave);
     const CurvaSistema antiga = *curvaFormula(Expressao::compila("5"), 100);
-    gravaCurva(d, chave, antiga);
+    gravaCurva(d, kAdmin, chave, antiga);
 
     // The sixth point is refused by the database.
     if (db::isServer(d)) {
@@ -515,7 +603,7 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
     }
     const CurvaSistema nova = *curvaFormula(Expressao::compila("10+0,001*q*q"), 150);
     try {
-        gravaFormula(d, chave, "10+0,001*q*q", nova);
+        gravaFormula(d, kAdmin, chave, "10+0,001*q*q", nova);
         FAIL() << "the save should fail";
     } catch (const FalhaGravacao& e) {
         EXPECT_EQ(e.modelo, "Não foi possível gravar o ponto %1 da curva do sistema; nada foi gravado.");
@@ -532,14 +620,14 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
         EXPECT_EQ(pontos[i].vazao, 25 * i);
         EXPECT_EQ(pontos[i].altura, 5);
     }
-    EXPECT_THROW(gravaCurva(d, chave, nova), FalhaGravacao);
+    EXPECT_THROW(gravaCurva(d, kAdmin, chave, nova), FalhaGravacao);
     EXPECT_EQ(carregaCurva(d, chave).front().altura, 5);
 
     // A change of method deletes three tables' rows together: the last one failing keeps the others.
-    gravaComponente(d, chave, tubo(1, "PVC", 10, 50, 150));
+    gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 50, 150));
     db::exec(d, "DROP TABLE PERDA_CARGA_FORMULA");
     try {
-        apagaDadosMetodo(d, chave);
+        apagaDadosMetodo(d, kAdmin, chave);
         FAIL() << "the delete should fail";
     } catch (const FalhaGravacao& e) {
         EXPECT_TRUE(e.message().startsWith("Não foi possível apagar os dados do método anterior; nada foi apagado."))
@@ -551,7 +639,7 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
     // A table that is gone: the message says what failed.
     db::exec(d, "DROP TABLE PERDA_CARGA_COMPONENTES");
     try {
-        gravaComponente(d, chave, tubo(1, "PVC", 10, 50, 150));
+        gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 50, 150));
         FAIL() << "the save should fail";
     } catch (const FalhaGravacao& e) {
         EXPECT_TRUE(e.message().startsWith("Não foi possível gravar o componente \"PVC\"; nada foi gravado."))

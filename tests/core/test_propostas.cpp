@@ -8,8 +8,11 @@
 #include "support/TesteBanco.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <latch>
+#include <thread>
 
 using namespace vortiga;
 using teste::BancoTeste;
@@ -263,7 +266,7 @@ TEST_P(Propostas, ProjetoGravaClienteContatoEPropostaComApostrofo)
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    EXPECT_EQ(propostas::gravaProjeto(d, projeto("Obra d'Água", "João D'Ávila")), "");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra d'Água", "João D'Ávila")), "");
 
     const auto p = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                              {"PROJETISTA", "0"});
@@ -296,12 +299,16 @@ TEST_P(Propostas, ProjetoGravaClienteContatoEPropostaComApostrofo)
     EXPECT_EQ(db::text(k, "COORDENADOR1"), "1");
 }
 
-TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnterior)
+TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnteriorDoLogin)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Primeiro", "Ana")), "");
-    // A second version of the scratch proposal, lines of both, and a line of another proposal.
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
+    EXPECT_EQ(propostas::versaoProjeto(d, b.login()), "0") << "the first login owns version 0";
+    // Version 1 of the scratch proposal belongs to another login; lines of both, and a line of
+    // another proposal.
+    db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES ('Outro', '2', 'A')");
+    db::exec(d, "INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES ('Outro', '1')");
     db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, CONTATO, DEPTO) "
                 "VALUES (?, ?, ?, ?, ?, ?)",
              {"PROJETISTA", "1", "RE", "Primeiro", "Ana", "COMPRAS"});
@@ -317,31 +324,143 @@ TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnterior)
     const int clientes = conta(d, "SELECT COUNT(*) FROM CLIENTES");
     const int contatos = conta(d, "SELECT COUNT(*) FROM CONTATO");
 
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Segundo", "Bruno")), "");
+    // The earlier project has a saved line: without the user's yes nothing changes.
+    const QString pede = propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"));
+    EXPECT_TRUE(pede.startsWith("O projeto anterior tem linhas gravadas")) << pede.toStdString();
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 2);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Segundo"}), 0);
 
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 1);
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), "");
+
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                          {"PROJETISTA", "0"}).toString(),
               "Segundo");
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 0);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                    {"PROJETISTA", "0"}),
+              0);
+    // The other login's scratch proposal, its line and the client it names stay.
+    EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                         {"PROJETISTA", "1"}).toString(),
+              "Primeiro");
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                    {"PROJETISTA", "1"}),
+              1);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Primeiro"}), 1);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?", {"Primeiro"}), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {outra}), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA <> ?", {"PROJETISTA"}), outrasPropostas);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Primeiro"}), 0);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?", {"Primeiro"}), 0);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES"), clientes);  // one scratch client for another
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO"), contatos);   // one scratch contact for another
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES"), clientes + 1);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO"), contatos + 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"PETROQUIMA"}), 1);
+}
+
+TEST_P(Propostas, CadaLoginTemSeuProjeto)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const QString eu = b.login();
+    for (const char* login : {"Ana", "Bruno"})
+        db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, '12', 'O')", {login});
+
+    // Each login takes the lowest free version at its first project and keeps it.
+    ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Um", "Rui")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Ana", projeto("Obra Ana", "Rui")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno", "Rui")), "");
+    EXPECT_EQ(propostas::versaoProjeto(d, eu), "0");
+    EXPECT_EQ(propostas::versaoProjeto(d, "Ana"), "1");
+    EXPECT_EQ(propostas::versaoProjeto(d, "Bruno"), "2");
+    EXPECT_FALSE(propostas::versaoProjeto(d, "Ninguem").has_value());
+    insereLinha(d, "PROJETISTA", "1", 1);
+    insereLinha(d, "PROJETISTA", "2", 1);
+
+    // Starting again replaces the login's own project only.
+    ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Dois", "Rui")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno 2", "Rui"), true), "");
+    EXPECT_EQ(propostas::versaoProjeto(d, "Bruno"), "2");
+    const auto ana = propostas::projetoAnterior(d, "Ana");
+    ASSERT_TRUE(ana.has_value());
+    EXPECT_EQ(ana->versao, "1");
+    EXPECT_EQ(ana->nome, "Obra Ana");
+    EXPECT_EQ(ana->linhas, 1);
+    EXPECT_EQ(propostas::projetoAnterior(d, "Bruno")->linhas, 0);
+    EXPECT_EQ(propostas::projetoAnterior(d, eu)->nome, "Obra Dois");
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Obra Ana"}), 1);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 3);
+
+    // A name that is not a login gets no version.
+    const QString msg = propostas::gravaProjeto(d, "Ninguem", projeto("Obra X", "Rui"));
+    EXPECT_TRUE(msg.contains("não está cadastrado")) << msg.toStdString();
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROJETO_USUARIO WHERE LOGIN_USUARIO = 'Ninguem'"), 0);
+}
+
+TEST_P(Propostas, LoginsQueIniciamJuntosTomamVersoesDiferentes)
+{
+    BancoTeste b(GetParam());
+    const QStringList logins{"Ana", "Bruno", "Carla", "Davi"};
+    for (const QString& l : logins)
+        db::exec(b.db(), "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, '12', 'O')", {l});
+    // Each login from its own workstation: its own connection, all at once.
+    std::vector<QString> resultados(static_cast<size_t>(logins.size()));
+    std::latch largada(logins.size());
+    std::vector<std::thread> fios;
+    for (qsizetype i = 0; i < logins.size(); ++i)
+        fios.emplace_back([&, i] {
+            db::AliasConfig cfg = b.config();
+            cfg.alias = QStringLiteral("estacao_%1").arg(i);
+            const db::OpenResult aberto = db::openAlias(cfg);
+            largada.arrive_and_wait();
+            try {
+                resultados[static_cast<size_t>(i)] =
+                    aberto.ok ? propostas::gravaProjeto(db::database(cfg.alias), logins[i], projeto("Obra " + logins[i], "Rui"))
+                              : aberto.message;
+            } catch (const db::DbError& e) {
+                resultados[static_cast<size_t>(i)] = e.message();
+            }
+            db::closeAlias(cfg.alias);
+        });
+    for (std::thread& f : fios)
+        f.join();
+    QSet<QString> versoes;
+    for (qsizetype i = 0; i < logins.size(); ++i) {
+        EXPECT_EQ(resultados[static_cast<size_t>(i)], "") << logins[i].toStdString();
+        const auto v = propostas::versaoProjeto(b.db(), logins[i]);
+        ASSERT_TRUE(v.has_value()) << logins[i].toStdString();
+        versoes.insert(*v);
+        EXPECT_EQ(db::scalar(b.db(), "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND "
+                                     "VERSAO_PROPOSTA = ?",
+                             {*v})
+                      .toString(),
+                  "Obra " + logins[i]);
+    }
+    EXPECT_EQ(versoes.size(), logins.size());
+}
+
+TEST_P(Propostas, VersoesDoProjetoEsgotadasDizemPorque)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    db::exec(d, "DELETE FROM PROJETO_USUARIO");
+    for (int i = 0; i < propostas::kVersoesProjeto; ++i) {
+        const QString login = QStringLiteral("u%1").arg(i);
+        db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, '9', 'O')", {login});
+        db::exec(d, "INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES (?, ?)", {login, QString::number(i)});
+    }
+    const int antes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
+    const QString msg = propostas::gravaProjeto(d, b.login(), projeto("Obra", "Ana"));
+    EXPECT_TRUE(msg.startsWith("Todas as revisões")) << msg.toStdString();
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), antes);
+    EXPECT_FALSE(propostas::versaoProjeto(d, b.login()).has_value());
 }
 
 TEST_P(Propostas, ClienteDoProjetoUsadoPorOutraPropostaFica)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Compartilhado", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Compartilhado", "Ana")), "");
     db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, CONTATO, DEPTO) "
                 "VALUES (?, ?, ?, ?, ?, ?)",
              {"401XY00001", "0", "RE", "Compartilhado", "Ana", "COMPRAS"});
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Outro", "Bia")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Outro", "Bia")), "");
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Compartilhado"}), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?", {"Compartilhado"}), 1);
 }
@@ -350,12 +469,12 @@ TEST_P(Propostas, FalhaNoMeioDaGravacaoNaoMudaNada)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
     insereLinha(d, "PROJETISTA", "0", 1);
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
     falhaAoInserirProposta(b);
 
-    EXPECT_THROW(propostas::gravaProjeto(d, projeto("Segundo", "Bruno")), db::DbError);
+    EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), db::DbError);
 
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), propostasAntes);
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
@@ -372,10 +491,10 @@ TEST_P(Propostas, TabelaDeLinhaAusenteFalhaSemMudarNada)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
     insereLinha(d, "PROJETISTA", "0", 1);
     db::exec(d, "DROP TABLE CONTATO");
-    EXPECT_THROW(propostas::gravaProjeto(d, projeto("Segundo", "Bruno")), db::DbError);
+    EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), db::DbError);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 1);
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}).toString(),
               "Primeiro");
@@ -386,9 +505,9 @@ TEST_P(Propostas, ProjetoComNomeDeClienteExistenteERecusado)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    const QString msg = propostas::gravaProjeto(d, projeto("PETROQUIMA", "Ana"));
+    const QString msg = propostas::gravaProjeto(d, b.login(), projeto("PETROQUIMA", "Ana"));
     EXPECT_TRUE(msg.startsWith("Já existe um cliente")) << msg.toStdString();
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), propostasAntes);
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}).toString(),
@@ -396,7 +515,7 @@ TEST_P(Propostas, ProjetoComNomeDeClienteExistenteERecusado)
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Primeiro"}), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?", {"PETROQUIMA"}), 1);
     // The same name again is the project's own scratch client: accepted.
-    EXPECT_EQ(propostas::gravaProjeto(d, projeto("Primeiro", "Ana")), "");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
 }
 
 TEST_P(Propostas, ValoresInvalidosNaoGravamNada)
@@ -404,16 +523,16 @@ TEST_P(Propostas, ValoresInvalidosNaoGravamNada)
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     const int antes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    EXPECT_EQ(propostas::gravaProjeto(d, projeto("", "Ana")), "Nome do Projeto obrigatório.");
-    EXPECT_EQ(propostas::gravaProjeto(d, projeto("   ", "Ana")), "Nome do Projeto obrigatório.");
-    EXPECT_EQ(propostas::gravaProjeto(d, projeto("Obra", "")), "Contato obrigatório.");
-    EXPECT_FALSE(propostas::gravaProjeto(d, projeto("123456789012345678901", "Ana")).isEmpty());
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("", "Ana")), "Nome do Projeto obrigatório.");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("   ", "Ana")), "Nome do Projeto obrigatório.");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra", "")), "Contato obrigatório.");
+    EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), projeto("123456789012345678901", "Ana")).isEmpty());
     auto p = projeto("Obra", "Ana");
     p.fone = "1234567890123456";
-    EXPECT_EQ(propostas::gravaProjeto(d, p), "O Fone tem no máximo 15 caracteres.");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p), "O Fone tem no máximo 15 caracteres.");
     p = projeto("Obra", "Ana");
     p.data = QDate();
-    EXPECT_FALSE(propostas::gravaProjeto(d, p).isEmpty());
+    EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), p).isEmpty());
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), antes);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Obra"}), 0);
 }

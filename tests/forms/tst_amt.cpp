@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "hydraulics/PerdaCarga.h"
+#include "proposals/Projeto.h"
 #include "selection/Amt.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
@@ -127,6 +128,12 @@ private slots:
         sessao().Ultimo_Login = "Vortiga";
         mensagens.clear();
         resposta = true;
+        // The login's project: the scratch proposal whose line the head-loss rows belong to.
+        propostas::Projeto projeto;
+        projeto.nome = QStringLiteral("Adutora Norte");
+        projeto.contato = QStringLiteral("Eng. Marta");
+        projeto.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto), QString());
         principal = std::make_unique<QWidget>();
     }
 

@@ -4,6 +4,7 @@
 // and release with the selection, and a screenshot.
 #include "db/Sql.h"
 #include "hydraulics/PerdaCarga.h"
+#include "proposals/Projeto.h"
 #include "selection/Amt.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/CurvaPerdaC.h"
@@ -117,6 +118,12 @@ private slots:
         sessao().Ultimo_Login = "Vortiga";
         mensagens.clear();
         principal = std::make_unique<QWidget>();
+        // The login's project: the scratch proposal whose line the head-loss rows belong to.
+        propostas::Projeto projeto;
+        projeto.nome = QStringLiteral("Adutora Norte");
+        projeto.contato = QStringLiteral("Eng. Marta");
+        projeto.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto), QString());
     }
 
     void cleanup()

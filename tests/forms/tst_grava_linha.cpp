@@ -196,6 +196,8 @@ private slots:
         sessao() = Sessao{};
         sessao().Usuario_Logado = "Vortiga";
         sessao().Ultimo_Login = "Vortiga";
+        sessao().Cargo_Usuario = "A";
+        sessao().Cod_Usuario = "1";
         mensagens.clear();
         construcoesVistas = 0;
     }
@@ -210,6 +212,32 @@ private slots:
     {
         for (const char* t : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA", "PERDA_CARGA"})
             QVERIFY2(db::tableExists(banco->db(), QLatin1String(t)), t);
+    }
+
+    // A user whose role does not reach the proposal, or a proposal issued meanwhile: the save says
+    // why and writes nothing; the form stays.
+    void gravacaoRecusadaDizPorqueENaoGrava()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        selecionaEAceita(pontoWqbEta());
+        sessao().Cargo_Usuario = "O";
+        sessao().Cod_Usuario = "7";
+        botao(equip(), "btnGravar")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second, QString("O seu cargo não permite alterar a proposta %1 revisão %2: nada foi gravado.")
+                                          .arg(kNum, kVer));
+        sessao().Cargo_Usuario = "A";
+        db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
+        botao(equip(), "btnGravar")->click();
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY2(mensagens[1].second.contains("não está mais registrada"), qPrintable(mensagens[1].second));
+        QVERIFY(!linhaDe("LINHA_PROPOSTA", 1));
+        QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum})
+                     .toString(),
+                 QString("SI"));
+        QVERIFY(equip()->isVisible());
     }
 
     void gravarERetornarEDepoisUmSegundoItem()
@@ -485,7 +513,7 @@ private slots:
         p.nome = "Adutora Norte";
         p.contato = "Eng. Marta";
         p.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(banco->db(), p), QString());
+        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", p), QString());
         sessao().Tag_Atual = "TAG-PROJ";
         abre(propostas::kNumProjeto, "1", true);
         selecionaEAceita(pontoWqbEta());

@@ -9,6 +9,7 @@
 #include "selection/RegPropCliente.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
@@ -233,6 +234,94 @@ private slots:
         QVERIFY(!principal.isEnabled());
         processaLiberacoes();
         QVERIFY(!guarda); // the project form closed
+    }
+
+    // The login's earlier project with saved lines is only replaced when the user says yes; another
+    // login's scratch project is never touched, and each login's selection opens on its own version.
+    void projetoAnteriorComLinhasPerguntaEOutroLoginFica()
+    {
+        const QSqlDatabase d = banco->db();
+        propostas::Projeto um;
+        um.nome = "Obra Um";
+        um.contato = "Ana";
+        um.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(d, "Vortiga", um), QString());
+        db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES ('Outro', '5', 'O')");
+        um.nome = "Obra do Outro";
+        QCOMPARE(propostas::gravaProjeto(d, "Outro", um), QString());
+        auto linha = [&](const char* versao) {
+            db::exec(d, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, MODELO) "
+                        "VALUES ('PROJETISTA', ?, 1, 'ZOQ')",
+                     {versao});
+        };
+        linha("0");
+        linha("1");
+        auto linhas = [&](const char* versao) {
+            return db::scalar(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = ?",
+                              {versao})
+                .toInt();
+        };
+        auto nome = [&](const char* versao) {
+            return db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND VERSAO_PROPOSTA = ?",
+                              {versao})
+                .toString();
+        };
+        bool resposta = false;
+        ui::defineTratadorMensagem([&](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return t == ui::TipoMensagem::Confirmacao ? resposta : true;
+        });
+        auto avanca = [&](const QString& projeto) {
+            auto* f = new TfRegPropCliente(nullptr);
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            f->layoutEntrada();
+            f->show();
+            f->eNome_Fantasia->setText(projeto);
+            f->eContato->setText("Bia");
+            QTest::mouseClick(f->btnAvancar, Qt::LeftButton);
+            return f;
+        };
+
+        // "Não": nothing changes, the form stays.
+        TfRegPropCliente* f = avanca("Obra Dois");
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QVERIFY2(mensagens[0].second.contains("\"Obra Um\""), qPrintable(mensagens[0].second));
+        QVERIFY(mensagens[0].second.contains("1 linha(s)"));
+        QVERIFY(f->isVisible());
+        QVERIFY(!ContextoSelecao::atual());
+        QCOMPARE(nome("0"), QString("Obra Um"));
+        QCOMPARE(linhas("0"), 1);
+        f->close();
+        processaLiberacoes();
+
+        // "Sim": the login's own project is replaced; the other login's stays.
+        resposta = true;
+        mensagens.clear();
+        avanca("Obra Dois");
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(nome("0"), QString("Obra Dois"));
+        QCOMPARE(linhas("0"), 0);
+        QCOMPARE(nome("1"), QString("Obra do Outro"));
+        QCOMPARE(linhas("1"), 1);
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("0"));
+        QVERIFY(ContextoSelecao::atual());
+        QCOMPARE(ContextoSelecao::atual()->fSelecaoEquip->Edit19->text(), QString("0"));
+        ContextoSelecao::atual()->liberaTodos();
+        processaLiberacoes();
+
+        // The other login: asked about its own project, its selection on its own version.
+        usuario("O", "5");
+        sessao().Usuario_Logado = "Outro";
+        mensagens.clear();
+        avanca("Obra Tres");
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY(mensagens[0].second.contains("\"Obra do Outro\""));
+        QCOMPARE(nome("1"), QString("Obra Tres"));
+        QCOMPARE(nome("0"), QString("Obra Dois"));
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("1"));
+        QCOMPARE(ContextoSelecao::atual()->fSelecaoEquip->Edit19->text(), QString("1"));
+        teste::gravaMensagens(mensagens);
     }
 
     void projetoComNomeDeClienteExistenteAvisaENaoAbre()

@@ -108,7 +108,7 @@ class TstSCurva : public QObject {
     {
         const auto curva = hidraulica::curvaFormula(hidraulica::Expressao::compila(formula), 100);
         QVERIFY(curva);
-        hidraulica::gravaCurva(banco->db(), linha(), *curva);
+        hidraulica::gravaCurva(banco->db(), propostas::autorDaSessao(), linha(), *curva);
     }
 
     Tfscurva* abre(Tfcurva* vista)
@@ -317,7 +317,7 @@ private slots:
         hidraulica::CurvaSistema alta{};
         for (int i = 0; i < 6; ++i)
             alta[i] = {i, 25 * i, 500.0 + i};
-        hidraulica::gravaCurva(banco->db(), linha(), alta);
+        hidraulica::gravaCurva(banco->db(), propostas::autorDaSessao(), linha(), alta);
         mensagens.clear();
         s->FormActivate();
         QVERIFY(s->dados());

@@ -5,6 +5,7 @@
 #include "app/TelaInicio.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
+#include "install/Configuracao.h"
 #include "install/Instalacao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -15,7 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,7 +51,74 @@ private slots:
         ui::limpaEncerramento();
     }
 
-    void cleanup() { banco.reset(); }
+    void cleanup()
+    {
+        QFile::remove(arquivoConfiguracao());
+        banco.reset();
+    }
+
+    // The login dialog hands the password over exactly as typed: the built-in mixed-case one logs in.
+    void loginPeloDialogoComASenhaComoDigitada()
+    {
+        ConfiguracaoLocal cfg;
+        cfg.mostraLogin = "S";
+        cfg.senhaPadrao = "outra"; // not used: the dialog's values are
+        gravaConfiguracaoLocal(cfg);
+        QString digitada;
+        bool visto = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<app::TPasswordDlg1*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            visto = true;
+            QTest::keyClicks(dlg->UserName, "Vortiga");
+            QTest::keyClicks(dlg->Password, "Pz7Hv2c");
+            digitada = dlg->senha();
+            QTest::mouseClick(dlg->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+        });
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(visto);
+        QCOMPARE(digitada, QString("Pz7Hv2c"));
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(!ui::encerramentoPedido());
+        QCOMPARE(sessao().Usuario_Logado, QString("Vortiga"));
+        QVERIFY(w.item("Seleo1")->isEnabled());
+    }
+
+    // On the server kind the login is the database user: the built-in login of the settings file
+    // is never used, and no login dialog is shown.
+    void servidorIgnoraOLoginDoArquivo()
+    {
+        if (std::find(teste::backends().begin(), teste::backends().end(), "postgres") == teste::backends().end())
+            QSKIP("no PostgreSQL server configured");
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        ConfiguracaoLocal cfg;
+        cfg.usuarioPadrao = "Vortiga";
+        cfg.senhaPadrao = "Pz7Hv2c";
+        cfg.mostraLogin = "S";
+        gravaConfiguracaoLocal(cfg);
+        bool dialogo = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* dlg = qobject_cast<app::TPasswordDlg1*>(QApplication::activeModalWidget())) {
+                dialogo = true;
+                dlg->reject();
+            }
+        });
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(!dialogo);
+        QCOMPARE(sessao().Tipo_Banco, QString("Oracle"));
+        QCOMPARE(sessao().Usuario_Logado, banco->login());
+        QCOMPARE(sessao().Cargo_Usuario, QString("A"));
+        QVERIFY(mensagens.isEmpty());
+        for (const Comando& c : comandos())
+            QVERIFY2(w.item(c.objeto)->isEnabled(), qPrintable(c.objeto));
+        QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = 'Vortiga'").toInt(), 0);
+    }
 
     void usuarioEmbutidoTemTodoOMenu()
     {

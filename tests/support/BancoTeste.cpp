@@ -342,6 +342,13 @@ db::OpcoesCarga BancoTeste::opcoes() const
     return o;
 }
 
+QString BancoTeste::login() const
+{
+    if (cfg_.isServer())
+        return db::scalar(db(), QStringLiteral("SELECT CURRENT_USER")).toString();
+    return opcoes().usuario;
+}
+
 void BancoTeste::reabre()
 {
     const db::OpenResult r = db::openAlias(cfg_);

@@ -58,6 +58,9 @@ public:
     db::AliasConfig config() const { return cfg_; }
     db::OpcoesCarga opcoes() const;
     void reabre();
+    // The login the seed gives every right to: the built-in one on SQLite, the database user on
+    // the server.
+    QString login() const;
 
 private:
     void fecha();

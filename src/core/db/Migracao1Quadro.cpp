@@ -1,12 +1,16 @@
 // Schema version 1: the application frame's tables and the seed of a new database.
 #include "auth/Senha.h"
 #include "db/Migracoes.h"
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
 
 #include <QDir>
 
 namespace vortiga::db {
+
+// Width of LOGIN_USUARIO.
+static constexpr int kTamanhoLogin = 15;
 
 static void criaTabelas(const QSqlDatabase& db)
 {
@@ -70,18 +74,32 @@ static void cargaInicial(const QSqlDatabase& db, const OpcoesCarga& o)
                          QStringLiteral("hp"), QStringLiteral("SSU"), QStringLiteral("ft"), QStringLiteral("lb/ft³"),
                          0.22712471, 0.3048, 0.3048, 0.45359237, 0.21645022, 0.070306958, 1.0138697, 0.016018463});
 
-    // The built-in user holds every right of the menu.
+    // Every right of the menu goes to one user. On the embedded kind that is the built-in login,
+    // checked against its password hash. On the server kind it is the database user who creates the
+    // schema: the server checks that user's password, and no fixed name is registered that any
+    // server role of that name could take.
+    QString login = o.usuario;
+    QVariant senha = QVariant(QMetaType(QMetaType::QString));
+    if (!isServer(db)) {
+        senha = auth::hashSenha(o.senha);
+    } else {
+        login = scalar(db, QStringLiteral("SELECT CURRENT_USER")).toString();
+        if (login.size() > kTamanhoLogin)
+            throw DbError(QStringLiteral("O usuário \"%1\" do banco de dados tem mais de %2 caracteres e não pode ser "
+                                         "cadastrado como usuário do programa. Crie o banco com um usuário de nome mais curto.")
+                              .arg(login)
+                              .arg(kTamanhoLogin));
+    }
     exec(db,
          QStringLiteral("INSERT INTO USUARIO (LOGIN_USUARIO, SENHA_USUARIO, NOME_USUARIO, DEPTO_USUARIO, DESCONTO_AUTORIZADO, "
                         "COD_USUARIO, CARGO_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-         {o.usuario, auth::hashSenha(o.senha), QStringLiteral("Projetista"), QStringLiteral("WQB"), 0.0, QStringLiteral("1"),
-          QStringLiteral("A")});
+         {login, senha, QStringLiteral("Projetista"), QStringLiteral("WQB"), 0.0, QStringLiteral("1"), QStringLiteral("A")});
     for (const Comando& c : comandos()) {
         exec(db, QStringLiteral("INSERT INTO PROGRAMAS (NOME_PROGRAMA, DESCRICAO_PROGRAMA, NUMERO_ITEM) VALUES (?, ?, ?)"),
              {c.programa, QString(c.legenda).remove(QLatin1Char('&')).left(40), c.tag});
         exec(db,
              QStringLiteral("INSERT INTO PERMISSAO (LOGIN_USUARIO, NOME_PROGRAMA, TIPO_PERMISSAO, ORDEM_TAG) VALUES (?, ?, ?, ?)"),
-             {o.usuario, c.programa, QStringLiteral("T"), c.tag});
+             {login, c.programa, QStringLiteral("T"), c.tag});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "auth/Senha.h"
 #include "db/Sql.h"
 #include "db/Migracoes.h"
+#include "translation/Dicionario.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -51,10 +52,15 @@ void sincronizaDicionario(QSqlDatabase db)
 {
     const QByteArray dados = dicionarioEmbutido();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex());
-    const QString gravado = scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0")).toString();
-    if (gravado == hash)
+    auto gravado = [&db] {
+        return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0")).toString();
+    };
+    if (gravado() == hash)
         return;
-    Transaction t(db);
+    // Clients starting together after an upgrade: one writes the rows, the others find them written.
+    Transaction t(db, Bloqueio::Esquema);
+    if (gravado() == hash)
+        return;
     const QStringList linhas = QString::fromUtf8(dados).split(QLatin1Char('\n'));
     for (const QString& linha : linhas) {
         if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
@@ -95,30 +101,45 @@ static void atualizaEsquema(QSqlDatabase db)
     }
 }
 
+static DbError maisNova(int atual, int conhecida)
+{
+    return DbError(QStringLiteral("O banco de dados está na versão %1 do esquema, mais nova que a deste programa (%2). "
+                                  "Atualize o programa antes de usar este banco.")
+                       .arg(atual)
+                       .arg(conhecida));
+}
+
 void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoes)
 {
-    const int atual = versaoAtual(db);
     const int conhecida = versaoConhecida();
+    int atual = versaoAtual(db);
     if (atual > conhecida)
-        throw DbError(QStringLiteral("O banco de dados está na versão %1 do esquema, mais nova que a deste programa (%2). "
-                                     "Atualize o programa antes de usar este banco.")
-                          .arg(atual)
-                          .arg(conhecida));
-    if (atual < conhecida) {
-        for (int v = atual + 1; v <= conhecida; ++v) {
-            Transaction t(db);
-            if (v == 1)
-                exec(db, QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))"));
-            if (v == 1)
-                exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')"));
-            migracoes()[static_cast<size_t>(v - 1)](db, opcoes);
-            exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)"), {v});
-            if (v == conhecida)
-                atualizaEsquema(db);
-            t.commit();
+        throw maisNova(atual, conhecida);
+    // One step per transaction. Clients opening the same new or older database together take the
+    // schema lock in turn; each reads the version again under the lock and applies only the steps
+    // that are still missing, so the second one finds the work done.
+    while (atual < conhecida) {
+        Transaction t(db, Bloqueio::Esquema);
+        atual = versaoAtual(db);
+        if (atual > conhecida)
+            throw maisNova(atual, conhecida);
+        if (atual == conhecida)
+            break;
+        const int v = atual + 1;
+        if (v == 1) {
+            exec(db, QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))"));
+            exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')"));
         }
+        migracoes()[static_cast<size_t>(v - 1)](db, opcoes);
+        exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)"), {v});
+        if (v == conhecida)
+            atualizaEsquema(db);
+        t.commit();
+        atual = v;
     }
     sincronizaDicionario(db);
+    // The translations are read from memory from here on.
+    Dicionario::carrega(db);
 }
 
 } // namespace vortiga::db

@@ -1,5 +1,7 @@
 #include "db/Sql.h"
 
+#include <QMutex>
+#include <QSet>
 #include <QSqlError>
 
 namespace vortiga::db {
@@ -64,27 +66,93 @@ bool tableExists(const QSqlDatabase& db, const QString& table)
     return false;
 }
 
-Transaction::Transaction(QSqlDatabase db) : db_(std::move(db))
+namespace {
+
+// The connections that have a Transaction open. Connections belong to one thread each, but test
+// programs and concurrent openings run several threads, each with its own connection.
+QMutex& mutexTransacoes()
 {
-    if (!db_.transaction())
-        throw DbError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(db_.lastError().text()));
+    static QMutex m;
+    return m;
+}
+
+QSet<QString>& transacoesAbertas()
+{
+    static QSet<QString> s;
+    return s;
+}
+
+} // namespace
+
+bool emTransacao(const QSqlDatabase& db)
+{
+    const QMutexLocker trava(&mutexTransacoes());
+    return transacoesAbertas().contains(db.connectionName());
+}
+
+Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)), conexao_(db_.connectionName())
+{
+    {
+        const QMutexLocker trava(&mutexTransacoes());
+        if (transacoesAbertas().contains(conexao_))
+            throw DbError(QStringLiteral("Uma transação já está aberta nesta conexão; transações não podem ser aninhadas."));
+        transacoesAbertas().insert(conexao_);
+    }
+    const bool servidor = db_.driverName() == QLatin1String("QPSQL");
+    bool ok = false;
+    QString erro;
+    if (bloqueio != Bloqueio::Nenhum && !servidor) {
+        // The embedded database: the write lock of the whole file from the first statement on.
+        QSqlQuery q(db_);
+        ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        erro = q.lastError().text();
+    } else {
+        ok = db_.transaction();
+        erro = db_.lastError().text();
+        if (ok && bloqueio != Bloqueio::Nenhum) {
+            QSqlQuery q(db_);
+            q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+            q.addBindValue(static_cast<qint64>(bloqueio));
+            if (!q.exec()) {
+                ok = false;
+                erro = q.lastError().text();
+                db_.rollback();
+            }
+        }
+    }
+    if (!ok) {
+        const QMutexLocker trava(&mutexTransacoes());
+        transacoesAbertas().remove(conexao_);
+        throw DbError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(erro));
+    }
+}
+
+void Transaction::termina()
+{
+    done_ = true;
+    const QMutexLocker trava(&mutexTransacoes());
+    transacoesAbertas().remove(conexao_);
 }
 
 Transaction::~Transaction()
 {
-    if (!done_)
+    if (!done_) {
         db_.rollback();
+        termina();
+    }
 }
 
 void Transaction::commit()
 {
+    if (done_)
+        throw DbError(QStringLiteral("Os dados não foram gravados: a transação já foi encerrada."));
     if (!db_.commit()) {
         const QString err = db_.lastError().text();
         db_.rollback();
-        done_ = true;
+        termina();
         throw DbError(QStringLiteral("Os dados não foram gravados: %1").arg(err));
     }
-    done_ = true;
+    termina();
 }
 
 } // namespace vortiga::db

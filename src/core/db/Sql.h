@@ -38,17 +38,34 @@ QString textNotNull(const QString& text);
 
 bool tableExists(const QSqlDatabase& db, const QString& table);
 
+// Locks that a transaction may hold from its start, shared by every client of the database: two
+// transactions that ask for the same lock run one after the other. On the server kind each is an
+// advisory lock of the transaction; the embedded database has one lock for the whole file, taken
+// by starting the transaction as a writer.
+enum class Bloqueio : qint64 {
+    Nenhum = 0,
+    Esquema = 0x566f7274010001,  // schema creation and upgrade, dictionary update
+    ProjetoLogin = 0x566f7274010002, // the scratch proposal versions of the logins
+};
+
 // Runs its work in one transaction: commits when commit() is called, rolls back otherwise.
+// Transactions do not nest: a second one on a connection that has one open is refused with a
+// DbError, on every kind of database, and the open one goes on untouched.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase db);
+    explicit Transaction(QSqlDatabase db, Bloqueio bloqueio = Bloqueio::Nenhum);
     ~Transaction();
     void commit();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 private:
+    void termina();
     QSqlDatabase db_;
+    QString conexao_;
     bool done_ = false;
 };
+
+// True while a Transaction is open on the named connection.
+bool emTransacao(const QSqlDatabase& db);
 
 } // namespace vortiga::db

@@ -60,14 +60,20 @@ ComponentePerda componenteDe(const QSqlQuery& q)
 const QString kColunasComponente = QStringLiteral(
     "SELECT SEGMENTO, COMPONENTE, TIPO_COMPONENTE, QUANTIDADE, DIAMETRO, COEFICIENTE, COMPR_EQUIV FROM PERDA_CARGA_COMPONENTES");
 
-// Runs `trabalho` in one transaction; any failure rolls everything back and is reported as `modelo`.
-template <class F> void emTransacao(const QSqlDatabase& db, const QString& modelo, const QString& argumento, F&& trabalho)
+// Runs `trabalho` in one transaction, once the user's right to change the line's proposal is
+// checked; any failure rolls everything back and is reported as `modelo` (a refused change as itself).
+template <class F>
+void emTransacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QString& modelo,
+                 const QString& argumento, F&& trabalho)
 {
     try {
         db::Transaction t(db);
+        propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
         trabalho();
         t.commit();
     } catch (const FalhaGravacao&) {
+        throw;
+    } catch (const propostas::AlteracaoRecusada&) {
         throw;
     } catch (const db::DbError& e) {
         throw FalhaGravacao(modelo, argumento, e.message());
@@ -340,9 +346,10 @@ std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const C
     return i;
 }
 
-void gravaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave, const InstalacaoPerda& i)
+void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                     const InstalacaoPerda& i)
 {
-    emTransacao(db, QStringLiteral("Não foi possível gravar os dados da instalação; nada foi gravado."), {}, [&] {
+    emTransacao(db, autor, chave, QStringLiteral("Não foi possível gravar os dados da instalação; nada foi gravado."), {}, [&] {
         const QVariantList valores{i.desnivelSuccao, i.tipoDesnivelSuccao, i.desnivelRecalque, i.metodo};
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE PERDA_CARGA SET DESNIVEL_SUCCAO = ?, TIPO_DESNIVEL_SUCCAO = ?, "
@@ -393,9 +400,10 @@ std::optional<ComponentePerda> carregaComponente(const QSqlDatabase& db, const C
     return componenteDe(q);
 }
 
-void gravaComponente(const QSqlDatabase& db, const ChaveLinha& chave, const ComponentePerda& c)
+void gravaComponente(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                     const ComponentePerda& c)
 {
-    emTransacao(db, QStringLiteral("Não foi possível gravar o componente \"%1\"; nada foi gravado."), c.componente, [&] {
+    emTransacao(db, autor, chave, QStringLiteral("Não foi possível gravar o componente \"%1\"; nada foi gravado."), c.componente, [&] {
         const QVariantList valores{c.tipo, c.quantidade, c.diametro, valorOuNulo(c.coeficiente), valorOuNulo(c.comprEquiv)};
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE PERDA_CARGA_COMPONENTES SET TIPO_COMPONENTE = ?, QUANTIDADE = ?, "
@@ -411,18 +419,19 @@ void gravaComponente(const QSqlDatabase& db, const ChaveLinha& chave, const Comp
     });
 }
 
-void excluiComponente(const QSqlDatabase& db, const ChaveLinha& chave, int segmento, const QString& componente)
+void excluiComponente(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, int segmento,
+                      const QString& componente)
 {
-    emTransacao(db, QStringLiteral("Não foi possível excluir o componente \"%1\"; nada foi excluído."), componente, [&] {
+    emTransacao(db, autor, chave, QStringLiteral("Não foi possível excluir o componente \"%1\"; nada foi excluído."), componente, [&] {
         db::exec(db, QStringLiteral("DELETE FROM PERDA_CARGA_COMPONENTES") + kChave +
                          QStringLiteral(" AND SEGMENTO = ? AND COMPONENTE = ?"),
                  chaveValores(chave, {segmento, componente}));
     });
 }
 
-void apagaDadosMetodo(const QSqlDatabase& db, const ChaveLinha& chave)
+void apagaDadosMetodo(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
 {
-    emTransacao(db, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."), {}, [&] {
+    emTransacao(db, autor, chave, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."), {}, [&] {
         for (const char* tabela : {"PERDA_CARGA_COMPONENTES", "CURVA_PERDA_CARGA", "PERDA_CARGA_FORMULA"})
             db::exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kChave, chaveValores(chave));
     });
@@ -436,9 +445,10 @@ std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& 
     return q.value(0).toString();
 }
 
-void gravaFormula(const QSqlDatabase& db, const ChaveLinha& chave, const QString& formula, const CurvaSistema& curva)
+void gravaFormula(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QString& formula,
+                  const CurvaSistema& curva)
 {
-    emTransacao(db, QStringLiteral("Não foi possível gravar a fórmula; nada foi gravado."), {}, [&] {
+    emTransacao(db, autor, chave, QStringLiteral("Não foi possível gravar a fórmula; nada foi gravado."), {}, [&] {
         QSqlQuery u = db::exec(db, QStringLiteral("UPDATE PERDA_CARGA_FORMULA SET FORMULA = ?") + kChave,
                                QVariantList{formula} + chaveValores(chave));
         if (u.numRowsAffected() == 0)
@@ -461,9 +471,9 @@ std::vector<PontoSistema> carregaCurva(const QSqlDatabase& db, const ChaveLinha&
     return r;
 }
 
-void gravaCurva(const QSqlDatabase& db, const ChaveLinha& chave, const CurvaSistema& curva)
+void gravaCurva(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const CurvaSistema& curva)
 {
-    emTransacao(db, kFalhaCurva, QStringLiteral("1"), [&] { escreveCurva(db, chave, curva); });
+    emTransacao(db, autor, chave, kFalhaCurva, QStringLiteral("1"), [&] { escreveCurva(db, chave, curva); });
 }
 
 // ---- Catalogue -----------------------------------------------------------------------------------

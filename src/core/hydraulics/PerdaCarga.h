@@ -12,6 +12,7 @@
 // D of a Hazen-Williams segment and the flow in m³/s.
 #include "db/Sql.h"
 #include "hydraulics/Expressao.h"
+#include "proposals/Alteracao.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -148,9 +149,14 @@ public:
     QString modelo, argumento, detalhe;
 };
 
+// Every write below runs in one transaction that first checks that `autor` may change the line's
+// proposal (propostas::exigeAlteracao): a refused change throws propostas::AlteracaoRecusada and
+// writes nothing.
+
 std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave);
 // Inserts or updates the line's PERDA_CARGA row (AMT_CALCULADA is left as it is), in one transaction.
-void gravaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave, const InstalacaoPerda& instalacao);
+void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                     const InstalacaoPerda& instalacao);
 
 // The line's components, by segment and name; only those of `segmento` when given.
 std::vector<ComponentePerda> carregaComponentes(const QSqlDatabase& db, const ChaveLinha& chave,
@@ -159,19 +165,22 @@ std::vector<int> segmentos(const QSqlDatabase& db, const ChaveLinha& chave);
 std::optional<ComponentePerda> carregaComponente(const QSqlDatabase& db, const ChaveLinha& chave, int segmento,
                                                  const QString& componente);
 // Inserts or updates a component (key: segment and name), in one transaction.
-void gravaComponente(const QSqlDatabase& db, const ChaveLinha& chave, const ComponentePerda& c);
-void excluiComponente(const QSqlDatabase& db, const ChaveLinha& chave, int segmento, const QString& componente);
+void gravaComponente(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                     const ComponentePerda& c);
+void excluiComponente(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, int segmento,
+                      const QString& componente);
 // A change of method: the line's components, curve points and formula are deleted together.
-void apagaDadosMetodo(const QSqlDatabase& db, const ChaveLinha& chave);
+void apagaDadosMetodo(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave);
 // The formula row and the six curve points it gives, in one transaction.
-void gravaFormula(const QSqlDatabase& db, const ChaveLinha& chave, const QString& formula, const CurvaSistema& curva);
+void gravaFormula(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QString& formula,
+                  const CurvaSistema& curva);
 
 // The line's stored curve points, in ascending point index.
 std::vector<PontoSistema> carregaCurva(const QSqlDatabase& db, const ChaveLinha& chave);
 // Replaces the line's curve points by these six, in one transaction.
-void gravaCurva(const QSqlDatabase& db, const ChaveLinha& chave, const CurvaSistema& curva);
+void gravaCurva(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const CurvaSistema& curva);
 
 // ---- Catalogue ------------------------------------------------------------------------------------
 

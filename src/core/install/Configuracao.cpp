@@ -3,6 +3,8 @@
 #include "db/Connection.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace vortiga {
@@ -28,14 +30,28 @@ ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo)
 
 void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
 {
-    QSettings s(arquivo, QSettings::IniFormat);
-    s.setValue(QStringLiteral("login/usuario"), c.usuarioPadrao);
-    s.setValue(QStringLiteral("login/senha"), c.senhaPadrao);
-    s.setValue(QStringLiteral("login/mostrar"), c.mostraLogin);
-    s.setValue(QStringLiteral("pastas/base_local"), c.arquivoBaseLocal);
-    s.setValue(QStringLiteral("pastas/ajuda"), c.arquivoAjuda);
-    s.setValue(QStringLiteral("instalacao/nome"), c.nomeInstalacao);
-    s.setValue(QStringLiteral("desenhos/exportar"), c.exportaDesenhos);
+    // The file holds the built-in login: only its owner may read it, from the first byte written
+    // and also when it was there before with wider rights.
+    const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    if (!QFileInfo::exists(arquivo)) {
+        QFile novo(arquivo);
+        if (novo.open(QIODevice::WriteOnly, soDono))
+            novo.close();
+    }
+    QFile::setPermissions(arquivo, soDono);
+    {
+        QSettings s(arquivo, QSettings::IniFormat);
+        s.setValue(QStringLiteral("login/usuario"), c.usuarioPadrao);
+        s.setValue(QStringLiteral("login/senha"), c.senhaPadrao);
+        s.setValue(QStringLiteral("login/mostrar"), c.mostraLogin);
+        s.setValue(QStringLiteral("pastas/base_local"), c.arquivoBaseLocal);
+        s.setValue(QStringLiteral("pastas/ajuda"), c.arquivoAjuda);
+        s.setValue(QStringLiteral("instalacao/nome"), c.nomeInstalacao);
+        s.setValue(QStringLiteral("desenhos/exportar"), c.exportaDesenhos);
+        s.sync();
+    }
+    QFile::setPermissions(arquivo, soDono);
 }
 
 } // namespace vortiga

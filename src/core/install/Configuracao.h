@@ -21,7 +21,10 @@ struct ConfiguracaoLocal {
 
 QString arquivoConfiguracao(); // configDir()/vortiga.ini
 
+// On the server kind the built-in login (usuarioPadrao, senhaPadrao) is never used: the login is
+// the database user, whose password the server checks.
 ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo = arquivoConfiguracao());
+// Writes the file readable and writable by its owner only (also when it existed with wider rights).
 void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo = arquivoConfiguracao());
 
 } // namespace vortiga

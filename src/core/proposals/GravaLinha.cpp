@@ -86,6 +86,10 @@ QVariantList valoresConstrucao(const ConstrucaoVertical& c)
             QVariant(c.horario ? QStringLiteral("H") : QStringLiteral("A"))};
 }
 
+// The VERTICAIS row of the options, inside the caller's transaction (the caller has checked the user).
+void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                               const ConstrucaoVertical& c);
+
 // The numbers typed on the forms, with the caption the user knows them by.
 std::vector<std::pair<QString, QString>> numerosDigitados(const LinhaSelecao& l)
 {
@@ -146,13 +150,15 @@ std::optional<FalhaLinha> validaValores(const LinhaSelecao& l)
     return std::nullopt;
 }
 
-// Checks against the database: the proposal exists and the item has no line yet.
+// Checks against the database: the proposal exists, the user may change it, and the item has no
+// line yet.
 std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSelecao& l, int item)
 {
-    if (db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                   {l.numero, l.versao})
-            .toInt() == 0)
-        return falha(QStringLiteral("A proposta %1 revisão %2 não foi encontrada."), {l.numero, l.versao});
+    try {
+        exigeAlteracao(db, l.autor, l.numero, l.versao);
+    } catch (const AlteracaoRecusada& r) {
+        return falha(r.modelo, r.argumentos);
+    }
     if (db::scalar(db,
                    QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
                                   "AND LINHA_PROPOSTA = ?"),
@@ -344,7 +350,7 @@ public:
     void construcaoVertical()
     {
         if (l_.construcao)
-            gravaConstrucaoVertical(db_, l_.numero, l_.versao, item_, *l_.construcao);
+            escreveConstrucaoVertical(db_, l_.numero, l_.versao, item_, *l_.construcao);
     }
 
     void submersivel()
@@ -485,8 +491,19 @@ std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& 
     return c;
 }
 
-void gravaConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
-                             const ConstrucaoVertical& c)
+void gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                             int linha, const ConstrucaoVertical& c)
+{
+    db::Transaction t(db);
+    exigeAlteracao(db, autor, numero, versao);
+    escreveConstrucaoVertical(db, numero, versao, linha, c);
+    t.commit();
+}
+
+namespace {
+
+void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                               const ConstrucaoVertical& c)
 {
     QVariantList valores = valoresConstrucao(c);
     const bool existe =
@@ -514,6 +531,8 @@ void gravaConstrucaoVertical(const QSqlDatabase& db, const QString& numero, cons
                  QStringLiteral(")"),
              valores);
 }
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The line save

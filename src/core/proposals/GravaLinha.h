@@ -4,6 +4,7 @@
 // with its first values, the construction options of a vertical pump, the calculated total head
 // of the line's head-loss row and the proposal totals, all in one transaction.
 #include "hydraulics/Selecao.h"
+#include "proposals/Alteracao.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -40,11 +41,12 @@ struct ConstrucaoVertical {
 std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& db, const QString& numero,
                                                             const QString& versao, int linha);
 
-// Writes the options into the line's VERTICAIS row: an UPDATE when the row exists, otherwise an
-// INSERT of the key with the options. Runs inside the caller's transaction, when there is one.
-// Throws db::DbError when the database refuses it.
-void gravaConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
-                             const ConstrucaoVertical& c);
+// Writes the options into the line's VERTICAIS row, in one transaction: an UPDATE when the row
+// exists, otherwise an INSERT of the key with the options. The user must be allowed to change the
+// proposal (propostas::exigeAlteracao): otherwise AlteracaoRecusada is thrown and nothing is written.
+// Throws db::DbError when the database refuses it; nothing is written then either.
+void gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                             int linha, const ConstrucaoVertical& c);
 
 // ---------------------------------------------------------------------------------------------
 // The line save
@@ -62,6 +64,9 @@ struct BocalLinha {
 // Everything the save writes. Texts are as the forms hold them: numbers may be written with a
 // decimal comma, and an empty number counts as 0.
 struct LinhaSelecao {
+    // Who saves: the save is refused unless this user may change the proposal (Alteracao.h).
+    Autor autor;
+
     // Proposal key; the item is the line number.
     QString numero, versao, item;
     QString padraoUnitario; // the unit standard of the selection, stored in the proposal header
@@ -116,12 +121,13 @@ struct FalhaLinha {
     QString mensagem(const std::function<QString(const QString&)>& traduz = {}) const;
 };
 
-// Checks the values and the proposal (the proposal exists, the item has no line yet) without
-// writing anything; nothing when the line can be saved.
+// Checks the values and the proposal (the proposal exists, the user may change it, the item has no
+// line yet) without writing anything; nothing when the line can be saved.
 std::optional<FalhaLinha> validaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l);
 
-// Saves the line in one transaction. Nothing when it was written; otherwise what was wrong, and
-// nothing was written (a statement refused by the database rolls the whole save back).
+// Saves the line in one transaction, which first checks again that the user may change the
+// proposal. Nothing when it was written; otherwise what was wrong, and nothing was written (a
+// refused change or a statement refused by the database rolls the whole save back).
 std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l);
 
 // The next item of the proposal without a line: the first of the items 1..QUANTIDADE_ITENS that

@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 namespace vortiga::propostas {
@@ -21,7 +22,7 @@ bool existe(const QSqlDatabase& db, const QString& sql, const QVariantList& valo
 
 const QStringList& tabelasLinhaProjeto()
 {
-    // The head-loss input of the scratch line stays on purpose: the next project finds it again.
+    // The head-loss input of the scratch line stays on purpose: the login's next project finds it again.
     // The slurry rows and spare parts go with the lines, so that a new line 1 can be written.
     static const QStringList t{QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("SIMPLES_PCQ"),
                                QStringLiteral("ACESSORIO_LIN_PROPOSTA"), QStringLiteral("SOBRESSALENTES"),
@@ -50,30 +51,102 @@ QString validaProjeto(const Projeto& p)
     return {};
 }
 
-QString gravaProjeto(const QSqlDatabase& db, const Projeto& p)
+std::optional<QString> versaoProjeto(const QSqlDatabase& db, const QString& login)
+{
+    const QVariant v =
+        db::scalar(db, QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROJETO_USUARIO WHERE LOGIN_USUARIO = ?"), {login});
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<ProjetoAnterior> projetoAnterior(const QSqlDatabase& db, const QString& login)
+{
+    const std::optional<QString> versao = versaoProjeto(db, login);
+    if (!versao)
+        return std::nullopt;
+    const auto proposta = db::first(db,
+                                    QStringLiteral("SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                   "VERSAO_PROPOSTA = ?"),
+                                    {kNumProjeto, *versao});
+    if (!proposta)
+        return std::nullopt;
+    ProjetoAnterior a;
+    a.versao = *versao;
+    a.nome = db::text(proposta, QStringLiteral("NOME_FANTASIA"));
+    a.linhas = db::scalar(db,
+                          QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                          {kNumProjeto, *versao})
+                   .toInt();
+    return a;
+}
+
+namespace {
+
+// The login's version, taken now when the login has none: the lowest version no login owns.
+// Runs under the lock of the scratch versions, inside the caller's transaction.
+std::optional<QString> tomaVersao(const QSqlDatabase& db, const QString& login)
+{
+    if (const std::optional<QString> propria = versaoProjeto(db, login))
+        return propria;
+    QSet<QString> ocupadas;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROJETO_USUARIO"));
+    while (q.next())
+        ocupadas.insert(q.value(0).toString().trimmed());
+    for (int i = 0; i < kVersoesProjeto; ++i) {
+        const QString v = QString::number(i);
+        if (ocupadas.contains(v))
+            continue;
+        db::exec(db, QStringLiteral("INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES (?, ?)"), {login, v});
+        return v;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p, bool substituiLinhas)
 {
     const QString problema = validaProjeto(p);
     if (!problema.isEmpty())
         return problema;
 
-    db::Transaction t(db);
+    // One login's version is taken at a time, so two logins starting together get different ones.
+    db::Transaction t(db, db::Bloqueio::ProjetoLogin);
 
-    // The client and contact named by the previous scratch proposal.
+    if (!existe(db, QStringLiteral("SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}))
+        return QStringLiteral("O usuário não está cadastrado: o projeto não foi gravado.");
+    const std::optional<QString> tomada = tomaVersao(db, login);
+    if (!tomada)
+        return QStringLiteral("Todas as revisões da proposta do projetista já pertencem a outros usuários: "
+                              "o projeto não foi gravado.");
+    const QString versao = *tomada;
+
+    // The login's earlier project: its saved lines go only when the user has agreed.
+    if (!substituiLinhas &&
+        existe(db, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+               {kNumProjeto, versao}))
+        return QStringLiteral("O projeto anterior tem linhas gravadas: confirme a substituição para iniciar um novo "
+                              "projeto.");
+
+    // The client and contact named by the login's previous scratch proposal.
     std::vector<Vinculo> anteriores;
     {
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT DISTINCT NOME_FANTASIA, CONTATO, DEPTO FROM PROPOSTA "
-                                              "WHERE NUM_PROPOSTA = ?"),
-                               {kNumProjeto});
+                                              "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                               {kNumProjeto, versao});
         while (q.next())
             anteriores.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     }
 
-    // The previous scratch proposal, every version, with its lines.
+    // The login's previous scratch proposal with its lines; the other logins' versions stay.
     for (const QString& tabela : tabelasLinhaProjeto())
         if (db::tableExists(db, tabela))
-            db::exec(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ?").arg(tabela), {kNumProjeto});
-    db::exec(db, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {kNumProjeto});
+            db::exec(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(tabela),
+                     {kNumProjeto, versao});
+    db::exec(db, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+             {kNumProjeto, versao});
 
     // Its scratch contact and client, unless another proposal or contact still refers to them.
     for (const Vinculo& v : anteriores) {
@@ -106,7 +179,7 @@ QString gravaProjeto(const QSqlDatabase& db, const Projeto& p)
                             "PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
                             "NOME_FANTASIA, CONTATO, CARGO_CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {kNumProjeto, kVersaoProjeto, p.data, p.data, p.referencia, QStringLiteral("RE"), 1.0,
+             {kNumProjeto, versao, p.data, p.data, p.referencia, QStringLiteral("RE"), 1.0,
               QStringLiteral("SP"), 0.0, 0.0, 0.0, 0.0, 0.0, QStringLiteral("1"), p.nome, p.contato, p.fone,
               QStringLiteral("COMPRAS"), QStringLiteral("C"), QStringLiteral("WQB-BR"), QStringLiteral("R$")});
     t.commit();

@@ -2,20 +2,95 @@
 
 #include "db/Sql.h"
 
+#include <QMutex>
+#include <QSqlQuery>
+
 namespace vortiga {
+
+namespace {
+
+// What a connection points at: a connection name re-opened on another database reads it anew.
+QString identidade(const QSqlDatabase& db)
+{
+    return db.driverName() + QLatin1Char('|') + db.hostName() + QLatin1Char('|') + QString::number(db.port()) +
+           QLatin1Char('|') + db.databaseName() + QLatin1Char('|') + db.userName();
+}
+
+struct Guardado {
+    QString identidade;
+    std::shared_ptr<const Dicionario> dicionario;
+};
+
+QMutex& mutexDicionarios()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, Guardado>& dicionarios()
+{
+    static QHash<QString, Guardado> d;
+    return d;
+}
+
+} // namespace
+
+QString Dicionario::traduz(const QString& texto, quint8 idioma) const
+{
+    if (idioma != Espanhol && idioma != Ingles)
+        return texto;
+    const auto it = linhas_.constFind(texto);
+    if (it == linhas_.constEnd())
+        return texto;
+    return (*it)[idioma == Espanhol ? 0 : 1];
+}
+
+std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)
+{
+    auto d = std::make_shared<Dicionario>();
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO"));
+    while (q.next()) {
+        // A missing translation reads as an empty text, as the column would.
+        auto texto = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
+        d->linhas_.insert(texto(0), {texto(1), texto(2)});
+    }
+    return d;
+}
+
+std::shared_ptr<const Dicionario> Dicionario::daConexao(const QSqlDatabase& db)
+{
+    const QString nome = db.connectionName();
+    const QString id = identidade(db);
+    {
+        const QMutexLocker trava(&mutexDicionarios());
+        const auto it = dicionarios().constFind(nome);
+        if (it != dicionarios().constEnd() && it->identidade == id)
+            return it->dicionario;
+    }
+    std::shared_ptr<const Dicionario> d = le(db);
+    const QMutexLocker trava(&mutexDicionarios());
+    dicionarios().insert(nome, {id, d});
+    return d;
+}
+
+void Dicionario::carrega(const QSqlDatabase& db)
+{
+    std::shared_ptr<const Dicionario> d = le(db);
+    const QMutexLocker trava(&mutexDicionarios());
+    dicionarios().insert(db.connectionName(), {identidade(db), d});
+}
+
+void Dicionario::descarta(const QString& conexao)
+{
+    const QMutexLocker trava(&mutexDicionarios());
+    dicionarios().remove(conexao);
+}
 
 QString Traduz(const QSqlDatabase& db, const QString& texto, quint8 idioma)
 {
     if (texto.isEmpty() || !db.isOpen())
         return texto;
-    const char* coluna = idioma == Espanhol ? "DIC_ESPANHOL" : idioma == Ingles ? "DIC_INGLES" : "DIC_PORTUGUES";
-    const auto linha = db::first(db,
-                                 QStringLiteral("SELECT %1 AS DIC FROM DICIONARIO WHERE DIC_PORTUGUES = ?")
-                                     .arg(QLatin1String(coluna)),
-                                 {texto});
-    if (!linha)
-        return texto;
-    return db::text(linha, QStringLiteral("DIC"));
+    return Dicionario::daConexao(db)->traduz(texto, idioma);
 }
 
 } // namespace vortiga

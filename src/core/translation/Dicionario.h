@@ -1,15 +1,44 @@
 #pragma once
-// Run-time translation over the dictionary table: Portuguese text is the key.
+// Run-time translation over the dictionary table: Portuguese text is the key. The rows are read
+// into memory once per connection (at start and after the program updates them), so translating a
+// form costs no statement per caption.
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <array>
+#include <memory>
 
 namespace vortiga {
 
 enum Idioma : quint8 { Portugues = 0, Espanhol = 1, Ingles = 2 };
 
-// The text in the given language: the dictionary row's column for that language
-// (empty when that column is empty), or the text itself when it has no row.
-// Languages other than 1 and 2 give Portuguese.
+// The rows of DICIONARIO as read at one moment.
+class Dicionario {
+public:
+    // The text in the given language: the row's column for that language (empty when that column is
+    // empty), or the text itself when it has no row. Languages other than 1 and 2 give Portuguese.
+    QString traduz(const QString& texto, quint8 idioma) const;
+    qsizetype tamanho() const { return linhas_.size(); }
+
+    // Reads every row of the connection's DICIONARIO. Throws db::DbError when it cannot be read.
+    static std::shared_ptr<const Dicionario> le(const QSqlDatabase& db);
+
+    // The dictionary kept for the connection, read on its first use (or when the connection now
+    // points at another database). Throws db::DbError when it cannot be read.
+    static std::shared_ptr<const Dicionario> daConexao(const QSqlDatabase& db);
+
+    // Reads the connection's rows again and keeps them: at start and after a dictionary update.
+    static void carrega(const QSqlDatabase& db);
+
+    // Forgets the dictionary kept for the named connection.
+    static void descarta(const QString& conexao);
+
+private:
+    QHash<QString, std::array<QString, 2>> linhas_; // Portuguese -> Spanish, English
+};
+
+// The text in the given language, from the dictionary kept for the connection (see above).
+// A closed connection leaves the text as it is.
 QString Traduz(const QSqlDatabase& db, const QString& texto, quint8 idioma);
 
 } // namespace vortiga

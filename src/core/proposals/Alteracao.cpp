@@ -1,0 +1,105 @@
+#include "proposals/Alteracao.h"
+
+#include "proposals/Acesso.h"
+#include "proposals/Projeto.h"
+
+namespace vortiga::propostas {
+
+namespace {
+
+QString modeloDe(MotivoRecusa m)
+{
+    switch (m) {
+    case MotivoRecusa::PropostaInexistente: return QStringLiteral("A proposta %1 revisão %2 não foi encontrada.");
+    case MotivoRecusa::SemAcesso:
+        return QStringLiteral("O seu cargo não permite alterar a proposta %1 revisão %2: nada foi gravado.");
+    case MotivoRecusa::Status:
+        return QStringLiteral("A proposta %1 revisão %2 não está mais registrada (status \"%3\") e não pode ser alterada: "
+                              "nada foi gravado.");
+    case MotivoRecusa::ProjetoDeOutroLogin:
+        return QStringLiteral("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser alterada: nada foi "
+                              "gravado.");
+    }
+    return {};
+}
+
+// The model with its values, all filled at once (a value that holds "%2" stays as it is).
+QString preenche(const QString& modelo, const QStringList& a)
+{
+    switch (a.size()) {
+    case 0: return modelo;
+    case 1: return modelo.arg(a[0]);
+    case 2: return modelo.arg(a[0], a[1]);
+    default: return modelo.arg(a[0], a[1], a[2]);
+    }
+}
+
+struct Leitura {
+    std::optional<MotivoRecusa> motivo;
+    QString status;
+};
+
+Leitura le(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    const auto p = db::first(db,
+                             QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
+                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao});
+    if (!p)
+        return {MotivoRecusa::PropostaInexistente, {}};
+    const QString status = db::text(p, QStringLiteral("STATUS")).trimmed();
+    if (numero == kNumProjeto) {
+        const std::optional<QString> propria = versaoProjeto(db, autor.login);
+        if (!propria || *propria != versao)
+            return {MotivoRecusa::ProjetoDeOutroLogin, status};
+        return {std::nullopt, status};
+    }
+    if (!podeVer(autor.cargo, autor.codigo, db::text(p, QStringLiteral("COD_COORDENADOR")),
+                 db::text(p, QStringLiteral("COD_ORCAMENTISTA"))))
+        return {MotivoRecusa::SemAcesso, status};
+    if (!statusPermiteAlteracao(status))
+        return {MotivoRecusa::Status, status};
+    return {std::nullopt, status};
+}
+
+} // namespace
+
+Autor autorDaSessao(const Sessao& s)
+{
+    return {s.Usuario_Logado, s.Cargo_Usuario, s.Cod_Usuario};
+}
+
+bool statusPermiteAlteracao(const QString& status)
+{
+    return status.trimmed() == QLatin1String("RE");
+}
+
+std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                            const QString& versao)
+{
+    return le(db, autor, numero, versao).motivo;
+}
+
+AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, const QString& mod, const QStringList& args)
+    : db::DbError(preenche(mod, args)),
+      motivo(m), modelo(mod), argumentos(args)
+{
+}
+
+QString AlteracaoRecusada::mensagem(const std::function<QString(const QString&)>& traduz) const
+{
+    return preenche(traduz ? traduz(modelo) : modelo, argumentos);
+}
+
+void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    const Leitura l = le(db, autor, numero, versao);
+    if (!l.motivo)
+        return;
+    QStringList args{numero, versao};
+    if (*l.motivo == MotivoRecusa::Status)
+        args << l.status;
+    throw AlteracaoRecusada(*l.motivo, modeloDe(*l.motivo), args);
+}
+
+} // namespace vortiga::propostas

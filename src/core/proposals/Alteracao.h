@@ -1,0 +1,63 @@
+#pragma once
+// Whether a user may change a proposal: the one check that every save of a proposal's rows runs
+// inside its transaction before it writes anything.
+//
+//   - the proposal (number and version) must exist;
+//   - the designer's scratch proposal "PROJETISTA" may be changed by the login that owns that
+//     version (see Projeto.h) and by nobody else, whatever the role;
+//   - any other proposal must be one the user's role reaches (propostas::podeVer) and still
+//     registered (status "RE"): issued, declined, won, lost or cancelled proposals no longer
+//     take new lines, head-loss input or construction data.
+#include "db/Sql.h"
+#include "session/Sessao.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vortiga::propostas {
+
+// Who changes a proposal.
+struct Autor {
+    QString login;
+    QString cargo;  // role letter
+    QString codigo; // user code
+};
+
+// The logged-in user of the session.
+Autor autorDaSessao(const Sessao& s = sessao());
+
+enum class MotivoRecusa {
+    PropostaInexistente, // no proposal of that number and version
+    SemAcesso,           // the user's role does not reach the proposal
+    Status,              // the proposal is no longer registered
+    ProjetoDeOutroLogin, // a scratch proposal that belongs to another login (or to none)
+};
+
+// True for the statuses that still allow changes: registered ("RE").
+bool statusPermiteAlteracao(const QString& status);
+
+// Why the user may not change the proposal; nothing when he may. Reads the proposal (and the owner
+// of a scratch version). Throws db::DbError when they cannot be read.
+std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                            const QString& versao);
+
+// A refused change: nothing was written. `modelo` is the Portuguese message (a dictionary key) whose
+// %1, %2 ... take `argumentos`.
+class AlteracaoRecusada : public db::DbError {
+public:
+    AlteracaoRecusada(MotivoRecusa motivo, const QString& modelo, const QStringList& argumentos);
+    MotivoRecusa motivo;
+    QString modelo;
+    QStringList argumentos;
+    // The message, its model passed through `traduz` when given.
+    QString mensagem(const std::function<QString(const QString&)>& traduz = {}) const;
+};
+
+// Throws AlteracaoRecusada when the user may not change the proposal (db::DbError when it cannot be
+// read). Call it inside the transaction of the save.
+void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
+} // namespace vortiga::propostas
