@@ -91,8 +91,7 @@ private slots:
     // is never used, and no login dialog is shown.
     void servidorIgnoraOLoginDoArquivo()
     {
-        if (std::find(teste::backends().begin(), teste::backends().end(), "postgres") == teste::backends().end())
-            QSKIP("no PostgreSQL server configured");
+        EXIGE_BANCO("postgres");
         banco.reset();
         banco = std::make_unique<teste::BancoTeste>("postgres");
         ConfiguracaoLocal cfg;
