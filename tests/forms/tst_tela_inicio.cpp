@@ -225,6 +225,32 @@ private slots:
         QCOMPARE(fabricante.padraoUnitario, QString("SI"));
     }
 
+    // "S&air" ends the program even with the help window and the settings form open.
+    void sairEncerraComOutrasJanelasAbertas()
+    {
+        app::TTela_Inicio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.item("Sair1")->isEnabled());
+        w.item("Ajuda2")->trigger();
+        w.item("Configurao1")->trigger();
+        auto visivel = [](const char* nome) {
+            for (QWidget* j : QApplication::topLevelWidgets())
+                if (j->objectName() == QLatin1String(nome) && j->isVisible())
+                    return true;
+            return false;
+        };
+        QVERIFY(visivel("Ajuda"));
+        QVERIFY(visivel("fConfiguracao"));
+        QTimer::singleShot(0, &w, [&w] { w.item("Sair1")->trigger(); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // the program did not end
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(ui::encerramentoPedido());
+        for (QWidget* j : QApplication::topLevelWidgets())
+            QVERIFY2(!j->isVisible(), qPrintable(j->objectName()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void sobreECreditos()
     {
         app::TSobre_ sobre;
