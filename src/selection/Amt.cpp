@@ -491,7 +491,7 @@ void TfAmt::conecta()
         for (QLineEdit* e : {eQ_Perda[i], eH_Perda[i]})
             connect(e, &QLineEdit::textEdited, this, [this] { btnCoord->setEnabled(true); });
     connect(btnCurva, &QPushButton::clicked, this, [this] { btnCurvaClick(); });
-    connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -734,8 +734,7 @@ void TfAmt::changeEvent(QEvent* e)
 
 void TfAmt::closeEvent(QCloseEvent* e)
 {
-    FormClose();
-    e->accept(); // hidden, not freed
+    e->accept(); // hidden, not freed; the duty-point form's head stays as it is
 }
 
 bool TfAmt::eventFilter(QObject* objeto, QEvent* evento)
@@ -776,19 +775,20 @@ bool TfAmt::filtraTeclaDesnivel(QLineEdit* campo, QKeyEvent* tecla)
 void TfAmt::FormShow()
 {
     protegido([&] {
-        std::vector<ComponentePerda> linha;
         {
             const Carregando guarda(carregando_);
             if (TfSelecaoEquip* s = selecao())
                 eVazao->setText(vazaoDoPontoDeTrabalho(*s));
             temInstalacao_ = false;
-            Metodo_Atual = rgMetodo->itemIndex();
+            Metodo_Atual = MetodoNenhum;
+            metodoConfirmado_ = MetodoNenhum; // a change not saved is dropped
+            limpaAmt();
+            ui::defineLegenda(lPerda_Segmento, QString());
             pComponentes->setVisible(false);
             habilitaSegmentos(true);
 
             const std::optional<ChaveLinha> c = chave(false);
-            const QSqlDatabase banco = db::database();
-            const std::optional<InstalacaoPerda> inst = c ? carregaInstalacao(banco, *c) : std::nullopt;
+            const std::optional<InstalacaoPerda> inst = c ? carregaInstalacao(db::database(), *c) : std::nullopt;
             if (inst) {
                 temInstalacao_ = true;
                 eDesnivel_Succao->setText(numeroGeral(inst->desnivelSuccao));
@@ -797,8 +797,8 @@ void TfAmt::FormShow()
                 const int m = indiceMetodo(inst->metodo);
                 if (m >= 0)
                     rgMetodo->setItemIndex(m);
-                rgMetodoClick();
                 Metodo_Atual = rgMetodo->itemIndex();
+                rgMetodoClick();
                 modoTravado();
             } else {
                 modoEntrada();
@@ -809,33 +809,40 @@ void TfAmt::FormShow()
                     preencheDiametros();
             }
             eDesnivel_RecalqueChange();
-
-            // Segments of the line: the first one is shown.
-            cbSegmento->clear();
-            cbSegmento->setEditText(QString());
-            if (c) {
-                linha = carregaComponentes(banco, *c);
-                for (int s : segmentosDe(linha))
-                    cbSegmento->addItem(QString::number(s));
-            }
-            cbDiametro->setEnabled(true);
-            if (!linha.empty()) {
-                cbSegmento->setCurrentIndex(0);
-                selecionaDiametro(linha.front().diametro);
-                cbDiametro->setEnabled(false);
-            } else {
-                cbSegmento->setCurrentIndex(-1);
-            }
         }
-        ListaComp();
-        if (!linha.empty())
-            Calculo();
-        restauraAmt();
+        mostraDadosGravados();
     });
     if (temInstalacao_)
         btnSair->setFocus(Qt::OtherFocusReason);
     else if (rgMetodo->botao(qMax(0, rgMetodo->itemIndex())))
         rgMetodo->botao(qMax(0, rgMetodo->itemIndex()))->setFocus(Qt::OtherFocusReason);
+}
+
+void TfAmt::mostraDadosGravados()
+{
+    std::vector<ComponentePerda> linha;
+    {
+        const Carregando guarda(carregando_);
+        cbSegmento->clear();
+        cbSegmento->setEditText(QString());
+        if (const std::optional<ChaveLinha> c = chave(false)) {
+            linha = carregaComponentes(db::database(), *c);
+            for (int s : segmentosDe(linha))
+                cbSegmento->addItem(QString::number(s));
+        }
+        cbDiametro->setEnabled(true);
+        if (!linha.empty()) {
+            cbSegmento->setCurrentIndex(0);
+            selecionaDiametro(linha.front().diametro);
+            cbDiametro->setEnabled(false);
+        } else {
+            cbSegmento->setCurrentIndex(-1);
+        }
+    }
+    ListaComp();
+    if (!linha.empty())
+        Calculo();
+    restauraAmt();
 }
 
 void TfAmt::FormActivate()
@@ -873,19 +880,32 @@ QString TfAmt::vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const
     return numeroGeral(paraBase(*q, fator), 7);
 }
 
-void TfAmt::FormClose()
+void TfAmt::btnSairClick()
 {
+    // Only a head the form computed goes back; without one the duty-point form keeps its head.
     TfSelecaoEquip* s = selecao();
-    if (!s)
-        return;
-    // The total head (metres) goes back in the unit standard's head unit.
-    QString amt = eAmt->text();
-    const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
-    if (const std::optional<double> h = lerNumero(amt); h && fator != 1.0)
-        amt = numeroGeral(daBase(*h, fator), 7);
-    s->eAlt_Manom->setText(amt);
-    if (!amt.trimmed().isEmpty())
+    if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty()) {
+        // The total head (metres) goes back in the unit standard's head unit.
+        QString amt = eAmt->text();
+        const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
+        if (const std::optional<double> h = lerNumero(amt); h && fator != 1.0)
+            amt = numeroGeral(daBase(*h, fator), 7);
+        s->eAlt_Manom->setText(amt);
         s->eAlt_ManomExit();
+    }
+    close();
+}
+
+void TfAmt::mostraAmt(const QString& texto)
+{
+    eAmt->setText(texto);
+    amtCalculada_ = true;
+}
+
+void TfAmt::limpaAmt()
+{
+    eAmt->clear();
+    amtCalculada_ = false;
 }
 
 // The total head of a formula or of typed points is not recomputed by Calculo: on show it is
@@ -903,12 +923,12 @@ void TfAmt::restauraAmt()
         if (f && q) {
             const ValorExpressao v = Expressao::compila(*f).avalia(*q);
             if (v.ok())
-                eAmt->setText(numeroGeral(*v.valor));
+                mostraAmt(numeroGeral(*v.valor));
         }
     } else if (Metodo_Atual == MetodoCoordenadas) {
         const std::vector<PontoSistema> pontos = carregaCurva(db::database(), *c);
         if (pontos.size() >= 5)
-            eAmt->setText(numeroGeral(pontos[4].altura, 7));
+            mostraAmt(numeroGeral(pontos[4].altura, 7));
     }
 }
 
@@ -960,9 +980,10 @@ void TfAmt::btnGravarClick()
     if (!c)
         return;
     // A change of method not yet confirmed is confirmed now; refused, nothing is saved.
-    if (Metodo_Atual != MetodoNenhum && metodo != Metodo_Atual) {
+    const bool mudaMetodo = Metodo_Atual != MetodoNenhum && metodo != Metodo_Atual;
+    if (mudaMetodo && metodoConfirmado_ != metodo) {
         rgMetodoExit();
-        if (rgMetodo->itemIndex() != Metodo_Atual || Metodo_Atual != metodo)
+        if (metodoConfirmado_ != metodo || rgMetodo->itemIndex() != metodo)
             return;
     }
     InstalacaoPerda inst;
@@ -970,10 +991,12 @@ void TfAmt::btnGravarClick()
     inst.tipoDesnivelSuccao = rgTipo_Desnivel_Succao->itemIndex() == 0 ? QStringLiteral("P") : QStringLiteral("N");
     inst.desnivelRecalque = *dr;
     inst.metodo = letraMetodo(metodo);
+    // With another method, the old method's rows are deleted by the same save.
     if (!protegido([&] { gravaInstalacao(db::database(), *c, inst); }))
         return;
     temInstalacao_ = true;
     Metodo_Atual = metodo;
+    metodoConfirmado_ = MetodoNenhum;
     protegido([&] { CheckFormula(); });
     modoTravado();
     btnSair->setFocus(Qt::OtherFocusReason);
@@ -1005,19 +1028,32 @@ void TfAmt::rgMetodoClick()
     });
 }
 
+// Leaving the method group with another method than the stored one: confirmed, the new method's
+// panels are shown empty and the change waits for the save, which deletes the old method's rows;
+// refused, the stored method is chosen again. Nothing is deleted here.
 void TfAmt::rgMetodoExit()
 {
     static bool perguntando = false;
     const int novo = rgMetodo->itemIndex();
-    if (perguntando || Metodo_Atual == MetodoNenhum || novo < 0 || novo == Metodo_Atual)
+    if (perguntando || Metodo_Atual == MetodoNenhum || novo < 0)
+        return;
+    if (novo == Metodo_Atual) {
+        if (metodoConfirmado_ != MetodoNenhum) {
+            // Back to the stored method: its rows are shown again.
+            metodoConfirmado_ = MetodoNenhum;
+            rgMetodoClick();
+            protegido([&] { mostraDadosGravados(); });
+        }
+        return;
+    }
+    if (novo == metodoConfirmado_)
         return;
     perguntando = true;
     const bool sim = ui::confirma(this, QStringLiteral("Confirma mudança do MÉTODO DE CÁLCULO ?"));
     perguntando = false;
-    const std::optional<ChaveLinha> c = sim ? chave(true) : std::nullopt;
-    if (sim && c && protegido([&] { apagaDadosMetodo(db::database(), *c); })) {
-        Metodo_Atual = novo;
-        // What the old method showed is gone with its rows.
+    if (sim) {
+        metodoConfirmado_ = novo;
+        // What the old method showed does not belong to the new one.
         {
             const Carregando guarda(carregando_);
             cbSegmento->clear();
@@ -1027,9 +1063,9 @@ void TfAmt::rgMetodoExit()
         limpaPontos();
         dbgListaComp->setRowCount(0);
         ui::defineLegenda(lPerda_Segmento, QString());
+        limpaAmt();
         cbDiametro->setEnabled(true);
-        if (novo == MetodoFormula || novo == MetodoCoordenadas)
-            protegido([&] { CheckFormula(); });
+        rgMetodoClick();
         return;
     }
     {
@@ -1037,6 +1073,24 @@ void TfAmt::rgMetodoExit()
         rgMetodo->setItemIndex(Metodo_Atual);
     }
     rgMetodoClick();
+    if (metodoConfirmado_ != MetodoNenhum) {
+        metodoConfirmado_ = MetodoNenhum;
+        protegido([&] { mostraDadosGravados(); });
+    }
+}
+
+bool TfAmt::mudancaDeMetodoPendente() const
+{
+    return Metodo_Atual != MetodoNenhum && rgMetodo->itemIndex() >= 0 && rgMetodo->itemIndex() != Metodo_Atual;
+}
+
+// The rows of a method can only be entered once the method is saved.
+bool TfAmt::recusaSeMetodoPendente()
+{
+    if (!mudancaDeMetodoPendente())
+        return false;
+    falha(btnGravar, QStringLiteral("Grave a instalação com o novo método de cálculo antes de continuar."));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1070,7 +1124,7 @@ void TfAmt::ListaComp()
     dbgListaComp->setRowCount(0);
     const std::optional<ChaveLinha> c = chave(false);
     const std::optional<int> s = segmentoAtual();
-    if (!c || !s)
+    if (!c || !s || mudancaDeMetodoPendente())
         return;
     protegido([&] {
         const std::vector<ComponentePerda> linhas = carregaComponentes(db::database(), *c, *s);
@@ -1095,6 +1149,8 @@ void TfAmt::ListaComp()
 
 void TfAmt::btnComponentesClick()
 {
+    if (recusaSeMetodoPendente())
+        return;
     if (Metodo_Atual != MetodoTabela && Metodo_Atual != MetodoHazenWilliams)
         return falha(rgMetodo, QStringLiteral("Grave a instalação com o método \"Tabela de Perdas de Carga WQB\" ou "
                                               "\"Hazen-Willians\" antes de informar os componentes."));
@@ -1313,6 +1369,8 @@ void TfAmt::CheckFormula()
         return;
     const QSqlDatabase banco = db::database();
     const int m = rgMetodo->itemIndex();
+    // A method chosen but not yet saved has no rows: the stored ones belong to the old method.
+    const bool gravado = !mudancaDeMetodoPendente();
     if (m == MetodoFormula) {
         posicionaFormula(true);
         for (QWidget* w : std::initializer_list<QWidget*>{textoFormula_, lFormula, dbmFormula, btnGravarFormula, pHelp})
@@ -1324,10 +1382,10 @@ void TfAmt::CheckFormula()
         }
         {
             const Carregando guarda(carregando_);
-            dbmFormula->setPlainText(carregaFormula(banco, *c).value_or(QString()));
+            dbmFormula->setPlainText(gravado ? carregaFormula(banco, *c).value_or(QString()) : QString());
         }
         curvaMarcada_ = false;
-        mostraPontos(carregaCurva(banco, *c));
+        mostraPontos(gravado ? carregaCurva(banco, *c) : std::vector<PontoSistema>{});
         dbmFormula->setFocus(Qt::OtherFocusReason);
     } else if (m == MetodoCoordenadas) {
         posicionaFormula(false);
@@ -1340,7 +1398,7 @@ void TfAmt::CheckFormula()
             eH_Perda[i]->setEnabled(true);
         }
         curvaMarcada_ = false;
-        const std::vector<PontoSistema> pontos = carregaCurva(banco, *c);
+        const std::vector<PontoSistema> pontos = gravado ? carregaCurva(banco, *c) : std::vector<PontoSistema>{};
         if (!pontos.empty()) {
             curvaMarcada_ = true;
             mostraPontos(pontos);
@@ -1392,7 +1450,7 @@ void TfAmt::btnCurvaClick()
 void TfAmt::Calculo()
 {
     const int m = Metodo_Atual;
-    if (m != MetodoTabela && m != MetodoHazenWilliams)
+    if ((m != MetodoTabela && m != MetodoHazenWilliams) || mudancaDeMetodoPendente())
         return;
     const std::optional<ChaveLinha> c = chave(false);
     if (!c)
@@ -1411,7 +1469,7 @@ void TfAmt::Calculo()
         Perda_Segmento = r.perdaSegmento;
         Perda_Total = r.perdaTotal;
         ui::defineLegenda(lPerda_Segmento, formataNumero(r.perdaSegmento, 4));
-        eAmt->setText(formataNumero(r.amt, 4));
+        mostraAmt(formataNumero(r.amt, 4));
     });
 }
 
@@ -1422,6 +1480,8 @@ bool TfAmt::CalcCurva()
         falha(rgMetodo, QStringLiteral("Método de cálculo obrigatório."));
         return false;
     }
+    if (recusaSeMetodoPendente())
+        return false;
     const std::optional<ChaveLinha> c = chave(true);
     if (!c)
         return false;
@@ -1446,7 +1506,7 @@ bool TfAmt::CalcCurva()
         if (!protegido([&] { gravaCurva(banco, *c, curva); }))
             return false;
         curvaMarcada_ = true;
-        eAmt->setText(eH_Perda[4]->text());
+        mostraAmt(eH_Perda[4]->text());
         btnCoord->setEnabled(false);
         return true;
     }
@@ -1476,7 +1536,7 @@ bool TfAmt::CalcCurva()
         if (!protegido([&] { gravaFormula(banco, *c, texto, *curva); }))
             return false;
         curvaMarcada_ = false;
-        eAmt->setText(numeroGeral(*amt.valor));
+        mostraAmt(numeroGeral(*amt.valor));
         mostraCurva(*curva);
         return true;
     }

@@ -198,7 +198,7 @@ private slots:
         QVERIFY(d->pontoA);
 
         // 10 + 0.001 x 150² = 32.5 m = 106.6 ft on the duty-point form.
-        a->FormClose();
+        a->btnSairClick();
         const std::optional<double> h = lerNumero(ContextoSelecao::atual()->fSelecaoEquip->eAlt_Manom->text());
         QVERIFY(h);
         QVERIFY2(std::abs(*h - 32.5 / hFator) < 0.05, qPrintable(QString::number(*h)));

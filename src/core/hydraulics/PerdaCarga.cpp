@@ -74,6 +74,13 @@ template <class F> void emTransacao(const QSqlDatabase& db, const QString& model
     }
 }
 
+// The line's components, curve points and formula (inside the caller's transaction).
+void apagaLinhasDoMetodo(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    for (const char* tabela : {"PERDA_CARGA_COMPONENTES", "CURVA_PERDA_CARGA", "PERDA_CARGA_FORMULA"})
+        db::exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kChave, chaveValores(chave));
+}
+
 const QString kFalhaCurva = QStringLiteral("Não foi possível gravar o ponto %1 da curva do sistema; nada foi gravado.");
 
 // The DELETE and the six INSERTs of a line's curve (inside the caller's transaction).
@@ -343,6 +350,12 @@ std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const C
 void gravaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave, const InstalacaoPerda& i)
 {
     emTransacao(db, QStringLiteral("Não foi possível gravar os dados da instalação; nada foi gravado."), {}, [&] {
+        // Another method: the rows of the one stored go with the same save.
+        const int anterior = indiceMetodo(
+            db::scalar(db, QStringLiteral("SELECT METODO_CALCULO FROM PERDA_CARGA") + kChave, chaveValores(chave)).toString());
+        const int novo = indiceMetodo(i.metodo);
+        if (anterior != MetodoNenhum && novo != MetodoNenhum && anterior != novo)
+            apagaLinhasDoMetodo(db, chave);
         const QVariantList valores{i.desnivelSuccao, i.tipoDesnivelSuccao, i.desnivelRecalque, i.metodo};
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE PERDA_CARGA SET DESNIVEL_SUCCAO = ?, TIPO_DESNIVEL_SUCCAO = ?, "
@@ -422,10 +435,8 @@ void excluiComponente(const QSqlDatabase& db, const ChaveLinha& chave, int segme
 
 void apagaDadosMetodo(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    emTransacao(db, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."), {}, [&] {
-        for (const char* tabela : {"PERDA_CARGA_COMPONENTES", "CURVA_PERDA_CARGA", "PERDA_CARGA_FORMULA"})
-            db::exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kChave, chaveValores(chave));
-    });
+    emTransacao(db, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."), {},
+                [&] { apagaLinhasDoMetodo(db, chave); });
 }
 
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave)

@@ -150,6 +150,8 @@ public:
 
 std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave);
 // Inserts or updates the line's PERDA_CARGA row (AMT_CALCULADA is left as it is), in one transaction.
+// When the row held another method, that method's rows (components, curve points, formula) are
+// deleted in the same transaction: the stored rows always belong to the stored method.
 void gravaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave, const InstalacaoPerda& instalacao);
 
 // The line's components, by segment and name; only those of `segmento` when given.
@@ -161,7 +163,7 @@ std::optional<ComponentePerda> carregaComponente(const QSqlDatabase& db, const C
 // Inserts or updates a component (key: segment and name), in one transaction.
 void gravaComponente(const QSqlDatabase& db, const ChaveLinha& chave, const ComponentePerda& c);
 void excluiComponente(const QSqlDatabase& db, const ChaveLinha& chave, int segmento, const QString& componente);
-// A change of method: the line's components, curve points and formula are deleted together.
+// The line's components, curve points and formula, deleted together.
 void apagaDadosMetodo(const QSqlDatabase& db, const ChaveLinha& chave);
 
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave);
