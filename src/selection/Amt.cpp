@@ -6,6 +6,7 @@
 #include "selection/SelecaoEquip.h"
 #include "text/Texto.h"
 #include "ui/Componentes.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -145,7 +146,7 @@ TfAmt::TfAmt(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window)
                    Qt::WindowCloseButtonHint);
     monta();
     conecta();
-    resize(1000, 700);
+    ui::dimensionaJanela(this, QSize(1000, 700));
 }
 
 void TfAmt::monta()

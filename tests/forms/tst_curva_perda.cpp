@@ -277,6 +277,36 @@ private slots:
         ctx = nullptr;
     }
 
+    // At 1366 x 768 the total-head form, with each of its panels, and the system-curve view keep
+    // every button on the screen.
+    void cabemNaTela()
+    {
+        const teste::Tela1366 tela;
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        linhaHazenWilliams(a);
+        a->cbSegmento->setEditText("1");
+        a->btnComponentesClick();
+        QVERIFY(a->painelComponentesAberto());
+        QString fora = teste::foraDaTela(a, "amt_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        a->btnSairCompClick();
+        a->btnCurvaClick();
+        TfCurvaPerdaC* v = vista();
+        QVERIFY(v->isVisible());
+        fora = teste::foraDaTela(v, "curva_sistema_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        for (int metodo : {int(MetodoFormula), int(MetodoCoordenadas)}) {
+            a->btnAlterarClick();
+            a->rgMetodo->setItemIndex(metodo);
+            a->rgMetodoExit();
+            a->btnGravarClick();
+            QVERIFY(a->pFormula->isVisible());
+            fora = teste::foraDaTela(a, QStringLiteral("amt_1366_%1").arg(metodo));
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        }
+    }
+
     void capturas()
     {
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
