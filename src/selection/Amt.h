@@ -10,7 +10,8 @@
 // which deletes the old method's rows in the same transaction; until then the stored rows stay.
 //
 // The form is created with the other forms of a selection and hidden, not freed, when closed, so
-// that its fields keep their state between showings.
+// that its fields keep their state between showings. Its widgets are built in AmtTela.cpp.
+#include "hydraulics/AlturaTotal.h"
 #include "hydraulics/PerdaCarga.h"
 #include "selection/ContextoSelecao.h"
 
@@ -37,6 +38,10 @@ class RadioGroup;
 namespace vortiga::selecao {
 
 class TfSelecaoEquip;
+
+// The types of a component as the panel lists them (data "A" and "T").
+inline const QString kTipoAcessorio = QStringLiteral("ACESSÓRIO");
+inline const QString kTipoTubulacao = QStringLiteral("TUBULAÇÃO");
 
 class TfAmt : public QWidget {
     Q_OBJECT
