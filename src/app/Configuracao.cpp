@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "install/Instalacao.h"
+#include "session/Sessao.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -57,6 +58,13 @@ void TfConfiguracao::showEvent(QShowEvent* e)
     }
 }
 
+// The installation row the session reads: the one named at login, or the maker's.
+static QString nomeInstalacao()
+{
+    const QString nome = sessao().Nome_Instalacao;
+    return nome.isEmpty() ? QStringLiteral("WQB") : nome;
+}
+
 void TfConfiguracao::FormShow()
 {
     ui::Traduz_Form(this);
@@ -65,8 +73,8 @@ void TfConfiguracao::FormShow()
         cbPadrao_Unitario->clear();
         cbPadrao_Unitario->addItems(nomesPadroesUnitarios(banco));
         cbPadrao_Unitario->setCurrentIndex(-1);
-        const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
-        if (!inst.existe || inst.nomeFantasia != QLatin1String("WQB"))
+        const Instalacao inst = carregaInstalacao(banco, nomeInstalacao());
+        if (!inst.existe)
             return;
         rgIdioma->setItemIndex(inst.idioma);
         cbPadrao_Unitario->setCurrentIndex(cbPadrao_Unitario->findText(inst.padraoUnitario));
@@ -77,11 +85,28 @@ void TfConfiguracao::FormShow()
 
 void TfConfiguracao::btnSalvarClick()
 {
+    // Nothing saved: the user is told why and the program goes on.
+    auto naoGravou = [this](const QString& motivo) {
+        ui::erro(this, ui::tr_(QStringLiteral("Os dados não foram Gravados.")) + QStringLiteral("\n\n") + motivo);
+    };
+    ResultadoConfiguracao r = ResultadoConfiguracao::SemInstalacao;
     try {
-        gravaConfiguracao(db::database(), qMax(0, rgIdioma->itemIndex()), cbPadrao_Unitario->currentText());
+        r = gravaConfiguracao(db::database(), qMax(0, rgIdioma->itemIndex()), cbPadrao_Unitario->currentText(),
+                              nomeInstalacao());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        naoGravou(e.message());
         return;
+    }
+    switch (r) {
+    case ResultadoConfiguracao::PadraoVazio:
+        ui::avisa(this, QStringLiteral("Padrão unitário obrigatório."));
+        cbPadrao_Unitario->setFocus(Qt::OtherFocusReason);
+        return;
+    case ResultadoConfiguracao::SemInstalacao:
+        naoGravou(ui::tr_(QStringLiteral("A instalação \"%1\" não está cadastrada.")).arg(nomeInstalacao()));
+        return;
+    case ResultadoConfiguracao::Gravada:
+        break;
     }
     ui::informa(this, QStringLiteral("Configuração gravada. O programa será encerrado; o novo idioma vale a partir da próxima abertura."));
     ui::encerraPrograma();

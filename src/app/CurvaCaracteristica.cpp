@@ -8,6 +8,7 @@
 #include "install/Instalacao.h"
 #include "text/Texto.h"
 #include "ui/Componentes.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -47,7 +48,7 @@ TfCurvaCaracteristica::TfCurvaCaracteristica(QWidget* pai) : QWidget(pai, Qt::Wi
     setAttribute(Qt::WA_DeleteOnClose);
     monta();
     conecta();
-    resize(1024, 700);
+    ui::dimensionaJanela(this, QSize(1024, 700));
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

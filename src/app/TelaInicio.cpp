@@ -334,9 +334,19 @@ void TTela_Inicio::Configurao1Click()
     f->activateWindow();
 }
 
+// The program ends with every window it opened: help, settings and work forms close with the
+// main window, whatever is open.
 void TTela_Inicio::Sair1Click()
 {
+    QList<QPointer<QWidget>> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            janelas.append(w);
+    for (const QPointer<QWidget>& w : std::as_const(janelas))
+        if (w && w->isVisible())
+            w->close();
     close();
+    ui::encerraPrograma();
 }
 
 void TTela_Inicio::Sobre1Click()

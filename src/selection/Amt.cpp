@@ -11,25 +11,15 @@
 #include "ui/Traducao.h"
 #include "units/Unidades.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -53,446 +43,7 @@ private:
     bool antes_;
 };
 
-const QString kAcessorio = QStringLiteral("ACESSÓRIO");
-const QString kTubulacao = QStringLiteral("TUBULAÇÃO");
-
-QValidator* validador(QObject* pai, const char* padrao)
-{
-    return new QRegularExpressionValidator(QRegularExpression(QLatin1String(padrao)), pai);
-}
-
-// The picture of a typical installation: suction well below the pump, discharge reservoir above,
-// with the discharge level Dr and the suction level Ds measured from the pump's axis and the static
-// head Hgeo between the two water levels.
-QPixmap figuraInstalacao()
-{
-    const int w = 330, h = 250;
-    QPixmap p(w, h);
-    p.fill(Qt::white);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const QColor agua(120, 170, 225);
-    const QColor linha(40, 40, 40);
-    QPen caneta(linha, 2);
-    g.setPen(caneta);
-
-    // Discharge reservoir (top right) and suction well (bottom left).
-    const QRect reservatorio(190, 22, 110, 56);
-    const int nivelRec = 40;
-    g.fillRect(QRect(reservatorio.left(), nivelRec, reservatorio.width(), reservatorio.bottom() - nivelRec), agua);
-    g.drawLine(reservatorio.topLeft(), reservatorio.bottomLeft());
-    g.drawLine(reservatorio.bottomLeft(), reservatorio.bottomRight());
-    g.drawLine(reservatorio.bottomRight(), reservatorio.topRight());
-    const QRect poco(20, 178, 100, 60);
-    const int nivelSuc = 196;
-    g.fillRect(QRect(poco.left(), nivelSuc, poco.width(), poco.bottom() - nivelSuc), agua);
-    g.drawLine(poco.topLeft(), poco.bottomLeft());
-    g.drawLine(poco.bottomLeft(), poco.bottomRight());
-    g.drawLine(poco.bottomRight(), poco.topRight());
-
-    // Pump on its axis and the pipes.
-    const QPoint bomba(118, 140);
-    g.setPen(QPen(linha, 4));
-    g.drawLine(QPoint(70, 226), QPoint(70, bomba.y()));       // suction pipe
-    g.drawLine(QPoint(70, bomba.y()), QPoint(bomba.x() - 16, bomba.y()));
-    g.drawLine(QPoint(bomba.x(), bomba.y() - 16), QPoint(bomba.x(), 60)); // discharge pipe
-    g.drawLine(QPoint(bomba.x(), 60), QPoint(reservatorio.left() + 30, 60));
-    g.setPen(caneta);
-    g.setBrush(QColor(210, 210, 210));
-    g.drawEllipse(bomba, 16, 16);
-    g.setBrush(Qt::NoBrush);
-
-    // Dimension lines.
-    auto cota = [&](int x, int y1, int y2, const QString& rotulo) {
-        QPen fina(linha, 1);
-        g.setPen(fina);
-        g.drawLine(x, y1, x, y2);
-        for (int y : {y1, y2}) {
-            const int s = y == y1 ? (y1 < y2 ? 1 : -1) : (y1 < y2 ? -1 : 1);
-            QPainterPath seta;
-            seta.moveTo(x, y);
-            seta.lineTo(x - 4, y + 8 * s);
-            seta.lineTo(x + 4, y + 8 * s);
-            seta.closeSubpath();
-            g.fillPath(seta, linha);
-        }
-        QFont f = g.font();
-        f.setBold(true);
-        g.setFont(f);
-        g.drawText(QRect(x + 5, (y1 + y2) / 2 - 9, 44, 18), Qt::AlignLeft | Qt::AlignVCenter, rotulo);
-    };
-    QPen tracejada(linha, 1, Qt::DashLine);
-    g.setPen(tracejada);
-    g.drawLine(bomba.x() + 18, bomba.y(), 175, bomba.y());  // pump axis
-    g.drawLine(reservatorio.right(), nivelRec, 318, nivelRec); // discharge level
-    g.drawLine(poco.right(), nivelSuc, 318, nivelSuc);        // suction level
-    cota(165, bomba.y(), nivelRec, QStringLiteral("Dr"));
-    cota(165, bomba.y(), nivelSuc, QStringLiteral("Ds"));
-    cota(285, nivelSuc, nivelRec, QStringLiteral("Hgeo"));
-    return p;
-}
-
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Construction
-
-TfAmt::TfAmt(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt::Window), contexto_(contexto)
-{
-    setObjectName(QStringLiteral("TfAmt"));
-    setWindowTitle(QStringLiteral("Cálculo da Altura Manométrica Total"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    monta();
-    conecta();
-    resize(1000, 700);
-}
-
-void TfAmt::monta()
-{
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(8, 8, 8, 8);
-
-    auto* topo = new QHBoxLayout;
-    topo->addWidget(montaInstalacao(), 3);
-    direita_ = new QVBoxLayout;
-    direita_->setContentsMargins(0, 0, 0, 0);
-    direita_->addWidget(montaFiguraInstalacao());
-    topo->addLayout(direita_, 2);
-    raiz->addLayout(topo);
-
-    meio_ = new QVBoxLayout;
-    meio_->setContentsMargins(0, 0, 0, 0);
-    meio_->addWidget(montaSegmentos());
-    montaFormula();
-    raiz->addLayout(meio_, 1);
-    raiz->addWidget(montaRodape());
-
-    setTabOrder(eDesnivel_Recalque, eDesnivel_Succao);
-}
-
-QWidget* TfAmt::montaInstalacao()
-{
-    gbInstalacao = new QGroupBox(QStringLiteral("Instalação"), this);
-    gbInstalacao->setObjectName(QStringLiteral("gbInstalacao"));
-    auto* g = new QGridLayout(gbInstalacao);
-    g->setVerticalSpacing(6);
-
-    eDesnivel_Recalque = ui::novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Recalque"), 110);
-    eDesnivel_Succao = ui::novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Succao"), 110);
-    for (QLineEdit* e : {eDesnivel_Recalque, eDesnivel_Succao}) {
-        e->setMaxLength(10);
-        e->setValidator(validador(e, "\\d{0,4}(,\\d*)?"));
-        e->installEventFilter(this);
-    }
-    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("Desnível de &Recalque"), "lDesnivel_Recalque", eDesnivel_Recalque), 0, 0);
-    g->addWidget(eDesnivel_Recalque, 0, 1);
-    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidRecalque"), 0, 2);
-    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("Desnível de S&ucção"), "lDesnivel_Succao", eDesnivel_Succao), 1, 0);
-    g->addWidget(eDesnivel_Succao, 1, 1);
-    g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidSuccao"), 1, 2);
-
-    rgTipo_Desnivel_Succao = ui::novoGrupo(gbInstalacao, "rgTipo_Desnivel_Succao", QStringLiteral("Tipo do desnível de sucção"),
-                                       {QStringLiteral("Positivo"), QStringLiteral("Negativo")}, 2);
-    g->addWidget(rgTipo_Desnivel_Succao, 2, 0, 1, 4);
-
-    rgMetodo = ui::novoGrupo(gbInstalacao, "rgMetodo", QStringLiteral("Método de cálculo"),
-                         {QStringLiteral("Tabela de Perdas de Carga WQB"), QStringLiteral("Hazen-Willians"),
-                          QStringLiteral("Fórmula"), QStringLiteral("Coordenadas da curva")},
-                         2);
-    g->addWidget(rgMetodo, 3, 0, 1, 4);
-
-    btnGravar = ui::novoBotao(gbInstalacao, QStringLiteral("&Gravar"), "btnGravar");
-    btnGravar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    btnAlterar = ui::novoBotao(gbInstalacao, QStringLiteral("Alterar"), "btnAlterar");
-    btnAlterar->setEnabled(false);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(btnGravar);
-    botoes->addWidget(btnAlterar);
-    for (QPushButton* b : {btnGravar, btnAlterar})
-        b->setMinimumWidth(100);
-    g->addLayout(botoes, 4, 0, 1, 4);
-    g->setColumnStretch(3, 1);
-    return gbInstalacao;
-}
-
-QWidget* TfAmt::montaFiguraInstalacao()
-{
-    pInstalacaoTipica = new QFrame(this);
-    pInstalacaoTipica->setObjectName(QStringLiteral("pInstalacaoTipica"));
-    pInstalacaoTipica->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QHBoxLayout(pInstalacaoTipica);
-    auto* coluna = new QVBoxLayout;
-    coluna->addWidget(ui::novoRotulo(pInstalacaoTipica, QStringLiteral("Instalação Típica"), "lInstalacaoTipica"));
-    Image1 = new QLabel(pInstalacaoTipica);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(figuraInstalacao());
-    Image1->setFixedSize(330, 250);
-    coluna->addWidget(Image1);
-    coluna->addStretch(1);
-    l->addLayout(coluna);
-    auto* valores = new QVBoxLayout;
-    valores->addStretch(1);
-    lDr = ui::novoRotulo(pInstalacaoTipica, QString(), "lDr");
-    lDs = ui::novoRotulo(pInstalacaoTipica, QString(), "lDs");
-    lHgeo = ui::novoRotulo(pInstalacaoTipica, QString(), "lHgeo");
-    for (QLabel* r : {lDr, lDs, lHgeo}) {
-        r->setMinimumWidth(120);
-        valores->addWidget(r);
-    }
-    valores->addStretch(1);
-    l->addLayout(valores);
-    ui::defineLegenda(lDr, QStringLiteral("Dr = "));
-    ui::defineLegenda(lDs, QStringLiteral("Ds = "));
-    ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = "));
-    return pInstalacaoTipica;
-}
-
-QWidget* TfAmt::montaSegmentos()
-{
-    gbSegmentos = new QGroupBox(QStringLiteral("Segmentos"), this);
-    gbSegmentos->setObjectName(QStringLiteral("gbSegmentos"));
-    auto* l = new QHBoxLayout(gbSegmentos);
-
-    auto* esquerda = new QVBoxLayout;
-    auto* g = new QGridLayout;
-    cbSegmento = ui::novoCombo(gbSegmentos, "cbSegmento", true);
-    cbSegmento->lineEdit()->setValidator(validador(cbSegmento, "\\d{0,4}"));
-    cbSegmento->setMinimumWidth(90);
-    cbDiametro = ui::novoCombo(gbSegmentos, "cbDiametro", false);
-    cbDiametro->setMinimumWidth(90);
-    g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("Se&gmento"), "lSegmento", cbSegmento), 0, 0);
-    g->addWidget(cbSegmento, 0, 1);
-    g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("&Diâmetro"), "lDiametro", cbDiametro), 0, 2);
-    g->addWidget(cbDiametro, 0, 3);
-    g->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("mm"), "lUnidDiametro"), 0, 4);
-    btnComponentes = ui::novoBotao(gbSegmentos, QStringLiteral("&Componentes"), "btnComponentes");
-    g->addWidget(btnComponentes, 0, 5);
-    g->setColumnStretch(6, 1);
-    esquerda->addLayout(g);
-
-    dbgListaComp = new QTableWidget(0, 4, gbSegmentos);
-    dbgListaComp->setObjectName(QStringLiteral("dbgListaComp"));
-    dbgListaComp->setHorizontalHeaderLabels({QStringLiteral("Componente"), QStringLiteral("Quant"), QStringLiteral("Coef"),
-                                             QStringLiteral("Compr.equiv")});
-    dbgListaComp->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgListaComp->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgListaComp->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgListaComp->verticalHeader()->setVisible(false);
-    dbgListaComp->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c)
-        dbgListaComp->setColumnWidth(c, 100);
-    dbgListaComp->setAccessibleName(QStringLiteral("Componentes do segmento"));
-    esquerda->addWidget(dbgListaComp, 1);
-
-    auto* perda = new QHBoxLayout;
-    lPerda_Segmento = ui::novoRotulo(gbSegmentos, QString(), "lPerda_Segmento");
-    lPerda_Segmento->setMinimumWidth(90);
-    lPerda_Segmento->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lPerda_Segmento->setFrameShape(QFrame::StyledPanel);
-    perda->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("Perda de carga no segmento"), "lPerdaSegmentoTitulo"));
-    perda->addWidget(lPerda_Segmento);
-    perda->addWidget(ui::novoRotulo(gbSegmentos, QStringLiteral("m"), "lUnidPerda"));
-    perda->addStretch(1);
-    esquerda->addLayout(perda);
-    l->addLayout(esquerda, 3);
-    l->addWidget(montaComponentes(), 2);
-    return gbSegmentos;
-}
-
-QWidget* TfAmt::montaComponentes()
-{
-    pComponentes = new QFrame(gbSegmentos);
-    pComponentes->setObjectName(QStringLiteral("pComponentes"));
-    pComponentes->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(pComponentes);
-    cbTipo = ui::novoCombo(pComponentes, "cbTipo", false);
-    cbTipo->addItem(kAcessorio, QStringLiteral("A"));
-    cbTipo->addItem(kTubulacao, QStringLiteral("T"));
-    cbTipo->setCurrentIndex(-1);
-    cbComponente = ui::novoCombo(pComponentes, "cbComponente", false);
-    cbComponente->setMinimumWidth(220);
-    eQuantidade = ui::novoEdit(pComponentes, QStringLiteral("eQuantidade"), 110);
-    eQuantidade->setMaxLength(5);
-    eQuantidade->setValidator(validador(eQuantidade, "\\d{0,5}"));
-    eCoeficiente = ui::novoEdit(pComponentes, QStringLiteral("eCoeficiente"), 110);
-    eCompr_Equiv = ui::novoEdit(pComponentes, QStringLiteral("eCompr_Equiv"), 110);
-    for (QLineEdit* e : {eCoeficiente, eCompr_Equiv}) {
-        e->setMaxLength(14);
-        e->setValidator(validador(e, "\\d{0,7}([.,]\\d{0,6})?"));
-    }
-    lQuant = ui::novoRotulo(pComponentes, QString(), "lQuant", eQuantidade);
-    ui::defineLegenda(lQuant, QStringLiteral("&Quantidade"));
-    lUnidq = ui::novoRotulo(pComponentes, QString(), "lUnidq");
-    ui::defineLegenda(lUnidq, QStringLiteral("m"));
-    lCoef = ui::novoRotulo(pComponentes, QStringLiteral("Coe&ficiente"), "lCoef", eCoeficiente);
-    lCompr_equiv = ui::novoRotulo(pComponentes, QStringLiteral("Compr. e&quiv."), "lCompr_equiv", eCompr_Equiv);
-    lUnidCompr = ui::novoRotulo(pComponentes, QStringLiteral("m"), "lUnidCompr");
-
-    g->addWidget(ui::novoRotulo(pComponentes, QStringLiteral("&Tipo"), "lTipo", cbTipo), 0, 0);
-    g->addWidget(cbTipo, 0, 1, 1, 2);
-    g->addWidget(ui::novoRotulo(pComponentes, QStringLiteral("C&omponente"), "lComponente", cbComponente), 1, 0);
-    g->addWidget(cbComponente, 1, 1, 1, 2);
-    g->addWidget(lQuant, 2, 0);
-    g->addWidget(eQuantidade, 2, 1);
-    g->addWidget(lUnidq, 2, 2);
-    // The equivalent length sits right under the coefficient: with the coefficient hidden it takes
-    // the coefficient's place.
-    g->addWidget(lCoef, 3, 0);
-    g->addWidget(eCoeficiente, 3, 1);
-    g->addWidget(lCompr_equiv, 4, 0);
-    g->addWidget(eCompr_Equiv, 4, 1);
-    g->addWidget(lUnidCompr, 4, 2);
-    g->setRowStretch(5, 1);
-    btnGravarComp = ui::novoBotao(pComponentes, QStringLiteral("&Gravar"), "btnGravarComp");
-    btnExcluirComp = ui::novoBotao(pComponentes, QStringLiteral("&Excluir"), "btnExcluirComp");
-    btnSairComp = ui::novoBotao(pComponentes, QStringLiteral("&Sair"), "btnSairComp");
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    for (QPushButton* b : {btnGravarComp, btnExcluirComp, btnSairComp}) {
-        b->setMinimumWidth(80);
-        botoes->addWidget(b);
-    }
-    g->addLayout(botoes, 6, 0, 1, 3);
-    g->setColumnStretch(3, 1);
-    pComponentes->setVisible(false);
-    return pComponentes;
-}
-
-QWidget* TfAmt::montaFormula()
-{
-    pFormula = new QFrame(this);
-    pFormula->setObjectName(QStringLiteral("pFormula"));
-    pFormula->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QHBoxLayout(pFormula);
-
-    textoFormula_ = new QWidget(pFormula);
-    textoFormula_->setObjectName(QStringLiteral("pTextoFormula"));
-    auto* esquerda = new QVBoxLayout(textoFormula_);
-    esquerda->setContentsMargins(0, 0, 0, 0);
-    dbmFormula = new QPlainTextEdit(pFormula);
-    dbmFormula->setObjectName(QStringLiteral("dbmFormula"));
-    dbmFormula->setTabChangesFocus(true);
-    dbmFormula->setMinimumHeight(80);
-    lFormula = ui::novoRotulo(pFormula, QStringLiteral("&Fórmula"), "lFormula", dbmFormula);
-    esquerda->addWidget(lFormula);
-    esquerda->addWidget(dbmFormula, 1);
-    btnGravarFormula = ui::novoBotao(pFormula, QStringLiteral("Gravar Fórmula"), "btnGravarFormula");
-    esquerda->addWidget(btnGravarFormula, 0, Qt::AlignLeft);
-    pHelp = new QFrame(pFormula);
-    pHelp->setObjectName(QStringLiteral("pHelp"));
-    pHelp->setFrameShape(QFrame::StyledPanel);
-    {
-        auto* h = new QVBoxLayout(pHelp);
-        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Operadores: + - * / ^ ( )"), "lOperadores"));
-        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Variável Vazão: q"), "lVariavel"));
-        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Decimais com vírgula ou ponto"), "lDecimais"));
-        h->addWidget(ui::novoRotulo(pHelp, QStringLiteral("Exemplo: 10 + 0,001*q^2"), "lExemplo"));
-    }
-    esquerda->addWidget(pHelp);
-    l->addWidget(textoFormula_, 3);
-
-    auto* pontos = new QGridLayout;
-    pontos->addWidget(ui::novoRotulo(pFormula, QStringLiteral("Vazão (m3/h)"), "lVazaoPontos"), 0, 1);
-    pontos->addWidget(ui::novoRotulo(pFormula, QStringLiteral("Altura (m)"), "lAlturaPontos"), 0, 2);
-    for (int i = 0; i < 6; ++i) {
-        eQ_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eQ_Perda%1").arg(i + 1), 110);
-        eQ_Perda[i]->setValidator(validador(eQ_Perda[i], "\\d{0,7}"));
-        eQ_Perda[i]->setAccessibleName(QStringLiteral("Vazão %1").arg(i + 1));
-        eH_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eH_Perda%1").arg(i + 1), 110);
-        eH_Perda[i]->setValidator(validador(eH_Perda[i], "-?\\d{0,6}([.,]\\d{0,6})?"));
-        eH_Perda[i]->setAccessibleName(QStringLiteral("Altura %1").arg(i + 1));
-        eH_Perda[i]->setEnabled(false);
-        pontos->addWidget(ui::novoRotulo(pFormula, QString::number(i + 1), qPrintable(QStringLiteral("lPonto%1").arg(i + 1))), i + 1, 0);
-        pontos->addWidget(eQ_Perda[i], i + 1, 1);
-        pontos->addWidget(eH_Perda[i], i + 1, 2);
-    }
-    btnCoord = ui::novoBotao(pFormula, QStringLiteral("Gravar Coordenadas"), "btnCoord");
-    pontos->addWidget(btnCoord, 7, 1, 1, 2);
-    pontos->setRowStretch(8, 1);
-    pontos->setColumnStretch(3, 1);
-    l->addLayout(pontos, 2);
-    pFormula->setVisible(false);
-    return pFormula;
-}
-
-QWidget* TfAmt::montaRodape()
-{
-    auto* rodape = new QFrame(this);
-    rodape->setObjectName(QStringLiteral("pRodape"));
-    rodape->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QHBoxLayout(rodape);
-    eVazao = ui::novoEdit(rodape, QStringLiteral("eVazao"), 120);
-    eVazao->setEnabled(false);
-    eAmt = ui::novoEdit(rodape, QStringLiteral("eAmt"), 120);
-    eAmt->setEnabled(false);
-    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("Vazão"), "lVazao", eVazao));
-    l->addWidget(eVazao);
-    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("m3/h"), "lUnidVazao"));
-    l->addSpacing(20);
-    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("Altura Manométrica Total"), "lAmt", eAmt));
-    l->addWidget(eAmt);
-    l->addWidget(ui::novoRotulo(rodape, QStringLiteral("m"), "lUnidAmt"));
-    l->addStretch(1);
-    btnCurva = ui::novoBotao(rodape, QStringLiteral("Cur&va"), "btnCurva");
-    btnSair = ui::novoBotao(rodape, QStringLiteral("Sair"), "btnSair");
-    btnSair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    for (QPushButton* b : {btnCurva, btnSair}) {
-        b->setMinimumWidth(100);
-        l->addWidget(b);
-    }
-    return rodape;
-}
-
-void TfAmt::conecta()
-{
-    connect(eDesnivel_Recalque, &QLineEdit::textChanged, this, [this] { eDesnivel_RecalqueChange(); });
-    connect(eDesnivel_Succao, &QLineEdit::textChanged, this, [this] { eDesnivel_RecalqueChange(); });
-    connect(rgTipo_Desnivel_Succao, &ui::RadioGroup::itemIndexChanged, this, [this] { eDesnivel_RecalqueChange(); });
-    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
-    connect(btnAlterar, &QPushButton::clicked, this, [this] { btnAlterarClick(); });
-    connect(rgMetodo, &ui::RadioGroup::itemIndexChanged, this, [this] {
-        if (!carregando_)
-            rgMetodoClick();
-    });
-    // Leaving the method group: the confirmation runs once the focus has moved.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antigo, QWidget* novo) {
-        if (antigo && novo && rgMetodo->isAncestorOf(antigo) && !rgMetodo->isAncestorOf(novo) && novo->window() == this)
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible())
-                    rgMetodoExit();
-            });
-    });
-    connect(cbSegmento, &QComboBox::editTextChanged, this, [this] {
-        if (!carregando_)
-            cbSegmentoChange();
-    });
-    connect(btnComponentes, &QPushButton::clicked, this, [this] { btnComponentesClick(); });
-    connect(cbTipo, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!carregando_ && i >= 0)
-            cbTipoChange();
-    });
-    connect(cbComponente, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!carregando_ && i >= 0)
-            cbComponenteChange();
-    });
-    connect(btnGravarComp, &QPushButton::clicked, this, [this] { btnGravarCompClick(); });
-    connect(btnExcluirComp, &QPushButton::clicked, this, [this] { btnExcluirCompClick(); });
-    connect(btnSairComp, &QPushButton::clicked, this, [this] { btnSairCompClick(); });
-    connect(dbmFormula, &QPlainTextEdit::textChanged, this, [this] {
-        if (!carregando_)
-            dbmFormulaChange();
-    });
-    connect(btnGravarFormula, &QPushButton::clicked, this, [this] { btnGravarFormulaClick(); });
-    connect(btnCoord, &QPushButton::clicked, this, [this] { btnCoordClick(); });
-    // A typed point can be written again once it changed.
-    for (int i = 0; i < 6; ++i)
-        for (QLineEdit* e : {eQ_Perda[i], eH_Perda[i]})
-            connect(e, &QLineEdit::textEdited, this, [this] { btnCoord->setEnabled(true); });
-    connect(btnCurva, &QPushButton::clicked, this, [this] { btnCurvaClick(); });
-    connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Helpers
@@ -736,61 +287,27 @@ void TfAmt::changeEvent(QEvent* e)
 
 void TfAmt::closeEvent(QCloseEvent* e)
 {
-    FormClose();
-    e->accept(); // hidden, not freed
-}
-
-bool TfAmt::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && (objeto == eDesnivel_Recalque || objeto == eDesnivel_Succao))
-        return filtraTeclaDesnivel(static_cast<QLineEdit*>(objeto), static_cast<QKeyEvent*>(evento));
-    return QWidget::eventFilter(objeto, evento);
-}
-
-// Digits, backspace and one decimal comma; once the text holds a comma only digits; a text of four
-// characters without a comma turns any other key into the comma. Keys that type nothing pass.
-bool TfAmt::filtraTeclaDesnivel(QLineEdit* campo, QKeyEvent* tecla)
-{
-    if (tecla->key() == Qt::Key_Backspace)
-        return false;
-    const QString k = tecla->text();
-    if (k.isEmpty() || !k.at(0).isPrint() || (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    QString resto = campo->text();
-    if (campo->hasSelectedText())
-        resto.remove(campo->selectionStart(), campo->selectedText().size());
-    const QChar c = k.at(0);
-    const bool digito = c.isDigit() && c.unicode() < 128;
-    if (resto.contains(QLatin1Char(',')))
-        return !digito; // digits pass, the rest is swallowed
-    if (resto.size() >= 4) {
-        campo->insert(QStringLiteral(","));
-        return true;
-    }
-    if (digito)
-        return false;
-    if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-        campo->insert(QStringLiteral(","));
-    return true;
+    e->accept(); // hidden, not freed; the duty-point form's head stays as it is
 }
 
 // Loads the line shown on the duty-point form.
 void TfAmt::FormShow()
 {
     protegido([&] {
-        std::vector<ComponentePerda> linha;
         {
             const Carregando guarda(carregando_);
             if (TfSelecaoEquip* s = selecao())
                 eVazao->setText(vazaoDoPontoDeTrabalho(*s));
             temInstalacao_ = false;
-            Metodo_Atual = rgMetodo->itemIndex();
+            Metodo_Atual = MetodoNenhum;
+            metodoConfirmado_ = MetodoNenhum; // a change not saved is dropped
+            limpaAmt();
+            ui::defineLegenda(lPerda_Segmento, QString());
             pComponentes->setVisible(false);
             habilitaSegmentos(true);
 
             const std::optional<ChaveLinha> c = chave(false);
-            const QSqlDatabase banco = db::database();
-            const std::optional<InstalacaoPerda> inst = c ? carregaInstalacao(banco, *c) : std::nullopt;
+            const std::optional<InstalacaoPerda> inst = c ? carregaInstalacao(db::database(), *c) : std::nullopt;
             if (inst) {
                 temInstalacao_ = true;
                 eDesnivel_Succao->setText(numeroGeral(inst->desnivelSuccao));
@@ -799,8 +316,8 @@ void TfAmt::FormShow()
                 const int m = indiceMetodo(inst->metodo);
                 if (m >= 0)
                     rgMetodo->setItemIndex(m);
-                rgMetodoClick();
                 Metodo_Atual = rgMetodo->itemIndex();
+                rgMetodoClick();
                 modoTravado();
             } else {
                 modoEntrada();
@@ -811,28 +328,8 @@ void TfAmt::FormShow()
                     preencheDiametros();
             }
             eDesnivel_RecalqueChange();
-
-            // Segments of the line: the first one is shown.
-            cbSegmento->clear();
-            cbSegmento->setEditText(QString());
-            if (c) {
-                linha = carregaComponentes(banco, *c);
-                for (int s : segmentosDe(linha))
-                    cbSegmento->addItem(QString::number(s));
-            }
-            cbDiametro->setEnabled(true);
-            if (!linha.empty()) {
-                cbSegmento->setCurrentIndex(0);
-                selecionaDiametro(linha.front().diametro);
-                cbDiametro->setEnabled(false);
-            } else {
-                cbSegmento->setCurrentIndex(-1);
-            }
         }
-        ListaComp();
-        if (!linha.empty())
-            Calculo();
-        restauraAmt();
+        mostraDadosGravados();
     });
     if (temInstalacao_)
         btnSair->setFocus(Qt::OtherFocusReason);
@@ -840,11 +337,38 @@ void TfAmt::FormShow()
         rgMetodo->botao(qMax(0, rgMetodo->itemIndex()))->setFocus(Qt::OtherFocusReason);
 }
 
+void TfAmt::mostraDadosGravados()
+{
+    std::vector<ComponentePerda> linha;
+    {
+        const Carregando guarda(carregando_);
+        cbSegmento->clear();
+        cbSegmento->setEditText(QString());
+        if (const std::optional<ChaveLinha> c = chave(false)) {
+            linha = carregaComponentes(db::database(), *c);
+            for (int s : segmentosDe(linha))
+                cbSegmento->addItem(QString::number(s));
+        }
+        cbDiametro->setEnabled(true);
+        if (!linha.empty()) {
+            cbSegmento->setCurrentIndex(0);
+            selecionaDiametro(linha.front().diametro);
+            cbDiametro->setEnabled(false);
+        } else {
+            cbSegmento->setCurrentIndex(-1);
+        }
+    }
+    ListaComp();
+    if (!linha.empty())
+        Calculo();
+    restauraAmt();
+}
+
 void TfAmt::FormActivate()
 {
     ui::Traduz_Form(this);
-    cbTipo->setItemText(0, ui::tr_(kAcessorio));
-    cbTipo->setItemText(1, ui::tr_(kTubulacao));
+    cbTipo->setItemText(0, ui::tr_(kTipoAcessorio));
+    cbTipo->setItemText(1, ui::tr_(kTipoTubulacao));
 }
 
 namespace {
@@ -875,19 +399,32 @@ QString TfAmt::vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const
     return numeroGeral(paraBase(*q, fator), 7);
 }
 
-void TfAmt::FormClose()
+void TfAmt::btnSairClick()
 {
+    // Only a head the form computed goes back; without one the duty-point form keeps its head.
     TfSelecaoEquip* s = selecao();
-    if (!s)
-        return;
-    // The total head (metres) goes back in the unit standard's head unit.
-    QString amt = eAmt->text();
-    const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
-    if (const std::optional<double> h = lerNumero(amt); h && fator != 1.0)
-        amt = numeroGeral(daBase(*h, fator), 7);
-    s->eAlt_Manom->setText(amt);
-    if (!amt.trimmed().isEmpty())
+    if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty()) {
+        // The total head (metres) goes back in the unit standard's head unit.
+        QString amt = eAmt->text();
+        const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
+        if (const std::optional<double> h = lerNumero(amt); h && fator != 1.0)
+            amt = numeroGeral(daBase(*h, fator), 7);
+        s->eAlt_Manom->setText(amt);
         s->eAlt_ManomExit();
+    }
+    close();
+}
+
+void TfAmt::mostraAmt(const QString& texto)
+{
+    eAmt->setText(texto);
+    amtCalculada_ = true;
+}
+
+void TfAmt::limpaAmt()
+{
+    eAmt->clear();
+    amtCalculada_ = false;
 }
 
 // The total head of a formula or of typed points is not recomputed by Calculo: on show it is
@@ -899,18 +436,14 @@ void TfAmt::restauraAmt()
     const std::optional<ChaveLinha> c = chave(false);
     if (!c)
         return;
-    if (Metodo_Atual == MetodoFormula) {
-        const std::optional<QString> f = carregaFormula(db::database(), *c);
-        const std::optional<double> q = lerVazao(eVazao->text());
-        if (f && q) {
-            const ValorExpressao v = Expressao::compila(*f).avalia(*q);
-            if (v.ok())
-                eAmt->setText(numeroGeral(*v.valor));
-        }
+    const std::optional<double> q = lerVazao(eVazao->text());
+    if (Metodo_Atual == MetodoFormula && q) {
+        if (const std::optional<double> h = amtGravada(db::database(), *c, MetodoFormula, *q))
+            mostraAmt(numeroGeral(*h));
     } else if (Metodo_Atual == MetodoCoordenadas) {
-        const std::vector<PontoSistema> pontos = carregaCurva(db::database(), *c);
-        if (pontos.size() >= 5)
-            eAmt->setText(numeroGeral(pontos[4].altura, 7));
+        // The typed points' head does not depend on the flow.
+        if (const std::optional<double> h = amtGravada(db::database(), *c, MetodoCoordenadas, q.value_or(0.0)))
+            mostraAmt(numeroGeral(*h, 7));
     }
 }
 
@@ -962,9 +495,10 @@ void TfAmt::btnGravarClick()
     if (!c)
         return;
     // A change of method not yet confirmed is confirmed now; refused, nothing is saved.
-    if (Metodo_Atual != MetodoNenhum && metodo != Metodo_Atual) {
+    const bool mudaMetodo = Metodo_Atual != MetodoNenhum && metodo != Metodo_Atual;
+    if (mudaMetodo && metodoConfirmado_ != metodo) {
         rgMetodoExit();
-        if (rgMetodo->itemIndex() != Metodo_Atual || Metodo_Atual != metodo)
+        if (metodoConfirmado_ != metodo || rgMetodo->itemIndex() != metodo)
             return;
     }
     InstalacaoPerda inst;
@@ -972,10 +506,12 @@ void TfAmt::btnGravarClick()
     inst.tipoDesnivelSuccao = rgTipo_Desnivel_Succao->itemIndex() == 0 ? QStringLiteral("P") : QStringLiteral("N");
     inst.desnivelRecalque = *dr;
     inst.metodo = letraMetodo(metodo);
+    // With another method, the old method's rows are deleted by the same save.
     if (!protegido([&] { gravaInstalacao(db::database(), propostas::autorDaSessao(), *c, inst); }))
         return;
     temInstalacao_ = true;
     Metodo_Atual = metodo;
+    metodoConfirmado_ = MetodoNenhum;
     protegido([&] { CheckFormula(); });
     modoTravado();
     btnSair->setFocus(Qt::OtherFocusReason);
@@ -1007,19 +543,32 @@ void TfAmt::rgMetodoClick()
     });
 }
 
+// Leaving the method group with another method than the stored one: confirmed, the new method's
+// panels are shown empty and the change waits for the save, which deletes the old method's rows;
+// refused, the stored method is chosen again. Nothing is deleted here.
 void TfAmt::rgMetodoExit()
 {
     static bool perguntando = false;
     const int novo = rgMetodo->itemIndex();
-    if (perguntando || Metodo_Atual == MetodoNenhum || novo < 0 || novo == Metodo_Atual)
+    if (perguntando || Metodo_Atual == MetodoNenhum || novo < 0)
+        return;
+    if (novo == Metodo_Atual) {
+        if (metodoConfirmado_ != MetodoNenhum) {
+            // Back to the stored method: its rows are shown again.
+            metodoConfirmado_ = MetodoNenhum;
+            rgMetodoClick();
+            protegido([&] { mostraDadosGravados(); });
+        }
+        return;
+    }
+    if (novo == metodoConfirmado_)
         return;
     perguntando = true;
     const bool sim = ui::confirma(this, QStringLiteral("Confirma mudança do MÉTODO DE CÁLCULO ?"));
     perguntando = false;
-    const std::optional<ChaveLinha> c = sim ? chave(true) : std::nullopt;
-    if (sim && c && protegido([&] { apagaDadosMetodo(db::database(), propostas::autorDaSessao(), *c); })) {
-        Metodo_Atual = novo;
-        // What the old method showed is gone with its rows.
+    if (sim) {
+        metodoConfirmado_ = novo;
+        // What the old method showed does not belong to the new one.
         {
             const Carregando guarda(carregando_);
             cbSegmento->clear();
@@ -1029,9 +578,9 @@ void TfAmt::rgMetodoExit()
         limpaPontos();
         dbgListaComp->setRowCount(0);
         ui::defineLegenda(lPerda_Segmento, QString());
+        limpaAmt();
         cbDiametro->setEnabled(true);
-        if (novo == MetodoFormula || novo == MetodoCoordenadas)
-            protegido([&] { CheckFormula(); });
+        rgMetodoClick();
         return;
     }
     {
@@ -1039,6 +588,24 @@ void TfAmt::rgMetodoExit()
         rgMetodo->setItemIndex(Metodo_Atual);
     }
     rgMetodoClick();
+    if (metodoConfirmado_ != MetodoNenhum) {
+        metodoConfirmado_ = MetodoNenhum;
+        protegido([&] { mostraDadosGravados(); });
+    }
+}
+
+bool TfAmt::mudancaDeMetodoPendente() const
+{
+    return Metodo_Atual != MetodoNenhum && rgMetodo->itemIndex() >= 0 && rgMetodo->itemIndex() != Metodo_Atual;
+}
+
+// The rows of a method can only be entered once the method is saved.
+bool TfAmt::recusaSeMetodoPendente()
+{
+    if (!mudancaDeMetodoPendente())
+        return false;
+    falha(btnGravar, QStringLiteral("Grave a instalação com o novo método de cálculo antes de continuar."));
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1072,7 +639,7 @@ void TfAmt::ListaComp()
     dbgListaComp->setRowCount(0);
     const std::optional<ChaveLinha> c = chave(false);
     const std::optional<int> s = segmentoAtual();
-    if (!c || !s)
+    if (!c || !s || mudancaDeMetodoPendente())
         return;
     protegido([&] {
         const std::vector<ComponentePerda> linhas = carregaComponentes(db::database(), *c, *s);
@@ -1097,6 +664,8 @@ void TfAmt::ListaComp()
 
 void TfAmt::btnComponentesClick()
 {
+    if (recusaSeMetodoPendente())
+        return;
     if (Metodo_Atual != MetodoTabela && Metodo_Atual != MetodoHazenWilliams)
         return falha(rgMetodo, QStringLiteral("Grave a instalação com o método \"Tabela de Perdas de Carga WQB\" ou "
                                               "\"Hazen-Willians\" antes de informar os componentes."));
@@ -1315,6 +884,8 @@ void TfAmt::CheckFormula()
         return;
     const QSqlDatabase banco = db::database();
     const int m = rgMetodo->itemIndex();
+    // A method chosen but not yet saved has no rows: the stored ones belong to the old method.
+    const bool gravado = !mudancaDeMetodoPendente();
     if (m == MetodoFormula) {
         posicionaFormula(true);
         for (QWidget* w : std::initializer_list<QWidget*>{textoFormula_, lFormula, dbmFormula, btnGravarFormula, pHelp})
@@ -1326,10 +897,10 @@ void TfAmt::CheckFormula()
         }
         {
             const Carregando guarda(carregando_);
-            dbmFormula->setPlainText(carregaFormula(banco, *c).value_or(QString()));
+            dbmFormula->setPlainText(gravado ? carregaFormula(banco, *c).value_or(QString()) : QString());
         }
         curvaMarcada_ = false;
-        mostraPontos(carregaCurva(banco, *c));
+        mostraPontos(gravado ? carregaCurva(banco, *c) : std::vector<PontoSistema>{});
         dbmFormula->setFocus(Qt::OtherFocusReason);
     } else if (m == MetodoCoordenadas) {
         posicionaFormula(false);
@@ -1342,7 +913,7 @@ void TfAmt::CheckFormula()
             eH_Perda[i]->setEnabled(true);
         }
         curvaMarcada_ = false;
-        const std::vector<PontoSistema> pontos = carregaCurva(banco, *c);
+        const std::vector<PontoSistema> pontos = gravado ? carregaCurva(banco, *c) : std::vector<PontoSistema>{};
         if (!pontos.empty()) {
             curvaMarcada_ = true;
             mostraPontos(pontos);
@@ -1394,7 +965,7 @@ void TfAmt::btnCurvaClick()
 void TfAmt::Calculo()
 {
     const int m = Metodo_Atual;
-    if (m != MetodoTabela && m != MetodoHazenWilliams)
+    if ((m != MetodoTabela && m != MetodoHazenWilliams) || mudancaDeMetodoPendente())
         return;
     const std::optional<ChaveLinha> c = chave(false);
     if (!c)
@@ -1413,7 +984,7 @@ void TfAmt::Calculo()
         Perda_Segmento = r.perdaSegmento;
         Perda_Total = r.perdaTotal;
         ui::defineLegenda(lPerda_Segmento, formataNumero(r.perdaSegmento, 4));
-        eAmt->setText(formataNumero(r.amt, 4));
+        mostraAmt(formataNumero(r.amt, 4));
     });
 }
 
@@ -1424,31 +995,33 @@ bool TfAmt::CalcCurva()
         falha(rgMetodo, QStringLiteral("Método de cálculo obrigatório."));
         return false;
     }
+    if (recusaSeMetodoPendente())
+        return false;
     const std::optional<ChaveLinha> c = chave(true);
     if (!c)
         return false;
     const QSqlDatabase banco = db::database();
 
     if (m == MetodoCoordenadas) {
-        CurvaSistema curva{};
+        std::array<QString, 6> vazoes, alturas;
         for (int i = 0; i < 6; ++i) {
-            const std::optional<int> q = lerInteiro(eQ_Perda[i]->text());
-            if (!q || *q < 0) {
-                falha(eQ_Perda[i], ui::tr_(QStringLiteral("Vazão do ponto %1 inválida: informe um número inteiro.")).arg(i + 1));
-                return false;
-            }
-            const std::optional<double> h =
-                eH_Perda[i]->text().trimmed().isEmpty() ? std::nullopt : lerNumero(eH_Perda[i]->text());
-            if (!h || !std::isfinite(*h)) {
-                falha(eH_Perda[i], ui::tr_(QStringLiteral("Altura do ponto %1 inválida.")).arg(i + 1));
-                return false;
-            }
-            curva[static_cast<size_t>(i)] = {i, *q, static_cast<double>(static_cast<float>(*h))};
+            vazoes[static_cast<size_t>(i)] = eQ_Perda[i]->text();
+            alturas[static_cast<size_t>(i)] = eH_Perda[i]->text();
         }
+        const PontosDigitados pontos = lePontosDigitados(vazoes, alturas);
+        if (!pontos.curva) {
+            const int i = pontos.ponto;
+            if (pontos.falha == CampoDigitado::Vazao)
+                falha(eQ_Perda[i], ui::tr_(QStringLiteral("Vazão do ponto %1 inválida: informe um número inteiro.")).arg(i + 1));
+            else
+                falha(eH_Perda[i], ui::tr_(QStringLiteral("Altura do ponto %1 inválida.")).arg(i + 1));
+            return false;
+        }
+        const CurvaSistema curva = *pontos.curva;
         if (!protegido([&] { gravaCurva(banco, propostas::autorDaSessao(), *c, curva); }))
             return false;
         curvaMarcada_ = true;
-        eAmt->setText(eH_Perda[4]->text());
+        mostraAmt(eH_Perda[4]->text());
         btnCoord->setEnabled(false);
         return true;
     }
@@ -1459,27 +1032,16 @@ bool TfAmt::CalcCurva()
 
     if (m == MetodoFormula) {
         const QString texto = dbmFormula->toPlainText();
-        const Expressao formula = Expressao::compila(texto);
-        if (!formula.valida()) {
-            mostraErroExpressao(*formula.erro());
+        const ResultadoFormula r = calculaFormula(texto, *q);
+        if (!r.ok()) {
+            mostraErroExpressao(r.erro);
             return false;
         }
-        const ValorExpressao amt = formula.avalia(*q);
-        if (!amt.ok()) {
-            mostraErroExpressao(amt.erro);
-            return false;
-        }
-        ErroExpressao erro;
-        const std::optional<CurvaSistema> curva = curvaFormula(formula, *q, &erro);
-        if (!curva) {
-            mostraErroExpressao(erro);
-            return false;
-        }
-        if (!protegido([&] { gravaFormula(banco, propostas::autorDaSessao(), *c, texto, *curva); }))
+        if (!protegido([&] { gravaFormula(banco, propostas::autorDaSessao(), *c, texto, r.curva); }))
             return false;
         curvaMarcada_ = false;
-        eAmt->setText(numeroGeral(*amt.valor));
-        mostraCurva(*curva);
+        mostraAmt(numeroGeral(*r.amt));
+        mostraCurva(r.curva);
         return true;
     }
 

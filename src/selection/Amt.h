@@ -2,11 +2,16 @@
 // The total-head form "Cálculo da Altura Manométrica Total": the installation of the proposal line
 // shown on the duty-point form (suction and discharge levels, the method of calculation), its pipe
 // segments with their pipe runs and fittings, a head formula or six typed points; the total head at
-// the duty flow goes back into the duty-point form's head, and the six-point system curve into
-// CURVA_PERDA_CARGA. The arithmetic and the tables live in hydraulics/PerdaCarga.h.
+// the duty flow that the form computed goes back into the duty-point form's head when the user
+// leaves by "Sair" (any other closing leaves the head as typed), and the six-point system curve
+// goes into CURVA_PERDA_CARGA. The arithmetic and the tables live in hydraulics/PerdaCarga.h.
+//
+// A change of the method of calculation is recorded by the next "&Gravar" of the installation data,
+// which deletes the old method's rows in the same transaction; until then the stored rows stay.
 //
 // The form is created with the other forms of a selection and hidden, not freed, when closed, so
-// that its fields keep their state between showings.
+// that its fields keep their state between showings. Its widgets are built in AmtTela.cpp.
+#include "hydraulics/AlturaTotal.h"
 #include "hydraulics/PerdaCarga.h"
 #include "selection/ContextoSelecao.h"
 
@@ -33,6 +38,10 @@ class RadioGroup;
 namespace vortiga::selecao {
 
 class TfSelecaoEquip;
+
+// The types of a component as the panel lists them (data "A" and "T").
+inline const QString kTipoAcessorio = QStringLiteral("ACESSÓRIO");
+inline const QString kTipoTubulacao = QStringLiteral("TUBULAÇÃO");
 
 class TfAmt : public QWidget {
     Q_OBJECT
@@ -92,17 +101,22 @@ public:
     QPushButton* btnSair = nullptr;
 
     // ---- State ---------------------------------------------------------------------------------------
-    int Metodo_Atual = hidraulica::MetodoNenhum; // method in effect: 0 K, 1 H, 2 F, 3 C, -1 none
+    int Metodo_Atual = hidraulica::MetodoNenhum; // method stored for the line: 0 K, 1 H, 2 F, 3 C, -1 none
     float Hgeo = 0;
     float Perda_Segmento = 0;
     float Perda_Total = 0;
     bool temInstalacao() const { return temInstalacao_; } // the line's PERDA_CARGA row exists
     bool painelComponentesAberto() const;
+    // Another method is chosen than the one stored: it is recorded by the next save.
+    bool mudancaDeMetodoPendente() const;
+    // eAmt holds a total head the form computed for the line shown.
+    bool amtCalculada() const { return amtCalculada_; }
 
     // ---- Handlers ------------------------------------------------------------------------------------
     void FormShow();
     void FormActivate();
-    void FormClose();
+    // "Sair": the total head the form computed goes into the duty-point form's head; the form closes.
+    void btnSairClick();
     void eDesnivel_RecalqueChange();
     void btnGravarClick();
     void btnAlterarClick();
@@ -167,6 +181,11 @@ private:
     void mostraCurva(const hidraulica::CurvaSistema& curva);
     void habilitaSegmentos(bool habilita);
     void restauraAmt();
+    void mostraAmt(const QString& texto); // a head computed by the form
+    void limpaAmt();
+    // The stored rows of the line's method: its segments (the first shown), the grid and the head.
+    void mostraDadosGravados();
+    bool recusaSeMetodoPendente();
     bool filtraTeclaDesnivel(QLineEdit* campo, QKeyEvent* tecla);
     void falha(QWidget* campo, const QString& mensagem);
     void mostraErro(const db::DbError& e);
@@ -180,6 +199,8 @@ private:
     bool temInstalacao_ = false;           // the line's PERDA_CARGA row exists
     bool componenteExiste_ = false;        // the component chosen in the panel exists in the segment
     bool curvaMarcada_ = false;            // the memo changed since the curve was written
+    bool amtCalculada_ = false;            // eAmt holds a head the form computed for the line shown
+    int metodoConfirmado_ = hidraulica::MetodoNenhum; // the new method the user confirmed, not yet saved
     bool carregando_ = false;              // fields written by the form: no change rules
 };
 

@@ -12,6 +12,7 @@
 #include "session/Sessao.h"
 #include "text/Texto.h"
 #include "ui/Componentes.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/PintorGrafico.h"
 #include "ui/RadioGroup.h"
@@ -77,7 +78,7 @@ Tfcurva::Tfcurva(ContextoSelecao* contexto, int indice, QWidget* pai)
 {
     preparaJanelaCurva(this, "fcurva");
     montaTela();
-    resize(1280, 800);
+    ui::dimensionaJanela(this, QSize(1280, 800));
 }
 
 const hidraulica::Candidato* Tfcurva::candidato() const

@@ -8,6 +8,7 @@
 #include "selection/PainelCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "ui/Componentes.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/PintorGrafico.h"
 #include "ui/Traducao.h"
@@ -82,7 +83,7 @@ TfCurvaPerdaC::TfCurvaPerdaC(ContextoSelecao* contexto, QWidget* pai) : QWidget(
     raiz->addLayout(botoes);
     connect(btnVoltar, &QPushButton::clicked, this, [this] { btnVoltarClick(); });
 
-    resize(1024, 700);
+    ui::dimensionaJanela(this, QSize(1024, 700));
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

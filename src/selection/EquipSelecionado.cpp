@@ -8,6 +8,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -74,7 +75,7 @@ TfEquipSelecionado::TfEquipSelecionado(ContextoSelecao* contexto, QWidget* pai) 
     setObjectName(QStringLiteral("fEquipSelecionado"));
     setWindowTitle(QStringLiteral("Equipamento Selecionado"));
     montaTela();
-    resize(1120, 700);
+    ui::dimensionaJanela(this, QSize(1120, 700));
 }
 
 void TfEquipSelecionado::montaTela()

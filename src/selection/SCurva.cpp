@@ -8,6 +8,7 @@
 #include "selection/SelecaoEquip.h"
 #include "text/Texto.h"
 #include "ui/Componentes.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/PintorGrafico.h"
 #include "ui/RadioGroup.h"
@@ -76,7 +77,7 @@ Tfscurva::Tfscurva(Tfcurva* vista) : QWidget(vista, Qt::Window), vista_(vista)
 {
     preparaJanelaCurva(this, "fscurva");
     montaTela();
-    resize(1280, 800);
+    ui::dimensionaJanela(this, QSize(1280, 800));
 }
 
 ContextoSelecao* Tfscurva::contexto() const { return vista_ ? vista_->contexto() : nullptr; }

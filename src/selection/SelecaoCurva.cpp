@@ -9,6 +9,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 #include "units/Unidades.h"
@@ -69,7 +70,7 @@ Tfselecaocurva::Tfselecaocurva(ContextoSelecao* contexto, QWidget* pai) : QWidge
     setObjectName(QStringLiteral("fselecaocurva"));
     setWindowTitle(QStringLiteral("Seleção da curva"));
     montaTela();
-    resize(980, 560);
+    ui::dimensionaJanela(this, QSize(980, 560));
 }
 
 void Tfselecaocurva::montaTela()

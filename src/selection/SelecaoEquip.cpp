@@ -227,7 +227,8 @@ void TfSelecaoEquip::monta()
         Memo1->setObjectName(QStringLiteral("Memo1"));
         Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         Memo1->setReadOnly(true);
-        Memo1->setMinimumHeight(80);
+        // Low enough that the form, with the proposal header, fits a 1366 x 768 screen.
+        Memo1->setMinimumHeight(56);
         Label25 = ui::novoRotulo(GroupBox3, QStringLiteral("P_Origem"), "Label25");
         Label26 = ui::novoRotulo(GroupBox3, QStringLiteral("V_Origem"), "Label26");
         Label25->setVisible(false);

@@ -183,18 +183,81 @@ TEST_P(Banco, ConfiguracaoGravaIdiomaEPadrao)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    EXPECT_TRUE(gravaConfiguracao(d, 2, "US"));
+    EXPECT_EQ(gravaConfiguracao(d, 2, "US"), ResultadoConfiguracao::Gravada);
     Instalacao inst = carregaInstalacao(d, "WQB");
     EXPECT_EQ(inst.idioma, 2);
     EXPECT_EQ(inst.padraoUnitario, "US");
-    EXPECT_TRUE(gravaConfiguracao(d, 1, "Nome's com apóstrofo"));
+    EXPECT_EQ(gravaConfiguracao(d, 1, "Nome's com apóstrofo"), ResultadoConfiguracao::Gravada);
     EXPECT_EQ(carregaInstalacao(d, "WQB").padraoUnitario, "Nome's com apóstrofo");
     // A user's installation row that does not exist falls back to the maker's.
     EXPECT_EQ(carregaInstalacao(d, "FILIAL").nomeFantasia, "WQB");
     db::exec(d, "DELETE FROM INSTALACAO");
-    EXPECT_FALSE(gravaConfiguracao(d, 1, "SI"));
+    EXPECT_EQ(gravaConfiguracao(d, 1, "SI"), ResultadoConfiguracao::SemInstalacao);
     EXPECT_FALSE(carregaInstalacao(d, "WQB").existe);
     EXPECT_EQ(carregaInstalacao(d, "WQB").idioma, 0);
+}
+
+TEST_P(Banco, ConfiguracaoGravaALinhaQueASessaoLe)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    db::exec(d, "INSERT INTO INSTALACAO (NOME_FANTASIA, IDIOMA, PADRAO_UNITARIO) VALUES ('FILIAL', 0, 'SI')");
+    const struct {
+        const char* sessao; // the installation name of the session
+        const char* linha;  // the row it reads and the save writes
+    } casos[] = {{"FILIAL", "FILIAL"}, {"WQB", "WQB"}, {"OUTRA", "WQB"}, {"", "WQB"}};
+    int idioma = 0;
+    for (const auto& c : casos) {
+        idioma = (idioma + 1) % 3;
+        SCOPED_TRACE(c.sessao);
+        EXPECT_EQ(linhaInstalacao(d, c.sessao), c.linha);
+        const QString antes = db::scalar(d, "SELECT PADRAO_UNITARIO FROM INSTALACAO WHERE NOME_FANTASIA <> ?", {c.linha}).toString();
+        ASSERT_EQ(gravaConfiguracao(d, idioma, "US", c.sessao), ResultadoConfiguracao::Gravada);
+        const Instalacao lida = carregaInstalacao(d, c.sessao);
+        EXPECT_EQ(lida.nomeFantasia, c.linha);
+        EXPECT_EQ(lida.idioma, idioma);
+        EXPECT_EQ(lida.padraoUnitario, "US");
+        EXPECT_EQ(db::scalar(d, "SELECT PADRAO_UNITARIO FROM INSTALACAO WHERE NOME_FANTASIA <> ?", {c.linha}).toString(), antes)
+            << "the other row is left alone";
+        db::exec(d, "UPDATE INSTALACAO SET PADRAO_UNITARIO = 'SI'");
+    }
+    // Only the maker's row missing: a session of the branch still writes its own row.
+    db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'");
+    EXPECT_EQ(linhaInstalacao(d, "OUTRA"), "");
+    EXPECT_EQ(gravaConfiguracao(d, 1, "US", "OUTRA"), ResultadoConfiguracao::SemInstalacao);
+    EXPECT_EQ(gravaConfiguracao(d, 1, "US", "FILIAL"), ResultadoConfiguracao::Gravada);
+}
+
+TEST_P(Banco, ConfiguracaoRecusadaNaoGravaNada)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    auto linha = [&d] {
+        return db::scalar(d, "SELECT PADRAO_UNITARIO FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'").toString() + "/" +
+               db::scalar(d, "SELECT IDIOMA FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'").toString();
+    };
+    const QString antes = linha();
+    for (const char* vazio : {"", "   "}) {
+        EXPECT_EQ(gravaConfiguracao(d, 2, vazio), ResultadoConfiguracao::PadraoVazio);
+        EXPECT_EQ(linha(), antes);
+    }
+    // The database refuses the write: the error reaches the caller and the row is unchanged.
+    if (db::isServer(d)) {
+        db::exec(d, "CREATE FUNCTION recusa_instalacao() RETURNS trigger AS $$ BEGIN "
+                    "RAISE EXCEPTION 'instalação somente leitura'; END $$ LANGUAGE plpgsql");
+        db::exec(d, "CREATE TRIGGER recusa_instalacao BEFORE UPDATE ON INSTALACAO FOR EACH ROW "
+                    "EXECUTE FUNCTION recusa_instalacao()");
+    } else {
+        db::exec(d, "CREATE TRIGGER RECUSA_INSTALACAO BEFORE UPDATE ON INSTALACAO "
+                    "BEGIN SELECT RAISE(ABORT, 'instalação somente leitura'); END");
+    }
+    try {
+        gravaConfiguracao(d, 2, "US");
+        FAIL() << "the save should fail";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("instalação somente leitura")) << e.message().toStdString();
+    }
+    EXPECT_EQ(linha(), antes);
 }
 
 TEST_P(Banco, TransacaoDesfazSemCommit)

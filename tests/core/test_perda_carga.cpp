@@ -647,5 +647,62 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
     }
 }
 
+// A save with another method deletes the old method's rows of the line in the same transaction.
+TEST_P(PerdaCargaBanco, MudancaDeMetodoNaGravacao)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const ChaveLinha chave{"409SE00001", "0", 1};
+    const ChaveLinha outra{"409SE00001", "0", 2};
+    registrada(d, chave);
+    const CurvaSistema curva = *curvaFormula(Expressao::compila("10+0,001*q*q"), 150);
+    auto linhas = [&d](const ChaveLinha& c) {
+        return std::array<size_t, 3>{carregaComponentes(d, c).size(), carregaCurva(d, c).size(),
+                                     carregaFormula(d, c).has_value() ? 1u : 0u};
+    };
+    for (const ChaveLinha& c : {chave, outra}) {
+        gravaInstalacao(d, kAdmin, c, {5, "P", 20, "K", std::nullopt});
+        gravaComponente(d, kAdmin, c, tubo(1, "TUBULAÇÃO", 10, 100, 0.03));
+        gravaFormula(d, kAdmin, c, "10+0,001*q*q", curva);
+    }
+    const std::array<size_t, 3> tudo{1, 6, 1}, nada{0, 0, 0};
+    ASSERT_EQ(linhas(chave), tudo);
+
+    // The same method with other levels keeps the rows; so does a row whose letter is unknown.
+    gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "K", std::nullopt});
+    EXPECT_EQ(linhas(chave), tudo);
+    EXPECT_EQ(carregaInstalacao(d, chave)->desnivelRecalque, 30);
+    db::exec(d, "UPDATE PERDA_CARGA SET METODO_CALCULO = 'X' WHERE LINHA_PROPOSTA = 2");
+    gravaInstalacao(d, kAdmin, outra, {5, "P", 20, "H", std::nullopt});
+    EXPECT_EQ(linhas(outra), tudo);
+
+    // Another method: the line's rows go, the other line's stay.
+    gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "H", std::nullopt});
+    EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "H");
+    EXPECT_EQ(linhas(chave), nada);
+    EXPECT_EQ(linhas(outra), tudo);
+
+    // Refused by the database: neither the method nor the deletes are kept.
+    gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 100, 150));
+    gravaCurva(d, kAdmin, chave, curva);
+    if (db::isServer(d)) {
+        db::exec(d, "CREATE FUNCTION recusa_perda() RETURNS trigger AS $$ BEGIN "
+                    "RAISE EXCEPTION 'instalação recusada'; END $$ LANGUAGE plpgsql");
+        db::exec(d, "CREATE TRIGGER recusa_perda BEFORE UPDATE ON PERDA_CARGA FOR EACH ROW EXECUTE FUNCTION recusa_perda()");
+    } else {
+        db::exec(d, "CREATE TRIGGER RECUSA_PERDA BEFORE UPDATE ON PERDA_CARGA BEGIN SELECT RAISE(ABORT, 'instalação recusada'); END");
+    }
+    try {
+        gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "F", std::nullopt});
+        FAIL() << "the save should fail";
+    } catch (const FalhaGravacao& e) {
+        EXPECT_EQ(e.modelo, "Não foi possível gravar os dados da instalação; nada foi gravado.");
+        EXPECT_TRUE(e.detalhe.contains("instalação recusada")) << e.detalhe.toStdString();
+    }
+    EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "H");
+    EXPECT_EQ(carregaComponentes(d, chave).size(), 1u);
+    EXPECT_EQ(carregaCurva(d, chave).size(), 6u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PerdaCargaBanco, ::testing::ValuesIn(teste::backends()),
                          [](const auto& info) { return info.param; });

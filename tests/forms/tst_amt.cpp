@@ -363,11 +363,17 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 2);
         QVERIFY(!a->painelComponentesAberto());
 
-        // Leaving the form: the total head into the duty-point form's head field.
+        // Closing the window leaves the duty-point form's head as typed; "Sair" hands the total head over.
         a->cbSegmento->setEditText("1");
         const double fim = 15 + hw(36, 100, 112, 100);
         QCOMPARE(a->eAmt->text(), formataNumero(fim, 4));
+        const QString digitada = duty->eAlt_Manom->text();
         a->close();
+        QVERIFY(!a->isVisible());
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
+        mostra(a);
+        QCOMPARE(a->eAmt->text(), formataNumero(fim, 4)); // computed again from the stored rows
+        a->btnSair->click();
         QVERIFY(!a->isVisible());
         QCOMPARE(duty->eAlt_Manom->text(), formataNumero(numero(formataNumero(fim, 4)), 3));
         QVERIFY(std::fabs(duty->ponto.Altura_Base - fim) < 1e-3);
@@ -483,7 +489,7 @@ private slots:
             QVERIFY(std::fabs(numero(a->eH_Perda[i]->text()) - (10 + 0.001 * 81 * i * i)) < 1e-4);
             QVERIFY(std::fabs(pontos[i].altura - (10 + 0.001 * 81 * i * i)) < 1e-4);
         }
-        a->close();
+        a->btnSairClick();
         QCOMPARE(duty->eAlt_Manom->text(), QString("11,296"));
 
         // Shown again: the formula, its points and its total head come back.
@@ -547,7 +553,7 @@ private slots:
         QCOMPARE(int(pontos.size()), 6);
         QCOMPARE(pontos[4].vazao, 150);
         QCOMPARE(pontos[1].altura, 21.5);
-        a->close();
+        a->btnSairClick();
         QCOMPARE(duty->eAlt_Manom->text(), QString("35,750"));
         // Shown again: the stored points.
         mostra(a);
@@ -557,6 +563,8 @@ private slots:
 
     // ---- Change of method ----------------------------------------------------------------------------
 
+    // A confirmed change of method deletes nothing until the save, which deletes the old method's
+    // rows and records the new method together.
     void mudancaDeMetodo()
     {
         TfAmt* a = abre("36");
@@ -565,6 +573,7 @@ private slots:
         componente(a, "1", "100", false, "TUBULAÇÃO", "10");
         QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 1);
         QVERIFY(a->CalcCurva());
+        QVERIFY(a->amtCalculada());
         mensagens.clear();
 
         a->btnAlterarClick();
@@ -574,25 +583,83 @@ private slots:
         QCOMPARE(textos(), QStringList{"Confirma mudança do MÉTODO DE CÁLCULO ?"});
         QCOMPARE(a->rgMetodo->itemIndex(), int(MetodoTabela));
         QCOMPARE(a->Metodo_Atual, int(MetodoTabela));
-        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 1);
-        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 6);
+        QVERIFY(!a->mudancaDeMetodoPendente());
+        QCOMPARE(a->dbgListaComp->rowCount(), 1);
+        QVERIFY(a->amtCalculada());
 
         resposta = true;
         mensagens.clear();
         a->rgMetodo->setItemIndex(MetodoHazenWilliams);
         a->rgMetodoExit();
         QCOMPARE(textos(), QStringList{"Confirma mudança do MÉTODO DE CÁLCULO ?"});
-        QCOMPARE(a->Metodo_Atual, int(MetodoHazenWilliams));
-        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 0);
-        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("K")); // until the next save
+        // Confirmed: the new method's panels are empty, the stored rows stay until the save.
+        QVERIFY(a->mudancaDeMetodoPendente());
+        QCOMPARE(a->Metodo_Atual, int(MetodoTabela));
         QCOMPARE(a->dbgListaComp->rowCount(), 0);
-        a->btnGravarClick();
-        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("H"));
-        // Leaving the group without a change asks nothing.
+        QVERIFY(a->eAmt->text().isEmpty());
+        QVERIFY(!a->amtCalculada());
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 6);
+        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("K"));
+        // Leaving the group again asks nothing more; the save asks nothing more either.
         mensagens.clear();
         a->rgMetodoExit();
-        QVERIFY(mensagens.isEmpty());
+        a->btnGravarClick();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("H"));
+        QCOMPARE(a->Metodo_Atual, int(MetodoHazenWilliams));
+        QVERIFY(!a->mudancaDeMetodoPendente());
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 0);
+        QVERIFY(!a->btnGravar->isEnabled());
+        // The new method takes its components now.
+        componente(a, "1", "100", false, "PVC", "20");
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 1);
+    }
+
+    // Until the save, the new method takes no rows: the save would delete them with the old ones.
+    void metodoNaoGravadoNaoRecebeDados()
+    {
+        TfAmt* a = abre("36");
+        mostra(a);
+        instalacao(a, MetodoFormula);
+        a->dbmFormula->setPlainText("20");
+        a->btnGravarFormulaClick();
+        a->btnAlterarClick();
+        a->rgMetodo->setItemIndex(MetodoCoordenadas);
+        a->rgMetodoExit();
+        QVERIFY(a->btnCoord->isVisibleTo(a));
+        QCOMPARE(a->eQ_Perda[1]->text(), QString("9")); // the new method's defaults, not the stored points
+        QCOMPARE(a->eH_Perda[1]->text(), QString("0"));
+        mensagens.clear();
+        const QString recusa = "Grave a instalação com o novo método de cálculo antes de continuar.";
+        a->btnCoordClick();
+        QCOMPARE(textos(), QStringList{recusa});
+        mensagens.clear();
+        a->btnCurvaClick();
+        QCOMPARE(textos(), QStringList{recusa});
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_FORMULA"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 6);
+        QCOMPARE(db::scalar(banco->db(), "SELECT MIN(H_PERDA) FROM CURVA_PERDA_CARGA").toDouble(), 20.0);
+
+        a->rgMetodo->setItemIndex(MetodoTabela);
+        a->rgMetodoExit();
+        mensagens.clear();
+        a->cbSegmento->setEditText("1");
+        escolhe(a->cbDiametro, "100");
+        a->btnComponentesClick();
+        QCOMPARE(textos(), QStringList{recusa});
+        QVERIFY(!a->painelComponentesAberto());
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 0);
+
+        // Back to the stored method: its rows are shown again.
+        a->rgMetodo->setItemIndex(MetodoFormula);
+        a->rgMetodoExit();
+        QVERIFY(!a->mudancaDeMetodoPendente());
+        QCOMPARE(a->dbmFormula->toPlainText(), QString("20"));
+        QCOMPARE(a->eH_Perda[5]->text(), QString("20"));
+        QCOMPARE(a->eAmt->text(), QString("20"));
     }
 
     void gravarComMetodoNaoConfirmado()
@@ -611,21 +678,134 @@ private slots:
         QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("F"));
         QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_FORMULA"), 1);
         QCOMPARE(a->rgMetodo->itemIndex(), int(MetodoFormula));
+        // Confirmed at the save: the old rows go with it.
+        resposta = true;
+        mensagens.clear();
+        a->rgMetodo->setItemIndex(MetodoCoordenadas);
+        a->btnGravarClick();
+        QCOMPARE(textos(), QStringList{"Confirma mudança do MÉTODO DE CÁLCULO ?"});
+        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("C"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_FORMULA"), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 0);
+    }
+
+    // Closing without saving drops the change: the stored rows and method are as they were.
+    void mudancaNaoGravadaFicaSemEfeito()
+    {
+        TfAmt* a = abre("36");
+        mostra(a);
+        instalacao(a, MetodoHazenWilliams);
+        componente(a, "1", "100", false, "PVC", "20");
+        const QString amt = a->eAmt->text();
+        QVERIFY(!amt.isEmpty());
+        a->btnAlterarClick();
+        a->rgMetodo->setItemIndex(MetodoFormula);
+        a->rgMetodoExit();
+        QVERIFY(a->mudancaDeMetodoPendente());
+        a->close();
+        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("H"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 1);
+        mostra(a);
+        QCOMPARE(a->rgMetodo->itemIndex(), int(MetodoHazenWilliams));
+        QVERIFY(!a->mudancaDeMetodoPendente());
+        QVERIFY(!a->btnGravar->isEnabled());
+        QCOMPARE(a->dbgListaComp->rowCount(), 1);
+        QCOMPARE(a->eAmt->text(), amt);
+    }
+
+    // A save refused by the database keeps the old method and its rows.
+    void mudancaRecusadaPeloBancoNaoApagaNada()
+    {
+        TfAmt* a = abre("36");
+        mostra(a);
+        instalacao(a, MetodoTabela);
+        componente(a, "1", "100", false, "TUBULAÇÃO", "10");
+        QVERIFY(a->CalcCurva());
+        db::exec(banco->db(), "CREATE TRIGGER RECUSA_PERDA BEFORE UPDATE ON PERDA_CARGA "
+                              "BEGIN SELECT RAISE(ABORT, 'instalação recusada'); END");
+        a->btnAlterarClick();
+        a->rgMetodo->setItemIndex(MetodoFormula);
+        a->rgMetodoExit();
+        mensagens.clear();
+        a->btnGravarClick();
+        QCOMPARE(textos().size(), 1);
+        QVERIFY2(textos()[0].startsWith("Não foi possível gravar os dados da instalação; nada foi gravado."),
+                 qPrintable(textos()[0]));
+        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("K"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 6);
+        QCOMPARE(a->Metodo_Atual, int(MetodoTabela));
+        QVERIFY(a->btnGravar->isEnabled()); // still to be saved
     }
 
     // ---- Closing ---------------------------------------------------------------------------------------
 
-    void fechaComAlturaVazia()
+    // Only a head the form computed goes back to the duty-point form, and only by "Sair".
+    void alturaDigitadaFicaSemAlturaCalculadaAceita()
     {
         TfAmt* a = abre();
         duty->eAlt_Manom->setText("50");
         duty->eAlt_ManomExit();
+        const QString digitada = duty->eAlt_Manom->text();
+        const double base = duty->ponto.Altura_Base;
+
+        // Nothing computed: "Sair" leaves the head as typed.
         mostra(a);
         QVERIFY(a->eAmt->text().isEmpty());
+        QVERIFY(!a->amtCalculada());
+        a->btnSairClick();
+        QVERIFY(!a->isVisible());
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
+        QCOMPARE(duty->ponto.Altura_Base, base);
+
+        // A head computed but the window closed: the head stays as typed.
+        mostra(a);
+        instalacao(a, MetodoFormula);
+        a->dbmFormula->setPlainText("10+0,001*q*q");
+        a->btnGravarFormulaClick();
+        QCOMPARE(a->eAmt->text(), QString("11,296"));
         a->close();
-        // The empty text reaches the head field, whose change rule turns an empty head into 0.
-        QCOMPARE(duty->eAlt_Manom->text(), QString("0"));
-        QCOMPARE(duty->ponto.Altura_Base, 0.0);
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
+
+        // A change of method without calculation: nothing goes back, saved or not.
+        mostra(a);
+        QCOMPARE(a->eAmt->text(), QString("11,296"));
+        a->btnAlterarClick();
+        a->rgMetodo->setItemIndex(MetodoCoordenadas);
+        a->rgMetodoExit();
+        a->btnSairClick();
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
+        mostra(a);
+        a->btnAlterarClick();
+        a->rgMetodo->setItemIndex(MetodoHazenWilliams);
+        a->rgMetodoExit();
+        a->btnGravarClick();
+        QCOMPARE(carregaInstalacao(banco->db(), linha)->metodo, QString("H"));
+        QVERIFY(a->eAmt->text().isEmpty());
+        a->btnSairClick();
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
+        QCOMPARE(duty->ponto.Altura_Base, base);
+    }
+
+    // The head of another line is not this line's head.
+    void outraLinhaNaoLevaAAlturaDaAnterior()
+    {
+        TfAmt* a = abre("36");
+        mostra(a);
+        instalacao(a, MetodoFormula);
+        a->dbmFormula->setPlainText("25");
+        a->btnGravarFormulaClick();
+        QCOMPARE(a->eAmt->text(), QString("25"));
+        a->close();
+        duty->ComboBox2->setEditText("2");
+        duty->eAlt_Manom->setText("40");
+        duty->eAlt_ManomExit();
+        const QString digitada = duty->eAlt_Manom->text();
+        mostra(a);
+        QVERIFY(!a->temInstalacao());
+        QVERIFY(a->eAmt->text().isEmpty());
+        a->btnSairClick();
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
     }
 
     void semItemNaoGrava()

@@ -768,6 +768,37 @@ private slots:
         QCOMPARE(texto(equip(), "ePotRec"), formataNumero(1.2, 2));
     }
 
+    // At 1366 x 768 the whole selected-pump form, its row of buttons included, stays on the screen:
+    // in the three languages, with the jet pump's table and for the designer's proposal.
+    void formularioSelecionadoCabeNaTela()
+    {
+        const teste::Tela1366 tela;
+        for (int idioma : {0, 1, 2}) {
+            sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+            seleciona(pontoWqbEta());
+            aceita(0);
+            QVERIFY(equip()->isVisible());
+            QVERIFY(botao(equip(), "btnGravar")->isVisible());
+            const QString fora = teste::foraDaTela(equip(), QStringLiteral("equip_selecionado_1366_%1").arg(idioma));
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+            const QString foraLista = teste::foraDaTela(lista());
+            QVERIFY2(foraLista.isEmpty(), qPrintable(foraLista));
+            libera();
+        }
+        sessao().Idioma_Sistema = 0;
+        db::exec(banco->db(), "INSERT INTO MODELO_BOMBAS (MODELO, DESCRICAO, TIPO_DATASHEET, ROSCADA_FLANGEADA) VALUES (?, ?, ?, ?)",
+                 {"TORVEGOLT JET", "Bomba injetora", "H", "R"});
+        for (const char* proposta : {"40512SP00007", "PROJETISTA"}) {
+            sessao().Num_Proposta_Atual = proposta;
+            candidatoUnico(jato(), "FF");
+            aceita(0);
+            QVERIFY(!em<QGroupBox>(equip(), "pTorveJet")->isHidden());
+            const QString fora = teste::foraDaTela(equip(), QStringLiteral("equip_selecionado_jato_1366_%1").arg(proposta));
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+            libera();
+        }
+    }
+
     void capturas()
     {
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");

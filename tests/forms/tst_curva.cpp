@@ -12,6 +12,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "text/Texto.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -458,6 +459,47 @@ private slots:
             QVERIFY2(botao(v, "BitBtn2")->isEnabled(), qPrintable(QString::number(tipo)));
             teste::liberaSelecao();
         }
+    }
+
+    // A window asks for its size and gets at most the room the screen leaves free, never less than
+    // its smallest size, and stands inside that room.
+    void janelaDoTamanhoDaTela()
+    {
+        const QRect livre = teste::kTela1366;
+        const QSize espaco = livre.size().shrunkBy(ui::kMolduraJanela);
+        const struct { QSize desejado, minimo, esperado; } casos[] = {
+            {{1280, 800}, {920, 555}, {1280, espaco.height()}},
+            {{1000, 600}, {600, 400}, {1000, 600}},
+            {{1600, 900}, {600, 400}, espaco},
+            {{800, 500}, {900, 700}, {900, 700}}, // a window that cannot be smaller
+        };
+        for (const auto& c : casos)
+            QCOMPARE(ui::tamanhoNaTela(c.desejado, c.minimo, livre), c.esperado);
+        QCOMPARE(ui::tamanhoNaTela({1280, 800}, {100, 100}, {0, 0, 1920, 1040}), QSize(1280, 800));
+
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        ui::dimensionaJanela(v, QSize(1280, 800), livre);
+        QVERIFY(v->width() <= espaco.width() && v->height() <= espaco.height());
+        QVERIFY(livre.contains(QRect(v->pos(), v->size().grownBy(ui::kMolduraJanela))));
+    }
+
+    // At 1366 x 768 every button of the view, those of the print panel included, stays on the screen.
+    void cabeNaTela()
+    {
+        const teste::Tela1366 tela;
+        for (int idioma : {0, 1, 2}) {
+            sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+            Tfcurva* v = abreVista(pontoWqbEta(), 1);
+            QVERIFY(v);
+            botao(v, "BitBtn3")->click();
+            QVERIFY(v->findChild<QFrame*>("PImpressao")->isVisible());
+            QVERIFY(botao(v, "BitBtn4")->isVisible());
+            const QString fora = teste::foraDaTela(v, QStringLiteral("curva_1366_%1").arg(idioma));
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+            teste::liberaSelecao();
+        }
+        sessao().Idioma_Sistema = 0;
     }
 
     void capturas()

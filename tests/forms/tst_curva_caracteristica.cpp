@@ -147,6 +147,15 @@ private slots:
         QVERIFY(w.isEnabled());
     }
 
+    // At 1366 x 768 the form keeps every button on the screen.
+    void cabeNaTela()
+    {
+        const teste::Tela1366 tela;
+        abre();
+        const QString fora = teste::foraDaTela(f, "curva_caracteristica_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+    }
+
     void estadoInicial()
     {
         abre();

@@ -205,7 +205,7 @@ private slots:
         QVERIFY(d->pontoA);
 
         // 10 + 0.001 x 150² = 32.5 m = 106.6 ft on the duty-point form.
-        a->FormClose();
+        a->btnSairClick();
         const std::optional<double> h = lerNumero(ContextoSelecao::atual()->fSelecaoEquip->eAlt_Manom->text());
         QVERIFY(h);
         QVERIFY2(std::abs(*h - 32.5 / hFator) < 0.05, qPrintable(QString::number(*h)));
@@ -282,6 +282,36 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(v.isNull());
         ctx = nullptr;
+    }
+
+    // At 1366 x 768 the total-head form, with each of its panels, and the system-curve view keep
+    // every button on the screen.
+    void cabemNaTela()
+    {
+        const teste::Tela1366 tela;
+        TfAmt* a = abre("150");
+        QVERIFY(a);
+        linhaHazenWilliams(a);
+        a->cbSegmento->setEditText("1");
+        a->btnComponentesClick();
+        QVERIFY(a->painelComponentesAberto());
+        QString fora = teste::foraDaTela(a, "amt_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        a->btnSairCompClick();
+        a->btnCurvaClick();
+        TfCurvaPerdaC* v = vista();
+        QVERIFY(v->isVisible());
+        fora = teste::foraDaTela(v, "curva_sistema_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        for (int metodo : {int(MetodoFormula), int(MetodoCoordenadas)}) {
+            a->btnAlterarClick();
+            a->rgMetodo->setItemIndex(metodo);
+            a->rgMetodoExit();
+            a->btnGravarClick();
+            QVERIFY(a->pFormula->isVisible());
+            fora = teste::foraDaTela(a, QStringLiteral("amt_1366_%1").arg(metodo));
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        }
     }
 
     void capturas()

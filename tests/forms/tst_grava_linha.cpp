@@ -592,6 +592,22 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM VERTICAIS"), 2);
     }
 
+    // At 1366 x 768 the duty-point form of a proposal, with its header, keeps every button on the
+    // screen, as the selected-pump form does.
+    void pontoDeTrabalhoCabeNaTela()
+    {
+        const teste::Tela1366 tela;
+        insereProposta(kNum, 1);
+        abre(kNum, "1");
+        QVERIFY(duty()->isVisible());
+        QString fora = teste::foraDaTela(duty(), "selecao_equip_proposta_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        selecionaEAceita(pontoVertical());
+        QVERIFY(equip()->isVisible());
+        fora = teste::foraDaTela(equip(), "equip_selecionado_vertical_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+    }
+
     void construcaoEmIngles()
     {
         sessao().Idioma_Sistema = 2;

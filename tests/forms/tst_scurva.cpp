@@ -350,6 +350,28 @@ private slots:
         QCOMPARE(rotulo(s, "Label21"), esperado);
     }
 
+    // At 1366 x 768 every button of the association view, those of its print panel included, and of
+    // the pump-curve view it came from stays on the screen.
+    void cabeNaTela()
+    {
+        const teste::Tela1366 tela;
+        Tfcurva* vista = percorre("SI", "100", "50", "10");
+        QVERIFY(vista);
+        gravaSistema();
+        filho<QPushButton>(vista, "BitBtn3")->click();
+        QString fora = teste::foraDaTela(vista, "curva_associacao_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        Tfscurva* s = abre(vista);
+        QVERIFY(s);
+        filho<QPushButton>(s, "BitBtn2")->click();
+        QVERIFY(filho<QPushButton>(s, "BitBtn3")->isVisible());
+        fora = teste::foraDaTela(s, "scurva_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        duty()->show();
+        fora = teste::foraDaTela(duty(), "selecao_equip_1366");
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+    }
+
     void capturas()
     {
         const QString destino = qEnvironmentVariable("VORTIGA_CAPTURAS");

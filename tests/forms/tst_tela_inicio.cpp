@@ -227,6 +227,97 @@ private slots:
         f.FormShow();
         QCOMPARE(f.rgIdioma->itemIndex(), 0);
         QCOMPARE(f.cbPadrao_Unitario->currentIndex(), -1);
+        // Saving says that nothing was saved, and why; the program goes on.
+        f.cbPadrao_Unitario->setCurrentIndex(f.cbPadrao_Unitario->findText("US"));
+        f.btnSalvarClick();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second, QString("Os dados não foram Gravados.\n\nA instalação \"WQB\" não está cadastrada."));
+        QVERIFY(!ui::encerramentoPedido());
+        QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM INSTALACAO").toInt(), 0);
+    }
+
+    void configuracaoSemPadraoUnitarioNaoGrava()
+    {
+        app::TfConfiguracao f;
+        f.show();
+        f.rgIdioma->setItemIndex(2);
+        f.cbPadrao_Unitario->setCurrentIndex(-1);
+        f.btnSalvarClick();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        QCOMPARE(mensagens[0].second, QString("Padrão unitário obrigatório."));
+        QVERIFY(!ui::encerramentoPedido());
+        QVERIFY(f.isVisible());
+        const Instalacao inst = carregaInstalacao(banco->db(), "WQB");
+        QCOMPARE(inst.idioma, 0);
+        QCOMPARE(inst.padraoUnitario, QString("SI"));
+    }
+
+    void configuracaoRecusadaPeloBancoAvisaESegue()
+    {
+        db::exec(banco->db(), "CREATE TRIGGER RECUSA_INSTALACAO BEFORE UPDATE ON INSTALACAO "
+                              "BEGIN SELECT RAISE(ABORT, 'instalação somente leitura'); END");
+        app::TfConfiguracao f;
+        f.show();
+        f.rgIdioma->setItemIndex(1);
+        f.cbPadrao_Unitario->setCurrentIndex(f.cbPadrao_Unitario->findText("US"));
+        f.btnSalvarClick();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens[0].second.startsWith("Os dados não foram Gravados.\n\n"), qPrintable(mensagens[0].second));
+        QVERIFY(mensagens[0].second.contains("instalação somente leitura"));
+        QVERIFY(!ui::encerramentoPedido());
+        QVERIFY(f.isVisible());
+        QCOMPARE(carregaInstalacao(banco->db(), "WQB").padraoUnitario, QString("SI"));
+    }
+
+    void configuracaoUsaALinhaDaSessao()
+    {
+        db::exec(banco->db(), "INSERT INTO INSTALACAO (NOME_FANTASIA, IDIOMA, PADRAO_UNITARIO) VALUES ('FILIAL', 1, 'US')");
+        sessao().Nome_Instalacao = "FILIAL";
+        app::TfConfiguracao f;
+        f.FormShow();
+        QCOMPARE(f.rgIdioma->itemIndex(), 1);
+        QCOMPARE(f.cbPadrao_Unitario->currentText(), QString("US"));
+        f.rgIdioma->setItemIndex(2);
+        f.cbPadrao_Unitario->setCurrentIndex(f.cbPadrao_Unitario->findText("SI l/s"));
+        f.btnSalvarClick();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QVERIFY(ui::encerramentoPedido());
+        const Instalacao filial = carregaInstalacao(banco->db(), "FILIAL");
+        QCOMPARE(filial.idioma, 2);
+        QCOMPARE(filial.padraoUnitario, QString("SI l/s"));
+        const Instalacao fabricante = carregaInstalacao(banco->db(), "WQB");
+        QCOMPARE(fabricante.idioma, 0);
+        QCOMPARE(fabricante.padraoUnitario, QString("SI"));
+    }
+
+    // "S&air" ends the program even with the help window and the settings form open.
+    void sairEncerraComOutrasJanelasAbertas()
+    {
+        app::TTela_Inicio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.item("Sair1")->isEnabled());
+        w.item("Ajuda2")->trigger();
+        w.item("Configurao1")->trigger();
+        auto visivel = [](const char* nome) {
+            for (QWidget* j : QApplication::topLevelWidgets())
+                if (j->objectName() == QLatin1String(nome) && j->isVisible())
+                    return true;
+            return false;
+        };
+        QVERIFY(visivel("Ajuda"));
+        QVERIFY(visivel("fConfiguracao"));
+        QTimer::singleShot(0, &w, [&w] { w.item("Sair1")->trigger(); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // the program did not end
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(ui::encerramentoPedido());
+        for (QWidget* j : QApplication::topLevelWidgets())
+            QVERIFY2(!j->isVisible(), qPrintable(j->objectName()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void sobreECreditos()

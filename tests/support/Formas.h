@@ -2,12 +2,17 @@
 // Helpers of the form tests.
 #include "selection/ContextoSelecao.h"
 #include "support/BancoTeste.h"
+#include "ui/Janela.h"
 #include "ui/Mensagens.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QLayout>
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 namespace vortiga::teste {
 
@@ -29,6 +34,72 @@ inline void gravaMensagens(Mensagens& destino)
         destino.append({t, texto});
         return true;
     });
+}
+
+// The free area of a 1366 x 768 screen under a taskbar of 40 pixels.
+inline const QRect kTela1366{0, 0, 1366, 728};
+
+// While alive, new windows are sized for a 1366 x 768 screen.
+class Tela1366 {
+public:
+    Tela1366() { ui::defineAreaLivre(kTela1366); }
+    ~Tela1366() { ui::defineAreaLivre(std::nullopt); }
+    Tela1366(const Tela1366&) = delete;
+    Tela1366& operator=(const Tela1366&) = delete;
+};
+
+// What of the window `janela`, shown, cannot be reached on a 1366 x 768 screen: a window (not
+// maximised) made larger than that screen leaves room for, unless it cannot be smaller, a smallest size larger than that
+// room, or a visible button outside the window at its smallest size or at the largest the screen
+// allows. Empty when everything fits. With VORTIGA_CAPTURAS set, the window at the largest size is
+// saved there as `captura`.png.
+inline QString foraDaTela(QWidget* janela, const QString& captura = QString())
+{
+    if (!janela->isVisible())
+        return janela->objectName() + QStringLiteral(": not shown");
+    const QSize espaco = kTela1366.size().shrunkBy(ui::kMolduraJanela);
+    const QSize minimo = janela->minimumSizeHint();
+    const QSize permitido = espaco.expandedTo(minimo);
+    // A maximised window gets the free area from the window manager: it is tried at that size below.
+    const bool maximizada = janela->isMaximized();
+    if (maximizada)
+        janela->showNormal();
+    else if (janela->width() > permitido.width() || janela->height() > permitido.height())
+        return QStringLiteral("%1: made %2 x %3, the screen leaves %4 x %5")
+            .arg(janela->objectName())
+            .arg(janela->width())
+            .arg(janela->height())
+            .arg(espaco.width())
+            .arg(espaco.height());
+    if (minimo.width() > espaco.width() || minimo.height() > espaco.height())
+        return QStringLiteral("%1: smallest size %2 x %3, the screen leaves %4 x %5")
+            .arg(janela->objectName())
+            .arg(minimo.width())
+            .arg(minimo.height())
+            .arg(espaco.width())
+            .arg(espaco.height());
+    QStringList fora;
+    for (const QSize& tamanho : {minimo, espaco}) {
+        janela->resize(tamanho);
+        if (janela->layout())
+            janela->layout()->activate();
+        QCoreApplication::processEvents();
+        if (janela->width() > espaco.width() || janela->height() > espaco.height())
+            fora << QStringLiteral("window %1 x %2").arg(janela->width()).arg(janela->height());
+        for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(janela))
+                continue;
+            const QRect r(b->mapTo(janela, QPoint(0, 0)), b->size());
+            if (!janela->rect().contains(r))
+                fora << QStringLiteral("%1 at %2 x %3").arg(b->objectName()).arg(tamanho.width()).arg(tamanho.height());
+        }
+    }
+    const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+    if (!captura.isEmpty() && !pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        janela->grab().save(QDir(pasta).filePath(captura + QStringLiteral(".png")));
+    }
+    return fora.isEmpty() ? QString() : janela->objectName() + QStringLiteral(": ") + fora.join(QStringLiteral(", "));
 }
 
 } // namespace vortiga::teste

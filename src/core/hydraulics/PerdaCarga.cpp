@@ -80,6 +80,13 @@ void emTransacao(const QSqlDatabase& db, const propostas::Autor& autor, const Ch
     }
 }
 
+// The line's components, curve points and formula (inside the caller's transaction).
+void apagaLinhasDoMetodo(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    for (const char* tabela : {"PERDA_CARGA_COMPONENTES", "CURVA_PERDA_CARGA", "PERDA_CARGA_FORMULA"})
+        db::exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kChave, chaveValores(chave));
+}
+
 const QString kFalhaCurva = QStringLiteral("Não foi possível gravar o ponto %1 da curva do sistema; nada foi gravado.");
 
 // The DELETE and the six INSERTs of a line's curve (inside the caller's transaction).
@@ -350,6 +357,12 @@ void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, cons
                      const InstalacaoPerda& i)
 {
     emTransacao(db, autor, chave, QStringLiteral("Não foi possível gravar os dados da instalação; nada foi gravado."), {}, [&] {
+        // Another method: the rows of the one stored go with the same save.
+        const int anterior = indiceMetodo(
+            db::scalar(db, QStringLiteral("SELECT METODO_CALCULO FROM PERDA_CARGA") + kChave, chaveValores(chave)).toString());
+        const int novo = indiceMetodo(i.metodo);
+        if (anterior != MetodoNenhum && novo != MetodoNenhum && anterior != novo)
+            apagaLinhasDoMetodo(db, chave);
         const QVariantList valores{i.desnivelSuccao, i.tipoDesnivelSuccao, i.desnivelRecalque, i.metodo};
         QSqlQuery u = db::exec(db,
                                QStringLiteral("UPDATE PERDA_CARGA SET DESNIVEL_SUCCAO = ?, TIPO_DESNIVEL_SUCCAO = ?, "
@@ -431,10 +444,8 @@ void excluiComponente(const QSqlDatabase& db, const propostas::Autor& autor, con
 
 void apagaDadosMetodo(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
 {
-    emTransacao(db, autor, chave, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."), {}, [&] {
-        for (const char* tabela : {"PERDA_CARGA_COMPONENTES", "CURVA_PERDA_CARGA", "PERDA_CARGA_FORMULA"})
-            db::exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(tabela) + kChave, chaveValores(chave));
-    });
+    emTransacao(db, autor, chave, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."),
+                {}, [&] { apagaLinhasDoMetodo(db, chave); });
 }
 
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave)

@@ -155,6 +155,8 @@ public:
 
 std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave);
 // Inserts or updates the line's PERDA_CARGA row (AMT_CALCULADA is left as it is), in one transaction.
+// When the row held another method, that method's rows (components, curve points, formula) are
+// deleted in the same transaction: the stored rows always belong to the stored method.
 void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                      const InstalacaoPerda& instalacao);
 
@@ -169,7 +171,7 @@ void gravaComponente(const QSqlDatabase& db, const propostas::Autor& autor, cons
                      const ComponentePerda& c);
 void excluiComponente(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, int segmento,
                       const QString& componente);
-// A change of method: the line's components, curve points and formula are deleted together.
+// The line's components, curve points and formula, deleted together.
 void apagaDadosMetodo(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave);

@@ -31,6 +31,16 @@ Instalacao carregaInstalacao(const QSqlDatabase& db, const QString& nome)
     return inst;
 }
 
+QString linhaInstalacao(const QSqlDatabase& db, const QString& nome)
+{
+    const QString sql = QStringLiteral("SELECT NOME_FANTASIA FROM INSTALACAO WHERE NOME_FANTASIA = ?");
+    if (db::first(db, sql, {nome}))
+        return nome;
+    if (nome != QLatin1String("WQB") && db::first(db, sql, {QStringLiteral("WQB")}))
+        return QStringLiteral("WQB");
+    return QString();
+}
+
 QString escolhePastaRtf(const Instalacao& inst, const QString& tipoBanco, const QString& arquivoBaseLocal)
 {
     if (tipoBanco != QLatin1String("Access"))
@@ -38,11 +48,18 @@ QString escolhePastaRtf(const Instalacao& inst, const QString& tipoBanco, const 
     return QFileInfo::exists(arquivoBaseLocal) ? inst.pastaRtf : inst.pastaRtfEst;
 }
 
-bool gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario, const QString& nome)
+ResultadoConfiguracao gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario,
+                                        const QString& nome)
 {
+    if (padraoUnitario.trimmed().isEmpty())
+        return ResultadoConfiguracao::PadraoVazio;
+    const QString linha = linhaInstalacao(db, nome);
+    if (linha.isEmpty())
+        return ResultadoConfiguracao::SemInstalacao;
     QSqlQuery q = db::exec(db, QStringLiteral("UPDATE INSTALACAO SET IDIOMA = ?, PADRAO_UNITARIO = ? WHERE NOME_FANTASIA = ?"),
-                           {idioma, padraoUnitario, nome});
-    return q.numRowsAffected() > 0;
+                           {idioma, padraoUnitario, linha});
+    // A row deleted meanwhile is a row that does not exist.
+    return q.numRowsAffected() > 0 ? ResultadoConfiguracao::Gravada : ResultadoConfiguracao::SemInstalacao;
 }
 
 QStringList nomesPadroesUnitarios(const QSqlDatabase& db)

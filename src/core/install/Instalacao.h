@@ -24,10 +24,21 @@ Instalacao carregaInstalacao(const QSqlDatabase& db, const QString& nome);
 // database file exists, PASTA_RTF_EST otherwise.
 QString escolhePastaRtf(const Instalacao& inst, const QString& tipoBanco, const QString& arquivoBaseLocal);
 
-// Stores the interface language and default unit standard in the maker's row.
-// Returns false when the row does not exist (nothing is written).
-bool gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario,
-                       const QString& nome = QStringLiteral("WQB"));
+// The name of the row that carregaInstalacao(db, nome) reads: `nome` when that row exists,
+// otherwise "WQB" when the maker's row exists; empty when neither does.
+QString linhaInstalacao(const QSqlDatabase& db, const QString& nome);
+
+// What became of a save of the settings.
+enum class ResultadoConfiguracao {
+    Gravada,       // the row holds the new language and unit standard
+    PadraoVazio,   // no unit standard was given: nothing was written
+    SemInstalacao, // the installation row does not exist: nothing was written
+};
+
+// Stores the interface language and default unit standard in the installation row the session
+// reads for `nome` (see linhaInstalacao). Throws db::DbError when the database refuses the write.
+ResultadoConfiguracao gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario,
+                                        const QString& nome = QStringLiteral("WQB"));
 
 // Names of the unit standards, in the order of the table.
 QStringList nomesPadroesUnitarios(const QSqlDatabase& db);
