@@ -64,7 +64,7 @@ void TfAmt::mostraErro(const db::DbError& e)
     if (const auto* g = dynamic_cast<const FalhaGravacao*>(&e))
         ui::erro(this, g->mensagem(ui::tr_(g->modelo)));
     else if (const auto* r = dynamic_cast<const propostas::AlteracaoRecusada*>(&e))
-        ui::erro(this, r->mensagem([](const QString& t) { return ui::tr_(t); }));
+        ui::erro(this, r->aviso);
     else
         ui::erro(this, e.message());
 }

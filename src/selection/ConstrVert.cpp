@@ -242,7 +242,7 @@ void TfConstrVert::btnAvancarClick()
             propostas::gravaConstrucaoVertical(db::database(), propostas::autorDaSessao(s), s.Num_Proposta_Atual,
                                                s.Versao_Proposta_Atual, *linha, escolhas());
         } catch (const propostas::AlteracaoRecusada& r) {
-            ui::erro(this, r.mensagem([](const QString& t) { return ui::tr_(t); }));
+            ui::erro(this, r.aviso);
             return;
         } catch (const db::DbError& e) {
             // The form stays open: nothing was written.

@@ -23,17 +23,6 @@ QString modeloDe(MotivoRecusa m)
     return {};
 }
 
-// The model with its values, all filled at once (a value that holds "%2" stays as it is).
-QString preenche(const QString& modelo, const QStringList& a)
-{
-    switch (a.size()) {
-    case 0: return modelo;
-    case 1: return modelo.arg(a[0]);
-    case 2: return modelo.arg(a[0], a[1]);
-    default: return modelo.arg(a[0], a[1], a[2]);
-    }
-}
-
 struct Leitura {
     std::optional<MotivoRecusa> motivo;
     QString status;
@@ -80,15 +69,13 @@ std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor&
     return le(db, autor, numero, versao).motivo;
 }
 
-AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, const QString& mod, const QStringList& args)
-    : db::DbError(preenche(mod, args)),
-      motivo(m), modelo(mod), argumentos(args)
+AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, Mensagem a) : db::DbError(a.texto()), motivo(m), aviso(std::move(a))
 {
 }
 
 QString AlteracaoRecusada::mensagem(const std::function<QString(const QString&)>& traduz) const
 {
-    return preenche(traduz ? traduz(modelo) : modelo, argumentos);
+    return traduz ? aviso.texto(traduz) : aviso.texto();
 }
 
 void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
@@ -96,10 +83,10 @@ void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& n
     const Leitura l = le(db, autor, numero, versao);
     if (!l.motivo)
         return;
-    QStringList args{numero, versao};
+    Mensagem aviso = Mensagem(modeloDe(*l.motivo)).arg(numero).arg(versao);
     if (*l.motivo == MotivoRecusa::Status)
-        args << l.status;
-    throw AlteracaoRecusada(*l.motivo, modeloDe(*l.motivo), args);
+        aviso.arg(l.status);
+    throw AlteracaoRecusada(*l.motivo, std::move(aviso));
 }
 
 } // namespace vortiga::propostas

@@ -10,6 +10,7 @@
 //     take new lines, head-loss input or construction data.
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "text/Mensagem.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -44,15 +45,13 @@ bool statusPermiteAlteracao(const QString& status);
 std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero,
                                             const QString& versao);
 
-// A refused change: nothing was written. `modelo` is the Portuguese message (a dictionary key) whose
-// %1, %2 ... take `argumentos`.
+// A refused change: nothing was written.
 class AlteracaoRecusada : public db::DbError {
 public:
-    AlteracaoRecusada(MotivoRecusa motivo, const QString& modelo, const QStringList& argumentos);
+    AlteracaoRecusada(MotivoRecusa motivo, Mensagem aviso);
     MotivoRecusa motivo;
-    QString modelo;
-    QStringList argumentos;
-    // The message, its model passed through `traduz` when given.
+    Mensagem aviso; // why, for the user
+    // The message, its pattern passed through `traduz` when given.
     QString mensagem(const std::function<QString(const QString&)>& traduz = {}) const;
 };
 

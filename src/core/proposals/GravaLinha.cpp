@@ -157,7 +157,7 @@ std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSele
     try {
         exigeAlteracao(db, l.autor, l.numero, l.versao);
     } catch (const AlteracaoRecusada& r) {
-        return falha(r.modelo, r.argumentos);
+        return falha(r.aviso.modelo(), r.aviso.valores());
     }
     if (db::scalar(db,
                    QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "

@@ -24,6 +24,14 @@ Mensagem& Mensagem::termo(const QString& palavra)
     return *this;
 }
 
+QStringList Mensagem::valores() const
+{
+    QStringList v;
+    for (const Valor& x : valores_)
+        v << x.texto;
+    return v;
+}
+
 QString Mensagem::texto() const
 {
     return texto([](const QString& t) { return t; });

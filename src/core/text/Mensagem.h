@@ -2,6 +2,7 @@
 // A message for the user kept apart from its values: the Portuguese pattern is the dictionary
 // key, so it is translated first and its values are filled in afterwards.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 
     bool vazia() const { return modelo_.isEmpty(); }
     const QString& modelo() const { return modelo_; }
+    // The values as given (words untranslated).
+    QStringList valores() const;
 
     // The Portuguese text with its values.
     QString texto() const;
