@@ -39,25 +39,28 @@ class TstEstrada : public QObject {
         QString modelo, tamanho, diametro, rendimento;
     };
 
-    // From the main window to the selected pump, with the flow and head typed in `padrao`.
-    Escolhido percorre(app::TTela_Inicio& w, const QString& padrao, const QString& vazao, const QString& altura,
-                       const QString& npsh)
+    // From the main window to the duty-point form of a new project; nullptr when it is not reached.
+    ContextoSelecao* abreSelecao(app::TTela_Inicio& w)
     {
         w.item("Seleo1")->trigger();
         TfRegPropCliente* projeto = w.formProjeto();
         if (!projeto) {
             QTest::qFail("no project form", __FILE__, __LINE__);
-            return {};
+            return nullptr;
         }
         projeto->eNome_Fantasia->setText("Adutora D'Oeste");
         projeto->eContato->setText("Eng. Marta");
         projeto->btnAvancar->click();
         ContextoSelecao* c = ContextoSelecao::atual();
-        if (!c) {
+        if (!c)
             QTest::qFail(qPrintable("no selection: " + mensagens.join('|')), __FILE__, __LINE__);
-            return {};
-        }
-        TfSelecaoEquip* f = c->fSelecaoEquip;
+        return c;
+    }
+
+    // The duty point on WQB-ETA, water, 60 Hz, 3500 rpm, with the flow and head typed in `padrao`.
+    void pontoDeServico(TfSelecaoEquip* f, const QString& padrao, const QString& vazao, const QString& altura,
+                        const QString& npsh)
+    {
         escolhe(f->cbNome_Padrao_Unitario, padrao);
         escolhe(f->cbAplicacao, "Saneamento");
         escolhe(f->cbModelo, "WQB-ETA");
@@ -73,6 +76,17 @@ class TstEstrada : public QObject {
         f->Edit25->setText(npsh);
         f->rb60->click();
         f->cbRotacao->setEditText("3500");
+    }
+
+    // From the main window to the selected pump, with the flow and head typed in `padrao`.
+    Escolhido percorre(app::TTela_Inicio& w, const QString& padrao, const QString& vazao, const QString& altura,
+                       const QString& npsh)
+    {
+        ContextoSelecao* c = abreSelecao(w);
+        if (!c)
+            return {};
+        TfSelecaoEquip* f = c->fSelecaoEquip;
+        pontoDeServico(f, padrao, vazao, altura, npsh);
         f->BitBtn3->click();
         if (!c->fselecaocurva->isVisible()) {
             QTest::qFail(qPrintable("no candidates: " + mensagens.join('|')), __FILE__, __LINE__);
@@ -170,30 +184,10 @@ private slots:
         QVERIFY(w.FormShow());
         w.FormActivate();
         QCOMPARE(sessao().Idioma_Sistema, quint8(2));
-        w.item("Seleo1")->trigger();
-        TfRegPropCliente* projeto = w.formProjeto();
-        QVERIFY(projeto);
-        projeto->eNome_Fantasia->setText("Adutora D'Oeste");
-        projeto->eContato->setText("Eng. Marta");
-        projeto->btnAvancar->click();
-        ContextoSelecao* c = ContextoSelecao::atual();
+        ContextoSelecao* c = abreSelecao(w);
         QVERIFY(c);
         TfSelecaoEquip* f = c->fSelecaoEquip;
-        escolhe(f->cbNome_Padrao_Unitario, "SI");
-        escolhe(f->cbAplicacao, "Saneamento");
-        escolhe(f->cbModelo, "WQB-ETA");
-        f->cbModeloExit();
-        escolhe(f->DBLookupComboBox1, "Água limpa");
-        escolhe(f->dblcbComb_Matl, "FF");
-        f->btnMatOkClick();
-        f->eVazao->setText("100");
-        f->eVazaoExit();
-        f->eAlt_Manom->setText("50");
-        f->eAlt_ManomExit();
-        f->Edit14->setText("25");
-        f->Edit25->setText("10");
-        f->rb60->click();
-        f->cbRotacao->setEditText("3500");
+        pontoDeServico(f, "SI", "100", "50", "10");
 
         // A viscous liquid: the notice of the correction, translated, with its values.
         f->Edit18->setText("200");
