@@ -42,7 +42,7 @@ std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& 
 
 // Writes the options into the line's VERTICAIS row: an UPDATE when the row exists, otherwise an
 // INSERT of the key with the options. Runs inside the caller's transaction, when there is one.
-// Throws db::DbError when the database refuses it.
+// Throws db::DbError when an option is longer than its column or the database refuses it.
 void gravaConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                              const ConstrucaoVertical& c);
 
@@ -121,7 +121,9 @@ struct FalhaLinha {
 std::optional<FalhaLinha> validaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l);
 
 // Saves the line in one transaction. Nothing when it was written; otherwise what was wrong, and
-// nothing was written (a statement refused by the database rolls the whole save back).
+// nothing was written (a statement refused by the database rolls the whole save back). A catalogue
+// column the save reads (CONSTRUTIVOS, BOMBA_SYMIX) that this database lacks, and a damaged stored
+// number it uses, stop the save with a message naming the table and column.
 std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l);
 
 // The next item of the proposal without a line: the first of the items 1..QUANTIDADE_ITENS that
