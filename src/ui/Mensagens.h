@@ -5,6 +5,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace vortiga::db {
+class DbError;
+}
+
 namespace vortiga::ui {
 
 enum class TipoMensagem { Informacao, Aviso, Erro, Confirmacao };
@@ -16,6 +20,9 @@ inline void informa(QWidget* pai, const QString& t) { mensagem(pai, TipoMensagem
 inline void avisa(QWidget* pai, const QString& t) { mensagem(pai, TipoMensagem::Aviso, t); }
 inline void erro(QWidget* pai, const QString& t) { mensagem(pai, TipoMensagem::Erro, t); }
 inline bool confirma(QWidget* pai, const QString& t) { return mensagem(pai, TipoMensagem::Confirmacao, t); }
+
+// The message of a database failure, translated: a db::DataError by its model and arguments.
+QString textoFalha(const db::DbError& e);
 
 using TratadorMensagem = std::function<bool(TipoMensagem, const QString&)>;
 // Replaces the dialogs (nullptr restores them). Returns the previous handler.
