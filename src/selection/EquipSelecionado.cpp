@@ -61,8 +61,17 @@ QStringList itens(std::initializer_list<const char*> lista)
     return l;
 }
 
+// A text from the catalogue is shown whole, even beyond the field's typing limit: the save then
+// says it is too long for its column instead of the field cutting it.
+void mostraInteiro(QLineEdit* e, const QString& texto)
+{
+    if (e && texto.size() > e->maxLength())
+        e->setMaxLength(texto.size());
+}
+
 void defineTexto(QComboBox* c, const QString& texto)
 {
+    mostraInteiro(c->lineEdit(), texto);
     c->setCurrentIndex(c->findText(texto));
     if (c->currentText() != texto)
         c->setEditText(texto);
@@ -75,6 +84,7 @@ TfEquipSelecionado::TfEquipSelecionado(ContextoSelecao* contexto, QWidget* pai) 
     setObjectName(QStringLiteral("fEquipSelecionado"));
     setWindowTitle(QStringLiteral("Equipamento Selecionado"));
     montaTela();
+    aplicaLarguras();
     ui::dimensionaJanela(this, QSize(1120, 700));
 }
 
@@ -378,9 +388,20 @@ void TfEquipSelecionado::restauraTela()
         c->setEditText(QString());
     }
     rgRoscada_Flangeada->setEnabled(true);
+    aplicaLarguras();
     construtivo_ = {};
     reserva_ = 0;
     pFator_ = 0;
+}
+
+// What may be typed in a field is as long as the column that stores it.
+void TfEquipSelecionado::aplicaLarguras()
+{
+    eLiquido_Bombear->setMaxLength(60); // LINHA_PROPOSTA.LIQUIDO_BOMBEAR
+    for (QComboBox* c : {cbCor, cbRot, cbEix, cbLuv, cbAdc, cbAdr})
+        c->lineEdit()->setMaxLength(30); // the material columns of the family rows
+    for (QComboBox* c : {cbNorma_Suc, cbClasse_Suc, cbPosicao_suc, cbNorma_Des, cbClasse_Des, cbPosicao_Des})
+        c->lineEdit()->setMaxLength(20); // the flange columns
 }
 
 void TfEquipSelecionado::mostraSelecionado()
@@ -493,7 +514,9 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
 
     // The duty point as the duty-point form holds it.
     Edit9->setText(entrada.densidade);
-    eLiquido_Bombear->setText(nomeLiquido());
+    const QString liquido = nomeLiquido();
+    mostraInteiro(eLiquido_Bombear, liquido);
+    eLiquido_Bombear->setText(liquido);
     Edit12->setText(!entrada.rotacao.trimmed().isEmpty() || r.Rotacao_Digitada == 0 ? entrada.rotacao
                                                                                      : QString::number(r.Rotacao_Digitada));
     Edit10->setText(entrada.viscosidade);

@@ -52,6 +52,7 @@ protected:
 private:
     void montaTela();
     void restauraTela();
+    void aplicaLarguras();
     void carrega(const hidraulica::Candidato& c);
     void materialAlterado();
     void abreAjuda();

@@ -604,7 +604,7 @@ template <class F> void TfSelecaoEquip::protegido(F&& f)
     try {
         f();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, ui::textoFalha(e));
     }
 }
 
@@ -840,7 +840,7 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     Edit22->setText(numero);
     Edit19->setText(versao);
     Edit20->setText(status.isEmpty() ? cab.status : status);
-    Edit24->setText(QString::number(cab.quantidadeItens));
+    Edit24->setText(cab.itensDanificados.isEmpty() ? QString::number(cab.quantidadeItens) : cab.itensDanificados);
     Edit1->setText(cab.cliente);
     Edit23->setText(cab.projeto);
     ComboBox2->setEditText(linha);
@@ -883,7 +883,14 @@ void TfSelecaoEquip::ComboBox2Enter()
         const QString numero = Edit22->text();
         const QString versao = Edit19->text();
         const catalogo::CabecalhoProposta cab = catalogo::cabecalhoProposta(banco, numero, versao);
-        preencheCombo(ComboBox2, catalogo::itensSemLinha(banco, numero, versao), true);
+        // A damaged item count leaves the list empty and says why; the rest of the header loads.
+        QStringList itens;
+        try {
+            itens = catalogo::itensSemLinha(banco, numero, versao);
+        } catch (const db::DataError& e) {
+            ui::erro(this, ui::textoFalha(e));
+        }
+        preencheCombo(ComboBox2, itens, true);
 
         preencheCombo(cbNome_Padrao_Unitario, nomesPadroesUnitarios(banco), false);
         const Instalacao inst = carregaInstalacao(banco, sessao().Nome_Instalacao);

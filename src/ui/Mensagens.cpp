@@ -1,5 +1,6 @@
 #include "ui/Mensagens.h"
 
+#include "db/Sql.h"
 #include "ui/Traducao.h"
 
 #include <QApplication>
@@ -47,6 +48,17 @@ bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m)
     }
     }
     return true;
+}
+
+QString textoFalha(const db::DbError& e)
+{
+    const auto* d = dynamic_cast<const db::DataError*>(&e);
+    if (!d)
+        return e.message();
+    QString m = tr_(d->model());
+    for (const QString& a : d->args())
+        m = m.arg(a);
+    return m;
 }
 
 TratadorMensagem defineTratadorMensagem(TratadorMensagem novo)

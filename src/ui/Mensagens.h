@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <functional>
 
+namespace vortiga::db {
+class DbError;
+}
+
 namespace vortiga::ui {
 
 enum class TipoMensagem { Informacao, Aviso, Erro, Confirmacao };
@@ -22,6 +26,9 @@ inline bool confirma(QWidget* pai, const Mensagem& m) { return mensagem(pai, Tip
 
 // The message in the interface language.
 QString traduzida(const Mensagem& m);
+
+// The message of a database failure, translated: a db::DataError by its model and arguments.
+QString textoFalha(const db::DbError& e);
 
 using TratadorMensagem = std::function<bool(TipoMensagem, const QString&)>;
 // Replaces the dialogs (nullptr restores them); the handler receives the text as it would be

@@ -358,7 +358,7 @@ TEST_P(CatalogoDemo, SeriesComSuaFamiliaETamanhos)
         int minTamanhos;
     };
     const Caso casos[] = {
-        {"TORVEGOLT", "H", 3},    {"TORVEGOLT FENDRIX", "H", 3}, {"TORVEGOLT SUBMERSA", "S", 3}, {"ZOQ", "V", 3},
+        {"TORVEGOLT", "H", 3},    {"TORVEGOLT FENDRIX", "B", 3}, {"TORVEGOLT SUBMERSA", "S", 3}, {"ZOQ", "V", 3},
         {"ZOQ FENDRIX", "H", 3},  {"OXRAKESTGOLT", "L", 3},      {"OXRAGOLT", "H", 3},           {"WQB-ETA", "H", 12},
         {"WQB-VT", "V", 3},       {"WQB-DRENO", "B", 3},         {"WQB-SUB", "S", 3},            {"WQB-POLPA", "L", 3},
     };
@@ -634,7 +634,7 @@ TEST_P(CatalogoDemo, ConstrutivosDeCadaTamanho)
               0);
     QStringList falhas;
     QSqlQuery q = db::exec(d(), "SELECT MODELO, TAMANHO, ROTOR_REBAIXAVEL, LARGURA_SOLIDOS, REDUCAO_RENDIMENTO, "
-                                "POTENCIA_MAX_EIXO, NUMERO_ESTAGIOS, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, "
+                                "POTENCIA_MAX_EIXO, NUM_ESTAGIOS_CON, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, "
                                 "FLANGE_SUCCAO_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON FROM CONSTRUTIVOS");
     int estreitos12 = 0, estreitos15 = 0;
     while (q.next()) {

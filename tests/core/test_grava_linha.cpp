@@ -306,12 +306,14 @@ TEST_P(GravaLinha, LinhaHorizontalComSuaFolhaDeDadosEOsTotais)
     EXPECT_DOUBLE_EQ(num(r, "HC"), 51.5); // the accepted size's, not the last size evaluated
     EXPECT_DOUBLE_EQ(num(r, "ROTACAO_CURVA"), 3500);
     EXPECT_DOUBLE_EQ(num(r, "AMT_SHUTOFF"), 61.5);
-    EXPECT_DOUBLE_EQ(num(r, "VAZAO_MINIMA_CONTINUA"), 0); // no minimum flow in the construction row
+    // VAZAO_MINIMA of the construction row (% of the flow at the end of the curve) x the candidate's flow.
+    EXPECT_DOUBLE_EQ(num(r, "VAZAO_MINIMA_CONTINUA"), 20.0 * 30 / 100);
     EXPECT_EQ(txt(r, "TIPO_LINHA_PROPOSTA"), "B");
     EXPECT_DOUBLE_EQ(num(r, "LINHA_REF_ALTERN"), 0);
     EXPECT_EQ(txt(r, "TIPO_ASSOCIACAO"), "P");
     EXPECT_DOUBLE_EQ(num(r, "QTD_ASSOC"), 2);
     EXPECT_EQ(txt(r, "ROSCADA_FLANGEADA"), "F");
+    EXPECT_EQ(txt(r, "SENTIDO_ROTACAO"), "H"); // of the construction row
 
     const auto h = linha(d, "HORIZONTAL", 2);
     ASSERT_TRUE(h);
@@ -331,7 +333,12 @@ TEST_P(GravaLinha, LinhaHorizontalComSuaFolhaDeDadosEOsTotais)
     EXPECT_EQ(txt(h, "VEDACAO_GAXETA_HOR"), "G");
     EXPECT_DOUBLE_EQ(num(h, "ROTOR_DIA_PROJ_EXT_HOR"), 214);
     EXPECT_DOUBLE_EQ(num(h, "ROTOR_DIA_PROJ_INT_HOR"), 200);
-    EXPECT_EQ(txt(h, "COD_SYMIX_HOR"), ""); // no ERP code in the catalogue
+    // The size's item code for the form's combination.
+    const QString codigo = db::scalar(d, "SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = 'WQB-ETA' AND "
+                                         "TAMANHO = '65-200' AND COMB_MATL = 'FF'")
+                               .toString();
+    EXPECT_FALSE(codigo.isEmpty());
+    EXPECT_EQ(txt(h, "COD_SYMIX_HOR"), codigo);
 
     // The unit standard of the proposal and its totals: 2 pumps before, 3 more now.
     const Totais t = totais(d);

@@ -528,8 +528,8 @@ TEST_P(Propostas, ValoresInvalidosNaoGravamNada)
     EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra", "")), "Contato obrigatório.");
     EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), projeto("123456789012345678901", "Ana")).isEmpty());
     auto p = projeto("Obra", "Ana");
-    p.fone = "1234567890123456";
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p), "O Fone tem no máximo 15 caracteres.");
+    p.fone = "1234567890123456789";
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p), "O Fone tem no máximo 18 caracteres.");
     p = projeto("Obra", "Ana");
     p.data = QDate();
     EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), p).isEmpty());

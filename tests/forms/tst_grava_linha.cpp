@@ -356,7 +356,15 @@ private slots:
         insereProposta(kNum, 2);
         abre(kNum, "1");
         selecionaEAceita(pontoWqbEta());
-        em(equip(), "eLiquido_Bombear")->setText(QString(61, 'L'));
+        // What is typed stops at the width of the column.
+        QLineEdit* liquido = em(equip(), "eLiquido_Bombear");
+        QCOMPARE(liquido->maxLength(), 60);
+        liquido->setText(QString(60, 'L'));
+        QTest::keyClicks(liquido, "XYZ");
+        QCOMPARE(liquido->text(), QString(60, 'L'));
+        // A longer text that reached the field otherwise is refused by the save.
+        liquido->setMaxLength(100);
+        liquido->setText(QString(61, 'L'));
         botao(equip(), "btnGravar")->click();
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);

@@ -222,6 +222,24 @@ private slots:
         QCOMPARE(f->Linha_Ref_Altern_Atual, QString("2"));
     }
 
+    void quantidadeDeItensDanificadaDizPorque()
+    {
+        if (!temPropostas())
+            QSKIP("the proposal tables are not created by the migrations yet");
+        // A damaged row (billions of items): no endless item list, a message naming the column.
+        proposta("503TS00001", 3, "US");
+        db::exec(banco->db(), "UPDATE PROPOSTA SET QUANTIDADE_ITENS = 1e12 WHERE NUM_PROPOSTA = '503TS00001'");
+        TfSelecaoEquip* f = abre();
+        QVERIFY(!mensagens.isEmpty());
+        QCOMPARE(mensagens.last().first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens.last().second.contains("QUANTIDADE_ITENS"), qPrintable(mensagens.last().second));
+        QCOMPARE(f->ComboBox2->count(), 0);
+        QVERIFY(f->Edit24->text().contains("e+12"));
+        // The rest of the header is loaded.
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("US"));
+        QCOMPARE(f->Label38->text(), QString("gpm"));
+    }
+
     void padraoUnitarioSoSemLinhasESemVazao()
     {
         if (!temPropostas())

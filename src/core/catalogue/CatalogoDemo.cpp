@@ -7,9 +7,12 @@
 #include "catalogue/CatalogoDemo.h"
 
 #include "catalogue/GeradorCatalogo.h"
+#include "db/Lote.h"
 #include "db/Sql.h"
 
 #include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -89,8 +92,8 @@ const std::vector<SerieDemo>& series()
     static const std::vector<SerieDemo> lista = {
         {"TORVEGOLT", "H", "Bomba centrífuga compacta monobloco com rotor fixo", "R", 3, 1.5, 1.25, 1.35, 12, 10, 10,
          1.0, 0, "FF FB", 1.0, "NBR NM ISO 7-1", "BSP", "Topo"},
-        {"TORVEGOLT FENDRIX", "H", "Bomba centrífuga compacta bipartida com rotor fixo", "F", 3, 1.5, 1.22, 1.35, 12, 10,
-         10, 1.0, 0, "FF AI", 1.0, "ANSI B16.1", "125#", "Topo"},
+        {"TORVEGOLT FENDRIX", "B", kDescricaoTorvegoltFendrix, "F", 3, 1.5, 1.22, 1.35, 12, 10, 10, 1.0, 0, "FF AI", 1.0,
+         "ANSI B16.1", "125#", "Topo"},
         {"TORVEGOLT SUBMERSA", "S", "Bomba submersa compacta multiestágio", "R", 3, 1.5, 1.32, 1.4, 12, 10, 10, 1.0, 0,
          "AI AA", 1.0, "NBR NM ISO 7-1", "BSP", "Topo"},
         {"ZOQ", "V", "Bomba vertical de fluxo misto para grandes vazões", "F", 2, 1, 1.35, 1.3, 12, 12, 10, 1.12, 0.6,
@@ -291,7 +294,7 @@ public:
           construtivos(db, QStringLiteral("CONSTRUTIVOS"),
                        {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("ROTOR_REBAIXAVEL"),
                         QStringLiteral("LARGURA_SOLIDOS"), QStringLiteral("REDUCAO_RENDIMENTO"),
-                        QStringLiteral("POTENCIA_MAX_EIXO"), QStringLiteral("NUMERO_ESTAGIOS"),
+                        QStringLiteral("POTENCIA_MAX_EIXO"), QStringLiteral("NUM_ESTAGIOS_CON"),
                         QStringLiteral("FLANGE_SUCCAO_DN1"), QStringLiteral("FLANGE_DESCARGA_DN2"),
                         QStringLiteral("FLANGE_SUCCAO_NORMA_CON"), QStringLiteral("FLANGE_SUCCAO_CLASSE_CON")}),
           materiais(db, QStringLiteral("MATERIAIS"),
@@ -435,6 +438,144 @@ void gravaPerdasColuna(Gravador& g, const QHash<int, double>& vazaoMaxima)
 
 } // namespace
 
+const QStringList& colunasConstrutivoLinha()
+{
+    static const QStringList c{QStringLiteral("VAZAO_MINIMA"), QStringLiteral("SENTIDO_ROTACAO"),
+                               QStringLiteral("SUBMERGENCIA_MIN"), QStringLiteral("COMPRIM_TOTAL_CON"),
+                               QStringLiteral("DIAM_MIN_POCO")};
+    return c;
+}
+
+ConstrutivoLinha construtivoLinhaDemo(const QString& familia, int estagios, int dnDescarga, int diametroRotorMaximo)
+{
+    const int n = std::max(estagios, 1);
+    const double d = std::max(diametroRotorMaximo, 0);
+    const double dn = std::max(dnDescarga, 0);
+    auto mm = [](double v) { return static_cast<int>(std::lround(v / 10.0) * 10); }; // to 10 mm
+    ConstrutivoLinha c;
+    c.sentidoRotacao = QStringLiteral("H");
+    if (familia == QLatin1String("V")) {
+        // Vertical turbines and mixed-flow pumps turn anticlockwise seen from the driver; the bowls
+        // need more flow to run steadily and their intake some submergence.
+        c.vazaoMinima = 30;
+        c.sentidoRotacao = QStringLiteral("A");
+        c.submergencia = mm(300 + 3 * dn);
+        c.comprimento = mm(300 + n * 1.1 * d);
+    } else if (familia == QLatin1String("B")) {
+        // Submersible pumps: the motor stays covered; the length is that of pump and motor.
+        c.vazaoMinima = 25;
+        c.submergencia = mm(200 + 2 * dn);
+        c.comprimento = mm(400 + 2.4 * d);
+    } else if (familia == QLatin1String("S")) {
+        // Borehole pumps: the well takes the bowls and the cable beside them.
+        c.vazaoMinima = 15;
+        c.sentidoRotacao = QStringLiteral("A");
+        c.submergencia = 1000;
+        c.comprimento = mm(350 + n * 0.75 * d);
+        const double externo = d + 20;
+        c.diametroMinimoPoco = externo <= 100 ? QStringLiteral("102")
+                               : externo <= 150 ? QStringLiteral("152")
+                               : externo <= 200 ? QStringLiteral("203")
+                                                : QStringLiteral("254");
+    } else {
+        c.vazaoMinima = familia == QLatin1String("L") ? 35 : 20;
+        c.comprimento = mm(250 + 1.6 * d);
+    }
+    return c;
+}
+
+void completaConstrutivosDemo(const QSqlDatabase& db, const QStringList& colunas, const QStringList& modelos)
+{
+    if (colunas.isEmpty())
+        return;
+    QHash<QString, int> rotorMaximo; // model|size -> largest impeller of its curves
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT MODELO, TAMANHO, MAX(DIAM_ROTOR_INTERNO) FROM CURVA_BOMBA "
+                                                  "GROUP BY MODELO, TAMANHO"));
+        while (q.next())
+            rotorMaximo.insert(q.value(0).toString() + QLatin1Char('|') + q.value(1).toString(), q.value(2).toInt());
+    }
+    struct Tamanho {
+        QString modelo, tamanho, familia;
+        int estagios, dn;
+    };
+    std::vector<Tamanho> tamanhos;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT c.MODELO, c.TAMANHO, m.TIPO_DATASHEET, c.NUM_ESTAGIOS_CON, "
+                                                  "c.FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS c "
+                                                  "LEFT JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO"));
+        while (q.next()) {
+            const QString modelo = q.value(0).toString();
+            if (!modelos.isEmpty() && !modelos.contains(modelo))
+                continue;
+            tamanhos.push_back({modelo, q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toInt(),
+                                q.value(4).toString().trimmed().toInt()});
+        }
+    }
+    QStringList atribuicoes;
+    for (const QString& c : colunas)
+        atribuicoes << c + QStringLiteral(" = ?");
+    const QString sql = QStringLiteral("UPDATE CONSTRUTIVOS SET ") + atribuicoes.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE MODELO = ? AND TAMANHO = ?");
+    for (const Tamanho& t : tamanhos) {
+        const ConstrutivoLinha v =
+            construtivoLinhaDemo(t.familia, t.estagios, t.dn, rotorMaximo.value(t.modelo + QLatin1Char('|') + t.tamanho));
+        QVariantList valores;
+        for (const QString& c : colunas) {
+            if (c == QLatin1String("VAZAO_MINIMA"))
+                valores << v.vazaoMinima;
+            else if (c == QLatin1String("SENTIDO_ROTACAO"))
+                valores << v.sentidoRotacao;
+            else if (c == QLatin1String("SUBMERGENCIA_MIN"))
+                valores << (v.submergencia ? QVariant(*v.submergencia) : QVariant(QMetaType(QMetaType::Double)));
+            else if (c == QLatin1String("COMPRIM_TOTAL_CON"))
+                valores << v.comprimento;
+            else
+                valores << (v.diametroMinimoPoco.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                           : QVariant(v.diametroMinimoPoco));
+        }
+        valores << t.modelo << t.tamanho;
+        db::exec(db, sql, valores);
+    }
+}
+
+void geraCodigosBombaDemo(const QSqlDatabase& db, const QStringList& modelos)
+{
+    QHash<QString, QStringList> combinacoes;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT MODELO, COMB_MATL FROM MATERIAIS"));
+        while (q.next())
+            combinacoes[q.value(0).toString()] << q.value(1).toString();
+    }
+    QHash<QString, QString> roscada;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT MODELO, ROSCADA_FLANGEADA FROM MODELO_BOMBAS"));
+        while (q.next())
+            roscada.insert(q.value(0).toString(), q.value(1).toString());
+    }
+    std::vector<std::pair<QString, QString>> tamanhos;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT MODELO, TAMANHO FROM CONSTRUTIVOS"));
+        while (q.next())
+            if (modelos.isEmpty() || modelos.contains(q.value(0).toString()))
+                tamanhos.emplace_back(q.value(0).toString(), q.value(1).toString());
+    }
+    // Sorted here, so that both databases number them alike whatever their collation.
+    std::sort(tamanhos.begin(), tamanhos.end());
+    int serie = db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX")).toInt();
+    db::Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
+                  {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"),
+                   QStringLiteral("ROSCADA_FLANGEADA"), QStringLiteral("COD_SYMIX_BOMBA")});
+    for (const auto& [modelo, tamanho] : tamanhos) {
+        QStringList combs = combinacoes.value(modelo);
+        combs.sort();
+        for (const QString& comb : std::as_const(combs))
+            lote.adiciona({modelo, tamanho, comb, roscada.value(modelo),
+                           QStringLiteral("BB%1").arg(++serie, 6, 10, QLatin1Char('0'))});
+    }
+    lote.descarrega();
+}
+
 double perdaTubo(double q, int d)
 {
     if (q <= 0)
@@ -517,6 +658,7 @@ void geraCatalogoGrande(const QSqlDatabase& db, int series, int tamanhos, const 
     if (series <= 0 || tamanhos <= 0)
         return;
     db::Transaction transacao(db);
+    QStringList geradas;
     {
         Gravador g(db);
         const QVector<Rotacao> velocidades = rotacoes(Faixa::DoisPolos);
@@ -556,9 +698,15 @@ void geraCatalogoGrande(const QSqlDatabase& db, int series, int tamanhos, const 
                 g.construtivo(modelo, n.tamanho, true, 8 + (t % 12), 0, potenciaEixoCatalogo(n.potenciaMaximaCurva()), 1, dn,
                               QStringLiteral("ANSI B16.1"), QStringLiteral("125#"));
             }
+            geradas << modelo;
         }
         g.descarrega();
     }
+    // What the line save reads of the generated sizes.
+    if (db::tableRecord(db, QStringLiteral("CONSTRUTIVOS")).indexOf(QStringLiteral("VAZAO_MINIMA")) >= 0)
+        completaConstrutivosDemo(db, colunasConstrutivoLinha(), geradas);
+    if (db::tableExists(db, QStringLiteral("BOMBA_SYMIX")))
+        geraCodigosBombaDemo(db, geradas);
     transacao.commit();
 }
 

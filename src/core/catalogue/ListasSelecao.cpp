@@ -49,6 +49,21 @@ QString campo(const QSqlRecord& rec, const char* nome)
 
 // ---- Proposal header and items ----------------------------------------------------------------
 
+std::optional<int> quantidadeItens(const QVariant& valor)
+{
+    std::optional<double> v;
+    try {
+        v = db::finiteNumber(valor, QStringLiteral("PROPOSTA"), QStringLiteral("QUANTIDADE_ITENS"));
+    } catch (const db::DataError&) {
+        return std::nullopt;
+    }
+    if (!v || *v <= 0)
+        return 0;
+    if (*v >= kMaxItensProposta + 1)
+        return std::nullopt;
+    return static_cast<int>(std::trunc(*v));
+}
+
 CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     CabecalhoProposta c;
@@ -59,8 +74,11 @@ CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numer
     if (!r)
         return c;
     c.existe = true;
-    const double itens = r->value(QStringLiteral("QUANTIDADE_ITENS")).toDouble();
-    c.quantidadeItens = std::isfinite(itens) ? static_cast<int>(std::trunc(itens)) : 0;
+    const QVariant itens = r->value(QStringLiteral("QUANTIDADE_ITENS"));
+    const std::optional<int> n = quantidadeItens(itens);
+    c.quantidadeItens = n.value_or(0);
+    if (!n)
+        c.itensDanificados = itens.toString();
     c.moeda = campo(*r, "MOEDA");
     c.nomePadraoUnitario = campo(*r, "NOME_PADRAO_UNITARIO");
     c.status = campo(*r, "STATUS");
@@ -86,6 +104,9 @@ QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const
 QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
+    if (!c.itensDanificados.isEmpty())
+        throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QStringLiteral("QUANTIDADE_ITENS"), c.itensDanificados,
+                                      numero + QStringLiteral(" / ") + versao);
     const QList<int> existentes = linhasDaProposta(db, numero, versao);
     QStringList r;
     for (int i = 1; i <= c.quantidadeItens; ++i)

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <optional>
 
 namespace vortiga::catalogo {
 
@@ -18,9 +20,18 @@ QStringList ordenada(QStringList lista);
 
 // ---- Proposal header and items ----------------------------------------------------------------
 
+// The most items a proposal announces: 999 pump items and 999 spare-part items, the two
+// three-digit counts of the enquiry's registration.
+constexpr int kMaxItensProposta = 1998;
+
+// QUANTIDADE_ITENS as a number of items: truncated to a whole number, 0 for NULL and for 0 or
+// less; nothing when the stored value is damaged (not a finite number, or above kMaxItensProposta).
+std::optional<int> quantidadeItens(const QVariant& valor);
+
 struct CabecalhoProposta {
     bool existe = false;
-    int quantidadeItens = 0; // QUANTIDADE_ITENS truncated to a whole number
+    int quantidadeItens = 0; // QUANTIDADE_ITENS truncated to a whole number; 0 when damaged
+    QString itensDanificados; // QUANTIDADE_ITENS as stored when it is damaged, else empty
     QString moeda, nomePadraoUnitario, status;
     QString cliente;         // NOME_FANTASIA
     QString projeto;         // NOME_PROJETO (empty when the table has no such column)
@@ -33,6 +44,7 @@ CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numer
 QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
 // The items 1..QUANTIDADE_ITENS of the proposal that have no line yet, ascending, as text.
+// Throws db::DataError when the proposal's QUANTIDADE_ITENS is damaged.
 QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
 // ---- Applications and series ------------------------------------------------------------------

@@ -15,6 +15,7 @@
 // - CONTATO_DIVISAO (DIVISAO, ORDEM, NOME, FONE, EMAIL): the contact of each sales division of the maker, shown on
 //   the duty-point form's alert panel for a series that cannot be selected automatically. The maker keeps these rows
 //   up to date in the database; DIVISAO is one of "Indústrias", "Águas", "Energia", "Mineração".
+#include "catalogue/CatalogoDemo.h"
 #include "db/Connection.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
@@ -94,10 +95,7 @@ const QHash<QString, QString>& textosSerie()
          QStringLiteral("Construção monobloco compacta, rotor fechado fixo (não rebaixável), conexões roscadas BSP. "
                         "Para recalque de água limpa em prédios, pequenas indústrias e sistemas de pressurização. "
                         "Vazões até 45 m³/h e alturas até 45 m em 3500 rpm.")},
-        {QStringLiteral("TORVEGOLT FENDRIX"),
-         QStringLiteral("Carcaça bipartida de fácil manutenção, rotor fechado fixo, flanges ANSI B16.1 125#. "
-                        "Para circulação de água em ar condicionado, combate a incêndio e uso industrial geral. "
-                        "Vazões até 120 m³/h.")},
+        {QStringLiteral("TORVEGOLT FENDRIX"), QString::fromUtf8(catalogo::kTextoTorvegoltFendrix)},
         {QStringLiteral("TORVEGOLT SUBMERSA"),
          QStringLiteral("Bomba multiestágio para poços a partir de 4\", com motor submerso de 2 polos. "
                         "Para abastecimento de água em residências, sítios e pequenas comunidades. "

@@ -14,6 +14,7 @@ const std::vector<Migracao>& migracoes()
         migracao5BombaSelecionada,
         migracao6Linhas,
         migracao7PerdaCarga,
+        migracao8Catalogo,
         migracao9ProjetoUsuario,
     };
     return lista;

@@ -25,6 +25,7 @@ void migracao4SelecaoCatalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao5BombaSelecionada(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao6Linhas(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao7PerdaCarga(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao8Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao9ProjetoUsuario(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).

@@ -1,6 +1,7 @@
 #include "db/Schema.h"
 
 #include "auth/Senha.h"
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/Migracoes.h"
 #include "translation/Dicionario.h"
@@ -8,9 +9,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTextStream>
+
+#include <utility>
+#include <vector>
 
 static void initCoreResources() { Q_INIT_RESOURCE(core); }
 
@@ -78,12 +83,42 @@ void sincronizaDicionario(QSqlDatabase db)
     t.commit();
 }
 
-// ESQUEMA lists the type letter of every column: "N" numbers, "D" dates, "L" logicals, "C" texts.
+// The type letter of a column declared as `declarado` in a statement of the embedded database,
+// whose driver reads only some of the declared types (not DOUBLE PRECISION or DATE): the letter
+// the server gives the same declaration.
+static QString letraDeclarada(const QString& declarado)
+{
+    const QString t = declarado.trimmed().toUpper();
+    for (const char* numero : {"INT", "DOUBLE", "REAL", "FLOA", "NUMERIC", "DECIMAL"})
+        if (t.contains(QLatin1String(numero)))
+            return QStringLiteral("N");
+    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIME")))
+        return QStringLiteral("D");
+    if (t.startsWith(QLatin1String("BOOL")))
+        return QStringLiteral("L");
+    return QStringLiteral("C");
+}
+
+// ESQUEMA lists the type letter of every column: "N" numbers, "D" dates, "L" logicals, "C" texts;
+// both databases list the same columns (generated ones included) with the same letters.
 static void atualizaEsquema(QSqlDatabase db)
 {
     exec(db, QStringLiteral("DELETE FROM ESQUEMA"));
+    const QString insere = QStringLiteral("INSERT INTO ESQUEMA (TABELA, CAMPO, TIPO) VALUES (?, ?, ?)");
+    const bool embutido = !isServer(db);
     const QStringList tabelas = db.tables(QSql::Tables);
     for (const QString& tabela : tabelas) {
+        if (embutido) {
+            std::vector<std::pair<QString, QString>> colunas; // name, declared type
+            {
+                QSqlQuery q = exec(db, QStringLiteral("PRAGMA table_xinfo(\"%1\")").arg(tabela));
+                while (q.next())
+                    colunas.emplace_back(q.value(1).toString(), q.value(2).toString());
+            }
+            for (const auto& [nome, declarado] : colunas)
+                exec(db, insere, {tabela.toUpper(), nome.toUpper(), letraDeclarada(declarado)});
+            continue;
+        }
         const QSqlRecord rec = db.record(tabela);
         for (int i = 0; i < rec.count(); ++i) {
             const QSqlField f = rec.field(i);
@@ -95,8 +130,7 @@ static void atualizaEsquema(QSqlDatabase db)
             case QMetaType::Bool: tipo = QStringLiteral("L"); break;
             default: break;
             }
-            exec(db, QStringLiteral("INSERT INTO ESQUEMA (TABELA, CAMPO, TIPO) VALUES (?, ?, ?)"),
-                 {tabela.toUpper(), f.name().toUpper(), tipo});
+            exec(db, insere, {tabela.toUpper(), f.name().toUpper(), tipo});
         }
     }
 }

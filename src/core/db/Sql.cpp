@@ -1,8 +1,11 @@
 #include "db/Sql.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QSet>
 #include <QSqlError>
+
+#include <cmath>
 
 namespace vortiga::db {
 
@@ -52,6 +55,80 @@ QString text(const QSqlRecord& row, const QString& column)
     return v.isNull() ? QString() : v.toString();
 }
 
+DataError::DataError(Kind kind, QString table, QString column, QString model, QStringList args)
+    : DbError([&] {
+          QString m = model;
+          for (const QString& a : args)
+              m = m.arg(a);
+          return m;
+      }()),
+      kind_(kind), table_(std::move(table)), column_(std::move(column)), model_(std::move(model)), args_(std::move(args))
+{
+}
+
+DataError DataError::missingTable(const QString& table)
+{
+    return DataError(Kind::MissingTable, table, {}, QStringLiteral("A tabela %1 não existe neste banco de dados."), {table});
+}
+
+DataError DataError::missingColumn(const QString& table, const QString& column)
+{
+    return DataError(Kind::MissingColumn, table, column,
+                     QStringLiteral("A coluna %1 da tabela %2 não existe neste banco de dados."), {column, table});
+}
+
+DataError DataError::badValue(const QString& table, const QString& column, const QString& value, const QString& row)
+{
+    if (row.isEmpty())
+        return DataError(Kind::BadValue, table, column,
+                         QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3 não é válido."), {value, column, table});
+    return DataError(Kind::BadValue, table, column,
+                     QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3 (%4) não é válido."),
+                     {value, column, table, row});
+}
+
+QVariant columnValue(const QSqlRecord& row, const QString& table, const QString& column)
+{
+    const int i = row.indexOf(column);
+    if (i < 0)
+        throw DataError::missingColumn(table, column);
+    return row.value(i);
+}
+
+void requireColumns(const QSqlDatabase& db, const QString& table, const QStringList& columns)
+{
+    if (!tableExists(db, table))
+        throw DataError::missingTable(table);
+    const QSqlRecord r = tableRecord(db, table);
+    for (const QString& c : columns)
+        if (r.indexOf(c) < 0)
+            throw DataError::missingColumn(table, c);
+}
+
+std::optional<double> finiteNumber(const QVariant& value, const QString& table, const QString& column, const QString& row)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    bool ok = false;
+    double v = 0;
+    switch (value.metaType().id()) {
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::LongLong: case QMetaType::ULongLong:
+        v = value.toDouble(&ok);
+        break;
+    default: {
+        const QString t = value.toString().trimmed();
+        if (t.isEmpty())
+            return std::nullopt;
+        v = QLocale::c().toDouble(t, &ok);
+        break;
+    }
+    }
+    if (!ok || !std::isfinite(v))
+        throw DataError::badValue(table, column, value.toString(), row);
+    return v;
+}
+
 QString textNotNull(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
@@ -64,6 +141,15 @@ bool tableExists(const QSqlDatabase& db, const QString& table)
         if (t.compare(table, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table)
+{
+    const QStringList tables = db.tables(QSql::Tables);
+    for (const QString& t : tables)
+        if (t.compare(table, Qt::CaseInsensitive) == 0)
+            return db.record(t);
+    return {};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <stdexcept>
@@ -17,6 +18,30 @@ public:
     QString message() const { return msg; }
 private:
     QString msg;
+};
+
+// Stored data that cannot be used: a table or column this database does not have (an old or
+// damaged catalogue), or a damaged value. The message model (Portuguese, the dictionary key) and
+// its arguments let the caller translate it; message() is the Portuguese text.
+class DataError : public DbError {
+public:
+    enum class Kind { MissingTable, MissingColumn, BadValue };
+    DataError(Kind kind, QString table, QString column, QString model, QStringList args);
+    Kind kind() const { return kind_; }
+    const QString& table() const { return table_; }
+    const QString& column() const { return column_; }
+    const QString& model() const { return model_; }
+    const QStringList& args() const { return args_; }
+
+    static DataError missingTable(const QString& table);
+    static DataError missingColumn(const QString& table, const QString& column);
+    // `value` is the stored value as text; `row` names the row (its key), may be empty.
+    static DataError badValue(const QString& table, const QString& column, const QString& value, const QString& row);
+
+private:
+    Kind kind_;
+    QString table_, column_, model_;
+    QStringList args_;
 };
 
 // Prepares `sql` (with "?" or ":name" placeholders), binds `values` in order and executes it.
@@ -33,10 +58,26 @@ QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantList& 
 QString text(const std::optional<QSqlRecord>& row, const QString& column);
 QString text(const QSqlRecord& row, const QString& column);
 
+// The value of `column` in a row of `table`; throws DataError (MissingColumn) when the row has no
+// such column, instead of reading it as empty.
+QVariant columnValue(const QSqlRecord& row, const QString& table, const QString& column);
+
+// Throws DataError (MissingTable or MissingColumn) unless `table` exists with every column of `columns`.
+void requireColumns(const QSqlDatabase& db, const QString& table, const QStringList& columns);
+
+// A stored number: nothing for NULL or an empty text; throws DataError (BadValue) for anything that
+// is not a finite number (NaN, infinity, a text that is not a number). `row` names the row.
+std::optional<double> finiteNumber(const QVariant& value, const QString& table, const QString& column,
+                                   const QString& row = {});
+
 // A text to write: never NULL, a null text is written as an empty text ('').
 QString textNotNull(const QString& text);
 
 bool tableExists(const QSqlDatabase& db, const QString& table);
+
+// The columns of a table, whatever the case the database keeps its name in (the server folds
+// unquoted names to lower case); empty when there is no such table.
+QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table);
 
 // Locks that a transaction may hold from its start, shared by every client of the database: two
 // transactions that ask for the same lock run one after the other. On the server kind each is an

@@ -19,7 +19,7 @@ std::array<QString Reg_Aces::*, 15> atributos()
 
 double numeroObrigatorio(const QString& texto, const char* campo)
 {
-    const std::optional<double> v = lerNumero(texto);
+    const std::optional<double> v = lerNumeroFinito(texto);
     if (!v)
         throw db::DbError(QStringLiteral("O acessório não foi gravado: %1 \"%2\" não é um número.")
                               .arg(QLatin1String(campo), texto));
@@ -77,12 +77,32 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda)
     // The column name comes from a fixed list, never from the user.
     const QVariant preco = db::scalar(
         db, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(colunaPreco(moeda)), {r.CODIGO_SYMIX});
+    // A damaged price (NaN or infinity) is refused rather than priced as 0.
+    db::finiteNumber(preco, QStringLiteral("ACESSORIOS"), colunaPreco(moeda), r.CODIGO_SYMIX);
     r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
 }
 
 void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave)
 {
-    const double valor = lerNumero(r.VALOR_UNITARIO).value_or(0.0);
+    // Texts longer than their columns are refused here, as the server would refuse them.
+    const struct {
+        const QString& texto;
+        const char* campo;
+        int largura;
+    } textos[] = {{r.ACESSORIO_PARA_BOMBA, "ACESSORIO_PARA_BOMBA", 30}, {r.DESCRICAO, "DESCRICAO", 255},
+                  {r.CODIGO_SYMIX, "CODIGO_SYMIX", 20}};
+    auto longo = [](const QString& campo, int largura) {
+        return db::DbError(
+            QStringLiteral("O acessório não foi gravado: %1 tem mais de %2 caracteres.").arg(campo).arg(largura));
+    };
+    for (const auto& t : textos)
+        if (t.texto.size() > t.largura)
+            throw longo(QLatin1String(t.campo), t.largura);
+    for (int i = 1; i <= 15; ++i)
+        if (r.ca(i).size() > 80)
+            throw longo(QStringLiteral("CA%1").arg(i), 80);
+
+    const double valor = lerNumeroFinito(r.VALOR_UNITARIO).value_or(0.0);
     const double quantidade = numeroObrigatorio(r.QUANTIDADE, "Quantidade");
     const double desconto = numeroObrigatorio(r.PERC_DESCONTO, "Desconto");
     const double fator = numeroObrigatorio(r.FATOR, "Fator");

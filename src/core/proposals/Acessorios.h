@@ -49,13 +49,14 @@ void Inic_Reg_Aces(Reg_Aces& r);
 
 // Sets VALOR_UNITARIO from the catalogue row of CODIGO_SYMIX in the currency's column: "0" when
 // the code is empty, empty text when the code is not in the catalogue or has no price there.
-// Throws db::DbError when the catalogue cannot be read.
+// Throws db::DbError when the catalogue cannot be read, db::DataError when the price stored there
+// is not a finite number.
 void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda);
 
-// Inserts the record as one row of the line. A VALOR_UNITARIO that is not a number (an empty one
-// included) is stored as 0. Throws db::DbError when QUANTIDADE, PERC_DESCONTO or FATOR is not a
-// number, or when the database refuses the row (a row of that kind exists already); no row is
-// written then.
+// Inserts the record as one row of the line. A VALOR_UNITARIO that is not a finite number (an
+// empty one included) is stored as 0. Throws db::DbError when QUANTIDADE, PERC_DESCONTO or FATOR is
+// not a finite number ("inf" and "nan" are not), when a text is longer than its column, or when
+// the database refuses the row (a row of that kind exists already); no row is written then.
 void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave);
 
 // Selling price of one unit: unit price x factor x (1 - discount) x (1 + packing + freight +

@@ -1,5 +1,6 @@
 #include "proposals/Consulta.h"
 
+#include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 
@@ -37,7 +38,7 @@ ResumoProposta resumo(const QSqlRecord& r)
     p.motivo = db::text(r, "MOTIVO_PERDA_CANCELAMENTO");
     p.codCoordenador = db::text(r, "COD_COORDENADOR");
     p.codOrcamentista = db::text(r, "COD_ORCAMENTISTA");
-    p.quantidadeItens = static_cast<int>(r.value(QStringLiteral("QUANTIDADE_ITENS")).toDouble());
+    p.quantidadeItens = catalogo::quantidadeItens(r.value(QStringLiteral("QUANTIDADE_ITENS"))).value_or(0);
     return p;
 }
 

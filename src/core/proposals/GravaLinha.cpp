@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ double finito(double v)
     return std::isfinite(v) ? v : 0.0;
 }
 
-// A catalogue or session value written as a number: a text that is not a number counts as 0.
+// A typed number, checked before the save: an empty text counts as 0.
 double numero(const QString& s)
 {
     return lerNumeroFinito(s).value_or(0.0);
@@ -41,17 +42,6 @@ std::optional<int> inteiroDigitado(const QString& s, int minimo)
     return static_cast<int>(*v);
 }
 
-// A column of a catalogue row that may not be present in this database: empty text then.
-QString coluna(const std::optional<QSqlRecord>& r, const char* nome)
-{
-    if (!r)
-        return {};
-    const int i = r->indexOf(QLatin1String(nome));
-    if (i < 0 || r->isNull(i))
-        return {};
-    return r->value(i).toString().trimmed();
-}
-
 FalhaLinha falha(const QString& modelo, QStringList argumentos = {})
 {
     return FalhaLinha{modelo, std::move(argumentos), {}};
@@ -64,6 +54,8 @@ FalhaLinha falhaBanco(const QString& parte, const QString& tabela, const QString
                       detalhe};
 }
 
+const QString kConstrutivos = QStringLiteral("CONSTRUTIVOS");
+
 const QString kChaveVerticais =
     QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
 
@@ -74,6 +66,25 @@ const char* const kColunasConstrucao[] = {
     "CONEXAO_AUX_VER_MANOMETRO", "CONEXAO_AUX_VER_DRENO", "CONEXAO_AUX_VER_AGUA", "CONEXAO_AUX_VER_LUB",
     "SENTIDO_ROTAC_VER",
 };
+
+// The texts of the construction options with the width of their VERTICAIS column.
+std::vector<std::pair<const QString*, int>> textosConstrucao(const ConstrucaoVertical& c)
+{
+    return {{&c.bombaTipo, 60},     {&c.acionamento, 60},      {&c.rotorTipo, 30},        {&c.rotorFluxo, 30},
+            {&c.mancColLubrif, 60}, {&c.mancEscoraLubrif, 30}, {&c.mancEscoraRefrig, 30}, {&c.eixoAcoplados, 60},
+            {&c.eixoTubo, 30},      {&c.bocaDesc, 60},         {&c.vedacao, 60},          {&c.vedacaoLiquido, 60}};
+}
+
+// The first construction option too long for its column.
+std::optional<FalhaLinha> validaConstrucao(const ConstrucaoVertical& c)
+{
+    for (const auto& [texto, largura] : textosConstrucao(c))
+        if (texto->size() > largura)
+            return FalhaLinha{QStringLiteral("A opção \"%1\" dos dados construtivos tem mais de %2 caracteres."),
+                              {*texto, QString::number(largura)},
+                              {}};
+    return std::nullopt;
+}
 
 QVariantList valoresConstrucao(const ConstrucaoVertical& c)
 {
@@ -136,6 +147,13 @@ std::optional<FalhaLinha> validaValores(const LinhaSelecao& l)
         return falha(QStringLiteral("O Tag tem no máximo 30 caracteres."));
     if (l.liquido.size() > 60)
         return falha(QStringLiteral("O Líquido tem no máximo 60 caracteres."));
+    if (l.padraoUnitario.size() > 30)
+        return falha(QStringLiteral("O nome do padrão unitário \"%1\" tem mais de 30 caracteres."), {l.padraoUnitario});
+    for (const QString* comb : {&l.combMatl, &l.combMatlBomba})
+        if (comb->size() > 10)
+            return falha(QStringLiteral("O código da combinação de materiais \"%1\" tem mais de 10 caracteres."), {*comb});
+    if (l.tipoDatasheet.trimmed().size() > 1)
+        return falha(QStringLiteral("Tipo de folha de dados inválido: \"%1\"."), {l.tipoDatasheet});
     const MateriaisLinha& m = l.materiais;
     for (const QString* material : {&m.corpo, &m.rotor, &m.eixo, &m.luva, &m.anelCorpo, &m.anelRotor})
         if (material->size() > 30)
@@ -147,6 +165,9 @@ std::optional<FalhaLinha> validaValores(const LinhaSelecao& l)
             if (t->size() > 20)
                 return falha(QStringLiteral("O texto \"%1\" dos flanges tem mais de 20 caracteres."), {*t});
     }
+    if (l.construcao)
+        if (auto f = validaConstrucao(*l.construcao))
+            return f;
     return std::nullopt;
 }
 
@@ -185,12 +206,36 @@ public:
     {
         construtivo_ = db::first(db_, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
                                  {c_.modelo, c_.tamanho});
+        colunasConstrutivo_ = db::tableRecord(db_, kConstrutivos);
+    }
+
+    // A column of the construction row of the size: a column the catalogue does not have is an
+    // error, also when the size has no row; without a row the value is empty.
+    QVariant construtivo(const char* nome) const
+    {
+        const QString coluna = QLatin1String(nome);
+        if (colunasConstrutivo_.indexOf(coluna) < 0)
+            throw db::DataError::missingColumn(kConstrutivos, coluna);
+        return construtivo_ ? db::columnValue(*construtivo_, kConstrutivos, coluna) : QVariant();
+    }
+
+    QString textoConstrutivo(const char* nome) const
+    {
+        const QVariant v = construtivo(nome);
+        return v.isNull() ? QString() : v.toString().trimmed();
+    }
+
+    // A number of the construction row: 0 when empty; a damaged value is refused.
+    double numeroConstrutivo(const char* nome) const
+    {
+        const QString tamanho = c_.modelo + QStringLiteral(" / ") + c_.tamanho;
+        return db::finiteNumber(construtivo(nome), kConstrutivos, QLatin1String(nome), tamanho).value_or(0.0);
     }
 
     void linha()
     {
         const auto& f = l_.fatoresViscosidade;
-        const double vazaoMinima = numero(coluna(construtivo_, "VAZAO_MINIMA")) * c_.vazaoMinContinua / 100.0;
+        const double vazaoMinima = numeroConstrutivo("VAZAO_MINIMA") * c_.vazaoMinContinua / 100.0;
         const double perdaColuna = c_.coluna ? c_.coluna->Perda_Coluna_Crivo : 0.0;
         static const char* const associacao[] = {"N", "S", "P"};
         const QVariantList valores{
@@ -239,7 +284,7 @@ public:
             QString::fromLatin1(associacao[l_.tipoAssociacao]),
             numero(l_.qtdAssoc),
             l_.roscada ? QStringLiteral("R") : QStringLiteral("F"),
-            textNotNull(coluna(construtivo_, "SENTIDO_ROTACAO")),
+            textNotNull(textoConstrutivo("SENTIDO_ROTACAO")),
         };
         db::exec(db_,
                  QStringLiteral(
@@ -257,16 +302,19 @@ public:
 
     void totais() { Atualiza_Totais(db_, l_.numero, l_.versao); }
 
+    // The pump's item code: the first of the size's codes for the combination (none for a
+    // combination of the user's own, "99").
     void codigoErp()
     {
         codigoErp_.clear();
-        if (!db::tableExists(db_, QStringLiteral("BOMBA_SYMIX")))
-            return;
+        db::requireColumns(db_, QStringLiteral("BOMBA_SYMIX"),
+                           {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"),
+                            QStringLiteral("COD_SYMIX_BOMBA")});
         const auto r = db::first(db_,
                                  QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
-                                                "AND COMB_MATL = ?"),
+                                                "AND COMB_MATL = ? ORDER BY COD_SYMIX_BOMBA"),
                                  {c_.modelo, c_.tamanho, textNotNull(l_.combMatlBomba)});
-        codigoErp_ = db::text(r, QStringLiteral("COD_SYMIX_BOMBA"));
+        codigoErp_ = db::text(r, QStringLiteral("COD_SYMIX_BOMBA")).trimmed();
     }
 
     void horizontal()
@@ -332,13 +380,13 @@ public:
                   numero(l_.altura),
                   finito(p.mancais),
                   finito(p.total),
-                  numero(coluna(construtivo_, "SUBMERGENCIA_MIN")),
+                  numeroConstrutivo("SUBMERGENCIA_MIN"),
                   c_.diamExt,
                   c_.diamInterno,
                   numero(dc.Diametro_Coluna),
                   numero(dc.Num_Mancais_Coluna),
                   numero(dc.Comprimento_Crivo),
-                  numero(coluna(construtivo_, "COMPRIM_TOTAL_CON")),
+                  numeroConstrutivo("COMPRIM_TOTAL_CON"),
                   textNotNull(dc.Compr_Tubos_Coluna),
                   finito(p.bombeador),
                   numero(dc.Num_Variacao),
@@ -357,12 +405,18 @@ public:
     {
         const int freq = c_.freq != 0 ? c_.freq : l_.frequencia;
         auto externo = [&](int interno) {
-            return static_cast<int>(std::trunc(
-                db::scalar(db_,
-                           QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? AND "
-                                          "TAMANHO = ? AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
-                           {c_.modelo, c_.tamanho, c_.rotacao, interno, freq})
-                    .toDouble()));
+            const QVariant v = db::scalar(db_,
+                                          QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? "
+                                                         "AND TAMANHO = ? AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
+                                          {c_.modelo, c_.tamanho, c_.rotacao, interno, freq});
+            const QString linha = QStringLiteral("%1 / %2 / %3").arg(c_.modelo, c_.tamanho).arg(interno);
+            const double d = std::trunc(
+                db::finiteNumber(v, QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"), linha)
+                    .value_or(0.0));
+            if (d < 0 || d > std::numeric_limits<int>::max())
+                throw db::DataError::badValue(QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"),
+                                              v.toString(), linha);
+            return static_cast<int>(d);
         };
         const double externoRotor =
             diametroExternoSubmersivel(c_.diamInterno, c_.rpMaior, c_.rpMenor, externo(c_.rpMaior), externo(c_.rpMenor));
@@ -397,8 +451,8 @@ public:
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {l_.numero, item_, l_.versao, textNotNull(l_.tipoDatasheet), textNotNull(m.anelRotor), textNotNull(m.corpo),
                   textNotNull(m.rotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(m.anelCorpo), textNotNull(codigoErp_),
-                  textNotNull(coluna(construtivo_, "FLANGE_DESCARGA_DN2")), textNotNull(coluna(construtivo_, "DIAM_MIN_POCO")),
-                  numero(coluna(construtivo_, "COMPRIM_TOTAL_CON")), c_.diamInterno, c_.diamExt});
+                  textNotNull(textoConstrutivo("FLANGE_DESCARGA_DN2")), textNotNull(textoConstrutivo("DIAM_MIN_POCO")),
+                  numeroConstrutivo("COMPRIM_TOTAL_CON"), c_.diamInterno, c_.diamExt});
 
         // Motor parts of the material combination of the selection.
         static const std::pair<const char*, const char*> pecas[] = {
@@ -455,6 +509,7 @@ private:
     const hidraulica::Candidato& c_;
     int item_;
     std::optional<QSqlRecord> construtivo_;
+    QSqlRecord colunasConstrutivo_;
     QString codigoErp_;
 };
 
@@ -505,6 +560,8 @@ namespace {
 void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                                const ConstrucaoVertical& c)
 {
+    if (const auto f = validaConstrucao(c))
+        throw db::DbError(f->mensagem());
     QVariantList valores = valoresConstrucao(c);
     const bool existe =
         db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM VERTICAIS") + kChaveVerticais, {numero, versao, linha}).toInt() >
@@ -577,6 +634,9 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
     auto parte = [](const QString& descricao, const QString& tabela, auto&& passo) -> std::optional<FalhaLinha> {
         try {
             passo();
+        } catch (const db::DataError& e) {
+            // A catalogue column missing in this database, or a damaged stored value.
+            return FalhaLinha{e.model(), e.args(), {}};
         } catch (const db::DbError& e) {
             return falhaBanco(descricao, tabela, e.message());
         } catch (const std::exception& e) {

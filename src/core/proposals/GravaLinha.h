@@ -44,7 +44,8 @@ std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& 
 // Writes the options into the line's VERTICAIS row, in one transaction: an UPDATE when the row
 // exists, otherwise an INSERT of the key with the options. The user must be allowed to change the
 // proposal (propostas::exigeAlteracao): otherwise AlteracaoRecusada is thrown and nothing is written.
-// Throws db::DbError when the database refuses it; nothing is written then either.
+// Throws db::DbError when an option is longer than its column or the database refuses it; nothing
+// is written then either.
 void gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
                              int linha, const ConstrucaoVertical& c);
 
@@ -127,7 +128,9 @@ std::optional<FalhaLinha> validaLinhaSelecao(const QSqlDatabase& db, const Linha
 
 // Saves the line in one transaction, which first checks again that the user may change the
 // proposal. Nothing when it was written; otherwise what was wrong, and nothing was written (a
-// refused change or a statement refused by the database rolls the whole save back).
+// refused change or a statement refused by the database rolls the whole save back). A catalogue
+// column the save reads (CONSTRUTIVOS, BOMBA_SYMIX) that this database lacks, and a damaged stored
+// number it uses, stop the save with a message naming the table and column.
 std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaSelecao& l);
 
 // The next item of the proposal without a line: the first of the items 1..QUANTIDADE_ITENS that

@@ -5,6 +5,9 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+#include <limits>
+
 namespace vortiga {
 
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao)
@@ -13,14 +16,23 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     qint64 bombas = 0;
     {
         QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA "
-                                              "FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                               QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
+                                              "LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                                {numero, versao});
+        const QString tabela = QStringLiteral("LINHA_PROPOSTA");
         while (q.next()) {
             const bool basicaLinha = q.value(0).toString() == QLatin1String("B");
             const bool pecas = q.value(1).toString() == QLatin1String("P");
-            const qint64 qtd = q.value(2).toLongLong();
-            const double valor = q.value(3).toDouble();
+            // A damaged line (a count that is not a whole number of pumps, a price that is not a
+            // finite number) stops the totals instead of making them NaN or overflowing.
+            const QString linha = QStringLiteral("%1 / %2 / %3").arg(numero, versao, q.value(4).toString());
+            const double quantidade =
+                db::finiteNumber(q.value(2), tabela, QStringLiteral("QTD_BOMBAS"), linha).value_or(0.0);
+            if (quantidade < 0 || quantidade > std::numeric_limits<int>::max() || quantidade != std::trunc(quantidade))
+                throw db::DataError::badValue(tabela, QStringLiteral("QTD_BOMBAS"), q.value(2).toString(), linha);
+            const qint64 qtd = static_cast<qint64>(quantidade);
+            const double valor =
+                db::finiteNumber(q.value(3), tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), linha).value_or(0.0);
             if (pecas) {
                 (basicaLinha ? sobressalentes : sobressAlternativa) += valor;
             } else {

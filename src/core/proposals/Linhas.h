@@ -13,7 +13,8 @@ namespace vortiga {
 // VALOR_UNIT_LIN_PROPOSTA to the basic or the alternative spare-parts total. The open quantity and
 // value are reset to the basic figures. A proposal without lines gets zeros.
 // Opens no transaction of its own, so that a caller's transaction may include it.
-// Throws db::DbError when a statement fails.
+// Throws db::DbError when a statement fails, db::DataError (naming the line) when a line's
+// QTD_BOMBAS is not a whole number from 0 or its VALOR_UNIT_LIN_PROPOSTA not a finite number.
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
 // The tables from which a line is deleted, children first and LINHA_PROPOSTA last. The head-loss

@@ -42,8 +42,8 @@ QString validaProjeto(const Projeto& p)
         return QStringLiteral("O Nome do Projeto tem no máximo 20 caracteres.");
     if (p.contato.size() > 30)
         return QStringLiteral("O Contato tem no máximo 30 caracteres.");
-    if (p.fone.size() > 15)
-        return QStringLiteral("O Fone tem no máximo 15 caracteres.");
+    if (p.fone.size() > 18)
+        return QStringLiteral("O Fone tem no máximo 18 caracteres.");
     if (p.referencia.size() > 20)
         return QStringLiteral("A Referência do Cliente tem no máximo 20 caracteres.");
     if (!p.data.isValid())

@@ -20,7 +20,7 @@ inline constexpr int kVersoesProjeto = 100;
 struct Projeto {
     QString nome;       // project name: the scratch client's trade and legal name (at most 20)
     QString contato;    // contact person (at most 30)
-    QString fone;       // contact's telephone, kept in PROPOSTA.CARGO_CONTATO (at most 15)
+    QString fone;       // contact's telephone, kept in PROPOSTA.CARGO_CONTATO (at most 18)
     QString referencia; // the client's enquiry reference (at most 20)
     QDate data;         // enquiry and proposal date
 };
