@@ -141,6 +141,42 @@ TEST(SelecaoRecusas, OPrimeiroMotivoFica)
     EXPECT_FALSE(linha(r, "A").motivo().isEmpty());
 }
 
+// A submersible series (family "B") works submerged: no NPSH available is asked, so NPSH required
+// refuses none of its sizes, and a size without NPSH data needs none. Other families compare.
+TEST(SelecaoRecusas, SerieSubmersivelNaoComparaNPSH)
+{
+    struct Caso {
+        const char* familia;
+        bool comNpsh;
+        Recusa motivo;
+        double npsh;
+    };
+    // With NPSH curves of 3 m (smallest) and 4 m (largest) the required NPSH lies between them.
+    const Caso casos[] = {
+        {"B", true, Recusa::Nenhuma, -1},
+        {"B", false, Recusa::Nenhuma, 0.5},
+        {"H", true, Recusa::NPSHAcimaDisponivel, -1},
+        {"H", false, Recusa::SemCurvaNPSH, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.familia) + (c.comNpsh ? " with NPSH" : " without NPSH"));
+        catalogo::Tamanho t = tamanho("A", {160, 180, 200});
+        if (!c.comNpsh)
+            t.npsh.clear();
+        ParametrosSelecao p = parametros(80, 45);
+        p.npshDisponivel = 0; // what the duty-point form gives a submersible series
+        const ResultadoSelecao r = calculaSelecao(serie({t}, QString::fromLatin1(c.familia)), p, kSemViscosidade);
+        const Candidato& a = linha(r, "A");
+        EXPECT_EQ(a.recusa, c.motivo) << a.motivo().toStdString();
+        if (c.npsh >= 0) {
+            EXPECT_EQ(a.npsh, c.npsh);
+        } else {
+            EXPECT_GT(a.npsh, 3.5);
+            EXPECT_LT(a.npsh, 4.5);
+        }
+    }
+}
+
 // Merging two 12-point curves whose flows lie more than 5 % apart gives more than 20 flows; every
 // one is kept and the trimmed curve ends where it meets the chord between the curves' ends.
 TEST(SelecaoRecusas, CurvaRebaixadaGuardaTodasAsVazoesEOFimVerdadeiro)
@@ -350,6 +386,30 @@ TEST_P(SelecaoRecusasBanco, VazaoForaDeTodasAsCurvasDizPorque)
     EXPECT_TRUE(bom.motivoSemCandidatos().vazia());
     for (const Candidato* c : bom.aceitos())
         EXPECT_EQ(c->recusa, Recusa::Nenhuma);
+}
+
+// The submersible series of the catalogue are selected with the NPSH available the duty-point form
+// gives them (0).
+TEST_P(SelecaoRecusasBanco, SeriesSubmersiveisSelecionadas)
+{
+    struct Caso {
+        const char* modelo;
+        const char* vazao;
+        const char* altura;
+    };
+    for (const Caso& c : {Caso{"TORVEGOLT FENDRIX", "60", "40"}, Caso{"WQB-DRENO", "35", "20"}}) {
+        SCOPED_TRACE(c.modelo);
+        EntradaSelecao e = ponto(c.vazao, c.altura);
+        e.modelo = QString::fromUtf8(c.modelo);
+        e.npshDisponivel = QStringLiteral("0");
+        e.pressaoSuccao = QStringLiteral("0");
+        const ResultadoSelecao r = executaSelecao(banco.db(), e);
+        ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+        QStringList motivos;
+        for (const Candidato& x : r.linhas)
+            motivos << x.tamanho + ": " + x.motivo();
+        EXPECT_FALSE(r.aceitos().empty()) << motivos.join("; ").toStdString();
+    }
 }
 
 // Every head-test refusal of a real run keeps NPSH 0 and its head reason.

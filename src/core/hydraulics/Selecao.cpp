@@ -379,9 +379,11 @@ struct Avaliador {
     }
 
     // NPSH required at the trimmed impeller, between the NPSH curves of the smallest and the
-    // largest NPSH impeller.
+    // largest NPSH impeller. A submersible series (family "B") works submerged: the duty point has
+    // no NPSH available to compare with, and a size of it without NPSH data needs none.
     void avaliaNPSH(const Tamanho& t, Candidato& c)
     {
+        const bool submersa = serie.tipoDatasheet == QLatin1String("B");
         auto curvaNpsh = [&](bool maior) -> const CurvaRotor* {
             if (t.npsh.empty())
                 return nullptr;
@@ -405,6 +407,10 @@ struct Avaliador {
         const CurvaRotor* baixo = curvaNpsh(false);
         const CurvaRotor* alto = curvaNpsh(true);
         if (!alto) {
+            if (submersa) {
+                c.npsh = 0.5; // no NPSH required, as for a size whose NPSH curves give 0
+                return;
+            }
             // Without NPSH data the size cannot be judged: it is refused, never shown with NPSH 0.
             c.npsh = 0;
             recusa(c, Recusa::SemCurvaNPSH);
@@ -422,7 +428,7 @@ struct Avaliador {
             if (npshr < -1000 || npshr > 1000)
                 npshr = 999;
             c.npsh = npshr + 0.5;
-            if (p.npshDisponivel < npshr)
+            if (!submersa && p.npshDisponivel < npshr)
                 recusa(c, Recusa::NPSHAcimaDisponivel);
             else if (npshr < 0 || npshr > 40)
                 recusa(c, Recusa::NPSHForaFaixa);
@@ -430,7 +436,7 @@ struct Avaliador {
             npshr = lo;
             if (npshr >= 0) {
                 c.npsh = npshr + 0.5;
-                if (p.npshDisponivel < npshr)
+                if (!submersa && p.npshDisponivel < npshr)
                     recusa(c, Recusa::NPSHAcimaDisponivel);
                 else if (npshr > 40)
                     recusa(c, Recusa::NPSHForaFaixa);
