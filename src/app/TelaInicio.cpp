@@ -157,7 +157,7 @@ bool TTela_Inicio::FormShow()
         const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
         s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
         ui::encerraPrograma();
         return false;
     }
@@ -227,7 +227,7 @@ void TTela_Inicio::FormActivate()
                 setWindowTitle(QStringLiteral("Tela Principal"));
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
     }
     ativando_ = false;
 }

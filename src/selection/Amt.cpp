@@ -64,9 +64,9 @@ void TfAmt::mostraErro(const db::DbError& e)
     if (const auto* g = dynamic_cast<const FalhaGravacao*>(&e))
         ui::erro(this, g->mensagem(ui::tr_(g->modelo)));
     else if (const auto* r = dynamic_cast<const propostas::AlteracaoRecusada*>(&e))
-        ui::erro(this, r->aviso);
+        ui::erro(this, r->aviso());
     else
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
 }
 
 void TfAmt::mostraErroExpressao(const ErroExpressao& e)

@@ -225,7 +225,7 @@ void TfConstrVert::FormShow()
             defineEscolhas(*c);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
     }
 }
 
@@ -242,7 +242,7 @@ void TfConstrVert::btnAvancarClick()
             propostas::gravaConstrucaoVertical(db::database(), propostas::autorDaSessao(s), s.Num_Proposta_Atual,
                                                s.Versao_Proposta_Atual, *linha, escolhas());
         } catch (const propostas::AlteracaoRecusada& r) {
-            ui::erro(this, r.aviso);
+            ui::erro(this, r.aviso());
             return;
         } catch (const db::DbError& e) {
             // The form stays open: nothing was written.

@@ -148,7 +148,7 @@ void Tconsulta::FormShow()
     try {
         cbCodUsuario->addItems(propostas::codigosConsulta(db::database(), s.Cargo_Usuario, s.Cod_Usuario));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
     }
     cbCodUsuario->setCurrentIndex(-1);
     lista_.clear();
@@ -184,7 +184,7 @@ void Tconsulta::Pesquisa_Propostas()
         lista_ = propostas::pesquisaPropostas(db::database(), s.Cargo_Usuario, s.Cod_Usuario, cbCodUsuario->currentText(),
                                               s.Status_Proposta_Atual);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
     }
     dbgProposta->clearContents();
     dbgProposta->setRowCount(static_cast<int>(lista_.size()));
@@ -217,7 +217,7 @@ void Tconsulta::CelulaClick()
             coordenador = propostas::nomeCoordenador(db::database(), p->codCoordenador);
             orcamentista = propostas::nomeCoordenador(db::database(), p->codOrcamentista);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.message());
+            ui::erro(this, e.aviso());
         }
     }
     lblCoordenador->setText(ui::tr_(QStringLiteral("Coordenador:")) + QLatin1Char(' ') + coordenador);
@@ -236,7 +236,7 @@ void Tconsulta::btnSelecaoClick()
     try {
         p = propostas::abreProposta(db::database(), s.Cargo_Usuario, s.Cod_Usuario, atual->numero, atual->versao);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
         return;
     }
     if (!p || p->status != propostas::statusConsulta().at(0)) {

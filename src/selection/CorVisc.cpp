@@ -230,7 +230,7 @@ void TCor_Visc::BitBtn1Click()
         f = hidraulica::Correcao_Viscosidade(db::database(), cst ? QStringLiteral("cSt") : QStringLiteral("SSU"), h, q,
                                              visc);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
         return;
     }
     for (int c = 0; c < 6; ++c) {

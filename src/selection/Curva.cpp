@@ -197,7 +197,7 @@ void Tfcurva::FormActivate()
             leCurvas(*c);
         } catch (const db::DbError& e) {
             curvas_ = CurvasCandidato{};
-            ui::erro(this, e.message());
+            ui::erro(this, e.aviso());
         }
     }
     if (area_)

@@ -122,7 +122,7 @@ void TfCurvaPerdaC::FormActivate()
             }
         } catch (const db::DbError& e) {
             curva_.pontos.clear();
-            ui::erro(this, e.message());
+            ui::erro(this, e.aviso());
         }
     }
     // Without a curve the message takes the chart's place.

@@ -416,7 +416,7 @@ void TfEquipSelecionado::mostraSelecionado()
         carrega(*c);
     } catch (const db::DbError& e) {
         carregando_ = false;
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
         return;
     }
     carregando_ = false;

@@ -146,7 +146,7 @@ void TfRegPropCliente::FormShow()
         s.Versao_Proposta_Atual = propostas::versaoProjeto(db::database(), s.Usuario_Logado).value_or(QString());
     } catch (const db::DbError& e) {
         s.Versao_Proposta_Atual.clear();
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
     }
     s.Linha_Proposta_Atual = propostas::kLinhaProjeto;
     ui::Traduz_Form(this);

@@ -340,7 +340,7 @@ void Tfselecaocurva::BitBtn3Click()
             catalogo::aplicaAceite(*c.coluna, c, dimensoes);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.message());
+        ui::erro(this, e.aviso());
         return;
     }
     contexto_->candidato = indice;

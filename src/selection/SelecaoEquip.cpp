@@ -1298,7 +1298,7 @@ void TfSelecaoEquip::BitBtn3Click()
         r = hidraulica::executaSelecao(db::database(), e);
     } catch (const db::DbError& err) {
         r = hidraulica::ResultadoSelecao{};
-        r.mensagem = err.message();
+        r.mensagem = err.aviso();
     }
     if (!r.ok) {
         mostraFalha(campoDaSelecao(r.campo), r.mensagem.vazia() ? Mensagem("A seleção não pôde ser feita.") : r.mensagem);

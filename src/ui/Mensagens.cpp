@@ -52,13 +52,7 @@ bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m)
 
 QString textoFalha(const db::DbError& e)
 {
-    const auto* d = dynamic_cast<const db::DataError*>(&e);
-    if (!d)
-        return e.message();
-    QString m = tr_(d->model());
-    for (const QString& a : d->args())
-        m = m.arg(a);
-    return m;
+    return traduzida(e.aviso());
 }
 
 TratadorMensagem defineTratadorMensagem(TratadorMensagem novo)

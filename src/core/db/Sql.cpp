@@ -55,36 +55,33 @@ QString text(const QSqlRecord& row, const QString& column)
     return v.isNull() ? QString() : v.toString();
 }
 
-DataError::DataError(Kind kind, QString table, QString column, QString model, QStringList args)
-    : DbError([&] {
-          QString m = model;
-          for (const QString& a : args)
-              m = m.arg(a);
-          return m;
-      }()),
-      kind_(kind), table_(std::move(table)), column_(std::move(column)), model_(std::move(model)), args_(std::move(args))
+DataError::DataError(Kind kind, QString table, QString column, Mensagem aviso)
+    : DbError(std::move(aviso)), kind_(kind), table_(std::move(table)), column_(std::move(column))
 {
 }
 
 DataError DataError::missingTable(const QString& table)
 {
-    return DataError(Kind::MissingTable, table, {}, QStringLiteral("A tabela %1 não existe neste banco de dados."), {table});
+    return DataError(Kind::MissingTable, table, {}, Mensagem("A tabela %1 não existe neste banco de dados.").arg(table));
 }
 
 DataError DataError::missingColumn(const QString& table, const QString& column)
 {
     return DataError(Kind::MissingColumn, table, column,
-                     QStringLiteral("A coluna %1 da tabela %2 não existe neste banco de dados."), {column, table});
+                     Mensagem("A coluna %1 da tabela %2 não existe neste banco de dados.").arg(column).arg(table));
 }
 
 DataError DataError::badValue(const QString& table, const QString& column, const QString& value, const QString& row)
 {
     if (row.isEmpty())
         return DataError(Kind::BadValue, table, column,
-                         QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3 não é válido."), {value, column, table});
+                         Mensagem("O valor \"%1\" da coluna %2 da tabela %3 não é válido.").arg(value).arg(column).arg(table));
     return DataError(Kind::BadValue, table, column,
-                     QStringLiteral("O valor \"%1\" da coluna %2 da tabela %3 (%4) não é válido."),
-                     {value, column, table, row});
+                     Mensagem("O valor \"%1\" da coluna %2 da tabela %3 (%4) não é válido.")
+                         .arg(value)
+                         .arg(column)
+                         .arg(table)
+                         .arg(row));
 }
 
 QVariant columnValue(const QSqlRecord& row, const QString& table, const QString& column)

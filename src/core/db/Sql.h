@@ -1,5 +1,7 @@
 #pragma once
 // Bound-query helpers: every value reaches the database as a bound parameter.
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,27 +13,27 @@
 
 namespace vortiga::db {
 
-// A failed statement or connection. The message is meant for the user.
+// A failed statement or connection. The message is meant for the user: its Portuguese pattern
+// is translated before its values are filled in (`aviso`); message() is the Portuguese text.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), msg(message) {}
-    QString message() const { return msg; }
+    explicit DbError(const QString& message) : DbError(Mensagem(message)) {}
+    explicit DbError(Mensagem aviso) : std::runtime_error(aviso.texto().toStdString()), aviso_(std::move(aviso)) {}
+    QString message() const { return aviso_.texto(); }
+    const Mensagem& aviso() const { return aviso_; }
 private:
-    QString msg;
+    Mensagem aviso_;
 };
 
 // Stored data that cannot be used: a table or column this database does not have (an old or
-// damaged catalogue), or a damaged value. The message model (Portuguese, the dictionary key) and
-// its arguments let the caller translate it; message() is the Portuguese text.
+// damaged catalogue), or a damaged value.
 class DataError : public DbError {
 public:
     enum class Kind { MissingTable, MissingColumn, BadValue };
-    DataError(Kind kind, QString table, QString column, QString model, QStringList args);
+    DataError(Kind kind, QString table, QString column, Mensagem aviso);
     Kind kind() const { return kind_; }
     const QString& table() const { return table_; }
     const QString& column() const { return column_; }
-    const QString& model() const { return model_; }
-    const QStringList& args() const { return args_; }
 
     static DataError missingTable(const QString& table);
     static DataError missingColumn(const QString& table, const QString& column);
@@ -40,8 +42,7 @@ public:
 
 private:
     Kind kind_;
-    QString table_, column_, model_;
-    QStringList args_;
+    QString table_, column_;
 };
 
 // Prepares `sql` (with "?" or ":name" placeholders), binds `values` in order and executes it.

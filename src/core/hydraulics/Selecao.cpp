@@ -836,7 +836,7 @@ ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
         gravaTemporal(db, p->login, r);
     } catch (const db::DbError& err) {
         r = ResultadoSelecao{};
-        r.mensagem = err.message();
+        r.mensagem = err.aviso();
     }
     return r;
 }

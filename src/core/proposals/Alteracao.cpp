@@ -69,13 +69,13 @@ std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor&
     return le(db, autor, numero, versao).motivo;
 }
 
-AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, Mensagem a) : db::DbError(a.texto()), motivo(m), aviso(std::move(a))
+AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, Mensagem a) : db::DbError(std::move(a)), motivo(m)
 {
 }
 
 QString AlteracaoRecusada::mensagem(const std::function<QString(const QString&)>& traduz) const
 {
-    return traduz ? aviso.texto(traduz) : aviso.texto();
+    return traduz ? aviso().texto(traduz) : aviso().texto();
 }
 
 void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)

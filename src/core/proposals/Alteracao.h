@@ -50,7 +50,6 @@ class AlteracaoRecusada : public db::DbError {
 public:
     AlteracaoRecusada(MotivoRecusa motivo, Mensagem aviso);
     MotivoRecusa motivo;
-    Mensagem aviso; // why, for the user
     // The message, its pattern passed through `traduz` when given.
     QString mensagem(const std::function<QString(const QString&)>& traduz = {}) const;
 };

@@ -178,7 +178,7 @@ std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSele
     try {
         exigeAlteracao(db, l.autor, l.numero, l.versao);
     } catch (const AlteracaoRecusada& r) {
-        return falha(r.aviso.modelo(), r.aviso.valores());
+        return falha(r.aviso().modelo(), r.aviso().valores());
     }
     if (db::scalar(db,
                    QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
@@ -636,7 +636,7 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
             passo();
         } catch (const db::DataError& e) {
             // A catalogue column missing in this database, or a damaged stored value.
-            return FalhaLinha{e.model(), e.args(), {}};
+            return FalhaLinha{e.aviso().modelo(), e.aviso().valores(), {}};
         } catch (const db::DbError& e) {
             return falhaBanco(descricao, tabela, e.message());
         } catch (const std::exception& e) {
