@@ -12,6 +12,7 @@
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QElapsedTimer>
@@ -30,13 +31,8 @@ namespace {
 
 const QString kNum = QStringLiteral("409SE00001");
 const QString kVer = QStringLiteral("0");
-// A user whose role reaches every proposal.
-const propostas::Autor kAdministrador{QStringLiteral("Vortiga"), QStringLiteral("A"), QStringLiteral("1")};
-
-int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& valores = {})
-{
-    return db::scalar(d, sql, valores).toInt();
-}
+using teste::conta;
+using teste::kAdministrador;
 
 bool servidor(const BancoTeste& b)
 {
@@ -70,20 +66,7 @@ void insereProposta(const QSqlDatabase& d, int itens = 3)
 
 hidraulica::EntradaSelecao entrada(const QString& modelo, const QString& comb, const char* vazao, const char* altura)
 {
-    hidraulica::EntradaSelecao e;
-    e.login = QStringLiteral("Vortiga");
-    e.modelo = modelo;
-    e.combMatl = comb;
-    e.padraoUnitario = QStringLiteral("SI");
-    e.vazao = QString::fromLatin1(vazao);
-    e.altura = QString::fromLatin1(altura);
-    e.npshDisponivel = QStringLiteral("10");
-    e.temperatura = QStringLiteral("20");
-    e.pressaoSuccao = QStringLiteral("0");
-    e.densidade = QStringLiteral("1");
-    e.rotacao = QStringLiteral("3500");
-    e.frequencia = 60;
-    return e;
+    return teste::pontoDeServico(modelo, comb, QString::fromLatin1(vazao), QString::fromLatin1(altura));
 }
 
 // A line of the first accepted candidate of a run on the demo catalogue.

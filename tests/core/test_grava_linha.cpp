@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -22,13 +23,8 @@ namespace {
 
 const QString kNum = QStringLiteral("409SE00001");
 const QString kVer = QStringLiteral("0");
-// A user whose role reaches every proposal.
-const propostas::Autor kAdmin{QStringLiteral("Vortiga"), QStringLiteral("A"), QStringLiteral("1")};
-
-int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& valores = {})
-{
-    return db::scalar(d, sql, valores).toInt();
-}
+const propostas::Autor& kAdmin = teste::kAdministrador;
+using teste::conta;
 
 void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& versao, int itens = 3)
 {

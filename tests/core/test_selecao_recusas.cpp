@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Rotacao.h"
 #include "hydraulics/Selecao.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 #include "translation/Dicionario.h"
 
@@ -339,20 +340,7 @@ protected:
 
     static EntradaSelecao ponto(const QString& vazao, const QString& altura)
     {
-        EntradaSelecao e;
-        e.login = QStringLiteral("Vortiga");
-        e.modelo = QStringLiteral("WQB-ETA");
-        e.combMatl = QStringLiteral("FF");
-        e.padraoUnitario = QStringLiteral("SI");
-        e.vazao = vazao;
-        e.altura = altura;
-        e.npshDisponivel = QStringLiteral("10");
-        e.temperatura = QStringLiteral("20");
-        e.pressaoSuccao = QStringLiteral("0");
-        e.densidade = QStringLiteral("1");
-        e.rotacao = QStringLiteral("3500");
-        e.frequencia = 60;
-        return e;
+        return teste::pontoDeServico(QStringLiteral("WQB-ETA"), QStringLiteral("FF"), vazao, altura);
     }
 };
 
