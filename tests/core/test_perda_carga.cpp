@@ -505,7 +505,7 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
     gravaCurva(d, kAdmin, outraVersao, curva);
 
     // A change of method deletes components, curve and formula of the line only.
-    apagaDadosMetodo(d, kAdmin, chave);
+    gravaInstalacao(d, kAdmin, chave, {4.5, "N", 21, "K", std::nullopt});
     EXPECT_TRUE(carregaComponentes(d, chave).empty());
     EXPECT_TRUE(carregaCurva(d, chave).empty());
     EXPECT_FALSE(carregaFormula(d, chave).has_value());
@@ -543,7 +543,7 @@ TEST_P(PerdaCargaBanco, GravacaoRecusadaNaoMudaNada)
         {"instalação", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "K", std::nullopt}); }},
         {"componente", [&](const propostas::Autor& a) { gravaComponente(d, a, chave, tubo(1, "PVC", 99, 50, 150)); }},
         {"exclusão", [&](const propostas::Autor& a) { excluiComponente(d, a, chave, 1, "PVC"); }},
-        {"método", [&](const propostas::Autor& a) { apagaDadosMetodo(d, a, chave); }},
+        {"método", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "H", std::nullopt}); }},
         {"fórmula", [&](const propostas::Autor& a) { gravaFormula(d, a, chave, "5", outra); }},
         {"curva", [&](const propostas::Autor& a) { gravaCurva(d, a, chave, outra); }},
     };
@@ -624,15 +624,17 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
     EXPECT_EQ(carregaCurva(d, chave).front().altura, 5);
 
     // A change of method deletes three tables' rows together: the last one failing keeps the others.
+    gravaInstalacao(d, kAdmin, chave, {1, "N", 2, "K", std::nullopt});
     gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 50, 150));
     db::exec(d, "DROP TABLE PERDA_CARGA_FORMULA");
     try {
-        apagaDadosMetodo(d, kAdmin, chave);
+        gravaInstalacao(d, kAdmin, chave, {1, "N", 2, "F", std::nullopt});
         FAIL() << "the delete should fail";
     } catch (const FalhaGravacao& e) {
-        EXPECT_TRUE(e.message().startsWith("Não foi possível apagar os dados do método anterior; nada foi apagado."))
+        EXPECT_TRUE(e.message().startsWith("Não foi possível gravar os dados da instalação; nada foi gravado."))
             << e.message().toStdString();
     }
+    EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "K");
     EXPECT_EQ(carregaComponentes(d, chave).size(), 1u);
     EXPECT_EQ(carregaCurva(d, chave).size(), 6u);
 

@@ -442,12 +442,6 @@ void excluiComponente(const QSqlDatabase& db, const propostas::Autor& autor, con
     });
 }
 
-void apagaDadosMetodo(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
-{
-    emTransacao(db, autor, chave, QStringLiteral("Não foi possível apagar os dados do método anterior; nada foi apagado."),
-                {}, [&] { apagaLinhasDoMetodo(db, chave); });
-}
-
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave)
 {
     QSqlQuery q = db::exec(db, QStringLiteral("SELECT FORMULA FROM PERDA_CARGA_FORMULA") + kChave, chaveValores(chave));

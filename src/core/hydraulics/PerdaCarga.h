@@ -171,8 +171,6 @@ void gravaComponente(const QSqlDatabase& db, const propostas::Autor& autor, cons
                      const ComponentePerda& c);
 void excluiComponente(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, int segmento,
                       const QString& componente);
-// The line's components, curve points and formula, deleted together.
-void apagaDadosMetodo(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
 std::optional<QString> carregaFormula(const QSqlDatabase& db, const ChaveLinha& chave);
 // The formula row and the six curve points it gives, in one transaction.
