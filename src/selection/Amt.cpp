@@ -401,9 +401,13 @@ QString TfAmt::vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const
 
 void TfAmt::btnSairClick()
 {
-    // Only a head the form computed goes back; without one the duty-point form keeps its head.
+    // Only a head the form computed goes back; without one the duty-point form keeps its head. A
+    // head computed for a flow the duty point no longer has is not its head either.
     TfSelecaoEquip* s = selecao();
-    if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty()) {
+    if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty() && vazaoDoPontoDeTrabalho(*s) != eVazao->text()) {
+        ui::avisa(this, QStringLiteral("A vazão do ponto de trabalho mudou depois do cálculo: a altura manométrica "
+                                       "calculada não foi levada ao ponto de trabalho."));
+    } else if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty()) {
         // The total head (metres) goes back in the unit standard's head unit.
         QString amt = eAmt->text();
         const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;

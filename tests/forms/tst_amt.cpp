@@ -787,6 +787,35 @@ private slots:
         QCOMPARE(duty->ponto.Altura_Base, base);
     }
 
+    // A head computed for a flow the duty point no longer has does not go back.
+    void vazaoMudadaNaoLevaAAlturaCalculada()
+    {
+        TfAmt* a = abre("36");
+        duty->eAlt_Manom->setText("40");
+        duty->eAlt_ManomExit();
+        mostra(a);
+        instalacao(a, MetodoFormula);
+        a->dbmFormula->setPlainText("10+0,001*q*q");
+        a->btnGravarFormulaClick();
+        QCOMPARE(a->eAmt->text(), QString("11,296"));
+        // The duty flow changes while the form stays open.
+        duty->eVazao->setText("80");
+        duty->eVazaoExit();
+        const QString digitada = duty->eAlt_Manom->text();
+        mensagens.clear();
+        a->btnSairClick();
+        QCOMPARE(duty->eAlt_Manom->text(), digitada);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        // Shown again, the form computes for the new flow, and that head goes back.
+        mostra(a);
+        QCOMPARE(a->eVazao->text(), QString("80"));
+        a->btnGravarFormulaClick();
+        QCOMPARE(a->eAmt->text(), QString("16,4"));
+        a->btnSairClick();
+        QCOMPARE(duty->eAlt_Manom->text(), QString("16,400"));
+    }
+
     // The head of another line is not this line's head.
     void outraLinhaNaoLevaAAlturaDaAnterior()
     {
