@@ -333,10 +333,26 @@ std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const E
 
 namespace {
 
+// The curves of a chart as drawn (base units): the single pump, the association (none without
+// one) and the system curve sampled in the given style.
+struct CurvasAssociacao {
+    std::vector<Ponto> bomba, associacao, sistema;
+};
+
+CurvasAssociacao curvasAssociacao(const DadosAssociacao& d, EstiloCurva estiloSistema)
+{
+    CurvasAssociacao c;
+    c.bomba = amostraBomba(d.bomba);
+    if (d.tipo != TipoAssociacao::Nenhuma)
+        c.associacao = curvaAssociada(c.bomba, d.tipo, d.n);
+    c.sistema = amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()), estiloSistema);
+    return c;
+}
+
 // The scale of the chart, its head step grown until the top reaches every head drawn within the
-// chart's flows: the pump and association curves, the system curve and the points.
-EscalaAssociacao escalaQueCobre(const DadosAssociacao& d, const PontosAssociacao& p, const QuadroTela& quadro,
-                                PassoAltura passo)
+// chart's flows: the curves, the system points and the points A to D.
+EscalaAssociacao escalaQueCobre(const DadosAssociacao& d, const CurvasAssociacao& c, const PontosAssociacao& p,
+                                const QuadroTela& quadro, PassoAltura passo)
 {
     EscalaAssociacao e = escalaAssociacao(d.limites, d.qFator, d.hFator, quadro, passo);
     const double qDe = e.q0 * e.qFator, qAte = (e.q0 + kDivisoesVazao * e.passoQ) * e.qFator;
@@ -345,14 +361,9 @@ EscalaAssociacao escalaQueCobre(const DadosAssociacao& d, const PontosAssociacao
         if (std::isfinite(q.x) && std::isfinite(q.y) && q.x >= qDe && q.x <= qAte)
             topo = std::max(topo, q.y);
     };
-    const auto amostras = amostraBomba(d.bomba);
-    for (const Ponto& q : amostras)
-        considera(q);
-    if (d.tipo != TipoAssociacao::Nenhuma)
-        for (const Ponto& q : curvaAssociada(amostras, d.tipo, d.n))
+    for (const auto* curva : {&c.bomba, &c.associacao, &c.sistema})
+        for (const Ponto& q : *curva)
             considera(q);
-    for (const Ponto& q : amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()), EstiloCurva::Limite))
-        considera(q);
     for (const Ponto& q : d.sistema)
         considera(q);
     considera(p.A);
@@ -376,15 +387,14 @@ DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& 
 {
     DesenhoAssociacao r;
     r.pontos = pontosDe(d);
-    const EscalaAssociacao e = escalaQueCobre(d, r.pontos, quadro, PassoAltura::Arredondado);
+    const CurvasAssociacao c = curvasAssociacao(d, EstiloCurva::Limite);
+    const EscalaAssociacao e = escalaQueCobre(d, c, r.pontos, quadro, PassoAltura::Arredondado);
     r.escala = e;
     r.grade = gradeAssociacao(e, kMedidasTela);
-    const auto amostras = amostraBomba(d.bomba);
-    r.bomba = polilinhaAssociacao(e, amostras);
+    r.bomba = polilinhaAssociacao(e, c.bomba);
     if (d.tipo != TipoAssociacao::Nenhuma)
-        r.associacao = polilinhaAssociacao(e, curvaAssociada(amostras, d.tipo, d.n));
-    r.sistema = polilinhaAssociacao(e, amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()),
-                                                    EstiloCurva::Limite));
+        r.associacao = polilinhaAssociacao(e, c.associacao);
+    r.sistema = polilinhaAssociacao(e, c.sistema);
     auto marca = [&](std::optional<Ponto> p, char letra) -> std::optional<Marcador> {
         if (!p)
             return std::nullopt;
@@ -753,23 +763,22 @@ void Imprime_Curva_Sistema(Canvas& t, const QSqlDatabase& db, const FolhaSistema
     fatoresViscosidade(t, e);
 
     const PontosAssociacao p = pontosDe(d);
-    const EscalaAssociacao escala = escalaQueCobre(d, p, kQuadroFolha, PassoAltura::Acima);
+    const CurvasAssociacao c = curvasAssociacao(d, EstiloCurva::Rendimento);
+    const EscalaAssociacao escala = escalaQueCobre(d, c, p, kQuadroFolha, PassoAltura::Acima);
     grade(t, escala, e);
 
-    const auto amostras = amostraBomba(d.bomba);
     caneta(t, 8, telas ? cores::Azul : cores::Preto, EstiloCaneta::TracoPonto);
-    polilinhas(t, polilinhaAssociacao(escala, amostras));
+    polilinhas(t, polilinhaAssociacao(escala, c.bomba));
     if (d.tipo != TipoAssociacao::Nenhuma) {
         caneta(t, telas ? 1 : 8, cores::Vermelho,
                d.tipo == TipoAssociacao::Serie ? EstiloCaneta::TracoPonto : EstiloCaneta::Solido);
-        polilinhas(t, polilinhaAssociacao(escala, curvaAssociada(amostras, d.tipo, d.n)));
+        polilinhas(t, polilinhaAssociacao(escala, c.associacao));
     }
     marcadorFolha(t, escala, p.A, QStringLiteral("A"));
     if (p.C)
         marcadorFolha(t, escala, *p.C, QStringLiteral("C"));
     caneta(t, telas ? 1 : 8, cores::Azul);
-    polilinhas(t, polilinhaAssociacao(escala, amostraCurva(d.sistema.data(), static_cast<int>(d.sistema.size()),
-                                                           EstiloCurva::Rendimento)));
+    polilinhas(t, polilinhaAssociacao(escala, c.sistema));
     if (p.D) {
         const Ponto D{p.D->Q, p.D->H};
         marcadorFolha(t, escala, D, QStringLiteral("D"), perto(escala.pixel(D), escala.pixel(p.A), kPertoFolha));

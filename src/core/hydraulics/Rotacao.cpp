@@ -184,31 +184,13 @@ std::vector<Ponto> curvaNaRotacao(const std::vector<Ponto>& catalogo, ModoEscala
     return v;
 }
 
-std::vector<Ponto> curvaRotorProjeto(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
-                                     double* fim)
-{
-    if (fim)
-        *fim = U.empty() ? (L.empty() ? 0.0 : L.back().x) : U.back().x;
-    if (L.size() < 2 || dL == dU)
-        return U;
-    if (U.size() < 2) {
-        if (fim)
-            *fim = L.back().x;
-        return L;
-    }
-    ArmazemCurvas a;
-    a.curva(1).define(L);
-    a.curva(2).define(U);
-    double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
-    Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, dL, dU, d, vazaoFinal, alturaFinal, vazaoContinua);
-    const int n = std::clamp(a.curva(3).n, 0, static_cast<int>(a.nos.size()));
-    if (fim)
-        *fim = a.curva(3).slot(44);
-    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
-}
+namespace {
 
-std::vector<Ponto> curvaProjetoAltura(std::vector<Ponto> L, std::vector<Ponto> U, bool mesmoRotor, double Q, double H,
-                                      double* fim)
+// The design curve when there is nothing to interpolate: one impeller for both brackets (or a lower
+// curve of fewer than two points) gives U, an upper curve of fewer than two points gives L; `fim`
+// receives the end flow of the curve given. Nothing when both curves take part.
+std::optional<std::vector<Ponto>> umSoRotor(const std::vector<Ponto>& L, const std::vector<Ponto>& U, bool mesmoRotor,
+                                            double* fim)
 {
     if (fim)
         *fim = U.empty() ? (L.empty() ? 0.0 : L.back().x) : U.back().x;
@@ -219,6 +201,38 @@ std::vector<Ponto> curvaProjetoAltura(std::vector<Ponto> L, std::vector<Ponto> U
             *fim = L.back().x;
         return L;
     }
+    return std::nullopt;
+}
+
+// Curve 3 of the store as `Fim_Curva` cut it (the knots up to its count); `fim` receives its end flow.
+std::vector<Ponto> curvaCortada(const ArmazemCurvas& a, double* fim)
+{
+    const int n = std::clamp(a.curva(3).n, 0, static_cast<int>(a.nos.size()));
+    if (fim)
+        *fim = a.curva(3).slot(44);
+    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
+}
+
+} // namespace
+
+std::vector<Ponto> curvaRotorProjeto(const std::vector<Ponto>& L, const std::vector<Ponto>& U, int dL, int dU, int d,
+                                     double* fim)
+{
+    if (auto unico = umSoRotor(L, U, dL == dU, fim))
+        return *unico;
+    ArmazemCurvas a;
+    a.curva(1).define(L);
+    a.curva(2).define(U);
+    double vazaoFinal = 0, alturaFinal = 0, vazaoContinua = 0;
+    Curva_Rotor_Rebaixado(a, ModoRebaixado::QFinal, dL, dU, d, vazaoFinal, alturaFinal, vazaoContinua);
+    return curvaCortada(a, fim);
+}
+
+std::vector<Ponto> curvaProjetoAltura(std::vector<Ponto> L, std::vector<Ponto> U, bool mesmoRotor, double Q, double H,
+                                      double* fim)
+{
+    if (auto unico = umSoRotor(L, U, mesmoRotor, fim))
+        return *unico;
     // Both curves start at the same flow unless L starts at (about) zero flow.
     if (L[0].x > 2 && L[0].x != U[0].x)
         L[0].x = U[0].x = std::min(L[0].x, U[0].x);
@@ -249,10 +263,7 @@ std::vector<Ponto> curvaProjetoAltura(std::vector<Ponto> L, std::vector<Ponto> U
     }
     a.curva(3).define(std::move(pontos));
     Fim_Curva(a);
-    const int n = std::clamp(a.curva(3).n, 0, static_cast<int>(a.nos.size()));
-    if (fim)
-        *fim = a.curva(3).slot(44);
-    return std::vector<Ponto>(a.nos.begin(), a.nos.begin() + n);
+    return curvaCortada(a, fim);
 }
 
 } // namespace vortiga::hidraulica

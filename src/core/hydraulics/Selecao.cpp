@@ -227,12 +227,10 @@ Pontos carregaNos(const std::vector<Ponto>& pontos)
     return pontos;
 }
 
-// The same moved to the typed speed by the affinity law of the mode.
+// The same moved to the typed speed by the affinity law of the mode (none without a curve).
 Pontos carregaNaRotacao(const CurvaRotor* cr, ModoEscala modo, double rotCurva, double rotDigitada)
 {
-    Pontos nos = cr ? carregaNos(cr->pontos) : Pontos{};
-    Corrige_Rotacao(nos.data(), static_cast<int>(nos.size()), modo, rotCurva, rotDigitada);
-    return nos;
+    return cr ? curvaNaRotacao(carregaNos(cr->pontos), modo, rotCurva, rotDigitada) : Pontos{};
 }
 
 int contagem(const Pontos& p) { return static_cast<int>(p.size()); }
