@@ -5,6 +5,7 @@
 #include "catalogue/CatalogoSerie.h"
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
+#include "support/Dados.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -17,19 +18,10 @@ static double mediana(const std::function<void()>& f, int vezes) { return bench:
 
 static hidraulica::EntradaSelecao entrada(const QSqlDatabase& db, const QString& modelo)
 {
-    hidraulica::EntradaSelecao e;
+    const QString comb =
+        db::scalar(db, QStringLiteral("SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?"), {modelo}).toString();
+    hidraulica::EntradaSelecao e = teste::pontoDeServico(modelo, comb, QStringLiteral("100"), QStringLiteral("50"));
     e.login = QStringLiteral("bench");
-    e.modelo = modelo;
-    e.combMatl = db::scalar(db, QStringLiteral("SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?"), {modelo}).toString();
-    e.padraoUnitario = QStringLiteral("SI");
-    e.vazao = QStringLiteral("100");
-    e.altura = QStringLiteral("50");
-    e.npshDisponivel = QStringLiteral("10");
-    e.temperatura = QStringLiteral("20");
-    e.pressaoSuccao = QStringLiteral("0");
-    e.densidade = QStringLiteral("1");
-    e.rotacao = QStringLiteral("3500");
-    e.frequencia = 60;
     return e;
 }
 
