@@ -16,6 +16,7 @@ const std::vector<Migracao>& migracoes()
         migracao7PerdaCarga,
         migracao8Catalogo,
         migracao9ProjetoUsuario,
+        migracao10Escopo,
     };
     return lista;
 }

@@ -27,6 +27,12 @@ void migracao6Linhas(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao7PerdaCarga(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao8Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao9ProjetoUsuario(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao10Escopo(QSqlDatabase& db, const OpcoesCarga& opcoes);
+
+// The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
+void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoTestesDesenhos(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoPrecos(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

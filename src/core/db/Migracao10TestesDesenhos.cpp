@@ -1,0 +1,9 @@
+#include "db/Migracoes.h"
+
+namespace vortiga::db {
+
+void escopoTestesDesenhos(QSqlDatabase&, const OpcoesCarga&)
+{
+}
+
+} // namespace vortiga::db

@@ -1,0 +1,1 @@
+// The owner of an open scope set lives here (see ConjuntoEscopo.h once written).
