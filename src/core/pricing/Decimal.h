@@ -1,0 +1,75 @@
+#pragma once
+// Fixed-point decimal numbers for money: prices, factors, percentages, charges and totals.
+//
+// A value is held as a whole number of millionths, so that 100 x 1,15 is exactly 115, sums never
+// drift, and truncating or rounding to cents works on the exact value. Products and quotients are
+// rounded to the millionth, half away from zero. Hydraulic quantities stay in double.
+#include <QString>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+namespace vortiga {
+
+class Decimal {
+public:
+    static constexpr int kCasas = 6;                  // decimal places held
+    static constexpr std::int64_t kEscala = 1000000; // 10^kCasas
+
+    constexpr Decimal() = default;
+    constexpr Decimal(int inteiro) : m_micros(std::int64_t(inteiro) * kEscala) {}
+
+    // From a whole number of millionths.
+    static constexpr Decimal deMicros(std::int64_t micros)
+    {
+        Decimal d;
+        d.m_micros = micros;
+        return d;
+    }
+
+    // From a double read from the database: rounded to the millionth. Empty for NaN, infinity or a
+    // magnitude beyond the range (about 9 x 10^12).
+    static std::optional<Decimal> deDouble(double v);
+
+    // From a text: an optional sign, digits, at most one decimal separator ("," or "."), digits;
+    // blanks around are ignored. Places beyond the sixth are rounded. Empty for anything else (an
+    // empty text, thousands separators, letters, "nan", exponents, a value out of range).
+    static std::optional<Decimal> deTexto(const QString& texto);
+
+    std::int64_t micros() const { return m_micros; }
+    double paraDouble() const { return double(m_micros) / double(kEscala); }
+
+    // Cut towards zero to `casas` decimal places (0 to 6), as TRUNC.
+    Decimal trunca(int casas) const;
+    // Rounded to `casas` decimal places, half away from zero.
+    Decimal arredonda(int casas) const;
+
+    // Plain text with "." and exactly `casas` places (rounded): "11550.00".
+    QString texto(int casas) const;
+    // Text with the given decimal separator and, when `milhar` is not null, a thousands separator:
+    // textoLocal(2, ',', '.') gives "11.550,00".
+    QString textoLocal(int casas, QChar decimal, QChar milhar = QChar()) const;
+    // Shortest plain text with "." (no trailing zeros): "1.15", "115", "-0.5". For SQL and stored text.
+    QString textoCurto() const;
+
+    bool ehZero() const { return m_micros == 0; }
+
+    friend constexpr Decimal operator+(Decimal a, Decimal b) { return deMicros(a.m_micros + b.m_micros); }
+    friend constexpr Decimal operator-(Decimal a, Decimal b) { return deMicros(a.m_micros - b.m_micros); }
+    friend constexpr Decimal operator-(Decimal a) { return deMicros(-a.m_micros); }
+    Decimal& operator+=(Decimal b) { m_micros += b.m_micros; return *this; }
+    Decimal& operator-=(Decimal b) { m_micros -= b.m_micros; return *this; }
+    // Product rounded to the millionth.
+    friend Decimal operator*(Decimal a, Decimal b);
+    // Quotient rounded to the millionth; the divisor must not be zero.
+    friend Decimal operator/(Decimal a, Decimal b);
+
+    friend constexpr auto operator<=>(Decimal a, Decimal b) = default;
+    friend constexpr bool operator==(Decimal a, Decimal b) = default;
+
+private:
+    std::int64_t m_micros = 0;
+};
+
+} // namespace vortiga

@@ -1,1 +1,0 @@
-// The owner of an open scope set lives here (see ConjuntoEscopo.h once written).
