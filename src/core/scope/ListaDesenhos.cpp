@@ -1,0 +1,150 @@
+#include "scope/ListaDesenhos.h"
+
+#include "scope/ProgramaTestes.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+
+namespace vortiga::escopo {
+
+namespace {
+
+const QString kDesenhosLinha = QStringLiteral("DESENHOS");
+
+} // namespace
+
+const std::array<DescricaoDesenho, kNumDesenhos>& desenhos()
+{
+    static const std::array<DescricaoDesenho, kNumDesenhos> lista = [] {
+        const char* const tabela[kNumDesenhos][2] = {
+            {"Composição em Corte da Bomba", "COMPOSIÇÃO EM CORTE DA BOMBA"},
+            {"Cronograma de Fabricação", "CRONOGRAMA DE FABRICAÇÃO"},
+            {"Curva de Conjugado - Bomba X Acionador", "CURVA DE CONJ. - BOMBA X ACION"},
+            {"Curvas Características - Bomba", "CURVAS CARACTERÍSTICAS - BOMBA"},
+            {"Data Book / Certificados de Ensaios e Testes", "DATA BOOK/CERTIFIC. DE ENSAIOS PCQ1"},
+            {"Desenho Dimensional do Acionador", "DESENHO DIMENS. DO ACIONADOR"},
+            {"Desenho do Sêlo Mecânico", "DESENHO DO SÊLO MECÂNICO"},
+            {"Folha de Dados - Acionador", "FOLHA DE DADOS DO ACIONADOR"},
+            {"Folha de Dados - Bomba", "FOLHA DE DADOS DA BOMBA"},
+            {"Forças e Momentos nos Bocais", "FORÇAS E MOMENTOS NOS BOCAIS"},
+            {"Índice de Desenhos/Documentos", "ÍNDICE DE DESENHOS/DOCUMENTOS"},
+            {"Lista de Peças - Bomba", "LISTA DE PEÇAS DA BOMBA"},
+            {"Lista de Peças - Sobressalentes", "LISTA DE PEÇAS SOBRESSALENTES"},
+            {"Manual de Instalação, Operação e Manutenção", "MANUAL DE INSTALAÇÃO/OPERAÇÃO"},
+            {"Plano de Controle de Qualidade", "PLANO DE CONTROLE DE QUALIDADE"},
+            {"Plano de Fundação - Dimensional do Conjunto", "PLANO DE FUNDAÇÃO"},
+            {"Plano de Pintura", "PLANO DE PINTURA"},
+            {"Plaqueta de Identificação - Bomba", "PLAQUETA DE IDENTIF. DA BOMBA"},
+        };
+        std::array<DescricaoDesenho, kNumDesenhos> l;
+        for (int i = 0; i < kNumDesenhos; ++i)
+            l[static_cast<size_t>(i)] = {QString::fromUtf8(tabela[i][0]), QString::fromUtf8(tabela[i][1]),
+                                         QStringLiteral("Edit%1").arg(26 + i)};
+        return l;
+    }();
+    return lista;
+}
+
+int indiceDesenho(const QString& nome)
+{
+    for (int i = 0; i < kNumDesenhos; ++i)
+        if (desenhos()[static_cast<size_t>(i)].nome == nome)
+            return i;
+    return -1;
+}
+
+bool ListaDesenhos::operator==(const ListaDesenhos& o) const
+{
+    for (size_t i = 0; i < itens.size(); ++i)
+        if (itens[i].marcado != o.itens[i].marcado || itens[i].quantidade != o.itens[i].quantidade)
+            return false;
+    return true;
+}
+
+std::optional<int> quantidadeDesenhos(const QString& texto)
+{
+    const std::optional<int> q = lerInteiro(texto);
+    if (!q || *q < 0)
+        return std::nullopt;
+    return q;
+}
+
+std::optional<ListaRecusada> verificaQuantidades(const ListaDesenhos& l)
+{
+    for (int i = 0; i < kNumDesenhos; ++i) {
+        const ItemDesenho& item = l.itens[static_cast<size_t>(i)];
+        if (item.marcado && !quantidadeDesenhos(item.quantidade))
+            return ListaRecusada(RecusaDesenhos::Quantidade, i,
+                                 Mensagem("A quantidade \"%1\" de \"%2\" não é um número inteiro igual ou maior que 0: "
+                                          "nada foi gravado.")
+                                     .arg(item.quantidade)
+                                     .termo(desenhos()[static_cast<size_t>(i)].rotulo));
+    }
+    return std::nullopt;
+}
+
+ListaDesenhos carregaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+{
+    detalhe::exigeLeitura(db, autor, chave);
+    ListaDesenhos l;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT TIPO_DESENHO, QTD_DESENHOS FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? "
+                                          "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_DESENHO"),
+                           {chave.numero, chave.versao, chave.linha});
+    while (q.next()) {
+        const int i = indiceDesenho(q.value(0).toString());
+        if (i < 0)
+            continue;
+        ItemDesenho& item = l.itens[static_cast<size_t>(i)];
+        item.marcado = true;
+        item.quantidade = q.value(1).isNull() ? QString() : QString::number(q.value(1).toLongLong());
+    }
+    return l;
+}
+
+PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                              const QString& modelo, const QString& moeda, const ListaDesenhos& lista)
+{
+    if (auto recusa = verificaQuantidades(lista))
+        throw *recusa;
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    detalhe::exigeLinha(db, chave);
+    const QVariantList k{chave.numero, chave.versao, chave.linha};
+    db::exec(db,
+             QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                            "LINHA_PROPOSTA = ?"),
+             k);
+    for (int i = 0; i < kNumDesenhos; ++i) {
+        const ItemDesenho& item = lista.itens[static_cast<size_t>(i)];
+        if (!item.marcado)
+            continue;
+        db::exec(db,
+                 QStringLiteral("INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, "
+                                "QTD_DESENHOS) VALUES (?, ?, ?, ?, ?)"),
+                 k + QVariantList{desenhos()[static_cast<size_t>(i)].nome, *quantidadeDesenhos(item.quantidade)});
+    }
+    const PrecoItens preco = precoDesenhos(db, chave, moeda, modelo);
+    detalhe::reprecaLinha(db, chave, kDesenhosLinha, preco.total);
+    t.commit();
+    return preco;
+}
+
+void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    const QVariantList k{chave.numero, chave.versao, chave.linha};
+    db::exec(db,
+             QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                            "LINHA_PROPOSTA = ?"),
+             k);
+    db::exec(db,
+             QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                            "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
+             k + QVariantList{kDesenhosLinha});
+    t.commit();
+}
+
+} // namespace vortiga::escopo

@@ -1,0 +1,360 @@
+#include "scope/ProgramaTestes.h"
+
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+
+namespace vortiga::escopo {
+
+namespace {
+
+const QString kTestesEnsaios = QStringLiteral("TESTES E ENSAIOS");
+
+MetodoTeste m(const char* rotulo, const char* palavra, const char* caixa)
+{
+    return {QString::fromUtf8(rotulo), QString::fromUtf8(palavra), QString::fromUtf8(caixa)};
+}
+
+DescricaoTeste t(const char* rotulo, const char* nome, const char* sem, const char* com,
+                 TipoDetalhe detalhe = TipoDetalhe::Padrao, std::vector<MetodoTeste> metodos = {})
+{
+    return {QString::fromUtf8(rotulo), QString::fromUtf8(nome), QString::fromUtf8(sem), QString::fromUtf8(com), detalhe,
+            std::move(metodos)};
+}
+
+bool algum(const ItemPrograma& i, std::initializer_list<int> caixas)
+{
+    for (int c : caixas)
+        if (i.metodos[static_cast<size_t>(c)])
+            return true;
+    return false;
+}
+
+bool marcado(const ItemPrograma& i)
+{
+    return i.inspecao != Inspecao::Nenhuma;
+}
+
+} // namespace
+
+const std::array<DescricaoTeste, kNumTestes>& testes()
+{
+    using T = TipoDetalhe;
+    static const std::array<DescricaoTeste, kNumTestes> lista{
+        t("Certificado de Materiais", "CERTIFICADO MATERIAIS", "CheckBox1", "CheckBox2"),
+        t("Ensaio de Dureza", "ENSAIO DE DUREZA", "CheckBox3", "CheckBox4"),
+        t("Partículas Magnéticas", "PARTICULAS MAGNETICAS", "CheckBox5", "CheckBox6"),
+        t("Verif. Folgas Tolerâncias", "VERIF. FOLGAS TOLERANCIAS", "CheckBox7", "CheckBox8"),
+        // On load "AGUA" ticks "Água" whatever the class that followed it.
+        t("Hidrostático", "HIDROSTATICO", "CheckBox9", "CheckBox11", T::Hidrostatico,
+          {m("Água", "AGUA", "CheckBox25"), m("Querosene", "QUEROZENE", "CheckBox26")}),
+        t("Balanceamento", "BALANCEAMENTO", "CheckBox14", "CheckBox19"),
+        t("Performance", "PERFORMANCE", "CheckBox21", "CheckBox22", T::Tamanho),
+        t("Funcionamento", "FUNCIONAMENTO", "CheckBox23", "CheckBox24"),
+        t("NPSH", "NPSH", "CheckBox27", "CheckBox28", T::Tamanho),
+        t("Vibração", "VIBRACAO", "CheckBox29", "CheckBox42"),
+        t("Temperatura", "TEMPERATURA", "CheckBox47", "CheckBox48"),
+        t("Ruído", "RUIDO", "CheckBox10", "CheckBox38"),
+        t("Strip-Test", "STRIP-TEST", "CheckBox40", "CheckBox13", T::Palavras,
+          {m("Parcial", "PARCIAL", "CheckBox30"), m("Total", "TOTAL", "CheckBox31"),
+           m("Pto. Contrat.", "PTO.CONTRATUAL", "CheckBox32"), m("Preservação", "PRESERVACAO", "CheckBox33")}),
+        t("Pintura", "PINTURA", "CheckBox34", "CheckBox35", T::Palavras,
+          {m("Aderência", "ADERENCIA", "CheckBox36"), m("Visual", "VISUAL", "CheckBox41"),
+           m("Espessura", "ESPESSURA", "CheckBox37")}),
+        t("Inspeção Final", "INSPECAO FINAL", "CheckBox12", "CheckBox39", T::Palavras,
+          {m("Embalagem", "EMBALAGEM", "CheckBox49"), m("Embarque", "EMBARQUE", "CheckBox50"),
+           m("Dimensional", "DIMENSIONAL", "CheckBox51")}),
+        t("Ensaios Elétricos", "ENSAIOS ELETRICOS", "CheckBox15", "CheckBox43", T::Palavras,
+          {m("Rotina", "ROTINA", "CheckBox52"), m("Tipo", "TIPO", "CheckBox53")}),
+        t("Qualificação Proc. Solda", "QUALIFICACAO PROC. SOLDA", "CheckBox45", "CheckBox17"),
+        t("Data Book", "DATA BOOK", "CheckBox16", "CheckBox44", T::Palavras,
+          {m("Cert. Testes", "CERT.TESTES", "CheckBox54"), m("Man. Operação", "MAN.OPER.", "CheckBox55"),
+           m("Des. Certif.", "DES.CERTIFIC.", "CheckBox57")}),
+    };
+    return lista;
+}
+
+int indiceTeste(const QString& nome)
+{
+    for (int i = 0; i < kNumTestes; ++i)
+        if (testes()[static_cast<size_t>(i)].nome == nome)
+            return i;
+    return -1;
+}
+
+bool ProgramaTestes::vazio() const
+{
+    for (const ItemPrograma& i : itens)
+        if (marcado(i))
+            return false;
+    return true;
+}
+
+bool ProgramaTestes::operator==(const ProgramaTestes& o) const
+{
+    for (size_t i = 0; i < itens.size(); ++i)
+        if (itens[i].inspecao != o.itens[i].inspecao || itens[i].metodos != o.itens[i].metodos)
+            return false;
+    return true;
+}
+
+Mensagem mensagemRecusa(RecusaTestes motivo, const QString& modelo, const QString& classe)
+{
+    switch (motivo) {
+    case RecusaTestes::MetodoHidrostatico: return Mensagem("Método do Teste Hidrostático deve ser especificado.");
+    case RecusaTestes::MetodoStripTest: return Mensagem("Método do Teste Strip-Test deve ser especificado.");
+    case RecusaTestes::DetalheStripTest: return Mensagem("Detalhe do Teste Strip-Test deve ser especificado.");
+    case RecusaTestes::MetodoPintura: return Mensagem("Método do Teste Pintura deve ser especificado.");
+    case RecusaTestes::MetodoInspecaoFinal: return Mensagem("Método do Teste Inspeção Final deve ser especificado.");
+    case RecusaTestes::MetodoEnsaiosEletricos:
+        return Mensagem("Método do Teste Ensaios Elétricos deve ser especificado.");
+    case RecusaTestes::MetodoDataBook: return Mensagem("Método do Teste Data Book deve ser especificado.");
+    case RecusaTestes::ClasseHidrostatico:
+        return Mensagem("O Teste Hidrostático com Água exige a classe \"STD\" ou \"ESP\" da série %1, cuja classe é "
+                        "\"%2\": nada foi gravado.")
+            .arg(modelo)
+            .arg(classe);
+    }
+    return {};
+}
+
+std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p)
+{
+    const auto& i = p.itens;
+    using namespace teste;
+    if (marcado(i[Hidrostatico]) && !algum(i[Hidrostatico], {Agua, Querosene}))
+        return RecusaTestes::MetodoHidrostatico;
+    if (marcado(i[StripTest]) && !algum(i[StripTest], {Parcial, Total}))
+        return RecusaTestes::MetodoStripTest;
+    // The method boxes alone decide this one, the test ticked or not.
+    if (algum(i[StripTest], {Parcial, Total}) && !algum(i[StripTest], {PtoContratual, Preservacao}))
+        return RecusaTestes::DetalheStripTest;
+    if (marcado(i[Pintura]) && !algum(i[Pintura], {0, 1, 2}))
+        return RecusaTestes::MetodoPintura;
+    if (marcado(i[InspecaoFinal]) && !algum(i[InspecaoFinal], {0, 1, 2}))
+        return RecusaTestes::MetodoInspecaoFinal;
+    if (marcado(i[EnsaiosEletricos]) && !algum(i[EnsaiosEletricos], {0, 1}))
+        return RecusaTestes::MetodoEnsaiosEletricos;
+    if (marcado(i[DataBook]) && !algum(i[DataBook], {0, 1, 2}))
+        return RecusaTestes::MetodoDataBook;
+    return std::nullopt;
+}
+
+std::optional<int> diametroDescarga(const QString& flange)
+{
+    const qsizetype polegada = flange.indexOf(QLatin1Char('"'));
+    if (polegada >= 0)
+        return lerInteiro(Polegada_DN(flange.left(polegada).trimmed()));
+    const qsizetype mm = flange.indexOf(QLatin1Char('m'));
+    if (mm >= 0)
+        return lerInteiro(flange.left(mm));
+    return 0;
+}
+
+QString tamanhoTeste(int diametro)
+{
+    if (diametro > 500)
+        return QStringLiteral("500");
+    if (diametro > 299)
+        return QStringLiteral("400");
+    if (diametro > 124)
+        return QStringLiteral("250");
+    return QStringLiteral("100");
+}
+
+QString detalheTeste(int indice, const ItemPrograma& item, const QString& modelo, const QString& classe,
+                     const QString& flange)
+{
+    const DescricaoTeste& d = testes()[static_cast<size_t>(indice)];
+    switch (d.detalhe) {
+    case TipoDetalhe::Padrao: return kDetalhePadrao;
+    case TipoDetalhe::Hidrostatico:
+        if (item.metodos[teste::Agua]) {
+            const QString c = classe.trimmed();
+            if (c == QLatin1String("STD") || c == QLatin1String("ESP"))
+                return QStringLiteral("AGUA ") + c;
+            throw ProgramaRecusado(RecusaTestes::ClasseHidrostatico,
+                                   mensagemRecusa(RecusaTestes::ClasseHidrostatico, modelo, classe));
+        }
+        return QStringLiteral("QUEROZENE");
+    case TipoDetalhe::Tamanho: {
+        const std::optional<int> diametro = diametroDescarga(flange);
+        if (!diametro)
+            throw db::DataError::badValue(QStringLiteral("CONSTRUTIVOS"), QStringLiteral("FLANGE_DESCARGA_DN2"), flange,
+                                          modelo);
+        return tamanhoTeste(*diametro);
+    }
+    case TipoDetalhe::Palavras: {
+        QStringList palavras;
+        for (size_t k = 0; k < d.metodos.size(); ++k)
+            if (item.metodos[k])
+                palavras << d.metodos[k].palavra;
+        return palavras.join(kSeparadorMetodos);
+    }
+    }
+    return kDetalhePadrao;
+}
+
+ProgramaTestes programaDasLinhas(const std::vector<LinhaPcq>& linhas)
+{
+    ProgramaTestes p;
+    for (const LinhaPcq& l : linhas) {
+        const int i = indiceTeste(l.tipo);
+        if (i < 0)
+            continue;
+        ItemPrograma& item = p.itens[static_cast<size_t>(i)];
+        const QString letra = l.inspecao.trimmed();
+        if (letra == QLatin1String("S"))
+            item.inspecao = Inspecao::Sem;
+        else if (letra == QLatin1String("C"))
+            item.inspecao = Inspecao::Com;
+        const auto& metodos = testes()[static_cast<size_t>(i)].metodos;
+        for (size_t k = 0; k < metodos.size(); ++k)
+            if (l.detalhe.contains(metodos[k].palavra))
+                item.metodos[k] = true;
+    }
+    // Ticked boxes of an exclusive pair: the later one wins, as a click on it would untick the first.
+    for (auto [teste, a, b] : {std::tuple{teste::Hidrostatico, teste::Agua, teste::Querosene},
+                               std::tuple{teste::StripTest, teste::Parcial, teste::Total}}) {
+        auto& met = p.itens[static_cast<size_t>(teste)].metodos;
+        if (met[static_cast<size_t>(a)] && met[static_cast<size_t>(b)])
+            met[static_cast<size_t>(a)] = false;
+    }
+    return p;
+}
+
+std::vector<LinhaPcq> linhasDoPrograma(const ProgramaTestes& p, const QString& modelo, const QString& classe,
+                                       const QString& flange)
+{
+    std::vector<LinhaPcq> linhas;
+    for (int i = 0; i < kNumTestes; ++i) {
+        const ItemPrograma& item = p.itens[static_cast<size_t>(i)];
+        if (!marcado(item))
+            continue;
+        linhas.push_back({testes()[static_cast<size_t>(i)].nome,
+                          item.inspecao == Inspecao::Com ? QStringLiteral("C") : QStringLiteral("S"),
+                          detalheTeste(i, item, modelo, classe, flange)});
+    }
+    return linhas;
+}
+
+namespace detalhe {
+
+void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+{
+    const auto motivo = propostas::recusaAlteracao(db, autor, chave.numero, chave.versao);
+    if (!motivo || *motivo == propostas::MotivoRecusa::Status)
+        return;
+    switch (*motivo) {
+    case propostas::MotivoRecusa::PropostaInexistente:
+        throw db::DbError(Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(chave.numero).arg(chave.versao));
+    case propostas::MotivoRecusa::SemAcesso:
+        throw db::DbError(Mensagem("O seu cargo não permite ver a proposta %1 revisão %2.").arg(chave.numero).arg(chave.versao));
+    default:
+        throw db::DbError(
+            Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário.").arg(chave.numero).arg(chave.versao));
+    }
+}
+
+void exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    if (db::scalar(db,
+                   QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                  "AND LINHA_PROPOSTA = ?"),
+                   {chave.numero, chave.versao, chave.linha})
+            .toInt() == 0)
+        throw db::DbError(Mensagem("O item %3 da proposta %1 revisão %2 não foi encontrado: nada foi gravado.")
+                              .arg(chave.numero)
+                              .arg(chave.versao)
+                              .arg(chave.linha));
+}
+
+void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tipo, Decimal preco)
+{
+    db::exec(db,
+             QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
+                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
+             {preco.paraDouble(), chave.numero, chave.versao, chave.linha, tipo});
+}
+
+} // namespace detalhe
+
+ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+{
+    detalhe::exigeLeitura(db, autor, chave);
+    std::vector<LinhaPcq> linhas;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE "
+                                          "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_TESTE"),
+                           {chave.numero, chave.versao, chave.linha});
+    while (q.next())
+        linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return programaDasLinhas(linhas);
+}
+
+namespace {
+
+// What the details of the programme need of the series: its class (only with "Água") and the
+// discharge flange of its size (only for the tests whose detail is the test size).
+struct DadosSerie {
+    QString classe, flange;
+};
+
+DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const SerieLinha& serie)
+{
+    DadosSerie d;
+    if (marcado(p.itens[teste::Hidrostatico]) && p.itens[teste::Hidrostatico].metodos[teste::Agua]) {
+        db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
+        d.classe = db::scalar(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {serie.modelo})
+                       .toString();
+    }
+    if (marcado(p.itens[teste::Performance]) || marcado(p.itens[teste::Npsh]))
+        d.flange = db::scalar(db,
+                              QStringLiteral("SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                              {serie.modelo, serie.tamanho})
+                       .toString();
+    return d;
+}
+
+} // namespace
+
+PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                               const SerieLinha& serie, const QString& moeda, const ProgramaTestes& programa)
+{
+    if (const auto recusa = verificaMetodos(programa))
+        throw ProgramaRecusado(*recusa, mensagemRecusa(*recusa));
+    // Every detail is made, and refused when it cannot be, before anything is written.
+    const DadosSerie dados = dadosSerie(db, programa, serie);
+    const std::vector<LinhaPcq> linhas = linhasDoPrograma(programa, serie.modelo, dados.classe, dados.flange);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    detalhe::exigeLinha(db, chave);
+    const QVariantList k{chave.numero, chave.versao, chave.linha};
+    db::exec(db,
+             QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+             k);
+    for (const LinhaPcq& l : linhas)
+        db::exec(db,
+                 QStringLiteral("INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, "
+                                "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
+                 k + QVariantList{l.tipo, l.inspecao, l.detalhe});
+    const PrecoItens preco = precoTestes(db, chave, moeda);
+    detalhe::reprecaLinha(db, chave, kTestesEnsaios, preco.total);
+    t.commit();
+    return preco;
+}
+
+void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                          const QString& moeda)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    db::exec(db,
+             QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+             {chave.numero, chave.versao, chave.linha});
+    detalhe::reprecaLinha(db, chave, kTestesEnsaios, precoTestes(db, chave, moeda).total);
+    t.commit();
+}
+
+} // namespace vortiga::escopo
