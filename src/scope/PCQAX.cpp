@@ -57,8 +57,8 @@ void avisaSemPreco(QWidget* form, const PrecoItens& p)
 {
     if (p.semPreco.isEmpty())
         return;
-    ui::avisa(form, Mensagem("Gravado. Itens sem preço no catálogo, somados como 0:\n%1")
-                        .arg(p.semPreco.join(QLatin1Char('\n'))));
+    ui::avisa(form, Mensagem("Gravado. Itens sem preço no catálogo, somados como 0: %1.")
+                        .arg(p.semPreco.join(QStringLiteral(", "))));
 }
 
 TfPCQAX::TfPCQAX(QWidget* pai) : QWidget(pai, Qt::Window)
@@ -85,8 +85,8 @@ TfPCQAX::TfPCQAX(QWidget* pai) : QWidget(pai, Qt::Window)
 
     for (int i = 0; i < kNumTestes; ++i)
         exclusivos(caixaSem_[static_cast<size_t>(i)], caixaCom_[static_cast<size_t>(i)]);
-    exclusivos(caixaMetodo_[teste::Hidrostatico][teste::Agua], caixaMetodo_[teste::Hidrostatico][teste::Querosene]);
-    exclusivos(caixaMetodo_[teste::StripTest][teste::Parcial], caixaMetodo_[teste::StripTest][teste::Total]);
+    exclusivos(caixaMetodo_[posicao::Hidrostatico][posicao::Agua], caixaMetodo_[posicao::Hidrostatico][posicao::Querosene]);
+    exclusivos(caixaMetodo_[posicao::StripTest][posicao::Parcial], caixaMetodo_[posicao::StripTest][posicao::Total]);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
@@ -153,11 +153,12 @@ QWidget* TfPCQAX::painel(int primeiro, int ultimo, const char* nome)
                 metodos->addWidget(c);
             }
             metodos->addStretch(1);
-            g->addLayout(metodos, linha, 0, 1, 3);
+            g->addLayout(metodos, linha, 0, 1, 4);
             ++linha;
         }
     }
-    g->setColumnStretch(0, 1);
+    g->setColumnStretch(3, 1);
+    g->setColumnMinimumWidth(0, 260);
     g->setColumnMinimumWidth(1, 90);
     g->setColumnMinimumWidth(2, 90);
     g->setRowStretch(linha, 1);

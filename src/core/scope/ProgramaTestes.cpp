@@ -121,7 +121,7 @@ Mensagem mensagemRecusa(RecusaTestes motivo, const QString& modelo, const QStrin
 std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p)
 {
     const auto& i = p.itens;
-    using namespace teste;
+    using namespace posicao;
     if (marcado(i[Hidrostatico]) && !algum(i[Hidrostatico], {Agua, Querosene}))
         return RecusaTestes::MetodoHidrostatico;
     if (marcado(i[StripTest]) && !algum(i[StripTest], {Parcial, Total}))
@@ -169,7 +169,7 @@ QString detalheTeste(int indice, const ItemPrograma& item, const QString& modelo
     switch (d.detalhe) {
     case TipoDetalhe::Padrao: return kDetalhePadrao;
     case TipoDetalhe::Hidrostatico:
-        if (item.metodos[teste::Agua]) {
+        if (item.metodos[posicao::Agua]) {
             const QString c = classe.trimmed();
             if (c == QLatin1String("STD") || c == QLatin1String("ESP"))
                 return QStringLiteral("AGUA ") + c;
@@ -214,9 +214,9 @@ ProgramaTestes programaDasLinhas(const std::vector<LinhaPcq>& linhas)
                 item.metodos[k] = true;
     }
     // Ticked boxes of an exclusive pair: the later one wins, as a click on it would untick the first.
-    for (auto [teste, a, b] : {std::tuple{teste::Hidrostatico, teste::Agua, teste::Querosene},
-                               std::tuple{teste::StripTest, teste::Parcial, teste::Total}}) {
-        auto& met = p.itens[static_cast<size_t>(teste)].metodos;
+    for (auto [indice, a, b] : {std::tuple{posicao::Hidrostatico, posicao::Agua, posicao::Querosene},
+                               std::tuple{posicao::StripTest, posicao::Parcial, posicao::Total}}) {
+        auto& met = p.itens[static_cast<size_t>(indice)].metodos;
         if (met[static_cast<size_t>(a)] && met[static_cast<size_t>(b)])
             met[static_cast<size_t>(a)] = false;
     }
@@ -303,12 +303,12 @@ struct DadosSerie {
 DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const SerieLinha& serie)
 {
     DadosSerie d;
-    if (marcado(p.itens[teste::Hidrostatico]) && p.itens[teste::Hidrostatico].metodos[teste::Agua]) {
+    if (marcado(p.itens[posicao::Hidrostatico]) && p.itens[posicao::Hidrostatico].metodos[posicao::Agua]) {
         db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
         d.classe = db::scalar(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {serie.modelo})
                        .toString();
     }
-    if (marcado(p.itens[teste::Performance]) || marcado(p.itens[teste::Npsh]))
+    if (marcado(p.itens[posicao::Performance]) || marcado(p.itens[posicao::Npsh]))
         d.flange = db::scalar(db,
                               QStringLiteral("SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
                               {serie.modelo, serie.tamanho})

@@ -58,13 +58,13 @@ const std::array<DescricaoTeste, kNumTestes>& testes();
 int indiceTeste(const QString& nome);
 
 // Indices of the tests whose checks and details the rules name.
-namespace teste {
+namespace posicao {
 constexpr int Hidrostatico = 4, Performance = 6, Npsh = 8, StripTest = 12, Pintura = 13, InspecaoFinal = 14,
               EnsaiosEletricos = 15, DataBook = 17;
 // Method boxes of the hydrostatic test and of the Strip-Test.
 constexpr int Agua = 0, Querosene = 1;
 constexpr int Parcial = 0, Total = 1, PtoContratual = 2, Preservacao = 3;
-} // namespace teste
+} // namespace posicao
 
 struct ItemPrograma {
     Inspecao inspecao = Inspecao::Nenhuma;
