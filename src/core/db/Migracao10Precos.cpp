@@ -166,13 +166,14 @@ void cargaPropostas(const QSqlDatabase& db)
 
 } // namespace
 
-void escopoPrecos(QSqlDatabase& db, const OpcoesCarga&)
+void escopoPrecos(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     if (criaTabela(db, QStringLiteral("ESTADO"),
-                   QStringLiteral("CREATE TABLE ESTADO (UF VARCHAR(2) NOT NULL PRIMARY KEY, FATOR_ICMS DOUBLE PRECISION)"))) {
+                   QStringLiteral("CREATE TABLE ESTADO (UF VARCHAR(2) NOT NULL PRIMARY KEY, FATOR_ICMS DOUBLE PRECISION)")))
         cargaEstados(db);
+    // The demo proposals go into a new database only, never into one in use.
+    if (opcoes.bancoNovo)
         cargaPropostas(db);
-    }
 }
 
 } // namespace vortiga::db
