@@ -267,12 +267,13 @@ TEST_P(AcessoriosBanco, InsercaoRecusadaNaoGravaNada)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
+    const int demo = contaLinhas(d); // the rows of the demo proposals
     Reg_Aces r;
     r.ACESSORIO_PARA_BOMBA = "BASE";
     Insere_Reg_Aces(d, r, kChave);
     // The same kind again: the key exists.
     EXPECT_THROW(Insere_Reg_Aces(d, r, kChave), db::DbError);
-    EXPECT_EQ(contaLinhas(d), 1);
+    EXPECT_EQ(contaLinhas(d), demo + 1);
     // Numbers that are not numbers.
     struct Caso {
         const char *quantidade, *desconto, *fator;
@@ -290,12 +291,12 @@ TEST_P(AcessoriosBanco, InsercaoRecusadaNaoGravaNada)
             EXPECT_TRUE(e.message().contains(QStringLiteral("não é um número"))) << e.what();
         }
     }
-    EXPECT_EQ(contaLinhas(d), 1);
+    EXPECT_EQ(contaLinhas(d), demo + 1);
     // Another line, version or family letter is another key.
     Insere_Reg_Aces(d, r, {kChave.numero, kChave.versao, 2, kChave.tipoDatasheet});
     Insere_Reg_Aces(d, r, {kChave.numero, "1", 1, kChave.tipoDatasheet});
     Insere_Reg_Aces(d, r, {kChave.numero, kChave.versao, 1, "V"});
-    EXPECT_EQ(contaLinhas(d), 4);
+    EXPECT_EQ(contaLinhas(d), demo + 4);
 }
 
 TEST_P(AcessoriosBanco, CatalogoDeDemonstracao)

@@ -685,7 +685,7 @@ TEST_P(DadosCatalogo, InfinitoENaNDigitadosComoQuantidadeSaoRecusados)
         ASSERT_TRUE(f);
         EXPECT_TRUE(f->mensagem().contains("não é um número")) << f->mensagem().toStdString();
     }
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA"), 0);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "ACESSORIO_LIN_PROPOSTA"), 0);
     nadaGravado(d, 0);
 
     // Texts longer than the accessory row's columns.
@@ -695,7 +695,7 @@ TEST_P(DadosCatalogo, InfinitoENaNDigitadosComoQuantidadeSaoRecusados)
     r.ACESSORIO_PARA_BOMBA = QStringLiteral("BASE");
     r.CA7 = QString(81, 'x');
     EXPECT_THROW(Insere_Reg_Aces(d, r, chave), db::DbError);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA"), 0);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "ACESSORIO_LIN_PROPOSTA"), 0);
 }
 
 TEST_P(DadosCatalogo, PrecoDanificadoDoCatalogoDeAcessoriosERecusado)

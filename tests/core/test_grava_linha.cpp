@@ -646,7 +646,7 @@ TEST_P(GravaLinha, OutraFamiliaSoGravaALinha)
     LinhaSelecao l = linhaHorizontal(QStringLiteral("1"));
     l.tipoDatasheet = QStringLiteral("F");
     ASSERT_FALSE(propostas::gravaLinhaSelecao(d, l));
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), 1);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 1);
     for (const char* tabela : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA"})
         EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
 }
@@ -723,7 +723,7 @@ TEST_P(GravaLinha, EntradaRuimDizOQueEstaErradoENadaMuda)
         ASSERT_TRUE(f);
         EXPECT_EQ(f->mensagem(), v->mensagem());
         EXPECT_TRUE(f->detalhe.isEmpty());
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), 1);
+        EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 1);
         EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL"), 0);
         const Totais t = totais(d);
         EXPECT_DOUBLE_EQ(t.bombas, antes.bombas);
@@ -777,7 +777,7 @@ TEST_P(GravaLinha, AlteracaoRecusadaPeloCargoStatusOuDonoNaoMudaNada)
         if (!c.motivo)
             continue;
         const Totais antes = totais(d);
-        const int linhas = conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA");
+        const int linhas = teste::contaForaDaDemo(d, "LINHA_PROPOSTA");
 
         // The line save: refused before anything is written, the unit standard of the header included.
         LinhaSelecao l = linhaHorizontal();
@@ -791,7 +791,7 @@ TEST_P(GravaLinha, AlteracaoRecusadaPeloCargoStatusOuDonoNaoMudaNada)
         ASSERT_TRUE(f);
         EXPECT_EQ(f->mensagem(), v->mensagem());
         EXPECT_TRUE(f->mensagem().contains(c.numero)) << f->mensagem().toStdString();
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), linhas);
+        EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), linhas);
         EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL"), 0);
         EXPECT_EQ(totais(d).padrao, antes.padrao);
         EXPECT_DOUBLE_EQ(totais(d).bombas, antes.bombas);
@@ -823,7 +823,7 @@ TEST_P(GravaLinha, PropostaEmitidaEntreAVerificacaoEAGravacaoERecusada)
     EXPECT_EQ(f->mensagem(), QStringLiteral("A proposta %1 revisão %2 não está mais registrada (status \"EM\") e não pode "
                                             "ser alterada: nada foi gravado.")
                                  .arg(kNum, kVer));
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 0);
     EXPECT_EQ(totais(d).padrao, "ANTIGO");
 }
 
@@ -868,7 +868,7 @@ TEST_P(GravaLinha, FalhaNoMeioDaGravacaoNaoDeixaNada)
         EXPECT_TRUE(f->mensagem().contains(QLatin1String(falha.tabela))) << f->mensagem().toStdString();
         EXPECT_FALSE(f->detalhe.isEmpty());
 
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA"), 1);
+        EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 1);
         for (const char* tabela : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA"}) {
             if (db::tableExists(d, QLatin1String(tabela))) {
                 EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;

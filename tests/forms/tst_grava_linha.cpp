@@ -90,6 +90,13 @@ int conta(const QString& sql, const QVariantList& valores = {})
     return db::scalar(db::database(), sql, valores).toInt();
 }
 
+// Lines of the new database less those of its demo proposals.
+int linhasDemo = 0;
+int novasLinhas()
+{
+    return conta("SELECT COUNT(*) FROM LINHA_PROPOSTA") - linhasDemo;
+}
+
 std::optional<QSqlRecord> linhaDe(const QString& tabela, int item, const QString& numero = kNum,
                                   const QString& versao = kVer)
 {
@@ -193,6 +200,7 @@ private slots:
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
+        linhasDemo = conta("SELECT COUNT(*) FROM LINHA_PROPOSTA");
         sessao() = Sessao{};
         sessao().Usuario_Logado = "Vortiga";
         sessao().Ultimo_Login = "Vortiga";
@@ -302,7 +310,7 @@ private slots:
         equip()->btnGravarClick(nullptr);
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
-        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 2);
+        QCOMPARE(novasLinhas(), 2);
     }
 
     void gravarESelecAcessoriosVoltaAoProximoItem()
@@ -341,7 +349,7 @@ private slots:
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QVERIFY2(mensagens[0].second.contains("Os dados não foram Gravados"), qPrintable(mensagens[0].second));
         QVERIFY2(mensagens[0].second.contains("HORIZONTAL"), qPrintable(mensagens[0].second));
-        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+        QCOMPARE(novasLinhas(), 0);
         QCOMPARE(totalBombas(), 0.0);
         QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
                  QString("SI"));
@@ -369,7 +377,7 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QCOMPARE(mensagens[0].second, QString("O Líquido tem no máximo 60 caracteres."));
-        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+        QCOMPARE(novasLinhas(), 0);
         QVERIFY(equip()->isVisible());
 
         // An item that already has a line.
@@ -382,7 +390,7 @@ private slots:
         botao(equip(), "btnGravar")->click();
         QCOMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens[0].second.contains("já está gravado"), qPrintable(mensagens[0].second));
-        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 1);
+        QCOMPARE(novasLinhas(), 1);
         QCOMPARE(conta("SELECT COUNT(*) FROM HORIZONTAL"), 0);
     }
 
@@ -489,7 +497,7 @@ private slots:
         QCOMPARE(construcoesVistas, 1);
         QCOMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens[0].second.contains("VERTICAIS"), qPrintable(mensagens[0].second));
-        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA"), 0);
+        QCOMPARE(novasLinhas(), 0);
         QCOMPARE(totalBombas(), 0.0);
         QVERIFY(equip()->isVisible());
     }

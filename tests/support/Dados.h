@@ -40,4 +40,13 @@ inline int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& 
     return db::scalar(d, sql, valores).toInt();
 }
 
+// The rows of a proposal table (keyed by NUM_PROPOSTA) outside the demo proposals of a new
+// database that are priced in dollars and in "FPK".
+inline int contaForaDaDemo(const QSqlDatabase& d, const QString& tabela)
+{
+    return conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA NOT IN (SELECT NUM_PROPOSTA FROM PROPOSTA "
+                                   "WHERE MOEDA IN ('US$', 'FPK'))")
+                        .arg(tabela));
+}
+
 } // namespace vortiga::teste

@@ -143,10 +143,12 @@ static DbError maisNova(int atual, int conhecida)
                        .arg(conhecida));
 }
 
-void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoes)
+void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
 {
     const int conhecida = versaoConhecida();
     int atual = versaoAtual(db);
+    OpcoesCarga opcoes = opcoesDadas;
+    opcoes.bancoNovo = atual == 0;
     if (atual > conhecida)
         throw maisNova(atual, conhecida);
     // One step per transaction. Clients opening the same new or older database together take the

@@ -10,6 +10,9 @@ struct OpcoesCarga {
     QString pastaDados;                               // rich-text folders are created inside it
     QString usuario = QStringLiteral("Vortiga");      // the built-in login
     QString senha = QStringLiteral("Pz7Hv2c");
+    // Set by atualizaBanco while it creates a database from nothing (not while it upgrades one):
+    // steps seed demo rows into tables of earlier versions only then.
+    bool bancoNovo = false;
 };
 
 // Highest schema version this program knows.

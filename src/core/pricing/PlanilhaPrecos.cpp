@@ -1,0 +1,752 @@
+#include "pricing/PlanilhaPrecos.h"
+
+#include "db/Sql.h"
+#include "proposals/Acesso.h"
+#include "proposals/Linhas.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vortiga::precos {
+
+namespace {
+
+const QString kAcessorios = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kPecas = QStringLiteral("SOBRESSALENTES");
+const QString kLinhas = QStringLiteral("LINHA_PROPOSTA");
+const QString kProposta = QStringLiteral("PROPOSTA");
+
+// Widest descriptions the tables keep.
+constexpr int kDescricaoAcessorio = 255;
+constexpr int kDescricaoPeca = 60;
+
+Decimal deInteiro(qint64 v)
+{
+    return Decimal::deMicros(v * Decimal::kEscala);
+}
+
+QString traduz(const Tradutor& tr, const QString& t)
+{
+    return tr ? tr(t) : t;
+}
+
+QString traduz(const Tradutor& tr, const Mensagem& m)
+{
+    return tr ? m.texto(tr) : m.texto();
+}
+
+bool antesPorBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+// A stored money, factor or fraction column: 0 when empty; DataError when damaged.
+Decimal decimalGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const std::optional<double> d = db::finiteNumber(v, tabela, coluna, linha);
+    if (!d)
+        return Decimal();
+    const std::optional<Decimal> r = Decimal::deDouble(*d);
+    if (!r)
+        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
+    return *r;
+}
+
+// A stored whole number from 0: 0 when empty; DataError when damaged or not whole.
+qint64 inteiroGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const double d = db::finiteNumber(v, tabela, coluna, linha).value_or(0.0);
+    if (d < 0 || d > double(std::numeric_limits<int>::max()) || d != std::trunc(d))
+        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
+    return qint64(d);
+}
+
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? QString::number(d, 'g', 12) : v.toString();
+}
+
+// "0,0###" and the like: at least `minimo` places, at most `maximo`, decimal comma, no thousands.
+QString comCasas(Decimal v, int minimo, int maximo)
+{
+    QString t = v.textoLocal(maximo, QLatin1Char(','));
+    const int virgula = t.indexOf(QLatin1Char(','));
+    while (t.size() - virgula - 1 > minimo && t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+QString rotuloEncargo(int encargo)
+{
+    static const char* const rotulos[kEncargos] = {"Embalagem", "Frete", "Encargos Financeiros", "Outros", "Comissão"};
+    return encargo >= 0 && encargo < kEncargos ? QString::fromUtf8(rotulos[encargo]) : QString();
+}
+
+const Percentuais& percentuaisPadrao()
+{
+    static const Percentuais p{*Decimal::deTexto(QStringLiteral("0.01")), *Decimal::deTexto(QStringLiteral("0.02")),
+                               *Decimal::deTexto(QStringLiteral("0.025")), Decimal(), Decimal()};
+    return p;
+}
+
+Decimal ItemPreco::valorComDesconto() const
+{
+    const Decimal cd = preco * fator;
+    return cd - desconto * cd;
+}
+
+Decimal ItemPreco::total() const
+{
+    return deInteiro(quantidade) * valorComDesconto();
+}
+
+QString FolhaPrecos::nome() const
+{
+    return QStringLiteral("Item %1").arg(linha);
+}
+
+Mensagem FolhaPrecos::rotuloTotal() const
+{
+    QString modelo = QStringLiteral("Total do Item %1");
+    if (alternativa())
+        modelo += QStringLiteral(" (Alternativa do item %2)");
+    const bool comVinculo = sobressalentes() && !linhaVinculo.trimmed().isEmpty();
+    if (comVinculo)
+        modelo += alternativa() ? QStringLiteral(" - Sobressalentes do item %3") : QStringLiteral(" - Sobressalentes do item %2");
+    Mensagem m(modelo);
+    m.arg(linha);
+    if (alternativa())
+        m.arg(linhaRefAltern);
+    if (comVinculo)
+        m.arg(linhaVinculo.trimmed());
+    return m;
+}
+
+int FolhaPrecos::supervisao() const
+{
+    for (size_t i = 0; i < itens.size(); ++i)
+        if (!itens[i].chave.isEmpty() && itens[i].chave == QLatin1String("SUPMONTAGEM"))
+            return int(i);
+    return -1;
+}
+
+int FolhaPrecos::bombas() const
+{
+    for (const ItemPreco& i : itens)
+        if (i.chave == QLatin1String("BOMBA"))
+            return int(i.quantidade);
+    return qtdBombas;
+}
+
+int PlanilhaPrecos::folhaDosPercentuais() const
+{
+    for (size_t i = 0; i < folhas.size(); ++i)
+        if (!folhas[i].vazia())
+            return int(i);
+    return -1;
+}
+
+TotaisFolha PlanilhaPrecos::totais(int folha) const
+{
+    TotaisFolha t;
+    if (folha < 0 || folha >= int(folhas.size()) || folhas[folha].vazia())
+        return t;
+    const FolhaPrecos& f = folhas[folha];
+    for (const ItemPreco& i : f.itens)
+        t.subTotal += i.total();
+    const int sup = f.supervisao();
+    const Decimal semSupervisao = sup >= 0 ? t.subTotal - f.itens[sup].total() : t.subTotal;
+    Decimal soma = t.subTotal;
+    for (int k = 0; k < kEncargos; ++k) {
+        const Decimal base = k <= int(Encargo::EncargosFinanceiros) ? semSupervisao : t.subTotal;
+        t.encargos[k] = base * percentuais[k];
+        soma += t.encargos[k];
+    }
+    t.total = soma.trunca(0) + f.arredondamento;
+    const int q = f.bombas();
+    t.precoUnitario = q >= 1 ? ((soma + f.arredondamento) / deInteiro(q)).trunca(0) : soma.trunca(0);
+    return t;
+}
+
+Decimal PlanilhaPrecos::totalBasico() const
+{
+    Decimal s;
+    for (size_t i = 0; i < folhas.size(); ++i)
+        if (!folhas[i].alternativa())
+            s += totais(int(i)).total;
+    return s;
+}
+
+Decimal PlanilhaPrecos::totalAlternativo() const
+{
+    Decimal s;
+    for (size_t i = 0; i < folhas.size(); ++i)
+        if (folhas[i].alternativa())
+            s += totais(int(i)).total;
+    return s;
+}
+
+bool PlanilhaPrecos::temAlternativa() const
+{
+    return std::any_of(folhas.begin(), folhas.end(), [](const FolhaPrecos& f) { return f.alternativa(); });
+}
+
+int PlanilhaPrecos::folhaDaLinha(int linha) const
+{
+    for (size_t i = 0; i < folhas.size(); ++i)
+        if (folhas[i].linha == linha)
+            return int(i);
+    return -1;
+}
+
+int PlanilhaPrecos::maiorLinha() const
+{
+    int m = 0;
+    for (const FolhaPrecos& f : folhas)
+        m = std::max(m, f.linha);
+    return m;
+}
+
+std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return Decimal();
+    bool porCento = false;
+    if (tipo == TipoNumero::Fracao && t.endsWith(QLatin1Char('%'))) {
+        porCento = true;
+        t.chop(1);
+    }
+    std::optional<Decimal> d = Decimal::deTexto(t);
+    if (!d)
+        return std::nullopt;
+    if (porCento)
+        d = *d / Decimal(100);
+    if (tipo == TipoNumero::Quantidade && (d->micros() < 0 || d->trunca(0) != *d || *d > Decimal(std::numeric_limits<int>::max())))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto)
+{
+    const std::optional<Decimal> f = leNumero(fator, TipoNumero::Fator);
+    if (!f)
+        return Mensagem("O fator deve ser um número: \"%1\".").arg(fator);
+    const std::optional<Decimal> d = leNumero(desconto, TipoNumero::Fracao);
+    if (!d)
+        return Mensagem("O desconto deve ser um número: \"%1\".").arg(desconto);
+    for (FolhaPrecos& folha : p.folhas)
+        for (ItemPreco& i : folha.itens)
+            if (!i.fator.ehZero()) {
+                i.fator = *f;
+                i.desconto = *d;
+            }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid.
+
+QString formataQuantidade(qint64 v)
+{
+    return v == 0 ? QString() : QString::number(v);
+}
+
+QString formataFator(Decimal v)
+{
+    return v.ehZero() ? QString() : comCasas(v, 1, 4);
+}
+
+QString formataPercentual(Decimal v)
+{
+    return v.ehZero() ? QString() : comCasas(v * Decimal(100), 1, 2) + QLatin1Char('%');
+}
+
+QString formataValor(Decimal v)
+{
+    if (v.arredonda(2).ehZero())
+        return QString();
+    const QString t = v.textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
+QStringList titulosFolha()
+{
+    return {QStringLiteral("Qtde."), QStringLiteral("Descrição"), QStringLiteral("Vl. Unitário"), QStringLiteral("Fator"),
+            QStringLiteral("% Desc."), QStringLiteral("Vl. c/ Desc."), QStringLiteral("Vl. Total")};
+}
+
+QStringList titulosResumo()
+{
+    return {QStringLiteral("Descrição"), QStringLiteral("Valor Total")};
+}
+
+const std::vector<int>& largurasFolha()
+{
+    static const std::vector<int> l{1792, 7936, 3840, 2560, 2560, 3840, 3840};
+    return l;
+}
+
+const std::vector<int>& largurasResumo()
+{
+    static const std::vector<int> l{15360, 5120};
+    return l;
+}
+
+std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tradutor& tr)
+{
+    std::vector<LinhaGrade> g;
+    if (folha < 0 || folha >= int(p.folhas.size()) || p.folhas[folha].vazia())
+        return g;
+    const FolhaPrecos& f = p.folhas[folha];
+    const TotaisFolha t = p.totais(folha);
+    const bool percentuaisAqui = folha == p.folhaDosPercentuais();
+    auto linha = [] { return LinhaGrade(kColunasFolha); };
+    auto num = [](QString texto, Estilo e = Estilo::Normal, bool editavel = false) {
+        return Celula{std::move(texto), e, true, editavel};
+    };
+    for (const ItemPreco& i : f.itens) {
+        LinhaGrade l = linha();
+        l[0] = num(formataQuantidade(i.quantidade), Estilo::Normal, true);
+        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
+        l[2] = num(formataValor(i.preco), Estilo::Normal, true);
+        l[3] = num(formataFator(i.fator), Estilo::Normal, true);
+        l[4] = num(formataPercentual(i.desconto), Estilo::Normal, true);
+        l[5] = num(formataValor(i.valorComDesconto()));
+        l[6] = num(formataValor(i.total()));
+        g.push_back(std::move(l));
+    }
+    LinhaGrade sub = linha();
+    sub[1] = Celula{traduz(tr, QStringLiteral("Sub-Total")), Estilo::Negrito};
+    sub[6] = num(formataValor(t.subTotal), Estilo::Negrito);
+    g.push_back(std::move(sub));
+    for (int k = 0; k < kEncargos; ++k) {
+        LinhaGrade l = linha();
+        l[1] = Celula{traduz(tr, rotuloEncargo(k))};
+        l[2] = num(formataPercentual(p.percentuais[k]), Estilo::Normal, percentuaisAqui);
+        l[6] = num(formataValor(t.encargos[k]));
+        g.push_back(std::move(l));
+    }
+    LinhaGrade arr = linha();
+    arr[1] = Celula{traduz(tr, QStringLiteral("Valor para Arredondamento")), Estilo::Italico};
+    arr[6] = num(formataValor(f.arredondamento), Estilo::Italico, true);
+    g.push_back(std::move(arr));
+    LinhaGrade tot = linha();
+    tot[1] = Celula{traduz(tr, f.rotuloTotal()), Estilo::Total};
+    tot[5] = num(formataValor(t.precoUnitario), Estilo::Total);
+    tot[6] = num(formataValor(t.total), Estilo::Total);
+    g.push_back(std::move(tot));
+    return g;
+}
+
+std::vector<LinhaGrade> gradeResumo(const PlanilhaPrecos& p, const Tradutor& tr)
+{
+    std::vector<LinhaGrade> g;
+    for (size_t i = 0; i < p.folhas.size(); ++i) {
+        const FolhaPrecos& f = p.folhas[i];
+        LinhaGrade l(kColunasResumo);
+        // An empty sheet has no total row: the summary names the sheet.
+        l[0] = Celula{f.vazia() ? traduz(tr, Mensagem("Item %1").arg(f.linha)) : traduz(tr, f.rotuloTotal())};
+        l[1] = Celula{f.vazia() ? QString() : formataValor(p.totais(int(i)).total), Estilo::Normal, true};
+        g.push_back(std::move(l));
+    }
+    LinhaGrade basica(kColunasResumo);
+    basica[0] = Celula{traduz(tr, QStringLiteral("Total da Proposta")), Estilo::Total};
+    basica[1] = Celula{formataValor(p.totalBasico()), Estilo::Total, true};
+    g.push_back(std::move(basica));
+    if (p.temAlternativa()) {
+        LinhaGrade alt(kColunasResumo);
+        alt[0] = Celula{traduz(tr, QStringLiteral("Total da Proposta Alternativa")), Estilo::Total};
+        alt[1] = Celula{formataValor(p.totalAlternativo()), Estilo::Total, true};
+        g.push_back(std::move(alt));
+    }
+    return g;
+}
+
+namespace {
+
+// What an item-sheet cell holds.
+enum class Campo { Nenhum, Quantidade, Descricao, Preco, Fator, Desconto, Percentual, Arredondamento };
+struct Posicao {
+    Campo campo = Campo::Nenhum;
+    int indice = -1; // item or charge
+};
+
+Posicao posicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
+{
+    if (folha < 0 || folha >= int(p.folhas.size()) || p.folhas[folha].vazia())
+        return {};
+    const int u = int(p.folhas[folha].itens.size());
+    if (linha >= 0 && linha < u) {
+        static const Campo porColuna[] = {Campo::Quantidade, Campo::Descricao, Campo::Preco, Campo::Fator, Campo::Desconto};
+        if (coluna >= 0 && coluna < 5)
+            return {porColuna[coluna], linha};
+        return {};
+    }
+    if (linha > u && linha <= u + kEncargos && coluna == 2 && folha == p.folhaDosPercentuais())
+        return {Campo::Percentual, linha - u - 1};
+    if (linha == u + 6 && coluna == 6)
+        return {Campo::Arredondamento, 0};
+    return {};
+}
+
+QString textoDecimal(Decimal d)
+{
+    return d.textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
+{
+    const Posicao pos = posicao(p, folha, linha, coluna);
+    if (pos.campo == Campo::Nenhum)
+        return {};
+    const FolhaPrecos& f = p.folhas[folha];
+    switch (pos.campo) {
+    case Campo::Quantidade: return QString::number(f.itens[pos.indice].quantidade);
+    case Campo::Descricao: return f.itens[pos.indice].descricao;
+    case Campo::Preco: return textoDecimal(f.itens[pos.indice].preco);
+    case Campo::Fator: return textoDecimal(f.itens[pos.indice].fator);
+    case Campo::Desconto: return textoDecimal(f.itens[pos.indice].desconto);
+    case Campo::Percentual: return textoDecimal(p.percentuais[pos.indice]);
+    case Campo::Arredondamento: return textoDecimal(f.arredondamento);
+    case Campo::Nenhum: break;
+    }
+    return {};
+}
+
+std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto)
+{
+    const Posicao pos = posicao(p, folha, linha, coluna);
+    if (pos.campo == Campo::Nenhum)
+        return Mensagem("Esta célula não pode ser alterada.");
+    FolhaPrecos& f = p.folhas[folha];
+    auto numero = [&](TipoNumero tipo, const char* modelo, Decimal& destino) -> std::optional<Mensagem> {
+        const std::optional<Decimal> d = leNumero(texto, tipo);
+        if (!d)
+            return Mensagem(modelo).arg(texto);
+        destino = *d;
+        return std::nullopt;
+    };
+    switch (pos.campo) {
+    case Campo::Quantidade: {
+        const std::optional<Decimal> d = leNumero(texto, TipoNumero::Quantidade);
+        if (!d)
+            return Mensagem("A quantidade deve ser um número inteiro de 0 em diante: \"%1\".").arg(texto);
+        f.itens[pos.indice].quantidade = d->micros() / Decimal::kEscala;
+        return std::nullopt;
+    }
+    case Campo::Descricao: {
+        const int limite = f.itens[pos.indice].chave.isEmpty() ? kDescricaoPeca : kDescricaoAcessorio;
+        if (texto.size() > limite)
+            return Mensagem("A descrição tem mais de %1 caracteres.").arg(limite);
+        f.itens[pos.indice].descricao = texto;
+        return std::nullopt;
+    }
+    case Campo::Preco: return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.itens[pos.indice].preco);
+    case Campo::Fator: return numero(TipoNumero::Fator, "O fator deve ser um número: \"%1\".", f.itens[pos.indice].fator);
+    case Campo::Desconto:
+        return numero(TipoNumero::Fracao, "O desconto deve ser um número: \"%1\".", f.itens[pos.indice].desconto);
+    case Campo::Percentual:
+        return numero(TipoNumero::Fracao, "O percentual deve ser um número: \"%1\".", p.percentuais[pos.indice]);
+    case Campo::Arredondamento:
+        return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.arredondamento);
+    case Campo::Nenhum: break;
+    }
+    return Mensagem("Esta célula não pode ser alterada.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Database.
+
+QStringList propostasVisiveis(const QSqlDatabase& db, const propostas::Autor& autor)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
+    QVariantList valores;
+    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    QStringList numeros;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        numeros << q.value(0).toString();
+    std::sort(numeros.begin(), numeros.end(), antesPorBytes);
+    return numeros;
+}
+
+QStringList versoesProposta(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
+                            const QString& preferida)
+{
+    QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
+    QVariantList valores{numero};
+    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    QStringList versoes;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        versoes << q.value(0).toString();
+    // Highest first: by number where both are numbers ("01" is 1), by bytes otherwise.
+    std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
+        bool okA = false, okB = false;
+        const int na = a.trimmed().toInt(&okA), nb = b.trimmed().toInt(&okB);
+        if (okA && okB && na != nb)
+            return na > nb;
+        return b.toUtf8() < a.toUtf8();
+    });
+    const int i = versoes.indexOf(preferida);
+    if (!preferida.isEmpty() && i > 0)
+        versoes.move(i, 0);
+    return versoes;
+}
+
+PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
+                             const QString& versao)
+{
+    PlanilhaPrecos p;
+    p.numero = numero;
+    p.versao = versao;
+    const auto prop = db::first(db,
+                                QStringLiteral("SELECT NOME_FANTASIA, MOEDA, UF_PROJETO, COD_COORDENADOR, COD_ORCAMENTISTA, "
+                                               "PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
+                                               "PERCENTO_COMISSAO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                {numero, versao});
+    if (!prop)
+        throw PlanilhaRecusada(MotivoPlanilha::PropostaInexistente,
+                               Mensagem("A proposta %1 versão %2 não existe.").arg(numero).arg(versao));
+    if (!propostas::podeVer(autor.cargo, autor.codigo, prop->value(3).toString(), prop->value(4).toString()))
+        throw PlanilhaRecusada(MotivoPlanilha::SemAcesso,
+                               Mensagem("A proposta %1 versão %2 não está entre as que você pode ver.").arg(numero).arg(versao));
+    p.cliente = prop->value(0).toString();
+    p.moeda = prop->value(1).toString();
+    const QString uf = prop->value(2).toString();
+    static const char* const colunas[kEncargos] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
+                                                   "PERCENTO_OUTROS", "PERCENTO_COMISSAO"};
+    const QString chaveProposta = QStringLiteral("%1 / %2").arg(numero, versao);
+    for (int k = 0; k < kEncargos; ++k) {
+        const Decimal v = decimalGuardado(prop->value(5 + k), kProposta, QLatin1String(colunas[k]), chaveProposta);
+        p.percentuais[k] = v.ehZero() ? percentuaisPadrao()[k] : v;
+    }
+    if (!uf.isEmpty() && db::tableExists(db, QStringLiteral("ESTADO"))) {
+        const QVariant icms = db::scalar(db, QStringLiteral("SELECT FATOR_ICMS FROM ESTADO WHERE UF = ?"), {uf});
+        if (icms.isValid() && !icms.isNull())
+            p.fatorIcms = decimalGuardado(icms, QStringLiteral("ESTADO"), QStringLiteral("FATOR_ICMS"), uf);
+    }
+
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, "
+                                              "LINHA_VINCULO, QTD_BOMBAS, VALOR_ARREDONDAMENTO, MODELO, TAG, TAMANHO, "
+                                              "ROTACAO_NOMINAL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                              "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                               {numero, versao});
+        while (q.next()) {
+            FolhaPrecos f;
+            f.linha = q.value(0).toInt();
+            const QString chave = QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(f.linha);
+            f.tipoDatasheet = q.value(1).toString();
+            f.tipoLinha = q.value(2).toString();
+            f.linhaRefAltern = q.value(3).toString();
+            f.linhaVinculo = q.value(4).toString();
+            f.qtdBombas = int(inteiroGuardado(q.value(5), kLinhas, QStringLiteral("QTD_BOMBAS"), chave));
+            f.arredondamento = decimalGuardado(q.value(6), kLinhas, QStringLiteral("VALOR_ARREDONDAMENTO"), chave);
+            f.modelo = q.value(7).toString();
+            f.tag = q.value(8).toString();
+            f.tamanho = q.value(9).toString();
+            f.rotacao = textoNumero(q.value(10));
+            p.folhas.push_back(std::move(f));
+        }
+    }
+
+    for (FolhaPrecos& f : p.folhas) {
+        const QVariantList chaveLinha{numero, versao, f.linha, f.tipoDatasheet};
+        {
+            QSqlQuery q = db::exec(db,
+                                   QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
+                                                  "PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
+                                                  "VALOR_UNITARIO IS NOT NULL"),
+                                   chaveLinha);
+            while (q.next()) {
+                f.comPrecos = true;
+                ItemPreco i;
+                i.chave = q.value(0).toString();
+                if (i.chave == QLatin1String("GAXETA") || i.chave == QLatin1String("KIT") ||
+                    (i.chave == QLatin1String("MOTOR") && f.tipoDatasheet == QLatin1String("B")))
+                    continue;
+                const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.chave);
+                i.descricao = q.value(1).toString();
+                if (i.descricao.isEmpty())
+                    i.descricao = i.chave;
+                i.quantidade = inteiroGuardado(q.value(2), kAcessorios, QStringLiteral("QUANTIDADE"), onde);
+                i.preco = decimalGuardado(q.value(3), kAcessorios, QStringLiteral("VALOR_UNITARIO"), onde);
+                i.fator = decimalGuardado(q.value(4), kAcessorios, QStringLiteral("FATOR"), onde);
+                i.desconto = decimalGuardado(q.value(5), kAcessorios, QStringLiteral("PERC_DESCONTO"), onde);
+                f.itens.push_back(std::move(i));
+            }
+        }
+        std::stable_sort(f.itens.begin(), f.itens.end(),
+                         [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
+        if (!f.comPrecos) {
+            QSqlQuery q = db::exec(db,
+                                   QStringLiteral("SELECT SEQUENCIA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
+                                                  "PERC_DESCONTO FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND "
+                                                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
+                                                  "VALOR_UNITARIO IS NOT NULL ORDER BY SEQUENCIA"),
+                                   chaveLinha);
+            while (q.next()) {
+                f.comPrecos = true;
+                ItemPreco i;
+                i.sequencia = q.value(0).toInt();
+                const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.sequencia);
+                i.descricao = q.value(1).toString();
+                i.quantidade = inteiroGuardado(q.value(2), kPecas, QStringLiteral("QUANTIDADE"), onde);
+                i.preco = decimalGuardado(q.value(3), kPecas, QStringLiteral("VALOR_UNITARIO"), onde);
+                i.fator = decimalGuardado(q.value(4), kPecas, QStringLiteral("FATOR"), onde);
+                i.desconto = decimalGuardado(q.value(5), kPecas, QStringLiteral("PERC_DESCONTO"), onde);
+                f.itens.push_back(std::move(i));
+            }
+        }
+
+        // Header: the driver's power by family, and the column of a vertical pump.
+        const auto acionador = db::first(db,
+                                         QStringLiteral("SELECT CA2, CA3, CA9 FROM ACESSORIO_LIN_PROPOSTA WHERE "
+                                                        "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                                                        "TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA IN ('ACIONADOR', 'MOTOR') "
+                                                        "ORDER BY ACESSORIO_PARA_BOMBA"),
+                                         chaveLinha);
+        QString potencia;
+        if (f.tipoDatasheet == QLatin1String("H"))
+            potencia = db::text(acionador, QStringLiteral("CA9"));
+        else if (f.tipoDatasheet == QLatin1String("S") || f.tipoDatasheet == QLatin1String("B"))
+            potencia = db::text(acionador, QStringLiteral("CA3"));
+        else if (f.tipoDatasheet == QLatin1String("V")) {
+            potencia = db::text(acionador, QStringLiteral("CA2"));
+            const auto vert = db::first(db,
+                                        QStringLiteral("SELECT COLUNA, NUM_VARIACAO FROM VERTICAIS WHERE NUM_PROPOSTA = ? "
+                                                       "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                                        {numero, versao, f.linha});
+            if (vert)
+                f.coluna = QStringLiteral("Col:%1 Var:%2").arg(vert->value(0).toString(), textoNumero(vert->value(1)));
+        }
+        f.potencia = potencia.trimmed();
+        if (f.potencia.isEmpty())
+            f.rotacao.clear();
+    }
+    return p;
+}
+
+namespace {
+
+// A failed step of the write-back, already saying what failed.
+class FalhaGravacao : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
+
+// Runs one step of the write-back; a failure names the step.
+template <typename F>
+void passo(const Mensagem& onde, F&& f)
+{
+    try {
+        f();
+    } catch (const FalhaGravacao&) {
+        throw;
+    } catch (const db::DbError& e) {
+        throw FalhaGravacao(Mensagem("Os preços não foram gravados (%1): %2").arg(onde.texto()).arg(e.message()));
+    }
+}
+
+void exigeUma(const QSqlQuery& q, const Mensagem& onde)
+{
+    if (q.numRowsAffected() != 1)
+        throw FalhaGravacao(Mensagem("Os preços não foram gravados (%1): a linha não existe mais.").arg(onde.texto()));
+}
+
+} // namespace
+
+void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, p.numero, p.versao);
+    for (size_t n = 0; n < p.folhas.size(); ++n) {
+        const FolhaPrecos& f = p.folhas[n];
+        if (f.vazia())
+            continue;
+        bool temBomba = false;
+        for (auto it = f.itens.rbegin(); it != f.itens.rend(); ++it) {
+            const ItemPreco& i = *it;
+            const bool peca = i.chave.isEmpty();
+            temBomba = temBomba || i.chave == QLatin1String("BOMBA");
+            const Mensagem onde = peca ? Mensagem("item %1, peça %2").arg(f.linha).arg(i.sequencia)
+                                       : Mensagem("item %1, %2").arg(f.linha).arg(i.chave);
+            passo(onde, [&] {
+                const QVariantList valores{peca ? QVariant(qlonglong(i.quantidade)) : QVariant(double(i.quantidade)),
+                                           db::textNotNull(i.descricao), i.preco.paraDouble(), i.fator.paraDouble(),
+                                           i.desconto.paraDouble(), p.numero, p.versao, f.linha, f.tipoDatasheet,
+                                           peca ? QVariant(i.sequencia) : QVariant(i.chave)};
+                const QSqlQuery q =
+                    db::exec(db,
+                             QStringLiteral("UPDATE %1 SET QUANTIDADE = ?, DESCRICAO = ?, VALOR_UNITARIO = ?, FATOR = ?, "
+                                            "PERC_DESCONTO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                            "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND %2 = ?")
+                                 .arg(peca ? kPecas : kAcessorios,
+                                      peca ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")),
+                             valores);
+                exigeUma(q, onde);
+            });
+        }
+        const TotaisFolha tot = p.totais(int(n));
+        const int bombas = f.bombas();
+        const Decimal porBomba = f.sobressalentes() ? tot.total : tot.total / deInteiro(bombas > 0 ? bombas : 1);
+        const Mensagem onde = Mensagem("item %1").arg(f.linha);
+        passo(onde, [&] {
+            // The number of pumps follows the quantity of the pump row, when the line has one.
+            QVariantList valores{tot.total.paraDouble(), f.arredondamento.paraDouble(), porBomba.paraDouble()};
+            if (temBomba)
+                valores << bombas;
+            valores << p.numero << p.versao << f.linha;
+            const QSqlQuery q =
+                db::exec(db,
+                         QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
+                                        "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                        "LINHA_PROPOSTA = ?")
+                             .arg(temBomba ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+                         valores);
+            exigeUma(q, onde);
+        });
+    }
+    if (p.folhaDosPercentuais() >= 0)
+        passo(Mensagem("percentuais da proposta"), [&] {
+            db::exec(db,
+                     QStringLiteral("UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = ?, PERCENTO_FRETE = ?, "
+                                    "PERCENTO_ENCARGOS_FINAN = ?, PERCENTO_OUTROS = ?, PERCENTO_COMISSAO = ? "
+                                    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                     {p.percentuais[0].paraDouble(), p.percentuais[1].paraDouble(), p.percentuais[2].paraDouble(),
+                      p.percentuais[3].paraDouble(), p.percentuais[4].paraDouble(), p.numero, p.versao});
+        });
+    passo(Mensagem("totais da proposta"), [&] { Atualiza_Totais(db, p.numero, p.versao); });
+    t.commit();
+}
+
+EscolhaImpressao escolheImpressao(const PlanilhaPrecos& p, const QString& resposta)
+{
+    bool ok = false;
+    const int n = resposta.trimmed().toInt(&ok);
+    if (!ok)
+        return {};
+    if (!p.folhas.empty() && n == p.maiorLinha() + 1)
+        return {EscolhaImpressao::Tipo::Resumo, -1};
+    const int f = p.folhaDaLinha(n);
+    if (f >= 0)
+        return {EscolhaImpressao::Tipo::Folha, f};
+    return {EscolhaImpressao::Tipo::Invalido, -1};
+}
+
+} // namespace vortiga::precos

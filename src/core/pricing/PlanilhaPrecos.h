@@ -1,0 +1,205 @@
+#pragma once
+// The price build-up of one proposal version ("Composição de Preços"): one sheet per line of the
+// proposal with its priced accessory rows (or, on a spare-parts line, its spare parts), the five
+// charges of the proposal, the rounding value, the line's total and the price of one pump, and a
+// summary ("Resumo") with the total of each line and of the proposal.
+//
+// Item sheet of u item rows (rows counted from 1, as the user sees them):
+//   1 .. u   item: A quantity, B description, C unit price, D factor, E discount (a fraction),
+//            F = C x D - E x (C x D), G = A x F
+//   u+1      "Sub-Total"               G = sum of the item totals
+//   u+2..u+4 packing, freight, financial charges: C percentage, G = (sub-total - supervision) x C
+//            (the supervision row is the item "SUPMONTAGEM"; without one, the whole sub-total)
+//   u+5, u+6 others, commission: G = sub-total x C
+//   u+7      "Valor para Arredondamento" G = rounding value
+//   u+8      total label; G = TRUNC(sum of rows u+1 to u+6) + rounding;
+//            F = TRUNC((sum + rounding) / QTD_BOMBAS) with 1 pump or more, TRUNC(sum) with none.
+// A sheet without priced rows is empty (no row at all). Every amount is a vortiga::Decimal.
+#include "pricing/Decimal.h"
+#include "proposals/Alteracao.h"
+#include "text/Mensagem.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vortiga::precos {
+
+// The charges, in the order of their rows.
+enum class Encargo { Embalagem, Frete, EncargosFinanceiros, Outros, Comissao };
+inline constexpr int kEncargos = 5;
+using Percentuais = std::array<Decimal, kEncargos>;
+
+// Portuguese caption of a charge row ("Embalagem", "Frete", ...).
+QString rotuloEncargo(int encargo);
+// The percentages a proposal gets for a charge stored as 0: 1 %, 2 %, 2,5 %, 0, 0.
+const Percentuais& percentuaisPadrao();
+
+// One item row and the stored row it came from.
+struct ItemPreco {
+    QString chave;      // ACESSORIO_PARA_BOMBA of an accessory row; empty for a spare part
+    int sequencia = 0;  // SEQUENCIA of a spare part
+    qint64 quantidade = 0;
+    QString descricao;
+    Decimal preco;
+    Decimal fator;
+    Decimal desconto; // a fraction: 0,05 is 5 %
+
+    Decimal valorComDesconto() const; // F
+    Decimal total() const;            // G
+};
+
+// The figures of one item sheet.
+struct TotaisFolha {
+    Decimal subTotal;
+    std::array<Decimal, kEncargos> encargos{};
+    Decimal total;         // G of the total row
+    Decimal precoUnitario; // F of the total row
+};
+
+// One proposal line and its item rows.
+struct FolhaPrecos {
+    int linha = 0;
+    QString tipoDatasheet;   // family letter; "P" spare parts
+    QString tipoLinha;       // "B" basic, "A" alternative
+    QString linhaRefAltern;  // the line an alternative stands for
+    QString linhaVinculo;    // pump line of a spare-parts line
+    int qtdBombas = 0;       // QTD_BOMBAS as stored
+    // Header of the sheet.
+    QString modelo, tag, tamanho, rotacao, potencia, coluna;
+
+    std::vector<ItemPreco> itens;
+    Decimal arredondamento;
+    // The line has priced rows (accessory rows, some perhaps passed over, or spare parts); a line
+    // without any gets an empty sheet and is not written back.
+    bool comPrecos = false;
+
+    bool vazia() const { return !comPrecos; }
+    bool alternativa() const { return tipoLinha == QLatin1String("A"); }
+    bool sobressalentes() const { return tipoDatasheet == QLatin1String("P"); }
+    // "Item 3".
+    QString nome() const;
+    // "Total do Item 3", with " (Alternativa do item 1)" and " - Sobressalentes do item 1".
+    Mensagem rotuloTotal() const;
+    // Index of the supervision item ("SUPMONTAGEM"), or -1.
+    int supervisao() const;
+    // The number of pumps the line will have: the quantity of its "BOMBA" row when it has one,
+    // otherwise QTD_BOMBAS as stored.
+    int bombas() const;
+    // Rows of the sheet: item rows + 8, or 0 for an empty sheet.
+    int ultimaLinha() const { return vazia() ? 0 : int(itens.size()) + 8; }
+};
+
+// The build-up of one proposal version.
+struct PlanilhaPrecos {
+    QString numero, versao, moeda, cliente;
+    std::optional<Decimal> fatorIcms; // of the project's state; shown only
+    Percentuais percentuais{};        // the proposal's charges, edited on the first non-empty sheet
+    std::vector<FolhaPrecos> folhas;  // in line order
+
+    // Index of the sheet whose charges are edited (the first non-empty one), or -1.
+    int folhaDosPercentuais() const;
+    TotaisFolha totais(int folha) const;
+    // Sum of the totals of the basic lines, and of the alternative ones.
+    Decimal totalBasico() const;
+    Decimal totalAlternativo() const;
+    bool temAlternativa() const;
+    // The sheet of a line number, or -1.
+    int folhaDaLinha(int linha) const;
+    int maiorLinha() const;
+};
+
+// Reading a number typed into the sheet. Percentages and discounts may be typed as a fraction
+// ("0,05") or with "%" ("5%").
+enum class TipoNumero { Quantidade, Valor, Fator, Fracao };
+std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo);
+
+// Factor and discount on every item row whose factor is not 0. Both texts are checked first:
+// a text that is not a number changes nothing and says which field is wrong.
+std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto);
+
+// ---------------------------------------------------------------------------------------------
+// The grid of a sheet as it is shown and printed: texts in the sheet's pt-BR formats.
+
+enum class Estilo { Normal, Negrito, Italico, Total /* 10 points, bold */ };
+inline constexpr int kColunasFolha = 7;
+inline constexpr int kColunasResumo = 2;
+
+struct Celula {
+    QString texto;
+    Estilo estilo = Estilo::Normal;
+    bool numero = false;   // right-aligned
+    bool editavel = false;
+};
+using LinhaGrade = std::vector<Celula>;
+// Translates a caption (identity when empty).
+using Tradutor = std::function<QString(const QString&)>;
+
+std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tradutor& tr = {});
+std::vector<LinhaGrade> gradeResumo(const PlanilhaPrecos& p, const Tradutor& tr = {});
+// Column headings and widths (in 1/256 of a character).
+QStringList titulosFolha();
+QStringList titulosResumo();
+const std::vector<int>& largurasFolha();
+const std::vector<int>& largurasResumo();
+
+// Formats: "#", "0,0###", "#0,0#%", " ###.###.##0,00; -###.###.##0,00"; zero shows nothing.
+QString formataQuantidade(qint64 v);
+QString formataFator(Decimal v);
+QString formataPercentual(Decimal v);
+QString formataValor(Decimal v);
+
+// The text a cell offers for editing; empty for a cell that cannot be edited.
+QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna);
+// Sets an editable cell (row and column from 0) from a typed text. A text that is not a number
+// of the cell's kind changes nothing and says why; so does a cell that cannot be edited.
+std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto);
+
+// ---------------------------------------------------------------------------------------------
+// Database.
+
+// Why a proposal cannot be priced.
+enum class MotivoPlanilha { PropostaInexistente, SemAcesso };
+class PlanilhaRecusada : public db::DbError {
+public:
+    PlanilhaRecusada(MotivoPlanilha motivo, Mensagem aviso) : db::DbError(std::move(aviso)), motivo(motivo) {}
+    MotivoPlanilha motivo;
+};
+
+// The proposal numbers the user's role reaches, whatever their status, in byte order.
+QStringList propostasVisiveis(const QSqlDatabase& db, const propostas::Autor& autor);
+// The versions of a proposal number the user may see: `preferida` first when it exists, then the
+// others from the highest down.
+QStringList versoesProposta(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
+                            const QString& preferida = {});
+
+// Builds the sheets of the proposal version: one per line, in line order, each with its priced
+// accessory rows in byte order of their key word ("GAXETA", "KIT", and "MOTOR" of a submersible
+// line passed over) or, without any, its priced spare parts in SEQUENCIA order.
+// Throws PlanilhaRecusada when the proposal does not exist or the user's role does not reach it,
+// db::DataError naming the line and key word when a stored number is damaged, db::DbError otherwise.
+PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
+                             const QString& versao);
+
+// Writes the sheets back in one transaction: every item row into the row it came from (by key
+// word, or by SEQUENCIA), QTD_BOMBAS from the "BOMBA" row, the line's total, rounding and price of
+// one pump, the proposal's five charges (from the first non-empty sheet), then the proposal totals.
+// Empty sheets write nothing. Throws propostas::AlteracaoRecusada when the user may not change the
+// proposal, db::DbError saying what failed otherwise; nothing is changed then.
+void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
+
+// The sheet the partial print asks for: a line number prints its sheet, the highest line + 1 the
+// summary; anything else that is a whole number is refused ("Item inválido."); a text that is not
+// a whole number does nothing.
+struct EscolhaImpressao {
+    enum class Tipo { Nada, Invalido, Folha, Resumo } tipo = Tipo::Nada;
+    int folha = -1;
+};
+EscolhaImpressao escolheImpressao(const PlanilhaPrecos& p, const QString& resposta);
+
+} // namespace vortiga::precos

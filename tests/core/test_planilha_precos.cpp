@@ -1,0 +1,573 @@
+// The price build-up of a proposal: the figures of a sheet, the rows it reads (and passes over),
+// the summary, typed numbers, factors, the partial print, and the write-back in one transaction;
+// on SQLite and (when configured) on PostgreSQL.
+#include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
+#include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/TesteBanco.h"
+
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace vortiga;
+using namespace vortiga::precos;
+using teste::BancoTeste;
+
+namespace {
+
+const QString kNum = QStringLiteral("510SE09001");
+const QString kVer = QStringLiteral("0");
+
+Decimal dec(const char* t)
+{
+    return *Decimal::deTexto(QString::fromLatin1(t));
+}
+
+ItemPreco item(const char* chave, qint64 qtd, const char* preco, const char* fator = "1", const char* desconto = "0")
+{
+    ItemPreco i;
+    i.chave = QString::fromLatin1(chave);
+    i.descricao = i.chave;
+    i.quantidade = qtd;
+    i.preco = dec(preco);
+    i.fator = dec(fator);
+    i.desconto = dec(desconto);
+    return i;
+}
+
+FolhaPrecos folha(int linha, std::vector<ItemPreco> itens, int bombas = 1, const char* tipoLinha = "B")
+{
+    FolhaPrecos f;
+    f.linha = linha;
+    f.tipoDatasheet = QStringLiteral("H");
+    f.tipoLinha = QString::fromLatin1(tipoLinha);
+    f.qtdBombas = bombas;
+    f.itens = std::move(itens);
+    f.comPrecos = true;
+    return f;
+}
+
+PlanilhaPrecos planilha(std::vector<FolhaPrecos> folhas, Percentuais pc = percentuaisPadrao())
+{
+    PlanilhaPrecos p;
+    p.numero = kNum;
+    p.versao = kVer;
+    p.percentuais = pc;
+    p.folhas = std::move(folhas);
+    return p;
+}
+
+// --- database helpers ---
+
+void insereProposta(const QSqlDatabase& d, const QString& status = QStringLiteral("RE"), double frete = 0,
+                    double embalagem = 0)
+{
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, COD_ORCAMENTISTA, MOEDA, "
+             "QUANTIDADE_ITENS, UF_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
+             "PERCENTO_COMISSAO) VALUES (?, ?, ?, '101', '1011', 'R$', 3, 'SP', ?, ?, 0, 0, 0)",
+             {kNum, kVer, status, embalagem, frete});
+}
+
+void insereLinha(const QSqlDatabase& d, int linha, int bombas, const char* tipoDatasheet = "H", const char* tipoLinha = "B",
+                 const QVariant& ref = QVariant(QMetaType(QMetaType::Int)), const char* vinculo = "")
+{
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, "
+             "QTD_BOMBAS, LINHA_REF_ALTERN, LINHA_VINCULO, MODELO, TAMANHO, TAG, TIPO_SELECAO) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'WQB-ETA', '65-200', 'B-1', 'A')",
+             {kNum, kVer, linha, QString::fromLatin1(tipoDatasheet), QString::fromLatin1(tipoLinha), bombas, ref,
+              QString::fromLatin1(vinculo)});
+}
+
+void insereAces(const QSqlDatabase& d, int linha, const char* chave, double qtd, const QVariant& preco,
+                const char* tipo = "H", double fator = 1, double desconto = 0)
+{
+    db::exec(d,
+             "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+             "ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {kNum, kVer, linha, QString::fromLatin1(tipo), QString::fromUtf8(chave),
+              QStringLiteral("desc ") + QString::fromUtf8(chave), qtd, preco, fator, desconto});
+}
+
+void inserePeca(const QSqlDatabase& d, int linha, int seq, int qtd, double preco)
+{
+    db::exec(d,
+             "INSERT INTO SOBRESSALENTES (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, SEQUENCIA, "
+             "DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) VALUES (?, ?, ?, 'P', ?, ?, ?, ?, 1, 0)",
+             {kNum, kVer, linha, seq, QStringLiteral("peça %1").arg(seq), qtd, preco});
+}
+
+std::optional<QSqlRecord> linhaProposta(const QSqlDatabase& d, int linha)
+{
+    return db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                     {kNum, kVer, linha});
+}
+
+std::optional<QSqlRecord> aces(const QSqlDatabase& d, int linha, const char* chave)
+{
+    return db::first(d,
+                     "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                     "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                     {kNum, kVer, linha, QString::fromLatin1(chave)});
+}
+
+double num(const std::optional<QSqlRecord>& r, const char* coluna)
+{
+    return r ? r->value(QLatin1String(coluna)).toDouble() : -1;
+}
+
+// A snapshot of every row the write-back may touch.
+QString retrato(const QSqlDatabase& d)
+{
+    QString s;
+    for (const char* sql : {"SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY VERSAO_PROPOSTA",
+                            "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY LINHA_PROPOSTA",
+                            "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY LINHA_PROPOSTA, "
+                            "ACESSORIO_PARA_BOMBA",
+                            "SELECT * FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? ORDER BY LINHA_PROPOSTA, SEQUENCIA"}) {
+        QSqlQuery q = db::exec(d, QString::fromLatin1(sql), {kNum});
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                s += q.value(i).toString() + QLatin1Char('|');
+    }
+    return s;
+}
+
+void recusa(const BancoTeste& b, const QString& tabela)
+{
+    const QSqlDatabase d = b.db();
+    if (b.config().isServer()) {
+        db::exec(d, "CREATE FUNCTION recusa_preco() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gravacao recusada'; "
+                    "END $$ LANGUAGE plpgsql");
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_preco BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION "
+                                   "recusa_preco()")
+                        .arg(tabela));
+    } else {
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_preco BEFORE UPDATE ON %1 BEGIN "
+                                   "SELECT RAISE(ABORT, 'gravacao recusada'); END")
+                        .arg(tabela));
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Figures of a sheet (no database).
+
+TEST(PlanilhaPrecos, SupervisaoForaDaBaseDeTresEncargos)
+{
+    // 10000 of pumps and 1000 of supervision, default charges.
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 2, "5000"), item("SUPMONTAGEM", 1, "1000")}, 2)});
+    const TotaisFolha t = p.totais(0);
+    EXPECT_EQ(t.subTotal, Decimal(11000));
+    EXPECT_EQ(t.encargos[0], Decimal(100));
+    EXPECT_EQ(t.encargos[1], Decimal(200));
+    EXPECT_EQ(t.encargos[2], Decimal(250));
+    EXPECT_EQ(t.encargos[3], Decimal(0));
+    EXPECT_EQ(t.encargos[4], Decimal(0));
+    EXPECT_EQ(t.total, Decimal(11550));
+    EXPECT_EQ(t.precoUnitario, Decimal(5775));
+    // Others and commission are taken on the whole sub-total.
+    p.percentuais[3] = dec("0.1");
+    p.percentuais[4] = dec("0.01");
+    EXPECT_EQ(p.totais(0).encargos[3], Decimal(1100));
+    EXPECT_EQ(p.totais(0).encargos[4], Decimal(110));
+}
+
+TEST(PlanilhaPrecos, FormulasPorCaso)
+{
+    struct Caso {
+        const char* nome;
+        qint64 qtd;
+        const char *preco, *fator, *desconto;
+        int bombas;
+        const char* arredondamento;
+        const char *total, *unitario;
+    };
+    const Percentuais zero{};
+    const Caso casos[] = {
+        {"100 x 1,15 sem encargos", 1, "100", "1.15", "0", 1, "0", "115", "115"},
+        {"desconto de 5 %", 2, "1000", "1.2", "0.05", 2, "0", "2280", "1140"},
+        {"TRUNC antes do arredondamento", 3, "33.335", "1", "0", 3, "0.5", "100.5", "33"},
+        {"sem bombas: TRUNC da soma", 1, "999.99", "1", "0", 0, "7", "1006.00", "999"},
+        {"tres bombas", 1, "1000", "1", "0", 3, "2", "1002", "334"},
+    };
+    for (const Caso& c : casos) {
+        ItemPreco i = item("ACIONADOR", c.qtd, c.preco, c.fator, c.desconto);
+        FolhaPrecos f = folha(1, {i}, c.bombas);
+        f.arredondamento = dec(c.arredondamento);
+        PlanilhaPrecos p = planilha({f}, zero);
+        EXPECT_EQ(p.totais(0).total, dec(c.total)) << c.nome;
+        EXPECT_EQ(p.totais(0).precoUnitario, dec(c.unitario)) << c.nome;
+    }
+}
+
+TEST(PlanilhaPrecos, LinhasDaFolhaComDoisItens)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100"), item("MOTOR", 1, "50")})});
+    const auto g = gradeFolha(p, 0);
+    ASSERT_EQ(g.size(), 10u);
+    EXPECT_EQ(p.folhas[0].ultimaLinha(), 10);
+    EXPECT_EQ(g[2][1].texto, "Sub-Total");  // row 3
+    EXPECT_EQ(g[3][1].texto, "Embalagem");  // rows 4 to 8
+    EXPECT_EQ(g[7][1].texto, "Comissão");
+    EXPECT_EQ(g[8][1].texto, "Valor para Arredondamento"); // row 9
+    EXPECT_EQ(g[9][1].texto, "Total do Item 1");            // row 10
+    EXPECT_EQ(g[2][1].estilo, Estilo::Negrito);
+    EXPECT_EQ(g[8][1].estilo, Estilo::Italico);
+    EXPECT_EQ(g[9][6].estilo, Estilo::Total);
+    EXPECT_EQ(g[0][2].texto, " 100,00");
+    EXPECT_EQ(g[3][2].texto, "1,0%");
+    EXPECT_EQ(g[5][2].texto, "2,5%");
+    EXPECT_EQ(g[0][3].texto, "1,0");
+}
+
+TEST(PlanilhaPrecos, Formatos)
+{
+    EXPECT_EQ(formataValor(dec("11550")), " 11.550,00");
+    EXPECT_EQ(formataValor(dec("-1234567.891")), "-1.234.567,89");
+    EXPECT_EQ(formataValor(Decimal()), "");
+    EXPECT_EQ(formataFator(dec("1.2")), "1,2");
+    EXPECT_EQ(formataFator(dec("1.23456")), "1,2346");
+    EXPECT_EQ(formataPercentual(dec("0.05")), "5,0%");
+    EXPECT_EQ(formataPercentual(dec("0.1234")), "12,34%");
+    EXPECT_EQ(formataQuantidade(0), "");
+    EXPECT_EQ(formataQuantidade(12), "12");
+}
+
+TEST(PlanilhaPrecos, ResumoSomaBasicasEAlternativas)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")}), folha(2, {item("BOMBA", 1, "200")}, 1, "A"),
+                                 folha(3, {item("BOMBA", 1, "300")})},
+                                Percentuais{});
+    p.folhas[1].linhaRefAltern = QStringLiteral("1");
+    EXPECT_EQ(p.totalBasico(), Decimal(400));
+    EXPECT_EQ(p.totalAlternativo(), Decimal(200));
+    const auto g = gradeResumo(p);
+    ASSERT_EQ(g.size(), 5u);
+    EXPECT_EQ(g[1][0].texto, "Total do Item 2 (Alternativa do item 1)");
+    EXPECT_EQ(g[3][0].texto, "Total da Proposta");
+    EXPECT_EQ(g[3][1].texto, " 400,00");
+    EXPECT_EQ(g[4][0].texto, "Total da Proposta Alternativa");
+    EXPECT_EQ(g[4][1].texto, " 200,00");
+}
+
+TEST(PlanilhaPrecos, AplicaFatoresConfereOsDoisCamposAntes)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100"), item("MOTOR", 1, "50", "0")})});
+    EXPECT_TRUE(aplicaFatores(p, "1,2", "x").has_value());
+    EXPECT_TRUE(aplicaFatores(p, "abc", "0,05").has_value());
+    EXPECT_EQ(p.folhas[0].itens[0].fator, Decimal(1));
+    EXPECT_FALSE(aplicaFatores(p, "1,2", "0,05").has_value());
+    EXPECT_EQ(p.folhas[0].itens[0].fator, dec("1.2"));
+    EXPECT_EQ(p.folhas[0].itens[0].desconto, dec("0.05"));
+    EXPECT_EQ(gradeFolha(p, 0)[0][4].texto, "5,0%");
+    EXPECT_EQ(p.folhas[0].itens[0].valorComDesconto(), dec("114"));
+    EXPECT_EQ(p.folhas[0].itens[1].fator, Decimal(0)); // a row without factor keeps it
+}
+
+TEST(PlanilhaPrecos, EdicaoDeCelulas)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")}), folha(2, {item("BOMBA", 1, "100")})});
+    struct Caso {
+        int folha, linha, coluna;
+        const char* texto;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {0, 0, 0, "3", true},  {0, 0, 0, "2,5", false}, {0, 0, 0, "-1", false}, {0, 0, 2, "1.234,5", false},
+        {0, 0, 2, "1234,5", true}, {0, 0, 3, "nan", false}, {0, 0, 4, "10%", true}, {0, 0, 5, "1", false},
+        {0, 2, 2, "3%", true}, {1, 2, 2, "3%", false}, {0, 7, 6, "-0,5", true}, {0, 1, 1, "x", false},
+    };
+    for (const Caso& c : casos) {
+        const QString antes = textoEdicao(p, c.folha, c.linha, c.coluna);
+        const auto m = editaCelula(p, c.folha, c.linha, c.coluna, QString::fromUtf8(c.texto));
+        EXPECT_EQ(!m.has_value(), c.aceito) << c.folha << "/" << c.linha << "/" << c.coluna << " " << c.texto;
+        if (m) {
+            EXPECT_EQ(textoEdicao(p, c.folha, c.linha, c.coluna), antes);
+        }
+    }
+    EXPECT_EQ(p.folhas[0].itens[0].quantidade, 3);
+    EXPECT_EQ(p.folhas[0].itens[0].preco, dec("1234.5"));
+    EXPECT_EQ(p.folhas[0].itens[0].desconto, dec("0.1"));
+    EXPECT_EQ(p.percentuais[0], dec("0.03"));
+    EXPECT_EQ(p.folhas[0].arredondamento, dec("-0.5"));
+    EXPECT_TRUE(editaCelula(p, 0, 0, 1, QString(256, QLatin1Char('x'))).has_value());
+}
+
+TEST(PlanilhaPrecos, ImpressaoParcial)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "1")}), folha(2, {item("BOMBA", 1, "1")}),
+                                 folha(4, {item("BOMBA", 1, "1")})});
+    using T = EscolhaImpressao::Tipo;
+    const std::pair<const char*, T> casos[] = {{"0", T::Invalido}, {"6", T::Invalido}, {"3", T::Invalido},
+                                               {"a", T::Nada},     {"-", T::Nada},     {"", T::Nada},
+                                               {"2", T::Folha},    {"4", T::Folha},    {"5", T::Resumo}};
+    for (const auto& [texto, tipo] : casos)
+        EXPECT_EQ(escolheImpressao(p, QString::fromLatin1(texto)).tipo, tipo) << texto;
+    EXPECT_EQ(escolheImpressao(p, "4").folha, 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// On the database.
+
+class PlanilhaBanco : public teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        d = banco.db();
+    }
+    BancoTeste banco{BancoTeste::Adiado{}};
+    QSqlDatabase d;
+    const propostas::Autor& admin = teste::kAdministrador;
+};
+
+TEST_P(PlanilhaBanco, CasoCompletoGravado)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 2);
+    insereAces(d, 1, "BOMBA", 2, 5000.0);
+    insereAces(d, 1, "SUPMONTAGEM", 1, 1000.0);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas.size(), 1u);
+    EXPECT_EQ(p.totais(0).total, Decimal(11550));
+    EXPECT_EQ(p.totais(0).precoUnitario, Decimal(5775));
+    gravaPlanilha(d, admin, p);
+    const auto l = linhaProposta(d, 1);
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 11550);
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), 5775);
+    EXPECT_DOUBLE_EQ(num(l, "QTD_BOMBAS"), 2);
+    const auto prop = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_DOUBLE_EQ(num(prop, "PERCENTO_EMBALAGEM"), 0.01);
+    EXPECT_DOUBLE_EQ(num(prop, "PERCENTO_FRETE"), 0.02);
+    EXPECT_DOUBLE_EQ(num(prop, "PERCENTO_ENCARGOS_FINAN"), 0.025);
+    EXPECT_DOUBLE_EQ(num(prop, "VALOR_TOTAL_PROPOSTA"), 11550);
+}
+
+TEST_P(PlanilhaBanco, UmaFolhaPorLinhaExistenteEChavesEmOrdemDeBytes)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 1);
+    insereLinha(d, 3, 1, "B");
+    for (const char* chave : {"SUPMONTAGEM", "MOTOR", "GAXETA", "KIT", "BOMBA", "BASE", "ÁGUA", "Zeta", "LUVA ELASTICA"})
+        insereAces(d, 1, chave, 1, 10.0);
+    insereAces(d, 1, "SEM PRECO", 1, QVariant(QMetaType(QMetaType::Double)));
+    for (const char* chave : {"BOMBA", "MOTOR", "GAXETA", "SUPMONTAGEM"})
+        insereAces(d, 3, chave, 1, 10.0, "B");
+    const PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas.size(), 2u);
+    EXPECT_EQ(p.folhas[1].linha, 3);
+    QStringList chaves;
+    for (const ItemPreco& i : p.folhas[0].itens)
+        chaves << i.chave;
+    EXPECT_EQ(chaves.join(",").toStdString(), "BASE,BOMBA,LUVA ELASTICA,MOTOR,SUPMONTAGEM,Zeta,ÁGUA");
+    chaves.clear();
+    for (const ItemPreco& i : p.folhas[1].itens)
+        chaves << i.chave;
+    EXPECT_EQ(chaves.join(",").toStdString(), "BOMBA,SUPMONTAGEM");
+    EXPECT_EQ(escolheImpressao(p, "4").tipo, EscolhaImpressao::Tipo::Resumo);
+}
+
+TEST_P(PlanilhaBanco, FreteZeroUsaOPadraoEOsOutrosFicam)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "RE", 0, 0.03);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 100.0);
+    const PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    EXPECT_EQ(p.percentuais[1], dec("0.02"));
+    EXPECT_EQ(p.percentuais[0], dec("0.03"));
+    EXPECT_EQ(gradeFolha(p, 0)[2][2].texto, "3,0%");
+    EXPECT_EQ(gradeFolha(p, 0)[3][2].texto, "2,0%");
+}
+
+TEST_P(PlanilhaBanco, PrecoDeUmaBombaPorQuantidade)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    // Supervision only: no charge on it, so the total is its price.
+    const std::pair<int, double> casos[] = {{2, 5000}, {0, 10000}, {1, 10000}};
+    int linha = 0;
+    for (const auto& [bombas, esperado] : casos) {
+        insereLinha(d, ++linha, bombas);
+        insereAces(d, linha, "SUPMONTAGEM", 1, 10000.0);
+    }
+    gravaPlanilha(d, admin, montaPlanilha(d, admin, kNum, kVer));
+    linha = 0;
+    for (const auto& [bombas, esperado] : casos) {
+        const auto l = linhaProposta(d, ++linha);
+        EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 10000) << bombas;
+        EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), esperado) << bombas;
+        EXPECT_DOUBLE_EQ(num(l, "QTD_BOMBAS"), bombas);
+    }
+}
+
+TEST_P(PlanilhaBanco, GravaPelaChaveBombaDefineQuantidade)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 2);
+    insereAces(d, 1, "BOMBA", 2, 100.0);
+    insereAces(d, 1, "GAXETA", 2, 7.0);
+    insereAces(d, 1, "KIT", 2, 9.0);
+    insereAces(d, 1, "MOTOR", 2, 50.0);
+    insereAces(d, 1, "BOMBA AUXILIAR", 1, 30.0);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas[0].itens.size(), 3u);
+    ASSERT_FALSE(editaCelula(p, 0, 0, 0, "3"));        // BOMBA
+    ASSERT_FALSE(editaCelula(p, 0, 1, 0, "5"));        // BOMBA AUXILIAR: not the pump count
+    ASSERT_FALSE(editaCelula(p, 0, 2, 2, "60"));       // MOTOR
+    ASSERT_FALSE(editaCelula(p, 0, 2, 1, "d'água"));   // an apostrophe saves
+    gravaPlanilha(d, admin, p);
+    EXPECT_DOUBLE_EQ(num(linhaProposta(d, 1), "QTD_BOMBAS"), 3);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA"), "QUANTIDADE"), 3);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA AUXILIAR"), "QUANTIDADE"), 5);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "MOTOR"), "VALOR_UNITARIO"), 60);
+    EXPECT_EQ(db::text(aces(d, 1, "MOTOR"), "DESCRICAO"), "d'água");
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "GAXETA"), "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "GAXETA"), "VALOR_UNITARIO"), 7);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "KIT"), "VALOR_UNITARIO"), 9);
+    // The total is spread over the new number of pumps.
+    const auto l = linhaProposta(d, 1);
+    EXPECT_NEAR(num(l, "VALOR_UNIT_LIN_PROPOSTA") * 3, num(l, "VALOR_UNITARIO"), 1e-5);
+}
+
+TEST_P(PlanilhaBanco, SobressalentesPelaSequenciaLida)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 100.0);
+    insereLinha(d, 2, 0, "P", "B", QVariant(QMetaType(QMetaType::Int)), "1");
+    inserePeca(d, 2, 1, 1, 10);
+    inserePeca(d, 2, 2, 1, 20);
+    inserePeca(d, 2, 4, 1, 40);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas[1].itens.size(), 3u);
+    EXPECT_EQ(p.folhas[1].rotuloTotal().texto(), "Total do Item 2 - Sobressalentes do item 1");
+    ASSERT_FALSE(editaCelula(p, 1, 2, 0, "4")); // third row: part 4
+    ASSERT_FALSE(editaCelula(p, 1, 1, 2, "25"));
+    gravaPlanilha(d, admin, p);
+    EXPECT_EQ(db::scalar(d, "SELECT QUANTIDADE FROM SOBRESSALENTES WHERE LINHA_PROPOSTA = 2 AND SEQUENCIA = 4").toInt(), 4);
+    EXPECT_DOUBLE_EQ(db::scalar(d, "SELECT VALOR_UNITARIO FROM SOBRESSALENTES WHERE LINHA_PROPOSTA = 2 AND SEQUENCIA = 2")
+                         .toDouble(),
+                     25);
+    EXPECT_EQ(db::scalar(d, "SELECT QUANTIDADE FROM SOBRESSALENTES WHERE LINHA_PROPOSTA = 2 AND SEQUENCIA = 1").toInt(), 1);
+    const auto l = linhaProposta(d, 2);
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), num(l, "VALOR_UNITARIO"));
+}
+
+TEST_P(PlanilhaBanco, TresMoedasDasPropostasDeDemonstracao)
+{
+    if (!d.isValid()) return;
+    for (const char* moeda : {"US$", "FPK", "R$"}) {
+        const QString numero =
+            db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = ?", {QString::fromLatin1(moeda)}).toString();
+        ASSERT_FALSE(numero.isEmpty()) << moeda;
+        const QString versao = versoesProposta(d, admin, numero).value(0);
+        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
+        EXPECT_EQ(p.moeda, QString::fromLatin1(moeda));
+    }
+    const QString dolar = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'").toString();
+    const PlanilhaPrecos p = montaPlanilha(d, admin, dolar, "0");
+    ASSERT_EQ(p.folhas.size(), 3u);
+    EXPECT_EQ(p.folhas[2].linha, 4);
+    EXPECT_TRUE(p.folhas[1].alternativa());
+    EXPECT_TRUE(p.folhas[2].sobressalentes());
+    EXPECT_GE(p.folhas[0].supervisao(), 0);
+    ASSERT_TRUE(p.fatorIcms.has_value());
+    EXPECT_GT(p.totais(0).total, Decimal(0));
+    gravaPlanilha(d, admin, p);
+}
+
+TEST_P(PlanilhaBanco, FalhaNoMeioNaoMudaNada)
+{
+    if (!d.isValid()) return;
+    for (const char* tabela : {"PROPOSTA", "LINHA_PROPOSTA"}) {
+        BancoTeste b{BancoTeste::Adiado{}, QStringLiteral("falha_preco")};
+        b.abre(GetParam());
+        const QSqlDatabase bd = b.db();
+        insereProposta(bd);
+        insereLinha(bd, 1, 2);
+        insereAces(bd, 1, "BOMBA", 2, 5000.0);
+        insereAces(bd, 1, "SUPMONTAGEM", 1, 1000.0);
+        PlanilhaPrecos p = montaPlanilha(bd, admin, kNum, kVer);
+        ASSERT_FALSE(editaCelula(p, 0, 0, 0, "3"));
+        recusa(b, QString::fromLatin1(tabela));
+        const QString antes = retrato(bd);
+        try {
+            gravaPlanilha(bd, admin, p);
+            ADD_FAILURE() << tabela;
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().startsWith("Os preços não foram gravados")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+        }
+        EXPECT_EQ(retrato(bd), antes) << tabela;
+    }
+}
+
+TEST_P(PlanilhaBanco, NumeroDanificadoNomeiaLinhaEChave)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 100.0);
+    insereAces(d, 1, "MOTOR", 1, 100.0);
+    db::exec(d, banco.config().isServer() ? "UPDATE ACESSORIO_LIN_PROPOSTA SET FATOR = 'NaN' WHERE ACESSORIO_PARA_BOMBA = 'MOTOR'"
+                                          : "UPDATE ACESSORIO_LIN_PROPOSTA SET FATOR = 'abc' WHERE ACESSORIO_PARA_BOMBA = 'MOTOR'");
+    try {
+        montaPlanilha(d, admin, kNum, kVer);
+        ADD_FAILURE();
+    } catch (const db::DataError& e) {
+        EXPECT_EQ(e.column(), "FATOR");
+        EXPECT_TRUE(e.message().contains(kNum + " / 0 / 1 / MOTOR")) << e.message().toStdString();
+    }
+}
+
+TEST_P(PlanilhaBanco, DireitosEStatus)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "EM");
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 100.0);
+    const propostas::Autor estranho{QStringLiteral("outro"), QStringLiteral("O"), QStringLiteral("99")};
+    try {
+        montaPlanilha(d, estranho, kNum, kVer);
+        ADD_FAILURE();
+    } catch (const PlanilhaRecusada& e) {
+        EXPECT_EQ(e.motivo, MotivoPlanilha::SemAcesso);
+    }
+    EXPECT_FALSE(propostasVisiveis(d, estranho).contains(kNum));
+    EXPECT_TRUE(propostasVisiveis(d, admin).contains(kNum)); // whatever the status
+    try {
+        montaPlanilha(d, admin, kNum, "9");
+        ADD_FAILURE();
+    } catch (const PlanilhaRecusada& e) {
+        EXPECT_EQ(e.motivo, MotivoPlanilha::PropostaInexistente);
+    }
+    const PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    const QString antes = retrato(d);
+    EXPECT_THROW(gravaPlanilha(d, admin, p), propostas::AlteracaoRecusada);
+    EXPECT_EQ(retrato(d), antes);
+}
+
+TEST_P(PlanilhaBanco, VersoesGravadaOuMaiorPrimeiro)
+{
+    if (!d.isValid()) return;
+    for (const char* v : {"0", "01", "2", "10"})
+        db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR) VALUES (?, ?, 'RE', '101')",
+                 {kNum, QString::fromLatin1(v)});
+    EXPECT_EQ(versoesProposta(d, admin, kNum).join(","), "10,2,01,0");
+    EXPECT_EQ(versoesProposta(d, admin, kNum, "01").join(","), "01,10,2,0");
+    EXPECT_EQ(versoesProposta(d, admin, kNum, "7").join(","), "10,2,01,0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, PlanilhaBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -1,0 +1,183 @@
+// The price build-up form on the demo proposal in dollars: the sheets and the summary, an edited
+// cell updating the totals, "&Gravar" writing back, "&Imprimir" to a PDF through the printer set-up
+// (Cancel changes nothing), the partial print, and the window on a 1366 x 768 screen.
+#include "db/Sql.h"
+#include "print/Impressao.h"
+#include "scope/AbrePrecos.h"
+#include "scope/Precos.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "ui/Mensagens.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+
+class TstPrecos : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QString numero;
+    QPointer<TfPrecos> form;
+
+    QString retrato()
+    {
+        QString s;
+        for (const char* sql : {"SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY LINHA_PROPOSTA",
+                                "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY LINHA_PROPOSTA, "
+                                "ACESSORIO_PARA_BOMBA",
+                                "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?"}) {
+            QSqlQuery q = db::exec(banco->db(), QString::fromLatin1(sql), {numero});
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    s += q.value(i).toString() + QLatin1Char('|');
+        }
+        return s;
+    }
+
+    QPushButton* botao(const char* nome) { return form->findChild<QPushButton*>(QString::fromLatin1(nome)); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        teste::gravaMensagens(mensagens);
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        sessao().Ultimo_Login = "Vortiga";
+        sessao().Cargo_Usuario = "A";
+        sessao().Cod_Usuario = "1";
+        mensagens.clear();
+        numero = db::scalar(banco->db(), "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'").toString();
+        QVERIFY(!numero.isEmpty());
+        teste::Tela1366 tela;
+        form = qobject_cast<TfPrecos*>(abrePrecos(numero));
+        QVERIFY(form);
+    }
+
+    void cleanup()
+    {
+        impressao::defineTratadorConfiguracao(nullptr);
+        TfPrecos::definePerguntaItem(nullptr);
+        teste::gravaMensagens(mensagens);
+        delete form;
+        banco.reset();
+    }
+
+    void abreComFolhasEResumo()
+    {
+        QCOMPARE(form->abas()->count(), 4); // lines 1, 2, 4 and the summary
+        QCOMPARE(form->abas()->tabText(3), QString("Resumo"));
+        QCOMPARE(form->abas()->tabText(2), QString("Item 4"));
+        auto* resumo = qobject_cast<QTableView*>(form->abas()->widget(3));
+        QVERIFY(resumo);
+        QCOMPARE(resumo->model()->rowCount(), 5); // three lines, basic and alternative totals
+        QCOMPARE(teste::foraDaTela(form, "precos"), QString());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void editaAtualizaEGrava()
+    {
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QAbstractItemModel* m = v->model();
+        const int u = int(form->planilha().folhas[0].itens.size());
+        const QString totalAntes = m->index(u + 7, 6).data().toString();
+        // The first row in byte order is "BASE": its quantity to 5.
+        QCOMPARE(form->planilha().folhas[0].itens[0].chave, QString("BASE"));
+        QVERIFY(m->setData(m->index(0, 0), "5"));
+        QVERIFY(m->index(u + 7, 6).data().toString() != totalAntes);
+        QVERIFY(!m->setData(m->index(0, 0), "cinco"));
+        QCOMPARE(mensagens.size(), 1);
+        const QString total = m->index(u + 7, 6).data().toString();
+        auto* resumo = form->abas()->widget(3)->findChild<QTableView*>();
+        Q_UNUSED(resumo);
+        QCOMPARE(qobject_cast<QTableView*>(form->abas()->widget(3))->model()->index(0, 1).data().toString(), total);
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(db::scalar(banco->db(),
+                            "SELECT QUANTIDADE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 "
+                            "AND ACESSORIO_PARA_BOMBA = 'BASE'",
+                            {numero})
+                     .toInt(),
+                 5);
+        QVERIFY(db::scalar(banco->db(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                           {numero})
+                    .toDouble() > 0);
+    }
+
+    void imprimePdfSoConfirmadoGrava()
+    {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("precos.pdf");
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QVERIFY(v->model()->setData(v->model()->index(0, 0), "7"));
+        const QString antes = retrato();
+        // Cancel in the printer set-up: nothing written, nothing printed.
+        impressao::defineTratadorConfiguracao([](QWidget*, QPrinter&) { return false; });
+        QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
+        QCOMPARE(retrato(), antes);
+        QVERIFY(!QFile::exists(pdf));
+        // Confirmed: written back, then printed.
+        impressao::defineTratadorConfiguracao([pdf](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+        QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
+        QVERIFY(retrato() != antes);
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF"));
+        const QString saida = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!saida.isEmpty())
+            QFile::copy(pdf, QDir(saida).filePath("precos.pdf"));
+    }
+
+    void impressaoParcial()
+    {
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return t != ui::TipoMensagem::Confirmacao; // "No": partial print
+        });
+        bool configurou = false;
+        impressao::defineTratadorConfiguracao([&configurou](QWidget*, QPrinter&) {
+            configurou = true;
+            return false;
+        });
+        const QString antes = retrato();
+        for (const char* resposta : {"0", "6", "3"}) {
+            TfPrecos::definePerguntaItem([resposta](QWidget*) { return std::optional<QString>(resposta); });
+            mensagens.clear();
+            QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
+            QCOMPARE(mensagens.size(), 2);
+            QCOMPARE(mensagens.last().second, QString("Item inválido."));
+        }
+        TfPrecos::definePerguntaItem([](QWidget*) { return std::optional<QString>("x"); });
+        mensagens.clear();
+        QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY(!configurou);
+        TfPrecos::definePerguntaItem([](QWidget*) { return std::optional<QString>("5"); }); // the summary
+        QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
+        QVERIFY(configurou);
+        QCOMPARE(retrato(), antes);
+    }
+};
+
+QTEST_MAIN(TstPrecos)
+#include "tst_precos.moc"
