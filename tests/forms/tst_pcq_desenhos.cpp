@@ -226,7 +226,7 @@ private slots:
         QVERIFY(!f.isVisible());
         QCOMPARE(gravou.count(), 1);
         QCOMPARE(pcq(), 2);
-        QCOMPARE(db::scalar(banco->db(), "SELECT DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE TIPO_TESTE = 'PINTURA'").toString(),
+        QCOMPARE(db::scalar(banco->db(), "SELECT DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE TIPO_TESTE = 'PINTURA' AND NUM_PROPOSTA = ?", {kNum}).toString(),
                  QStringList({"ADERENCIA", "ESPESSURA"}).join(kSep));
         QVERIFY(sessao().Total_PCQ > 0);
 
@@ -283,7 +283,8 @@ private slots:
         QCOMPARE(gravou.count(), 1);
         QCOMPARE(desenhos(), 2);
         const double preco = db::scalar(banco->db(), "SELECT VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE "
-                                                     "ACESSORIO_PARA_BOMBA = 'DESENHOS'").toDouble();
+                                                     "ACESSORIO_PARA_BOMBA = 'DESENHOS' AND NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                          {kNum, kVer}).toDouble();
         QVERIFY(preco > 0);
         QCOMPARE(preco, sessao().Total_Desenhos);
 
@@ -299,7 +300,7 @@ private slots:
 
         botao(&f, "btnExcluir")->click();
         QCOMPARE(desenhos(), 0);
-        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'DESENHOS'"), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'DESENHOS' AND NUM_PROPOSTA = ?", {kNum}), 0);
         QVERIFY(f.excluido());
         QVERIFY(!f.isVisible());
     }
