@@ -88,6 +88,7 @@ QVariant ModeloFolhaPrecos::data(const QModelIndex& i, int papel) const
     const Celula& c = m_grade[size_t(i.row())][size_t(i.column())];
     switch (papel) {
     case Qt::DisplayRole: return c.texto;
+    case Qt::ToolTipRole: return c.numero ? QVariant() : QVariant(c.texto); // a description the column cuts
     case Qt::EditRole: return m_folha < 0 ? QString() : textoEdicao(m_planilha, m_folha, i.row(), i.column());
     case Qt::FontRole: return fonteDe(c.estilo);
     case Qt::TextAlignmentRole:
