@@ -168,6 +168,10 @@ EstadoEscopo estadoInicial();
 // says, and each changed choice runs its handling. Neither asks about or deletes tests or drawings.
 void zeraPagina1(EstadoEscopo& e);
 void zeraPagina2(EstadoEscopo& e);
+// The same, with the catalogue look-ups of the handlers (motor and coupling makers, the base).
+// Without the database those lists are left empty and the base code cleared.
+void zeraPagina1(const QSqlDatabase& db, EstadoEscopo& e);
+void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e);
 
 // ---------------------------------------------------------------------------------------------
 // Proposal, version and line lists
@@ -297,9 +301,12 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
 // The key words offered as other items of a horizontal line ('PCQ __' and "DESENHO" left out).
 QStringList outrosAcessorios(const QSqlDatabase& db);
 
-// Pump code of the series "OXRAGOLT" by motor power and speed; empty when none.
+// Pump code of the series "OXRAGOLT" by motor power and speed (the power with at most three
+// decimal places), at the line's frequency or at `frequencia`; empty when none.
 QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, const QString& potencia,
                             const QString& rotacao);
+QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, const QString& frequencia,
+                            const QString& potencia, const QString& rotacao);
 
 // ---------------------------------------------------------------------------------------------
 // Handling of a change on the pages: each runs what the change of that control runs (dependent
