@@ -103,7 +103,7 @@ QString textoTipoAcionador(TipoAcionador t)
 
 TipoAcionador tipoAcionadorDe(const QString& ca5)
 {
-    if (ca5 == QLatin1String("ELÉTRICO"))
+    if (ca5 == QStringLiteral("ELÉTRICO"))
         return TipoAcionador::Eletrico;
     if (ca5 == QLatin1String("A GASOLINA"))
         return TipoAcionador::Gasolina;
@@ -1269,7 +1269,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.codSymixSelo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
         if (ca(*r, 7) == QLatin1String("ESPECIAL"))
             q.tipoSelo = TipoSelo::Especial;
-        else if (ca(*r, 7) == QLatin1String("PADRÃO"))
+        else if (ca(*r, 7) == QStringLiteral("PADRÃO"))
             q.tipoSelo = TipoSelo::Padrao;
         if (q.tipoSelo == TipoSelo::Padrao && !l.codLiquido.isEmpty())
             q.fichas = fichasSelo(db, l.codLiquido, l.modelo, l.temperatura);
