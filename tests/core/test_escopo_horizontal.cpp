@@ -999,6 +999,28 @@ TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
     }
 }
 
+TEST_P(EscopoHorizontal, SelecaoWegGravadaELida)
+{
+    EstadoEscopo e = carrega();
+    e.p1.fornecMotor = FornecMotor::SelecaoWEG;
+    aplica(d(), e, Mudanca::FornecMotor);
+    escolheMotor(d(), e);
+    grava(d(), kAdministrador, e);
+    const EstadoEscopo r = carrega();
+    EXPECT_EQ(r.p1.fornecMotor, FornecMotor::SelecaoWEG);
+    EXPECT_EQ(r.p1.fabricante, kWeg);
+    EXPECT_EQ(r.p1.potencia, e.p1.potencia);
+    EXPECT_TRUE(r.p1.codSymixMotor.isEmpty());
+    Sessao s;
+    gravaNaSessao(r.linha, s);
+    EXPECT_EQ(s.Num_Proposta_Atual, kNum);
+    EXPECT_EQ(s.Linha_Proposta_Atual, "1");
+    EXPECT_EQ(s.Tipo_Datasheet_Atual, "H");
+    EXPECT_EQ(s.Qtd_Bombas_Atual, "2");
+    EXPECT_EQ(s.Suporte_Mancal_Atual, r.linha.suporteMancal);
+    EXPECT_EQ(s.Cod_Liquido_Atual, "1");
+}
+
 TEST_P(EscopoHorizontal, CargaDeAcionadorDieselEDeLuvaDoCliente)
 {
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "

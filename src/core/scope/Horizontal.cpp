@@ -1323,6 +1323,25 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     return c;
 }
 
+void gravaNaSessao(const LinhaEscopo& l, Sessao& s)
+{
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Tipo_Datasheet_Atual = l.chave.tipoDatasheet;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Comb_Matl_Atual = l.combMatl;
+    s.Roscada_Flangeada_Atual = l.roscadaFlangeada;
+    s.Frequencia_Atual = l.frequencia;
+    s.Moeda_Proposta = l.moeda;
+    s.Suporte_Mancal_Atual = l.suporteMancal;
+    s.Cod_Liquido_Atual = l.codLiquido;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Save
 
