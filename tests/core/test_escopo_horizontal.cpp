@@ -939,6 +939,15 @@ TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
     // The other line, with its own choices, and back.
     EstadoEscopo o = carrega(2);
     EXPECT_EQ(o.p1.rotacao, "3000");
+    // Nothing of the line loaded before: the other line starts from the opening state.
+    EXPECT_TRUE(o.p1.fabricante.isEmpty());
+    EXPECT_TRUE(o.p1.codSymixMotor.isEmpty() && o.p1.codSymixLuva.isEmpty() && o.p2.codSymixSelo.isEmpty());
+    EXPECT_EQ(o.p1.base, TipoBase::Estrutural);
+    EXPECT_TRUE(o.p1.codSymixBase.isEmpty());
+    EXPECT_EQ(o.p1.pintura, Pintura::Padrao);
+    EXPECT_EQ(o.p2.vedacao, Vedacao::Gaxeta);
+    EXPECT_FALSE(o.p2.supervisao || o.p2.desenhos || o.p2.liqExtVedacao);
+    EXPECT_TRUE(o.p2.outros[2].descricao.isEmpty());
     o.p1.fornecMotor = FornecMotor::MotorCliente;
     aplica(d(), o, Mudanca::FornecMotor);
     grava(d(), kAdministrador, o);
