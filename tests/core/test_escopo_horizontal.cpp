@@ -881,6 +881,11 @@ TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 1, 'H', 'PCQ 01', 1, 380)",
              {kNum});
+    // Neither is a tests row, on either database: lower case, one character too many.
+    for (const char* k : {"pcq 03", "PCQ 123"})
+        db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                      "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'H', ?)",
+                 {kNum, QString(k)});
     // A row of another family letter under the same line goes too.
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'V', 'COLUNA')",
@@ -892,6 +897,8 @@ TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
     EXPECT_EQ(primeira, segunda);
     EXPECT_TRUE(segunda.contains("PCQ 01"));
     EXPECT_FALSE(segunda.contains("COLUNA"));
+    EXPECT_FALSE(segunda.contains("pcq 03"));
+    EXPECT_FALSE(segunda.contains("PCQ 123"));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), int(segunda.size()));
 }
 
