@@ -656,7 +656,7 @@ TEST_P(CatalogoDemo, ConstrutivosDeCadaTamanho)
         const bool multi = modelo == "WQB-SUB" || modelo == "WQB-VT" || modelo == "TORVEGOLT SUBMERSA";
         if (multi ? estagios < 2 : estagios != 1)
             falhas << nome + QStringLiteral(": %1 estágios").arg(estagios);
-        if (q.value(7).toInt() <= q.value(8).toInt() || q.value(8).toInt() <= 0)
+        if (q.value(7).toInt() <= catalogo::dnDoBocal(q.value(8).toString()) || catalogo::dnDoBocal(q.value(8).toString()) <= 0)
             falhas << nome + ": flanges " + q.value(7).toString() + "/" + q.value(8).toString();
         if (q.value(9).toString().isEmpty() || q.value(10).toString().isEmpty())
             falhas << nome + ": sem norma ou classe do flange";

@@ -188,8 +188,9 @@ TEST_P(DadosCatalogo, ConstrutivosEItemDeCadaTamanho)
         EXPECT_EQ(q.value(5).isNull(), !submerso);
         EXPECT_GT(q.value(6).toInt(), 300);
         EXPECT_EQ(q.value(7).isNull(), familia != "S");
-        // A code for every combination of the series.
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ?", {q.value(0), q.value(1)}),
+        // A code for every combination of the series (besides the codes by motor of one series).
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND POTENCIA_MOTOR IS NULL",
+                        {q.value(0), q.value(1)}),
                   conta(d, "SELECT COUNT(DISTINCT COMB_MATL) FROM MATERIAIS WHERE MODELO = ?", {q.value(0)}));
     }
     EXPECT_GE(tamanhos, 50);

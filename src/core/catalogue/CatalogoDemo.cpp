@@ -347,11 +347,12 @@ public:
     }
 
     void construtivo(const QString& modelo, const QString& tamanho, bool rebaixavel, double solidos, double reducao,
-                     double potenciaMax, int estagios, int dnDescarga, const QString& norma, const QString& classe)
+                     double potenciaMax, int estagios, int dnDescarga, const QString& norma, const QString& classe,
+                     bool roscada)
     {
         construtivos.adiciona({modelo, tamanho, rebaixavel ? QStringLiteral("S") : QStringLiteral("N"), solidos, reducao,
                                potenciaMax, estagios, QString::number(dnSeguinte(dnDescarga)),
-                               QString::number(dnDescarga), norma, classe});
+                               textoBocal(dnDescarga, roscada), norma, classe});
     }
 
     void dimensao(const QString& modelo, const QString& tamanho, const QString& nome, const QString& valor)
@@ -509,7 +510,7 @@ void completaConstrutivosDemo(const QSqlDatabase& db, const QStringList& colunas
             if (!modelos.isEmpty() && !modelos.contains(modelo))
                 continue;
             tamanhos.push_back({modelo, q.value(1).toString(), q.value(2).toString().trimmed(), q.value(3).toInt(),
-                                q.value(4).toString().trimmed().toInt()});
+                                dnDoBocal(q.value(4).toString())});
         }
     }
     QStringList atribuicoes;
@@ -576,6 +577,36 @@ void geraCodigosBombaDemo(const QSqlDatabase& db, const QStringList& modelos)
     lote.descarrega();
 }
 
+namespace {
+
+// Inch sizes of the threaded nozzles by DN.
+const std::pair<int, const char*> kPolegadas[] = {
+    {15, "1/2\""}, {20, "3/4\""}, {25, "1\""},  {32, "1 1/4\""}, {40, "1 1/2\""}, {50, "2\""},   {65, "2 1/2\""},
+    {80, "3\""},   {100, "4\""},  {125, "5\""}, {150, "6\""},    {200, "8\""},    {250, "10\""}, {300, "12\""},
+};
+
+} // namespace
+
+QString textoBocal(int dn, bool roscada)
+{
+    if (roscada)
+        for (const auto& [d, polegadas] : kPolegadas)
+            if (d == dn)
+                return QString::fromLatin1(polegadas);
+    return QString::number(dn) + QLatin1Char('m');
+}
+
+int dnDoBocal(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const auto& [d, polegadas] : kPolegadas)
+        if (t == QLatin1String(polegadas))
+            return d;
+    bool ok = false;
+    const int dn = (t.endsWith(QLatin1Char('m')) ? t.chopped(1) : t).toInt(&ok);
+    return ok && dn > 0 ? dn : 0;
+}
+
 double perdaTubo(double q, int d)
 {
     if (q <= 0)
@@ -615,7 +646,8 @@ void geraCatalogoDemo(const QSqlDatabase& db)
         g.curvas.grava(n);
         vazaoMaximaTamanho.insert(n.modelo + QLatin1Char('|') + n.tamanho, n.qMaxRelativa * n.qBep);
         g.construtivo(n.modelo, n.tamanho, t.rebaixavel, t.solidos, t.reducao, potenciaEixoCatalogo(n.potenciaMaximaCurva()),
-                      t.estagios, t.dnDescarga, QString::fromUtf8(s->norma), QString::fromUtf8(s->classe));
+                      t.estagios, t.dnDescarga, QString::fromUtf8(s->norma), QString::fromUtf8(s->classe),
+                      QLatin1String(s->roscadaFlangeada) == QLatin1String("R"));
     }
 
     QHash<int, double> vazaoMaximaColuna; // per column diameter
@@ -696,7 +728,7 @@ void geraCatalogoGrande(const QSqlDatabase& db, int series, int tamanhos, const 
                 n.tamanho = QStringLiteral("%1-%2-%3").arg(dn).arg(dMax).arg(t + 1, 3, 10, QLatin1Char('0'));
                 g.curvas.grava(n);
                 g.construtivo(modelo, n.tamanho, true, 8 + (t % 12), 0, potenciaEixoCatalogo(n.potenciaMaximaCurva()), 1, dn,
-                              QStringLiteral("ANSI B16.1"), QStringLiteral("125#"));
+                              QStringLiteral("ANSI B16.1"), QStringLiteral("125#"), false);
             }
             geradas << modelo;
         }

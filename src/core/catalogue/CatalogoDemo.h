@@ -47,6 +47,14 @@ void completaConstrutivosDemo(const QSqlDatabase& db, const QStringList& colunas
 // when empty) and every material combination of its series: codes "BB" and a serial number.
 void geraCodigosBombaDemo(const QSqlDatabase& db, const QStringList& modelos = {});
 
+// The text of a nozzle size as the catalogue keeps it: millimetres followed by "m" ("65m"), or for
+// threaded nozzles inches followed by the inch mark ("2\"", "1 1/2\""). A DN without an inch size
+// is written in millimetres.
+QString textoBocal(int dn, bool roscada);
+// The DN in millimetres of a nozzle text: "65m", an inch size of textoBocal, or bare digits as
+// older catalogues wrote them; 0 when the text is none of these.
+int dnDoBocal(const QString& texto);
+
 // Loss in m per m of steel pipe (Hazen-Williams, C = 120) at q m³/h in a pipe of d mm.
 double perdaTubo(double q, int d);
 

@@ -1,0 +1,1762 @@
+#include "scope/Horizontal.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "proposals/Acesso.h"
+#include "proposals/Projeto.h"
+#include "scope/PrecoTestesDesenhos.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vortiga::escopo {
+
+namespace {
+
+const QString kOxragolt = QStringLiteral("OXRAGOLT");
+const QString kOxrakest = QStringLiteral("OXRAKEST");
+const QString kTorvegolt = QStringLiteral("TORVEGOLT");
+const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+
+// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
+// the same case rule on both databases).
+const QString kCondicaoPcq =
+    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
+
+const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+// A number typed or shown with a decimal comma (or point); nothing when it is not a finite number.
+std::optional<double> paraNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> inteiro(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// A number as the pages show it: shortest text, decimal comma.
+QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// A stored number shown with a decimal comma; empty for NULL or empty text.
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return comVirgula(d);
+    return v.toString().trimmed();
+}
+
+// A weight with one decimal place ("##0.0").
+QString pesoUmaCasa(double v) { return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+void ordena(QStringList& l) { std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; }); }
+
+QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+bool serieTorvegolt(const QString& modelo) { return modelo.startsWith(kTorvegolt); }
+
+// The seal, driver and base locks of designer mode apply to these series.
+bool serieTravada(const QString& modelo) { return modelo == kOxragolt || serieTorvegolt(modelo); }
+
+// ---------------------------------------------------------------------------------------------
+// Texts of the stored rows
+
+QString textoTipoAcionador(TipoAcionador t)
+{
+    switch (t) {
+    case TipoAcionador::Eletrico: return QStringLiteral("ELÉTRICO");
+    case TipoAcionador::Gasolina: return QStringLiteral("A GASOLINA");
+    case TipoAcionador::Diesel: return QStringLiteral("A DIESEL");
+    case TipoAcionador::Turbina: return QStringLiteral("TURBINA");
+    case TipoAcionador::Nenhum: break;
+    }
+    return {};
+}
+
+TipoAcionador tipoAcionadorDe(const QString& ca5)
+{
+    if (ca5 == QStringLiteral("ELÉTRICO"))
+        return TipoAcionador::Eletrico;
+    if (ca5 == QLatin1String("A GASOLINA"))
+        return TipoAcionador::Gasolina;
+    if (ca5 == QLatin1String("A DIESEL"))
+        return TipoAcionador::Diesel;
+    return TipoAcionador::Turbina;
+}
+
+QString textoFornecMotor(FornecMotor f)
+{
+    switch (f) {
+    case FornecMotor::MotorWQB: return QStringLiteral("MOTOR WQB");
+    case FornecMotor::MotorCliente: return QStringLiteral("MOTOR CLIENTE");
+    case FornecMotor::SelecaoWEG: return QStringLiteral("SELECAO WEG");
+    case FornecMotor::SemMotor: break;
+    }
+    return {};
+}
+
+FornecMotor fornecMotorDe(const QString& ca6)
+{
+    if (ca6 == QLatin1String("MOTOR WQB"))
+        return FornecMotor::MotorWQB;
+    if (ca6 == QLatin1String("MOTOR CLIENTE"))
+        return FornecMotor::MotorCliente;
+    if (ca6 == QLatin1String("SELECAO WEG"))
+        return FornecMotor::SelecaoWEG;
+    return FornecMotor::SemMotor;
+}
+
+QString textoBase(TipoBase b)
+{
+    switch (b) {
+    case TipoBase::Dobrada: return QStringLiteral("DOBRADA");
+    case TipoBase::Estrutural: return QStringLiteral("ESTRUTURAL");
+    case TipoBase::Leve: return QStringLiteral("LEVE");
+    case TipoBase::Sem: break;
+    }
+    return {};
+}
+
+QString siglaBase(TipoBase b)
+{
+    switch (b) {
+    case TipoBase::Dobrada: return QStringLiteral("BD");
+    case TipoBase::Estrutural: return QStringLiteral("BS");
+    case TipoBase::Leve: return QStringLiteral("BL");
+    case TipoBase::Sem: break;
+    }
+    return {};
+}
+
+TipoBase baseDe(const QString& ca1)
+{
+    if (ca1 == QLatin1String("DOBRADA"))
+        return TipoBase::Dobrada;
+    if (ca1 == QLatin1String("ESTRUTURAL"))
+        return TipoBase::Estrutural;
+    if (ca1 == QLatin1String("LEVE"))
+        return TipoBase::Leve;
+    return TipoBase::Sem;
+}
+
+FornecInstrumento instrumentoDe(const QString& ca1)
+{
+    if (ca1 == QLatin1String("WQB"))
+        return FornecInstrumento::WQB;
+    if (ca1 == QLatin1String("CLIENTE"))
+        return FornecInstrumento::Cliente;
+    return FornecInstrumento::NaoIncluso;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Read rights
+
+void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    const auto p = db::first(db,
+                             QStringLiteral("SELECT COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
+                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao});
+    if (!p)
+        throw propostas::AlteracaoRecusada(propostas::MotivoRecusa::PropostaInexistente,
+                                           Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(numero).arg(versao));
+    if (numero == propostas::kNumProjeto) {
+        const std::optional<QString> propria = propostas::versaoProjeto(db, autor.login);
+        if (!propria || *propria != versao)
+            throw propostas::AlteracaoRecusada(
+                propostas::MotivoRecusa::ProjetoDeOutroLogin,
+                Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
+        return;
+    }
+    if (!propostas::podeVer(autor.cargo, autor.codigo, db::text(p, QStringLiteral("COD_COORDENADOR")),
+                            db::text(p, QStringLiteral("COD_ORCAMENTISTA"))))
+        throw propostas::AlteracaoRecusada(
+            propostas::MotivoRecusa::SemAcesso,
+            Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(numero).arg(versao));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Motor filters
+
+FiltroMotor filtroMotor(const Pagina1& p)
+{
+    return {p.rotacao, p.frequencia, p.fabricante, p.potencia, p.protecao, p.carcaca, p.voltagem, p.isolacao, p.forma};
+}
+
+// "ROTACAO = ?" and the conditions of the filled attributes up to (not including) `ate`, in order:
+// frequency, maker, power, protection, frame, voltage, insulation, mounting form. False when the
+// speed or a filled number is not a number (nothing can match).
+bool condicoesMotor(const FiltroMotor& f, int ate, QString& sql, QVariantList& valores)
+{
+    const std::optional<double> rotacao = paraNumero(f.rotacao);
+    if (!rotacao)
+        return false;
+    sql += QStringLiteral(" WHERE ROTACAO = ?");
+    valores << *rotacao;
+    const QString* campos[] = {&f.frequencia, &f.fabricante, &f.potencia, &f.protecao,
+                               &f.carcaca,    &f.voltagem,   &f.isolacao, &f.forma};
+    const char* const colunas[] = {"FREQUENCIA", "FABRICANTE", "POTENCIA", "PROTECAO",
+                                   "CARCACA",    "VOLTAGEM",   "ISOLACAO", "FORMA_CONSTRUTIVA"};
+    for (int i = 0; i < ate && i < 8; ++i) {
+        const QString& v = *campos[i];
+        if (v.trimmed().isEmpty())
+            continue;
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(colunas[i]));
+        if (i == 0 || i == 2) {
+            const std::optional<double> n = paraNumero(v);
+            if (!n)
+                return false;
+            valores << *n;
+        } else {
+            valores << v;
+        }
+    }
+    return true;
+}
+
+const QString kOrdemMotor =
+    QStringLiteral(" ORDER BY FABRICANTE, ROTACAO, FREQUENCIA, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA");
+
+QString pesoAcessorio(const QSqlDatabase& db, const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return {};
+    return textoNumero(db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo}));
+}
+
+// Puts `valor` into `lista` when it is not there, so that a stored choice can be shown.
+void garanteNaLista(QStringList& lista, const QString& valor)
+{
+    if (!valor.isEmpty() && !lista.contains(valor))
+        lista << valor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The handlers of the pages (each as the change of its control runs it)
+
+void limpaMotorCampos(Pagina1& p, bool isolacao)
+{
+    p.fabricante.clear();
+    p.potencia.clear();
+    p.protecao.clear();
+    p.carcaca.clear();
+    p.voltagem.clear();
+    p.forma.clear();
+    p.numPolos.clear();
+    p.pesoMotor.clear();
+    p.frequencia.clear();
+    if (isolacao)
+        p.isolacao.clear();
+    p.codSymixMotor.clear();
+}
+
+void cargaLuvFabr(const QSqlDatabase* db, EstadoEscopo& e);
+void habilitaLuva(const QSqlDatabase* db, EstadoEscopo& e);
+
+void limpaModelosLuva(Pagina1& p)
+{
+    p.luvaModelos.clear();
+    p.luvaModelo.clear();
+    p.pesoLuva.clear();
+    p.codSymixLuva.clear(); // no code for a model that is not shown
+}
+
+void seleciona_Fabricante(const QSqlDatabase& db, Pagina1& p)
+{
+    p.fabricantes = fabricantesMotor(db);
+    p.fabricante.clear();
+}
+
+void limpaMotor(const QSqlDatabase* db, EstadoEscopo& e)
+{
+    Pagina1& p = e.p1;
+    if (p.fornecMotor != FornecMotor::SemMotor)
+        return;
+    p.tipoAcionador = TipoAcionador::Nenhum;
+    p.fornecLuva = FornecLuva::SemLuva;
+    habilitaLuva(db, e);
+    limpaMotorCampos(p, true);
+    p.potencias.clear();
+    p.protecoes.clear();
+    p.carcacas.clear();
+    p.voltagens.clear();
+    p.isolacoes.clear();
+    p.formas.clear();
+}
+
+void limpaAcionador(Pagina1& p)
+{
+    if (p.tipoAcionador != TipoAcionador::Eletrico || p.fornecMotor == FornecMotor::SemMotor) {
+        p.numPolos.clear();
+        p.isolacao.clear();
+        p.frequencia.clear();
+        p.forma.clear();
+        p.voltagem.clear();
+        p.carcaca.clear();
+        p.protecao.clear();
+    }
+    if (p.tipoAcionador == TipoAcionador::Eletrico || p.fornecMotor == FornecMotor::SemMotor)
+        p.motorModelo.clear();
+}
+
+void carregaPotencias(const QSqlDatabase& db, Pagina1& p)
+{
+    if (p.tipoAcionador != TipoAcionador::Eletrico)
+        return;
+    const ListaPotencias l = potenciasMotor(db, filtroMotor(p), p.potenciaConsumida, p.potenciaRecomendada);
+    p.potencias = l.potencias;
+    p.potencia = l.selecionada >= 0 ? l.potencias.at(l.selecionada) : QString();
+}
+
+// Reloads the lists from `desde` down (each selects its first entry).
+void recarregaListas(const QSqlDatabase& db, Pagina1& p, ColunaMotor desde)
+{
+    if (p.tipoAcionador != TipoAcionador::Eletrico)
+        return;
+    const std::pair<ColunaMotor, std::pair<QStringList*, QString*>> listas[] = {
+        {ColunaMotor::Protecao, {&p.protecoes, &p.protecao}}, {ColunaMotor::Carcaca, {&p.carcacas, &p.carcaca}},
+        {ColunaMotor::Voltagem, {&p.voltagens, &p.voltagem}}, {ColunaMotor::Isolacao, {&p.isolacoes, &p.isolacao}},
+        {ColunaMotor::Forma, {&p.formas, &p.forma}},
+    };
+    bool ativo = false;
+    for (const auto& [c, alvo] : listas) {
+        if (c == desde)
+            ativo = true;
+        if (!ativo)
+            continue;
+        *alvo.first = listaMotor(db, c, filtroMotor(p));
+        *alvo.second = alvo.first->isEmpty() ? QString() : alvo.first->first();
+    }
+}
+
+void selecionaMotor(const QSqlDatabase& db, Pagina1& p)
+{
+    const MotorEscolhido m = motorEscolhido(db, filtroMotor(p), p.fornecMotor);
+    p.codSymixMotor = m.codigo;
+    p.pesoMotor = m.peso;
+    p.numPolos = m.polos;
+}
+
+FiltroLuva filtroLuva(const EstadoEscopo& e)
+{
+    FiltroLuva f;
+    f.fabricante = e.p1.luvaFabricante;
+    f.motor = filtroMotor(e.p1);
+    f.rotacaoSincrona = e.p1.rotacaoSincrona;
+    f.comEspacador = e.p1.comEspacador;
+    f.comprEspacadorBomba = e.linha.comprEspacador;
+    f.diamEixoBomba = e.linha.diamEixoCon;
+    return f;
+}
+
+void pesoLuvaDoModelo(const QSqlDatabase& db, Pagina1& p)
+{
+    p.pesoLuva.clear();
+    for (const ModeloLuva& m : p.luvaModelos)
+        if (m.modelo == p.luvaModelo && !p.luvaModelo.isEmpty()) {
+            p.pesoLuva = pesoLuva(db, m.codigo);
+            p.codSymixLuva = m.codigo;
+            return;
+        }
+}
+
+void selecionaLuvaModelo(const QSqlDatabase& db, EstadoEscopo& e)
+{
+    Pagina1& p = e.p1;
+    limpaModelosLuva(p);
+    p.luvaModelos = modelosLuva(db, filtroLuva(e));
+    if (!p.luvaModelos.empty())
+        p.luvaModelo = p.luvaModelos.front().modelo;
+    pesoLuvaDoModelo(db, p);
+}
+
+bool cheio(std::initializer_list<const QString*> campos)
+{
+    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
+}
+
+// The coupling maker, the motor and the header are complete: the model list can be built.
+bool luvaCompleta(const EstadoEscopo& e)
+{
+    const Pagina1& p = e.p1;
+    return cheio({&p.luvaFabricante, &p.carcaca, &p.voltagem, &p.protecao, &p.fabricante, &p.potencia, &e.linha.chave.numero,
+                  &e.linha.chave.versao, &p.frequencia}) &&
+           e.linha.chave.linha > 0;
+}
+
+void cargaLuvFabr(const QSqlDatabase* db, EstadoEscopo& e)
+{
+    Pagina1& p = e.p1;
+    limpaModelosLuva(p);
+    p.luvaFabricante.clear();
+    const bool comEspacador = p.comEspacador && p.fornecLuva == FornecLuva::LuvaWQB;
+    p.tamanhoEspacador = comEspacador ? QString::number(e.linha.comprEspacador) : QStringLiteral("0");
+    if (db)
+        p.luvaFabricantes = fabricantesLuva(*db, comEspacador);
+}
+
+void habilitaLuva(const QSqlDatabase* db, EstadoEscopo& e)
+{
+    Pagina1& p = e.p1;
+    if (p.fornecLuva == FornecLuva::SemLuva) {
+        p.comEspacador = false;
+        p.comProtetor = false;
+    }
+    if (p.fornecLuva != FornecLuva::LuvaWQB) {
+        p.tamanhoEspacador = QStringLiteral("0");
+        p.pesoLuva.clear();
+        p.luvaFabricante.clear();
+        p.luvaModelo.clear();
+        p.codSymixLuva.clear();
+    }
+    cargaLuvFabr(db, e);
+    if (!(p.comProtetor && p.fornecLuva == FornecLuva::LuvaWQB))
+        p.materialProtetor.clear();
+}
+
+void selecionaBase(const QSqlDatabase* db, EstadoEscopo& e, std::optional<Mensagem>* aviso)
+{
+    Pagina1& p = e.p1;
+    std::optional<Mensagem> m = regraBase(p.potencia, p.base);
+    if (aviso && m)
+        *aviso = m;
+    if (p.base == TipoBase::Sem) {
+        p.baseDescricao.clear();
+        p.pesoBase.clear();
+        p.codSymixBase.clear();
+        return;
+    }
+    if (!db)
+        return;
+    const BaseEscolhida b = baseEscolhida(*db, e.linha.modelo, e.linha.tamanho, p.carcaca, p.comEspacador, p.base);
+    p.codSymixBase = b.codigo;
+    p.baseDescricao = b.descricao;
+    p.pesoBase = b.peso;
+}
+
+void seloCargaFichas(const QSqlDatabase& db, EstadoEscopo& e)
+{
+    Pagina2& p = e.p2;
+    if (!p.fichaTecSelo.isEmpty() || e.linha.codLiquido.isEmpty())
+        return;
+    p.fichas = fichasSelo(db, e.linha.codLiquido, e.linha.modelo, e.linha.temperatura);
+    p.fichaTecSelo.clear();
+}
+
+void selecionaSelo(const QSqlDatabase& db, EstadoEscopo& e)
+{
+    Pagina2& p = e.p2;
+    const SeloEscolhido s = seloEscolhido(db, p.fichaTecSelo, e.linha.suporteMancal, e.linha.modelo, e.linha.codLiquido);
+    p.fabricanteSelo = s.fabricante;
+    p.tipoSeloTexto = s.tipo;
+    p.materialSelo = s.material;
+    p.codApiSelo = s.codApi;
+    p.codSymixSelo = s.codigo;
+    if (s.plano)
+        p.planoApiSelo = *s.plano;
+}
+
+void execucoesEGaxeta(const QSqlDatabase& db, EstadoEscopo& e, const std::optional<QSqlRecord>& gaxeta)
+{
+    Pagina2& p = e.p2;
+    p.execucoes = execucoesGaxeta(db, e.linha.modelo);
+    p.execucaoGaxeta = p.execucoes.isEmpty() ? QString() : p.execucoes.first();
+    if (gaxeta) {
+        const QString ca1 = db::text(*gaxeta, QStringLiteral("CA1"));
+        const QString ca2 = db::text(*gaxeta, QStringLiteral("CA2"));
+        if (!ca1.isEmpty())
+            p.execucaoGaxeta = ca1;
+        if (!ca2.isEmpty())
+            p.materialGaxeta = ca2;
+    }
+}
+
+// The common reset of both pages' resets.
+void zeraComum(EstadoEscopo& e)
+{
+    Pagina1& p = e.p1;
+    p.tipoAcionador = TipoAcionador::Eletrico;
+    limpaAcionador(p);
+    limpaMotorCampos(p, false);
+    p.rotacao.clear();
+    p.potenciaConsumida.clear();
+    p.fornecLuva = FornecLuva::LuvaWQB;
+    p.comEspacador = false;
+    p.materialProtetor.clear();
+    p.tamanhoEspacador = QStringLiteral("0");
+    p.baseDescricao.clear();
+    p.pesoBase.clear();
+    p.pintura = Pintura::Padrao;
+    p.normaPintura.clear();
+
+    Pagina2& q = e.p2;
+    q.materialGaxeta.clear();
+    q.execucaoGaxeta.clear();
+    q.textoGaxeta.clear();
+    q.vedacaoVazao.clear();
+    q.vedacaoPressao.clear();
+    q.liqRefrigVazao.clear();
+    q.liqRefrigPressao.clear();
+    q.outros = {};
+    q.liqExtVedacao = false;
+    q.manometro = FornecInstrumento::NaoIncluso;
+    q.manovacuometro = FornecInstrumento::NaoIncluso;
+    q.testes = false;
+    q.desenhos = false;
+}
+
+void zera1(const QSqlDatabase* db, EstadoEscopo& e)
+{
+    zeraComum(e);
+    e.p1.isolacao.clear();
+    habilitaLuva(db, e);
+    e.p1.base = TipoBase::Sem;
+    selecionaBase(db, e, nullptr);
+    // No line is chosen any more.
+    e.linhaCarregada = false;
+}
+
+void zera2(const QSqlDatabase* db, EstadoEscopo& e)
+{
+    e.p1.fornecMotor = FornecMotor::MotorWQB;
+    zeraComum(e);
+    if (db)
+        seleciona_Fabricante(*db, e.p1);
+    habilitaLuva(db, e);
+    e.p1.base = TipoBase::Estrutural;
+    selecionaBase(db, e, nullptr);
+    if (!db) {
+        e.p1.codSymixBase.clear();
+    } else if (e.p1.pesoBase.isEmpty()) {
+        e.p1.pesoBase = QStringLiteral("0");
+    }
+    e.p2.vedacao = Vedacao::Gaxeta;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const QStringList& materiaisProtetor()
+{
+    static const QStringList l{QStringLiteral("Aço Carbono"), QStringLiteral("Latão")};
+    return l;
+}
+
+const QStringList& materiaisGaxeta()
+{
+    static const QStringList l{QStringLiteral("Amianto Grafitado"), QStringLiteral("Amiant. Graf. Fric."),
+                               QStringLiteral("Amiant. Graf. Res."), QStringLiteral("Amiant. c/ Teflon"),
+                               QStringLiteral("Teflon"), QStringLiteral("Grafite"), QStringLiteral("Fibras de Algodão")};
+    return l;
+}
+
+EstadoEscopo estadoInicial()
+{
+    EstadoEscopo e;
+    // The voltages the box holds until the first list load replaces them.
+    e.p1.voltagens = {QStringLiteral("220"), QStringLiteral("380 "), QStringLiteral("440"), QStringLiteral("660"),
+                      QStringLiteral("760")};
+    return e;
+}
+
+void zeraPagina1(EstadoEscopo& e) { zera1(nullptr, e); }
+void zeraPagina2(EstadoEscopo& e) { zera2(nullptr, e); }
+void zeraPagina1(const QSqlDatabase& db, EstadoEscopo& e) { zera1(&db, e); }
+void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e) { zera2(&db, e); }
+
+// ---------------------------------------------------------------------------------------------
+// Lists of proposals, versions and lines
+
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
+    QVariantList valores;
+    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    QStringList l = coluna(db, sql, valores);
+    ordena(l);
+    return l;
+}
+
+QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& preferida)
+{
+    QStringList versoes;
+    if (numero == propostas::kNumProjeto) {
+        // The designer's project: only the login's own version.
+        const std::optional<QString> propria = propostas::versaoProjeto(db, autor.login);
+        if (propria && db::first(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                 {numero, *propria}))
+            versoes << *propria;
+        return versoes;
+    }
+    QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
+    QVariantList valores{numero};
+    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    versoes = coluna(db, sql, valores);
+    // The highest first: numbers by value, other texts after them in reverse text order.
+    std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
+        const std::optional<int> na = inteiro(a), nb = inteiro(b);
+        if (na && nb)
+            return *na > *nb;
+        if (na != std::nullopt || nb != std::nullopt)
+            return na.has_value();
+        return a.compare(b) > 0;
+    });
+    if (versoes.contains(preferida)) {
+        versoes.removeAll(preferida);
+        versoes.prepend(preferida);
+    }
+    return versoes;
+}
+
+CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    exigeLeitura(db, autor, numero, versao);
+    CabecalhoProposta c;
+    const auto p = db::first(db, QStringLiteral("SELECT NOME_FANTASIA, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao});
+    c.cliente = db::text(p, QStringLiteral("NOME_FANTASIA"));
+    c.moeda = db::text(p, QStringLiteral("MOEDA"));
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                          "ORDER BY LINHA_PROPOSTA"),
+                           {numero, versao});
+    while (q.next())
+        c.linhas.push_back(q.value(0).toInt());
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules and look-ups
+
+int rotacaoSincrona(const QString& frequencia, int n, int anterior)
+{
+    const QString f = frequencia.trimmed();
+    if (f == QLatin1String("50"))
+        return n <= 880 ? 750 : n <= 1200 ? 1000 : n <= 1800 ? 1500 : 3000;
+    if (f == QLatin1String("60"))
+        return n <= 960 ? 900 : n <= 1500 ? 1200 : n <= 3000 ? 1800 : 3600;
+    return anterior;
+}
+
+QString numPolos(int s)
+{
+    switch (s) {
+    case 900: return QStringLiteral("8");
+    case 1200: return QStringLiteral("6");
+    case 1800: return QStringLiteral("4");
+    case 3600: return QStringLiteral("2");
+    default: return {};
+    }
+}
+
+int classeRotacaoLuva(int s)
+{
+    if (s >= 880 && s <= 960)
+        return 960;
+    if (s > 960 && s <= 1200)
+        return 1160;
+    if (s > 1200 && s <= 1500)
+        return 1450;
+    if (s > 1500 && s <= 1800)
+        return 1750;
+    if (s > 1800 && s <= 3000)
+        return 2900;
+    if (s > 3000 && s <= 3600)
+        return 3500;
+    return 0;
+}
+
+QStringList fabricantesMotor(const QSqlDatabase& db)
+{
+    QStringList l = coluna(db, QStringLiteral("SELECT DISTINCT FABRICANTE FROM MOTORX"), {});
+    ordena(l);
+    return l;
+}
+
+ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, const QString& potenciaConsumida,
+                              double potenciaRecomendada)
+{
+    ListaPotencias r;
+    const std::optional<double> rotacao = paraNumero(f.rotacao);
+    if (!rotacao)
+        return r;
+    QString sql = QStringLiteral("SELECT DISTINCT POTENCIA FROM MOTORX WHERE ROTACAO = ?");
+    QVariantList valores{*rotacao};
+    if (!f.frequencia.trimmed().isEmpty()) {
+        const std::optional<double> freq = paraNumero(f.frequencia);
+        if (!freq)
+            return r;
+        sql += QStringLiteral(" AND FREQUENCIA = ?");
+        valores << *freq;
+    }
+    if (!f.fabricante.isEmpty()) {
+        sql += QStringLiteral(" AND FABRICANTE = ?");
+        valores << f.fabricante;
+    }
+    if (!potenciaConsumida.trimmed().isEmpty()) {
+        const std::optional<double> minima = paraNumero(potenciaConsumida);
+        if (!minima)
+            return r;
+        sql += QStringLiteral(" AND POTENCIA >= ?");
+        valores << *minima;
+    }
+    sql += QStringLiteral(" ORDER BY POTENCIA");
+    QSqlQuery q = db::exec(db, sql, valores);
+    int abaixo = 0;
+    while (q.next() && r.potencias.size() < kMaxPotencias) {
+        const double p = q.value(0).toDouble();
+        r.potencias << comVirgula(p);
+        if (p < potenciaRecomendada)
+            ++abaixo;
+    }
+    r.selecionada = abaixo < r.potencias.size() ? abaixo : -1;
+    return r;
+}
+
+QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor& f)
+{
+    const char* nome = "PROTECAO";
+    int ate = 3;
+    switch (c) {
+    case ColunaMotor::Protecao: nome = "PROTECAO"; ate = 3; break;
+    case ColunaMotor::Carcaca: nome = "CARCACA"; ate = 4; break;
+    case ColunaMotor::Voltagem: nome = "VOLTAGEM"; ate = 5; break;
+    case ColunaMotor::Isolacao: nome = "ISOLACAO"; ate = 6; break;
+    case ColunaMotor::Forma: nome = "FORMA_CONSTRUTIVA"; ate = 7; break;
+    }
+    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM MOTORX").arg(QLatin1String(nome));
+    QVariantList valores;
+    if (!condicoesMotor(f, ate, sql, valores))
+        return {};
+    QStringList l = coluna(db, sql, valores);
+    ordena(l);
+    return l;
+}
+
+MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec)
+{
+    MotorEscolhido m;
+    m.polos = numPolos(inteiro(f.rotacao).value_or(0));
+    QString sql = QStringLiteral("SELECT COD_SYMIX FROM MOTORX");
+    QVariantList valores;
+    if (!condicoesMotor(f, 8, sql, valores))
+        return m;
+    const QVariant codigo = db::scalar(db, sql + kOrdemMotor, valores);
+    if (fornec == FornecMotor::MotorWQB)
+        m.codigo = codigo.toString();
+    m.peso = pesoAcessorio(db, m.codigo);
+    return m;
+}
+
+QStringList fabricantesLuva(const QSqlDatabase& db, bool comEspacador)
+{
+    QStringList l = coluna(db,
+                           comEspacador ? QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA")
+                                        : QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA WHERE COMPR_ESPACADOR = 0"),
+                           {});
+    ordena(l);
+    return l;
+}
+
+std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
+{
+    std::vector<ModeloLuva> l;
+    const int classe = classeRotacaoLuva(inteiro(f.motor.rotacao).value_or(0));
+    const std::optional<double> potencia = paraNumero(f.motor.potencia);
+    const std::optional<double> freq = paraNumero(f.motor.frequencia);
+    if (classe == 0 || !potencia || f.fabricante.isEmpty())
+        return l;
+    // The motor's shaft.
+    int eixoMotor = 0;
+    if (freq) {
+        const QVariant v = db::scalar(db,
+                                      QStringLiteral("SELECT DISTINCT DIAM_EIXO FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = ? "
+                                                     "AND FREQUENCIA = ? AND POTENCIA = ? AND PROTECAO = ? AND CARCACA = ? "
+                                                     "AND FORMA_CONSTRUTIVA = ? AND VOLTAGEM = ? ORDER BY DIAM_EIXO"),
+                                      {f.motor.fabricante, f.rotacaoSincrona, *freq, *potencia, f.motor.protecao, f.motor.carcaca,
+                                       f.motor.forma, f.motor.voltagem});
+        eixoMotor = v.isValid() ? v.toInt() : 0;
+    }
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
+                                          "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
+                                          "AND DIAM_MAX_EIXO >= ? ORDER BY COD_SYMIX"),
+                           {f.fabricante, *potencia, classe, f.comEspacador ? f.comprEspacadorBomba : 0, eixoMotor, f.diamEixoBomba});
+    while (q.next())
+        l.push_back({q.value(0).toString(), q.value(1).toString()});
+    return l;
+}
+
+QString pesoLuva(const QSqlDatabase& db, const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return {};
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+    const std::optional<double> p = paraNumero(v.toString());
+    return p ? pesoUmaCasa(*p) : QString();
+}
+
+BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& carcaca,
+                            bool comEspacador, TipoBase tipo)
+{
+    BaseEscolhida b;
+    if (tipo == TipoBase::Sem)
+        return b;
+    b.codigo = db::scalar(db,
+                          QStringLiteral("SELECT BASE_COD_SYMIX FROM DIM_ACOPLAMENTO WHERE MODELO = ? AND TAMANHO = ? AND CARCACA = ? "
+                                         "AND ESPACADOR = ? AND BASE_TIPO = ? ORDER BY BASE_COD_SYMIX"),
+                          {modelo, tamanho, carcaca, comEspacador ? QStringLiteral("S") : QStringLiteral("N"), siglaBase(tipo)})
+                   .toString();
+    const auto a = db::first(db, QStringLiteral("SELECT DESC_ACES, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {b.codigo});
+    b.descricao = db::text(a, QStringLiteral("DESC_ACES"));
+    const std::optional<double> peso = a ? paraNumero(a->value(1).toString()) : std::nullopt;
+    b.peso = peso ? pesoUmaCasa(*peso) : QStringLiteral("0");
+    return b;
+}
+
+std::optional<Mensagem> regraBase(const QString& potencia, TipoBase& base)
+{
+    const std::optional<double> p = paraNumero(potencia);
+    if (p && *p > 75 && base == TipoBase::Dobrada) {
+        base = TipoBase::Estrutural;
+        return Mensagem("Tipo de Base deve ser Estrutural!");
+    }
+    return std::nullopt;
+}
+
+QStringList execucoesGaxeta(const QSqlDatabase& db, const QString& modelo)
+{
+    return coluna(db, QStringLiteral("SELECT COD_EXEC FROM GAXETA_COD_EXEC WHERE MODELO = ? ORDER BY COD_EXEC"), {modelo});
+}
+
+QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString& execucao)
+{
+    const std::optional<int> e = inteiro(execucao);
+    if (!e)
+        return {};
+    return db::scalar(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
+                      {modelo, *e})
+        .toString();
+}
+
+QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const QString& modelo, int temperatura)
+{
+    const std::optional<int> cod = inteiro(codLiquido);
+    if (!cod)
+        return {};
+    const auto l = db::first(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
+    if (!l)
+        return {};
+    if (modelo == kOxrakest)
+        return {QStringLiteral("99")};
+    const std::optional<double> maxima = paraNumero(l->value(1).toString());
+    if (maxima && static_cast<int>(std::trunc(*maxima)) >= temperatura)
+        return {l->value(0).toString()};
+    return {};
+}
+
+SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const QString& suporteMancal, const QString& modelo,
+                            const QString& codLiquido)
+{
+    SeloEscolhido s;
+    const QString suporte = modelo == kOxrakest ? suporteMancal + QStringLiteral("KEST") : suporteMancal;
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT FABRICANTE_SELO, TIPO_SELO, MATERIAL_SELO, COD_API_SELO, COD_SYMIX FROM SELO "
+                                            "WHERE FICHA_TEC_SELO = ? AND SUPORTE_MANCAL = ? "
+                                            "ORDER BY FICHA_TEC_SELO, SUPORTE_MANCAL, COD_SYMIX"),
+                             {ficha, suporte});
+    s.fabricante = db::text(r, QStringLiteral("FABRICANTE_SELO"));
+    s.tipo = db::text(r, QStringLiteral("TIPO_SELO"));
+    s.material = db::text(r, QStringLiteral("MATERIAL_SELO"));
+    s.codApi = db::text(r, QStringLiteral("COD_API_SELO"));
+    s.codigo = db::text(r, QStringLiteral("COD_SYMIX"));
+    if (modelo == kOxrakest) {
+        s.plano = QStringLiteral("01");
+    } else if (const std::optional<int> cod = inteiro(codLiquido)) {
+        s.plano = db::scalar(db, QStringLiteral("SELECT PLANO_API_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod}).toString();
+    }
+    return s;
+}
+
+QStringList outrosAcessorios(const QSqlDatabase& db)
+{
+    QStringList l = coluna(db,
+                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE NOT ") + kCondicaoPcq +
+                               QStringLiteral(" AND TIPO_DATASHEET = 'H' AND ACESSORIO_PARA_BOMBA <> 'DESENHO'"),
+                           {});
+    ordena(l);
+    return l;
+}
+
+QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, const QString& frequencia, const QString& potencia,
+                            const QString& rotacao)
+{
+    // The power with at most three decimal places.
+    QString texto = potencia.trimmed();
+    const int virgula = texto.indexOf(QLatin1Char(','));
+    if (virgula >= 0)
+        texto = texto.left(virgula) + QLatin1Char('.') + texto.mid(virgula + 1, 3);
+    const std::optional<double> p = paraNumero(texto);
+    const std::optional<double> r = paraNumero(rotacao);
+    if (!p || !r)
+        return {};
+    return db::scalar(db,
+                      QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
+                                     "AND ROSCADA_FLANGEADA = ? AND FREQUENCIA_MOTOR = ? AND POTENCIA_MOTOR = ? "
+                                     "AND ROTACAO_MOTOR = ? ORDER BY FASES_MOTOR, VOLTAGEM_MOTOR, COD_SYMIX_BOMBA"),
+                      {linha.modelo, linha.tamanho, linha.combMatl, linha.roscadaFlangeada, frequencia.trimmed(), *p, *r})
+        .toString();
+}
+
+QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, const QString& potencia, const QString& rotacao)
+{
+    return codigoBombaPorMotor(db, linha, linha.frequencia, potencia, rotacao);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes on the pages
+
+std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca m)
+{
+    Pagina1& p = e.p1;
+    Pagina2& q = e.p2;
+    std::optional<Mensagem> aviso;
+    const bool luvaHabilitada = p.fornecLuva == FornecLuva::LuvaWQB;
+    auto motorAbaixo = [&](bool potencias, std::optional<ColunaMotor> desde, bool luva, bool base) {
+        if (potencias)
+            carregaPotencias(db, p);
+        if (desde)
+            recarregaListas(db, p, *desde);
+        selecionaMotor(db, p);
+        if (luva && luvaHabilitada)
+            cargaLuvFabr(&db, e);
+        if (base)
+            selecionaBase(&db, e, &aviso);
+    };
+    switch (m) {
+    case Mudanca::FornecMotor:
+        limpaMotor(&db, e);
+        if (p.fornecMotor == FornecMotor::MotorWQB)
+            seleciona_Fabricante(db, p);
+        else
+            p.codSymixMotor.clear();
+        break;
+    case Mudanca::TipoAcionador: limpaAcionador(p); break;
+    case Mudanca::FabricanteMotor: motorAbaixo(true, ColunaMotor::Protecao, true, true); break;
+    case Mudanca::Potencia: motorAbaixo(false, ColunaMotor::Protecao, true, true); break;
+    case Mudanca::Protecao: motorAbaixo(false, ColunaMotor::Carcaca, true, true); break;
+    case Mudanca::Carcaca: motorAbaixo(false, ColunaMotor::Voltagem, true, true); break;
+    case Mudanca::Voltagem: motorAbaixo(false, ColunaMotor::Isolacao, false, false); break;
+    case Mudanca::Isolacao: motorAbaixo(false, ColunaMotor::Forma, false, false); break;
+    case Mudanca::Forma: motorAbaixo(false, std::nullopt, true, false); break;
+    case Mudanca::FornecLuva: habilitaLuva(&db, e); break;
+    case Mudanca::Espacador:
+        cargaLuvFabr(&db, e);
+        selecionaBase(&db, e, &aviso);
+        break;
+    case Mudanca::Protetor:
+        p.materialProtetor = p.comProtetor ? materiaisProtetor().first() : QString();
+        break;
+    case Mudanca::LuvaFabricante:
+        if (luvaCompleta(e))
+            selecionaLuvaModelo(db, e);
+        else
+            limpaModelosLuva(p);
+        break;
+    case Mudanca::LuvaModelo: pesoLuvaDoModelo(db, p); break;
+    case Mudanca::TamanhoEspacador:
+        if (luvaHabilitada && luvaCompleta(e))
+            selecionaLuvaModelo(db, e);
+        break;
+    case Mudanca::Base: selecionaBase(&db, e, &aviso); break;
+    case Mudanca::Pintura:
+        if (p.pintura == Pintura::Padrao)
+            p.normaPintura.clear();
+        break;
+    case Mudanca::Vedacao: break; // enabling only: the texts stay
+    case Mudanca::ExecucaoGaxeta:
+        if (!q.execucaoGaxeta.trimmed().isEmpty() && !inteiro(q.execucaoGaxeta))
+            return Mensagem("A execução da gaxeta deve ser um número: \"%1\".").arg(q.execucaoGaxeta);
+        q.textoGaxeta = textoGaxeta(db, e.linha.modelo, q.execucaoGaxeta);
+        break;
+    case Mudanca::TipoSelo:
+        if (q.tipoSelo == TipoSelo::Padrao)
+            seloCargaFichas(db, e);
+        break;
+    case Mudanca::FichaSelo: selecionaSelo(db, e); break;
+    }
+    return aviso;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enabling and designer mode
+
+bool modoProjetista(const QString& numero) { return numero == propostas::kNumProjeto; }
+
+Travas travas(const EstadoEscopo& e)
+{
+    Travas t;
+    if (!modoProjetista(e.linha.chave.numero))
+        return t;
+    t.testesDesenhos = true;
+    t.ocultaPrecoExcluirSair = true;
+    if (serieTravada(e.linha.modelo)) {
+        t.fornecMotor = t.tipoAcionador = t.base = true;
+        t.vedacao = t.tipoSelo = true;
+    }
+    return t;
+}
+
+Habilitacao habilitacao(const EstadoEscopo& e)
+{
+    const Travas t = travas(e);
+    const Pagina1& p = e.p1;
+    Habilitacao h;
+    h.fornecMotor = !t.fornecMotor;
+    h.tipoAcionador = !t.tipoAcionador;
+    h.listasMotor = p.tipoAcionador == TipoAcionador::Eletrico;
+    h.motorModelo = p.tipoAcionador != TipoAcionador::Eletrico && p.tipoAcionador != TipoAcionador::Nenhum;
+    h.fornecLuva = e.linha.modelo != kOxragolt;
+    h.luva = p.fornecLuva == FornecLuva::LuvaWQB;
+    h.tamanhoEspacador = h.luva && p.comEspacador;
+    h.materialProtetor = h.luva && p.comProtetor;
+    h.base = !t.base;
+    h.baseCampos = p.base != TipoBase::Sem;
+    h.normaPintura = p.pintura == Pintura::Especial;
+    h.vedacao = !t.vedacao;
+    h.gaxeta = e.p2.vedacao == Vedacao::Gaxeta;
+    h.selo = e.p2.vedacao == Vedacao::SeloMecanico;
+    h.tipoSelo = h.selo && !t.tipoSelo;
+    h.testesDesenhos = !t.testesDesenhos;
+    h.pcq = e.p2.testes && !t.testesDesenhos;
+    h.botaoDesenhos = e.p2.desenhos && !t.testesDesenhos;
+    return h;
+}
+
+void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e)
+{
+    if (!modoProjetista(e.linha.chave.numero) || !serieTravada(e.linha.modelo))
+        return;
+    e.p2.vedacao = Vedacao::SeloMecanico;
+    e.p2.tipoSelo = TipoSelo::Padrao;
+    seloCargaFichas(db, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    exigeLeitura(db, autor, numero, versao);
+    Carga c;
+    c.estado = estadoInicial();
+    EstadoEscopo& e = c.estado;
+    LinhaEscopo& l = e.linha;
+    Pagina1& p = e.p1;
+    Pagina2& q = e.p2;
+    l.chave = {numero, versao, linha, {}};
+
+    const auto prop = db::first(db, QStringLiteral("SELECT NOME_FANTASIA, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                {numero, versao});
+    l.cliente = db::text(prop, QStringLiteral("NOME_FANTASIA"));
+    l.moeda = db::text(prop, QStringLiteral("MOEDA"));
+
+    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
+    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (l.tipoSelecao == QLatin1String("F")) {
+        c.resultado = ResultadoCarga::ForaDoVortiga;
+        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        return c;
+    }
+    const QString linhaNome = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
+    auto numeroGuardado = [&](const char* col) {
+        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), linhaNome);
+    };
+    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
+    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    l.roscadaFlangeada = db::text(*lp, QStringLiteral("ROSCADA_FLANGEADA"));
+    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.liquido = db::text(*lp, QStringLiteral("LIQUIDO_BOMBEAR"));
+    const auto cons = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
+    if (cons) {
+        l.comprEspacador = cons->value(QStringLiteral("COMPR_ESPACADOR")).toInt();
+        l.diamEixoCon = cons->value(QStringLiteral("DIAM_EIXO_CON")).toInt();
+        l.suporteMancal = db::text(*cons, QStringLiteral("SUPORTE_MANCAL"));
+        l.codSymixPnt2 = db::text(*cons, QStringLiteral("COD_SYMIX_PNT2"));
+        l.codSymixPnt3 = db::text(*cons, QStringLiteral("COD_SYMIX_PNT3"));
+    }
+
+    // The horizontal load.
+    seleciona_Fabricante(db, p);
+    if (l.modelo != kOxragolt) {
+        p.fornecLuva = FornecLuva::LuvaWQB;
+        q.vedacao = Vedacao::Gaxeta;
+    } else {
+        p.fornecLuva = FornecLuva::SemLuva;
+        q.vedacao = Vedacao::SeloMecanico;
+    }
+    habilitaLuva(&db, e);
+    e.linhaCarregada = l.chave.tipoDatasheet == QLatin1String("H");
+    p.tamanhoEspacador = QString::number(l.comprEspacador);
+    if (!l.liquido.isEmpty())
+        l.codLiquido = db::scalar(db, QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"),
+                                  {l.liquido})
+                           .toString();
+    if (!e.linhaCarregada) {
+        c.resultado = ResultadoCarga::OutraFamilia;
+        c.aviso = Mensagem("TipoDataSheet não é Horizontal.");
+        return c;
+    }
+
+    const double absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL").value_or(0);
+    l.potenciaConsumida = lp->value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).isNull() ? QString() : comVirgula(absorvida);
+    l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
+    l.motorRecomendado = textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO")));
+    l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
+    p.potenciaConsumida = l.potenciaConsumida;
+    p.rotacaoNominal = l.rotacaoNominal;
+    p.frequencia = l.frequencia;
+    p.rotacaoSincrona = rotacaoSincrona(l.frequencia, l.rotacaoNominal, p.rotacaoSincrona);
+    p.rotacao = p.rotacaoSincrona ? QString::number(p.rotacaoSincrona) : QString();
+    p.potenciaRecomendada = l.potenciaRecomendada;
+
+    // The line's accessory rows by key word.
+    std::map<QString, QSqlRecord> linhas;
+    {
+        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                                       QStringLiteral(" ORDER BY ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"),
+                               chaveValores(l.chave));
+        while (r.next())
+            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+    }
+    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
+        const auto it = linhas.find(QLatin1String(chave));
+        if (it == linhas.end())
+            return std::nullopt;
+        return it->second;
+    };
+    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+
+    execucoesEGaxeta(db, e, linhaDe("GAXETA"));
+
+    if (const auto r = linhaDe("ACIONADOR")) {
+        p.fornecMotor = fornecMotorDe(ca(*r, 6));
+        limpaMotor(&db, e);
+        p.tipoAcionador = tipoAcionadorDe(ca(*r, 5));
+        limpaAcionador(p);
+        p.motorModelo = p.fornecMotor != FornecMotor::SemMotor && p.tipoAcionador != TipoAcionador::Eletrico
+                            ? db::text(*r, QStringLiteral("DESCRICAO"))
+                            : QString();
+        p.rotacao = ca(*r, 12);
+        p.fabricante = ca(*r, 2);
+        garanteNaLista(p.fabricantes, p.fabricante);
+        if (cheio({&p.frequencia, &p.fabricante}))
+            p.potencias = potenciasMotor(db, filtroMotor(p), p.potenciaConsumida, p.potenciaRecomendada).potencias;
+        p.potencia = ca(*r, 9);
+        auto lista = [&](ColunaMotor col, QStringList& itens, QString& valor, const QString& guardado, bool carrega) {
+            if (carrega)
+                itens = listaMotor(db, col, filtroMotor(p));
+            valor = guardado;
+            garanteNaLista(itens, valor);
+        };
+        if (!p.potencia.isEmpty())
+            garanteNaLista(p.potencias, p.potencia);
+        lista(ColunaMotor::Protecao, p.protecoes, p.protecao, ca(*r, 4), cheio({&p.potencia, &p.frequencia, &p.fabricante}));
+        lista(ColunaMotor::Carcaca, p.carcacas, p.carcaca, ca(*r, 1),
+              cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao}));
+        lista(ColunaMotor::Voltagem, p.voltagens, p.voltagem, ca(*r, 8),
+              cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca}));
+        lista(ColunaMotor::Isolacao, p.isolacoes, p.isolacao, ca(*r, 7),
+              cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca, &p.voltagem}));
+        lista(ColunaMotor::Forma, p.formas, p.forma, ca(*r, 3),
+              cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca, &p.voltagem, &p.isolacao}));
+        // The code is the stored one.
+        p.codSymixMotor = p.fornecMotor == FornecMotor::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
+        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : ca(*r, 13);
+        p.numPolos = ca(*r, 11);
+        p.classArea = ca(*r, 14);
+    }
+
+    if (const auto r = linhaDe("LUVA ELASTICA")) {
+        const QString ca6 = ca(*r, 6);
+        p.fornecLuva = ca6 == QLatin1String("WQB")       ? FornecLuva::LuvaWQB
+                       : ca6 == QLatin1String("CLIENTE") ? FornecLuva::LuvaCliente
+                                                         : FornecLuva::SemLuva;
+        habilitaLuva(&db, e);
+        p.comEspacador = ca(*r, 1) == QLatin1String("COM");
+        p.tamanhoEspacador = ca(*r, 7);
+        cargaLuvFabr(&db, e);
+        p.comProtetor = ca(*r, 2) != QLatin1String("SEM");
+        p.materialProtetor = ca(*r, 4);
+        p.luvaFabricante = ca(*r, 5);
+        if (luvaCompleta(e))
+            p.luvaModelos = modelosLuva(db, filtroLuva(e));
+        const QString modelo = ca(*r, 3);
+        const QString codigo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+        if (p.fornecLuva == FornecLuva::LuvaWQB && !modelo.isEmpty()) {
+            const bool naLista = std::any_of(p.luvaModelos.begin(), p.luvaModelos.end(),
+                                             [&](const ModeloLuva& m) { return m.modelo == modelo; });
+            if (!naLista && !codigo.isEmpty())
+                p.luvaModelos.push_back({modelo, codigo}); // the stored coupling, shown with its code
+            p.luvaModelo = modelo;
+            pesoLuvaDoModelo(db, p);
+            if (!codigo.isEmpty()) {
+                p.codSymixLuva = codigo;
+                p.pesoLuva = pesoLuva(db, codigo);
+            }
+            if (!p.luvaFabricante.isEmpty())
+                garanteNaLista(p.luvaFabricantes, p.luvaFabricante);
+        }
+    }
+
+    if (const auto r = linhaDe("BASE")) {
+        p.base = baseDe(ca(*r, 1));
+        if (p.base != TipoBase::Sem) {
+            p.codSymixBase = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+            const auto a = db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {p.codSymixBase});
+            const std::optional<double> peso = a ? paraNumero(a->value(0).toString()) : std::nullopt;
+            p.pesoBase = peso ? pesoUmaCasa(*peso) : (ca(*r, 2).isEmpty() ? QStringLiteral("0") : ca(*r, 2));
+        } else {
+            selecionaBase(&db, e, nullptr);
+        }
+        p.baseDescricao = db::text(*r, QStringLiteral("DESCRICAO"));
+    }
+
+    if (const auto r = linhaDe("SELO MECANICO")) {
+        q.vedacao = Vedacao::SeloMecanico;
+        q.codApiSelo = ca(*r, 1);
+        q.fabricanteSelo = ca(*r, 2);
+        q.tipoSeloTexto = ca(*r, 3);
+        q.planoApiSelo = ca(*r, 4);
+        q.materialSelo = ca(*r, 5);
+        q.fichaTecSelo = ca(*r, 6);
+        q.codSymixSelo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+        if (ca(*r, 7) == QLatin1String("ESPECIAL"))
+            q.tipoSelo = TipoSelo::Especial;
+        else if (ca(*r, 7) == QStringLiteral("PADRÃO"))
+            q.tipoSelo = TipoSelo::Padrao;
+        if (q.tipoSelo == TipoSelo::Padrao && !l.codLiquido.isEmpty())
+            q.fichas = fichasSelo(db, l.codLiquido, l.modelo, l.temperatura);
+        garanteNaLista(q.fichas, q.fichaTecSelo);
+    }
+    if (const auto r = linhaDe("MANOMETRO"))
+        q.manometro = instrumentoDe(ca(*r, 1));
+    if (const auto r = linhaDe("MANOVACUOMETRO"))
+        q.manovacuometro = instrumentoDe(ca(*r, 1));
+    if (const auto r = linhaDe("TESTES E ENSAIOS"))
+        q.testes = ca(*r, 1) == QLatin1String("COM");
+    if (const auto r = linhaDe("DESENHOS"))
+        q.desenhos = ca(*r, 1) == QLatin1String("COM");
+    if (const auto r = linhaDe("SUPMONTAGEM"))
+        q.supervisao = ca(*r, 1) == QLatin1String("INCLUSO");
+    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+    for (int i = 0; i < 3; ++i)
+        if (const auto r = linhaDe(outros[i]))
+            q.outros[size_t(i)] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
+                                   db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+
+    // The packing executions again, the packing text, then the columns of the HORIZONTAL row.
+    execucoesEGaxeta(db, e, linhaDe("GAXETA"));
+    const auto h = db::first(db, QStringLiteral("SELECT * FROM HORIZONTAL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
+                             chaveValores(l.chave));
+    if (h) {
+        const QString pintura = db::text(*h, QStringLiteral("PINTURA")).trimmed();
+        if (pintura == QLatin1String("P"))
+            p.pintura = Pintura::Padrao;
+        else if (pintura == QLatin1String("E"))
+            p.pintura = Pintura::Especial;
+        p.normaPintura = db::text(*h, QStringLiteral("PINTURA_NORMA_HOR"));
+        p.codSymixBomba = db::text(*h, QStringLiteral("COD_SYMIX_HOR"));
+        q.vedacao = db::text(*h, QStringLiteral("VEDACAO_GAXETA_HOR")).trimmed() == QLatin1String("G") ? Vedacao::Gaxeta
+                                                                                                        : Vedacao::SeloMecanico;
+        q.materialGaxeta = db::text(*h, QStringLiteral("GAXETA_MAT_HOR")).trimmed();
+        const QString execucao = db::text(*h, QStringLiteral("VEDACAO_GAXETA_EXEC_HOR")).trimmed();
+        if (!execucao.isEmpty() || q.vedacao == Vedacao::SeloMecanico)
+            q.execucaoGaxeta = execucao;
+        q.liqExtVedacao = db::text(*h, QStringLiteral("VEDACAO_LIQ_EXT_HOR")).trimmed() == QLatin1String("S");
+        q.vedacaoVazao = textoNumero(h->value(QStringLiteral("VEDACAO_VAZAO_HOR")));
+        q.vedacaoPressao = textoNumero(h->value(QStringLiteral("VEDACAO_PRESSAO_HOR")));
+        q.liqRefrigVazao = textoNumero(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_VAZAO")));
+        q.liqRefrigPressao = textoNumero(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_PRESSAO")));
+    }
+    if (q.vedacao == Vedacao::Gaxeta && !q.execucaoGaxeta.trimmed().isEmpty())
+        q.textoGaxeta = textoGaxeta(db, l.modelo, q.execucaoGaxeta);
+    if (p.pintura == Pintura::Padrao)
+        p.normaPintura.clear();
+    q.outrosOferecidos = outrosAcessorios(db);
+    return c;
+}
+
+void gravaNaSessao(const LinhaEscopo& l, Sessao& s)
+{
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Tipo_Datasheet_Atual = l.chave.tipoDatasheet;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Comb_Matl_Atual = l.combMatl;
+    s.Roscada_Flangeada_Atual = l.roscadaFlangeada;
+    s.Frequencia_Atual = l.frequencia;
+    s.Moeda_Proposta = l.moeda;
+    s.Suporte_Mancal_Atual = l.suporteMancal;
+    s.Cod_Liquido_Atual = l.codLiquido;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+EntradaInvalida::EntradaInvalida(QString c, Mensagem aviso) : db::DbError(std::move(aviso)), campo(std::move(c)) {}
+
+void verificaEntradas(const EstadoEscopo& e)
+{
+    auto confere = [](const QString& valor, const char* campo) {
+        if (valor.trimmed().isEmpty() || paraNumero(valor))
+            return;
+        throw EntradaInvalida(QString::fromUtf8(campo),
+                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
+    };
+    const Pagina2& q = e.p2;
+    confere(q.vedacaoVazao, "Vazão (Líquido Ext. Vedação)");
+    confere(q.vedacaoPressao, "Pressão (Líquido Ext. Vedação)");
+    confere(q.liqRefrigVazao, "Vazão (Líq. Refrigeração da Bomba)");
+    confere(q.liqRefrigPressao, "Pressão (Líq. Refrigeração da Bomba)");
+    const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
+    for (size_t i = 0; i < 3; ++i)
+        if (!q.outros[i].descricao.trimmed().isEmpty())
+            confere(q.outros[i].quantidade, qtdes[i]);
+    confere(e.p1.potencia, "Potência");
+}
+
+namespace {
+
+// The rows of the line in their order, with the pump item code used and the proposal currency.
+struct Linhas {
+    std::vector<Reg_Aces> regs;
+    QStringList semPreco;
+};
+
+Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString& codBomba)
+{
+    const LinhaEscopo& l = e.linha;
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const QString Q = l.qtdBombas;
+    const QString moeda = l.moeda;
+    Linhas out;
+    auto novo = [](const char* chave) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        return r;
+    };
+    auto preco = [&](Reg_Aces& r, const QString& codigo) {
+        r.CODIGO_SYMIX = codigo;
+        Busca_Preco(db, r, moeda);
+    };
+    const bool motorFornecido = p.fornecMotor == FornecMotor::MotorWQB || p.fornecMotor == FornecMotor::MotorCliente;
+
+    {
+        Reg_Aces r = novo("BOMBA");
+        r.QUANTIDADE = Q;
+        preco(r, codBomba);
+        out.regs.push_back(r);
+    }
+    if (motorFornecido || p.fornecMotor == FornecMotor::SelecaoWEG) {
+        Reg_Aces r = novo("ACIONADOR");
+        r.QUANTIDADE = Q;
+        if (p.tipoAcionador != TipoAcionador::Eletrico)
+            r.DESCRICAO = p.motorModelo;
+        preco(r, p.codSymixMotor);
+        if (l.modelo == kOxragolt)
+            r.VALOR_UNITARIO = QStringLiteral("0");
+        r.CA1 = p.carcaca;
+        r.CA2 = p.fabricante;
+        r.CA3 = p.forma;
+        r.CA4 = p.protecao;
+        r.CA5 = textoTipoAcionador(p.tipoAcionador);
+        r.CA6 = textoFornecMotor(p.fornecMotor);
+        r.CA7 = p.isolacao;
+        r.CA8 = p.voltagem;
+        r.CA9 = p.potencia;
+        r.CA11 = p.numPolos;
+        r.CA12 = p.rotacao;
+        r.CA13 = p.pesoMotor;
+        r.CA14 = p.classArea;
+        out.regs.push_back(r);
+    }
+    if (p.base != TipoBase::Sem) {
+        Reg_Aces r = novo("BASE");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = p.baseDescricao;
+        preco(r, p.codSymixBase);
+        r.CA1 = textoBase(p.base);
+        r.CA2 = p.pesoBase;
+        out.regs.push_back(r);
+    }
+    if (q.vedacao == Vedacao::Gaxeta) {
+        Reg_Aces r = novo("GAXETA");
+        r.QUANTIDADE = Q;
+        r.CA1 = q.execucaoGaxeta;
+        r.CA2 = q.materialGaxeta;
+        out.regs.push_back(r);
+    }
+    if (p.fornecLuva == FornecLuva::LuvaWQB || p.fornecLuva == FornecLuva::LuvaCliente) {
+        Reg_Aces r = novo("LUVA ELASTICA");
+        r.QUANTIDADE = Q;
+        if (p.fornecLuva == FornecLuva::LuvaWQB) {
+            preco(r, p.codSymixLuva);
+            r.CA6 = QStringLiteral("WQB");
+            r.CA1 = p.comEspacador ? QStringLiteral("COM") : QStringLiteral("SEM");
+            r.CA2 = p.comProtetor ? QStringLiteral("COM") : QStringLiteral("SEM");
+            r.CA3 = p.luvaModelo;
+            r.CA4 = p.materialProtetor;
+            r.CA5 = p.luvaFabricante;
+            r.CA7 = p.tamanhoEspacador;
+        } else {
+            preco(r, QString());
+            r.CA6 = QStringLiteral("CLIENTE");
+            r.CA1 = QStringLiteral("SEM");
+            r.CA7 = QStringLiteral("5");
+        }
+        out.regs.push_back(r);
+    }
+    auto instrumento = [&](const char* chave, const char* descricao, FornecInstrumento f) {
+        if (f == FornecInstrumento::NaoIncluso)
+            return;
+        Reg_Aces r = novo(chave);
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QString::fromUtf8(descricao);
+        r.CA1 = f == FornecInstrumento::WQB ? QStringLiteral("WQB") : QStringLiteral("CLIENTE");
+        out.regs.push_back(r);
+    };
+    instrumento("MANOMETRO", "Manômetro", q.manometro);
+    instrumento("MANOVACUOMETRO", "Manovacuômetro", q.manovacuometro);
+    if (q.supervisao) {
+        Reg_Aces r = novo("SUPMONTAGEM");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("Supervisão de Montagem/Hora");
+        r.CA1 = QStringLiteral("INCLUSO");
+        out.regs.push_back(r);
+    }
+    if (p.pintura == Pintura::Especial) {
+        Reg_Aces r = novo("PINTURA");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("PINTURA ESPECIAL");
+        preco(r, l.temperatura > 60 ? l.codSymixPnt3 : l.codSymixPnt2);
+        out.regs.push_back(r);
+    }
+    if (p.comProtetor) {
+        Reg_Aces r = novo("PROTETOR");
+        r.QUANTIDADE = Q;
+        QString codigo;
+        if (!p.codSymixLuva.isEmpty()) {
+            const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
+                                        {p.codSymixLuva});
+            if (luva && p.materialProtetor == materiaisProtetor().at(0))
+                codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO"));
+            else if (luva && p.materialProtetor == materiaisProtetor().at(1))
+                codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO"));
+        }
+        preco(r, codigo);
+        out.regs.push_back(r);
+    }
+    if (q.vedacao == Vedacao::SeloMecanico) {
+        Reg_Aces r = novo("SELO MECANICO");
+        r.QUANTIDADE = Q;
+        preco(r, q.codSymixSelo);
+        r.CA1 = q.codApiSelo;
+        r.CA2 = q.fabricanteSelo;
+        r.CA3 = q.tipoSeloTexto;
+        r.CA4 = q.planoApiSelo;
+        r.CA5 = q.materialSelo;
+        r.CA6 = q.fichaTecSelo;
+        r.CA7 = q.tipoSelo == TipoSelo::Especial ? QStringLiteral("ESPECIAL")
+                : q.tipoSelo == TipoSelo::Padrao ? QStringLiteral("PADRÃO")
+                                                 : QString();
+        out.regs.push_back(r);
+    }
+    // The seal plan goes with a mechanical seal only.
+    if (q.vedacao == Vedacao::SeloMecanico && !q.planoApiSelo.trimmed().isEmpty()) {
+        Reg_Aces r = novo("PLANO SELAGEM");
+        r.QUANTIDADE = Q;
+        const QString plano = q.planoApiSelo.trimmed();
+        preco(r, plano == QLatin1String("11")   ? QStringLiteral("010907552")
+                 : plano == QLatin1String("13") ? QStringLiteral("010907560")
+                                                : QString());
+        out.regs.push_back(r);
+    }
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = QStringLiteral("H");
+    if (q.testes) {
+        Reg_Aces r = novo("TESTES E ENSAIOS");
+        r.QUANTIDADE = Q;
+        const PrecoItens t = precoTestes(db, chave, moeda);
+        r.VALOR_UNITARIO = t.total.textoCurto();
+        out.semPreco << t.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (q.desenhos) {
+        Reg_Aces r = novo("DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        r.DESCRICAO = QStringLiteral("DESENHOS");
+        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        r.VALOR_UNITARIO = d.total.textoCurto();
+        out.semPreco << d.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (l.modelo != kOxragolt && !serieTorvegolt(l.modelo) && motorFornecido) {
+        Reg_Aces r = novo("SERVICO CONJUGACAO");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("SERVIÇO DE CONJUGAÇÃO");
+        preco(r, QString());
+        out.regs.push_back(r);
+    }
+    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+    for (size_t i = 0; i < 3; ++i) {
+        const OutroItem& o = q.outros[i];
+        if (o.descricao.trimmed().isEmpty() || o.quantidade.trimmed().isEmpty())
+            continue;
+        Reg_Aces r = novo(outros[i]);
+        r.QUANTIDADE = o.quantidade.trimmed();
+        r.DESCRICAO = o.descricao;
+        r.CODIGO_SYMIX = o.codigo;
+        out.regs.push_back(r);
+    }
+    return out;
+}
+
+// The pump code of the save: for the series "OXRAGOLT" by motor power and speed, else the loaded one.
+QString codigoBombaGravacao(const QSqlDatabase& db, const EstadoEscopo& e)
+{
+    const Pagina1& p = e.p1;
+    if (e.linha.modelo == kOxragolt && !p.potencia.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty())
+        return codigoBombaPorMotor(db, e.linha, p.frequencia, p.potencia, p.rotacao);
+    return p.codSymixBomba;
+}
+
+// A number of the pages for the database: empty counts as 0.
+double numeroOuZero(const QString& s) { return paraNumero(s).value_or(0); }
+
+} // namespace
+
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo& e)
+{
+    return montaLinhas(db, e, codigoBombaGravacao(db, e)).regs;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    verificaEntradas(estado);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+
+    // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
+    EstadoEscopo e = estado;
+    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != QLatin1String("H"))
+        throw db::DbError(Mensagem("TipoDataSheet não é Horizontal."));
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
+    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
+    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = QStringLiteral("H");
+
+    auto falha = [&](const QString& passo, const db::DbError& erro) {
+        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(passo)
+                               .arg(erro.message()));
+    };
+
+    // Every accessory row of the line goes, whatever its family letter, except the tests rows.
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND NOT ") + kCondicaoPcq,
+                 chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
+
+    const QString codBomba = codigoBombaGravacao(db, e);
+    const Linhas linhas = montaLinhas(db, e, codBomba);
+    for (const Reg_Aces& r : linhas.regs) {
+        try {
+            Insere_Reg_Aces(db, r, e.linha.chave);
+        } catch (const db::DbError& erro) {
+            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const bool selo = q.vedacao == Vedacao::SeloMecanico;
+    try {
+        db::exec(db,
+                 QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, COD_SYMIX_HOR = ?, VEDACAO_GAXETA_HOR = ?, "
+                                "GAXETA_MAT_HOR = ?, VEDACAO_GAXETA_EXEC_HOR = ?, VEDACAO_LIQ_EXT_HOR = ?, VEDACAO_VAZAO_HOR = ?, "
+                                "VEDACAO_PRESSAO_HOR = ?, LIQ_REFRIG_BOMBA_VAZAO = ?, LIQ_REFRIG_BOMBA_PRESSAO = ?, PCQ_HOR = ?, "
+                                "DESENHO_HOR = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                 {p.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.normaPintura),
+                  db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
+                  selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
+                  selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
+                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), numeroOuZero(q.vedacaoVazao),
+                  numeroOuZero(q.vedacaoPressao), numeroOuZero(q.liqRefrigVazao), numeroOuZero(q.liqRefrigPressao),
+                  q.testes ? QStringLiteral("S") : QStringLiteral("N"), q.desenhos ? QStringLiteral("S") : QStringLiteral("N"),
+                  chave.numero, chave.linha, chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("HORIZONTAL"), erro);
+    }
+    try {
+        // An empty motor power leaves the recommended motor as it was.
+        if (const std::optional<double> potencia = paraNumero(p.potencia))
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? "
+                                    "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                     {db::textNotNull(codBomba), *potencia, chave.numero, chave.linha, chave.versao});
+        else
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                    "AND VERSAO_PROPOSTA = ?"),
+                     {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+    }
+    t.commit();
+
+    Gravacao g;
+    g.linhas = static_cast<int>(linhas.regs.size());
+    g.semPreco = linhas.semPreco;
+    if (!g.semPreco.isEmpty())
+        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    g.projetista = modoProjetista(chave.numero);
+    return g;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deletes
+
+bool temTestes(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT TIPO_TESTE FROM SIMPLES_PCQ WHERE ") + kChaveSql + QStringLiteral(" ORDER BY TIPO_TESTE"),
+                                  chaveValores(chave));
+    return v.isValid() && !v.toString().trimmed().isEmpty();
+}
+
+bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT TIPO_DESENHO FROM SIMPLES_DESENHO WHERE ") + kChaveSql +
+                                          QStringLiteral(" ORDER BY TIPO_DESENHO"),
+                                  chaveValores(chave));
+    return v.isValid() && !v.toString().trimmed().isEmpty();
+}
+
+namespace {
+
+void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {})
+{
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                              .arg(chave.linha)
+                              .arg(chave.numero)
+                              .arg(chave.versao)
+                              .arg(tabela)
+                              .arg(erro.message()));
+    }
+}
+
+void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    executaExclusao(db, chave, QStringLiteral("SIMPLES_PCQ"));
+    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
+}
+
+void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    executaExclusao(db, chave, QStringLiteral("SIMPLES_DESENHO"));
+    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
+}
+
+} // namespace
+
+void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiTestes(db, chave);
+    t.commit();
+}
+
+void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiDesenhos(db, chave);
+    t.commit();
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiTestes(db, chave);
+    excluiDesenhos(db, chave);
+    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq);
+    t.commit();
+}
+
+} // namespace vortiga::escopo

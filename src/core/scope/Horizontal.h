@@ -1,0 +1,415 @@
+#pragma once
+// The scope of supply of a horizontal pump line: the state of the two accessory pages as a plain
+// value, every catalogue look-up the pages make, the load of a line's stored rows, the save of the
+// line's accessory rows with its HORIZONTAL row and LINHA_PROPOSTA, and the deletes.
+//
+// A page is a thin shell over this: it reads its controls into `EstadoEscopo`, calls one function
+// and shows the value returned (lists, selections, codes) or the message. Choices are codes; the
+// captions of the pages are theirs. Every function that reads or writes a proposal checks that the
+// user may see (load) or change (save, delete) it; a save or delete checks the typed numbers first
+// and runs in one transaction, so a failure changes nothing and says what failed.
+#include "pricing/Decimal.h"
+#include "proposals/Acessorios.h"
+#include "proposals/Alteracao.h"
+#include "session/Sessao.h"
+#include "text/Mensagem.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vortiga::escopo {
+
+using propostas::Autor;
+
+// ---------------------------------------------------------------------------------------------
+// Choices of the pages
+
+enum class FornecMotor { MotorWQB, MotorCliente, SelecaoWEG, SemMotor };            // "Fornecimento"
+enum class TipoAcionador { Nenhum, Eletrico, Gasolina, Diesel, Turbina };           // "Acionador"; Nenhum after "Sem Motor"
+enum class FornecLuva { LuvaWQB, LuvaCliente, SemLuva };                            // coupling "Fornecimento"
+enum class TipoBase { Dobrada, Estrutural, Leve, Sem };                             // "Base"
+enum class Pintura { Padrao, Especial };                                            // "Pintura"
+enum class Vedacao { Gaxeta, SeloMecanico };                                        // "Vedação"
+enum class TipoSelo { Nenhum, Especial, Padrao };                                   // no choice until one is made
+enum class FornecInstrumento { WQB, Cliente, NaoIncluso };                          // gauges "Fornecimento"
+
+// The guard materials, in the order offered ("Aço Carbono" first).
+const QStringList& materiaisProtetor();
+// The packing materials, in the order offered.
+const QStringList& materiaisGaxeta();
+
+// ---------------------------------------------------------------------------------------------
+// The line being worked on: what the load reads of the proposal, the line and the construction row
+
+struct LinhaEscopo {
+    ChaveLinha chave;            // number, version, line, family letter of the line
+    QString moeda;               // PROPOSTA.MOEDA: price column of the rows
+    QString cliente;             // PROPOSTA.NOME_FANTASIA
+    QString tag, modelo, tamanho;
+    QString qtdBombas;           // LINHA_PROPOSTA.QTD_BOMBAS as stored (the rows' quantity)
+    QString tipoSelecao;         // "A", "M"; "F" is refused
+    int temperatura = 0;         // TEMPERATURA_OPERACAO, whole degrees
+    QString combMatl;            // COMB_MATLS
+    QString roscadaFlangeada;    // "R" or "F"
+    QString frequencia;          // "50" or "60"
+    QString potenciaConsumida;   // POTENCIA_ABSORVIDA_NOMINAL as text with a decimal comma
+    int rotacaoNominal = 0;      // ROTACAO_NOMINAL
+    double potenciaRecomendada = 0; // MOTOR_RECOMENDADO, 0 when empty
+    QString motorRecomendado;    // MOTOR_RECOMENDADO as stored (kept when the save has no power)
+    QString liquido;             // LIQUIDO_BOMBEAR
+    QString codLiquido;          // LIQUIDO.COD_LIQUIDO of that liquid, empty when not found
+    // From CONSTRUTIVOS of the model and size.
+    int comprEspacador = 0;      // COMPR_ESPACADOR
+    int diamEixoCon = 0;         // DIAM_EIXO_CON
+    QString suporteMancal;       // SUPORTE_MANCAL
+    QString codSymixPnt2, codSymixPnt3;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Page 1: driver, motor, coupling, base, painting
+
+// A coupling model of the list with its item code (the list is never cut).
+struct ModeloLuva {
+    QString modelo; // LUVA_MODELO
+    QString codigo; // COD_SYMIX
+    bool operator==(const ModeloLuva&) const = default;
+};
+
+struct Pagina1 {
+    // Driver
+    FornecMotor fornecMotor = FornecMotor::MotorWQB;
+    TipoAcionador tipoAcionador = TipoAcionador::Eletrico;
+    QString rotacao;           // synchronous speed shown ("Rotação"), empty until a line is loaded
+    QString potenciaConsumida; // "Pot.Cons."
+    QString frequencia;        // "Freq."
+    // Cascaded motor lists and their entries (an empty entry: nothing chosen).
+    QStringList fabricantes, potencias, protecoes, carcacas, voltagens, isolacoes, formas;
+    QString fabricante, potencia, protecao, carcaca, voltagem, isolacao, forma;
+    QString numPolos, pesoMotor, motorModelo, classArea;
+
+    // Coupling
+    FornecLuva fornecLuva = FornecLuva::LuvaWQB;
+    bool comEspacador = false;
+    QString tamanhoEspacador = QStringLiteral("0"); // "mm"
+    bool comProtetor = false;
+    QString materialProtetor;
+    QStringList luvaFabricantes;
+    QString luvaFabricante;
+    std::vector<ModeloLuva> luvaModelos;
+    QString luvaModelo;
+    QString pesoLuva;
+
+    // Base
+    TipoBase base = TipoBase::Estrutural;
+    QString baseDescricao, pesoBase;
+
+    // Painting
+    Pintura pintura = Pintura::Padrao;
+    QString normaPintura; // at most 15 characters
+
+    // Item codes picked on the page (empty: none).
+    QString codSymixMotor, codSymixLuva, codSymixBase, codSymixBomba;
+    int rotacaoNominal = 0;
+    int rotacaoSincrona = 0;        // 0 until a line is loaded
+    double potenciaRecomendada = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Page 2: sealing, instruments, tests, drawings, other items
+
+struct OutroItem {
+    QString quantidade; // typed; a row is written when description and quantity are filled
+    QString descricao;
+    QString codigo;     // typed item code, never priced
+};
+
+struct Pagina2 {
+    Vedacao vedacao = Vedacao::Gaxeta;
+    QString materialGaxeta;
+    QStringList execucoes;   // COD_EXEC of the series, stored order
+    QString execucaoGaxeta;
+    QString textoGaxeta;     // EXEC_GAXETA_APLIC of the execution
+
+    TipoSelo tipoSelo = TipoSelo::Nenhum;
+    QStringList fichas;      // seal data sheets offered
+    QString fichaTecSelo, fabricanteSelo, tipoSeloTexto, materialSelo, codApiSelo, planoApiSelo;
+    QString codSymixSelo;
+
+    bool liqExtVedacao = false;
+    QString vedacaoVazao, vedacaoPressao;       // typed numbers, empty counts as 0
+    QString liqRefrigVazao, liqRefrigPressao;   // typed numbers, empty counts as 0
+
+    FornecInstrumento manometro = FornecInstrumento::NaoIncluso;
+    FornecInstrumento manovacuometro = FornecInstrumento::NaoIncluso;
+    bool supervisao = false;
+    bool testes = false;
+    bool desenhos = false;
+
+    QStringList outrosOferecidos; // key words offered in the description boxes
+    std::array<OutroItem, 3> outros;
+};
+
+// The whole set: the line and both pages.
+struct EstadoEscopo {
+    LinhaEscopo linha;
+    bool linhaCarregada = false; // a horizontal line made by the selection is loaded
+    Pagina1 p1;
+    Pagina2 p2;
+};
+
+// The opening state of both pages (no line).
+EstadoEscopo estadoInicial();
+
+// The page-1 reset ("&Cancelar" of page 1, a new proposal number) and the page-2 reset (after a
+// save, "&Cancelar" of page 2, "&Excluir"); each resets controls of both pages, as its own list
+// says, and each changed choice runs its handling. Neither asks about or deletes tests or drawings.
+void zeraPagina1(EstadoEscopo& e);
+void zeraPagina2(EstadoEscopo& e);
+// The same, with the catalogue look-ups of the handlers (motor and coupling makers, the base).
+// Without the database those lists are left empty and the base code cleared.
+void zeraPagina1(const QSqlDatabase& db, EstadoEscopo& e);
+void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e);
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, version and line lists
+
+// The proposal numbers the user's role reaches (propostas::condicaoAcesso), each once, ascending;
+// any status.
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor);
+
+// The versions of a proposal number that the user may see: `preferida` first when it is one of
+// them, then the others from the highest down. Empty when there is none.
+QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                            const QString& preferida = {});
+
+struct CabecalhoProposta {
+    QString cliente;        // NOME_FANTASIA
+    QString moeda;          // MOEDA
+    std::vector<int> linhas; // every line number of the version, ascending, any family
+};
+
+// The header of one version. Throws propostas::AlteracaoRecusada (PropostaInexistente, SemAcesso,
+// or ProjetoDeOutroLogin for another login's project) when it does not exist or the user may not
+// see it.
+CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
+// ---------------------------------------------------------------------------------------------
+// The load of a line
+
+enum class ResultadoCarga {
+    Carregada,    // a horizontal line: both pages restored
+    ForaDoVortiga, // TIPO_SELECAO "F": "Este item não foi feito no Vortiga."
+    OutraFamilia, // not "H": "TipoDataSheet não é Horizontal."; header and line values set, rows not loaded
+};
+
+struct Carga {
+    ResultadoCarga resultado = ResultadoCarga::Carregada;
+    Mensagem aviso;      // the message of a refused line, empty when loaded
+    EstadoEscopo estado; // both pages reset, then the line restored
+};
+
+// Loads a line: both pages start from their opening state, then the line, its construction row,
+// its accessory rows and its HORIZONTAL row are put back. Motor, coupling, base and seal codes
+// come from the stored rows. Every list holds its stored entry (a stored choice that the catalogue
+// no longer offers is added to its list, a stored coupling model with its code), so a list box can
+// show it. Read rights: the user's role reaches the proposal, or it is the login's own
+// project version; an issued proposal is loaded too (its save is refused).
+// Throws propostas::AlteracaoRecusada when the proposal does not exist or the user may not see it,
+// db::DbError when the line does not exist or a read fails, db::DataError when a stored number of
+// the line is damaged.
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
+
+// Puts the loaded line into the session, where the tests programme and the drawings list find it:
+// proposal, version, line, family letter, model, size, temperature, material combination, nozzles,
+// frequency, currency, bearing support, liquid code, pumps, tag and client.
+void gravaNaSessao(const LinhaEscopo& linha, Sessao& s = sessao());
+
+// ---------------------------------------------------------------------------------------------
+// Rules and look-ups (plain values in, plain values out)
+
+// Synchronous speed of a line: 50 Hz 750/1000/1500/3000, 60 Hz 900/1200/1800/3600; any other
+// frequency text keeps `anterior`.
+int rotacaoSincrona(const QString& frequencia, int rotacaoNominal, int anterior = 0);
+// Poles of a synchronous speed: "8", "6", "4", "2" for 900, 1200, 1800, 3600; empty otherwise.
+QString numPolos(int rotacaoSincrona);
+// Speed class of the couplings (960 … 3500), 0 outside 880 to 3600.
+int classeRotacaoLuva(int rotacao);
+
+// How many suitable powers the power list offers (the smallest ones).
+inline constexpr int kMaxPotencias = 10;
+
+// The motor attributes chosen so far (empty: not chosen); numbers as shown (decimal comma).
+struct FiltroMotor {
+    QString rotacao, frequencia, fabricante, potencia, protecao, carcaca, voltagem, isolacao, forma;
+};
+
+enum class ColunaMotor { Protecao, Carcaca, Voltagem, Isolacao, Forma };
+
+// The motor makers, ascending.
+QStringList fabricantesMotor(const QSqlDatabase& db);
+
+struct ListaPotencias {
+    QStringList potencias; // with decimal comma, ascending, at most kMaxPotencias
+    int selecionada = -1;  // index of the smallest not below the recommended power; -1 none
+};
+// The powers of the maker at the speed (and frequency when given) not below the absorbed power.
+ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, const QString& potenciaConsumida,
+                              double potenciaRecomendada);
+
+// The distinct values of one column among the motors matching the attributes above it, ascending.
+QStringList listaMotor(const QSqlDatabase& db, ColunaMotor coluna, const FiltroMotor& f);
+
+struct MotorEscolhido {
+    QString codigo;  // COD_SYMIX of the first motor in key order; empty unless "Motor WQB"
+    QString peso;    // ACESSORIO_PESO of the motor's code, as stored
+    QString polos;   // numPolos of the speed
+};
+MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec);
+
+// Coupling makers: without spacer those with a coupling of spacer 0, with spacer all; row order.
+QStringList fabricantesLuva(const QSqlDatabase& db, bool comEspacador);
+
+struct FiltroLuva {
+    QString fabricante;            // coupling maker
+    FiltroMotor motor;             // motor of page 1 (power, maker, frame, …)
+    int rotacaoSincrona = 0;
+    bool comEspacador = false;
+    int comprEspacadorBomba = 0;   // CONSTRUTIVOS.COMPR_ESPACADOR
+    int diamEixoBomba = 0;         // CONSTRUTIVOS.DIAM_EIXO_CON
+};
+// The coupling models for the motor and pump, in key order (no limit).
+std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f);
+// Weight of a coupling by its code, "##0.0"; empty when not found.
+QString pesoLuva(const QSqlDatabase& db, const QString& codigo);
+
+struct BaseEscolhida {
+    QString codigo, descricao, peso; // peso "###0.0", "0" when none
+};
+BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const QString& tamanho,
+                            const QString& carcaca, bool comEspacador, TipoBase tipo);
+// Power above 75 forbids "Dobrada": the message "Tipo de Base deve ser Estrutural!" and the base
+// becomes "Estrutural". Nothing when the base stands. A power that is not a number: nothing.
+std::optional<Mensagem> regraBase(const QString& potencia, TipoBase& base);
+
+// Packing executions of a series (COD_EXEC, stored order) and the text of one.
+QStringList execucoesGaxeta(const QSqlDatabase& db, const QString& modelo);
+QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString& execucao);
+
+// Seal data sheets for the liquid at the temperature ("99" only for "OXRAKEST").
+QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const QString& modelo, int temperatura);
+
+struct SeloEscolhido {
+    QString fabricante, tipo, material, codApi, codigo;
+    std::optional<QString> plano; // the seal plan, nothing when it is left as it is
+};
+SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const QString& suporteMancal,
+                            const QString& modelo, const QString& codLiquido);
+
+// The key words offered as other items of a horizontal line ('PCQ __' and "DESENHO" left out).
+QStringList outrosAcessorios(const QSqlDatabase& db);
+
+// Pump code of the series "OXRAGOLT" by motor power and speed (the power with at most three
+// decimal places), at the line's frequency or at `frequencia`; empty when none.
+QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, const QString& potencia,
+                            const QString& rotacao);
+QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, const QString& frequencia,
+                            const QString& potencia, const QString& rotacao);
+
+// ---------------------------------------------------------------------------------------------
+// Handling of a change on the pages: each runs what the change of that control runs (dependent
+// lists, codes, weights) on the state, and returns a message to show when there is one.
+
+enum class Mudanca {
+    FornecMotor, TipoAcionador, FabricanteMotor, Potencia, Protecao, Carcaca, Voltagem, Isolacao, Forma,
+    FornecLuva, Espacador, Protetor, LuvaFabricante, LuvaModelo, TamanhoEspacador, Base, Pintura,
+    Vedacao, ExecucaoGaxeta, TipoSelo, FichaSelo,
+};
+std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca m);
+
+// Which controls are enabled for the state (choices, the line's series and designer mode).
+struct Habilitacao {
+    // page 1
+    bool fornecMotor = true, tipoAcionador = true;
+    bool listasMotor = true;        // maker, power, protection, frame, voltage, insulation, mounting
+    bool motorModelo = false;       // engine or turbine model ("Modelo")
+    bool fornecLuva = true;
+    bool luva = true;               // spacer and guard choices, maker, model, weight ("Luva WQB")
+    bool tamanhoEspacador = false;  // spacer length
+    bool materialProtetor = false;
+    bool base = true;
+    bool baseCampos = false;        // base description and weight
+    bool normaPintura = false;
+    // page 2
+    bool vedacao = true;
+    bool gaxeta = true;             // packing material, execution and its text
+    bool selo = false;              // seal type, data sheet, maker, type, material, API code, plan
+    bool tipoSelo = true;
+    bool testesDesenhos = true;     // tests and drawings choices
+    bool pcq = false, botaoDesenhos = false; // "&PCQ", "&Desenhos"
+};
+Habilitacao habilitacao(const EstadoEscopo& e);
+
+// ---------------------------------------------------------------------------------------------
+// Designer mode ("PROJETISTA")
+
+bool modoProjetista(const QString& numero);
+
+// What the pages lock in designer mode (and for the series that fix their driver and seal).
+struct Travas {
+    bool fornecMotor = false, tipoAcionador = false, base = false; // page 1 disabled
+    bool vedacao = false, tipoSelo = false;                        // page 2 disabled
+    bool testesDesenhos = false;   // tests and drawings choices disabled, "&PCQ"/"&Desenhos" hidden
+    bool ocultaPrecoExcluirSair = false; // price, delete and exit buttons hidden; save reads "Finalizar"
+};
+Travas travas(const EstadoEscopo& e);
+
+// Applies the designer-mode presets of page 2 (mechanical seal, standard seal type) where they apply.
+void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e);
+
+// ---------------------------------------------------------------------------------------------
+// Save and deletes
+
+// A typed number that is not a number: nothing was written.
+class EntradaInvalida : public db::DbError {
+public:
+    EntradaInvalida(QString campo, Mensagem aviso);
+    QString campo; // caption of the field
+};
+
+struct Gravacao {
+    int linhas = 0;        // accessory rows written
+    QStringList semPreco;  // tests and drawings items that added nothing for want of a price
+    Mensagem aviso;        // for the user when items have no price; empty otherwise
+    bool projetista = false; // the designer's proposal: the set ends, the export may follow
+};
+
+// The typed numbers of the pages checked (the first bad one thrown as EntradaInvalida).
+void verificaEntradas(const EstadoEscopo& e);
+
+// The rows of the line as the save writes them, in order (no database change).
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo& e);
+
+// Saves the line's scope: checks the typed numbers, then in one transaction checks that the user
+// may change the proposal, deletes the line's accessory rows except the tests rows ('PCQ __'),
+// writes the rows in order, updates HORIZONTAL and LINHA_PROPOSTA. Throws EntradaInvalida,
+// propostas::AlteracaoRecusada or db::DbError (naming what failed); nothing is changed then.
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e);
+
+// Whether the line has tests (SIMPLES_PCQ) / drawings (SIMPLES_DESENHO) rows: ask before deleting.
+bool temTestes(const QSqlDatabase& db, const ChaveLinha& chave);
+bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
+
+// Deletes the line's tests (SIMPLES_PCQ and its 'PCQ __' rows) / drawings (SIMPLES_DESENHO and its
+// "DESENHOS" row), in one transaction, after the rights check.
+void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+
+// "&Excluir": the tests, the drawings and every accessory row of the line, in one transaction;
+// the HORIZONTAL row and LINHA_PROPOSTA are not touched.
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+
+} // namespace vortiga::escopo
