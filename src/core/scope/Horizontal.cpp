@@ -732,7 +732,7 @@ ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, cons
     sql += QStringLiteral(" ORDER BY POTENCIA");
     QSqlQuery q = db::exec(db, sql, valores);
     int abaixo = 0;
-    while (q.next() && r.potencias.size() < kMaxPotencias) {
+    while (q.next()) {
         const double p = q.value(0).toDouble();
         r.potencias << comVirgula(p);
         if (p < potenciaRecomendada)

@@ -239,9 +239,6 @@ QString numPolos(int rotacaoSincrona);
 // Speed class of the couplings (960 … 3500), 0 outside 880 to 3600.
 int classeRotacaoLuva(int rotacao);
 
-// How many suitable powers the power list offers (the smallest ones).
-inline constexpr int kMaxPotencias = 10;
-
 // The motor attributes chosen so far (empty: not chosen); numbers as shown (decimal comma).
 struct FiltroMotor {
     QString rotacao, frequencia, fabricante, potencia, protecao, carcaca, voltagem, isolacao, forma;
@@ -253,7 +250,7 @@ enum class ColunaMotor { Protecao, Carcaca, Voltagem, Isolacao, Forma };
 QStringList fabricantesMotor(const QSqlDatabase& db);
 
 struct ListaPotencias {
-    QStringList potencias; // with decimal comma, ascending, at most kMaxPotencias
+    QStringList potencias; // with decimal comma, ascending, every suitable one
     int selecionada = -1;  // index of the smallest not below the recommended power; -1 none
 };
 // The powers of the maker at the speed (and frequency when given) not below the absorbed power.
