@@ -392,6 +392,15 @@ void TfPrecos::mostraCabecalho()
     Edit1->setText(f.tamanho);
     Edit4->setText(f.potencia);
     Edit2->setText(f.rotacao);
+    // Power and speed show for a driver that has a power; lines of the families without a driver
+    // row keep them shown and empty.
+    const bool familiaComAcionador = QStringList{"H", "S", "B", "V"}.contains(f.tipoDatasheet);
+    const bool mostraAcionador = !familiaComAcionador || !f.potencia.isEmpty();
+    for (const char* nome : {"Label8", "Label9"})
+        if (auto* l = findChild<QLabel*>(QLatin1String(nome)))
+            l->setVisible(mostraAcionador);
+    Edit4->setVisible(mostraAcionador);
+    Edit2->setVisible(mostraAcionador);
     if (!f.coluna.isEmpty())
         lblColuna->setText(f.coluna);
 }
@@ -516,12 +525,15 @@ void TfPrecos::imprimirClick()
         ui::erro(this, QStringLiteral("Não foi possível iniciar a impressão."));
         return;
     }
+    bool impresso = true;
     for (size_t i = 0; i < documentos.size(); ++i) {
         if (i > 0)
-            trabalho.novaPagina();
+            impresso = trabalho.novaPagina() && impresso;
         impressao::pintaPaginas(trabalho, documentos[i], paginas[i], quando);
     }
-    trabalho.encerra();
+    impresso = trabalho.encerra() && impresso;
+    if (!impresso)
+        ui::erro(this, QStringLiteral("A impressão não pôde ser concluída; os preços já estão gravados."));
 }
 
 void TfPrecos::ajuda()

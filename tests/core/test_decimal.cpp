@@ -76,3 +76,21 @@ TEST(Decimal, Textos)
     EXPECT_EQ(d("-0.5").textoCurto(), QStringLiteral("-0.5"));
     EXPECT_EQ(Decimal().textoCurto(), QStringLiteral("0"));
 }
+
+TEST(Decimal, QuocienteTruncadoVemDoValorExato)
+{
+    // 8,999999 / 3 is 2,999999666...: cut to units it is 2 (rounding to the millionth first gives 3).
+    EXPECT_EQ(d("8.999999").divideTruncando(Decimal(3), 0), Decimal(2));
+    EXPECT_EQ(Decimal(11550).divideTruncando(Decimal(2), 0), Decimal(5775));
+    EXPECT_EQ(Decimal(10000).divideTruncando(Decimal(3), 2), d("3333.33"));
+    EXPECT_EQ(Decimal(-7).divideTruncando(Decimal(2), 0), Decimal(-3));
+}
+
+TEST(Decimal, ForaDoAlcanceNaoDaVolta)
+{
+    const Decimal grande = d("2000000000000");
+    EXPECT_THROW(grande + grande + grande, Decimal::ForaDoAlcance); // 6 x 10^12
+    EXPECT_THROW(d("1000000000") * d("1000000"), Decimal::ForaDoAlcance);
+    EXPECT_THROW(-grande - grande - grande, Decimal::ForaDoAlcance);
+    EXPECT_NO_THROW(grande + grande);
+}

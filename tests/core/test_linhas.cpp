@@ -230,6 +230,9 @@ TEST_P(Linhas, AtualizaTotais)
         {"varias familias", {{"B", "H", 1, 10.5}, {"B", "V", 2, 20.25}, {"B", "S", 3, 1.0}, {"A", "L", 1, 7.0}},
          {6, 6, 54.0, 7.0, 54.0, 0, 0}},
         {"proposta sem linhas zera os totais", {}, {0, 0, 0, 0, 0, 0, 0}},
+        // 10 000 for 3 pumps is stored as 3 333,333333 a pump: the total is the line's 10 000 again,
+        // to the cent, not 9 999,999999.
+        {"preco por bomba guardado ao milionesimo", {{"B", "H", 3, 3333.333333}}, {3, 3, 10000, 0, 10000, 0, 0}},
     };
     int n = 0;
     for (const CasoTotais& c : casos) {

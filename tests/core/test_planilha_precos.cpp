@@ -269,6 +269,26 @@ TEST(PlanilhaPrecos, AplicaFatoresConfereOsDoisCamposAntes)
     EXPECT_EQ(p.folhas[0].itens[1].fator, Decimal(0)); // a row without factor keeps it
 }
 
+TEST(PlanilhaPrecos, TotaisGrandesDemaisSaoRecusadosSemMudarNada)
+{
+    // 2 000 000 000 pumps at 10 000 each would wrap round a 64-bit total: refused, the sheet kept.
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "10000")})});
+    EXPECT_TRUE(editaCelula(p, 0, 0, 0, "2000000000").has_value());
+    EXPECT_EQ(p.folhas[0].itens[0].quantidade, 1);
+    EXPECT_TRUE(aplicaFatores(p, "9999999999", "0").has_value());
+    EXPECT_EQ(p.folhas[0].itens[0].fator, Decimal(1));
+    EXPECT_EQ(p.totais(0).subTotal, Decimal(10000));
+}
+
+TEST(PlanilhaPrecos, PrecoUnitarioCortaOValorExato)
+{
+    // 3 x 2,999999 + 0,000002 = 8,999999 for 3 pumps: 2,999999666... cut to units is 2, not the 3
+    // of a quotient rounded to the millionth first.
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 3, "2.999999"), item("PINTURA", 1, "0.000002")})});
+    p.percentuais = {};
+    EXPECT_EQ(p.totais(0).precoUnitario, Decimal(2));
+}
+
 TEST(PlanilhaPrecos, EdicaoDeCelulas)
 {
     PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")}), folha(2, {item("BOMBA", 1, "100")})});

@@ -139,14 +139,43 @@ QString Decimal::textoCurto() const
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
+namespace {
+
+Decimal verificado(Largo micros)
+{
+    if (micros >= kLimite || micros <= -kLimite)
+        throw Decimal::ForaDoAlcance();
+    return Decimal::deMicros(std::int64_t(micros));
+}
+
+} // namespace
+
+Decimal operator+(Decimal a, Decimal b)
+{
+    return verificado(Largo(a.m_micros) + b.m_micros);
+}
+
+Decimal operator-(Decimal a, Decimal b)
+{
+    return verificado(Largo(a.m_micros) - b.m_micros);
+}
+
 Decimal operator*(Decimal a, Decimal b)
 {
-    return Decimal::deMicros(std::int64_t(divideArredondado(Largo(a.m_micros) * b.m_micros, Decimal::kEscala)));
+    return verificado(divideArredondado(Largo(a.m_micros) * b.m_micros, Decimal::kEscala));
 }
 
 Decimal operator/(Decimal a, Decimal b)
 {
-    return Decimal::deMicros(std::int64_t(divideArredondado(Largo(a.m_micros) * Decimal::kEscala, b.m_micros)));
+    return verificado(divideArredondado(Largo(a.m_micros) * Decimal::kEscala, b.m_micros));
+}
+
+Decimal Decimal::divideTruncando(Decimal divisor, int casas) const
+{
+    // micros(a) / micros(b) = a / b; cut at 10^-casas: q = trunc(a * 10^casas / b) / 10^casas.
+    const Largo passo = potencia10(casas);
+    const Largo q = Largo(m_micros) * passo / divisor.m_micros; // C++ division cuts towards zero
+    return verificado(q * potencia10(kCasas - casas));
 }
 
 } // namespace vortiga

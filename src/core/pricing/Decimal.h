@@ -4,9 +4,11 @@
 // A value is held as a whole number of millionths, so that 100 x 1,15 is exactly 115, sums never
 // drift, and truncating or rounding to cents works on the exact value. Products and quotients are
 // rounded to the millionth, half away from zero. Hydraulic quantities stay in double.
+// Arithmetic beyond the range (about 9 x 10^12) throws Decimal::ForaDoAlcance instead of wrapping.
 #include <QString>
 
 #include <compare>
+#include <stdexcept>
 #include <cstdint>
 #include <optional>
 
@@ -16,6 +18,11 @@ class Decimal {
 public:
     static constexpr int kCasas = 6;                  // decimal places held
     static constexpr std::int64_t kEscala = 1000000; // 10^kCasas
+
+    // A result too large to be held.
+    struct ForaDoAlcance : std::overflow_error {
+        ForaDoAlcance() : std::overflow_error("decimal value out of range") {}
+    };
 
     constexpr Decimal() = default;
     constexpr Decimal(int inteiro) : m_micros(std::int64_t(inteiro) * kEscala) {}
@@ -55,15 +62,18 @@ public:
 
     bool ehZero() const { return m_micros == 0; }
 
-    friend constexpr Decimal operator+(Decimal a, Decimal b) { return deMicros(a.m_micros + b.m_micros); }
-    friend constexpr Decimal operator-(Decimal a, Decimal b) { return deMicros(a.m_micros - b.m_micros); }
+    friend Decimal operator+(Decimal a, Decimal b);
+    friend Decimal operator-(Decimal a, Decimal b);
     friend constexpr Decimal operator-(Decimal a) { return deMicros(-a.m_micros); }
-    Decimal& operator+=(Decimal b) { m_micros += b.m_micros; return *this; }
-    Decimal& operator-=(Decimal b) { m_micros -= b.m_micros; return *this; }
+    Decimal& operator+=(Decimal b) { return *this = *this + b; }
+    Decimal& operator-=(Decimal b) { return *this = *this - b; }
     // Product rounded to the millionth.
     friend Decimal operator*(Decimal a, Decimal b);
     // Quotient rounded to the millionth; the divisor must not be zero.
     friend Decimal operator/(Decimal a, Decimal b);
+    // Quotient cut towards zero to `casas` decimal places, from the exact value (TRUNC(a / b)):
+    // 8,999999 / 3 cut to units is 2, where rounding to the millionth first would give 3.
+    Decimal divideTruncando(Decimal divisor, int casas) const;
 
     friend constexpr auto operator<=>(Decimal a, Decimal b) = default;
     friend constexpr bool operator==(Decimal a, Decimal b) = default;

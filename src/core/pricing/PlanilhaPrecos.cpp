@@ -1,5 +1,7 @@
 #include "pricing/PlanilhaPrecos.h"
 
+#include "scope/Horizontal.h"
+
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
@@ -173,7 +175,7 @@ TotaisFolha PlanilhaPrecos::totais(int folha) const
     }
     t.total = soma.trunca(0) + f.arredondamento;
     const int q = f.bombas();
-    t.precoUnitario = q >= 1 ? ((soma + f.arredondamento) / deInteiro(q)).trunca(0) : soma.trunca(0);
+    t.precoUnitario = q >= 1 ? (soma + f.arredondamento).divideTruncando(deInteiro(q), 0) : soma.trunca(0);
     return t;
 }
 
@@ -216,6 +218,20 @@ int PlanilhaPrecos::maiorLinha() const
     return m;
 }
 
+// True when every figure of the sheets can be computed (no total beyond the range of Decimal).
+bool calculavel(const PlanilhaPrecos& p)
+{
+    try {
+        for (size_t i = 0; i < p.folhas.size(); ++i)
+            (void)p.totais(int(i));
+        (void)p.totalBasico();
+        (void)p.totalAlternativo();
+        return true;
+    } catch (const Decimal::ForaDoAlcance&) {
+        return false;
+    }
+}
+
 std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo)
 {
     QString t = texto.trimmed();
@@ -244,12 +260,17 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
     const std::optional<Decimal> d = leNumero(desconto, TipoNumero::Fracao);
     if (!d)
         return Mensagem("O desconto deve ser um número: \"%1\".").arg(desconto);
+    const std::vector<FolhaPrecos> antes = p.folhas;
     for (FolhaPrecos& folha : p.folhas)
         for (ItemPreco& i : folha.itens)
             if (!i.fator.ehZero()) {
                 i.fator = *f;
                 i.desconto = *d;
             }
+    if (!calculavel(p)) {
+        p.folhas = antes;
+        return Mensagem("Com o fator \"%1\" os totais ficariam grandes demais para o cálculo.").arg(fator);
+    }
     return std::nullopt;
 }
 
@@ -425,7 +446,28 @@ QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
     return {};
 }
 
+namespace {
+
+std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto);
+
+} // namespace
+
 std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto)
+{
+    const FolhaPrecos antes = folha >= 0 && folha < int(p.folhas.size()) ? p.folhas[size_t(folha)] : FolhaPrecos{};
+    const Percentuais percentuaisAntes = p.percentuais;
+    std::optional<Mensagem> m = editaCelulaSemLimite(p, folha, linha, coluna, texto);
+    if (!m && !calculavel(p)) {
+        p.folhas[size_t(folha)] = antes;
+        p.percentuais = percentuaisAntes;
+        m = Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(texto);
+    }
+    return m;
+}
+
+namespace {
+
+std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto)
 {
     const Posicao pos = posicao(p, folha, linha, coluna);
     if (pos.campo == Campo::Nenhum)
@@ -466,6 +508,8 @@ std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int
     return Mensagem("Esta célula não pode ser alterada.");
 }
 
+} // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Database.
 
@@ -485,25 +529,8 @@ QStringList propostasVisiveis(const QSqlDatabase& db, const propostas::Autor& au
 QStringList versoesProposta(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                             const QString& preferida)
 {
-    QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
-    QVariantList valores{numero};
-    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
-    QStringList versoes;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        versoes << q.value(0).toString();
-    // Highest first: by number where both are numbers ("01" is 1), by bytes otherwise.
-    std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
-        bool okA = false, okB = false;
-        const int na = a.trimmed().toInt(&okA), nb = b.trimmed().toInt(&okB);
-        if (okA && okB && na != nb)
-            return na > nb;
-        return b.toUtf8() < a.toUtf8();
-    });
-    const int i = versoes.indexOf(preferida);
-    if (!preferida.isEmpty() && i > 0)
-        versoes.move(i, 0);
-    return versoes;
+    // The same list as the scope pages: the designer's project only in the login's own version.
+    return escopo::versoesProposta(db, autor, numero, preferida);
 }
 
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
@@ -523,6 +550,9 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     if (!propostas::podeVer(autor.cargo, autor.codigo, prop->value(3).toString(), prop->value(4).toString()))
         throw PlanilhaRecusada(MotivoPlanilha::SemAcesso,
                                Mensagem("A proposta %1 versão %2 não está entre as que você pode ver.").arg(numero).arg(versao));
+    if (propostas::recusaAlteracao(db, autor, numero, versao) == propostas::MotivoRecusa::ProjetoDeOutroLogin)
+        throw PlanilhaRecusada(MotivoPlanilha::SemAcesso,
+                               Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
     p.cliente = prop->value(0).toString();
     p.moeda = prop->value(1).toString();
     const QString uf = prop->value(2).toString();
@@ -639,6 +669,9 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
         if (f.potencia.isEmpty())
             f.rotacao.clear();
     }
+    if (!calculavel(p))
+        throw db::DbError(Mensagem("Os valores guardados da proposta %1 / %2 são grandes demais para o cálculo dos totais.")
+                              .arg(numero).arg(versao));
     return p;
 }
 
@@ -650,23 +683,24 @@ public:
     using db::DbError::DbError;
 };
 
-// Runs one step of the write-back; a failure names the step.
+// Runs one step of the write-back; a failure names the step: `falha` is the message of the step
+// with its last value (the cause) still to be given.
 template <typename F>
-void passo(const Mensagem& onde, F&& f)
+void passo(const Mensagem& falha, F&& f)
 {
     try {
         f();
     } catch (const FalhaGravacao&) {
         throw;
     } catch (const db::DbError& e) {
-        throw FalhaGravacao(Mensagem("Os preços não foram gravados (%1): %2").arg(onde.texto()).arg(e.message()));
+        throw FalhaGravacao(Mensagem(falha).arg(e.message()));
     }
 }
 
-void exigeUma(const QSqlQuery& q, const Mensagem& onde)
+void exigeUma(const QSqlQuery& q, const Mensagem& falha)
 {
     if (q.numRowsAffected() != 1)
-        throw FalhaGravacao(Mensagem("Os preços não foram gravados (%1): a linha não existe mais.").arg(onde.texto()));
+        throw FalhaGravacao(Mensagem(falha).termo(QStringLiteral("a linha não existe mais.")));
 }
 
 } // namespace
@@ -684,8 +718,9 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const 
             const ItemPreco& i = *it;
             const bool peca = i.chave.isEmpty();
             temBomba = temBomba || i.chave == QLatin1String("BOMBA");
-            const Mensagem onde = peca ? Mensagem("item %1, peça %2").arg(f.linha).arg(i.sequencia)
-                                       : Mensagem("item %1, %2").arg(f.linha).arg(i.chave);
+            const Mensagem onde =
+                peca ? Mensagem("Os preços não foram gravados (item %1, peça %2): %3").arg(f.linha).arg(i.sequencia)
+                     : Mensagem("Os preços não foram gravados (item %1, %2): %3").arg(f.linha).arg(i.chave);
             passo(onde, [&] {
                 const QVariantList valores{peca ? QVariant(qlonglong(i.quantidade)) : QVariant(double(i.quantidade)),
                                            db::textNotNull(i.descricao), i.preco.paraDouble(), i.fator.paraDouble(),
@@ -705,7 +740,7 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const 
         const TotaisFolha tot = p.totais(int(n));
         const int bombas = f.bombas();
         const Decimal porBomba = f.sobressalentes() ? tot.total : tot.total / deInteiro(bombas > 0 ? bombas : 1);
-        const Mensagem onde = Mensagem("item %1").arg(f.linha);
+        const Mensagem onde = Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha);
         passo(onde, [&] {
             // The number of pumps follows the quantity of the pump row, when the line has one.
             QVariantList valores{tot.total.paraDouble(), f.arredondamento.paraDouble(), porBomba.paraDouble()};
@@ -723,7 +758,7 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const 
         });
     }
     if (p.folhaDosPercentuais() >= 0)
-        passo(Mensagem("percentuais da proposta"), [&] {
+        passo(Mensagem("Os preços não foram gravados (percentuais da proposta): %1"), [&] {
             db::exec(db,
                      QStringLiteral("UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = ?, PERCENTO_FRETE = ?, "
                                     "PERCENTO_ENCARGOS_FINAN = ?, PERCENTO_OUTROS = ?, PERCENTO_COMISSAO = ? "
@@ -731,7 +766,7 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const 
                      {p.percentuais[0].paraDouble(), p.percentuais[1].paraDouble(), p.percentuais[2].paraDouble(),
                       p.percentuais[3].paraDouble(), p.percentuais[4].paraDouble(), p.numero, p.versao});
         });
-    passo(Mensagem("totais da proposta"), [&] { Atualiza_Totais(db, p.numero, p.versao); });
+    passo(Mensagem("Os preços não foram gravados (totais da proposta): %1"), [&] { Atualiza_Totais(db, p.numero, p.versao); });
     t.commit();
 }
 

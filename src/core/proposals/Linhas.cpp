@@ -1,18 +1,20 @@
 #include "proposals/Linhas.h"
 
 #include "db/Sql.h"
+#include "pricing/Decimal.h"
 #include "proposals/Acesso.h"
 
 #include <QSqlQuery>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vortiga {
 
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    double basica = 0, alternativa = 0, sobressalentes = 0, sobressAlternativa = 0;
+    Decimal basica, alternativa, sobressalentes, sobressAlternativa;
     qint64 bombas = 0;
     {
         QSqlQuery q = db::exec(db,
@@ -31,27 +33,37 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
             if (quantidade < 0 || quantidade > std::numeric_limits<int>::max() || quantidade != std::trunc(quantidade))
                 throw db::DataError::badValue(tabela, QStringLiteral("QTD_BOMBAS"), q.value(2).toString(), linha);
             const qint64 qtd = static_cast<qint64>(quantidade);
-            const double valor =
+            const double guardado =
                 db::finiteNumber(q.value(3), tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), linha).value_or(0.0);
-            if (pecas) {
-                (basicaLinha ? sobressalentes : sobressAlternativa) += valor;
-            } else {
-                const double produto = static_cast<double>(static_cast<long double>(qtd) * static_cast<long double>(valor));
-                if (basicaLinha) {
-                    basica += produto;
-                    bombas += qtd;
+            const std::optional<Decimal> valor = Decimal::deDouble(guardado);
+            if (!valor)
+                throw db::DataError::badValue(tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), q.value(3).toString(), linha);
+            try {
+                if (pecas) {
+                    (basicaLinha ? sobressalentes : sobressAlternativa) += *valor;
                 } else {
-                    alternativa += produto;
+                    const Decimal produto = *valor * Decimal::deMicros(qtd * Decimal::kEscala);
+                    if (basicaLinha) {
+                        basica += produto;
+                        bombas += qtd;
+                    } else {
+                        alternativa += produto;
+                    }
                 }
+            } catch (const Decimal::ForaDoAlcance&) {
+                throw db::DataError::badValue(tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), q.value(3).toString(), linha);
             }
         }
     }
+    // Totals to the cent: a unit price stored to the millionth (10 000 for 3 pumps is 3 333,333333)
+    // gives back the line's total (10 000,00), not 9 999,999999.
+    auto centavos = [](Decimal d) { return d.arredonda(2).paraDouble(); };
     db::exec(db,
              QStringLiteral("UPDATE PROPOSTA SET QTD_BOMBAS_PROPOSTA = ?, QTD_BOMBAS_ABERTO = ?, VALOR_TOTAL_PROPOSTA = ?, "
                             "VALOR_TOTAL_ALTERNATIVA = ?, VALOR_ABERTO = ?, VALOR_TOTAL_SOBRESSALENTES = ?, "
                             "VALOR_TOTAL_SOBRESS_ALTERN = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-             {static_cast<double>(bombas), static_cast<double>(bombas), basica, alternativa, basica, sobressalentes,
-              sobressAlternativa, numero, versao});
+             {static_cast<double>(bombas), static_cast<double>(bombas), centavos(basica), centavos(alternativa),
+              centavos(basica), centavos(sobressalentes), centavos(sobressAlternativa), numero, versao});
 }
 
 const QStringList& tabelasExclusaoLinha()
