@@ -6,36 +6,22 @@
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
-#include "ui/Traducao.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace vortiga::escopo {
 
-TfDesenhosa::TfDesenhosa(QWidget* pai) : QWidget(pai, Qt::Window)
+TfDesenhosa::TfDesenhosa(QWidget* pai)
+    : Companheiro(pai, QStringLiteral("fDesenhosa"), QStringLiteral("Lista de Desenhos e Documentos"))
 {
-    setObjectName(QStringLiteral("fDesenhosa"));
-    setWindowTitle(QStringLiteral("Lista de Desenhos e Documentos"));
-
     auto* raiz = new QVBoxLayout(this);
-    auto* grupo = new QGroupBox(QStringLiteral("Dados da Proposta"), this);
-    grupo->setObjectName(QStringLiteral("GroupBox1"));
-    auto* linhaGrupo = new QHBoxLayout(grupo);
-    eNum_Proposta = ui::novoEdit(grupo, QStringLiteral("eNum_Proposta"), 160);
-    eNum_Proposta->setEnabled(false);
-    eNum_Proposta->setReadOnly(true);
-    linhaGrupo->addWidget(ui::novoRotulo(grupo, QStringLiteral("Número "), QStringLiteral("Label1"), eNum_Proposta));
-    linhaGrupo->addWidget(eNum_Proposta);
-    linhaGrupo->addStretch(1);
-    raiz->addWidget(grupo);
+    poeProposta(raiz, QStringLiteral("Dados da Proposta"), QStringLiteral("Número "));
 
     QLabel* titulo = ui::novoRotulo(this, QStringLiteral("DESENHOS E DOCUMENTOS"), QStringLiteral("Label2"));
     QFont f = titulo->font();
@@ -92,23 +78,8 @@ TfDesenhosa::TfDesenhosa(QWidget* pai) : QWidget(pai, Qt::Window)
     raiz->addLayout(centro);
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    btnGravar = ui::novoBotao(this, QStringLiteral("&Gravar"), QStringLiteral("btnGravar"));
-    btnExcluir = ui::novoBotao(this, QStringLiteral("&Excluir"), QStringLiteral("btnExcluir"));
-    btnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("btnVoltar"));
-    btnCancelar = ui::novoBotao(this, QStringLiteral("&Cancelar"), QStringLiteral("btnCancelar"));
-    btnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("btnSair"));
-    for (QPushButton* b : {btnGravar, btnExcluir, btnVoltar, btnCancelar, btnSair}) {
-        b->setMinimumWidth(100);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
-    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { btnExcluirClick(); });
-    connect(btnVoltar, &QPushButton::clicked, this, [this] { btnVoltarClick(); });
+    poeBotoes(raiz, true);
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
-    connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
 
     ui::dimensionaJanela(this, QSize(800, 640));
 }
@@ -135,32 +106,14 @@ void TfDesenhosa::mostra(const ListaDesenhos& l)
     }
 }
 
-void TfDesenhosa::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    // A window brought back from the task bar keeps what the user has typed.
-    if (!e->spontaneous())
-        FormShow();
-}
-
-void TfDesenhosa::Zera_Campos()
+void TfDesenhosa::esvazia()
 {
     mostra(ListaDesenhos{});
-    eNum_Proposta->setText(sessao().Num_Proposta_Atual);
 }
 
-void TfDesenhosa::FormShow()
+void TfDesenhosa::carrega(const ChaveLinha& chave)
 {
-    ui::Traduz_Form(this);
-    Zera_Campos();
-    const ChaveLinha chave = chaveLinhaAtual();
-    if (chave.numero.isEmpty())
-        return;
-    try {
-        mostra(carregaListaDesenhos(db::database(), propostas::autorDaSessao(), chave));
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
+    mostra(carregaListaDesenhos(db::database(), propostas::autorDaSessao(), chave));
 }
 
 void TfDesenhosa::btnGravarClick()
@@ -171,9 +124,7 @@ void TfDesenhosa::btnGravarClick()
         const PrecoItens preco = gravaListaDesenhos(banco, propostas::autorDaSessao(), chave, sessao().Modelo_Atual,
                                                     moedaDaLinha(banco, chave), lista());
         sessao().Total_Desenhos = preco.total.paraDouble();
-        avisaSemPreco(this, preco);
-        emit gravado();
-        hide();
+        gravou(preco);
     } catch (const ListaRecusada& e) {
         ui::erro(this, e.aviso());
         QLineEdit* q = quantidade_[static_cast<size_t>(e.indice)];
@@ -184,33 +135,14 @@ void TfDesenhosa::btnGravarClick()
     }
 }
 
-void TfDesenhosa::btnExcluirClick()
+void TfDesenhosa::exclui()
 {
-    if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
-        return;
-    try {
-        excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chaveLinhaAtual());
-        m_excluido = true;
-        emit excluiu();
-        hide();
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
+    excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chaveLinhaAtual());
 }
 
 void TfDesenhosa::btnCancelarClick()
 {
-    Zera_Campos();
-}
-
-void TfDesenhosa::btnVoltarClick()
-{
-    hide();
-}
-
-void TfDesenhosa::btnSairClick()
-{
-    hide();
+    zera();
 }
 
 } // namespace vortiga::escopo

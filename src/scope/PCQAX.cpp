@@ -6,17 +6,14 @@
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
-#include "ui/Traducao.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace vortiga::escopo {
@@ -47,36 +44,11 @@ QLabel* cabecalho(QWidget* pai, const QString& texto, const QString& nome)
 
 } // namespace
 
-QString moedaDaLinha(const QSqlDatabase& db, const ChaveLinha& chave)
+TfPCQAX::TfPCQAX(QWidget* pai)
+    : Companheiro(pai, QStringLiteral("fPCQAX"), QStringLiteral("Programa de Controle de Qualidade"))
 {
-    const QString moeda = sessao().Moeda_Proposta;
-    return moeda.isEmpty() ? moedaProposta(db, chave.numero, chave.versao) : moeda;
-}
-
-void avisaSemPreco(QWidget* form, const PrecoItens& p)
-{
-    if (p.semPreco.isEmpty())
-        return;
-    ui::avisa(form, Mensagem("Gravado. Itens sem preço no catálogo, somados como 0: %1.")
-                        .arg(p.semPreco.join(QStringLiteral(", "))));
-}
-
-TfPCQAX::TfPCQAX(QWidget* pai) : QWidget(pai, Qt::Window)
-{
-    setObjectName(QStringLiteral("fPCQAX"));
-    setWindowTitle(QStringLiteral("Programa de Controle de Qualidade"));
-
     auto* raiz = new QVBoxLayout(this);
-    auto* grupo = new QGroupBox(QStringLiteral("Proposta"), this);
-    grupo->setObjectName(QStringLiteral("GroupBox1"));
-    auto* linhaGrupo = new QHBoxLayout(grupo);
-    eNum_Proposta = ui::novoEdit(grupo, QStringLiteral("eNum_Proposta"), 160);
-    eNum_Proposta->setEnabled(false);
-    eNum_Proposta->setReadOnly(true);
-    linhaGrupo->addWidget(ui::novoRotulo(grupo, QStringLiteral("Numero"), QStringLiteral("Label1"), eNum_Proposta));
-    linhaGrupo->addWidget(eNum_Proposta);
-    linhaGrupo->addStretch(1);
-    raiz->addWidget(grupo);
+    poeProposta(raiz, QStringLiteral("Proposta"), QStringLiteral("Numero"));
 
     auto* paineis = new QHBoxLayout;
     paineis->addWidget(painel(0, 11, "Panel1"), 1);
@@ -88,21 +60,7 @@ TfPCQAX::TfPCQAX(QWidget* pai) : QWidget(pai, Qt::Window)
     exclusivos(caixaMetodo_[posicao::Hidrostatico][posicao::Agua], caixaMetodo_[posicao::Hidrostatico][posicao::Querosene]);
     exclusivos(caixaMetodo_[posicao::StripTest][posicao::Parcial], caixaMetodo_[posicao::StripTest][posicao::Total]);
 
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    btnGravar = ui::novoBotao(this, QStringLiteral("&Gravar"), QStringLiteral("btnGravar"));
-    btnExcluir = ui::novoBotao(this, QStringLiteral("&Excluir"), QStringLiteral("btnExcluir"));
-    btnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("btnVoltar"));
-    btnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("btnSair"));
-    for (QPushButton* b : {btnGravar, btnExcluir, btnVoltar, btnSair}) {
-        b->setMinimumWidth(100);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
-    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { btnExcluirClick(); });
-    connect(btnVoltar, &QPushButton::clicked, this, [this] { btnVoltarClick(); });
-    connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
+    poeBotoes(raiz, false);
 
     ui::dimensionaJanela(this, QSize(1000, 640));
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -195,27 +153,14 @@ void TfPCQAX::mostra(const ProgramaTestes& p)
     }
 }
 
-void TfPCQAX::showEvent(QShowEvent* e)
+void TfPCQAX::esvazia()
 {
-    QWidget::showEvent(e);
-    // A window brought back from the task bar keeps what the user has ticked.
-    if (!e->spontaneous())
-        FormShow();
+    mostra(ProgramaTestes{});
 }
 
-void TfPCQAX::FormShow()
+void TfPCQAX::carrega(const ChaveLinha& chave)
 {
-    ui::Traduz_Form(this);
-    const ChaveLinha chave = chaveLinhaAtual();
-    eNum_Proposta->setText(chave.numero);
-    mostra(ProgramaTestes{});
-    if (chave.numero.isEmpty())
-        return;
-    try {
-        mostra(carregaProgramaTestes(db::database(), propostas::autorDaSessao(), chave));
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
+    mostra(carregaProgramaTestes(db::database(), propostas::autorDaSessao(), chave));
 }
 
 void TfPCQAX::btnGravarClick()
@@ -228,9 +173,7 @@ void TfPCQAX::btnGravarClick()
                                                      {s.Modelo_Atual, s.Tamanho_Atual}, moedaDaLinha(banco, chave),
                                                      programa());
         sessao().Total_PCQ = preco.total.paraDouble();
-        avisaSemPreco(this, preco);
-        emit gravado();
-        hide();
+        gravou(preco);
     } catch (const ProgramaRecusado& e) {
         ui::informa(this, e.aviso());
     } catch (const db::DbError& e) {
@@ -238,30 +181,11 @@ void TfPCQAX::btnGravarClick()
     }
 }
 
-void TfPCQAX::btnExcluirClick()
+void TfPCQAX::exclui()
 {
-    if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
-        return;
-    try {
-        const QSqlDatabase banco = db::database();
-        const ChaveLinha chave = chaveLinhaAtual();
-        excluiProgramaTestes(banco, propostas::autorDaSessao(), chave, moedaDaLinha(banco, chave));
-        m_excluido = true;
-        emit excluiu();
-        hide();
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
-}
-
-void TfPCQAX::btnVoltarClick()
-{
-    hide();
-}
-
-void TfPCQAX::btnSairClick()
-{
-    hide();
+    const QSqlDatabase banco = db::database();
+    const ChaveLinha chave = chaveLinhaAtual();
+    excluiProgramaTestes(banco, propostas::autorDaSessao(), chave, moedaDaLinha(banco, chave));
 }
 
 } // namespace vortiga::escopo

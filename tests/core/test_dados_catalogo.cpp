@@ -135,23 +135,6 @@ void nadaGravado(const QSqlDatabase& d, int linhasAntes)
     EXPECT_EQ(db::scalar(d, "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "SI");
 }
 
-// The database as versions 1 to `ate` of the schema left it.
-void criaAteVersao(BancoTeste& b, int ate)
-{
-    QSqlDatabase d = b.db();
-    const db::OpcoesCarga o = b.opcoes();
-    for (int v = 1; v <= ate; ++v) {
-        db::Transaction t(d);
-        if (v == 1) {
-            db::exec(d, "CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))");
-            db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')");
-        }
-        db::migracoes()[static_cast<size_t>(v - 1)](d, o);
-        db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)", {v});
-        t.commit();
-    }
-}
-
 class DadosCatalogo : public teste::TesteBanco {};
 
 } // namespace
@@ -446,7 +429,7 @@ TEST_P(DadosCatalogo, BancoDaVersaoSeteAtualizado)
 {
     BancoTeste b(GetParam(), false);
     const QSqlDatabase d = b.db();
-    criaAteVersao(b, 7);
+    teste::criaAteVersao(b, 7);
     // Version 2 to 7 named the stages column NUMERO_ESTAGIOS and listed "TORVEGOLT FENDRIX" as horizontal.
     db::exec(d, "ALTER TABLE CONSTRUTIVOS RENAME COLUMN NUM_ESTAGIOS_CON TO NUMERO_ESTAGIOS");
     db::exec(d, "UPDATE MODELO_BOMBAS SET TIPO_DATASHEET = 'H', DESCRICAO = ? WHERE MODELO = 'TORVEGOLT FENDRIX'",

@@ -132,23 +132,6 @@ void criaGatilho(const BancoTeste& b, const QString& chaveRecusada)
     }
 }
 
-// The database as versions 1 to `ate` of the schema left it.
-void criaAteVersao(BancoTeste& b, int ate)
-{
-    QSqlDatabase d = b.db();
-    const db::OpcoesCarga o = b.opcoes();
-    for (int v = 1; v <= ate; ++v) {
-        db::Transaction t(d);
-        if (v == 1) {
-            db::exec(d, "CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))");
-            db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')");
-        }
-        db::migracoes()[static_cast<size_t>(v - 1)](d, o);
-        db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)", {v});
-        t.commit();
-    }
-}
-
 class EscopoHorizontal : public teste::TesteBanco {
 protected:
     BancoTeste banco{BancoTeste::Adiado{}};
@@ -339,7 +322,7 @@ TEST_P(EscopoHorizontal, CadaCodigoNovoNoCatalogoDeItens)
 TEST_P(MigracaoEscopo, BancoDaVersao9)
 {
     BancoTeste b(GetParam(), false);
-    criaAteVersao(b, 9);
+    teste::criaAteVersao(b, 9);
     QSqlDatabase d = b.db();
     EXPECT_FALSE(db::tableExists(d, "MOTORX"));
     const QString dn2Antes = db::scalar(d, "SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'")
@@ -357,7 +340,7 @@ TEST_P(MigracaoEscopo, BancoDaVersao9)
 TEST_P(MigracaoEscopo, BocaisAntigosEGrupoRepetido)
 {
     BancoTeste b(GetParam(), false);
-    criaAteVersao(b, 9);
+    teste::criaAteVersao(b, 9);
     QSqlDatabase d = b.db();
     // Nozzles as older catalogues wrote them: bare digits.
     db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '80' WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'");

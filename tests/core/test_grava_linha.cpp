@@ -148,24 +148,6 @@ LinhaSelecao linhaHorizontal(const QString& item = QStringLiteral("2"))
     return l;
 }
 
-// Makes the database refuse `operacao` ("INSERT" or "UPDATE") on `tabela`, as a failure half-way
-// through the save would.
-void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, "CREATE FUNCTION recusa_gravacao() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gravacao recusada'; "
-                    "END $$ LANGUAGE plpgsql");
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_gravacao BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION "
-                                   "recusa_gravacao()")
-                        .arg(operacao, tabela));
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_gravacao BEFORE %1 ON %2 BEGIN "
-                                   "SELECT RAISE(ABORT, 'gravacao recusada'); END")
-                        .arg(operacao, tabela));
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -851,7 +833,7 @@ TEST_P(GravaLinha, FalhaNoMeioDaGravacaoNaoDeixaNada)
                     "'EIXO MOTOR', 'AISI420')");
         const Totais antes = totais(d);
         if (falha.operacao)
-            recusa(b, falha.tabela, falha.operacao);
+            teste::recusa(b, falha.tabela, falha.operacao);
         else
             db::exec(d, QStringLiteral("DROP TABLE %1").arg(QLatin1String(falha.tabela)));
 

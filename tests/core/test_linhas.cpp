@@ -157,23 +157,6 @@ struct Chave {
     int linha;
 };
 
-// Makes every delete from `tabela` fail, as a database failure half-way through would.
-void recusaExclusao(const BancoTeste& b, const QString& tabela)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, "CREATE FUNCTION recusa_exclusao() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'exclusao recusada'; "
-                    "END $$ LANGUAGE plpgsql");
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_exclusao BEFORE DELETE ON %1 FOR EACH ROW EXECUTE FUNCTION "
-                                   "recusa_exclusao()")
-                        .arg(tabela));
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_exclusao BEFORE DELETE ON %1 BEGIN "
-                                   "SELECT RAISE(ABORT, 'exclusao recusada'); END")
-                        .arg(tabela));
-    }
-}
-
 } // namespace
 
 class Linhas : public teste::TesteBanco {};
@@ -344,7 +327,7 @@ TEST_P(Linhas, FalhaNoMeioDaExclusaoNaoMudaNada)
         if (f.apagaTabela)
             db::exec(d, QStringLiteral("DROP TABLE %1").arg(QLatin1String(f.tabela)));
         else
-            recusaExclusao(b, f.tabela);
+            teste::recusa(b, QLatin1String(f.tabela), QStringLiteral("DELETE"));
 
         try {
             Exclui_Linha_Proposta(d, "T0300", "0", 1);

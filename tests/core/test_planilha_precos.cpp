@@ -136,22 +136,6 @@ QString retrato(const QSqlDatabase& d)
     return s;
 }
 
-void recusa(const BancoTeste& b, const QString& tabela)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, "CREATE FUNCTION recusa_preco() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gravacao recusada'; "
-                    "END $$ LANGUAGE plpgsql");
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_preco BEFORE UPDATE ON %1 FOR EACH ROW EXECUTE FUNCTION "
-                                   "recusa_preco()")
-                        .arg(tabela));
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_preco BEFORE UPDATE ON %1 BEGIN "
-                                   "SELECT RAISE(ABORT, 'gravacao recusada'); END")
-                        .arg(tabela));
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -521,7 +505,7 @@ TEST_P(PlanilhaBanco, FalhaNoMeioNaoMudaNada)
         insereAces(bd, 1, "SUPMONTAGEM", 1, 1000.0);
         PlanilhaPrecos p = montaPlanilha(bd, admin, kNum, kVer);
         ASSERT_FALSE(editaCelula(p, 0, 0, 0, "3"));
-        recusa(b, QString::fromLatin1(tabela));
+        teste::recusa(b, QString::fromLatin1(tabela), QStringLiteral("UPDATE"));
         const QString antes = retrato(bd);
         try {
             gravaPlanilha(bd, admin, p);

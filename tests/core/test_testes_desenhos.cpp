@@ -224,21 +224,7 @@ protected:
             return;
         banco.abre(GetParam());
         d = banco.db();
-        // The series' class comes with the scope catalogues; a database without it gets it here.
-        if (db::tableRecord(d, "MODELO_BOMBAS").indexOf("CLASSE_BOMBA") < 0)
-            db::exec(d, "ALTER TABLE MODELO_BOMBAS ADD CLASSE_BOMBA VARCHAR(3)");
-        classe("STD");
-        tamanho = db::scalar(d, "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {kModelo}).toString();
-        flange("150m");
-        db::exec(d,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, COD_ORCAMENTISTA, MOEDA) "
-                 "VALUES (?, ?, 'RE', '12', '125', 'R$')",
-                 {kNum, kVer});
-        for (int linha : {1, 2})
-            db::exec(d,
-                     "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, MODELO, "
-                     "TAMANHO, QTD_BOMBAS, TIPO_SELECAO) VALUES (?, ?, ?, 'H', ?, ?, 1, 'A')",
-                     {kNum, kVer, linha, kModelo, tamanho});
+        tamanho = teste::propostaDeEscopo(d, kNum, kVer, kModelo, QStringLiteral("12"), QStringLiteral("125"));
     }
 
     void classe(const QString& c) { db::exec(d, "UPDATE MODELO_BOMBAS SET CLASSE_BOMBA = ? WHERE MODELO = ?", {c, kModelo}); }
@@ -308,21 +294,6 @@ protected:
                           "SELECT VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 "
                           "AND ACESSORIO_PARA_BOMBA = ?",
                           {kNum, tipo});
-    }
-    // Makes the database refuse every insert into `tabela`.
-    void recusaInsercao(const QString& tabela)
-    {
-        if (banco.config().isServer()) {
-            db::exec(d, "CREATE FUNCTION recusa_escopo() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'insercao recusada'; "
-                        "END $$ LANGUAGE plpgsql");
-            db::exec(d, QStringLiteral("CREATE TRIGGER recusa_escopo BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION "
-                                       "recusa_escopo()")
-                            .arg(tabela));
-        } else {
-            db::exec(d, QStringLiteral("CREATE TRIGGER recusa_escopo BEFORE INSERT ON %1 BEGIN "
-                                       "SELECT RAISE(ABORT, 'insercao recusada'); END")
-                            .arg(tabela));
-        }
     }
 };
 
@@ -561,12 +532,12 @@ TEST_P(TestesDesenhos, GatilhoQueRecusaOProgramaNaoMudaNada)
     const ProgramaTestes antes = com(ProgramaTestes{}, 0, Inspecao::Sem);
     gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", antes);
     acessorio("TESTES E ENSAIOS", 50.0);
-    recusaInsercao("SIMPLES_PCQ");
+    teste::recusa(banco, QStringLiteral("SIMPLES_PCQ"), QStringLiteral("INSERT"));
     try {
         gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", com(antes, 1, Inspecao::Com));
         ADD_FAILURE() << "the refused insert went unnoticed";
     } catch (const db::DbError& e) {
-        EXPECT_TRUE(e.message().contains("insercao recusada")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
     }
     EXPECT_EQ(carregaProgramaTestes(d, teste::kAdministrador, chave()), antes);
     EXPECT_DOUBLE_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 50.0);
@@ -673,7 +644,7 @@ TEST_P(TestesDesenhos, QuantidadeRecusadaEGatilhoNaoMudamNada)
         }
         EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes) << q;
     }
-    recusaInsercao("SIMPLES_DESENHO");
+    teste::recusa(banco, QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("INSERT"));
     EXPECT_THROW(gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", lista({{3, "1"}})), db::DbError);
     EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes);
     EXPECT_DOUBLE_EQ(valorAcessorio("DESENHOS").toDouble(), 77.0);

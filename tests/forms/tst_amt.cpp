@@ -11,6 +11,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Formas.h"
 #include "text/Texto.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -123,9 +124,7 @@ private slots:
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
+        teste::entraComo(teste::kLoginEmbutido);
         mensagens.clear();
         resposta = true;
         // The login's project: the scratch proposal whose line the head-loss rows belong to.

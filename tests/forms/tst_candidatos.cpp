@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -144,18 +143,12 @@ class TstCandidatos : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
+        teste::entraComo(teste::kLoginEmbutido);
         sessao().Num_Proposta_Atual = "40512SP00007";
         sessao().Versao_Proposta_Atual = "0";
         sessao().Linha_Proposta_Atual = "1";

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <cmath>
@@ -104,18 +103,12 @@ class TstCurvaPerda : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
+        teste::entraComo(teste::kLoginEmbutido);
         mensagens.clear();
         principal = std::make_unique<QWidget>();
         // The login's project: the scratch proposal whose line the head-loss rows belong to.

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -191,21 +190,13 @@ class TstGravaLinha : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
         linhasDemo = conta("SELECT COUNT(*) FROM LINHA_PROPOSTA");
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
+        teste::entraComo(teste::kAdministrador);
         mensagens.clear();
         construcoesVistas = 0;
     }

@@ -6,6 +6,7 @@
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
 
@@ -16,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 using namespace vortiga;
@@ -56,21 +56,7 @@ class TstPcqDesenhos : public QObject {
     {
         banco.reset();
         banco = std::make_unique<teste::BancoTeste>(backend);
-        const QSqlDatabase d = banco->db();
-        if (db::tableRecord(d, "MODELO_BOMBAS").indexOf("CLASSE_BOMBA") < 0)
-            db::exec(d, "ALTER TABLE MODELO_BOMBAS ADD CLASSE_BOMBA VARCHAR(3)");
-        db::exec(d, "UPDATE MODELO_BOMBAS SET CLASSE_BOMBA = 'STD' WHERE MODELO = ?", {kModelo});
-        const QString tamanho = db::scalar(d, "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {kModelo}).toString();
-        db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '150m' WHERE MODELO = ? AND TAMANHO = ?", {kModelo, tamanho});
-        db::exec(d,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$')",
-                 {kNum, kVer});
-        for (int linha : {1, 2})
-            db::exec(d,
-                     "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, MODELO, "
-                     "TAMANHO, QTD_BOMBAS, TIPO_SELECAO) VALUES (?, ?, ?, 'H', ?, ?, 1, 'A')",
-                     {kNum, kVer, linha, kModelo, tamanho});
+        const QString tamanho = teste::propostaDeEscopo(banco->db(), kNum, kVer, kModelo, QStringLiteral("1"));
         Sessao& s = sessao();
         s.Num_Proposta_Atual = kNum;
         s.Versao_Proposta_Atual = kVer;
@@ -98,19 +84,11 @@ class TstPcqDesenhos : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
+        teste::entraComo(teste::kAdministrador);
         mensagens.clear();
     }
 

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -48,20 +47,12 @@ class TstPrecos : public QObject {
     QPushButton* botao(const char* nome) { return form->findChild<QPushButton*>(QString::fromLatin1(nome)); }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
+        teste::entraComo(teste::kAdministrador);
         mensagens.clear();
         numero = db::scalar(banco->db(), "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'").toString();
         QVERIFY(!numero.isEmpty());

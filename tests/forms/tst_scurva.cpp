@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,8 +133,7 @@ class TstSCurva : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
+        teste::iniciaFormas(mensagens);
         QVERIFY(pasta.isValid());
     }
 

@@ -107,18 +107,12 @@ class TstSelecaoEquip : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
+        teste::entraComo(teste::kLoginEmbutido);
         mensagens.clear();
         principal = std::make_unique<QWidget>();
     }

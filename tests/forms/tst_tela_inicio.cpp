@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -37,11 +36,7 @@ class TstTelaInicio : public QObject {
     teste::Mensagens mensagens;
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {

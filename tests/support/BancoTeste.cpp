@@ -1,5 +1,6 @@
 #include "support/BancoTeste.h"
 
+#include "db/Migracoes.h"
 #include "db/Sql.h"
 
 #include <QCoreApplication>
@@ -372,6 +373,38 @@ BancoTeste::~BancoTeste()
         fecha();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "test database not dropped: %s\n", e.what());
+    }
+}
+
+void criaAteVersao(BancoTeste& b, int ate)
+{
+    QSqlDatabase d = b.db();
+    const db::OpcoesCarga o = b.opcoes();
+    for (int v = 1; v <= ate; ++v) {
+        db::Transaction t(d);
+        if (v == 1) {
+            db::exec(d, "CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))");
+            db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')");
+        }
+        db::migracoes()[static_cast<size_t>(v - 1)](d, o);
+        db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)", {v});
+        t.commit();
+    }
+}
+
+void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao)
+{
+    const QSqlDatabase d = b.db();
+    if (b.config().isServer()) {
+        db::exec(d, "CREATE FUNCTION recusa_gravacao() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'gravacao recusada'; "
+                    "END $$ LANGUAGE plpgsql");
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_gravacao BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION "
+                                   "recusa_gravacao()")
+                        .arg(operacao, tabela));
+    } else {
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_gravacao BEFORE %1 ON %2 BEGIN "
+                                   "SELECT RAISE(ABORT, 'gravacao recusada'); END")
+                        .arg(operacao, tabela));
     }
 }
 

@@ -71,4 +71,12 @@ private:
     bool aberto_ = false;
 };
 
+// Builds in the empty database of `b` the schema as versions 1 to `ate` of the migrations left it.
+void criaAteVersao(BancoTeste& b, int ate);
+
+// Makes the database of `b` refuse every `operacao` ("INSERT", "UPDATE" or "DELETE") on `tabela`, as
+// a failure half-way through a save would; the error it raises says "gravacao recusada". Once per
+// database.
+void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao);
+
 } // namespace vortiga::teste

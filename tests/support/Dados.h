@@ -1,11 +1,12 @@
 #pragma once
-// Values the core tests share: a duty point on the demo catalogue, a user whose role reaches every
-// proposal, and a row count.
+// Values the core and form tests share: a duty point on the demo catalogue, a user whose role
+// reaches every proposal, row counts, and a proposal to try the scope companions on.
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 #include "proposals/Alteracao.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 namespace vortiga::teste {
@@ -47,6 +48,33 @@ inline int contaForaDaDemo(const QSqlDatabase& d, const QString& tabela)
     return conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA NOT IN (SELECT NUM_PROPOSTA FROM PROPOSTA "
                                    "WHERE MOEDA IN ('US$', 'FPK'))")
                         .arg(tabela));
+}
+
+// A registered proposal `numero` revision `versao` in reais with lines 1 and 2 of family "H" on the
+// smallest size of `modelo`, the series of class "STD" (the column added to a catalogue that has
+// none yet) and that size with a discharge flange of "150m": the line the tests programme and the
+// drawings list are tried on. `coordenador` and `orcamentista` (none when empty) decide who sees
+// it. Returns the size.
+inline QString propostaDeEscopo(const QSqlDatabase& d, const QString& numero, const QString& versao,
+                                const QString& modelo, const QString& coordenador, const QString& orcamentista = {})
+{
+    if (db::tableRecord(d, QStringLiteral("MODELO_BOMBAS")).indexOf(QStringLiteral("CLASSE_BOMBA")) < 0)
+        db::exec(d, QStringLiteral("ALTER TABLE MODELO_BOMBAS ADD CLASSE_BOMBA VARCHAR(3)"));
+    db::exec(d, QStringLiteral("UPDATE MODELO_BOMBAS SET CLASSE_BOMBA = 'STD' WHERE MODELO = ?"), {modelo});
+    const QString tamanho =
+        db::scalar(d, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {modelo}).toString();
+    db::exec(d, QStringLiteral("UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '150m' WHERE MODELO = ? AND TAMANHO = ?"),
+             {modelo, tamanho});
+    db::exec(d,
+             QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, "
+                            "COD_ORCAMENTISTA, MOEDA) VALUES (?, ?, 'RE', ?, ?, 'R$')"),
+             {numero, versao, coordenador, orcamentista.isEmpty() ? QVariant() : QVariant(orcamentista)});
+    for (int linha : {1, 2})
+        db::exec(d,
+                 QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, "
+                                "TIPO_DATASHEET, MODELO, TAMANHO, QTD_BOMBAS, TIPO_SELECAO) VALUES (?, ?, ?, 'H', ?, ?, 1, 'A')"),
+                 {numero, versao, linha, modelo, tamanho});
+    return tamanho;
 }
 
 } // namespace vortiga::teste

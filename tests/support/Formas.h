@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the form tests.
 #include "selection/ContextoSelecao.h"
+#include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 
@@ -12,6 +14,7 @@
 #include <QLayout>
 #include <QList>
 #include <QPair>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace vortiga::teste {
@@ -34,6 +37,30 @@ inline void gravaMensagens(Mensagens& destino)
         destino.append({t, texto});
         return true;
     });
+}
+
+// The start of every program of form tests: files written under the test folders, the dialogs
+// recorded in `destino`.
+inline void iniciaFormas(Mensagens& destino)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    gravaMensagens(destino);
+}
+
+// The built-in login before the main form has given it a role and a user code.
+inline const propostas::Autor kLoginEmbutido{QStringLiteral("Vortiga"), QString(), QString()};
+
+// A new session in which `autor` is logged in: its login, role and user code. With `ultimoLogin`
+// it is the last login too, so the main form keeps it; without, the main form still logs in.
+inline void entraComo(const propostas::Autor& autor, bool ultimoLogin = true)
+{
+    Sessao& s = sessao();
+    s = Sessao{};
+    s.Usuario_Logado = autor.login;
+    if (ultimoLogin)
+        s.Ultimo_Login = autor.login;
+    s.Cargo_Usuario = autor.cargo;
+    s.Cod_Usuario = autor.codigo;
 }
 
 // The free area of a 1366 x 768 screen under a taskbar of 40 pixels.

@@ -69,6 +69,16 @@ std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor&
     return le(db, autor, numero, versao).motivo;
 }
 
+std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                          const QString& versao)
+{
+    // The status is the last check of a change: any earlier refusal is one of reading too.
+    const std::optional<MotivoRecusa> motivo = le(db, autor, numero, versao).motivo;
+    if (motivo == MotivoRecusa::Status)
+        return std::nullopt;
+    return motivo;
+}
+
 AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, Mensagem a) : db::DbError(std::move(a)), motivo(m)
 {
 }

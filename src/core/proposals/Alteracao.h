@@ -45,6 +45,11 @@ bool statusPermiteAlteracao(const QString& status);
 std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero,
                                             const QString& versao);
 
+// Why the user may not see the proposal (as recusaAlteracao, but an issued proposal may be seen:
+// never MotivoRecusa::Status); nothing when he may. Throws db::DbError when it cannot be read.
+std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                          const QString& versao);
+
 // A refused change: nothing was written.
 class AlteracaoRecusada : public db::DbError {
 public:

@@ -5,6 +5,7 @@
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,13 +44,6 @@ std::optional<double> paraNumero(const QString& texto)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
-}
-
-std::optional<int> inteiro(const QString& texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
 }
 
 // A number as the pages show it: shortest text, decimal comma.
@@ -181,26 +175,21 @@ FornecInstrumento instrumentoDe(const QString& ca1)
 
 void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
 {
-    const auto p = db::first(db,
-                             QStringLiteral("SELECT COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
-                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {numero, versao});
-    if (!p)
-        throw propostas::AlteracaoRecusada(propostas::MotivoRecusa::PropostaInexistente,
-                                           Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(numero).arg(versao));
-    if (numero == propostas::kNumProjeto) {
-        const std::optional<QString> propria = propostas::versaoProjeto(db, autor.login);
-        if (!propria || *propria != versao)
-            throw propostas::AlteracaoRecusada(
-                propostas::MotivoRecusa::ProjetoDeOutroLogin,
-                Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
+    const std::optional<propostas::MotivoRecusa> motivo = propostas::recusaLeitura(db, autor, numero, versao);
+    if (!motivo)
         return;
-    }
-    if (!propostas::podeVer(autor.cargo, autor.codigo, db::text(p, QStringLiteral("COD_COORDENADOR")),
-                            db::text(p, QStringLiteral("COD_ORCAMENTISTA"))))
+    switch (*motivo) {
+    case propostas::MotivoRecusa::PropostaInexistente:
+        throw propostas::AlteracaoRecusada(*motivo,
+                                           Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(numero).arg(versao));
+    case propostas::MotivoRecusa::ProjetoDeOutroLogin:
         throw propostas::AlteracaoRecusada(
-            propostas::MotivoRecusa::SemAcesso,
-            Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(numero).arg(versao));
+            *motivo,
+            Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
+    default:
+        throw propostas::AlteracaoRecusada(
+            *motivo, Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(numero).arg(versao));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -623,7 +612,7 @@ QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QS
     versoes = coluna(db, sql, valores);
     // The highest first: numbers by value, other texts after them in reverse text order.
     std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
-        const std::optional<int> na = inteiro(a), nb = inteiro(b);
+        const std::optional<int> na = lerInteiro(a), nb = lerInteiro(b);
         if (na && nb)
             return *na > *nb;
         if (na != std::nullopt || nb != std::nullopt)
@@ -765,7 +754,7 @@ QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor&
 MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec)
 {
     MotorEscolhido m;
-    m.polos = numPolos(inteiro(f.rotacao).value_or(0));
+    m.polos = numPolos(lerInteiro(f.rotacao).value_or(0));
     QString sql = QStringLiteral("SELECT COD_SYMIX FROM MOTORX");
     QVariantList valores;
     if (!condicoesMotor(f, 8, sql, valores))
@@ -790,7 +779,7 @@ QStringList fabricantesLuva(const QSqlDatabase& db, bool comEspacador)
 std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
 {
     std::vector<ModeloLuva> l;
-    const int classe = classeRotacaoLuva(inteiro(f.motor.rotacao).value_or(0));
+    const int classe = classeRotacaoLuva(lerInteiro(f.motor.rotacao).value_or(0));
     const std::optional<double> potencia = paraNumero(f.motor.potencia);
     const std::optional<double> freq = paraNumero(f.motor.frequencia);
     if (classe == 0 || !potencia || f.fabricante.isEmpty())
@@ -860,7 +849,7 @@ QStringList execucoesGaxeta(const QSqlDatabase& db, const QString& modelo)
 
 QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString& execucao)
 {
-    const std::optional<int> e = inteiro(execucao);
+    const std::optional<int> e = lerInteiro(execucao);
     if (!e)
         return {};
     return db::scalar(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
@@ -870,7 +859,7 @@ QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString
 
 QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const QString& modelo, int temperatura)
 {
-    const std::optional<int> cod = inteiro(codLiquido);
+    const std::optional<int> cod = lerInteiro(codLiquido);
     if (!cod)
         return {};
     const auto l = db::first(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
@@ -901,7 +890,7 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
     s.codigo = db::text(r, QStringLiteral("COD_SYMIX"));
     if (modelo == kOxrakest) {
         s.plano = QStringLiteral("01");
-    } else if (const std::optional<int> cod = inteiro(codLiquido)) {
+    } else if (const std::optional<int> cod = lerInteiro(codLiquido)) {
         s.plano = db::scalar(db, QStringLiteral("SELECT PLANO_API_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod}).toString();
     }
     return s;
@@ -1004,7 +993,7 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
         break;
     case Mudanca::Vedacao: break; // enabling only: the texts stay
     case Mudanca::ExecucaoGaxeta:
-        if (!q.execucaoGaxeta.trimmed().isEmpty() && !inteiro(q.execucaoGaxeta))
+        if (!q.execucaoGaxeta.trimmed().isEmpty() && !lerInteiro(q.execucaoGaxeta))
             return Mensagem("A execução da gaxeta deve ser um número: \"%1\".").arg(q.execucaoGaxeta);
         q.textoGaxeta = textoGaxeta(db, e.linha.modelo, q.execucaoGaxeta);
         break;

@@ -242,8 +242,8 @@ namespace detalhe {
 
 void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
 {
-    const auto motivo = propostas::recusaAlteracao(db, autor, chave.numero, chave.versao);
-    if (!motivo || *motivo == propostas::MotivoRecusa::Status)
+    const auto motivo = propostas::recusaLeitura(db, autor, chave.numero, chave.versao);
+    if (!motivo)
         return;
     switch (*motivo) {
     case propostas::MotivoRecusa::PropostaInexistente:

@@ -1,0 +1,138 @@
+#include "scope/Companheiro.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "scope/AvisoPreco.h"
+#include "session/Sessao.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace vortiga::escopo {
+
+QString moedaDaLinha(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const QString moeda = sessao().Moeda_Proposta;
+    return moeda.isEmpty() ? moedaProposta(db, chave.numero, chave.versao) : moeda;
+}
+
+void avisaSemPreco(QWidget* form, const PrecoItens& p)
+{
+    if (p.semPreco.isEmpty())
+        return;
+    ui::avisa(form, Mensagem("Gravado. Itens sem preço no catálogo, somados como 0: %1.")
+                        .arg(p.semPreco.join(QStringLiteral(", "))));
+}
+
+Companheiro::Companheiro(QWidget* pai, const QString& nome, const QString& titulo) : QWidget(pai, Qt::Window)
+{
+    setObjectName(nome);
+    setWindowTitle(titulo);
+}
+
+Companheiro::~Companheiro() = default;
+
+void Companheiro::poeProposta(QVBoxLayout* raiz, const QString& grupo, const QString& rotulo)
+{
+    auto* g = new QGroupBox(grupo, this);
+    g->setObjectName(QStringLiteral("GroupBox1"));
+    auto* linha = new QHBoxLayout(g);
+    eNum_Proposta = ui::novoEdit(g, QStringLiteral("eNum_Proposta"), 160);
+    eNum_Proposta->setEnabled(false);
+    eNum_Proposta->setReadOnly(true);
+    linha->addWidget(ui::novoRotulo(g, rotulo, QStringLiteral("Label1"), eNum_Proposta));
+    linha->addWidget(eNum_Proposta);
+    linha->addStretch(1);
+    raiz->addWidget(g);
+}
+
+void Companheiro::poeBotoes(QVBoxLayout* raiz, bool comCancelar)
+{
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    btnGravar = ui::novoBotao(this, QStringLiteral("&Gravar"), QStringLiteral("btnGravar"));
+    btnExcluir = ui::novoBotao(this, QStringLiteral("&Excluir"), QStringLiteral("btnExcluir"));
+    btnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("btnVoltar"));
+    if (comCancelar)
+        btnCancelar = ui::novoBotao(this, QStringLiteral("&Cancelar"), QStringLiteral("btnCancelar"));
+    btnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("btnSair"));
+    for (QPushButton* b : {btnGravar, btnExcluir, btnVoltar, btnCancelar, btnSair}) {
+        if (!b)
+            continue;
+        b->setMinimumWidth(100);
+        botoes->addWidget(b);
+    }
+    raiz->addLayout(botoes);
+    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { btnExcluirClick(); });
+    connect(btnVoltar, &QPushButton::clicked, this, [this] { btnVoltarClick(); });
+    connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
+}
+
+void Companheiro::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // A window brought back from the task bar keeps what the user has entered.
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void Companheiro::zera()
+{
+    esvazia();
+    eNum_Proposta->setText(sessao().Num_Proposta_Atual);
+}
+
+void Companheiro::FormShow()
+{
+    ui::Traduz_Form(this);
+    zera();
+    const ChaveLinha chave = chaveLinhaAtual();
+    if (chave.numero.isEmpty())
+        return;
+    try {
+        carrega(chave);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+}
+
+void Companheiro::gravou(const PrecoItens& preco)
+{
+    avisaSemPreco(this, preco);
+    emit gravado();
+    hide();
+}
+
+void Companheiro::btnExcluirClick()
+{
+    if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
+        return;
+    try {
+        exclui();
+        m_excluido = true;
+        emit excluiu();
+        hide();
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+}
+
+void Companheiro::btnVoltarClick()
+{
+    hide();
+}
+
+void Companheiro::btnSairClick()
+{
+    hide();
+}
+
+} // namespace vortiga::escopo

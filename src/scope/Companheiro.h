@@ -1,0 +1,63 @@
+#pragma once
+// What the tests programme and the drawings list share as windows: the proposal number on top, the
+// row of buttons at the foot, the reload of the session's current line at each show, the save and
+// delete ending in a hidden window, and the flag and signals the scope page reads. Modeless;
+// closing one only hides it.
+#include "proposals/Acessorios.h"
+#include "scope/PrecoTestesDesenhos.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vortiga::escopo {
+
+class Companheiro : public QWidget {
+    Q_OBJECT
+public:
+    ~Companheiro() override;
+
+    // Set when the user deleted the line's rows; the second scope page reads and clears it.
+    bool excluido() const { return m_excluido; }
+    void limpaExcluido() { m_excluido = false; }
+
+    // Handlers, as the form runs them.
+    void FormShow();                   // loads the session's current line
+    virtual void btnGravarClick() = 0; // checks, saves in place of the stored rows, hides
+    void btnExcluirClick();            // deletes the stored rows after a confirmation, hides
+    void btnVoltarClick();             // hides; nothing is stored
+    void btnSairClick();               // hides; nothing is stored
+
+signals:
+    void gravado(); // the rows were saved
+    void excluiu(); // the rows were deleted
+
+protected:
+    Companheiro(QWidget* pai, const QString& nome, const QString& titulo);
+
+    // The group `grupo` with the read-only proposal number, its label `rotulo`, added to `raiz`.
+    void poeProposta(QVBoxLayout* raiz, const QString& grupo, const QString& rotulo);
+    // The row of buttons "&Gravar", "&Excluir", "&Voltar", "&Cancelar" (only with `comCancelar`;
+    // the form connects it) and "&Sair", added to `raiz`.
+    void poeBotoes(QVBoxLayout* raiz, bool comCancelar);
+
+    // The entries emptied and the number of the session's current proposal shown.
+    void zera();
+    // After a save: the items priced at 0 named, gravado() sent, the window hidden.
+    void gravou(const PrecoItens& preco);
+
+    virtual void esvazia() = 0;                        // the entries as for a line with no rows
+    virtual void carrega(const ChaveLinha& chave) = 0; // the line's stored rows shown; throws db::DbError
+    virtual void exclui() = 0;                         // the line's stored rows deleted; throws db::DbError
+
+    void showEvent(QShowEvent* e) override;
+
+    QLineEdit* eNum_Proposta = nullptr;
+    QPushButton *btnGravar = nullptr, *btnExcluir = nullptr, *btnVoltar = nullptr, *btnCancelar = nullptr,
+                *btnSair = nullptr;
+    bool m_excluido = false;
+};
+
+} // namespace vortiga::escopo
