@@ -186,7 +186,7 @@ void TfAcesHoriz1::montaTela()
 
     auto* gbBase = grupo(this, "gbBase", QStringLiteral("Base"), &g);
     rgBase = ui::novoGrupo(gbBase, "rgBase", QString(), textos({"Dobrada", "Estrutural", "Leve", "Sem"}), 2, 1);
-    Edit9 = campo(gbBase, "Edit9", 150);
+    Edit9 = campo(gbBase, "Edit9", 220);
     ePesoBase = campo(gbBase, "ePesoBase", 60);
     lblBaseDescricao = ui::novoRotulo(gbBase, QStringLiteral("Descrição"), "lblBaseDescricao", Edit9);
     lblBasePeso = ui::novoRotulo(gbBase, QStringLiteral("Peso"), "lblBasePeso", ePesoBase);
@@ -199,7 +199,7 @@ void TfAcesHoriz1::montaTela()
     g->addWidget(lblBaseKg, 2, 2);
     g->setColumnStretch(1, 1);
     g->setRowStretch(3, 1);
-    linha->addWidget(gbBase, 1);
+    linha->addWidget(gbBase, 2);
 
     auto* gbPintura = grupo(this, "gbPintura", QStringLiteral("Pintura"), &g);
     rgPintura = ui::novoGrupo(gbPintura, "rgPintura", QString(), textos({"Padrão", "Especial"}), 2, 0);

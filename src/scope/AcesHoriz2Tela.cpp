@@ -69,7 +69,7 @@ void TfAcesHoriz2::montaTela()
 
     // Sealing.
     auto* linha1 = new QHBoxLayout;
-    auto* gbVedacao = grupo(this, "gbVedacao", QStringLiteral("Vedação"), &g);
+    auto* gbVedacao = grupo(this, "gbVedacao", QString(), &g);
     rgVedacao = ui::novoGrupo(gbVedacao, "rgVedacao", QStringLiteral("Vedação"), textos({"Gaxeta", "Selo Mecanico"}), 1, 0);
     cbMaterial_Gaxeta = lista(gbVedacao, "cbMaterial_Gaxeta", 150, true);
     cbMaterial_Gaxeta->addItems(textos({"Amianto Grafitado", "Amiant. Graf. Fric.", "Amiant. Graf. Res.",

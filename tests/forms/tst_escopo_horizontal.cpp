@@ -2,6 +2,7 @@
 // selection to the first page with the proposal chosen, a line loaded, the second page, the save;
 // the refusals of the first page; the designer's road; the set released with the main window;
 // the pages in the three languages and on a 1366 x 768 screen.
+#include "app/TelaInicio.h"
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 #include "install/Configuracao.h"
@@ -50,6 +51,12 @@ int conta(const QString& sql, const QVariantList& valores = {})
 {
     return db::scalar(db::database(), sql, valores).toInt();
 }
+
+// A tests programme whose own delete can be simulated.
+class PcqDeTeste : public TfPCQAX {
+public:
+    void excluiProprio() { m_excluido = true; }
+};
 
 } // namespace
 
@@ -463,23 +470,110 @@ private slots:
         sessao().Idioma_Sistema = 0;
     }
 
-    // Both pages fit a 1366 x 768 screen with every button reachable (screenshots with
-    // VORTIGA_CAPTURAS).
+    // "Voltar" warns and keeps the choices; after the tests programme's own delete, page 2 comes
+    // back with "Sem" tests and "&PCQ" disabled, without a question.
+    void voltarEExclusaoDoProgramaDeTestes()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        grupo(p2, "RadioGroup6")->botao(0)->click();
+        grupo(p2, "RadioGroup1")->botao(0)->click();
+        QVERIFY(p2->bPCQ->isEnabled());
+        mensagens.clear();
+        botao(p2, "BitBtn1")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        QCOMPARE(mensagens[0].second, QString("Os dados não estam Gravados."));
+        QVERIFY(p2->isHidden());
+        QVERIFY(p1->isVisible());
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA"), 0);
+
+        // Back on page 2 the choices stand; "&PCQ" shows the programme on the line of the header.
+        auto* pcq = new PcqDeTeste;
+        delete conjunto()->fPCQAX.data();
+        conjunto()->fPCQAX = pcq;
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(grupo(p2, "RadioGroup6")->itemIndex(), 0);
+        QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 0);
+        sessao().Linha_Proposta_Atual.clear();
+        botao(p2, "bPCQ")->click();
+        QVERIFY(pcq->isVisible());
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QCOMPARE(sessao().Qtd_Bombas_Atual, QString("2"));
+        QCOMPARE(sessao().Tag_Atual, QString("B-1"));
+        pcq->excluiProprio();
+        pcq->hide();
+        mensagens.clear();
+        p2->hide();
+        p2->show();
+        QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 1);
+        QVERIFY(!p2->bPCQ->isEnabled());
+        QVERIFY(!pcq->excluido());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // The "Escopo" menu of the main window: the set opens on the session's proposal and the main
+    // window waits until the set is released.
+    void menuEscopoDaJanelaPrincipal()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(w.item("Horizontais1")->isEnabled());
+        sessao().Num_Proposta_Atual = kNum;
+        w.item("Horizontais1")->trigger();
+        QVERIFY(conjunto());
+        QVERIFY(pagina1()->isVisible());
+        QCOMPARE(pagina1()->cbNum_Proposta->currentText(), kNum);
+        QVERIFY(!w.isEnabled());
+        // The command again brings the open set forward instead of a second one.
+        ConjuntoEscopo* aberto = conjunto();
+        w.setEnabled(true);
+        w.item("Horizontais1")->trigger();
+        QCOMPARE(conjunto(), aberto);
+        pagina1()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(w.isEnabled());
+        // The price sheet opens from its command; the main window waits for it when there is one.
+        w.item("Preos1")->trigger();
+        if (QWidget* precos = QApplication::activeWindow(); precos && precos != &w) {
+            QVERIFY(!w.isEnabled());
+            precos->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(w.isEnabled());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // Both pages fit a 1366 x 768 screen with every button reachable, in each language
+    // (screenshots with VORTIGA_CAPTURAS).
+    void cabemNaTela_data() { tresIdiomas_data(); }
+
     void cabemNaTela()
     {
+        QFETCH(int, idioma);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
         teste::Tela1366 tela;
         insereProposta(kNum);
         insereLinha(kNum, 1);
         TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
         escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
         QCoreApplication::processEvents();
-        const QString fora1 = teste::foraDaTela(p1, "escopo_horizontal_1");
+        const QString fora1 = teste::foraDaTela(p1, "escopo_horizontal_1_" + sufixo);
         QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
         p1->showMaximized();
         botao(p1, "BitBtn2")->click();
         QCoreApplication::processEvents();
-        const QString fora2 = teste::foraDaTela(pagina2(), "escopo_horizontal_2");
+        const QString fora2 = teste::foraDaTela(pagina2(), "escopo_horizontal_2_" + sufixo);
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
+        sessao().Idioma_Sistema = 0;
     }
 };
 
