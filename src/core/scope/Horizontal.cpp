@@ -103,7 +103,7 @@ QString textoTipoAcionador(TipoAcionador t)
 
 TipoAcionador tipoAcionadorDe(const QString& ca5)
 {
-    if (ca5 == QLatin1String("ELÉTRICO"))
+    if (ca5 == QStringLiteral("ELÉTRICO"))
         return TipoAcionador::Eletrico;
     if (ca5 == QLatin1String("A GASOLINA"))
         return TipoAcionador::Gasolina;
@@ -1269,7 +1269,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.codSymixSelo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
         if (ca(*r, 7) == QLatin1String("ESPECIAL"))
             q.tipoSelo = TipoSelo::Especial;
-        else if (ca(*r, 7) == QLatin1String("PADRÃO"))
+        else if (ca(*r, 7) == QStringLiteral("PADRÃO"))
             q.tipoSelo = TipoSelo::Padrao;
         if (q.tipoSelo == TipoSelo::Padrao && !l.codLiquido.isEmpty())
             q.fichas = fichasSelo(db, l.codLiquido, l.modelo, l.temperatura);
@@ -1321,6 +1321,25 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.normaPintura.clear();
     q.outrosOferecidos = outrosAcessorios(db);
     return c;
+}
+
+void gravaNaSessao(const LinhaEscopo& l, Sessao& s)
+{
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Tipo_Datasheet_Atual = l.chave.tipoDatasheet;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Comb_Matl_Atual = l.combMatl;
+    s.Roscada_Flangeada_Atual = l.roscadaFlangeada;
+    s.Frequencia_Atual = l.frequencia;
+    s.Moeda_Proposta = l.moeda;
+    s.Suporte_Mancal_Atual = l.suporteMancal;
+    s.Cod_Liquido_Atual = l.codLiquido;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
 }
 
 // ---------------------------------------------------------------------------------------------

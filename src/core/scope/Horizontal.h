@@ -11,6 +11,7 @@
 #include "pricing/Decimal.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
+#include "session/Sessao.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
@@ -216,6 +217,11 @@ struct Carga {
 // or the user may not see it, db::DbError naming the table when a read fails, db::DataError when
 // a stored number is damaged.
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
+
+// Puts the loaded line into the session, where the tests programme and the drawings list find it:
+// proposal, version, line, family letter, model, size, temperature, material combination, nozzles,
+// frequency, currency, bearing support, liquid code, pumps, tag and client.
+void gravaNaSessao(const LinhaEscopo& linha, Sessao& s = sessao());
 
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups (plain values in, plain values out)

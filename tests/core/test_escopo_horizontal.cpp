@@ -1,0 +1,1297 @@
+// The scope of supply of a horizontal line: the catalogues and their demo rows, the migration of an
+// older database, the rules and look-ups of the two pages, the load of a line, the save of its rows
+// with the HORIZONTAL and LINHA_PROPOSTA updates, the deletes, rights and refused saves; on SQLite
+// and (when configured) PostgreSQL.
+#include "catalogue/CatalogoDemo.h"
+#include "db/Migracoes.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "proposals/Acessorios.h"
+#include "scope/Horizontal.h"
+#include "scope/PrecoTestesDesenhos.h"
+#include "support/Dados.h"
+#include "support/TesteBanco.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+using teste::BancoTeste;
+using teste::conta;
+using teste::kAdministrador;
+
+namespace {
+
+const QString kNum = QStringLiteral("T3001");
+const QString kWeg = QStringLiteral("WEG/STANDARD");
+
+struct LinhaTeste {
+    int item = 1;
+    QString modelo = QStringLiteral("WQB-ETA");
+    QString tamanho = QStringLiteral("65-200");
+    QString familia = QStringLiteral("H");
+    QString frequencia = QStringLiteral("60");
+    double rotacao = 1750;
+    double potenciaAbsorvida = 12.3;
+    QVariant motorRecomendado = 15.0;
+    int qtd = 2;
+    double temperatura = 20;
+    QString tipoSelecao = QStringLiteral("A");
+    QString liquido = QStringLiteral("Água limpa");
+    QString comb = QStringLiteral("FF");
+};
+
+void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& versao, const QString& moeda,
+                    const QString& status = QStringLiteral("RE"), const QString& coordenador = QStringLiteral("12"))
+{
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
+             "COD_ORCAMENTISTA) VALUES (?, ?, ?, ?, ?, ?, ?)",
+             {numero, versao, QStringLiteral("AGUAS DO VALE"), status, moeda, coordenador, QStringLiteral("77")});
+}
+
+void insereLinha(const QSqlDatabase& d, const QString& numero, const QString& versao, const LinhaTeste& l)
+{
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+             "TAMANHO, TAG, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, POTENCIA_ABSORVIDA_NOMINAL, MOTOR_RECOMENDADO, "
+             "TEMPERATURA_OPERACAO, LIQUIDO_BOMBEAR, COMB_MATLS, ROSCADA_FLANGEADA) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {numero, versao, l.item, l.familia, l.tipoSelecao, l.modelo, l.tamanho, QStringLiteral("B-%1").arg(l.item), l.qtd,
+              l.frequencia, l.rotacao, l.potenciaAbsorvida, l.motorRecomendado, l.temperatura, l.liquido, l.comb,
+              QStringLiteral("F")});
+    if (l.familia == QLatin1String("H"))
+        db::exec(d,
+                 "INSERT INTO HORIZONTAL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, VEDACAO_GAXETA_HOR, "
+                 "COD_SYMIX_HOR) VALUES (?, ?, ?, 'H', 'G', ?)",
+                 {numero, versao, l.item, QStringLiteral("BB-%1").arg(l.item)});
+}
+
+ChaveLinha chave(int item, const QString& versao = QStringLiteral("0"))
+{
+    return {kNum, versao, item, QStringLiteral("H")};
+}
+
+std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item, const QString& versao = QStringLiteral("0"))
+{
+    std::map<QString, QSqlRecord> m;
+    QSqlQuery q = db::exec(d,
+                           "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                           {kNum, versao, item});
+    while (q.next())
+        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
+    return m;
+}
+
+QStringList chaves(const std::map<QString, QSqlRecord>& m)
+{
+    QStringList l;
+    for (const auto& [k, _] : m)
+        l << k;
+    return l;
+}
+
+double precoItem(const QSqlDatabase& d, const QString& codigo, const QString& coluna)
+{
+    return db::scalar(d, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(coluna), {codigo}).toDouble();
+}
+
+// A motor of the maker chosen as the user does: the maker, then everything that follows from it.
+void escolheMotor(const QSqlDatabase& d, EstadoEscopo& e, const QString& fabricante = kWeg)
+{
+    e.p1.fabricante = fabricante;
+    aplica(d, e, Mudanca::FabricanteMotor);
+}
+
+void escolheLuva(const QSqlDatabase& d, EstadoEscopo& e, const QString& fabricante = QStringLiteral("VULKAN NOR-MEX"))
+{
+    e.p1.luvaFabricante = fabricante;
+    aplica(d, e, Mudanca::LuvaFabricante);
+}
+
+void criaGatilho(const BancoTeste& b, const QString& chaveRecusada)
+{
+    const QSqlDatabase d = b.db();
+    if (b.config().isServer()) {
+        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_acessorio() RETURNS trigger AS $$ BEGIN "
+                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
+                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
+                        .arg(chaveRecusada));
+        db::exec(d, "CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
+                    "recusa_acessorio()");
+    } else {
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
+                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
+                        .arg(chaveRecusada));
+    }
+}
+
+// The database as versions 1 to `ate` of the schema left it.
+void criaAteVersao(BancoTeste& b, int ate)
+{
+    QSqlDatabase d = b.db();
+    const db::OpcoesCarga o = b.opcoes();
+    for (int v = 1; v <= ate; ++v) {
+        db::Transaction t(d);
+        if (v == 1) {
+            db::exec(d, "CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))");
+            db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')");
+        }
+        db::migracoes()[static_cast<size_t>(v - 1)](d, o);
+        db::exec(d, "INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)", {v});
+        t.commit();
+    }
+}
+
+class EscopoHorizontal : public teste::TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        insereProposta(d(), kNum, "0", QStringLiteral("R$"));
+        insereLinha(d(), kNum, "0", LinhaTeste{});
+    }
+    QSqlDatabase d() const { return banco.db(); }
+
+    EstadoEscopo carrega(int item = 1, const QString& versao = QStringLiteral("0"))
+    {
+        const Carga c = carregaLinha(d(), kAdministrador, kNum, versao, item);
+        EXPECT_EQ(c.resultado, ResultadoCarga::Carregada) << c.aviso.texto().toStdString();
+        return c.estado;
+    }
+};
+
+class MigracaoEscopo : public teste::TesteBanco {};
+
+// The distinct values of a column of LUVA, sorted.
+QStringList coluna(const QSqlDatabase& d, const char* nome)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(d, QStringLiteral("SELECT DISTINCT %1 FROM LUVA").arg(QLatin1String(nome)));
+    while (q.next())
+        l << q.value(0).toString();
+    l.sort();
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Rules without a database
+
+TEST(EscopoRegras, RotacaoSincronaPolosEClasseDaLuva)
+{
+    struct Caso {
+        const char* freq;
+        int nominal, sincrona;
+        const char* polos;
+        int classe;
+    };
+    const Caso casos[] = {
+        {"60", 1750, 1800, "4", 1750}, {"60", 3500, 3600, "2", 3500}, {"60", 960, 900, "8", 960},
+        {"60", 1160, 1200, "6", 1160}, {"50", 1450, 1500, "", 1450},  {"50", 2900, 3000, "", 2900},
+        {"50", 740, 750, "", 0},       {"50", 980, 1000, "", 1160},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.freq) + " Hz " + std::to_string(c.nominal));
+        const int s = rotacaoSincrona(c.freq, c.nominal);
+        EXPECT_EQ(s, c.sincrona);
+        EXPECT_EQ(numPolos(s), c.polos);
+        EXPECT_EQ(classeRotacaoLuva(s), c.classe);
+    }
+    EXPECT_EQ(rotacaoSincrona("", 1750, 1234), 1234);
+}
+
+TEST(EscopoRegras, BaseDobradaAcimaDe75)
+{
+    struct Caso {
+        const char* potencia;
+        TipoBase antes, depois;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {"90", TipoBase::Dobrada, TipoBase::Estrutural, true}, {"90", TipoBase::Leve, TipoBase::Leve, false},
+        {"75", TipoBase::Dobrada, TipoBase::Dobrada, false},   {"", TipoBase::Dobrada, TipoBase::Dobrada, false},
+        {"75,5", TipoBase::Dobrada, TipoBase::Estrutural, true}, {"abc", TipoBase::Dobrada, TipoBase::Dobrada, false},
+    };
+    for (const Caso& c : casos) {
+        TipoBase b = c.antes;
+        const auto m = regraBase(c.potencia, b);
+        EXPECT_EQ(b, c.depois) << c.potencia;
+        EXPECT_EQ(m.has_value(), c.mensagem) << c.potencia;
+        if (m) {
+            EXPECT_EQ(m->texto(), "Tipo de Base deve ser Estrutural!");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalogues and demo rows
+
+TEST_P(EscopoHorizontal, CatalogosDeDemonstracao)
+{
+    const QSqlDatabase d = this->d();
+    EXPECT_GE(conta(d, "SELECT COUNT(DISTINCT FABRICANTE) FROM MOTORX"), 2);
+    EXPECT_EQ(conta(d, "SELECT COUNT(DISTINCT FREQUENCIA) FROM MOTORX"), 2);
+    EXPECT_GE(conta(d, "SELECT COUNT(DISTINCT POTENCIA) FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = 1800", {kWeg}), 11);
+    // Couplings: the four makers, every speed class, without spacer and with each pump's spacer.
+    EXPECT_EQ(coluna(d, "LUVA_FABRICANTE"), QStringList({"FALK", "FLEXIBOX", "TETEFLEX", "VULKAN NOR-MEX"}));
+    for (const char* fabricante : {"FALK", "FLEXIBOX", "TETEFLEX", "VULKAN NOR-MEX"})
+        EXPECT_EQ(conta(d, "SELECT COUNT(DISTINCT ROTACAO_LUV) FROM LUVA WHERE LUVA_FABRICANTE = ? AND COMPR_ESPACADOR = 0",
+                        {QString(fabricante)}),
+                  6)
+            << fabricante;
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE c.COMPR_ESPACADOR > 0 AND NOT EXISTS (SELECT 1 FROM LUVA l "
+                       "WHERE l.COMPR_ESPACADOR = c.COMPR_ESPACADOR)"),
+              0);
+    // Bases: every horizontal size, frame, spacer and base kind.
+    const int tamanhosH =
+        conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO WHERE m.TIPO_DATASHEET = 'H'");
+    EXPECT_GE(tamanhosH, 20);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM DIM_ACOPLAMENTO"),
+              tamanhosH * conta(d, "SELECT COUNT(DISTINCT CARCACA) FROM MOTORX") * 2 * 3);
+    // Two packing executions per series; a seal per data sheet and bearing support.
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM GAXETA_COD_EXEC"), 2 * conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS"));
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LIQUIDO l WHERE NOT EXISTS (SELECT 1 FROM SELO s WHERE "
+                       "s.FICHA_TEC_SELO = l.FICHA_TEC_SELO)"),
+              0);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE NOT EXISTS (SELECT 1 FROM SELO s WHERE "
+                       "s.SUPORTE_MANCAL = c.SUPORTE_MANCAL)"),
+              0);
+    // Key words for every family letter, with rows that the lists skip.
+    for (const char* familia : {"H", "V", "B", "S", "L", "F", "P"}) {
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = ? AND "
+                           "ACESSORIO_PARA_BOMBA IN ('PCQ 01', 'DESENHO')",
+                        {QString(familia)}),
+                  2)
+            << familia;
+    }
+    const QStringList outros = outrosAcessorios(d);
+    EXPECT_FALSE(outros.contains("PCQ 01"));
+    EXPECT_FALSE(outros.contains("DESENHO"));
+    EXPECT_TRUE(outros.contains("DESENHOS"));
+    EXPECT_TRUE(std::is_sorted(outros.begin(), outros.end()));
+    // One special series; pump codes of "OXRAGOLT" by power and speed.
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE CLASSE_BOMBA = 'ESP'"), 1);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE CLASSE_BOMBA IS NULL OR CLASSE_BOMBA NOT IN ('ESP', 'STD')"), 0);
+    EXPECT_GT(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = 'OXRAGOLT' AND POTENCIA_MOTOR IS NOT NULL"), 0);
+    // Discharge nozzles in millimetres or inches.
+    const QRegularExpression bocal(QStringLiteral("^(\\d+m|\\d+( \\d/\\d)?\"|\\d/\\d\")$"));
+    QSqlQuery q = db::exec(d, "SELECT FLANGE_DESCARGA_DN2, m.ROSCADA_FLANGEADA FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m "
+                              "ON m.MODELO = c.MODELO");
+    int polegadas = 0;
+    while (q.next()) {
+        EXPECT_TRUE(bocal.match(q.value(0).toString()).hasMatch()) << q.value(0).toString().toStdString();
+        polegadas += q.value(0).toString().endsWith('"');
+    }
+    EXPECT_GT(polegadas, 0);
+}
+
+TEST_P(EscopoHorizontal, CadaCodigoNovoNoCatalogoDeItens)
+{
+    const QSqlDatabase d = this->d();
+    const char* const fontes[] = {
+        "SELECT COD_SYMIX FROM MOTORX",       "SELECT COD_SYMIX FROM LUVA",
+        "SELECT BASE_COD_SYMIX FROM DIM_ACOPLAMENTO", "SELECT COD_SYMIX FROM SELO",
+        "SELECT COD_SYMIX_PROT_ACO FROM LUVA", "SELECT COD_SYMIX_PROT_LATAO FROM LUVA",
+        "SELECT COD_SYMIX_PNT2 FROM CONSTRUTIVOS", "SELECT COD_SYMIX_PNT3 FROM CONSTRUTIVOS",
+        "SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE POTENCIA_MOTOR IS NOT NULL",
+    };
+    QStringList faltam;
+    for (const char* f : fontes) {
+        QStringList codigos;
+        {
+            QSqlQuery q = db::exec(d, QLatin1String(f));
+            while (q.next())
+                codigos << q.value(0).toString();
+        }
+        codigos.removeDuplicates();
+        for (const QString& c : codigos) {
+            const auto a = db::first(d,
+                                     "SELECT ACESSORIO_PESO, PRECO_UNITARIO_ACESSORIO, PRECO_UNITARIO_USS, PRECO_UNITARIO_FPK "
+                                     "FROM ACESSORIOS WHERE COD_SYMIX = ?",
+                                     {c});
+            if (!a) {
+                faltam << c;
+                continue;
+            }
+            const double local = a->value(1).toDouble(), dolar = a->value(2).toDouble(), fpk = a->value(3).toDouble();
+            EXPECT_FALSE(a->value(0).isNull()) << c.toStdString();
+            EXPECT_TRUE(local > 0 && dolar > 0 && fpk > 0 && local != dolar && local != fpk && dolar != fpk) << c.toStdString();
+        }
+    }
+    // One seal deliberately left out of the catalogue.
+    EXPECT_EQ(faltam, QStringList{"SMF09-3"});
+    for (const char* plano : {"010907552", "010907560"})
+        EXPECT_GT(precoItem(d, plano, "PRECO_UNITARIO_USS"), 0) << plano;
+}
+
+TEST_P(MigracaoEscopo, BancoDaVersao9)
+{
+    BancoTeste b(GetParam(), false);
+    criaAteVersao(b, 9);
+    QSqlDatabase d = b.db();
+    EXPECT_FALSE(db::tableExists(d, "MOTORX"));
+    const QString dn2Antes = db::scalar(d, "SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'")
+                                 .toString();
+    db::atualizaBanco(d, b.opcoes());
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
+    EXPECT_EQ(dn2Antes, "80m"); // the catalogue writer of this program already writes the new form
+    db::requireColumns(d, "CONSTRUTIVOS", {"COMPR_ESPACADOR", "DIAM_EIXO_CON", "SUPORTE_MANCAL", "COD_SYMIX_PNT2", "COD_SYMIX_PNT3"});
+    db::requireColumns(d, "MODELO_BOMBAS", {"CLASSE_BOMBA"});
+    for (const char* t : {"MOTORX", "LUVA", "DIM_ACOPLAMENTO", "GAXETA_COD_EXEC", "SELO", "ACESSORIOS_POSSIVEIS_BOMBA"})
+        EXPECT_GT(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE COMPR_ESPACADOR IS NULL OR DIAM_EIXO_CON IS NULL"), 0);
+}
+
+TEST_P(MigracaoEscopo, BocaisAntigosEGrupoRepetido)
+{
+    BancoTeste b(GetParam(), false);
+    criaAteVersao(b, 9);
+    QSqlDatabase d = b.db();
+    // Nozzles as older catalogues wrote them: bare digits.
+    db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '80' WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'");
+    db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '25' WHERE MODELO = 'TORVEGOLT' AND TAMANHO = 'TV-05'");
+    db::atualizaBanco(d, b.opcoes());
+    EXPECT_EQ(db::scalar(d, "SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'").toString(),
+              "80m");
+    EXPECT_EQ(db::scalar(d, "SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = 'TORVEGOLT' AND TAMANHO = 'TV-05'").toString(),
+              "1\"");
+    // The group run again on a database that has everything adds nothing.
+    const int motores = conta(d, "SELECT COUNT(*) FROM MOTORX");
+    const int itens = conta(d, "SELECT COUNT(*) FROM ACESSORIOS");
+    const int codigos = conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX");
+    {
+        db::Transaction t(d);
+        db::escopoAcessorios(d, b.opcoes());
+        t.commit();
+    }
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MOTORX"), motores);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM ACESSORIOS"), itens);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX"), codigos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups of page 1
+
+TEST_P(EscopoHorizontal, ListaDePotencias)
+{
+    struct Caso {
+        const char* consumida;
+        double recomendada;
+        QStringList esperadas;
+        int selecionada;
+    };
+    const Caso casos[] = {
+        // Only the ten smallest suitable powers; the smallest not below the recommended one is chosen.
+        {"14", 30, {"15", "20", "25", "30", "40", "50", "60", "75", "100", "125"}, 3},
+        {"14", 0, {"15", "20", "25", "30", "40", "50", "60", "75", "100", "125"}, 0},
+        {"1", 30, {"1", "1,5", "2", "3", "4", "5", "6", "7,5", "10", "12,5"}, -1},
+        {"12,4", 15, {"12,5", "15", "20", "25", "30", "40", "50", "60", "75", "100"}, 1},
+        {"200", 0, {}, -1},
+    };
+    for (const Caso& c : casos) {
+        FiltroMotor f;
+        f.rotacao = "1800";
+        f.frequencia = "60";
+        f.fabricante = kWeg;
+        const ListaPotencias l = potenciasMotor(d(), f, c.consumida, c.recomendada);
+        EXPECT_EQ(l.potencias, c.esperadas) << c.consumida;
+        EXPECT_EQ(l.selecionada, c.selecionada) << c.consumida;
+    }
+}
+
+TEST_P(EscopoHorizontal, VelocidadesDaLinhaEClassesDeLuva)
+{
+    struct Caso {
+        const char* freq;
+        double nominal;
+        const char* rotacao;
+        const char* polos;
+        int classe; // of every coupling listed; 0: none listed
+    };
+    const Caso casos[] = {{"60", 1750, "1800", "4", 1750}, {"50", 1450, "1500", "", 1450}, {"50", 740, "750", "", 0}};
+    int item = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotacao);
+        LinhaTeste l;
+        l.item = ++item;
+        l.frequencia = c.freq;
+        l.rotacao = c.nominal;
+        l.potenciaAbsorvida = 3;
+        l.motorRecomendado = 4.0;
+        insereLinha(d(), kNum, "0", l);
+        EstadoEscopo e = carrega(item);
+        EXPECT_EQ(e.p1.rotacao, c.rotacao);
+        escolheMotor(d(), e);
+        EXPECT_FALSE(e.p1.codSymixMotor.isEmpty());
+        EXPECT_EQ(e.p1.potencia, "4");
+        EXPECT_EQ(e.p1.numPolos, c.polos);
+        escolheLuva(d(), e);
+        if (c.classe == 0) {
+            EXPECT_TRUE(e.p1.luvaModelos.empty());
+            EXPECT_TRUE(e.p1.codSymixLuva.isEmpty());
+            continue;
+        }
+        ASSERT_FALSE(e.p1.luvaModelos.empty());
+        for (const ModeloLuva& m : e.p1.luvaModelos)
+            EXPECT_EQ(conta(d(), "SELECT ROTACAO_LUV FROM LUVA WHERE COD_SYMIX = ?", {m.codigo}), c.classe);
+        EXPECT_EQ(e.p1.luvaModelo, e.p1.luvaModelos.front().modelo);
+        EXPECT_EQ(e.p1.codSymixLuva, e.p1.luvaModelos.front().codigo);
+        EXPECT_FALSE(e.p1.pesoLuva.isEmpty());
+    }
+}
+
+TEST_P(EscopoHorizontal, SemMotorSemLuva)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    e.p1.comEspacador = true;
+    e.p1.comProtetor = true;
+    e.p1.fornecMotor = FornecMotor::SemMotor;
+    aplica(d(), e, Mudanca::FornecMotor);
+    EXPECT_EQ(e.p1.fornecLuva, FornecLuva::SemLuva);
+    EXPECT_FALSE(e.p1.comEspacador);
+    EXPECT_FALSE(e.p1.comProtetor);
+    EXPECT_EQ(e.p1.tipoAcionador, TipoAcionador::Nenhum);
+    for (const QString* s : {&e.p1.fabricante, &e.p1.potencia, &e.p1.protecao, &e.p1.carcaca, &e.p1.voltagem, &e.p1.isolacao,
+                             &e.p1.forma, &e.p1.pesoMotor, &e.p1.frequencia, &e.p1.codSymixMotor})
+        EXPECT_TRUE(s->isEmpty());
+    EXPECT_FALSE(habilitacao(e).luva);
+}
+
+TEST_P(EscopoHorizontal, ProtecaoNovaEscolheABaseDeNovo)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    ASSERT_EQ(e.p1.protecoes, QStringList({"IP55", "IP56"}));
+    const QString baseIp55 = e.p1.codSymixBase;
+    const QString carcacaIp55 = e.p1.carcaca;
+    EXPECT_FALSE(baseIp55.isEmpty());
+    e.p1.protecao = "IP56";
+    aplica(d(), e, Mudanca::Protecao);
+    EXPECT_NE(e.p1.carcaca, carcacaIp55);
+    EXPECT_NE(e.p1.codSymixBase, baseIp55);
+    EXPECT_TRUE(e.p1.codSymixBase.contains(e.p1.carcaca));
+    EXPECT_FALSE(e.p1.baseDescricao.isEmpty());
+}
+
+TEST_P(EscopoHorizontal, BaseDobradaComPotenciaAlta)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    e.p1.potencia = "100";
+    aplica(d(), e, Mudanca::Potencia);
+    e.p1.base = TipoBase::Dobrada;
+    const auto m = aplica(d(), e, Mudanca::Base);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->texto(), "Tipo de Base deve ser Estrutural!");
+    EXPECT_EQ(e.p1.base, TipoBase::Estrutural);
+    EXPECT_TRUE(e.p1.codSymixBase.startsWith("BBS"));
+    e.p1.base = TipoBase::Leve;
+    EXPECT_FALSE(aplica(d(), e, Mudanca::Base).has_value());
+    EXPECT_EQ(e.p1.base, TipoBase::Leve);
+}
+
+TEST_P(EscopoHorizontal, TamanhoDoEspacadorRefazAListaDeModelos)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    e.p1.comEspacador = true;
+    aplica(d(), e, Mudanca::Espacador);
+    EXPECT_EQ(e.p1.tamanhoEspacador, QString::number(e.linha.comprEspacador));
+    EXPECT_TRUE(e.p1.luvaModelos.empty());
+    escolheLuva(d(), e);
+    ASSERT_FALSE(e.p1.luvaModelos.empty());
+    e.p1.luvaModelo.clear();
+    e.p1.pesoLuva.clear();
+    e.p1.tamanhoEspacador = "250";
+    aplica(d(), e, Mudanca::TamanhoEspacador);
+    ASSERT_FALSE(e.p1.luvaModelos.empty());
+    EXPECT_EQ(e.p1.luvaModelo, e.p1.luvaModelos.front().modelo);
+    EXPECT_FALSE(e.p1.pesoLuva.isEmpty());
+    // The pump's spacer, not the typed one, chooses the couplings.
+    EXPECT_EQ(conta(d(), "SELECT COMPR_ESPACADOR FROM LUVA WHERE COD_SYMIX = ?", {e.p1.codSymixLuva}), e.linha.comprEspacador);
+}
+
+TEST_P(EscopoHorizontal, CodigoDaLuvaSaiComAListaDeModelos)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    escolheLuva(d(), e);
+    ASSERT_FALSE(e.p1.codSymixLuva.isEmpty());
+    e.p1.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    // A new motor empties the coupling boxes: no coupling is priced until one is chosen again.
+    e.p1.potencia = "20";
+    aplica(d(), e, Mudanca::Potencia);
+    EXPECT_TRUE(e.p1.luvaModelos.empty());
+    EXPECT_TRUE(e.p1.codSymixLuva.isEmpty());
+    grava(d(), kAdministrador, e);
+    const auto linhas = linhasGravadas(d(), 1);
+    ASSERT_TRUE(linhas.count("LUVA ELASTICA"));
+    EXPECT_EQ(linhas.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
+    EXPECT_EQ(linhas.at("LUVA ELASTICA").value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_EQ(linhas.at("PROTETOR").value("CODIGO_SYMIX").toString(), "");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 2: seals and packing
+
+TEST_P(EscopoHorizontal, FichaESeloDoLiquido)
+{
+    EstadoEscopo e = carrega();
+    e.p2.vedacao = Vedacao::SeloMecanico;
+    e.p2.tipoSelo = TipoSelo::Padrao;
+    aplica(d(), e, Mudanca::TipoSelo);
+    ASSERT_EQ(e.p2.fichas.size(), 1);
+    EXPECT_TRUE(e.p2.fichaTecSelo.isEmpty());
+    e.p2.fichaTecSelo = e.p2.fichas.first();
+    aplica(d(), e, Mudanca::FichaSelo);
+    EXPECT_FALSE(e.p2.codSymixSelo.isEmpty());
+    EXPECT_FALSE(e.p2.fabricanteSelo.isEmpty());
+    EXPECT_EQ(e.p2.planoApiSelo, "11");
+    // Too hot for the liquid's data sheet: none offered.
+    EXPECT_TRUE(fichasSelo(d(), e.linha.codLiquido, e.linha.modelo, 81).isEmpty());
+    // The series "OXRAKEST": data sheet "99", support with "KEST", plan "01".
+    EXPECT_EQ(fichasSelo(d(), e.linha.codLiquido, "OXRAKEST", 200), QStringList{"99"});
+    const SeloEscolhido s = seloEscolhido(d(), "99", e.linha.suporteMancal, "OXRAKEST", e.linha.codLiquido);
+    EXPECT_EQ(s.codigo, db::scalar(d(), "SELECT COD_SYMIX FROM SELO WHERE FICHA_TEC_SELO = '99' AND SUPORTE_MANCAL = ?",
+                                   {e.linha.suporteMancal + "KEST"})
+                            .toString());
+    EXPECT_EQ(s.plano.value_or(""), "01");
+}
+
+TEST_P(EscopoHorizontal, ExecucaoDaGaxeta)
+{
+    EstadoEscopo e = carrega();
+    EXPECT_EQ(e.p2.execucoes, QStringList({"1", "2"}));
+    EXPECT_EQ(e.p2.execucaoGaxeta, "1");
+    EXPECT_FALSE(e.p2.textoGaxeta.isEmpty());
+    e.p2.execucaoGaxeta = "2";
+    EXPECT_FALSE(aplica(d(), e, Mudanca::ExecucaoGaxeta).has_value());
+    EXPECT_EQ(e.p2.textoGaxeta, textoGaxeta(d(), "WQB-ETA", "2"));
+    const QString antes = e.p2.textoGaxeta;
+    e.p2.execucaoGaxeta = "2'; DROP";
+    EXPECT_TRUE(aplica(d(), e, Mudanca::ExecucaoGaxeta).has_value());
+    EXPECT_EQ(e.p2.textoGaxeta, antes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save: the rows of the table of rows
+
+namespace {
+
+struct CasoLinhas {
+    const char* nome;
+    std::function<void(const QSqlDatabase&, EstadoEscopo&)> prepara;
+    LinhaTeste linha;
+    std::function<void(const QSqlDatabase&, const std::map<QString, QSqlRecord>&)> confere;
+};
+
+QString ca(const std::map<QString, QSqlRecord>& m, const char* chave, int n)
+{
+    return m.count(chave) ? m.at(chave).value(QStringLiteral("CA%1").arg(n)).toString() : QStringLiteral("<sem linha>");
+}
+
+QString campo(const std::map<QString, QSqlRecord>& m, const char* chave, const char* coluna)
+{
+    return m.count(chave) ? m.at(chave).value(coluna).toString() : QStringLiteral("<sem linha>");
+}
+
+double valor(const std::map<QString, QSqlRecord>& m, const char* chave)
+{
+    return m.count(chave) ? m.at(chave).value("VALOR_UNITARIO").toDouble() : -1;
+}
+
+LinhaTeste linhaDe(const char* modelo, const char* tamanho, double temperatura = 20)
+{
+    LinhaTeste l;
+    l.modelo = modelo;
+    l.tamanho = tamanho;
+    l.temperatura = temperatura;
+    l.comb = QString(modelo) == "OXRAGOLT" ? "NN" : "FF";
+    return l;
+}
+
+} // namespace
+
+TEST_P(EscopoHorizontal, LinhasGravadas)
+{
+    const std::vector<CasoLinhas> casos = {
+        {"gaxeta execução 2 Teflon",
+         [](const QSqlDatabase&, EstadoEscopo& e) {
+             e.p2.execucaoGaxeta = "2";
+             e.p2.materialGaxeta = "Teflon";
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase& d, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(ca(m, "GAXETA", 1), "2");
+             EXPECT_EQ(ca(m, "GAXETA", 2), "Teflon");
+             EXPECT_EQ(campo(m, "GAXETA", "CODIGO_SYMIX"), "");
+             EXPECT_EQ(valor(m, "GAXETA"), 0);
+             EXPECT_EQ(db::scalar(d, "SELECT VEDACAO_GAXETA_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "G");
+             EXPECT_FALSE(m.count("SELO MECANICO"));
+         }},
+        {"selo plano 11",
+         [](const QSqlDatabase&, EstadoEscopo& e) {
+             e.p2.vedacao = Vedacao::SeloMecanico;
+             e.p2.planoApiSelo = "11";
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase& d, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(campo(m, "PLANO SELAGEM", "CODIGO_SYMIX"), "010907552");
+             EXPECT_DOUBLE_EQ(valor(m, "PLANO SELAGEM"), precoItem(d, "010907552", "PRECO_UNITARIO_ACESSORIO"));
+             EXPECT_FALSE(m.count("GAXETA"));
+             EXPECT_EQ(db::scalar(d, "SELECT GAXETA_MAT_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), " ");
+         }},
+        {"selo plano 52",
+         [](const QSqlDatabase&, EstadoEscopo& e) {
+             e.p2.vedacao = Vedacao::SeloMecanico;
+             e.p2.planoApiSelo = "52";
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(campo(m, "PLANO SELAGEM", "CODIGO_SYMIX"), "");
+             EXPECT_EQ(valor(m, "PLANO SELAGEM"), 0);
+         }},
+        {"plano com gaxeta",
+         [](const QSqlDatabase&, EstadoEscopo& e) { e.p2.planoApiSelo = "11"; },
+         LinhaTeste{},
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) { EXPECT_FALSE(m.count("PLANO SELAGEM")); }},
+        {"pintura especial a 80 graus",
+         [](const QSqlDatabase&, EstadoEscopo& e) { e.p1.pintura = Pintura::Especial; },
+         linhaDe("WQB-ETA", "65-200", 80),
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(campo(m, "PINTURA", "CODIGO_SYMIX"), "PIN0202");
+             EXPECT_EQ(campo(m, "PINTURA", "DESCRICAO"), "PINTURA ESPECIAL");
+         }},
+        {"pintura especial a 60 graus",
+         [](const QSqlDatabase&, EstadoEscopo& e) { e.p1.pintura = Pintura::Especial; },
+         linhaDe("WQB-ETA", "65-200", 60),
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) { EXPECT_EQ(campo(m, "PINTURA", "CODIGO_SYMIX"), "PIN0201"); }},
+        {"desenhos",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p2.desenhos = true;
+             db::exec(d, "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
+                         "VALUES (?, '0', 1, 'DESENHO DIMENSIONAL', 3)",
+                      {kNum});
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase& d, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(campo(m, "DESENHOS", "QUANTIDADE").toDouble(), 1);
+             EXPECT_EQ(campo(m, "DESENHOS", "DESCRICAO"), "DESENHOS");
+             EXPECT_EQ(ca(m, "DESENHOS", 1), "COM");
+             const PrecoItens p = precoDesenhos(d, chave(1), "R$", "WQB-ETA");
+             EXPECT_DOUBLE_EQ(valor(m, "DESENHOS"), p.total.paraDouble());
+         }},
+        {"testes",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p2.testes = true;
+             db::exec(d, "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO) "
+                         "VALUES (?, '0', 1, 'PERFORMANCE', 'S')",
+                      {kNum});
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase& d, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(campo(m, "TESTES E ENSAIOS", "QUANTIDADE").toDouble(), 2);
+             EXPECT_EQ(ca(m, "TESTES E ENSAIOS", 1), "COM");
+             EXPECT_DOUBLE_EQ(valor(m, "TESTES E ENSAIOS"), precoTestes(d, chave(1), "R$").total.paraDouble());
+         }},
+        {"OXRAGOLT",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p1.fornecMotor = FornecMotor::MotorWQB;
+             aplica(d, e, Mudanca::FornecMotor);
+             escolheMotor(d, e);
+         },
+         linhaDe("OXRAGOLT", "50-260"),
+         [](const QSqlDatabase& d, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_NE(campo(m, "ACIONADOR", "CODIGO_SYMIX"), "");
+             EXPECT_EQ(valor(m, "ACIONADOR"), 0);
+             EXPECT_FALSE(m.count("SERVICO CONJUGACAO"));
+             EXPECT_FALSE(m.count("LUVA ELASTICA"));
+             // The pump code by motor power and speed.
+             const QString codigo = campo(m, "BOMBA", "CODIGO_SYMIX");
+             EXPECT_TRUE(codigo.startsWith("BX"));
+             EXPECT_EQ(db::scalar(d, "SELECT POTENCIA_MOTOR FROM BOMBA_SYMIX WHERE COD_SYMIX_BOMBA = ?", {codigo}).toDouble(), 15);
+             EXPECT_DOUBLE_EQ(valor(m, "BOMBA"), precoItem(d, codigo, "PRECO_UNITARIO_ACESSORIO"));
+             EXPECT_EQ(db::scalar(d, "SELECT COD_SYMIX_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), codigo);
+             EXPECT_EQ(db::scalar(d, "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), codigo);
+         }},
+        {"TORVEGOLT",
+         [](const QSqlDatabase& d, EstadoEscopo& e) { escolheMotor(d, e); },
+         linhaDe("TORVEGOLT", "TV-10"),
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_TRUE(m.count("ACIONADOR"));
+             EXPECT_FALSE(m.count("SERVICO CONJUGACAO"));
+         }},
+        {"motor do cliente",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p1.fornecMotor = FornecMotor::MotorCliente;
+             aplica(d, e, Mudanca::FornecMotor);
+             escolheMotor(d, e);
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(ca(m, "ACIONADOR", 6), "MOTOR CLIENTE");
+             EXPECT_EQ(campo(m, "ACIONADOR", "CODIGO_SYMIX"), "");
+             EXPECT_EQ(campo(m, "SERVICO CONJUGACAO", "DESCRICAO"), "SERVIÇO DE CONJUGAÇÃO");
+             EXPECT_EQ(valor(m, "SERVICO CONJUGACAO"), 0);
+         }},
+        {"seleção WEG",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p1.fornecMotor = FornecMotor::SelecaoWEG;
+             aplica(d, e, Mudanca::FornecMotor);
+             escolheMotor(d, e);
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(ca(m, "ACIONADOR", 6), "SELECAO WEG");
+             EXPECT_EQ(campo(m, "ACIONADOR", "CODIGO_SYMIX"), "");
+             EXPECT_EQ(valor(m, "ACIONADOR"), 0);
+             EXPECT_FALSE(m.count("SERVICO CONJUGACAO"));
+         }},
+        {"sem motor",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p1.fornecMotor = FornecMotor::SemMotor;
+             aplica(d, e, Mudanca::FornecMotor);
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_FALSE(m.count("ACIONADOR"));
+             EXPECT_FALSE(m.count("SERVICO CONJUGACAO"));
+             EXPECT_FALSE(m.count("LUVA ELASTICA"));
+         }},
+        {"outros itens",
+         [](const QSqlDatabase&, EstadoEscopo& e) {
+             e.p2.outros[0] = {"", "VALVULA DE RETENCAO", ""};
+             e.p2.outros[1] = {"3", "FILTRO Y D'ÁGUA", "PIN0201"};
+             e.p2.outros[2] = {"1,5", "JUNTA DE EXPANSAO", ""};
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_FALSE(m.count("OUTROS1"));
+             EXPECT_EQ(campo(m, "OUTROS2", "DESCRICAO"), "FILTRO Y D'ÁGUA");
+             EXPECT_EQ(campo(m, "OUTROS2", "CODIGO_SYMIX"), "PIN0201");
+             EXPECT_EQ(valor(m, "OUTROS2"), 0);
+             EXPECT_EQ(campo(m, "OUTROS3", "QUANTIDADE").toDouble(), 1.5);
+         }},
+        {"motor, luva, base, instrumentos e supervisão",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             escolheMotor(d, e);
+             escolheLuva(d, e);
+             e.p1.comProtetor = true;
+             aplica(d, e, Mudanca::Protetor);
+             e.p1.materialProtetor = "Latão";
+             e.p2.manometro = FornecInstrumento::WQB;
+             e.p2.manovacuometro = FornecInstrumento::Cliente;
+             e.p2.supervisao = true;
+         },
+         LinhaTeste{},
+         [](const QSqlDatabase& d, const std::map<QString, QSqlRecord>& m) {
+             EXPECT_EQ(chaves(m), QStringList({"ACIONADOR", "BASE", "BOMBA", "GAXETA", "LUVA ELASTICA", "MANOMETRO",
+                                               "MANOVACUOMETRO", "PROTETOR", "SERVICO CONJUGACAO", "SUPMONTAGEM"}));
+             EXPECT_EQ(ca(m, "ACIONADOR", 5), "ELÉTRICO");
+             EXPECT_EQ(ca(m, "ACIONADOR", 6), "MOTOR WQB");
+             EXPECT_EQ(ca(m, "ACIONADOR", 9), "15");
+             EXPECT_EQ(ca(m, "ACIONADOR", 11), "4");
+             EXPECT_EQ(ca(m, "ACIONADOR", 12), "1800");
+             EXPECT_DOUBLE_EQ(valor(m, "ACIONADOR"),
+                              precoItem(d, campo(m, "ACIONADOR", "CODIGO_SYMIX"), "PRECO_UNITARIO_ACESSORIO"));
+             EXPECT_EQ(ca(m, "BASE", 1), "ESTRUTURAL");
+             EXPECT_EQ(ca(m, "LUVA ELASTICA", 6), "WQB");
+             EXPECT_EQ(ca(m, "LUVA ELASTICA", 5), "VULKAN NOR-MEX");
+             EXPECT_EQ(campo(m, "PROTETOR", "CODIGO_SYMIX"), "PRT0102");
+             EXPECT_EQ(campo(m, "MANOMETRO", "DESCRICAO"), "Manômetro");
+             EXPECT_EQ(ca(m, "MANOVACUOMETRO", 1), "CLIENTE");
+             EXPECT_EQ(ca(m, "SUPMONTAGEM", 1), "INCLUSO");
+             for (const auto& [k, r] : m)
+                 if (k != "DESENHOS") {
+                     EXPECT_EQ(r.value("QUANTIDADE").toDouble(), 2) << k.toStdString();
+                 }
+         }},
+    };
+    for (const CasoLinhas& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // Each case on line 1 of the proposal, alone.
+        for (const char* t : {"ACESSORIO_LIN_PROPOSTA", "SIMPLES_PCQ", "SIMPLES_DESENHO", "HORIZONTAL", "LINHA_PROPOSTA"})
+            db::exec(d(), QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ?").arg(QLatin1String(t)), {kNum});
+        insereLinha(d(), kNum, "0", c.linha);
+        EstadoEscopo e = carrega();
+        c.prepara(d(), e);
+        const Gravacao g = grava(d(), kAdministrador, e);
+        const auto m = linhasGravadas(d(), 1);
+        EXPECT_EQ(g.linhas, int(m.size()));
+        EXPECT_TRUE(m.count("BOMBA"));
+        c.confere(d(), m);
+    }
+}
+
+TEST_P(EscopoHorizontal, VazoesVaziasGravadasComoZero)
+{
+    EstadoEscopo e = carrega();
+    e.p2.vedacaoVazao = "";
+    e.p2.vedacaoPressao = "2,5";
+    grava(d(), kAdministrador, e);
+    const auto h = db::first(d(), "SELECT VEDACAO_VAZAO_HOR, VEDACAO_PRESSAO_HOR, LIQ_REFRIG_BOMBA_VAZAO FROM HORIZONTAL "
+                                  "WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                             {kNum});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->value(0).toDouble(), 0);
+    EXPECT_FALSE(h->value(0).isNull());
+    EXPECT_EQ(h->value(1).toDouble(), 2.5);
+    const EstadoEscopo r = carrega();
+    EXPECT_EQ(r.p2.vedacaoVazao, "0");
+    EXPECT_EQ(r.p2.vedacaoPressao, "2,5");
+    EXPECT_EQ(r.p2.liqRefrigVazao, "0");
+}
+
+TEST_P(EscopoHorizontal, MotorRecomendado)
+{
+    struct Caso {
+        const char* potencia;
+        double esperado;
+    };
+    for (const Caso& c : {Caso{"", 15}, Caso{"18,5", 18.5}, Caso{"20", 20}}) {
+        EstadoEscopo e = carrega();
+        e.p1.potencia = c.potencia;
+        grava(d(), kAdministrador, e);
+        const QVariant v = db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                                      {kNum});
+        EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado) << c.potencia;
+        db::exec(d(), "UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = 15 WHERE NUM_PROPOSTA = ?", {kNum});
+    }
+}
+
+TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    e.p2.testes = true;
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 1, 'H', 'PCQ 01', 1, 380)",
+             {kNum});
+    // A row of another family letter under the same line goes too.
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'V', 'COLUNA')",
+             {kNum});
+    grava(d(), kAdministrador, e);
+    const QStringList primeira = chaves(linhasGravadas(d(), 1));
+    grava(d(), kAdministrador, e);
+    const QStringList segunda = chaves(linhasGravadas(d(), 1));
+    EXPECT_EQ(primeira, segunda);
+    EXPECT_TRUE(segunda.contains("PCQ 01"));
+    EXPECT_FALSE(segunda.contains("COLUNA"));
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), int(segunda.size()));
+}
+
+TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
+{
+    LinhaTeste outra;
+    outra.item = 2;
+    outra.frequencia = "50";
+    outra.rotacao = 2900;
+    outra.modelo = "ZOQ FENDRIX";
+    outra.tamanho = "150-400F";
+    insereLinha(d(), kNum, "0", outra);
+
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    e.p1.forma = "B3E";
+    aplica(d(), e, Mudanca::Forma);
+    e.p1.comEspacador = true;
+    aplica(d(), e, Mudanca::Espacador);
+    escolheLuva(d(), e, "FALK");
+    ASSERT_GE(e.p1.luvaModelos.size(), 2u);
+    e.p1.luvaModelo = e.p1.luvaModelos.at(1).modelo;
+    aplica(d(), e, Mudanca::LuvaModelo);
+    e.p1.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    e.p1.base = TipoBase::Leve;
+    aplica(d(), e, Mudanca::Base);
+    e.p1.pintura = Pintura::Especial;
+    e.p1.normaPintura = "N-2677 D'OURO";
+    e.p1.classArea = "Zona 2";
+    e.p2.vedacao = Vedacao::SeloMecanico;
+    e.p2.tipoSelo = TipoSelo::Padrao;
+    aplica(d(), e, Mudanca::TipoSelo);
+    e.p2.fichaTecSelo = e.p2.fichas.value(0);
+    aplica(d(), e, Mudanca::FichaSelo);
+    e.p2.liqExtVedacao = true;
+    e.p2.vedacaoVazao = "3,5";
+    e.p2.manometro = FornecInstrumento::Cliente;
+    e.p2.supervisao = true;
+    e.p2.desenhos = true;
+    e.p2.outros[2] = {"4", "VALVULA GAVETA", "X-1"};
+    grava(d(), kAdministrador, e);
+    const auto gravadas = linhasGravadas(d(), 1);
+
+    // The other line, with its own choices, and back.
+    EstadoEscopo o = carrega(2);
+    EXPECT_EQ(o.p1.rotacao, "3000");
+    o.p1.fornecMotor = FornecMotor::MotorCliente;
+    aplica(d(), o, Mudanca::FornecMotor);
+    grava(d(), kAdministrador, o);
+    const EstadoEscopo r = carrega();
+
+    EXPECT_EQ(r.p1.fornecMotor, FornecMotor::MotorWQB);
+    EXPECT_EQ(r.p1.fabricante, kWeg);
+    EXPECT_EQ(r.p1.potencia, e.p1.potencia);
+    EXPECT_EQ(r.p1.protecao, e.p1.protecao);
+    EXPECT_EQ(r.p1.carcaca, e.p1.carcaca);
+    EXPECT_EQ(r.p1.voltagem, e.p1.voltagem);
+    EXPECT_EQ(r.p1.isolacao, e.p1.isolacao);
+    EXPECT_EQ(r.p1.forma, "B3E");
+    EXPECT_EQ(r.p1.codSymixMotor, e.p1.codSymixMotor);
+    EXPECT_EQ(r.p1.pesoMotor, e.p1.pesoMotor);
+    EXPECT_EQ(r.p1.numPolos, "4");
+    EXPECT_EQ(r.p1.classArea, "Zona 2");
+    EXPECT_TRUE(r.p1.comEspacador);
+    EXPECT_TRUE(r.p1.comProtetor);
+    EXPECT_EQ(r.p1.materialProtetor, "Aço Carbono");
+    EXPECT_EQ(r.p1.luvaFabricante, "FALK");
+    EXPECT_EQ(r.p1.luvaModelo, e.p1.luvaModelo);
+    EXPECT_EQ(r.p1.codSymixLuva, e.p1.codSymixLuva);
+    EXPECT_EQ(r.p1.pesoLuva, e.p1.pesoLuva);
+    EXPECT_EQ(r.p1.base, TipoBase::Leve);
+    EXPECT_EQ(r.p1.codSymixBase, e.p1.codSymixBase);
+    EXPECT_EQ(r.p1.baseDescricao, e.p1.baseDescricao);
+    EXPECT_EQ(r.p1.pesoBase, e.p1.pesoBase);
+    EXPECT_EQ(r.p1.pintura, Pintura::Especial);
+    EXPECT_EQ(r.p1.normaPintura, "N-2677 D'OURO");
+    EXPECT_EQ(r.p2.vedacao, Vedacao::SeloMecanico);
+    EXPECT_EQ(r.p2.tipoSelo, TipoSelo::Padrao);
+    EXPECT_EQ(r.p2.fichaTecSelo, e.p2.fichaTecSelo);
+    EXPECT_EQ(r.p2.codSymixSelo, e.p2.codSymixSelo);
+    EXPECT_EQ(r.p2.fabricanteSelo, e.p2.fabricanteSelo);
+    EXPECT_EQ(r.p2.planoApiSelo, e.p2.planoApiSelo);
+    EXPECT_TRUE(r.p2.liqExtVedacao);
+    EXPECT_EQ(r.p2.vedacaoVazao, "3,5");
+    EXPECT_EQ(r.p2.manometro, FornecInstrumento::Cliente);
+    EXPECT_EQ(r.p2.manovacuometro, FornecInstrumento::NaoIncluso);
+    EXPECT_TRUE(r.p2.supervisao);
+    EXPECT_TRUE(r.p2.desenhos);
+    EXPECT_FALSE(r.p2.testes);
+    EXPECT_EQ(r.p2.outros[2].descricao, "VALVULA GAVETA");
+    EXPECT_EQ(r.p2.outros[2].quantidade, "4");
+    EXPECT_EQ(r.p2.outros[2].codigo, "X-1");
+    // Saved again as loaded, the line keeps exactly its rows.
+    const std::vector<Reg_Aces> deNovo = linhasAcessorio(d(), r);
+    ASSERT_EQ(deNovo.size(), gravadas.size());
+    for (const Reg_Aces& a : deNovo) {
+        SCOPED_TRACE(a.ACESSORIO_PARA_BOMBA.toStdString());
+        ASSERT_TRUE(gravadas.count(a.ACESSORIO_PARA_BOMBA));
+        const QSqlRecord& g = gravadas.at(a.ACESSORIO_PARA_BOMBA);
+        EXPECT_EQ(a.CODIGO_SYMIX, g.value("CODIGO_SYMIX").toString());
+        EXPECT_EQ(a.DESCRICAO, g.value("DESCRICAO").toString());
+        for (int i = 1; i <= 15; ++i)
+            EXPECT_EQ(a.ca(i), g.value(QStringLiteral("CA%1").arg(i)).toString()) << "CA" << i;
+    }
+}
+
+TEST_P(EscopoHorizontal, SelecaoWegGravadaELida)
+{
+    EstadoEscopo e = carrega();
+    e.p1.fornecMotor = FornecMotor::SelecaoWEG;
+    aplica(d(), e, Mudanca::FornecMotor);
+    escolheMotor(d(), e);
+    grava(d(), kAdministrador, e);
+    const EstadoEscopo r = carrega();
+    EXPECT_EQ(r.p1.fornecMotor, FornecMotor::SelecaoWEG);
+    EXPECT_EQ(r.p1.fabricante, kWeg);
+    EXPECT_EQ(r.p1.potencia, e.p1.potencia);
+    EXPECT_TRUE(r.p1.codSymixMotor.isEmpty());
+    Sessao s;
+    gravaNaSessao(r.linha, s);
+    EXPECT_EQ(s.Num_Proposta_Atual, kNum);
+    EXPECT_EQ(s.Linha_Proposta_Atual, "1");
+    EXPECT_EQ(s.Tipo_Datasheet_Atual, "H");
+    EXPECT_EQ(s.Qtd_Bombas_Atual, "2");
+    EXPECT_EQ(s.Suporte_Mancal_Atual, r.linha.suporteMancal);
+    EXPECT_EQ(s.Cod_Liquido_Atual, "1");
+}
+
+TEST_P(EscopoHorizontal, CargaDeAcionadorDieselEDeLuvaDoCliente)
+{
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, DESCRICAO, CA5, CA6) VALUES (?, '0', 1, 'H', 'ACIONADOR', 'MWM D229-4', 'A DIESEL', "
+                  "'MOTOR WQB')",
+             {kNum});
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, CA1, CA6, CA7) VALUES (?, '0', 1, 'H', 'LUVA ELASTICA', 'SEM', 'CLIENTE', '5')",
+             {kNum});
+    const EstadoEscopo e = carrega();
+    EXPECT_EQ(e.p1.tipoAcionador, TipoAcionador::Diesel);
+    EXPECT_EQ(e.p1.motorModelo, "MWM D229-4");
+    EXPECT_TRUE(habilitacao(e).motorModelo);
+    EXPECT_EQ(e.p1.fornecLuva, FornecLuva::LuvaCliente);
+    EXPECT_TRUE(e.p1.comProtetor);
+    EXPECT_FALSE(e.p1.comEspacador);
+    EXPECT_EQ(e.p1.tamanhoEspacador, "0");
+    EXPECT_FALSE(habilitacao(e).luva);
+}
+
+TEST_P(EscopoHorizontal, LinhaForaDoVortigaEDeOutraFamilia)
+{
+    LinhaTeste f;
+    f.item = 2;
+    f.tipoSelecao = "F";
+    insereLinha(d(), kNum, "0", f);
+    LinhaTeste v;
+    v.item = 3;
+    v.familia = "V";
+    v.modelo = "ZOQ";
+    v.tamanho = "150-300";
+    insereLinha(d(), kNum, "0", v);
+    const Carga cf = carregaLinha(d(), kAdministrador, kNum, "0", 2);
+    EXPECT_EQ(cf.resultado, ResultadoCarga::ForaDoVortiga);
+    EXPECT_EQ(cf.aviso.texto(), "Este item não foi feito no Vortiga.");
+    EXPECT_FALSE(cf.estado.linhaCarregada);
+    const Carga cv = carregaLinha(d(), kAdministrador, kNum, "0", 3);
+    EXPECT_EQ(cv.resultado, ResultadoCarga::OutraFamilia);
+    EXPECT_EQ(cv.aviso.texto(), "TipoDataSheet não é Horizontal.");
+    EXPECT_FALSE(cv.estado.linhaCarregada);
+    EXPECT_EQ(cv.estado.linha.chave.tipoDatasheet, "V");
+    EXPECT_EQ(cv.estado.linha.modelo, "ZOQ");
+    EXPECT_THROW(grava(d(), kAdministrador, cv.estado), db::DbError);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Currencies, typed numbers, refusals
+
+TEST_P(EscopoHorizontal, TresMoedas)
+{
+    struct Caso {
+        const char* moeda;
+        const char* coluna;
+    };
+    const Caso casos[] = {{"US$", "PRECO_UNITARIO_USS"}, {"FPK", "PRECO_UNITARIO_FPK"}, {"R$", "PRECO_UNITARIO_ACESSORIO"}};
+    for (const Caso& c : casos) {
+        db::exec(d(), "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {QString(c.moeda), kNum});
+        EstadoEscopo e = carrega();
+        escolheMotor(d(), e);
+        e.p2.vedacao = Vedacao::SeloMecanico;
+        e.p2.planoApiSelo = "13";
+        grava(d(), kAdministrador, e);
+        const auto m = linhasGravadas(d(), 1);
+        for (const char* k : {"ACIONADOR", "BASE", "PLANO SELAGEM"}) {
+            const QString codigo = campo(m, k, "CODIGO_SYMIX");
+            EXPECT_FALSE(codigo.isEmpty()) << k;
+            EXPECT_DOUBLE_EQ(valor(m, k), precoItem(d(), codigo, c.coluna)) << c.moeda << " " << k;
+        }
+    }
+}
+
+TEST_P(EscopoHorizontal, NumeroDigitadoInvalidoNaoGravaNada)
+{
+    EstadoEscopo e = carrega();
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d(), 1));
+    struct Caso {
+        std::function<void(EstadoEscopo&)> estraga;
+        const char* campo;
+    };
+    const Caso casos[] = {
+        {[](EstadoEscopo& x) { x.p2.outros[1] = {"dois", "FILTRO Y", ""}; }, "Qtde (Outros acessórios 2)"},
+        {[](EstadoEscopo& x) { x.p2.vedacaoVazao = "1.2.3"; }, "Vazão (Líquido Ext. Vedação)"},
+        {[](EstadoEscopo& x) { x.p2.liqRefrigPressao = "nan"; }, "Pressão (Líq. Refrigeração da Bomba)"},
+        {[](EstadoEscopo& x) { x.p2.outros[0] = {"inf", "VALVULA", ""}; }, "Qtde (Outros acessórios 1)"},
+    };
+    for (const Caso& c : casos) {
+        EstadoEscopo x = e;
+        x.p2.supervisao = true;
+        c.estraga(x);
+        try {
+            grava(d(), kAdministrador, x);
+            ADD_FAILURE() << c.campo;
+        } catch (const EntradaInvalida& erro) {
+            EXPECT_EQ(erro.campo, c.campo);
+            EXPECT_TRUE(erro.message().contains(c.campo)) << erro.message().toStdString();
+        }
+        EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
+    }
+}
+
+TEST_P(EscopoHorizontal, GatilhoQueRecusaUmaLinhaNaoMudaNada)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d(), 1));
+    const QVariant motorAntes = db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    criaGatilho(banco, "SELO MECANICO");
+    e.p2.vedacao = Vedacao::SeloMecanico;
+    e.p2.planoApiSelo = "11";
+    e.p1.pintura = Pintura::Especial;
+    e.p1.potencia = "40";
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const db::DbError& erro) {
+        EXPECT_TRUE(erro.message().contains("SELO MECANICO")) << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
+    EXPECT_EQ(db::scalar(d(), "SELECT VEDACAO_GAXETA_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "G");
+    EXPECT_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), motorAntes);
+    // The database is usable afterwards.
+    e.p2.vedacao = Vedacao::Gaxeta;
+    grava(d(), kAdministrador, e);
+    EXPECT_TRUE(chaves(linhasGravadas(d(), 1)).contains("PINTURA"));
+}
+
+TEST_P(EscopoHorizontal, DireitosNaCargaNaGravacaoENaExclusao)
+{
+    EstadoEscopo e = carrega();
+    grava(d(), kAdministrador, e);
+    const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
+    const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
+    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
+        try {
+            f();
+        } catch (const propostas::AlteracaoRecusada& r) {
+            return r.motivo;
+        }
+        return std::nullopt;
+    };
+    using propostas::MotivoRecusa;
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { apagaTestes(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
+    // An issued proposal is still seen, no longer changed.
+    db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
+}
+
+TEST_P(EscopoHorizontal, ExcluirApagaTestesDesenhosELinhas)
+{
+    EstadoEscopo e = carrega();
+    e.p2.testes = e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
+             {kNum});
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
+             {kNum});
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'H', 'PCQ 02')",
+             {kNum});
+    // Another line keeps its rows.
+    LinhaTeste outra;
+    outra.item = 2;
+    insereLinha(d(), kNum, "0", outra);
+    EstadoEscopo o = carrega(2);
+    grava(d(), kAdministrador, o);
+    EXPECT_TRUE(temTestes(d(), chave(1)));
+    EXPECT_TRUE(temDesenhos(d(), chave(1)));
+    apagaDesenhos(d(), kAdministrador, chave(1));
+    EXPECT_FALSE(temDesenhos(d(), chave(1)));
+    EXPECT_FALSE(chaves(linhasGravadas(d(), 1)).contains("DESENHOS"));
+    EXPECT_TRUE(chaves(linhasGravadas(d(), 1)).contains("TESTES E ENSAIOS"));
+    exclui(d(), kAdministrador, chave(1));
+    EXPECT_TRUE(linhasGravadas(d(), 1).empty());
+    EXPECT_FALSE(temTestes(d(), chave(1)));
+    EXPECT_FALSE(linhasGravadas(d(), 2).empty());
+    // The family row keeps its flags.
+    EXPECT_EQ(db::scalar(d(), "SELECT PCQ_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}).toString(), "S");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists of proposals and versions; resets; designer mode
+
+TEST_P(EscopoHorizontal, PropostasEVersoes)
+{
+    insereProposta(d(), kNum, "1", "R$");
+    insereProposta(d(), kNum, "2", "R$", "PE");
+    insereProposta(d(), "T3002", "0", "R$", "CA", "19");
+    insereProposta(d(), "T3003", "0", "R$", "RE", "2");
+    const propostas::Autor c1{QStringLiteral("c1"), QStringLiteral("C"), QStringLiteral("1")};
+    const QStringList visiveis = listaPropostas(d(), c1);
+    EXPECT_TRUE(visiveis.contains(kNum));
+    EXPECT_TRUE(visiveis.contains("T3002")); // any status
+    EXPECT_FALSE(visiveis.contains("T3003"));
+    EXPECT_EQ(visiveis.count(kNum), 1);
+    EXPECT_EQ(versoesProposta(d(), c1, kNum), QStringList({"2", "1", "0"}));
+    EXPECT_EQ(versoesProposta(d(), c1, kNum, "1"), QStringList({"1", "2", "0"}));
+    EXPECT_EQ(versoesProposta(d(), c1, kNum, "7"), QStringList({"2", "1", "0"}));
+    EXPECT_TRUE(versoesProposta(d(), c1, "T3003").isEmpty());
+    LinhaTeste l;
+    l.item = 5;
+    insereLinha(d(), kNum, "0", l);
+    const CabecalhoProposta cab = cabecalho(d(), c1, kNum, "0");
+    EXPECT_EQ(cab.cliente, "AGUAS DO VALE");
+    EXPECT_EQ(cab.moeda, "R$");
+    EXPECT_EQ(cab.linhas, std::vector<int>({1, 5}));
+}
+
+TEST_P(EscopoHorizontal, ReposicoesDasPaginas)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    escolheLuva(d(), e);
+    e.p1.fornecMotor = FornecMotor::MotorCliente;
+    e.p1.base = TipoBase::Leve;
+    e.p2.vedacao = Vedacao::SeloMecanico;
+    e.p2.testes = e.p2.desenhos = true;
+    e.p2.outros[0] = {"1", "X", "Y"};
+    EstadoEscopo um = e;
+    zeraPagina1(d(), um);
+    EXPECT_EQ(um.p1.fornecMotor, FornecMotor::MotorCliente);
+    EXPECT_EQ(um.p1.base, TipoBase::Sem);
+    EXPECT_EQ(um.p2.vedacao, Vedacao::SeloMecanico);
+    EXPECT_TRUE(um.p1.fabricante.isEmpty());
+    EXPECT_TRUE(um.p1.isolacao.isEmpty());
+    EXPECT_TRUE(um.p1.codSymixLuva.isEmpty());
+    EXPECT_TRUE(um.p1.luvaModelos.empty());
+    EXPECT_FALSE(um.p1.luvaFabricantes.isEmpty());
+    EXPECT_FALSE(um.p2.testes || um.p2.desenhos);
+    EXPECT_TRUE(um.p2.outros[0].descricao.isEmpty());
+    EXPECT_FALSE(um.linhaCarregada);
+    EstadoEscopo dois = e;
+    zeraPagina2(d(), dois);
+    EXPECT_EQ(dois.p1.fornecMotor, FornecMotor::MotorWQB);
+    EXPECT_EQ(dois.p1.base, TipoBase::Estrutural);
+    EXPECT_EQ(dois.p2.vedacao, Vedacao::Gaxeta);
+    EXPECT_EQ(dois.p1.isolacao, e.p1.isolacao);
+    EXPECT_FALSE(dois.p1.fabricantes.isEmpty());
+    EXPECT_TRUE(dois.p1.fabricante.isEmpty());
+    EXPECT_TRUE(dois.linhaCarregada);
+}
+
+TEST_P(EscopoHorizontal, ModoProjetista)
+{
+    EstadoEscopo e = carrega();
+    EXPECT_FALSE(travas(e).ocultaPrecoExcluirSair);
+    e.linha.chave.numero = "PROJETISTA";
+    Travas t = travas(e);
+    EXPECT_TRUE(t.ocultaPrecoExcluirSair);
+    EXPECT_TRUE(t.testesDesenhos);
+    EXPECT_FALSE(t.vedacao);
+    EXPECT_FALSE(habilitacao(e).pcq);
+    e.linha.modelo = "OXRAGOLT";
+    t = travas(e);
+    EXPECT_TRUE(t.fornecMotor && t.tipoAcionador && t.base && t.vedacao && t.tipoSelo);
+    aplicaProjetista(d(), e);
+    EXPECT_EQ(e.p2.vedacao, Vedacao::SeloMecanico);
+    EXPECT_EQ(e.p2.tipoSelo, TipoSelo::Padrao);
+    EXPECT_FALSE(habilitacao(e).fornecLuva);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, EscopoHorizontal, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoEscopo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
