@@ -212,17 +212,10 @@ void TfAcesHoriz1::escolheLinha(const QString& linhaTexto)
     tela::mostraValor(lblTam, l.tamanho);
     if (!l.cliente.isEmpty())
         tela::mostraValor(lblCli, l.cliente);
-    s.Modelo_Atual = l.modelo;
-    s.Tamanho_Atual = l.tamanho;
-    s.Temperatura_Atual = QString::number(l.temperatura);
-    s.Tipo_Datasheet_Atual = l.chave.tipoDatasheet;
-    s.Comb_Matl_Atual = l.combMatl;
-    s.Roscada_Flangeada_Atual = l.roscadaFlangeada;
-    s.Suporte_Mancal_Atual = l.suporteMancal;
-    s.Cod_Liquido_Atual = l.codLiquido;
-    s.Frequencia_Atual = l.frequencia;
-    if (!l.moeda.isEmpty())
-        s.Moeda_Proposta = l.moeda;
+    const QString moeda = s.Moeda_Proposta;
+    gravaNaSessao(l, s);
+    if (l.moeda.isEmpty())
+        s.Moeda_Proposta = moeda;
 
     if (carga.resultado == ResultadoCarga::OutraFamilia) {
         linhaCarregada_ = false;

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QtTest>
@@ -147,6 +148,7 @@ private slots:
 
     void cleanup()
     {
+        QFile::remove(arquivoConfiguracao());
         teste::liberaEscopo();
         teste::liberaSelecao();
         banco.reset();
@@ -304,6 +306,35 @@ private slots:
         QVERIFY(p1->isVisible());
     }
 
+    // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet of the proposal, for
+    // which the main window waits.
+    void gravarEDefinirPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1", &principal);
+        botao(p1, "BitBtn2")->click();
+        QVERIFY(pagina2()->isVisible());
+        botao(pagina2(), "BitBtn2")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                      {kNum}) == 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QList<QWidget*> abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &principal)
+                abertas << w;
+        if (!abertas.isEmpty()) {
+            QVERIFY(!principal.isEnabled());
+            for (QWidget* w : abertas)
+                w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(principal.isEnabled());
+    }
+
     void proximaSemLinhaRecusa()
     {
         insereProposta(kNum);
@@ -395,6 +426,52 @@ private slots:
                             {propostas::kNumProjeto})
                      .toString(),
                  QString("WQB-ETA"));
+        cfg.exportaDesenhos = "N";
+        gravaConfiguracaoLocal(cfg);
+    }
+
+    // An export that fails says why; the scope is saved all the same and the set ends.
+    void projetistaComExportacaoQueFalha()
+    {
+        propostas::Projeto projeto;
+        projeto.nome = "Adutora Sul";
+        projeto.contato = "Eng. Rui";
+        projeto.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", projeto), QString());
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        insereLinha(propostas::kNumProjeto, 1);
+        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
+        ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
+        cfg.exportaDesenhos = "S";
+        gravaConfiguracaoLocal(cfg);
+        const QString aliases = db::aliasFile();
+        QFile::remove(aliases + ".guardado");
+        const bool tinha = QFile::exists(aliases) && QFile::copy(aliases, aliases + ".guardado");
+        {
+            QSettings s(aliases, QSettings::IniFormat);
+            s.setValue("desenhos/driver", "QPSQL");
+            s.setValue("desenhos/host", "127.0.0.1");
+            s.setValue("desenhos/port", 1);
+            s.setValue("desenhos/database", "desenhos");
+            s.setValue("desenhos/user", "ninguem");
+        }
+        db::closeAlias(db::kAliasDesenhos);
+
+        TfAcesHoriz1* p1 = abreNaLinha(propostas::kNumProjeto, "1");
+        botao(p1, "BitBtn2")->click();
+        mensagens.clear();
+        botao(pagina2(), "BitBtn5")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens[0].second.contains("banco de desenhos"), qPrintable(mensagens[0].second));
+        QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}) > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+
+        db::closeAlias(db::kAliasDesenhos);
+        QFile::remove(aliases);
+        if (tinha)
+            QFile::rename(aliases + ".guardado", aliases);
         cfg.exportaDesenhos = "N";
         gravaConfiguracaoLocal(cfg);
     }
