@@ -125,10 +125,10 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
     tela::recarrega(cbNum_Proposta, numeros);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(cbLinha_Proposta, {});
+    numeroPreferido_ = numero;
+    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(cbNum_Proposta, numero);
-        if (!versao.isEmpty())
-            sessao().Versao_Proposta_Atual = versao;
         escolheProposta(numero);
     }
 }
@@ -146,7 +146,9 @@ void TfAcesHoriz1::escolheProposta(const QString& numero)
     zeraCampos();
     QStringList versoes;
     try {
-        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero, s.Versao_Proposta_Atual);
+        // The version saved last comes first for its proposal; any other proposal opens on its highest.
+        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
+                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }

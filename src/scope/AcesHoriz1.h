@@ -82,6 +82,7 @@ private:
 
     QPointer<ConjuntoEscopo> conjunto_;
     EstadoEscopo estado_;
+    QString numeroPreferido_, versaoPreferida_; // the proposal the set was opened on
     bool linhaCarregada_ = false;
     bool preenchendo_ = false;
 

@@ -87,13 +87,13 @@ class TstEscopoHorizontal : public QObject {
         emit c->activated(i);
     }
 
-    void insereProposta(const QString& numero, const QString& moeda = QStringLiteral("R$"))
+    void insereProposta(const QString& numero, const QString& versao = kVer)
     {
         db::exec(banco->db(),
                  "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
                  "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', ?, 3, 'SI', 'Águas do Norte', 0, 0)",
-                 {numero, kVer, moeda});
+                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
+                 {numero, versao});
     }
 
     // A line as the selection writes it: `tipo` family letter, `selecao` "A" or "F".
@@ -218,9 +218,21 @@ private slots:
         QVERIFY(principal.isEnabled());
     }
 
-    // A demo line loaded, page 2, saved: the rows are those of the core for the pages' state.
+    // A demo line loaded, page 2, saved: the rows are those of the core for the pages' state; on
+    // both databases.
+    void carregaVaiAPagina2EGrava_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+
     void carregaVaiAPagina2EGrava()
     {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
         insereProposta(kNum);
         insereLinha(kNum, 1);
         QWidget principal;
@@ -333,6 +345,26 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(principal.isEnabled());
+    }
+
+    // The version the set was opened on comes first; another proposal opens on its highest version.
+    void versoesDaProposta()
+    {
+        const QString outra = QStringLiteral("409SE00008");
+        for (const QString& numero : {kNum, outra})
+            for (const char* versao : {"0", "1", "2"})
+                insereProposta(numero, QLatin1String(versao));
+        abreHorizontal(nullptr, kNum, "1");
+        TfAcesHoriz1* p1 = pagina1();
+        QCOMPARE(p1->eVersao_Proposta->currentText(), QString("1"));
+        QCOMPARE(p1->eVersao_Proposta->itemText(1), QString("2"));
+        QCOMPARE(p1->eVersao_Proposta->itemText(2), QString("0"));
+        escolhe(p1->cbNum_Proposta, outra);
+        QCOMPARE(p1->eVersao_Proposta->currentText(), QString("2"));
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("2"));
+        escolhe(p1->eVersao_Proposta, "0");
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("0"));
+        QCOMPARE(sessao().Num_Proposta_Atual, outra);
     }
 
     void proximaSemLinhaRecusa()
