@@ -674,6 +674,12 @@ private slots:
         insereLinha(kNum, 1);
         TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
         escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
+        // A coupling of the first maker for that motor: its models and the weight of the first.
+        QVERIFY(p1->cbLuv_Fabr->count() > 0);
+        escolhe(p1->cbLuv_Fabr, p1->cbLuv_Fabr->itemText(0));
+        QVERIFY(p1->ComboBox1->count() > 0);
+        QCOMPARE(p1->ComboBox1->currentIndex(), 0);
+        QVERIFY(!p1->ePesoLuva->text().isEmpty());
         QCoreApplication::processEvents();
         const QString fora1 = teste::foraDaTela(p1, "escopo_horizontal_1_" + sufixo);
         QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
