@@ -881,6 +881,11 @@ TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 1, 'H', 'PCQ 01', 1, 380)",
              {kNum});
+    // Neither is a tests row, on either database: lower case, one character too many.
+    for (const char* k : {"pcq 03", "PCQ 123"})
+        db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                      "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'H', ?)",
+                 {kNum, QString(k)});
     // A row of another family letter under the same line goes too.
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'V', 'COLUNA')",
@@ -892,6 +897,8 @@ TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
     EXPECT_EQ(primeira, segunda);
     EXPECT_TRUE(segunda.contains("PCQ 01"));
     EXPECT_FALSE(segunda.contains("COLUNA"));
+    EXPECT_FALSE(segunda.contains("pcq 03"));
+    EXPECT_FALSE(segunda.contains("PCQ 123"));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), int(segunda.size()));
 }
 
@@ -939,6 +946,15 @@ TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
     // The other line, with its own choices, and back.
     EstadoEscopo o = carrega(2);
     EXPECT_EQ(o.p1.rotacao, "3000");
+    // Nothing of the line loaded before: the other line starts from the opening state.
+    EXPECT_TRUE(o.p1.fabricante.isEmpty());
+    EXPECT_TRUE(o.p1.codSymixMotor.isEmpty() && o.p1.codSymixLuva.isEmpty() && o.p2.codSymixSelo.isEmpty());
+    EXPECT_EQ(o.p1.base, TipoBase::Estrutural);
+    EXPECT_TRUE(o.p1.codSymixBase.isEmpty());
+    EXPECT_EQ(o.p1.pintura, Pintura::Padrao);
+    EXPECT_EQ(o.p2.vedacao, Vedacao::Gaxeta);
+    EXPECT_FALSE(o.p2.supervisao || o.p2.desenhos || o.p2.liqExtVedacao);
+    EXPECT_TRUE(o.p2.outros[2].descricao.isEmpty());
     o.p1.fornecMotor = FornecMotor::MotorCliente;
     aplica(d(), o, Mudanca::FornecMotor);
     grava(d(), kAdministrador, o);

@@ -515,7 +515,7 @@ void possiveis(const QSqlDatabase& db)
 void codigosOxragolt(const QSqlDatabase& db, std::vector<NovoItem>& itens)
 {
     const QString serie = QStringLiteral("OXRAGOLT");
-    if (!tableExists(db, QStringLiteral("BOMBA_SYMIX")) || !tableExists(db, QStringLiteral("MATERIAIS")))
+    if (!tableExists(db, QStringLiteral("BOMBA_SYMIX")))
         return;
     const QSqlRecord r = tableRecord(db, QStringLiteral("BOMBA_SYMIX"));
     const std::pair<const char*, const char*> colunas[] = {
@@ -526,6 +526,8 @@ void codigosOxragolt(const QSqlDatabase& db, std::vector<NovoItem>& itens)
     for (const auto& [coluna, tipo] : colunas)
         if (r.indexOf(QLatin1String(coluna)) < 0)
             exec(db, QStringLiteral("ALTER TABLE BOMBA_SYMIX ADD COLUMN %1 %2").arg(QLatin1String(coluna), QLatin1String(tipo)));
+    if (!tableExists(db, QStringLiteral("MATERIAIS")) || !tableExists(db, QStringLiteral("CONSTRUTIVOS")))
+        return;
     if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND POTENCIA_MOTOR IS NOT NULL"), {serie})
             .toInt() > 0)
         return;

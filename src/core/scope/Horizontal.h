@@ -192,8 +192,9 @@ struct CabecalhoProposta {
     std::vector<int> linhas; // every line number of the version, ascending, any family
 };
 
-// The header of one version. Throws propostas::AlteracaoRecusada (PropostaInexistente or
-// SemAcesso) when it does not exist or the user's role does not reach it.
+// The header of one version. Throws propostas::AlteracaoRecusada (PropostaInexistente, SemAcesso,
+// or ProjetoDeOutroLogin for another login's project) when it does not exist or the user may not
+// see it.
 CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
 
 // ---------------------------------------------------------------------------------------------
@@ -213,9 +214,13 @@ struct Carga {
 
 // Loads a line: both pages start from their opening state, then the line, its construction row,
 // its accessory rows and its HORIZONTAL row are put back. Motor, coupling, base and seal codes
-// come from the stored rows. Throws propostas::AlteracaoRecusada when the proposal does not exist
-// or the user may not see it, db::DbError naming the table when a read fails, db::DataError when
-// a stored number is damaged.
+// come from the stored rows. Every list holds its stored entry (a stored choice that the catalogue
+// no longer offers is added to its list, a stored coupling model with its code), so a list box can
+// show it. Read rights: the user's role reaches the proposal, or it is the login's own
+// project version; an issued proposal is loaded too (its save is refused).
+// Throws propostas::AlteracaoRecusada when the proposal does not exist or the user may not see it,
+// db::DbError when the line does not exist or a read fails, db::DataError when a stored number of
+// the line is damaged.
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
 
 // Puts the loaded line into the session, where the tests programme and the drawings list find it:
