@@ -598,7 +598,7 @@ private slots:
         QCOMPARE(mensagens[0].second, QString("Os dados não estam Gravados."));
         QVERIFY(p2->isHidden());
         QVERIFY(p1->isVisible());
-        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA"), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 
         // Back on page 2 the choices stand; "&PCQ" shows the programme on the line of the header.
         auto* pcq = new PcqDeTeste;
