@@ -651,9 +651,14 @@ private slots:
         QVERIFY(w.isEnabled());
         // The price sheet opens from its command; the main window waits for it when there is one.
         w.item("Preos1")->trigger();
-        if (QWidget* precos = QApplication::activeWindow(); precos && precos != &w) {
+        QList<QWidget*> abertas;
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (janela->isVisible() && janela != &w)
+                abertas << janela;
+        if (!abertas.isEmpty()) {
             QVERIFY(!w.isEnabled());
-            precos->close();
+            for (QWidget* janela : abertas)
+                janela->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY(w.isEnabled());
