@@ -690,6 +690,15 @@ private slots:
         QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
         p1->showMaximized();
         botao(p1, "BitBtn2")->click();
+        // A mechanical seal: the seal fields open, the packing ones close.
+        TfAcesHoriz2* p2 = pagina2();
+        QVERIFY(p2->cbMaterial_Gaxeta->isEnabled());
+        QVERIFY(!p2->eFabricante_Selo->isEnabled());
+        grupo(p2, "rgVedacao")->botao(1)->click();
+        QVERIFY(!p2->cbMaterial_Gaxeta->isEnabled());
+        QVERIFY(p2->eFabricante_Selo->isEnabled());
+        QVERIFY(grupo(p2, "rgTipo_Selo")->isEnabled());
+        grupo(p2, "rgTipo_Selo")->botao(1)->click();
         QCoreApplication::processEvents();
         const QString fora2 = teste::foraDaTela(pagina2(), "escopo_horizontal_2_" + sufixo);
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
