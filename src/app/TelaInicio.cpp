@@ -12,6 +12,8 @@
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
+#include "scope/AbrePrecos.h"
+#include "scope/ConjuntoEscopo.h"
 #include "selection/ConsultaProposta.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/CorVisc.h"
@@ -262,6 +264,10 @@ void TTela_Inicio::executa(const QString& objeto)
         Sobre1Click();
     else if (objeto == QLatin1String("Ajuda2"))
         Ajuda2Click();
+    else if (objeto == QLatin1String("Horizontais1"))
+        Horizontais1Click();
+    else if (objeto == QLatin1String("Preos1"))
+        Preos1Click();
     else if (const Comando* c = comando(objeto))
         formularioIndisponivel(c->titulo);
 }
@@ -309,6 +315,21 @@ void TTela_Inicio::Seleo3Click()
     selecao::ContextoSelecao* contexto = selecao::ContextoSelecao::cria(this);
     connect(contexto->consulta, &selecao::Tconsulta::ajudaPedida, this, [this] { abreAjuda(this); });
     contexto->consulta->abre();
+}
+
+// The horizontal scope set, on the session's current proposal; the main window waits until the set
+// is released.
+void TTela_Inicio::Horizontais1Click()
+{
+    const Sessao& s = sessao();
+    escopo::abreHorizontal(this, s.Num_Proposta_Atual, s.Versao_Proposta_Atual);
+}
+
+// The price build-up sheet; the main window waits until it is closed.
+void TTela_Inicio::Preos1Click()
+{
+    if (QWidget* f = escopo::abrePrecos())
+        ui::abreFormTrabalho(this, f);
 }
 
 void TTela_Inicio::CorreodeViscosidade1Click()

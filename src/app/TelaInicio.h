@@ -47,6 +47,9 @@ public:
     void Seleo3Click();
     void CorreodeViscosidade1Click();
     void CurvaCaracteristica1Click();
+    // The "Escopo" commands: the horizontal scope set and the price sheet.
+    void Horizontais1Click();
+    void Preos1Click();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -3,6 +3,8 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "scope/ConjuntoEscopo.h"
+#include "scope/Conjuntos.h"
 #include "selection/ConstrVert.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
@@ -724,13 +726,28 @@ void TfEquipSelecionado::btnGravarClick(QObject* botao)
     s.Num_Proposta_Atual = l.numero;
     s.Versao_Proposta_Atual = l.versao;
     s.Linha_Proposta_Atual = l.item;
+    s.Tipo_Datasheet_Atual = l.tipoDatasheet;
     hide();
     contexto_->candidato = -1; // the candidate list is done with
+    if (acessorios && escopo::conjuntoDaLinha(l.tipoDatasheet, l.candidato.modelo) == escopo::Conjunto::Horizontal) {
+        abreEscopo(l);
+        return;
+    }
     retornaASelecao(l, acessorios);
 }
 
-// The accessory forms of the families are not part of this version: both buttons go back to the
-// duty point, with the next item of the proposal that has no line.
+// The selection is over: its forms are released and the scope set of the saved line opens with
+// its proposal and version chosen, the main window disabled until the set is released.
+void TfEquipSelecionado::abreEscopo(const propostas::LinhaSelecao& gravada)
+{
+    QWidget* principal = contexto_ ? contexto_->principal.data() : nullptr;
+    if (contexto_)
+        contexto_->liberaTodos();
+    escopo::abreHorizontal(principal, gravada.numero, gravada.versao);
+}
+
+// Back to the duty point, with the next item of the proposal that has no line. The families whose
+// scope forms are not part of this version come back here from "&Gravar e Selec. Acessórios" too.
 void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios)
 {
     QString proximo;

@@ -58,6 +58,7 @@ private:
     void abreAjuda();
     QString nomeLiquido() const;
     void retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios);
+    void abreEscopo(const propostas::LinhaSelecao& gravada);
 
     QPointer<ContextoSelecao> contexto_;
     catalogo::ConstrutivoBocais construtivo_;

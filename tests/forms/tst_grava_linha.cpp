@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 #include "proposals/Projeto.h"
+#include "scope/ConjuntoEscopo.h"
 #include "selection/ConstrVert.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/EquipSelecionado.h"
@@ -185,6 +186,7 @@ class TstGravaLinha : public QObject {
 
     void libera()
     {
+        teste::liberaEscopo();
         teste::liberaSelecao();
         ctx = nullptr;
     }
@@ -321,9 +323,27 @@ private slots:
         botao(equip(), "btnGravarSelec")->click();
         QVERIFY(linhaDe("LINHA_PROPOSTA", 2));
         QCOMPARE(linhaDe("PERDA_CARGA", 2)->value("AMT_CALCULADA").toDouble(), 55.5);
+        // A horizontal line goes on to its scope of supply: the selection is over.
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(!ContextoSelecao::atual());
+        escopo::ConjuntoEscopo* conjunto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+        QVERIFY(conjunto);
+        QVERIFY(conjunto->pagina1 && conjunto->pagina1->isVisible());
+        ctx = nullptr;
+    }
+
+    // A family whose scope forms are not in this version goes back to the duty point, as before.
+    void gravarESelecAcessoriosDeOutraFamiliaVoltaAoProximoItem()
+    {
+        insereProposta(kNum, 3);
+        abre(kNum, "2");
+        selecionaEAceita(pontoPolpa());
+        botao(equip(), "btnGravarSelec")->click();
+        QVERIFY(linhaDe("LINHA_PROPOSTA", 2));
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
         QVERIFY2(mensagens[0].second.contains("acessórios"), qPrintable(mensagens[0].second));
+        QVERIFY(!escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal));
         QVERIFY(equip()->isHidden());
         QVERIFY(duty()->isVisible());
         QCOMPARE(duty()->ComboBox2->currentText(), QString("1"));
@@ -533,8 +553,11 @@ private slots:
         QCOMPARE(l->value("QTD_BOMBAS").toInt(), 1);
         QVERIFY(linhaDe("HORIZONTAL", 1, propostas::kNumProjeto));
         QCOMPARE(totalBombas(propostas::kNumProjeto), 1.0);
-        QVERIFY(duty()->isVisible());
-        QCOMPARE(sessao().Linha_Proposta_Atual, QString("2"));
+        // The designer goes on to the scope of supply of the line.
+        QVERIFY(!ContextoSelecao::atual());
+        QVERIFY(escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        ctx = nullptr;
     }
 
     void dadosConstrutivosDeUmaLinhaGravada()

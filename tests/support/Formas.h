@@ -1,5 +1,6 @@
 #pragma once
 // Helpers of the form tests.
+#include "scope/ConjuntoEscopo.h"
 #include "selection/ContextoSelecao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -24,6 +25,16 @@ inline void liberaSelecao()
 {
     if (selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual())
         c->liberaTodos();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Ends every open scope set, if any, and deletes its forms at once.
+inline void liberaEscopo()
+{
+    for (escopo::Conjunto c : {escopo::Conjunto::Horizontal, escopo::Conjunto::Vertical, escopo::Conjunto::Submersivel,
+                               escopo::Conjunto::Submersa, escopo::Conjunto::Pacote})
+        if (escopo::ConjuntoEscopo* aberto = escopo::ConjuntoEscopo::atual(c))
+            aberto->liberaTodos();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

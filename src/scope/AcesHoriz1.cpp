@@ -1,0 +1,432 @@
+#include "scope/AcesHoriz1.h"
+
+#include "db/Connection.h"
+#include "scope/AcesHoriz2.h"
+#include "scope/Cabecalho.h"
+#include "session/Sessao.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vortiga::escopo {
+
+namespace {
+
+QString texto(const QComboBox* c)
+{
+    return c->currentText();
+}
+
+// The index of a choice in its radio group, and back.
+int indice(FornecMotor f) { return static_cast<int>(f); }
+int indice(FornecLuva f) { return static_cast<int>(f); }
+int indice(TipoBase b) { return static_cast<int>(b); }
+int indice(Pintura p) { return static_cast<int>(p); }
+int indice(TipoAcionador t) { return t == TipoAcionador::Nenhum ? -1 : static_cast<int>(t) - 1; }
+TipoAcionador acionadorDe(int i) { return i < 0 || i > 3 ? TipoAcionador::Nenhum : static_cast<TipoAcionador>(i + 1); }
+
+void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
+{
+    QStringList atuais;
+    for (int i = 0; i < c->count(); ++i)
+        atuais << c->itemText(i);
+    if (atuais != itens)
+        tela::recarrega(c, itens);
+    tela::escolhe(c, escolhido);
+}
+
+void habilita(std::initializer_list<QWidget*> ws, bool sim)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(sim);
+}
+
+} // namespace
+
+TfAcesHoriz1::TfAcesHoriz1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QStringLiteral("fAcesHoriz1"));
+    setWindowTitle(QStringLiteral("Acessórios Bombas Horizontais - 1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    estado_ = estadoInicial();
+    montaTela();
+    liga();
+    mostraTela();
+    ui::dimensionaJanela(this, QSize(1340, 680));
+}
+
+TfAcesHoriz2* TfAcesHoriz1::pagina2() const
+{
+    return conjunto_ ? qobject_cast<TfAcesHoriz2*>(conjunto_->pagina2.data()) : nullptr;
+}
+
+void TfAcesHoriz1::liga()
+{
+    connect(cbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(texto(cbNum_Proposta)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(texto(eVersao_Proposta)); });
+    connect(cbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(texto(cbLinha_Proposta)); });
+
+    const std::pair<ui::RadioGroup*, Mudanca> grupos[] = {
+        {rgFornecMotor, Mudanca::FornecMotor}, {rgTipoAcionador, Mudanca::TipoAcionador},
+        {RadioGroup1, Mudanca::FornecLuva},    {RadioGroup2, Mudanca::Espacador},
+        {RadioGroup3, Mudanca::Protetor},      {rgBase, Mudanca::Base},
+        {rgPintura, Mudanca::Pintura}};
+    for (const auto& [g, m] : grupos)
+        connect(g, &ui::RadioGroup::itemIndexChanged, this, [this, m = m] {
+            if (!preenchendo_)
+                mudou(m);
+        });
+    const std::pair<QComboBox*, Mudanca> listas[] = {
+        {cbMotor_Fabricante, Mudanca::FabricanteMotor}, {cbMotor_Potencia, Mudanca::Potencia},
+        {cbMotor_Protecao, Mudanca::Protecao},          {cbCarcaca, Mudanca::Carcaca},
+        {cbMotor_Voltagem, Mudanca::Voltagem},          {cbIsolacao, Mudanca::Isolacao},
+        {cbForma_Construtiva, Mudanca::Forma},          {cbLuv_Fabr, Mudanca::LuvaFabricante},
+        {ComboBox1, Mudanca::LuvaModelo}};
+    for (const auto& [c, m] : listas)
+        connect(c, &QComboBox::activated, this, [this, m = m] {
+            if (!preenchendo_)
+                mudou(m);
+        });
+    connect(Edit3, &QLineEdit::textEdited, this, [this] {
+        if (!preenchendo_)
+            mudou(Mudanca::TamanhoEspacador);
+    });
+
+    connect(BitBtn2, &QPushButton::clicked, this, &TfAcesHoriz1::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfAcesHoriz1::BitBtn3Click);
+    connect(btnSair, &QPushButton::clicked, this, &TfAcesHoriz1::btnSairClick);
+    connect(btnAjuda, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
+{
+    limpaCabecalho();
+    QStringList numeros;
+    try {
+        numeros = listaPropostas(db::database(), propostas::autorDaSessao());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    numeros.sort();
+    tela::recarrega(cbNum_Proposta, numeros);
+    tela::recarrega(eVersao_Proposta, {});
+    tela::recarrega(cbLinha_Proposta, {});
+    numeroPreferido_ = numero;
+    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    if (!numero.isEmpty() && numeros.contains(numero)) {
+        tela::escolhe(cbNum_Proposta, numero);
+        escolheProposta(numero);
+    }
+}
+
+void TfAcesHoriz1::limpaCabecalho()
+{
+    for (QLabel* l : {lblCli, lblTag, lblQtd, lblMod, lblTam})
+        tela::mostraValor(l, QString());
+}
+
+void TfAcesHoriz1::escolheProposta(const QString& numero)
+{
+    Sessao& s = sessao();
+    s.Num_Proposta_Atual = numero;
+    zeraCampos();
+    QStringList versoes;
+    try {
+        // The version saved last comes first for its proposal; any other proposal opens on its highest.
+        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
+                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    tela::recarrega(eVersao_Proposta, versoes);
+    tela::recarrega(cbLinha_Proposta, {});
+    if (versoes.isEmpty())
+        return;
+    tela::escolhe(eVersao_Proposta, versoes.first());
+    escolheVersao(versoes.first());
+}
+
+void TfAcesHoriz1::escolheVersao(const QString& versao)
+{
+    Sessao& s = sessao();
+    s.Versao_Proposta_Atual = versao;
+    estado_.linha.chave.numero = numero();
+    estado_.linha.chave.versao = versao;
+    linhaCarregada_ = false;
+    estado_.linhaCarregada = false;
+    tela::recarrega(cbLinha_Proposta, {});
+    try {
+        const CabecalhoProposta c = cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
+        tela::mostraValor(lblCli, c.cliente);
+        s.Moeda_Proposta = c.moeda;
+        QStringList linhas;
+        for (int l : c.linhas)
+            linhas << QString::number(l);
+        tela::recarrega(cbLinha_Proposta, linhas);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+}
+
+void TfAcesHoriz1::escolheLinha(const QString& linhaTexto)
+{
+    Sessao& s = sessao();
+    bool ok = false;
+    const int linha = linhaTexto.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    s.Linha_Proposta_Atual = QString::number(linha);
+    Carga carga;
+    try {
+        carga = carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+    } catch (const db::DbError& e) {
+        linhaCarregada_ = false;
+        estado_.linhaCarregada = false;
+        ui::erro(this, e.aviso());
+        return;
+    }
+    if (carga.resultado == ResultadoCarga::ForaDoVortiga) {
+        linhaCarregada_ = false;
+        estado_.linhaCarregada = false;
+        ui::informa(this, carga.aviso);
+        return;
+    }
+
+    // The line's header and the session's current line.
+    const LinhaEscopo& l = carga.estado.linha;
+    tela::mostraValor(lblTag, l.tag);
+    tela::mostraValor(lblQtd, l.qtdBombas);
+    tela::mostraValor(lblMod, l.modelo);
+    tela::mostraValor(lblTam, l.tamanho);
+    if (!l.cliente.isEmpty())
+        tela::mostraValor(lblCli, l.cliente);
+    const QString moeda = s.Moeda_Proposta;
+    gravaNaSessao(l, s);
+    if (l.moeda.isEmpty())
+        s.Moeda_Proposta = moeda;
+
+    if (carga.resultado == ResultadoCarga::OutraFamilia) {
+        linhaCarregada_ = false;
+        estado_.linhaCarregada = false;
+        estado_.linha = l;
+        ui::informa(this, carga.aviso);
+        return;
+    }
+    estado_ = carga.estado;
+    linhaCarregada_ = estado_.linhaCarregada = true;
+    mostraAmbas();
+}
+
+void TfAcesHoriz1::zeraCampos()
+{
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    leTela();
+    if (TfAcesHoriz2* p2 = pagina2())
+        p2->leTela();
+    zeraPagina1(estado_);
+    tela::escolhe(cbLinha_Proposta, QString());
+    mostraAmbas();
+}
+
+QString TfAcesHoriz1::numero() const
+{
+    return cbNum_Proposta->currentText();
+}
+
+QString TfAcesHoriz1::versao() const
+{
+    return eVersao_Proposta->currentText();
+}
+
+QString TfAcesHoriz1::linha() const
+{
+    return cbLinha_Proposta->currentText();
+}
+
+void TfAcesHoriz1::leTela()
+{
+    Pagina1& p = estado_.p1;
+    p.fornecMotor = static_cast<FornecMotor>(std::clamp(rgFornecMotor->itemIndex(), 0, 3));
+    p.tipoAcionador = acionadorDe(rgTipoAcionador->itemIndex());
+    p.fabricante = texto(cbMotor_Fabricante);
+    p.potencia = texto(cbMotor_Potencia);
+    p.protecao = texto(cbMotor_Protecao);
+    p.carcaca = texto(cbCarcaca);
+    p.voltagem = texto(cbMotor_Voltagem);
+    p.isolacao = texto(cbIsolacao);
+    p.forma = texto(cbForma_Construtiva);
+    p.motorModelo = eMotor_Modelo->text();
+    p.classArea = eClass_Area->text();
+    p.fornecLuva = static_cast<FornecLuva>(std::clamp(RadioGroup1->itemIndex(), 0, 2));
+    p.comEspacador = RadioGroup2->itemIndex() == 0;
+    p.tamanhoEspacador = Edit3->text();
+    p.comProtetor = RadioGroup3->itemIndex() == 0;
+    p.materialProtetor = texto(ComboBox2);
+    p.luvaFabricante = texto(cbLuv_Fabr);
+    p.luvaModelo = texto(ComboBox1);
+    p.base = static_cast<TipoBase>(std::clamp(rgBase->itemIndex(), 0, 3));
+    p.baseDescricao = Edit9->text();
+    p.pesoBase = ePesoBase->text();
+    p.pintura = rgPintura->itemIndex() == 1 ? Pintura::Especial : Pintura::Padrao;
+    p.normaPintura = Edit16->text();
+}
+
+void TfAcesHoriz1::mostraTela()
+{
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    const Pagina1& p = estado_.p1;
+    rgFornecMotor->setItemIndex(indice(p.fornecMotor));
+    rgTipoAcionador->setItemIndex(indice(p.tipoAcionador));
+    eMotor_Rotacao->setText(p.rotacao);
+    ePotencia_Consumida->setText(p.potenciaConsumida);
+    eMotor_Frequencia->setText(p.frequencia);
+    mostraLista(cbMotor_Fabricante, p.fabricantes, p.fabricante);
+    mostraLista(cbMotor_Potencia, p.potencias, p.potencia);
+    mostraLista(cbMotor_Protecao, p.protecoes, p.protecao);
+    mostraLista(cbCarcaca, p.carcacas, p.carcaca);
+    // The voltage box keeps its own items until the first list is loaded.
+    if (p.voltagens.isEmpty())
+        tela::escolhe(cbMotor_Voltagem, p.voltagem);
+    else
+        mostraLista(cbMotor_Voltagem, p.voltagens, p.voltagem);
+    mostraLista(cbIsolacao, p.isolacoes, p.isolacao);
+    mostraLista(cbForma_Construtiva, p.formas, p.forma);
+    eNum_Polos->setText(p.numPolos);
+    ePeso_Motor->setText(p.pesoMotor);
+    eMotor_Modelo->setText(p.motorModelo);
+    eClass_Area->setText(p.classArea);
+
+    RadioGroup1->setItemIndex(indice(p.fornecLuva));
+    RadioGroup2->setItemIndex(p.comEspacador ? 0 : 1);
+    Edit3->setText(p.tamanhoEspacador);
+    RadioGroup3->setItemIndex(p.comProtetor ? 0 : 1);
+    tela::escolhe(ComboBox2, p.materialProtetor);
+    mostraLista(cbLuv_Fabr, p.luvaFabricantes, p.luvaFabricante);
+    QStringList modelos;
+    for (const ModeloLuva& m : p.luvaModelos)
+        modelos << m.modelo;
+    mostraLista(ComboBox1, modelos, p.luvaModelo);
+    ePesoLuva->setText(p.pesoLuva);
+
+    rgBase->setItemIndex(indice(p.base));
+    Edit9->setText(p.baseDescricao);
+    ePesoBase->setText(p.pesoBase);
+    rgPintura->setItemIndex(indice(p.pintura));
+    Edit16->setText(p.normaPintura);
+
+    // Enabling by the choices, then the locks of the designer's road.
+    const Habilitacao h = habilitacao(estado_);
+    const Travas t = travas(estado_);
+    rgFornecMotor->setEnabled(h.fornecMotor && !t.fornecMotor);
+    rgTipoAcionador->setEnabled(h.tipoAcionador && !t.tipoAcionador);
+    habilita({cbMotor_Fabricante, cbMotor_Potencia, cbMotor_Protecao, cbCarcaca, cbMotor_Voltagem, cbIsolacao,
+              cbForma_Construtiva},
+             h.listasMotor);
+    eMotor_Modelo->setEnabled(h.motorModelo);
+    RadioGroup1->setEnabled(h.fornecLuva);
+    habilita({RadioGroup2, RadioGroup3, GroupBox3, cbLuv_Fabr, ComboBox1, ePesoLuva, lblLuvFabr, lblLuvModelo,
+              lblLuvPeso, lblLuvKg},
+             h.luva);
+    habilita({Edit3, lblEspacador, lblMm}, h.tamanhoEspacador);
+    habilita({ComboBox2, lblMaterialProtetor}, h.materialProtetor);
+    rgBase->setEnabled(h.base && !t.base);
+    habilita({Edit9, ePesoBase, lblBaseDescricao, lblBasePeso, lblBaseKg}, h.baseCampos);
+    habilita({Edit16, lblNorma}, h.normaPintura);
+}
+
+void TfAcesHoriz1::mostraAmbas()
+{
+    mostraTela();
+    if (TfAcesHoriz2* p2 = pagina2())
+        p2->mostraTela();
+}
+
+void TfAcesHoriz1::mudou(Mudanca m)
+{
+    leTela();
+    if (TfAcesHoriz2* p2 = pagina2())
+        p2->leTela();
+    std::optional<Mensagem> aviso;
+    try {
+        aviso = aplica(db::database(), estado_, m);
+    } catch (const db::DbError& e) {
+        aviso = e.aviso();
+    }
+    mostraAmbas();
+    if (aviso && !aviso->vazia())
+        ui::erro(this, *aviso);
+}
+
+void TfAcesHoriz1::BitBtn2Click()
+{
+    if (!linhaCarregada_) {
+        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+        return;
+    }
+    leTela();
+    TfAcesHoriz2* p2 = pagina2();
+    if (!p2)
+        return;
+    hide();
+    p2->showMaximized();
+    p2->raise();
+    p2->activateWindow();
+}
+
+void TfAcesHoriz1::BitBtn3Click()
+{
+    zeraCampos();
+}
+
+void TfAcesHoriz1::btnSairClick()
+{
+    close();
+}
+
+void TfAcesHoriz1::travasDoProjeto()
+{
+    mostraTela();
+}
+
+void TfAcesHoriz1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    travasDoProjeto();
+    ui::Traduz_Form(this);
+}
+
+void TfAcesHoriz1::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Deletions made by the companions before this page came back are not news for page 2.
+        if (conjunto_) {
+            conjunto_->tomaPcqExcluido();
+            conjunto_->tomaDesenhosExcluidos();
+        }
+        ui::Traduz_Form(this);
+    }
+}
+
+void TfAcesHoriz1::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+} // namespace vortiga::escopo

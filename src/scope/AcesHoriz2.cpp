@@ -1,0 +1,453 @@
+#include "scope/AcesHoriz2.h"
+
+#include "db/Connection.h"
+#include "install/Configuracao.h"
+#include "proposals/Desenhos.h"
+#include "scope/AbrePrecos.h"
+#include "scope/AcesHoriz1.h"
+#include "scope/Cabecalho.h"
+#include "scope/Companheiros.h"
+#include "session/Sessao.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vortiga::escopo {
+
+namespace {
+
+int indice(FornecInstrumento f) { return static_cast<int>(f); }
+FornecInstrumento instrumentoDe(int i) { return static_cast<FornecInstrumento>(std::clamp(i, 0, 2)); }
+int indice(TipoSelo t) { return t == TipoSelo::Especial ? 0 : t == TipoSelo::Padrao ? 1 : -1; }
+TipoSelo seloDe(int i) { return i == 0 ? TipoSelo::Especial : i == 1 ? TipoSelo::Padrao : TipoSelo::Nenhum; }
+
+void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
+{
+    QStringList atuais;
+    for (int i = 0; i < c->count(); ++i)
+        atuais << c->itemText(i);
+    if (atuais != itens)
+        tela::recarrega(c, itens);
+    tela::escolhe(c, escolhido);
+}
+
+void habilita(std::initializer_list<QWidget*> ws, bool sim)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(sim);
+}
+
+} // namespace
+
+TfAcesHoriz2::TfAcesHoriz2(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QStringLiteral("fAcesHoriz2"));
+    setWindowTitle(QStringLiteral("Acessórios Horizontal - 2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    montaTela();
+    liga();
+    ui::dimensionaJanela(this, QSize(1340, 680));
+}
+
+TfAcesHoriz1* TfAcesHoriz2::pagina1() const
+{
+    return conjunto_ ? qobject_cast<TfAcesHoriz1*>(conjunto_->pagina1.data()) : nullptr;
+}
+
+bool TfAcesHoriz2::modoProjeto() const
+{
+    return modoProjetista(sessao().Num_Proposta_Atual);
+}
+
+void TfAcesHoriz2::liga()
+{
+    auto muda = [this](Mudanca m) {
+        if (!preenchendo_)
+            if (TfAcesHoriz1* p1 = pagina1())
+                p1->mudou(m);
+    };
+    connect(rgVedacao, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(Mudanca::Vedacao); });
+    connect(rgTipo_Selo, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(Mudanca::TipoSelo); });
+    connect(cbExecucao_Gaxeta, &QComboBox::activated, this, [muda] { muda(Mudanca::ExecucaoGaxeta); });
+    connect(cbExecucao_Gaxeta->lineEdit(), &QLineEdit::textEdited, this, [muda] { muda(Mudanca::ExecucaoGaxeta); });
+    connect(cbFicha_Tec_Selo, &QComboBox::activated, this, [muda] { muda(Mudanca::FichaSelo); });
+    connect(cbFicha_Tec_Selo->lineEdit(), &QLineEdit::textEdited, this, [muda] { muda(Mudanca::FichaSelo); });
+
+    // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
+    connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
+        if (preenchendo_)
+            return;
+        bPCQ->setEnabled(i == 0);
+        if (i != 1)
+            return;
+        TfAcesHoriz1* p1 = pagina1();
+        if (!p1)
+            return;
+        const ChaveLinha chave = p1->estado().linha.chave;
+        try {
+            if (!temTestes(db::database(), chave))
+                return;
+            if (ui::confirma(this, Mensagem("Confirma Exclusão?")))
+                apagaTestes(db::database(), propostas::autorDaSessao(), chave);
+            else {
+                const QScopedValueRollback<bool> r(preenchendo_, true);
+                RadioGroup1->setItemIndex(0);
+                bPCQ->setEnabled(true);
+            }
+        } catch (const db::DbError& e) {
+            ui::erro(this, e.aviso());
+        }
+    });
+    connect(rgDesenhos, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
+        if (preenchendo_)
+            return;
+        bDesenhos->setEnabled(i == 0);
+        if (i != 1)
+            return;
+        TfAcesHoriz1* p1 = pagina1();
+        if (!p1)
+            return;
+        const ChaveLinha chave = p1->estado().linha.chave;
+        try {
+            if (!temDesenhos(db::database(), chave))
+                return;
+            if (ui::confirma(this, Mensagem("Confirma Exclusão?")))
+                apagaDesenhos(db::database(), propostas::autorDaSessao(), chave);
+            else {
+                const QScopedValueRollback<bool> r(preenchendo_, true);
+                rgDesenhos->setItemIndex(0);
+                bDesenhos->setEnabled(true);
+            }
+        } catch (const db::DbError& e) {
+            ui::erro(this, e.aviso());
+        }
+    });
+
+    connect(bPCQ, &QPushButton::clicked, this, &TfAcesHoriz2::bPCQClick);
+    connect(bDesenhos, &QPushButton::clicked, this, &TfAcesHoriz2::bDesenhosClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfAcesHoriz2::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfAcesHoriz2::BitBtn3Click);
+    connect(btnSair, &QPushButton::clicked, this, &TfAcesHoriz2::btnSairClick);
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn2); });
+    connect(BitBtn7, &QPushButton::clicked, this, &TfAcesHoriz2::BitBtn7Click);
+    connect(btnAjuda, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void TfAcesHoriz2::leTela()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    Pagina2& p = p1->estado().p2;
+    p.vedacao = rgVedacao->itemIndex() == 1 ? Vedacao::SeloMecanico : Vedacao::Gaxeta;
+    p.materialGaxeta = cbMaterial_Gaxeta->currentText();
+    p.execucaoGaxeta = cbExecucao_Gaxeta->currentText();
+    p.tipoSelo = seloDe(rgTipo_Selo->itemIndex());
+    p.fichaTecSelo = cbFicha_Tec_Selo->currentText();
+    p.fabricanteSelo = eFabricante_Selo->text();
+    p.tipoSeloTexto = eTipo_Selo->text();
+    p.materialSelo = eMaterial_Selo->text();
+    p.codApiSelo = eCod_Api_Selo->text();
+    p.planoApiSelo = ePlano_Api_Selo->text();
+    p.liqExtVedacao = cbxLiqExtVed->isChecked();
+    p.vedacaoVazao = eVedacao_Vazao_Hor->text();
+    p.vedacaoPressao = eVedacao_Pressao_Hor->text();
+    p.liqRefrigVazao = eLiq_Refrig_Bomba_Vazao->text();
+    p.liqRefrigPressao = eLiq_Refrig_Bomba_Pressao->text();
+    p.manometro = instrumentoDe(RadioGroup4->itemIndex());
+    p.manovacuometro = instrumentoDe(RadioGroup5->itemIndex());
+    p.supervisao = RadioGroup6->itemIndex() == 0;
+    p.testes = RadioGroup1->itemIndex() == 0;
+    p.desenhos = rgDesenhos->itemIndex() == 0;
+    for (size_t i = 0; i < outros_.size(); ++i) {
+        p.outros[i].quantidade = outros_[i].quantidade->text();
+        p.outros[i].descricao = outros_[i].descricao->currentText();
+        p.outros[i].codigo = outros_[i].codigo->text();
+    }
+}
+
+void TfAcesHoriz2::mostraTela()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    const EstadoEscopo& e = p1->estado();
+    const Pagina2& p = e.p2;
+    rgVedacao->setItemIndex(p.vedacao == Vedacao::SeloMecanico ? 1 : 0);
+    tela::escolhe(cbMaterial_Gaxeta, p.materialGaxeta);
+    mostraLista(cbExecucao_Gaxeta, p.execucoes, p.execucaoGaxeta);
+    mTexto_Gaxeta->setPlainText(p.textoGaxeta);
+    rgTipo_Selo->setItemIndex(indice(p.tipoSelo));
+    mostraLista(cbFicha_Tec_Selo, p.fichas, p.fichaTecSelo);
+    eFabricante_Selo->setText(p.fabricanteSelo);
+    eTipo_Selo->setText(p.tipoSeloTexto);
+    eMaterial_Selo->setText(p.materialSelo);
+    eCod_Api_Selo->setText(p.codApiSelo);
+    ePlano_Api_Selo->setText(p.planoApiSelo);
+    cbxLiqExtVed->setChecked(p.liqExtVedacao);
+    eVedacao_Vazao_Hor->setText(p.vedacaoVazao);
+    eVedacao_Pressao_Hor->setText(p.vedacaoPressao);
+    eLiq_Refrig_Bomba_Vazao->setText(p.liqRefrigVazao);
+    eLiq_Refrig_Bomba_Pressao->setText(p.liqRefrigPressao);
+    RadioGroup4->setItemIndex(indice(p.manometro));
+    RadioGroup5->setItemIndex(indice(p.manovacuometro));
+    RadioGroup6->setItemIndex(p.supervisao ? 0 : 1);
+    RadioGroup1->setItemIndex(p.testes ? 0 : 1);
+    rgDesenhos->setItemIndex(p.desenhos ? 0 : 1);
+    for (size_t i = 0; i < outros_.size(); ++i) {
+        // The key words offered; what the line stored stays even when it is not one of them.
+        mostraLista(outros_[i].descricao, p.outrosOferecidos, p.outros[i].descricao);
+        outros_[i].quantidade->setText(p.outros[i].quantidade);
+        outros_[i].codigo->setText(p.outros[i].codigo);
+    }
+
+    const Habilitacao h = habilitacao(e);
+    const Travas t = travas(e);
+    rgVedacao->setEnabled(h.vedacao && !t.vedacao);
+    habilita({cbMaterial_Gaxeta, cbExecucao_Gaxeta, mTexto_Gaxeta, lblMaterial_Gaxeta, lblExecucao_Gaxeta}, h.gaxeta);
+    for (QWidget* w : gbSelo->findChildren<QWidget*>())
+        w->setEnabled(h.selo);
+    rgTipo_Selo->setEnabled(h.selo && h.tipoSelo && !t.tipoSelo);
+    for (QRadioButton* b : rgTipo_Selo->findChildren<QRadioButton*>())
+        b->setEnabled(rgTipo_Selo->isEnabled());
+    RadioGroup1->setEnabled(h.testesDesenhos && !t.testesDesenhos);
+    rgDesenhos->setEnabled(h.testesDesenhos && !t.testesDesenhos);
+    bPCQ->setEnabled(h.pcq);
+    bDesenhos->setEnabled(h.botaoDesenhos);
+    bPCQ->setVisible(!t.testesDesenhos);
+    bDesenhos->setVisible(!t.testesDesenhos);
+    for (QPushButton* b : {BitBtn2, BitBtn7, btnSair})
+        b->setVisible(!t.ocultaPrecoExcluirSair);
+    const QString salvar = t.ocultaPrecoExcluirSair ? QStringLiteral("Finalizar") : QStringLiteral("&Gravar e Voltar");
+    if (BitBtn5->property("vortiga_pt").toString() != salvar) {
+        BitBtn5->setProperty("vortiga_pt", salvar);
+        BitBtn5->setText(ui::tr_(salvar));
+    }
+}
+
+void TfAcesHoriz2::aplicaModoProjeto()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1 || !modoProjeto())
+        return;
+    try {
+        aplicaProjetista(db::database(), p1->estado());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+}
+
+void TfAcesHoriz2::ativada()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    // What the companions deleted through their own "&Excluir" is no longer chosen.
+    leTela();
+    if (conjunto_) {
+        if (conjunto_->tomaPcqExcluido())
+            p1->estado().p2.testes = false;
+        if (conjunto_->tomaDesenhosExcluidos())
+            p1->estado().p2.desenhos = false;
+    }
+    // The header of page 1.
+    Edit22->setText(p1->numero());
+    Edit19->setText(p1->versao());
+    Edit21->setText(p1->linha());
+    tela::mostraValor(lblQtd, p1->lblQtd->text());
+    tela::mostraValor(lblTag, p1->lblTag->text());
+    tela::mostraValor(lblCli, p1->lblCli->text());
+    tela::mostraValor(lblMod, p1->lblMod->text());
+    tela::mostraValor(lblTam, p1->lblTam->text());
+    mostraTela();
+    ui::Traduz_Form(this);
+}
+
+void TfAcesHoriz2::showEvent(QShowEvent* ev)
+{
+    QWidget::showEvent(ev);
+    if (TfAcesHoriz1* p1 = pagina1()) {
+        leTela();
+        try {
+            p1->estado().p2.outrosOferecidos = outrosAcessorios(db::database());
+        } catch (const db::DbError& e) {
+            ui::erro(this, e.aviso());
+        }
+        aplicaModoProjeto();
+    }
+    ativada();
+}
+
+void TfAcesHoriz2::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        ativada();
+}
+
+void TfAcesHoriz2::volta(bool focoNoNumero)
+{
+    TfAcesHoriz1* p1 = pagina1();
+    hide();
+    if (!p1)
+        return;
+    p1->showMaximized();
+    p1->raise();
+    p1->activateWindow();
+    (focoNoNumero ? p1->cbNum_Proposta : p1->cbLinha_Proposta)->setFocus();
+}
+
+void TfAcesHoriz2::zeraCampos()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    p1->leTela();
+    leTela();
+    zeraPagina2(p1->estado());
+    p1->mostraAmbas();
+}
+
+void TfAcesHoriz2::BitBtn1Click()
+{
+    leTela();
+    ui::avisa(this, Mensagem("Os dados não estam Gravados."));
+    volta(false);
+}
+
+void TfAcesHoriz2::BitBtn3Click()
+{
+    zeraCampos();
+    volta(true);
+}
+
+void TfAcesHoriz2::btnSairClick()
+{
+    close();
+}
+
+void TfAcesHoriz2::bPCQClick()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1 || !conjunto_ || !conjunto_->fPCQAX)
+        return;
+    Sessao& s = sessao();
+    s.Num_Proposta_Atual = p1->numero();
+    s.Versao_Proposta_Atual = p1->versao();
+    s.Linha_Proposta_Atual = p1->linha();
+    s.Qtd_Bombas_Atual = p1->lblQtd->text();
+    s.Tag_Atual = p1->lblTag->text();
+    conjunto_->fPCQAX->show();
+    conjunto_->fPCQAX->raise();
+    conjunto_->fPCQAX->activateWindow();
+}
+
+void TfAcesHoriz2::bDesenhosClick()
+{
+    if (!conjunto_ || !conjunto_->fDesenhosa)
+        return;
+    conjunto_->fDesenhosa->show();
+    conjunto_->fDesenhosa->raise();
+    conjunto_->fDesenhosa->activateWindow();
+}
+
+void TfAcesHoriz2::BitBtn5Click(QObject* botao)
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    p1->leTela();
+    leTela();
+    const EstadoEscopo estado = p1->estado();
+    const QString numero = estado.linha.chave.numero;
+    const QString versao = estado.linha.chave.versao;
+    const QSqlDatabase db = db::database();
+    Gravacao g;
+    try {
+        g = grava(db, propostas::autorDaSessao(), estado);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
+        return;
+    }
+    if (!g.aviso.vazia())
+        ui::avisa(this, g.aviso);
+
+    if (g.projetista || modoProjetista(numero)) {
+        // The designer's road ends here; the drawing office gets the proposal when the setting says so.
+        QPointer<ConjuntoEscopo> conjunto = conjunto_;
+        QWidget* pai = p1;
+        if (exportaAoGravarAcessorios(carregaConfiguracaoLocal(), numero)) {
+            try {
+                const ResultadoExportacao r = ExportaDadosZUDI(db, numero, versao);
+                if (!r.mensagem.isEmpty())
+                    ui::informa(pai, Mensagem(r.mensagem));
+            } catch (const db::DbError& e) {
+                ui::erro(pai, e.aviso());
+            }
+        }
+        if (conjunto)
+            conjunto->liberaTodos();
+        return;
+    }
+    if (botao == BitBtn2) {
+        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
+        QPointer<ConjuntoEscopo> conjunto = conjunto_;
+        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
+        QWidget* precos = abrePrecos(numero, versao);
+        if (conjunto)
+            conjunto->liberaTodos();
+        if (precos && principal)
+            ui::abreFormTrabalho(principal, precos);
+        return;
+    }
+    zeraCampos();
+    for (QLabel* l : {p1->lblQtd, p1->lblCli, p1->lblTag})
+        tela::mostraValor(l, QString());
+    volta(false);
+}
+
+void TfAcesHoriz2::BitBtn7Click()
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
+        return;
+    try {
+        exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+        return;
+    }
+    zeraCampos();
+    for (QLabel* l : {p1->lblQtd, p1->lblCli, p1->lblTag})
+        tela::mostraValor(l, QString());
+    volta(true);
+}
+
+void TfAcesHoriz2::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+} // namespace vortiga::escopo

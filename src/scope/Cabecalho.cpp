@@ -1,0 +1,78 @@
+#include "scope/Cabecalho.h"
+
+#include "ui/Traducao.h"
+
+#include <QSignalBlocker>
+
+namespace vortiga::escopo::tela {
+
+QLineEdit* campo(QWidget* pai, const char* nome, int largura, int maximo)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    if (largura > 0)
+        e->setMinimumWidth(largura);
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    return e;
+}
+
+QLineEdit* campoExibido(QWidget* pai, const char* nome, int largura)
+{
+    QLineEdit* e = campo(pai, nome, largura);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    return e;
+}
+
+QComboBox* lista(QWidget* pai, const char* nome, int largura, bool editavel)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QLatin1String(nome));
+    c->setEditable(editavel);
+    if (editavel)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    if (largura > 0)
+        c->setMinimumWidth(largura);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(4);
+    return c;
+}
+
+QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLayout** grade)
+{
+    auto* g = new QGroupBox(titulo, pai);
+    g->setObjectName(QLatin1String(nome));
+    auto* l = new QGridLayout(g);
+    l->setContentsMargins(6, 4, 6, 4);
+    l->setVerticalSpacing(3);
+    if (grade)
+        *grade = l;
+    return g;
+}
+
+void mostraValor(QLabel* rotulo, const QString& valor)
+{
+    ui::defineLegenda(rotulo, valor, false);
+}
+
+void recarrega(QComboBox* c, const QStringList& itens)
+{
+    const QSignalBlocker b(c);
+    c->clear();
+    c->addItems(itens);
+    c->setCurrentIndex(-1);
+    if (c->isEditable())
+        c->setEditText(QString());
+}
+
+void escolhe(QComboBox* c, const QString& texto)
+{
+    const QSignalBlocker b(c);
+    const int i = c->findText(texto);
+    c->setCurrentIndex(i);
+    if (c->isEditable() && i < 0)
+        c->setEditText(texto);
+}
+
+} // namespace vortiga::escopo::tela

@@ -1,0 +1,34 @@
+#pragma once
+// Small layout helpers shared by the scope pages.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+namespace vortiga::escopo::tela {
+
+// A line edit named `nome`, at least `largura` pixels wide (0: its own width), at most `maximo`
+// characters (0: no limit).
+QLineEdit* campo(QWidget* pai, const char* nome, int largura = 0, int maximo = 0);
+
+// A read-only edit that only shows a value.
+QLineEdit* campoExibido(QWidget* pai, const char* nome, int largura = 0);
+
+// A drop-down list (no typing) or an editable box that never adds what is typed.
+QComboBox* lista(QWidget* pai, const char* nome, int largura = 0, bool editavel = false);
+
+// A group box named `nome` with a grid layout.
+QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLayout** grade);
+
+// Shows a value in a label without it ever being taken for a caption to translate.
+void mostraValor(QLabel* rotulo, const QString& valor);
+
+// The items of a list box, replaced (nothing selected, no text), with no change signal.
+void recarrega(QComboBox* c, const QStringList& itens);
+
+// Selects `texto` in the list (typed into an editable box when not listed) without a change signal.
+void escolhe(QComboBox* c, const QString& texto);
+
+} // namespace vortiga::escopo::tela

@@ -1,0 +1,106 @@
+#include "scope/ConjuntoEscopo.h"
+
+#include "scope/Companheiros.h"
+
+#include <QAction>
+#include <QHash>
+
+namespace vortiga::escopo {
+
+namespace {
+QHash<int, QPointer<ConjuntoEscopo>>& abertos()
+{
+    static QHash<int, QPointer<ConjuntoEscopo>> c;
+    return c;
+}
+} // namespace
+
+ConjuntoEscopo* ConjuntoEscopo::atual(Conjunto familia)
+{
+    return abertos().value(static_cast<int>(familia)).data();
+}
+
+ConjuntoEscopo::ConjuntoEscopo(Conjunto familia, QWidget* p) : principal(p), familia_(familia) {}
+
+ConjuntoEscopo* ConjuntoEscopo::cria(Conjunto familia, QWidget* principal, const CriaPaginas& criaPaginas)
+{
+    if (ConjuntoEscopo* aberto = atual(familia))
+        aberto->liberaTodos();
+    auto* c = new ConjuntoEscopo(familia, principal);
+    abertos().insert(static_cast<int>(familia), c);
+    if (criaPaginas)
+        criaPaginas(c);
+    c->fPCQAX = new TfPCQAX(nullptr);
+    c->fDesenhosa = new TfDesenhosa(nullptr);
+    c->fPCQAX->hide();
+    c->fDesenhosa->hide();
+    if (principal)
+        principal->setEnabled(false);
+    return c;
+}
+
+ConjuntoEscopo::~ConjuntoEscopo()
+{
+    if (!liberando_)
+        liberaTodos();
+}
+
+void ConjuntoEscopo::liberaTodos()
+{
+    if (liberando_)
+        return;
+    liberando_ = true;
+    const QList<QWidget*> formas{pagina1.data(), pagina2.data(), fPCQAX.data(), fDesenhosa.data()};
+    for (QWidget* f : formas)
+        if (f) {
+            f->hide();
+            f->deleteLater();
+        }
+    const int chave = static_cast<int>(familia_);
+    if (abertos().value(chave) == this)
+        abertos().remove(chave);
+    // The main window comes back only when no other set keeps it disabled.
+    bool outroAberto = false;
+    for (const QPointer<ConjuntoEscopo>& c : std::as_const(abertos()))
+        if (c && c != this && c->principal == principal)
+            outroAberto = true;
+    if (principal && !outroAberto)
+        principal->setEnabled(true);
+    deleteLater();
+}
+
+void ConjuntoEscopo::trazParaFrente()
+{
+    const QList<QWidget*> formas{fPCQAX.data(), fDesenhosa.data(), pagina2.data(), pagina1.data()};
+    for (QWidget* f : formas)
+        if (f && f->isVisible()) {
+            f->raise();
+            f->activateWindow();
+            return;
+        }
+}
+
+void ConjuntoEscopo::abreAjuda() const
+{
+    if (principal)
+        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
+            ajuda->trigger();
+}
+
+bool ConjuntoEscopo::tomaPcqExcluido()
+{
+    if (!fPCQAX || !fPCQAX->excluido())
+        return false;
+    fPCQAX->limpaExcluido();
+    return true;
+}
+
+bool ConjuntoEscopo::tomaDesenhosExcluidos()
+{
+    if (!fDesenhosa || !fDesenhosa->excluido())
+        return false;
+    fDesenhosa->limpaExcluido();
+    return true;
+}
+
+} // namespace vortiga::escopo

@@ -1,0 +1,65 @@
+#pragma once
+// One scope-of-supply set in progress: the pages of one pump family with the tests programme and
+// the drawings list, created together and released together. There is at most one open set per
+// family; while a set is open the main window is disabled.
+#include "scope/Conjuntos.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace vortiga::escopo {
+
+class TfPCQAX;
+class TfDesenhosa;
+
+class ConjuntoEscopo : public QObject {
+    Q_OBJECT
+public:
+    // The open set of the family, or nullptr.
+    static ConjuntoEscopo* atual(Conjunto familia);
+
+    // Creates the set of `familia` (releasing an open one of the same family first): the pages made
+    // by `criaPaginas` (first page, then the second, hidden), then the tests programme and the
+    // drawings list, hidden. `principal` is the main window, disabled until the set is released.
+    using CriaPaginas = std::function<void(ConjuntoEscopo*)>;
+    static ConjuntoEscopo* cria(Conjunto familia, QWidget* principal, const CriaPaginas& criaPaginas);
+
+    ~ConjuntoEscopo() override;
+
+    Conjunto familia() const { return familia_; }
+
+    // Hides and releases the pages and both companions, then enables the main window.
+    void liberaTodos();
+    bool liberando() const { return liberando_; }
+
+    // Brings the visible form of the set to the front.
+    void trazParaFrente();
+
+    // Opens the program's help through the main window's help command.
+    void abreAjuda() const;
+
+    // Reads and clears the deleted flags of the companions: true when the tests programme (or the
+    // drawings list) deleted the line's rows since the last call.
+    bool tomaPcqExcluido();
+    bool tomaDesenhosExcluidos();
+
+    QPointer<QWidget> pagina1;
+    QPointer<QWidget> pagina2;
+    QPointer<TfPCQAX> fPCQAX;
+    QPointer<TfDesenhosa> fDesenhosa;
+    QPointer<QWidget> principal;
+
+private:
+    ConjuntoEscopo(Conjunto familia, QWidget* principal);
+    Conjunto familia_;
+    bool liberando_ = false;
+};
+
+// Opens the horizontal set with the proposal `numero` (and `versao`) preselected on its first page,
+// shown; an open horizontal set is brought forward instead, with that proposal chosen when given.
+ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+
+} // namespace vortiga::escopo

@@ -1,0 +1,710 @@
+// The scope of supply of a horizontal line, as a user goes through it: from the line save of the
+// selection to the first page with the proposal chosen, a line loaded, the second page, the save;
+// the refusals of the first page; the designer's road; the set released with the main window;
+// the pages in the three languages and on a 1366 x 768 screen.
+#include "app/TelaInicio.h"
+#include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+#include "install/Configuracao.h"
+#include "proposals/Desenhos.h"
+#include "proposals/Projeto.h"
+#include "scope/AcesHoriz1.h"
+#include "scope/AcesHoriz2.h"
+#include "scope/Companheiros.h"
+#include "scope/ConjuntoEscopo.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+
+namespace {
+
+const QString kNum = QStringLiteral("409SE00007");
+const QString kVer = QStringLiteral("0");
+
+// The first size of the demo series that has a construction row.
+QString primeiroTamanho(const QString& modelo)
+{
+    return db::scalar(db::database(), "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {modelo}).toString();
+}
+
+int conta(const QString& sql, const QVariantList& valores = {})
+{
+    return db::scalar(db::database(), sql, valores).toInt();
+}
+
+// A tests programme whose own delete can be simulated.
+class PcqDeTeste : public TfPCQAX {
+public:
+    void excluiProprio() { m_excluido = true; }
+};
+
+} // namespace
+
+class TstEscopoHorizontal : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+
+    template <typename T = QLineEdit>
+    static T* em(QWidget* form, const char* nome)
+    {
+        T* w = form->findChild<T*>(QLatin1String(nome));
+        if (!w)
+            qFatal("component %s not found", nome);
+        return w;
+    }
+    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
+    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
+
+    // Chooses `texto` in a list as the user does.
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        if (i < 0)
+            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    void insereProposta(const QString& numero, const QString& versao = kVer)
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
+                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
+                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
+                 {numero, versao});
+    }
+
+    // A line as the selection writes it: `tipo` family letter, `selecao` "A" or "F".
+    void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("H"),
+                     const QString& selecao = QStringLiteral("A"), const QString& modelo = QStringLiteral("WQB-ETA"))
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
+                 "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, ROTACAO_NOMINAL, TIPO_DATASHEET, "
+                 "POTENCIA_ABSORVIDA_NOMINAL, MOTOR_RECOMENDADO, MODELO, TAMANHO, ROSCADA_FLANGEADA, TIPO_LINHA_PROPOSTA) "
+                 "VALUES (?, ?, ?, ?, 'AA', 2, ?, '60', 'ÁGUA LIMPA', 20, 1750, ?, 11.2, 15, ?, ?, 'F', 'B')",
+                 {numero, kVer, linha, QStringLiteral("B-%1").arg(linha), selecao, tipo, modelo, primeiroTamanho(modelo)});
+        if (tipo == QLatin1String("H"))
+            db::exec(banco->db(),
+                     "INSERT INTO HORIZONTAL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                     "VEDACAO_GAXETA_HOR) VALUES (?, ?, ?, 'H', 'G')",
+                     {numero, kVer, linha});
+    }
+
+    static ConjuntoEscopo* conjunto() { return ConjuntoEscopo::atual(Conjunto::Horizontal); }
+    static TfAcesHoriz1* pagina1() { return conjunto() ? qobject_cast<TfAcesHoriz1*>(conjunto()->pagina1.data()) : nullptr; }
+    static TfAcesHoriz2* pagina2() { return conjunto() ? qobject_cast<TfAcesHoriz2*>(conjunto()->pagina2.data()) : nullptr; }
+
+    // The set opened on the proposal, the line chosen.
+    TfAcesHoriz1* abreNaLinha(const QString& numero, const QString& linha, QWidget* principal = nullptr)
+    {
+        abreHorizontal(principal, numero, kVer);
+        TfAcesHoriz1* p1 = pagina1();
+        if (!p1)
+            qFatal("no first page");
+        escolhe(p1->cbLinha_Proposta, linha);
+        return p1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        teste::gravaMensagens(mensagens);
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        sessao().Ultimo_Login = "Vortiga";
+        sessao().Cargo_Usuario = "A";
+        sessao().Cod_Usuario = "1";
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        QFile::remove(arquivoConfiguracao());
+        teste::liberaEscopo();
+        teste::liberaSelecao();
+        banco.reset();
+    }
+
+    // "&Gravar e Selec. Acessórios" of a horizontal line: the selection ends and the first page
+    // shows the saved proposal and version; the main window waits for the set.
+    void daGravacaoDaLinhaAPrimeiraPagina()
+    {
+        insereProposta(kNum);
+        QWidget principal;
+        auto* ctx = selecao::ContextoSelecao::cria(&principal);
+        ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
+        ctx->fSelecaoEquip->Edit2->setText("2");
+        hidraulica::EntradaSelecao e;
+        e.login = sessao().Usuario_Logado;
+        e.modelo = "WQB-ETA";
+        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
+        e.padraoUnitario = "SI";
+        e.vazao = "100";
+        e.altura = "50";
+        e.npshDisponivel = "10";
+        e.temperatura = "20";
+        e.pressaoSuccao = "0";
+        e.densidade = "1";
+        e.rotacao = "3500";
+        e.frequencia = 60;
+        ctx->entrada = e;
+        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
+        sessao().Frequencia_Atual = "60";
+        sessao().Modelo_Atual = e.modelo;
+        sessao().Comb_Matl_Atual = e.combMatl;
+        const auto aceitos = ctx->resultado.aceitos();
+        QVERIFY(!aceitos.empty());
+        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
+        ctx->fEquipSelecionado->mostraSelecionado();
+        QVERIFY(!principal.isEnabled());
+
+        botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!selecao::ContextoSelecao::atual());
+        QVERIFY(conjunto());
+        QVERIFY(pagina1()->isVisible());
+        QVERIFY(pagina2()->isHidden());
+        QVERIFY(conjunto()->fPCQAX && conjunto()->fPCQAX->isHidden());
+        QVERIFY(conjunto()->fDesenhosa && conjunto()->fDesenhosa->isHidden());
+        QCOMPARE(pagina1()->cbNum_Proposta->currentText(), kNum);
+        QCOMPARE(pagina1()->eVersao_Proposta->currentText(), kVer);
+        QCOMPARE(pagina1()->cbLinha_Proposta->count(), 1);
+        QCOMPARE(pagina1()->lblCli->text(), QString("Águas do Norte"));
+        QVERIFY(!principal.isEnabled());
+
+        // The line chosen: its header.
+        escolhe(pagina1()->cbLinha_Proposta, "1");
+        QVERIFY(pagina1()->linhaCarregada());
+        QCOMPARE(pagina1()->lblMod->text(), QString("WQB-ETA"));
+        QCOMPARE(pagina1()->lblQtd->text(), QString("2"));
+
+        // "&Sair" releases the four forms together and gives the main window back.
+        QPointer<QWidget> p1 = pagina1(), p2 = pagina2(), pcq = conjunto()->fPCQAX.data(),
+                          des = conjunto()->fDesenhosa.data();
+        botao(pagina1(), "btnSair")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(!p1 && !p2 && !pcq && !des);
+        QVERIFY(principal.isEnabled());
+    }
+
+    // A demo line loaded, page 2, saved: the rows are those of the core for the pages' state; on
+    // both databases.
+    void carregaVaiAPagina2EGrava_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+
+    void carregaVaiAPagina2EGrava()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1", &principal);
+        QVERIFY(!principal.isEnabled());
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(p1->linhaCarregada());
+        QCOMPARE(p1->eMotor_Rotacao->text(), QString("1800"));
+        QCOMPARE(p1->eMotor_Frequencia->text(), QString("60"));
+        QVERIFY(p1->cbMotor_Fabricante->count() > 0);
+
+        // The first maker: the cascaded lists fill, a motor is found.
+        escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
+        QVERIFY(p1->cbMotor_Potencia->count() > 0);
+        QVERIFY(!p1->cbMotor_Potencia->currentText().isEmpty());
+        QCOMPARE(p1->eNum_Polos->text(), QString("4"));
+
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        QVERIFY(p2->isVisible());
+        QVERIFY(p1->isHidden());
+        QCOMPARE(p2->Edit22->text(), kNum);
+        QCOMPARE(p2->Edit21->text(), QString("1"));
+        QCOMPARE(p2->lblMod->text(), QString("WQB-ETA"));
+        QCOMPARE(p2->BitBtn5->text(), QString("&Gravar e Voltar"));
+        QVERIFY(p2->BitBtn2->isVisible() && p2->BitBtn7->isVisible() && p2->btnSair->isVisible());
+        QVERIFY(!p2->bPCQ->isEnabled());
+        QVERIFY(p2->outros_[0].descricao->count() > 0);
+
+        // Supervision and a gauge; an other item.
+        grupo(p2, "RadioGroup6")->botao(0)->click();
+        grupo(p2, "RadioGroup4")->botao(0)->click();
+        p2->outros_[0].quantidade->setText("3");
+        p2->outros_[0].descricao->setEditText("Válvula d'água");
+        // What the core makes of the pages' state is what the save must write.
+        p1->leTela();
+        p2->leTela();
+        QStringList esperadas;
+        for (const Reg_Aces& r : linhasAcessorio(db::database(), p1->estado()))
+            esperadas << r.ACESSORIO_PARA_BOMBA;
+        esperadas.sort();
+        mensagens.clear();
+        botao(p2, "BitBtn5")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto palavras = [] {
+            QStringList l;
+            QSqlQuery q = db::exec(db::database(),
+                                   "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                   "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 1 ORDER BY ACESSORIO_PARA_BOMBA",
+                                   {kNum, kVer});
+            while (q.next())
+                l << q.value(0).toString();
+            return l;
+        }();
+        QCOMPARE(palavras, esperadas);
+        for (const char* p : {"BOMBA", "ACIONADOR", "SUPMONTAGEM", "MANOMETRO", "OUTROS1"})
+            QVERIFY2(palavras.contains(QLatin1String(p)), p);
+        QCOMPARE(db::scalar(banco->db(),
+                            "SELECT DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                            "ACESSORIO_PARA_BOMBA = 'OUTROS1'",
+                            {kNum})
+                     .toString(),
+                 QString("Válvula d'água"));
+
+        // Back on page 1, ready for the next line; loading the line again restores the choices.
+        QVERIFY(p2->isHidden());
+        QVERIFY(p1->isVisible());
+        QVERIFY(p1->lblQtd->text().isEmpty());
+        escolhe(p1->cbLinha_Proposta, "1");
+        QCOMPARE(p1->estado().p2.supervisao, true);
+        QCOMPARE(p1->estado().p2.outros[0].quantidade.toDouble(), 3.0);
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(grupo(p2, "RadioGroup6")->itemIndex(), 0);
+        QCOMPARE(grupo(p2, "RadioGroup4")->itemIndex(), 0);
+
+        // "&Excluir" asks, deletes the rows and goes back to the number.
+        mensagens.clear();
+        botao(p2, "BitBtn7")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+        QVERIFY(p2->isHidden());
+        QVERIFY(p1->isVisible());
+    }
+
+    // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet of the proposal, for
+    // which the main window waits.
+    void gravarEDefinirPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1", &principal);
+        botao(p1, "BitBtn2")->click();
+        QVERIFY(pagina2()->isVisible());
+        botao(pagina2(), "BitBtn2")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                      {kNum}) == 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QList<QWidget*> abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &principal)
+                abertas << w;
+        if (!abertas.isEmpty()) {
+            QVERIFY(!principal.isEnabled());
+            for (QWidget* w : abertas)
+                w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(principal.isEnabled());
+    }
+
+    // The version the set was opened on comes first; another proposal opens on its highest version.
+    void versoesDaProposta()
+    {
+        const QString outra = QStringLiteral("409SE00008");
+        for (const QString& numero : {kNum, outra})
+            for (const char* versao : {"0", "1", "2"})
+                insereProposta(numero, QLatin1String(versao));
+        abreHorizontal(nullptr, kNum, "1");
+        TfAcesHoriz1* p1 = pagina1();
+        QCOMPARE(p1->eVersao_Proposta->currentText(), QString("1"));
+        QCOMPARE(p1->eVersao_Proposta->itemText(1), QString("2"));
+        QCOMPARE(p1->eVersao_Proposta->itemText(2), QString("0"));
+        escolhe(p1->cbNum_Proposta, outra);
+        QCOMPARE(p1->eVersao_Proposta->currentText(), QString("2"));
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("2"));
+        escolhe(p1->eVersao_Proposta, "0");
+        QCOMPARE(sessao().Versao_Proposta_Atual, QString("0"));
+        QCOMPARE(sessao().Num_Proposta_Atual, outra);
+    }
+
+    void proximaSemLinhaRecusa()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        abreHorizontal(nullptr, kNum, kVer);
+        botao(pagina1(), "BitBtn2")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QVERIFY(pagina1()->isVisible());
+        QVERIFY(pagina2()->isHidden());
+    }
+
+    // A line of another family, and one made outside the selection, are refused, also right after
+    // a horizontal line was loaded; "&Próxima" refuses then too.
+    void linhaDeOutraFamiliaRecusada()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2, "V", "A", "WQB-VT");
+        insereLinha(kNum, 3, "H", "F");
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        QVERIFY(p1->linhaCarregada());
+        QCOMPARE(p1->cbLinha_Proposta->count(), 3);
+
+        mensagens.clear();
+        escolhe(p1->cbLinha_Proposta, "2");
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[0].second, QString("TipoDataSheet não é Horizontal."));
+        QVERIFY(!p1->linhaCarregada());
+        QCOMPARE(p1->lblMod->text(), QString("WQB-VT"));
+        QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("V"));
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].second, QString("DataSheet da Proposta Inexistente!"));
+        QVERIFY(pagina2()->isHidden());
+
+        escolhe(p1->cbLinha_Proposta, "1");
+        QVERIFY(p1->linhaCarregada());
+        mensagens.clear();
+        escolhe(p1->cbLinha_Proposta, "3");
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("Este item não foi feito no Vortiga."));
+        QVERIFY(!p1->linhaCarregada());
+        botao(p1, "BitBtn2")->click();
+        QVERIFY(pagina2()->isHidden());
+    }
+
+    // The designer's proposal: "Finalizar" instead of "&Gravar e Voltar", no price, delete, exit,
+    // tests or drawings buttons; "Finalizar" saves, ends the set and exports when the setting says so.
+    void modoProjetista()
+    {
+        propostas::Projeto projeto;
+        projeto.nome = "Adutora Norte";
+        projeto.contato = "Eng. Marta";
+        projeto.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", projeto), QString());
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        insereLinha(propostas::kNumProjeto, 1);
+        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
+        ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
+        cfg.exportaDesenhos = "S";
+        gravaConfiguracaoLocal(cfg);
+
+        QWidget principal;
+        TfAcesHoriz1* p1 = abreNaLinha(propostas::kNumProjeto, "1", &principal);
+        QCOMPARE(p1->cbNum_Proposta->currentText(), propostas::kNumProjeto);
+        QVERIFY(p1->linhaCarregada());
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        QVERIFY(p2->isVisible());
+        QCOMPARE(p2->BitBtn5->text(), QString("Finalizar"));
+        for (const char* b : {"BitBtn2", "BitBtn7", "btnSair", "bPCQ", "bDesenhos"})
+            QVERIFY2(botao(p2, b)->isHidden(), b);
+        QVERIFY(!grupo(p2, "RadioGroup1")->isEnabled());
+        QVERIFY(!grupo(p2, "rgDesenhos")->isEnabled());
+
+        mensagens.clear();
+        botao(p2, "BitBtn5")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}) > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(principal.isEnabled());
+        // The drawing office has the line.
+        const QSqlDatabase desenhos = abreBancoDesenhos();
+        QCOMPARE(db::scalar(desenhos, "SELECT MODELO FROM PROPOSTAS WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                            {propostas::kNumProjeto})
+                     .toString(),
+                 QString("WQB-ETA"));
+        cfg.exportaDesenhos = "N";
+        gravaConfiguracaoLocal(cfg);
+    }
+
+    // An export that fails says why; the scope is saved all the same and the set ends.
+    void projetistaComExportacaoQueFalha()
+    {
+        propostas::Projeto projeto;
+        projeto.nome = "Adutora Sul";
+        projeto.contato = "Eng. Rui";
+        projeto.data = QDate::currentDate();
+        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", projeto), QString());
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        insereLinha(propostas::kNumProjeto, 1);
+        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
+        ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
+        cfg.exportaDesenhos = "S";
+        gravaConfiguracaoLocal(cfg);
+        const QString aliases = db::aliasFile();
+        QFile::remove(aliases + ".guardado");
+        const bool tinha = QFile::exists(aliases) && QFile::copy(aliases, aliases + ".guardado");
+        {
+            QSettings s(aliases, QSettings::IniFormat);
+            s.setValue("desenhos/driver", "QPSQL");
+            s.setValue("desenhos/host", "127.0.0.1");
+            s.setValue("desenhos/port", 1);
+            s.setValue("desenhos/database", "desenhos");
+            s.setValue("desenhos/user", "ninguem");
+        }
+        db::closeAlias(db::kAliasDesenhos);
+
+        TfAcesHoriz1* p1 = abreNaLinha(propostas::kNumProjeto, "1");
+        botao(p1, "BitBtn2")->click();
+        mensagens.clear();
+        botao(pagina2(), "BitBtn5")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens[0].second.contains("banco de desenhos"), qPrintable(mensagens[0].second));
+        QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}) > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+
+        db::closeAlias(db::kAliasDesenhos);
+        QFile::remove(aliases);
+        if (tinha)
+            QFile::rename(aliases + ".guardado", aliases);
+        cfg.exportaDesenhos = "N";
+        gravaConfiguracaoLocal(cfg);
+    }
+
+    // The captions of both pages in each language: every caption has its dictionary row, and in
+    // Spanish and English no caption stays in Portuguese where the row translates it.
+    void tresIdiomas_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+
+    void tresIdiomas()
+    {
+        QFETCH(int, idioma);
+        QHash<QString, QStringList> dicionario;
+        {
+            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
+            while (q.next())
+                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+        }
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        ui::Traduz_Form(p2);
+        QStringList semLinha, emPortugues;
+        for (QWidget* pagina : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2)}) {
+            ui::Traduz_Form(pagina);
+            QList<QPair<QString, QString>> legendas; // Portuguese original, shown
+            legendas.append({pagina->property("vortiga_pt").toString(), pagina->windowTitle()});
+            for (QObject* o : pagina->findChildren<QObject*>()) {
+                const QVariant original = o->property("vortiga_pt");
+                if (!original.isValid() || original.toString().isEmpty())
+                    continue;
+                QString mostrado;
+                if (auto* l = qobject_cast<QLabel*>(o))
+                    mostrado = l->text();
+                else if (auto* g = qobject_cast<QGroupBox*>(o))
+                    mostrado = g->title();
+                else if (auto* b = qobject_cast<QAbstractButton*>(o))
+                    mostrado = b->text();
+                else
+                    continue;
+                // Values shown in the header are not captions.
+                if (qobject_cast<QLabel*>(o) && QStringList{"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"}.contains(o->objectName()))
+                    continue;
+                legendas.append({original.toString(), mostrado});
+            }
+            for (const auto& [pt, mostrado] : legendas) {
+                if (!dicionario.contains(pt)) {
+                    semLinha << pt;
+                    continue;
+                }
+                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
+                if (mostrado != esperado)
+                    emPortugues << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
+            }
+        }
+        semLinha.removeDuplicates();
+        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        QVERIFY2(emPortugues.isEmpty(), qPrintable(emPortugues.join(" | ")));
+        // The save button of the designer's road has its row too.
+        QVERIFY(dicionario.contains("Finalizar"));
+        for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.",
+                              "TipoDataSheet não é Horizontal.", "Os dados não estam Gravados.", "Confirma Exclusão?",
+                              "Tipo de Base deve ser Estrutural!"})
+            QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
+        sessao().Idioma_Sistema = 0;
+    }
+
+    // "Voltar" warns and keeps the choices; after the tests programme's own delete, page 2 comes
+    // back with "Sem" tests and "&PCQ" disabled, without a question.
+    void voltarEExclusaoDoProgramaDeTestes()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        grupo(p2, "RadioGroup6")->botao(0)->click();
+        grupo(p2, "RadioGroup1")->botao(0)->click();
+        QVERIFY(p2->bPCQ->isEnabled());
+        mensagens.clear();
+        botao(p2, "BitBtn1")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        QCOMPARE(mensagens[0].second, QString("Os dados não estam Gravados."));
+        QVERIFY(p2->isHidden());
+        QVERIFY(p1->isVisible());
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+
+        // Back on page 2 the choices stand; "&PCQ" shows the programme on the line of the header.
+        auto* pcq = new PcqDeTeste;
+        delete conjunto()->fPCQAX.data();
+        conjunto()->fPCQAX = pcq;
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(grupo(p2, "RadioGroup6")->itemIndex(), 0);
+        QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 0);
+        sessao().Linha_Proposta_Atual.clear();
+        botao(p2, "bPCQ")->click();
+        QVERIFY(pcq->isVisible());
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QCOMPARE(sessao().Qtd_Bombas_Atual, QString("2"));
+        QCOMPARE(sessao().Tag_Atual, QString("B-1"));
+        pcq->excluiProprio();
+        pcq->hide();
+        mensagens.clear();
+        p2->hide();
+        p2->show();
+        QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 1);
+        QVERIFY(!p2->bPCQ->isEnabled());
+        QVERIFY(!pcq->excluido());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // The "Escopo" menu of the main window: the set opens on the session's proposal and the main
+    // window waits until the set is released.
+    void menuEscopoDaJanelaPrincipal()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(w.item("Horizontais1")->isEnabled());
+        sessao().Num_Proposta_Atual = kNum;
+        w.item("Horizontais1")->trigger();
+        QVERIFY(conjunto());
+        QVERIFY(pagina1()->isVisible());
+        QCOMPARE(pagina1()->cbNum_Proposta->currentText(), kNum);
+        QVERIFY(!w.isEnabled());
+        // The command again brings the open set forward instead of a second one.
+        ConjuntoEscopo* aberto = conjunto();
+        w.setEnabled(true);
+        w.item("Horizontais1")->trigger();
+        QCOMPARE(conjunto(), aberto);
+        pagina1()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(w.isEnabled());
+        // The price sheet opens from its command; the main window waits for it when there is one.
+        w.item("Preos1")->trigger();
+        QList<QWidget*> abertas;
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (janela->isVisible() && janela != &w)
+                abertas << janela;
+        if (!abertas.isEmpty()) {
+            QVERIFY(!w.isEnabled());
+            for (QWidget* janela : abertas)
+                janela->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(w.isEnabled());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // Both pages fit a 1366 x 768 screen with every button reachable, in each language
+    // (screenshots with VORTIGA_CAPTURAS).
+    void cabemNaTela_data() { tresIdiomas_data(); }
+
+    void cabemNaTela()
+    {
+        QFETCH(int, idioma);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        teste::Tela1366 tela;
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
+        // A coupling of the first maker for that motor: its models and the weight of the first.
+        QVERIFY(p1->cbLuv_Fabr->count() > 0);
+        escolhe(p1->cbLuv_Fabr, p1->cbLuv_Fabr->itemText(0));
+        QVERIFY(p1->ComboBox1->count() > 0);
+        QCOMPARE(p1->ComboBox1->currentIndex(), 0);
+        QVERIFY(!p1->ePesoLuva->text().isEmpty());
+        QCoreApplication::processEvents();
+        const QString fora1 = teste::foraDaTela(p1, "escopo_horizontal_1_" + sufixo);
+        QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
+        p1->showMaximized();
+        botao(p1, "BitBtn2")->click();
+        // A mechanical seal: the seal fields open, the packing ones close.
+        TfAcesHoriz2* p2 = pagina2();
+        QVERIFY(p2->cbMaterial_Gaxeta->isEnabled());
+        QVERIFY(!p2->eFabricante_Selo->isEnabled());
+        grupo(p2, "rgVedacao")->botao(1)->click();
+        QVERIFY(!p2->cbMaterial_Gaxeta->isEnabled());
+        QVERIFY(p2->eFabricante_Selo->isEnabled());
+        QVERIFY(grupo(p2, "rgTipo_Selo")->isEnabled());
+        grupo(p2, "rgTipo_Selo")->botao(1)->click();
+        QCoreApplication::processEvents();
+        const QString fora2 = teste::foraDaTela(pagina2(), "escopo_horizontal_2_" + sufixo);
+        QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
+        sessao().Idioma_Sistema = 0;
+    }
+};
+
+QTEST_MAIN(TstEscopoHorizontal)
+#include "tst_escopo_horizontal.moc"
