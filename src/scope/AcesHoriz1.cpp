@@ -20,6 +20,9 @@
 
 namespace vortiga::escopo {
 
+using tela::habilita;
+using tela::mostraLista;
+
 namespace {
 
 QString texto(const QComboBox* c)
@@ -34,22 +37,6 @@ int indice(TipoBase b) { return static_cast<int>(b); }
 int indice(Pintura p) { return static_cast<int>(p); }
 int indice(TipoAcionador t) { return t == TipoAcionador::Nenhum ? -1 : static_cast<int>(t) - 1; }
 TipoAcionador acionadorDe(int i) { return i < 0 || i > 3 ? TipoAcionador::Nenhum : static_cast<TipoAcionador>(i + 1); }
-
-void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
-{
-    QStringList atuais;
-    for (int i = 0; i < c->count(); ++i)
-        atuais << c->itemText(i);
-    if (atuais != itens)
-        tela::recarrega(c, itens);
-    tela::escolhe(c, escolhido);
-}
-
-void habilita(std::initializer_list<QWidget*> ws, bool sim)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(sim);
-}
 
 } // namespace
 

@@ -26,28 +26,15 @@
 
 namespace vortiga::escopo {
 
+using tela::habilita;
+using tela::mostraLista;
+
 namespace {
 
 int indice(FornecInstrumento f) { return static_cast<int>(f); }
 FornecInstrumento instrumentoDe(int i) { return static_cast<FornecInstrumento>(std::clamp(i, 0, 2)); }
 int indice(TipoSelo t) { return t == TipoSelo::Especial ? 0 : t == TipoSelo::Padrao ? 1 : -1; }
 TipoSelo seloDe(int i) { return i == 0 ? TipoSelo::Especial : i == 1 ? TipoSelo::Padrao : TipoSelo::Nenhum; }
-
-void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
-{
-    QStringList atuais;
-    for (int i = 0; i < c->count(); ++i)
-        atuais << c->itemText(i);
-    if (atuais != itens)
-        tela::recarrega(c, itens);
-    tela::escolhe(c, escolhido);
-}
-
-void habilita(std::initializer_list<QWidget*> ws, bool sim)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(sim);
-}
 
 } // namespace
 
@@ -87,54 +74,34 @@ void TfAcesHoriz2::liga()
     connect(cbFicha_Tec_Selo->lineEdit(), &QLineEdit::textEdited, this, [muda] { muda(Mudanca::FichaSelo); });
 
     // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
-    connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
-        if (preenchendo_)
-            return;
-        bPCQ->setEnabled(i == 0);
-        if (i != 1)
-            return;
-        TfAcesHoriz1* p1 = pagina1();
-        if (!p1)
-            return;
-        const ChaveLinha chave = p1->estado().linha.chave;
-        try {
-            if (!temTestes(db::database(), chave))
+    auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
+        connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [this, grupo, botao, tem, apaga](int i) {
+            if (preenchendo_)
                 return;
-            if (ui::confirma(this, Mensagem("Confirma Exclusão?")))
-                apagaTestes(db::database(), propostas::autorDaSessao(), chave);
-            else {
-                const QScopedValueRollback<bool> r(preenchendo_, true);
-                RadioGroup1->setItemIndex(0);
-                bPCQ->setEnabled(true);
-            }
-        } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
-        }
-    });
-    connect(rgDesenhos, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
-        if (preenchendo_)
-            return;
-        bDesenhos->setEnabled(i == 0);
-        if (i != 1)
-            return;
-        TfAcesHoriz1* p1 = pagina1();
-        if (!p1)
-            return;
-        const ChaveLinha chave = p1->estado().linha.chave;
-        try {
-            if (!temDesenhos(db::database(), chave))
+            botao->setEnabled(i == 0);
+            if (i != 1)
                 return;
-            if (ui::confirma(this, Mensagem("Confirma Exclusão?")))
-                apagaDesenhos(db::database(), propostas::autorDaSessao(), chave);
-            else {
-                const QScopedValueRollback<bool> r(preenchendo_, true);
-                rgDesenhos->setItemIndex(0);
-                bDesenhos->setEnabled(true);
+            TfAcesHoriz1* p1 = pagina1();
+            if (!p1)
+                return;
+            const ChaveLinha chave = p1->estado().linha.chave;
+            try {
+                if (!tem(db::database(), chave))
+                    return;
+                if (ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção"))) {
+                    apaga(db::database(), propostas::autorDaSessao(), chave);
+                } else {
+                    const QScopedValueRollback<bool> r(preenchendo_, true);
+                    grupo->setItemIndex(0);
+                    botao->setEnabled(true);
+                }
+            } catch (const db::DbError& e) {
+                ui::erro(this, e.aviso());
             }
-        } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
-        }
-    });
+        });
+    };
+    escolhaSem(RadioGroup1, bPCQ, &temTestes, &apagaTestes);
+    escolhaSem(rgDesenhos, bDesenhos, &temDesenhos, &apagaDesenhos);
 
     connect(bPCQ, &QPushButton::clicked, this, &TfAcesHoriz2::bPCQClick);
     connect(bDesenhos, &QPushButton::clicked, this, &TfAcesHoriz2::bDesenhosClick);
@@ -429,7 +396,7 @@ void TfAcesHoriz2::BitBtn7Click()
     TfAcesHoriz1* p1 = pagina1();
     if (!p1)
         return;
-    if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
+    if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
         exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);

@@ -19,15 +19,7 @@ using tela::campoExibido;
 using tela::grupo;
 using tela::lista;
 
-namespace {
-QStringList textos(std::initializer_list<const char*> l)
-{
-    QStringList r;
-    for (const char* t : l)
-        r << QString::fromUtf8(t);
-    return r;
-}
-} // namespace
+using tela::textos;
 
 void TfAcesHoriz2::montaTela()
 {

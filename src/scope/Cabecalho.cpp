@@ -75,4 +75,28 @@ void escolhe(QComboBox* c, const QString& texto)
         c->setEditText(texto);
 }
 
+void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
+{
+    QStringList atuais;
+    for (int i = 0; i < c->count(); ++i)
+        atuais << c->itemText(i);
+    if (atuais != itens)
+        recarrega(c, itens);
+    escolhe(c, escolhido);
+}
+
+void habilita(std::initializer_list<QWidget*> ws, bool sim)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(sim);
+}
+
+QStringList textos(std::initializer_list<const char*> l)
+{
+    QStringList r;
+    for (const char* t : l)
+        r << QString::fromUtf8(t);
+    return r;
+}
+
 } // namespace vortiga::escopo::tela

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace vortiga::escopo::tela {
 
@@ -30,5 +33,14 @@ void recarrega(QComboBox* c, const QStringList& itens);
 
 // Selects `texto` in the list (typed into an editable box when not listed) without a change signal.
 void escolhe(QComboBox* c, const QString& texto);
+
+// The list shows `itens` (reloaded only when they changed) with `escolhido` selected.
+void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido);
+
+// Enables or disables every widget of the list.
+void habilita(std::initializer_list<QWidget*> ws, bool sim);
+
+// Texts written in the source as UTF-8.
+QStringList textos(std::initializer_list<const char*> l);
 
 } // namespace vortiga::escopo::tela

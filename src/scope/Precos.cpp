@@ -447,7 +447,7 @@ void TfPrecos::imprimirClick()
         return;
     }
     std::vector<int> folhas; // -1: the summary
-    if (ui::confirma(this, QStringLiteral("Confirma Impressão completa?"))) {
+    if (ui::confirma(this, QStringLiteral("Confirma Impressão completa?"), QStringLiteral("Atenção"))) {
         for (size_t i = 0; i < m_planilha.folhas.size(); ++i)
             if (!m_planilha.folhas[i].vazia())
                 folhas.push_back(int(i));

@@ -28,12 +28,12 @@ QString traduzida(const Mensagem& m)
     return m.texto([](const QString& t) { return tr_(t); });
 }
 
-bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m)
+bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& legenda)
 {
     const QString t = traduzida(m);
     if (tratador())
         return tratador()(tipo, t);
-    const QString titulo = tr_(QStringLiteral("Vortiga"));
+    const QString titulo = tr_(legenda.isEmpty() ? QStringLiteral("Vortiga") : legenda);
     switch (tipo) {
     case TipoMensagem::Informacao: QMessageBox::information(pai, titulo, t); return true;
     case TipoMensagem::Aviso: QMessageBox::warning(pai, titulo, t); return true;

@@ -15,14 +15,17 @@ namespace vortiga::ui {
 
 enum class TipoMensagem { Informacao, Aviso, Erro, Confirmacao };
 
-// Shows the message (its pattern translated, then its values filled in); for a confirmation
-// returns true on "Sim", otherwise true.
-bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m);
+// Shows the message (its pattern translated, then its values filled in) under the caption `titulo`
+// (translated; "Vortiga" when empty); for a confirmation returns true on "Sim", otherwise true.
+bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& titulo = {});
 
 inline void informa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Informacao, m); }
 inline void avisa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Aviso, m); }
 inline void erro(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Erro, m); }
-inline bool confirma(QWidget* pai, const Mensagem& m) { return mensagem(pai, TipoMensagem::Confirmacao, m); }
+inline bool confirma(QWidget* pai, const Mensagem& m, const QString& titulo = {})
+{
+    return mensagem(pai, TipoMensagem::Confirmacao, m, titulo);
+}
 
 // The message in the interface language.
 QString traduzida(const Mensagem& m);
