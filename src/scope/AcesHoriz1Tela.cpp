@@ -142,7 +142,10 @@ void TfAcesHoriz1::montaTela()
     lblMaterialProtetor = ui::novoRotulo(gbLuva, QStringLiteral("Material do protetor"), "lblMaterialProtetor", ComboBox2);
     g->addWidget(RadioGroup1, 0, 0, 3, 1);
     g->addWidget(RadioGroup2, 0, 1);
+    // The rows inside the grid keep its spacing between a caption and its field (a grid whose two
+    // spacings differ passes none on to the layouts it holds).
     auto* espacador = new QHBoxLayout;
+    espacador->setSpacing(g->horizontalSpacing());
     espacador->addWidget(lblEspacador);
     espacador->addWidget(Edit3);
     espacador->addWidget(lblMm);
@@ -150,6 +153,7 @@ void TfAcesHoriz1::montaTela()
     g->addLayout(espacador, 1, 1);
     g->addWidget(RadioGroup3, 0, 2);
     auto* protetor = new QHBoxLayout;
+    protetor->setSpacing(g->horizontalSpacing());
     protetor->addWidget(lblMaterialProtetor);
     protetor->addWidget(ComboBox2, 1);
     g->addLayout(protetor, 1, 2);
