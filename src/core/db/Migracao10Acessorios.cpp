@@ -22,6 +22,8 @@
 #include "catalogue/CatalogoDemo.h"
 #include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
+
+#include <QHash>
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -563,11 +565,30 @@ void codigosOxragolt(const QSqlDatabase& db, std::vector<NovoItem>& itens)
     lote.descarrega();
 }
 
+// The demo pump codes (made with the demo catalogue) get their catalogue item, so that a pump
+// row of a proposal line has a price; a catalogue of the maker's own keeps its codes as they are.
+void precosBombasDemo(const QSqlDatabase& db, std::vector<NovoItem>& itens)
+{
+    QHash<QString, int> dn;
+    for (const DadosTamanho& t : tamanhos(db))
+        dn.insert(t.modelo + QLatin1Char('\n') + t.tamanho, t.dn);
+    QSqlQuery q = exec(db, QStringLiteral("SELECT MODELO, TAMANHO, COMB_MATL, COD_SYMIX_BOMBA FROM BOMBA_SYMIX "
+                                          "WHERE COD_SYMIX_BOMBA LIKE 'BB%' AND POTENCIA_MOTOR IS NULL"));
+    while (q.next()) {
+        const QString modelo = q.value(0).toString(), tamanho = q.value(1).toString(), comb = q.value(2).toString();
+        const int d = dn.value(modelo + QLatin1Char('\n') + tamanho, 50);
+        itens.push_back({q.value(3).toString(), QStringLiteral("BOMBA %1 %2 %3").arg(modelo, tamanho, comb),
+                         arredonda(35 + 0.6 * d, 1), 5200 + 48.0 * d + (comb == QLatin1String("AA") ? 2600 : 0)});
+    }
+}
+
 } // namespace
 
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga&)
 {
     std::vector<NovoItem> itens;
+    // A new database (or one made before the scope catalogues) gets the demo rows.
+    const bool demo = !tableExists(db, QStringLiteral("MOTORX"));
     classeBomba(db);
     colunasConstrutivos(db);
     QStringList carcacas;
@@ -584,6 +605,8 @@ void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga&)
     selos(db, itens);
     possiveis(db);
     codigosOxragolt(db, itens);
+    if (demo && tableExists(db, QStringLiteral("BOMBA_SYMIX")) && tableExists(db, QStringLiteral("CONSTRUTIVOS")))
+        precosBombasDemo(db, itens);
     gravaItens(db, itens);
 }
 
