@@ -81,14 +81,26 @@ TEST(ProgramaTestes, TamanhoDoTestePelaFlangeDeDescarga)
         {"8\"", "250"},  {"R 8\"", "250"}, {"1 1/2\"", "100"}, {"150", "100"}, {"", "100"},
         // Both marks: the inch reading wins (4 inches, not the text before the "m").
         {"4\" 150mm", "100"},
+        // Whole inches the inch table does not hold: 25 mm to the inch, not millimetres.
+        {"10\"", "250"}, {"12\"", "400"}, {"14\"", "400"}, {"20\"", "400"}, {"24\"", "500"}, {" 16 \"", "400"},
     };
     for (const auto& [flange, tamanho] : casos) {
         const auto d = diametroDescarga(QString::fromUtf8(flange));
         ASSERT_TRUE(d.has_value()) << flange;
         EXPECT_EQ(tamanhoTeste(*d), QString::fromUtf8(tamanho)) << flange;
     }
-    for (const char* ruim : {"m", "DNm", "abc\"", "15,5m"})
+    for (const char* ruim : {"m", "DNm", "abc\"", "15,5m", "10,5\"", "R 10\"", "1 3/4\"", "-4\"", "\""})
         EXPECT_FALSE(diametroDescarga(QString::fromUtf8(ruim)).has_value()) << ruim;
+    // A damaged inch size stops the detail, naming the column and the value.
+    ItemPrograma performance;
+    performance.inspecao = Inspecao::Sem;
+    try {
+        detalheTeste(posicao::Performance, performance, kModelo, "STD", "10,5\"");
+        ADD_FAILURE() << "a damaged flange size was read";
+    } catch (const db::DataError& e) {
+        EXPECT_TRUE(e.message().contains("FLANGE_DESCARGA_DN2")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("10,5\"")) << e.message().toStdString();
+    }
 }
 
 TEST(ProgramaTestes, VerificacaoDosMetodosNaOrdem)
@@ -394,7 +406,8 @@ TEST_P(TestesDesenhos, TamanhoDaPerformancePelaFlangeEClasseDoHidrostatico)
     p = com(p, Hidrostatico, Inspecao::Sem, {Agua});
     const struct {
         const char *flange, *classe, *tamanho, *agua;
-    } casos[] = {{"300m", "STD", "400", "AGUA STD"}, {"6\"", "ESP", "250", "AGUA ESP"}, {"80m", "STD", "100", "AGUA STD"}};
+    } casos[] = {{"300m", "STD", "400", "AGUA STD"}, {"6\"", "ESP", "250", "AGUA ESP"}, {"80m", "STD", "100", "AGUA STD"},
+                 {"10\"", "STD", "250", "AGUA STD"}};
     emMoeda("US$");
     for (const auto& c : casos) {
         flange(c.flange);

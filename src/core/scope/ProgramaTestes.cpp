@@ -4,6 +4,9 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
+
 namespace vortiga::escopo {
 
 namespace {
@@ -143,8 +146,17 @@ std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p)
 std::optional<int> diametroDescarga(const QString& flange)
 {
     const qsizetype polegada = flange.indexOf(QLatin1Char('"'));
-    if (polegada >= 0)
-        return lerInteiro(Polegada_DN(flange.left(polegada).trimmed()));
+    if (polegada >= 0) {
+        const QString polegadas = flange.left(polegada).trimmed();
+        const QString dn = Polegada_DN(polegadas);
+        if (dn != polegadas)
+            return lerInteiro(dn);
+        // A size the inch table does not hold (10", 12", ...): 25 mm to the inch.
+        const std::optional<int> inteiro = lerInteiro(polegadas);
+        if (!inteiro || *inteiro < 0)
+            return std::nullopt;
+        return static_cast<int>(std::min<qint64>(qint64(*inteiro) * 25, std::numeric_limits<int>::max()));
+    }
     const qsizetype mm = flange.indexOf(QLatin1Char('m'));
     if (mm >= 0)
         return lerInteiro(flange.left(mm));
