@@ -17,12 +17,6 @@
 
 namespace vortiga::escopo {
 
-QString moedaDaLinha(const QSqlDatabase& db, const ChaveLinha& chave)
-{
-    const QString moeda = sessao().Moeda_Proposta;
-    return moeda.isEmpty() ? moedaProposta(db, chave.numero, chave.versao) : moeda;
-}
-
 void avisaSemPreco(QWidget* form, const PrecoItens& p)
 {
     if (p.semPreco.isEmpty())
@@ -87,18 +81,30 @@ void Companheiro::showEvent(QShowEvent* e)
 void Companheiro::zera()
 {
     esvazia();
-    eNum_Proposta->setText(sessao().Num_Proposta_Atual);
+    eNum_Proposta->setText(m_chave.numero);
+}
+
+void Companheiro::habilitaGravacao(bool sim)
+{
+    m_carregada = sim;
+    btnGravar->setEnabled(sim);
+    btnExcluir->setEnabled(sim);
 }
 
 void Companheiro::FormShow()
 {
     ui::Traduz_Form(this);
+    // The scope page may load another line while this window is open: the line is the one current
+    // now, and nothing is saved or deleted until its rows are shown (empty boxes after a failed
+    // load would delete them).
+    m_chave = chaveLinhaAtual();
+    habilitaGravacao(false);
     zera();
-    const ChaveLinha chave = chaveLinhaAtual();
-    if (chave.numero.isEmpty())
+    if (m_chave.numero.isEmpty())
         return;
     try {
-        carrega(chave);
+        carrega(m_chave);
+        habilitaGravacao(true);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }
@@ -113,6 +119,8 @@ void Companheiro::gravou(const PrecoItens& preco)
 
 void Companheiro::btnExcluirClick()
 {
+    if (!m_carregada)
+        return;
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
         return;
     try {

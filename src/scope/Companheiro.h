@@ -2,7 +2,9 @@
 // What the tests programme and the drawings list share as windows: the proposal number on top, the
 // row of buttons at the foot, the reload of the session's current line at each show, the save and
 // delete ending in a hidden window, and the flag and signals the scope page reads. Modeless;
-// closing one only hides it.
+// closing one only hides it. The line is taken from the session when the window is shown and kept:
+// the save and delete act on that line whatever the session holds by then, and they stay disabled
+// until its rows have been loaded.
 #include "proposals/Acessorios.h"
 #include "scope/PrecoTestesDesenhos.h"
 
@@ -24,7 +26,7 @@ public:
     void limpaExcluido() { m_excluido = false; }
 
     // Handlers, as the form runs them.
-    void FormShow();                   // loads the session's current line
+    void FormShow();                   // takes and loads the session's current line
     virtual void btnGravarClick() = 0; // checks, saves in place of the stored rows, hides
     void btnExcluirClick();            // deletes the stored rows after a confirmation, hides
     void btnVoltarClick();             // hides; nothing is stored
@@ -43,14 +45,17 @@ protected:
     // the form connects it) and "&Sair", added to `raiz`.
     void poeBotoes(QVBoxLayout* raiz, bool comCancelar);
 
-    // The entries emptied and the number of the session's current proposal shown.
+    // The entries emptied and the number of the window's proposal shown.
     void zera();
+    // The line the window was shown for; `carregada()` once its rows were loaded.
+    const ChaveLinha& chave() const { return m_chave; }
+    bool carregada() const { return m_carregada; }
     // After a save: the items priced at 0 named, gravado() sent, the window hidden.
     void gravou(const PrecoItens& preco);
 
     virtual void esvazia() = 0;                        // the entries as for a line with no rows
-    virtual void carrega(const ChaveLinha& chave) = 0; // the line's stored rows shown; throws db::DbError
-    virtual void exclui() = 0;                         // the line's stored rows deleted; throws db::DbError
+    virtual void carrega(const ChaveLinha& linha) = 0; // the line's stored rows shown; throws db::DbError
+    virtual void exclui() = 0;                         // chave()'s stored rows deleted; throws db::DbError
 
     void showEvent(QShowEvent* e) override;
 
@@ -58,6 +63,12 @@ protected:
     QPushButton *btnGravar = nullptr, *btnExcluir = nullptr, *btnVoltar = nullptr, *btnCancelar = nullptr,
                 *btnSair = nullptr;
     bool m_excluido = false;
+
+private:
+    void habilitaGravacao(bool sim);
+
+    ChaveLinha m_chave;
+    bool m_carregada = false;
 };
 
 } // namespace vortiga::escopo

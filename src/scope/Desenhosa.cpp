@@ -111,18 +111,17 @@ void TfDesenhosa::esvazia()
     mostra(ListaDesenhos{});
 }
 
-void TfDesenhosa::carrega(const ChaveLinha& chave)
+void TfDesenhosa::carrega(const ChaveLinha& linha)
 {
-    mostra(carregaListaDesenhos(db::database(), propostas::autorDaSessao(), chave));
+    mostra(carregaListaDesenhos(db::database(), propostas::autorDaSessao(), linha));
 }
 
 void TfDesenhosa::btnGravarClick()
 {
+    if (!carregada())
+        return;
     try {
-        const QSqlDatabase banco = db::database();
-        const ChaveLinha chave = chaveLinhaAtual();
-        const PrecoItens preco = gravaListaDesenhos(banco, propostas::autorDaSessao(), chave, sessao().Modelo_Atual,
-                                                    moedaDaLinha(banco, chave), lista());
+        const PrecoItens preco = gravaListaDesenhos(db::database(), propostas::autorDaSessao(), chave(), lista());
         sessao().Total_Desenhos = preco.total.paraDouble();
         gravou(preco);
     } catch (const ListaRecusada& e) {
@@ -137,7 +136,7 @@ void TfDesenhosa::btnGravarClick()
 
 void TfDesenhosa::exclui()
 {
-    excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chaveLinhaAtual());
+    excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chave());
 }
 
 void TfDesenhosa::btnCancelarClick()

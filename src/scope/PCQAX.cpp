@@ -158,20 +158,17 @@ void TfPCQAX::esvazia()
     mostra(ProgramaTestes{});
 }
 
-void TfPCQAX::carrega(const ChaveLinha& chave)
+void TfPCQAX::carrega(const ChaveLinha& linha)
 {
-    mostra(carregaProgramaTestes(db::database(), propostas::autorDaSessao(), chave));
+    mostra(carregaProgramaTestes(db::database(), propostas::autorDaSessao(), linha));
 }
 
 void TfPCQAX::btnGravarClick()
 {
-    const Sessao& s = sessao();
+    if (!carregada())
+        return;
     try {
-        const QSqlDatabase banco = db::database();
-        const ChaveLinha chave = chaveLinhaAtual();
-        const PrecoItens preco = gravaProgramaTestes(banco, propostas::autorDaSessao(), chave,
-                                                     {s.Modelo_Atual, s.Tamanho_Atual}, moedaDaLinha(banco, chave),
-                                                     programa());
+        const PrecoItens preco = gravaProgramaTestes(db::database(), propostas::autorDaSessao(), chave(), programa());
         sessao().Total_PCQ = preco.total.paraDouble();
         gravou(preco);
     } catch (const ProgramaRecusado& e) {
@@ -183,9 +180,7 @@ void TfPCQAX::btnGravarClick()
 
 void TfPCQAX::exclui()
 {
-    const QSqlDatabase banco = db::database();
-    const ChaveLinha chave = chaveLinhaAtual();
-    excluiProgramaTestes(banco, propostas::autorDaSessao(), chave, moedaDaLinha(banco, chave));
+    excluiProgramaTestes(db::database(), propostas::autorDaSessao(), chave());
 }
 
 } // namespace vortiga::escopo

@@ -27,7 +27,7 @@ public:
 
 protected:
     void esvazia() override;
-    void carrega(const ChaveLinha& chave) override;
+    void carrega(const ChaveLinha& linha) override;
     void exclui() override;
 
 private:

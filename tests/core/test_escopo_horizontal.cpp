@@ -750,6 +750,7 @@ TEST_P(EscopoHorizontal, LinhasGravadas)
          [](const QSqlDatabase& d, EstadoEscopo& e) {
              e.p1.fornecMotor = FornecMotor::SemMotor;
              aplica(d, e, Mudanca::FornecMotor);
+             aplica(d, e, Mudanca::Base); // the structural base looked up
          },
          LinhaTeste{},
          [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
@@ -997,6 +998,108 @@ TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
         EXPECT_EQ(a.DESCRICAO, g.value("DESCRICAO").toString());
         for (int i = 1; i <= 15; ++i)
             EXPECT_EQ(a.ca(i), g.value(QStringLiteral("CA%1").arg(i)).toString()) << "CA" << i;
+    }
+}
+
+// The choices that write no row ("Sem Motor", "Sem Luva", base "Sem") come back from a line saved
+// before, so saving it again as loaded writes the same rows; a line never saved opens as always.
+TEST_P(EscopoHorizontal, EscolhasSemLinhaVoltamNaCarga)
+{
+    LinhaTeste outra;
+    outra.item = 2;
+    insereLinha(d(), kNum, "0", outra);
+    const struct {
+        const char* nome;
+        std::function<void(const QSqlDatabase&, EstadoEscopo&)> escolhe;
+        FornecMotor motor;
+        FornecLuva luva;
+        TipoBase base;
+    } casos[] = {
+        {"sem motor",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p1.fornecMotor = FornecMotor::SemMotor;
+             aplica(d, e, Mudanca::FornecMotor);
+             aplica(d, e, Mudanca::Base); // the structural base looked up
+         },
+         FornecMotor::SemMotor, FornecLuva::SemLuva, TipoBase::Estrutural},
+        {"sem luva",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             escolheMotor(d, e);
+             e.p1.fornecLuva = FornecLuva::SemLuva;
+             aplica(d, e, Mudanca::FornecLuva);
+         },
+         FornecMotor::MotorWQB, FornecLuva::SemLuva, TipoBase::Estrutural},
+        {"sem base",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             escolheMotor(d, e);
+             escolheLuva(d, e);
+             e.p1.base = TipoBase::Sem;
+             aplica(d, e, Mudanca::Base);
+         },
+         FornecMotor::MotorWQB, FornecLuva::LuvaWQB, TipoBase::Sem},
+        {"sem motor e sem base",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             e.p1.fornecMotor = FornecMotor::SemMotor;
+             aplica(d, e, Mudanca::FornecMotor);
+             e.p1.base = TipoBase::Sem;
+             aplica(d, e, Mudanca::Base);
+         },
+         FornecMotor::SemMotor, FornecLuva::SemLuva, TipoBase::Sem},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exclui(d(), kAdministrador, chave(1)); // line 1 as never saved
+        EstadoEscopo e = carrega();
+        EXPECT_EQ(e.p1.fornecMotor, FornecMotor::MotorWQB);
+        c.escolhe(d(), e);
+        grava(d(), kAdministrador, e);
+        const auto gravadas = linhasGravadas(d(), 1);
+        EXPECT_EQ(gravadas.count("ACIONADOR"), c.motor == FornecMotor::SemMotor ? 0u : 1u);
+        EXPECT_EQ(gravadas.count("LUVA ELASTICA"), c.luva == FornecLuva::SemLuva ? 0u : 1u);
+        EXPECT_EQ(gravadas.count("BASE"), c.base == TipoBase::Sem ? 0u : 1u);
+
+        // Another line, never saved: the opening choices.
+        const EstadoEscopo o = carrega(2);
+        EXPECT_EQ(o.p1.fornecMotor, FornecMotor::MotorWQB);
+        EXPECT_EQ(o.p1.tipoAcionador, TipoAcionador::Eletrico);
+        EXPECT_EQ(o.p1.fornecLuva, FornecLuva::LuvaWQB);
+        EXPECT_EQ(o.p1.base, TipoBase::Estrutural);
+
+        const EstadoEscopo r = carrega();
+        EXPECT_EQ(r.p1.fornecMotor, c.motor);
+        EXPECT_EQ(r.p1.fornecLuva, c.luva);
+        EXPECT_EQ(r.p1.base, c.base);
+        if (c.motor == FornecMotor::SemMotor) {
+            EXPECT_EQ(r.p1.tipoAcionador, TipoAcionador::Nenhum);
+            EXPECT_FALSE(habilitacao(r).listasMotor);
+            for (const QString* v : {&r.p1.fabricante, &r.p1.potencia, &r.p1.carcaca, &r.p1.codSymixMotor, &r.p1.pesoMotor})
+                EXPECT_TRUE(v->isEmpty());
+        }
+        if (c.luva == FornecLuva::SemLuva) {
+            EXPECT_FALSE(habilitacao(r).luva);
+            EXPECT_FALSE(r.p1.comEspacador || r.p1.comProtetor);
+            EXPECT_TRUE(r.p1.codSymixLuva.isEmpty());
+        }
+        if (c.base == TipoBase::Sem) {
+            EXPECT_FALSE(habilitacao(r).baseCampos);
+            EXPECT_TRUE(r.p1.codSymixBase.isEmpty() && r.p1.baseDescricao.isEmpty());
+        }
+
+        // Saved again as loaded: the same rows, none added at price 0.
+        grava(d(), kAdministrador, r);
+        const auto deNovo = linhasGravadas(d(), 1);
+        EXPECT_EQ(chaves(deNovo), chaves(gravadas));
+        for (const auto& [k, g] : gravadas) {
+            SCOPED_TRACE(k.toStdString());
+            if (!deNovo.count(k))
+                continue;
+            const QSqlRecord& n = deNovo.at(k);
+            for (const char* col : {"CODIGO_SYMIX", "DESCRICAO", "QUANTIDADE", "VALOR_UNITARIO"})
+                EXPECT_EQ(n.value(col).toString(), g.value(col).toString()) << col;
+            for (int i = 1; i <= 15; ++i)
+                EXPECT_EQ(n.value(QStringLiteral("CA%1").arg(i)).toString(), g.value(QStringLiteral("CA%1").arg(i)).toString())
+                    << "CA" << i;
+        }
     }
 }
 

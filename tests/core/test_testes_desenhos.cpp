@@ -81,14 +81,26 @@ TEST(ProgramaTestes, TamanhoDoTestePelaFlangeDeDescarga)
         {"8\"", "250"},  {"R 8\"", "250"}, {"1 1/2\"", "100"}, {"150", "100"}, {"", "100"},
         // Both marks: the inch reading wins (4 inches, not the text before the "m").
         {"4\" 150mm", "100"},
+        // Whole inches the inch table does not hold: 25 mm to the inch, not millimetres.
+        {"10\"", "250"}, {"12\"", "400"}, {"14\"", "400"}, {"20\"", "400"}, {"24\"", "500"}, {" 16 \"", "400"},
     };
     for (const auto& [flange, tamanho] : casos) {
         const auto d = diametroDescarga(QString::fromUtf8(flange));
         ASSERT_TRUE(d.has_value()) << flange;
         EXPECT_EQ(tamanhoTeste(*d), QString::fromUtf8(tamanho)) << flange;
     }
-    for (const char* ruim : {"m", "DNm", "abc\"", "15,5m"})
+    for (const char* ruim : {"m", "DNm", "abc\"", "15,5m", "10,5\"", "R 10\"", "1 3/4\"", "-4\"", "\""})
         EXPECT_FALSE(diametroDescarga(QString::fromUtf8(ruim)).has_value()) << ruim;
+    // A damaged inch size stops the detail, naming the column and the value.
+    ItemPrograma performance;
+    performance.inspecao = Inspecao::Sem;
+    try {
+        detalheTeste(posicao::Performance, performance, kModelo, "STD", "10,5\"");
+        ADD_FAILURE() << "a damaged flange size was read";
+    } catch (const db::DataError& e) {
+        EXPECT_TRUE(e.message().contains("FLANGE_DESCARGA_DN2")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("10,5\"")) << e.message().toStdString();
+    }
 }
 
 TEST(ProgramaTestes, VerificacaoDosMetodosNaOrdem)
@@ -232,7 +244,8 @@ protected:
     {
         db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = ? WHERE MODELO = ? AND TAMANHO = ?", {f, kModelo, tamanho});
     }
-    SerieLinha serie() const { return {kModelo, tamanho}; }
+    // The currency of the proposal: the saves price in it.
+    void emMoeda(const QString& m) { db::exec(d, "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {m, kNum}); }
 
     // The catalogue price of an item in a currency, as the pricing must read it.
     Decimal preco(const QString& codigo, const QString& moeda)
@@ -366,7 +379,8 @@ TEST_P(TestesDesenhos, StripTestPrecificadoPorPalavraNasTresMoedas)
     using namespace posicao;
     const ProgramaTestes p = com(ProgramaTestes{}, StripTest, Inspecao::Sem, {Total, PtoContratual, Preservacao});
     for (const char* moeda : {"R$", "US$", "FPK"}) {
-        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), moeda, p);
+        emMoeda(moeda);
+        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
         Decimal esperado;
         for (const char* m : {"TOTAL", "PTO.CONTRATUAL", "PRESERVACAO"})
             esperado += preco(codigoTeste("STRIP-TEST", m, false), moeda);
@@ -392,11 +406,13 @@ TEST_P(TestesDesenhos, TamanhoDaPerformancePelaFlangeEClasseDoHidrostatico)
     p = com(p, Hidrostatico, Inspecao::Sem, {Agua});
     const struct {
         const char *flange, *classe, *tamanho, *agua;
-    } casos[] = {{"300m", "STD", "400", "AGUA STD"}, {"6\"", "ESP", "250", "AGUA ESP"}, {"80m", "STD", "100", "AGUA STD"}};
+    } casos[] = {{"300m", "STD", "400", "AGUA STD"}, {"6\"", "ESP", "250", "AGUA ESP"}, {"80m", "STD", "100", "AGUA STD"},
+                 {"10\"", "STD", "250", "AGUA STD"}};
+    emMoeda("US$");
     for (const auto& c : casos) {
         flange(c.flange);
         classe(c.classe);
-        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "US$", p);
+        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
         std::map<QString, QString> detalhes;
         for (const LinhaPcq& l : pcq())
             detalhes[l.tipo] = l.detalhe;
@@ -416,26 +432,26 @@ TEST_P(TestesDesenhos, RecusasDoProgramaNaoMudamNada)
         return;
     using namespace posicao;
     const ProgramaTestes antes = com(com(ProgramaTestes{}, 0, Inspecao::Sem), 1, Inspecao::Com);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", antes);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), antes);
     acessorio("TESTES E ENSAIOS", 123.0);
     const auto guardadas = pcq();
 
     // A method missing, "Água" for a series of neither class, a damaged flange size, an issued
     // proposal, a role that does not reach it, a line that does not exist.
     auto tenta = [&](const ProgramaTestes& p, const ChaveLinha& k = chave()) {
-        EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, k, serie(), "R$", p), db::DbError);
+        EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, k, p), db::DbError);
         EXPECT_EQ(pcq().size(), guardadas.size());
         EXPECT_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 123.0);
     };
     try {
-        gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", com(antes, Pintura, Inspecao::Sem));
+        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, Pintura, Inspecao::Sem));
         ADD_FAILURE() << "painting without a method saved";
     } catch (const ProgramaRecusado& e) {
         EXPECT_EQ(e.motivo, RecusaTestes::MetodoPintura);
     }
     classe("XYZ");
     try {
-        gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", com(antes, Hidrostatico, Inspecao::Sem, {Agua}));
+        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, Hidrostatico, Inspecao::Sem, {Agua}));
         ADD_FAILURE() << "water test for a series of no class saved";
     } catch (const ProgramaRecusado& e) {
         EXPECT_EQ(e.motivo, RecusaTestes::ClasseHidrostatico);
@@ -447,15 +463,15 @@ TEST_P(TestesDesenhos, RecusasDoProgramaNaoMudamNada)
     tenta(antes, chave(9));
 
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", ProgramaTestes{}),
+    EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, chave(), ProgramaTestes{}),
                  propostas::AlteracaoRecusada);
-    EXPECT_THROW(excluiProgramaTestes(d, teste::kAdministrador, chave(), "R$"), propostas::AlteracaoRecusada);
+    EXPECT_THROW(excluiProgramaTestes(d, teste::kAdministrador, chave()), propostas::AlteracaoRecusada);
     EXPECT_EQ(pcq().size(), guardadas.size());
     // An issued proposal is still read.
     EXPECT_EQ(carregaProgramaTestes(d, teste::kAdministrador, chave()), antes);
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{"outro", "O", "7"};
-    EXPECT_THROW(gravaProgramaTestes(d, outro, chave(), serie(), "R$", ProgramaTestes{}), propostas::AlteracaoRecusada);
+    EXPECT_THROW(gravaProgramaTestes(d, outro, chave(), ProgramaTestes{}), propostas::AlteracaoRecusada);
     EXPECT_THROW(carregaProgramaTestes(d, outro, chave()), db::DbError);
     const propostas::Autor orcamentista{"orc", "O", "125"};
     EXPECT_EQ(carregaProgramaTestes(d, orcamentista, chave()), antes);
@@ -467,10 +483,10 @@ TEST_P(TestesDesenhos, GravarSemTesteApagaOProgramaEZeraOPreco)
     if (!d.isOpen())
         return;
     const ProgramaTestes p = com(ProgramaTestes{}, 0, Inspecao::Sem);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", p);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(2), serie(), "R$", p);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(2), p);
     acessorio("TESTES E ENSAIOS", 999.0);
-    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", ProgramaTestes{});
+    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), ProgramaTestes{});
     EXPECT_TRUE(r.total.ehZero());
     EXPECT_EQ(linhasPcq(1), 0);
     EXPECT_EQ(linhasPcq(2), 1); // another line keeps its programme
@@ -486,7 +502,8 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     using namespace posicao;
     // No "TESTES E ENSAIOS" row: none is made.
     const ProgramaTestes p = com(com(ProgramaTestes{}, 11, Inspecao::Com), 9, Inspecao::Sem);
-    PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "FPK", p);
+    emMoeda("FPK");
+    PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
     EXPECT_FALSE(valorAcessorio("TESTES E ENSAIOS").isValid());
     // Noise with the inspector has no catalogue row: it adds 0 and is named.
     EXPECT_EQ(r.total, preco(codigoTeste("VIBRACAO", "STD", false), "FPK"));
@@ -494,7 +511,7 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     EXPECT_TRUE(r.semPreco[0].startsWith("TST1201C")) << r.semPreco[0].toStdString();
 
     acessorio("TESTES E ENSAIOS", 1.0);
-    r = gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "FPK", p);
+    r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), r.total);
 
     // A test or method the catalogue does not know adds 0 and is named too.
@@ -504,8 +521,8 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     EXPECT_EQ(r.semPreco.size(), 2);
 
     // The delete: rows gone, the row priced at 0, only this line touched.
-    gravaProgramaTestes(d, teste::kAdministrador, chave(2), serie(), "FPK", p);
-    excluiProgramaTestes(d, teste::kAdministrador, chave(), "FPK");
+    gravaProgramaTestes(d, teste::kAdministrador, chave(2), p);
+    excluiProgramaTestes(d, teste::kAdministrador, chave());
     EXPECT_EQ(linhasPcq(1), 0);
     EXPECT_EQ(linhasPcq(2), 2);
     EXPECT_DOUBLE_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 0.0);
@@ -520,9 +537,50 @@ TEST_P(TestesDesenhos, CargaDevolveOQueFoiGravado)
     p = com(p, StripTest, Inspecao::Sem, {Parcial, PtoContratual});
     p = com(p, Hidrostatico, Inspecao::Com, {Querosene});
     p = com(p, InspecaoFinal, Inspecao::Sem, {0, 2});
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", p);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
     EXPECT_EQ(carregaProgramaTestes(d, teste::kAdministrador, chave()), p);
     EXPECT_TRUE(carregaProgramaTestes(d, teste::kAdministrador, chave(2)).vazio());
+}
+
+// The series, size and currency come from the line and its proposal, whatever the caller holds.
+TEST_P(TestesDesenhos, GravarLeSerieTamanhoEMoedaDaPropriaLinha)
+{
+    if (!d.isOpen())
+        return;
+    using namespace posicao;
+    const QString outroTamanho =
+        db::scalar(d, "SELECT MAX(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {kModelo}).toString();
+    ASSERT_NE(outroTamanho, tamanho);
+    db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '300m' WHERE MODELO = ? AND TAMANHO = ?", {kModelo, outroTamanho});
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET TAMANHO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {outroTamanho, kNum});
+    emMoeda("US$");
+
+    const ProgramaTestes p = com(ProgramaTestes{}, Performance, Inspecao::Sem);
+    const std::pair<int, const char*> tamanhos[] = {{1, "250"}, {2, "400"}};
+    for (const auto& [linha, tamanhoTeste] : tamanhos) {
+        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(linha), p);
+        EXPECT_EQ(db::scalar(d, "SELECT DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                             {kNum, linha})
+                      .toString(),
+                  QString(tamanhoTeste))
+            << linha;
+        EXPECT_EQ(r.total, preco(codigoTeste("PERFORMANCE", tamanhoTeste, false), "US$")) << linha;
+    }
+
+    // Line 2 of a series of the special class: its drawings are priced with the special items.
+    const QString outraSerie =
+        db::scalar(d, "SELECT MIN(MODELO) FROM MODELO_BOMBAS WHERE MODELO <> ?", {kModelo}).toString();
+    ASSERT_FALSE(outraSerie.isEmpty());
+    db::exec(d, "UPDATE MODELO_BOMBAS SET CLASSE_BOMBA = 'ESP' WHERE MODELO = ?", {outraSerie});
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET MODELO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {outraSerie, kNum});
+    const QString pintura = QStringLiteral("PLANO DE PINTURA");
+    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(1), lista({{indicePintura(), "1"}})).total,
+              preco(codigoDesenho(pintura, false), "US$"));
+    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{indicePintura(), "1"}})).total,
+              preco(codigoDesenho(pintura, true), "US$"));
+    emMoeda("FPK");
+    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{indicePintura(), "1"}})).total,
+              preco(codigoDesenho(pintura, true), "FPK"));
 }
 
 TEST_P(TestesDesenhos, GatilhoQueRecusaOProgramaNaoMudaNada)
@@ -530,11 +588,11 @@ TEST_P(TestesDesenhos, GatilhoQueRecusaOProgramaNaoMudaNada)
     if (!d.isOpen())
         return;
     const ProgramaTestes antes = com(ProgramaTestes{}, 0, Inspecao::Sem);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", antes);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), antes);
     acessorio("TESTES E ENSAIOS", 50.0);
     teste::recusa(banco, QStringLiteral("SIMPLES_PCQ"), QStringLiteral("INSERT"));
     try {
-        gravaProgramaTestes(d, teste::kAdministrador, chave(), serie(), "R$", com(antes, 1, Inspecao::Com));
+        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, 1, Inspecao::Com));
         ADD_FAILURE() << "the refused insert went unnoticed";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
@@ -555,6 +613,7 @@ TEST_P(TestesDesenhos, CopiasDoPlanoDePinturaEDoDataBookNasTresMoedas)
         classe(c);
         const bool especial = QString(c) == "ESP";
         for (const char* moeda : {"R$", "US$", "FPK"}) {
+            emMoeda(moeda);
             const Decimal item = preco(codigoDesenho(pintura, especial), moeda);
             const Decimal dataBook = preco(codigoDesenho(kDesenhoDataBook, especial), moeda);
             const struct {
@@ -566,15 +625,14 @@ TEST_P(TestesDesenhos, CopiasDoPlanoDePinturaEDoDataBookNasTresMoedas)
                 {"0", Decimal()},
             };
             for (const auto& caso : casos) {
-                const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, moeda,
-                                                        lista({{indicePintura(), caso.qtd}}));
+                const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{indicePintura(), caso.qtd}}));
                 EXPECT_EQ(r.total, caso.esperado) << c << " " << moeda << " " << caso.qtd;
                 EXPECT_EQ(db::scalar(d, "SELECT QTD_DESENHOS FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND TIPO_DESENHO = ?",
                                      {kNum, pintura})
                               .toInt(),
                           QString(caso.qtd).toInt());
             }
-            const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, moeda,
+            const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(),
                                                     lista({{indiceDataBook(), "4"}, {indicePintura(), "1"}}));
             EXPECT_EQ(r.total, dataBook + preco(kCopiaDataBook, moeda) + item) << c << " " << moeda;
             EXPECT_EQ(precoDesenhos(d, chave(), moeda, kModelo).total, r.total);
@@ -587,8 +645,7 @@ TEST_P(TestesDesenhos, ClasseSemCodigoNaoHerdaOCodigoDoTipoAnterior)
     if (!d.isOpen())
         return;
     classe("XYZ");
-    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$",
-                                            lista({{0, "1"}, {indicePintura(), "4"}}));
+    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "1"}, {indicePintura(), "4"}}));
     // No first-copies item for either kind; the fourth copy of the painting plan is still priced.
     EXPECT_EQ(r.total, preco(kCopiaDesenho, "R$"));
     EXPECT_EQ(r.semPreco.size(), 2);
@@ -606,21 +663,21 @@ TEST_P(TestesDesenhos, GravarMantemALinhaDesenhosReprecadaEExcluirARemove)
 {
     if (!d.isOpen())
         return;
-    gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", lista({{0, "2"}, {5, "1"}}));
-    gravaListaDesenhos(d, teste::kAdministrador, chave(2), kModelo, "R$", lista({{0, "2"}}));
+    gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "2"}, {5, "1"}}));
+    gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{0, "2"}}));
     acessorio("DESENHOS", 1.0);
-    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", lista({{indicePintura(), "5"}}));
+    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{indicePintura(), "5"}}));
     EXPECT_EQ(linhasDesenho(1), 1);
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("DESENHOS").toDouble()), r.total);
     EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), lista({{indicePintura(), "5"}}));
 
     // No entry ticked: the list goes, the row stays at 0.
-    EXPECT_TRUE(gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", ListaDesenhos{}).total.ehZero());
+    EXPECT_TRUE(gravaListaDesenhos(d, teste::kAdministrador, chave(), ListaDesenhos{}).total.ehZero());
     EXPECT_EQ(linhasDesenho(1), 0);
     ASSERT_TRUE(valorAcessorio("DESENHOS").isValid());
     EXPECT_DOUBLE_EQ(valorAcessorio("DESENHOS").toDouble(), 0.0);
 
-    gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", lista({{1, "1"}}));
+    gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{1, "1"}}));
     excluiListaDesenhos(d, teste::kAdministrador, chave());
     EXPECT_EQ(linhasDesenho(1), 0);
     EXPECT_FALSE(valorAcessorio("DESENHOS").isValid());
@@ -632,11 +689,11 @@ TEST_P(TestesDesenhos, QuantidadeRecusadaEGatilhoNaoMudamNada)
     if (!d.isOpen())
         return;
     const ListaDesenhos antes = lista({{0, "2"}, {indicePintura(), "1"}});
-    gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", antes);
+    gravaListaDesenhos(d, teste::kAdministrador, chave(), antes);
     acessorio("DESENHOS", 77.0);
     for (const char* q : {"", "-1", "1,5", "dois"}) {
         try {
-            gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", lista({{3, "1"}, {indicePintura(), q}}));
+            gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{3, "1"}, {indicePintura(), q}}));
             ADD_FAILURE() << "quantity \"" << q << "\" saved";
         } catch (const ListaRecusada& e) {
             EXPECT_EQ(e.motivo, RecusaDesenhos::Quantidade);
@@ -645,7 +702,7 @@ TEST_P(TestesDesenhos, QuantidadeRecusadaEGatilhoNaoMudamNada)
         EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes) << q;
     }
     teste::recusa(banco, QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("INSERT"));
-    EXPECT_THROW(gravaListaDesenhos(d, teste::kAdministrador, chave(), kModelo, "R$", lista({{3, "1"}})), db::DbError);
+    EXPECT_THROW(gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{3, "1"}})), db::DbError);
     EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes);
     EXPECT_DOUBLE_EQ(valorAcessorio("DESENHOS").toDouble(), 77.0);
     EXPECT_FALSE(db::emTransacao(d));

@@ -51,20 +51,44 @@ class TstPcqDesenhos : public QObject {
     }
     QPushButton* botao(QWidget* form, const char* nome) const { return em<QPushButton>(form, QLatin1String(nome)); }
 
+    QString tamanho_;
+
     // A registered proposal in reais with lines 1 and 2 of a standard-class series, line 1 current.
     void prepara(const std::string& backend = "sqlite")
     {
         banco.reset();
         banco = std::make_unique<teste::BancoTeste>(backend);
-        const QString tamanho = teste::propostaDeEscopo(banco->db(), kNum, kVer, kModelo, QStringLiteral("1"));
+        tamanho_ = teste::propostaDeEscopo(banco->db(), kNum, kVer, kModelo, QStringLiteral("1"));
+        linhaUm();
+    }
+    // Line 1 of the proposal current in the session, as the scope page puts it there.
+    void linhaUm()
+    {
         Sessao& s = sessao();
         s.Num_Proposta_Atual = kNum;
         s.Versao_Proposta_Atual = kVer;
         s.Linha_Proposta_Atual = QStringLiteral("1");
         s.Modelo_Atual = kModelo;
-        s.Tamanho_Atual = tamanho;
+        s.Tamanho_Atual = tamanho_;
         s.Moeda_Proposta = QStringLiteral("R$");
     }
+    // The scope page has loaded line 2 of another series, size and currency meanwhile.
+    static void outraLinha()
+    {
+        Sessao& s = sessao();
+        s.Linha_Proposta_Atual = QStringLiteral("2");
+        s.Modelo_Atual = QStringLiteral("ZOQ FENDRIX");
+        s.Tamanho_Atual = QStringLiteral("150-400F");
+        s.Moeda_Proposta = QStringLiteral("US$");
+    }
+    // The price in reais of an item of the catalogue.
+    double precoReais(const QString& codigo)
+    {
+        return db::scalar(db::database(), "SELECT PRECO_UNITARIO_ACESSORIO FROM ACESSORIOS WHERE COD_SYMIX = ?", {codigo})
+            .toDouble();
+    }
+    bool gravarLigado(QWidget* f) { return botao(f, "btnGravar")->isEnabled() && botao(f, "btnExcluir")->isEnabled(); }
+    bool gravarDesligado(QWidget* f) { return !botao(f, "btnGravar")->isEnabled() && !botao(f, "btnExcluir")->isEnabled(); }
 
     int pcq(int linha = 1)
     {
@@ -281,6 +305,127 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'DESENHOS' AND NUM_PROPOSTA = ?", {kNum}), 0);
         QVERIFY(f.excluido());
         QVERIFY(!f.isVisible());
+    }
+
+    // The save and delete act on the line the window was shown for, priced for that line's series
+    // and size in its proposal's currency, though the session has moved to another line meanwhile.
+    void gravaALinhaMostrada_data() { backends(); }
+    void gravaALinhaMostrada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        prepara(backend);
+        const QSqlDatabase d = banco->db();
+        db::exec(d, "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO, "
+                    "DETALHE_INSPECAO) VALUES (?, ?, 2, 'RUIDO', 'S', 'STD')",
+                 {kNum, kVer});
+        db::exec(d, "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
+                    "VALUES (?, ?, 2, 'PLANO DE PINTURA', 2)",
+                 {kNum, kVer});
+
+        TfPCQAX p;
+        p.show();
+        outraLinha();
+        em(&p, "CheckBox21")->setChecked(true); // performance without the inspector
+        botao(&p, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens[0].second));
+        QCOMPARE(pcq(1), 1);
+        QCOMPARE(pcq(2), 1);
+        // The size of line 1 (a discharge flange of 150 mm), priced in reais.
+        QCOMPARE(db::scalar(d, "SELECT DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum})
+                     .toString(),
+                 QString("250"));
+        const QString codigoPerformance =
+            db::scalar(d, "SELECT COD_SYMIX_SEM_INSP FROM TIPO_TESTE WHERE TIPO_TESTE = 'PERFORMANCE' AND METODO_TESTE = '250'")
+                .toString();
+        QVERIFY(precoReais(codigoPerformance) > 0);
+        QCOMPARE(sessao().Total_PCQ, precoReais(codigoPerformance));
+
+        linhaUm();
+        p.show();
+        QVERIFY(em(&p, "CheckBox21")->isChecked());
+        outraLinha();
+        botao(&p, "btnExcluir")->click();
+        QCOMPARE(pcq(1), 0);
+        QCOMPARE(pcq(2), 1);
+
+        linhaUm();
+        TfDesenhosa l;
+        l.show();
+        outraLinha();
+        entrada(l, 16)->setCheckState(Qt::Checked); // painting plan
+        em<QLineEdit>(&l, "Edit42")->setText("1");
+        botao(&l, "btnGravar")->click();
+        QVERIFY2(mensagens.size() == 1, mensagens.size() > 1 ? qPrintable(mensagens[1].second) : "");
+        QCOMPARE(desenhos(1), 1);
+        QCOMPARE(desenhos(2), 1);
+        QCOMPARE(conta("SELECT QTD_DESENHOS FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum}), 2);
+        const QString codigoPintura =
+            db::scalar(d, "SELECT COD_SYMIX_DESENHO_STD FROM TIPO_DESENHO WHERE TIPO_DESENHO = 'PLANO DE PINTURA'").toString();
+        QCOMPARE(sessao().Total_Desenhos, precoReais(codigoPintura));
+
+        linhaUm();
+        l.show();
+        outraLinha();
+        botao(&l, "btnExcluir")->click();
+        QCOMPARE(desenhos(1), 0);
+        QCOMPARE(desenhos(2), 1);
+    }
+
+    // A failed load (rights refused, rows unreadable, no line) leaves "&Gravar" and "&Excluir"
+    // disabled: the empty boxes would replace the stored rows. A load that succeeds enables them.
+    void cargaFalhaDesligaGravarEExcluir()
+    {
+        teste::entraComo(propostas::Autor{QStringLiteral("outro"), QStringLiteral("O"), QStringLiteral("7")});
+        prepara();
+        const QSqlDatabase d = banco->db();
+        db::exec(d, "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO, "
+                    "DETALHE_INSPECAO) VALUES (?, ?, 1, 'RUIDO', 'S', 'STD')",
+                 {kNum, kVer});
+        db::exec(d, "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
+                    "VALUES (?, ?, 1, 'PLANO DE PINTURA', 2)",
+                 {kNum, kVer});
+
+        TfPCQAX p;
+        TfDesenhosa l;
+        p.show();
+        l.show();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[1].first, ui::TipoMensagem::Erro);
+        QVERIFY(gravarDesligado(&p));
+        QVERIFY(gravarDesligado(&l));
+        p.btnGravarClick();
+        p.btnExcluirClick();
+        l.btnGravarClick();
+        l.btnExcluirClick();
+        QCOMPARE(mensagens.size(), 2); // not even the question of the delete
+        QCOMPARE(pcq(1), 1);
+        QCOMPARE(desenhos(1), 1);
+
+        // Shown again to a user who may see the proposal: loaded, the buttons enabled.
+        teste::entraComo(teste::kAdministrador);
+        linhaUm();
+        p.hide();
+        p.show();
+        QVERIFY(gravarLigado(&p));
+        QVERIFY(em(&p, "CheckBox10")->isChecked());
+
+        // Rows that cannot be read.
+        db::exec(d, "DROP TABLE SIMPLES_DESENHO");
+        l.hide();
+        l.show();
+        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(mensagens[2].first, ui::TipoMensagem::Erro);
+        QVERIFY(gravarDesligado(&l));
+
+        // No line in the session.
+        sessao().Num_Proposta_Atual.clear();
+        p.hide();
+        p.show();
+        QVERIFY(gravarDesligado(&p));
+        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(pcq(1), 1);
     }
 
     void traducao()

@@ -1163,6 +1163,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
 
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
+    // A line saved before has its "BOMBA" row (every save writes it): there a missing row is a choice
+    // that writes none ("Sem Motor", "Sem Luva", base "Sem"). A line never saved keeps the opening
+    // choices.
+    const bool gravadaAntes = linhaDe("BOMBA").has_value();
 
     if (const auto r = linhaDe("ACIONADOR")) {
         p.fornecMotor = fornecMotorDe(ca(*r, 6));
@@ -1200,6 +1204,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : ca(*r, 13);
         p.numPolos = ca(*r, 11);
         p.classArea = ca(*r, 14);
+    } else if (gravadaAntes) {
+        p.fornecMotor = FornecMotor::SemMotor;
+        limpaMotor(&db, e);
+        p.codSymixMotor.clear();
     }
 
     if (const auto r = linhaDe("LUVA ELASTICA")) {
@@ -1232,6 +1240,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             if (!p.luvaFabricante.isEmpty())
                 garanteNaLista(p.luvaFabricantes, p.luvaFabricante);
         }
+    } else if (gravadaAntes) {
+        p.fornecLuva = FornecLuva::SemLuva;
+        habilitaLuva(&db, e);
     }
 
     if (const auto r = linhaDe("BASE")) {
@@ -1245,6 +1256,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             selecionaBase(&db, e, nullptr);
         }
         p.baseDescricao = db::text(*r, QStringLiteral("DESCRICAO"));
+    } else if (gravadaAntes) {
+        p.base = TipoBase::Sem;
+        selecionaBase(&db, e, nullptr);
     }
 
     if (const auto r = linhaDe("SELO MECANICO")) {

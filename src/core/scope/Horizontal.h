@@ -214,10 +214,13 @@ struct Carga {
 
 // Loads a line: both pages start from their opening state, then the line, its construction row,
 // its accessory rows and its HORIZONTAL row are put back. Motor, coupling, base and seal codes
-// come from the stored rows. Every list holds its stored entry (a stored choice that the catalogue
-// no longer offers is added to its list, a stored coupling model with its code), so a list box can
-// show it. Read rights: the user's role reaches the proposal, or it is the login's own
-// project version; an issued proposal is loaded too (its save is refused).
+// come from the stored rows. On a line saved before (its "BOMBA" row exists) a missing "ACIONADOR"
+// row loads as "Sem Motor", a missing "LUVA ELASTICA" as "Sem Luva" and a missing "BASE" as base
+// "Sem", each with its handling; a line never saved keeps the opening choices. Every list holds
+// its stored entry (a stored choice that the catalogue no longer offers is added to its list, a
+// stored coupling model with its code), so a list box can show it. Read rights: the user's role
+// reaches the proposal, or it is the login's own project version; an issued proposal is loaded too
+// (its save is refused).
 // Throws propostas::AlteracaoRecusada when the proposal does not exist or the user may not see it,
 // db::DbError when the line does not exist or a read fails, db::DataError when a stored number of
 // the line is damaged.

@@ -103,14 +103,14 @@ ListaDesenhos carregaListaDesenhos(const QSqlDatabase& db, const propostas::Auto
 }
 
 PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                              const QString& modelo, const QString& moeda, const ListaDesenhos& lista)
+                              const ListaDesenhos& lista)
 {
     if (auto recusa = verificaQuantidades(lista))
         throw *recusa;
 
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    detalhe::exigeLinha(db, chave);
+    const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
@@ -125,7 +125,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
                                 "QTD_DESENHOS) VALUES (?, ?, ?, ?, ?)"),
                  k + QVariantList{desenhos()[static_cast<size_t>(i)].nome, *quantidadeDesenhos(item.quantidade)});
     }
-    const PrecoItens preco = precoDesenhos(db, chave, moeda, modelo);
+    const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
     detalhe::reprecaLinha(db, chave, kDesenhosLinha, preco.total);
     t.commit();
     return preco;

@@ -4,6 +4,9 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
+
 namespace vortiga::escopo {
 
 namespace {
@@ -143,8 +146,17 @@ std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p)
 std::optional<int> diametroDescarga(const QString& flange)
 {
     const qsizetype polegada = flange.indexOf(QLatin1Char('"'));
-    if (polegada >= 0)
-        return lerInteiro(Polegada_DN(flange.left(polegada).trimmed()));
+    if (polegada >= 0) {
+        const QString polegadas = flange.left(polegada).trimmed();
+        const QString dn = Polegada_DN(polegadas);
+        if (dn != polegadas)
+            return lerInteiro(dn);
+        // A size the inch table does not hold (10", 12", ...): 25 mm to the inch.
+        const std::optional<int> inteiro = lerInteiro(polegadas);
+        if (!inteiro || *inteiro < 0)
+            return std::nullopt;
+        return static_cast<int>(std::min<qint64>(qint64(*inteiro) * 25, std::numeric_limits<int>::max()));
+    }
     const qsizetype mm = flange.indexOf(QLatin1Char('m'));
     if (mm >= 0)
         return lerInteiro(flange.left(mm));
@@ -256,17 +268,19 @@ void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const C
     }
 }
 
-void exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
+DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    if (db::scalar(db,
-                   QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                  "AND LINHA_PROPOSTA = ?"),
-                   {chave.numero, chave.versao, chave.linha})
-            .toInt() == 0)
+    const auto linha = db::first(db,
+                                 QStringLiteral("SELECT MODELO, TAMANHO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                                 {chave.numero, chave.versao, chave.linha});
+    if (!linha)
         throw db::DbError(Mensagem("O item %3 da proposta %1 revisão %2 não foi encontrado: nada foi gravado.")
                               .arg(chave.numero)
                               .arg(chave.versao)
                               .arg(chave.linha));
+    return {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
+            moedaProposta(db, chave.numero, chave.versao)};
 }
 
 void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tipo, Decimal preco)
@@ -300,7 +314,7 @@ struct DadosSerie {
     QString classe, flange;
 };
 
-DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const SerieLinha& serie)
+DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const detalhe::DadosLinha& serie)
 {
     DadosSerie d;
     if (marcado(p.itens[posicao::Hidrostatico]) && p.itens[posicao::Hidrostatico].metodos[posicao::Agua]) {
@@ -319,17 +333,18 @@ DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const Ser
 } // namespace
 
 PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                               const SerieLinha& serie, const QString& moeda, const ProgramaTestes& programa)
+                               const ProgramaTestes& programa)
 {
     if (const auto recusa = verificaMetodos(programa))
         throw ProgramaRecusado(*recusa, mensagemRecusa(*recusa));
-    // Every detail is made, and refused when it cannot be, before anything is written.
-    const DadosSerie dados = dadosSerie(db, programa, serie);
-    const std::vector<LinhaPcq> linhas = linhasDoPrograma(programa, serie.modelo, dados.classe, dados.flange);
 
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    detalhe::exigeLinha(db, chave);
+    const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
+    // Every detail is made, and refused when it cannot be, before anything is written.
+    const DadosSerie dados = dadosSerie(db, programa, linha);
+    const std::vector<LinhaPcq> linhas = linhasDoPrograma(programa, linha.modelo, dados.classe, dados.flange);
+
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
@@ -339,21 +354,21 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                  QStringLiteral("INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, "
                                 "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
                  k + QVariantList{l.tipo, l.inspecao, l.detalhe});
-    const PrecoItens preco = precoTestes(db, chave, moeda);
+    const PrecoItens preco = precoTestes(db, chave, linha.moeda);
     detalhe::reprecaLinha(db, chave, kTestesEnsaios, preco.total);
     t.commit();
     return preco;
 }
 
-void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                          const QString& moeda)
+void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
              {chave.numero, chave.versao, chave.linha});
-    detalhe::reprecaLinha(db, chave, kTestesEnsaios, precoTestes(db, chave, moeda).total);
+    detalhe::reprecaLinha(db, chave, kTestesEnsaios,
+                          precoTestes(db, chave, moedaProposta(db, chave.numero, chave.versao)).total);
     t.commit();
 }
 

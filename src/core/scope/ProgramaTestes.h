@@ -102,8 +102,9 @@ public:
 std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p);
 
 // The test size of a discharge flange text ("150m", "6\"", ...): its nominal diameter read from the
-// text before the first inch mark (through Polegada_DN) or else before the first "m"; 0 when it has
-// neither; nothing when the part before the mark is not a whole number.
+// text before the first inch mark (through Polegada_DN; a whole number of inches that table does not
+// hold counts 25 mm to the inch, 10" -> 250) or else before the first "m"; 0 when it has neither;
+// nothing when the part before the mark is not a size (a damaged value).
 std::optional<int> diametroDescarga(const QString& flange);
 // "500" above 500 mm, "400" above 299, "250" above 124, else "100".
 QString tamanhoTeste(int diametro);
@@ -129,31 +130,30 @@ std::vector<LinhaPcq> linhasDoPrograma(const ProgramaTestes& p, const QString& m
 // the rows cannot be read.
 ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
-// What the line's series is for the details: its class and the discharge flange of its size.
-struct SerieLinha {
-    QString modelo, tamanho;
-};
-
 // Saves the programme in place of the line's stored one, in one transaction: the methods are
 // checked first (ProgramaRecusado), then the user's right to change the proposal
-// (propostas::AlteracaoRecusada); the line's "TESTES E ENSAIOS" accessory row, when it exists, is
-// priced again from the new rows. Returns the price of the new programme in `moeda`. On any failure
-// nothing is changed.
+// (propostas::AlteracaoRecusada); the series and size of the details are the line's own
+// (LINHA_PROPOSTA) and the prices are in the proposal's currency (PROPOSTA.MOEDA), both read inside
+// the transaction. The line's "TESTES E ENSAIOS" accessory row, when it exists, is priced again
+// from the new rows. Returns the price of the new programme. On any failure nothing is changed.
 PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                               const SerieLinha& serie, const QString& moeda, const ProgramaTestes& programa);
+                               const ProgramaTestes& programa);
 
 // Deletes the line's stored programme in one transaction, the rights checked first; the line's
 // "TESTES E ENSAIOS" accessory row, when it exists, is priced again (at 0).
-void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                          const QString& moeda);
+void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
 // Shared by the tests programme and the drawings list.
 namespace detalhe {
 // Throws db::DbError unless the user may see the proposal of the line (an issued proposal may be
 // seen, not changed).
 void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
-// Throws db::DbError unless the line exists.
-void exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave);
+// The line's series and size (LINHA_PROPOSTA) and its proposal's currency (PROPOSTA.MOEDA).
+struct DadosLinha {
+    QString modelo, tamanho, moeda;
+};
+// Throws db::DbError unless the line exists; returns what the prices and details of its rows need.
+DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave);
 // Sets the unit price of the line's accessory row `tipo` when the row exists (of any family letter).
 void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tipo, Decimal preco);
 } // namespace detalhe
