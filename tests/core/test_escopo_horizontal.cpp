@@ -1045,6 +1045,15 @@ TEST_P(EscopoHorizontal, EscolhasSemLinhaVoltamNaCarga)
              aplica(d, e, Mudanca::Base);
          },
          FornecMotor::SemMotor, FornecLuva::SemLuva, TipoBase::Sem},
+        // The client's coupling has no guard attribute: no "PROTETOR" row appears after a reload.
+        {"luva do cliente",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             escolheMotor(d, e);
+             e.p1.fornecLuva = FornecLuva::LuvaCliente;
+             aplica(d, e, Mudanca::FornecLuva);
+             aplica(d, e, Mudanca::Base);
+         },
+         FornecMotor::MotorWQB, FornecLuva::LuvaCliente, TipoBase::Estrutural},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1139,7 +1148,7 @@ TEST_P(EscopoHorizontal, CargaDeAcionadorDieselEDeLuvaDoCliente)
     EXPECT_EQ(e.p1.motorModelo, "MWM D229-4");
     EXPECT_TRUE(habilitacao(e).motorModelo);
     EXPECT_EQ(e.p1.fornecLuva, FornecLuva::LuvaCliente);
-    EXPECT_TRUE(e.p1.comProtetor);
+    EXPECT_FALSE(e.p1.comProtetor); // saved without a guard: no "PROTETOR" row appears at the next save
     EXPECT_FALSE(e.p1.comEspacador);
     EXPECT_EQ(e.p1.tamanhoEspacador, "0");
     EXPECT_FALSE(habilitacao(e).luva);

@@ -1219,7 +1219,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.comEspacador = ca(*r, 1) == QLatin1String("COM");
         p.tamanhoEspacador = ca(*r, 7);
         cargaLuvFabr(&db, e);
-        p.comProtetor = ca(*r, 2) != QLatin1String("SEM");
+        // The client's coupling is stored without a guard attribute: it loads without a guard, as
+        // it was saved, instead of gaining a guard row at the next save.
+        p.comProtetor = ca(*r, 2) == QLatin1String("COM") || (ca(*r, 2).isEmpty() && p.fornecLuva == FornecLuva::LuvaWQB);
         p.materialProtetor = ca(*r, 4);
         p.luvaFabricante = ca(*r, 5);
         if (luvaCompleta(e))
