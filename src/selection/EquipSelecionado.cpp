@@ -578,7 +578,7 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     if (eNum_Proposta->text() == QLatin1String("PROJETISTA")) {
         btnGravar->setVisible(false);
         BitBtn2->setVisible(false);
-        btnGravarSelec->setText(QStringLiteral("Próxima >>"));
+        btnGravarSelec->setText(ui::tr_(QStringLiteral("Próxima >>")));
     }
 }
 

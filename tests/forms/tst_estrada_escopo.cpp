@@ -729,6 +729,7 @@ private slots:
         selecionaPrimeiro(ctx);
         QPushButton* proxima = botao(ctx->fEquipSelecionado, "btnGravarSelec"); // "Próxima >>"
         QVERIFY(proxima->isVisible());
+        QCOMPARE(proxima->text(), esperado(dicionario, QStringLiteral("Próxima >>"), idioma).value_or(QString()));
         QVERIFY(!botao(ctx->fEquipSelecionado, "btnGravar")->isVisible());
         proxima->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
