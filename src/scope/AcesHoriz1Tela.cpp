@@ -25,37 +25,17 @@ void TfAcesHoriz1::montaTela()
     raiz->setSpacing(4);
 
     // Proposal header.
+    cbNum_Proposta = lista(this, "cbNum_Proposta", 130);
+    eVersao_Proposta = lista(this, "eVersao_Proposta", 50);
+    cbLinha_Proposta = lista(this, "cbLinha_Proposta", 60);
+    tela::RotulosCabecalho rotulos{};
+    raiz->addWidget(tela::grupoProposta(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta, rotulos));
+    lblCli = rotulos.cliente;
+    lblTag = rotulos.tag;
+    lblQtd = rotulos.qtd;
+    lblMod = rotulos.modelo;
+    lblTam = rotulos.tamanho;
     QGridLayout* g = nullptr;
-    auto* gbProposta = grupo(this, "gbProposta", QStringLiteral("Proposta"), &g);
-    cbNum_Proposta = lista(gbProposta, "cbNum_Proposta", 130);
-    eVersao_Proposta = lista(gbProposta, "eVersao_Proposta", 50);
-    cbLinha_Proposta = lista(gbProposta, "cbLinha_Proposta", 60);
-    g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Numero"), "lblNumero", cbNum_Proposta), 0, 0);
-    g->addWidget(cbNum_Proposta, 0, 1);
-    g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Revisão"), "lblRevisao", eVersao_Proposta), 0, 2);
-    g->addWidget(eVersao_Proposta, 0, 3);
-    g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Item"), "lblItem", cbLinha_Proposta), 0, 4);
-    g->addWidget(cbLinha_Proposta, 0, 5);
-    g->setColumnMinimumWidth(6, 20);
-    lblCli = ui::novoRotulo(gbProposta, QString(), "lblCli");
-    lblTag = ui::novoRotulo(gbProposta, QString(), "lblTag");
-    lblQtd = ui::novoRotulo(gbProposta, QString(), "lblQtd");
-    lblMod = ui::novoRotulo(gbProposta, QString(), "lblMod");
-    lblTam = ui::novoRotulo(gbProposta, QString(), "lblTam");
-    int coluna = 7;
-    const std::pair<const char*, QLabel*> cabecalho[] = {
-        {"Cliente:", lblCli}, {"Tag:", lblTag}, {"Qtd:", lblQtd}, {"Modelo:", lblMod}, {"Tamanho:", lblTam}};
-    int n = 0;
-    for (const auto& [titulo, valor] : cabecalho) {
-        g->addWidget(ui::novoRotulo(gbProposta, QString::fromUtf8(titulo), QStringLiteral("lblTitulo%1").arg(++n)), 0,
-                     coluna++);
-        valor->setMinimumWidth(valor == lblCli ? 160 : 60);
-        valor->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        g->addWidget(valor, 0, coluna++);
-    }
-    g->setColumnStretch(8, 2);
-    g->setColumnStretch(coluna - 1, 1);
-    raiz->addWidget(gbProposta);
 
     // Driver.
     auto* gbAcionador = grupo(this, "gbAcionador", QStringLiteral("Acionador"), &g);

@@ -27,37 +27,17 @@ void TfAcesHoriz2::montaTela()
     raiz->setSpacing(4);
 
     // Read-only copy of the header.
+    Edit22 = campoExibido(this, "Edit22", 110);
+    Edit19 = campoExibido(this, "Edit19", 40);
+    Edit21 = campoExibido(this, "Edit21", 40);
+    tela::RotulosCabecalho rotulos{};
+    raiz->addWidget(tela::grupoProposta(this, Edit22, Edit19, Edit21, rotulos));
+    lblCli = rotulos.cliente;
+    lblTag = rotulos.tag;
+    lblQtd = rotulos.qtd;
+    lblMod = rotulos.modelo;
+    lblTam = rotulos.tamanho;
     QGridLayout* g = nullptr;
-    auto* gbProposta = grupo(this, "gbProposta", QStringLiteral("Proposta"), &g);
-    Edit22 = campoExibido(gbProposta, "Edit22", 110);
-    Edit19 = campoExibido(gbProposta, "Edit19", 40);
-    Edit21 = campoExibido(gbProposta, "Edit21", 40);
-    g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Numero"), "lblNumero", Edit22), 0, 0);
-    g->addWidget(Edit22, 0, 1);
-    g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Revisão"), "lblRevisao", Edit19), 0, 2);
-    g->addWidget(Edit19, 0, 3);
-    g->addWidget(ui::novoRotulo(gbProposta, QStringLiteral("Item"), "lblItem", Edit21), 0, 4);
-    g->addWidget(Edit21, 0, 5);
-    g->setColumnMinimumWidth(6, 20);
-    lblCli = ui::novoRotulo(gbProposta, QString(), "lblCli");
-    lblTag = ui::novoRotulo(gbProposta, QString(), "lblTag");
-    lblQtd = ui::novoRotulo(gbProposta, QString(), "lblQtd");
-    lblMod = ui::novoRotulo(gbProposta, QString(), "lblMod");
-    lblTam = ui::novoRotulo(gbProposta, QString(), "lblTam");
-    int coluna = 7;
-    const std::pair<const char*, QLabel*> cabecalho[] = {
-        {"Cliente:", lblCli}, {"Tag:", lblTag}, {"Qtd:", lblQtd}, {"Modelo:", lblMod}, {"Tamanho:", lblTam}};
-    int n = 0;
-    for (const auto& [titulo, valor] : cabecalho) {
-        g->addWidget(ui::novoRotulo(gbProposta, QString::fromUtf8(titulo), QStringLiteral("lblTitulo%1").arg(++n)), 0,
-                     coluna++);
-        valor->setMinimumWidth(valor == lblCli ? 160 : 60);
-        valor->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        g->addWidget(valor, 0, coluna++);
-    }
-    g->setColumnStretch(8, 2);
-    g->setColumnStretch(coluna - 1, 1);
-    raiz->addWidget(gbProposta);
 
     // Sealing.
     auto* linha1 = new QHBoxLayout;

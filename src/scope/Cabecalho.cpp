@@ -1,5 +1,6 @@
 #include "scope/Cabecalho.h"
 
+#include "ui/Componentes.h"
 #include "ui/Traducao.h"
 
 #include <QSignalBlocker>
@@ -97,6 +98,39 @@ QStringList textos(std::initializer_list<const char*> l)
     for (const char* t : l)
         r << QString::fromUtf8(t);
     return r;
+}
+
+QGroupBox* grupoProposta(QWidget* pai, QWidget* numero, QWidget* versao, QWidget* item, RotulosCabecalho& r)
+{
+    QGridLayout* g = nullptr;
+    auto* gbProposta = grupo(pai, "gbProposta", QStringLiteral("Proposta"), &g);
+    const std::pair<const char*, QWidget*> campos[] = {{"Numero", numero}, {"Revisão", versao}, {"Item", item}};
+    const char* const nomes[] = {"lblNumero", "lblRevisao", "lblItem"};
+    int coluna = 0;
+    for (int i = 0; i < 3; ++i) {
+        campos[i].second->setParent(gbProposta);
+        g->addWidget(ui::novoRotulo(gbProposta, QString::fromUtf8(campos[i].first), nomes[i], campos[i].second), 0, coluna++);
+        g->addWidget(campos[i].second, 0, coluna++);
+    }
+    g->setColumnMinimumWidth(coluna++, 20);
+    r.cliente = ui::novoRotulo(gbProposta, QString(), "lblCli");
+    r.tag = ui::novoRotulo(gbProposta, QString(), "lblTag");
+    r.qtd = ui::novoRotulo(gbProposta, QString(), "lblQtd");
+    r.modelo = ui::novoRotulo(gbProposta, QString(), "lblMod");
+    r.tamanho = ui::novoRotulo(gbProposta, QString(), "lblTam");
+    const std::pair<const char*, QLabel*> cabecalho[] = {
+        {"Cliente:", r.cliente}, {"Tag:", r.tag}, {"Qtd:", r.qtd}, {"Modelo:", r.modelo}, {"Tamanho:", r.tamanho}};
+    int n = 0;
+    for (const auto& [titulo, valor] : cabecalho) {
+        g->addWidget(ui::novoRotulo(gbProposta, QString::fromUtf8(titulo), QStringLiteral("lblTitulo%1").arg(++n)), 0,
+                     coluna++);
+        valor->setMinimumWidth(valor == r.cliente ? 160 : 60);
+        valor->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        g->addWidget(valor, 0, coluna++);
+    }
+    g->setColumnStretch(8, 2);
+    g->setColumnStretch(coluna - 1, 1);
+    return gbProposta;
 }
 
 } // namespace vortiga::escopo::tela

@@ -40,6 +40,15 @@ void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhid
 // Enables or disables every widget of the list.
 void habilita(std::initializer_list<QWidget*> ws, bool sim);
 
+// The labels of the header of both scope pages.
+struct RotulosCabecalho {
+    QLabel *cliente, *tag, *qtd, *modelo, *tamanho;
+};
+
+// The group "Proposta" of a scope page: the number, version and line fields given (captions
+// "Numero", "Revisão", "Item"), then the line's client, tag, quantity, model and size.
+QGroupBox* grupoProposta(QWidget* pai, QWidget* numero, QWidget* versao, QWidget* item, RotulosCabecalho& rotulos);
+
 // Texts written in the source as UTF-8.
 QStringList textos(std::initializer_list<const char*> l);
 
