@@ -888,6 +888,25 @@ TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), int(segunda.size()));
 }
 
+TEST_P(EscopoHorizontal, LinhaSemFolhaHorizontalGanhaALinhaNaGravacao)
+{
+    EstadoEscopo e = carrega();
+    escolheMotor(d(), e);
+    db::exec(d(), "DELETE FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum});
+    e.p2.testes = true;
+    e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    const auto h = db::first(d(), "SELECT PCQ_HOR, DESENHO_HOR, TIPO_DATASHEET FROM HORIZONTAL WHERE NUM_PROPOSTA = ? "
+                                  "AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = 1",
+                             {kNum});
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->value(0).toString(), "S");
+    EXPECT_EQ(h->value(1).toString(), "S");
+    EXPECT_EQ(h->value(2).toString(), "H");
+    grava(d(), kAdministrador, e); // saved again: still one row
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}), 1);
+}
+
 TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
 {
     LinhaTeste outra;

@@ -1648,6 +1648,15 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e
     const Pagina2& q = e.p2;
     const bool selo = q.vedacao == Vedacao::SeloMecanico;
     try {
+        // A line without its HORIZONTAL row (made before the row was written with the line) gets
+        // one, so that sealing, painting, tests and drawings are not lost.
+        if (!db::first(db,
+                       QStringLiteral("SELECT 1 FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                       {chave.numero, chave.linha, chave.versao}))
+            db::exec(db,
+                     QStringLiteral("INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET) "
+                                    "VALUES (?, ?, ?, 'H')"),
+                     {chave.numero, chave.linha, chave.versao});
         db::exec(db,
                  QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, COD_SYMIX_HOR = ?, VEDACAO_GAXETA_HOR = ?, "
                                 "GAXETA_MAT_HOR = ?, VEDACAO_GAXETA_EXEC_HOR = ?, VEDACAO_LIQ_EXT_HOR = ?, VEDACAO_VAZAO_HOR = ?, "
