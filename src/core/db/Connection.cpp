@@ -130,6 +130,16 @@ bool isServer(const QSqlDatabase& db)
     return db.driverName() == QLatin1String("QPSQL");
 }
 
+QString ordemBytes(const QSqlDatabase& db, const QString& colunas)
+{
+    if (!isServer(db))
+        return colunas;
+    QStringList l = colunas.split(QLatin1Char(','));
+    for (QString& c : l)
+        c = c.trimmed() + QStringLiteral(" COLLATE \"C\"");
+    return l.join(QStringLiteral(", "));
+}
+
 QString tipoBanco(const QSqlDatabase& db)
 {
     return isServer(db) ? QStringLiteral("Oracle") : QStringLiteral("Access");

@@ -49,4 +49,9 @@ QSqlDatabase database(const QString& alias = kAliasVortiga);
 QString tipoBanco(const QSqlDatabase& db);
 bool isServer(const QSqlDatabase& db);
 
+// An ORDER BY list of text columns that sorts in byte order on both databases (the server's own
+// collation may put "A-1" after "A1"): each comma-separated expression gets COLLATE "C" on the
+// server; the embedded database sorts text by bytes already.
+QString ordemBytes(const QSqlDatabase& db, const QString& colunas);
+
 } // namespace vortiga::db

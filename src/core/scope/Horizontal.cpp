@@ -798,7 +798,7 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
                                           "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
-                                          "AND DIAM_MAX_EIXO >= ? ORDER BY COD_SYMIX"),
+                                          "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
                            {f.fabricante, *potencia, classe, f.comEspacador ? f.comprEspacadorBomba : 0, eixoMotor, f.diamEixoBomba});
     while (q.next())
         l.push_back({q.value(0).toString(), q.value(1).toString()});
@@ -822,7 +822,7 @@ BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const
         return b;
     b.codigo = db::scalar(db,
                           QStringLiteral("SELECT BASE_COD_SYMIX FROM DIM_ACOPLAMENTO WHERE MODELO = ? AND TAMANHO = ? AND CARCACA = ? "
-                                         "AND ESPACADOR = ? AND BASE_TIPO = ? ORDER BY BASE_COD_SYMIX"),
+                                         "AND ESPACADOR = ? AND BASE_TIPO = ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("BASE_COD_SYMIX")),
                           {modelo, tamanho, carcaca, comEspacador ? QStringLiteral("S") : QStringLiteral("N"), siglaBase(tipo)})
                    .toString();
     const auto a = db::first(db, QStringLiteral("SELECT DESC_ACES, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {b.codigo});
@@ -881,7 +881,7 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
     const auto r = db::first(db,
                              QStringLiteral("SELECT FABRICANTE_SELO, TIPO_SELO, MATERIAL_SELO, COD_API_SELO, COD_SYMIX FROM SELO "
                                             "WHERE FICHA_TEC_SELO = ? AND SUPORTE_MANCAL = ? "
-                                            "ORDER BY FICHA_TEC_SELO, SUPORTE_MANCAL, COD_SYMIX"),
+                                            "ORDER BY ") + db::ordemBytes(db, QStringLiteral("FICHA_TEC_SELO, SUPORTE_MANCAL, COD_SYMIX")),
                              {ficha, suporte});
     s.fabricante = db::text(r, QStringLiteral("FABRICANTE_SELO"));
     s.tipo = db::text(r, QStringLiteral("TIPO_SELO"));
@@ -921,7 +921,7 @@ QString codigoBombaPorMotor(const QSqlDatabase& db, const LinhaEscopo& linha, co
     return db::scalar(db,
                       QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
                                      "AND ROSCADA_FLANGEADA = ? AND FREQUENCIA_MOTOR = ? AND POTENCIA_MOTOR = ? "
-                                     "AND ROTACAO_MOTOR = ? ORDER BY FASES_MOTOR, VOLTAGEM_MOTOR, COD_SYMIX_BOMBA"),
+                                     "AND ROTACAO_MOTOR = ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("FASES_MOTOR, VOLTAGEM_MOTOR, COD_SYMIX_BOMBA")),
                       {linha.modelo, linha.tamanho, linha.combMatl, linha.roscadaFlangeada, frequencia.trimmed(), *p, *r})
         .toString();
 }
