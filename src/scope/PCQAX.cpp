@@ -77,6 +77,7 @@ QWidget* TfPCQAX::painel(int primeiro, int ultimo, const char* nome)
     p->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(p);
     g->setVerticalSpacing(4);
+    g->setHorizontalSpacing(18); // the inspector headings stay apart in every language
     const QString sufixo = QLatin1String(nome).right(1);
     g->addWidget(cabecalho(p, QStringLiteral("Teste / Ensaio"), QStringLiteral("lblTeste") + sufixo), 0, 0);
     g->addWidget(cabecalho(p, QStringLiteral("S/ Inspetor"), QStringLiteral("lblSemInspetor") + sufixo), 0, 1,
