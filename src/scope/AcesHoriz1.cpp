@@ -224,7 +224,14 @@ void TfAcesHoriz1::zeraCampos()
     leTela();
     if (TfAcesHoriz2* p2 = pagina2())
         p2->leTela();
-    zeraPagina1(estado_);
+    try {
+        zeraPagina1(db::database(), estado_);
+    } catch (const db::DbError& e) {
+        zeraPagina1(estado_);
+        ui::erro(this, e.aviso());
+    }
+    // No line is chosen any more: "Próxima" and the deletes of the second page wait for one.
+    linhaCarregada_ = estado_.linhaCarregada = false;
     tela::escolhe(cbLinha_Proposta, QString());
     mostraAmbas();
 }

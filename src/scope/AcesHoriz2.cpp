@@ -82,7 +82,7 @@ void TfAcesHoriz2::liga()
             if (i != 1)
                 return;
             TfAcesHoriz1* p1 = pagina1();
-            if (!p1)
+            if (!p1 || !p1->linhaCarregada())
                 return;
             const ChaveLinha chave = p1->estado().linha.chave;
             try {
@@ -289,7 +289,12 @@ void TfAcesHoriz2::zeraCampos()
         return;
     p1->leTela();
     leTela();
-    zeraPagina2(p1->estado());
+    try {
+        zeraPagina2(db::database(), p1->estado());
+    } catch (const db::DbError& e) {
+        zeraPagina2(p1->estado());
+        ui::erro(this, e.aviso());
+    }
     p1->mostraAmbas();
 }
 
@@ -396,6 +401,10 @@ void TfAcesHoriz2::BitBtn7Click()
     TfAcesHoriz1* p1 = pagina1();
     if (!p1)
         return;
+    if (!p1->linhaCarregada()) {
+        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+        return;
+    }
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {

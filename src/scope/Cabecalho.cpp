@@ -54,7 +54,7 @@ QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLay
 
 void mostraValor(QLabel* rotulo, const QString& valor)
 {
-    ui::defineLegenda(rotulo, valor, false);
+    ui::defineValor(rotulo, valor);
 }
 
 void recarrega(QComboBox* c, const QStringList& itens)

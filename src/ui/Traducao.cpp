@@ -23,6 +23,7 @@ namespace vortiga::ui {
 namespace {
 
 const char* const kOriginal = "vortiga_pt";
+const char* const kValor = "vortiga_valor"; // a label that shows a value, not a caption
 
 // The Portuguese original of a text, remembered on first translation.
 QString original(QObject* o, const char* chave, const QString& atual)
@@ -96,6 +97,8 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {
         if (auto* rotulo = qobject_cast<QLabel*>(o)) {
+            if (rotulo->property(kValor).toBool())
+                continue;
             if (!rotulo->text().isEmpty() || rotulo->property(kOriginal).isValid())
                 rotulo->setText(t(original(o, kOriginal, rotulo->text())));
         } else if (auto* rg = qobject_cast<RadioGroup*>(o)) {
@@ -135,6 +138,13 @@ void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz)
 {
     rotulo->setProperty(kOriginal, texto);
     rotulo->setText(traduz ? tr_(texto) : texto);
+}
+
+void defineValor(QLabel* rotulo, const QString& valor)
+{
+    rotulo->setProperty(kValor, true);
+    rotulo->setProperty(kOriginal, QVariant());
+    rotulo->setText(valor);
 }
 
 void defineTitulo(QGroupBox* grupo, const QString& texto)

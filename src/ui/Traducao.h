@@ -25,6 +25,10 @@ QString tr_(const QString& texto);
 // (as it is when `traduz` is false).
 void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz = true);
 
+// A value shown in a label (a tag, a client's name, a quantity): shown as it is and never
+// translated by the form's translation.
+void defineValor(QLabel* rotulo, const QString& valor);
+
 // The same for the title of a group box.
 void defineTitulo(QGroupBox* grupo, const QString& texto);
 

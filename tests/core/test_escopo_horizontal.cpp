@@ -7,6 +7,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
+#include "proposals/Projeto.h"
 #include "scope/Horizontal.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "support/Dados.h"
@@ -1073,6 +1074,17 @@ TEST_P(EscopoHorizontal, EscolhasSemLinhaVoltamNaCarga)
              aplica(d, e, Mudanca::Base);
          },
          FornecMotor::MotorWQB, FornecLuva::LuvaCliente, TipoBase::Estrutural},
+        // ... and with a guard (chosen before the supply became the client's) it keeps its row.
+        {"luva do cliente com protetor",
+         [](const QSqlDatabase& d, EstadoEscopo& e) {
+             escolheMotor(d, e);
+             e.p1.comProtetor = true;
+             aplica(d, e, Mudanca::Protetor);
+             e.p1.fornecLuva = FornecLuva::LuvaCliente;
+             aplica(d, e, Mudanca::FornecLuva);
+             aplica(d, e, Mudanca::Base);
+         },
+         FornecMotor::MotorWQB, FornecLuva::LuvaCliente, TipoBase::Estrutural},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1363,6 +1375,14 @@ TEST_P(EscopoHorizontal, PropostasEVersoes)
     EXPECT_EQ(versoesProposta(d(), c1, kNum, "1"), QStringList({"1", "2", "0"}));
     EXPECT_EQ(versoesProposta(d(), c1, kNum, "7"), QStringList({"2", "1", "0"}));
     EXPECT_TRUE(versoesProposta(d(), c1, "T3003").isEmpty());
+    // A login's own project is in its list whatever its role; another login's is not.
+    insereProposta(d(), propostas::kNumProjeto, "7", "R$", "RE", "1");
+    db::exec(d(), "INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES ('o5', '7')");
+    const propostas::Autor o5{QStringLiteral("o5"), QStringLiteral("O"), QStringLiteral("55")};
+    const propostas::Autor o6{QStringLiteral("o6"), QStringLiteral("O"), QStringLiteral("66")};
+    EXPECT_TRUE(listaPropostas(d(), o5).contains(propostas::kNumProjeto));
+    EXPECT_EQ(versoesProposta(d(), o5, propostas::kNumProjeto), QStringList({"7"}));
+    EXPECT_FALSE(listaPropostas(d(), o6).contains(propostas::kNumProjeto));
     LinhaTeste l;
     l.item = 5;
     insereLinha(d(), kNum, "0", l);

@@ -380,6 +380,27 @@ private slots:
         QVERIFY(pagina2()->isHidden());
     }
 
+    // "&Cancelar" of page 1 leaves no line chosen: "&Próxima" refuses, so nothing of the line
+    // loaded before can be deleted from page 2. An engine driver keeps the motor lists usable.
+    void cancelarDeixaSemLinha()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1", nullptr);
+        QVERIFY(p1->linhaCarregada());
+        p1->rgTipoAcionador->setItemIndex(2); // "À Diesel"
+        QVERIFY(p1->cbMotor_Fabricante->isEnabled());
+        QVERIFY(p1->cbMotor_Potencia->isEnabled());
+        QVERIFY(p1->eMotor_Modelo->isEnabled());
+        botao(p1, "BitBtn3")->click(); // "&Cancelar"
+        QVERIFY(!p1->linhaCarregada());
+        mensagens.clear();
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QVERIFY(pagina2()->isHidden());
+    }
+
     // A line of another family, and one made outside the selection, are refused, also right after
     // a horizontal line was loaded; "&Próxima" refuses then too.
     void linhaDeOutraFamiliaRecusada()
@@ -529,11 +550,17 @@ private slots:
         }
         insereProposta(kNum);
         insereLinha(kNum, 1);
+        // A tag that is also a word of the dictionary is a value: it is shown as typed.
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET TAG = 'Bomba' WHERE NUM_PROPOSTA = ?", {kNum});
+        QVERIFY(dicionario.contains("Bomba"));
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
         TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
         botao(p1, "BitBtn2")->click();
         TfAcesHoriz2* p2 = pagina2();
         ui::Traduz_Form(p2);
+        ui::Traduz_Form(p1);
+        QCOMPARE(p1->lblTag->text(), QString("Bomba"));
+        QCOMPARE(p2->lblTag->text(), QString("Bomba"));
         QStringList semLinha, emPortugues;
         for (QWidget* pagina : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2)}) {
             ui::Traduz_Form(pagina);

@@ -231,8 +231,13 @@ bool condicoesMotor(const FiltroMotor& f, int ate, QString& sql, QVariantList& v
     return true;
 }
 
-const QString kOrdemMotor =
-    QStringLiteral(" ORDER BY FABRICANTE, ROTACAO, FREQUENCIA, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA");
+// The first motor in key order, its text columns in byte order on both databases.
+QString ordemMotor(const QSqlDatabase& db)
+{
+    return QStringLiteral(" ORDER BY ") + db::ordemBytes(db, QStringLiteral("FABRICANTE")) +
+           QStringLiteral(", ROTACAO, FREQUENCIA, POTENCIA, ") +
+           db::ordemBytes(db, QStringLiteral("PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA"));
+}
 
 QString pesoAcessorio(const QSqlDatabase& db, const QString& codigo)
 {
@@ -591,6 +596,9 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
     QVariantList valores;
     propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
     QStringList l = coluna(db, sql, valores);
+    // The login's own project is reachable whatever the role, as everywhere else.
+    if (!l.contains(propostas::kNumProjeto) && !versoesProposta(db, autor, propostas::kNumProjeto).isEmpty())
+        l << propostas::kNumProjeto;
     ordena(l);
     return l;
 }
@@ -759,7 +767,7 @@ MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, Forn
     QVariantList valores;
     if (!condicoesMotor(f, 8, sql, valores))
         return m;
-    const QVariant codigo = db::scalar(db, sql + kOrdemMotor, valores);
+    const QVariant codigo = db::scalar(db, sql + ordemMotor(db), valores);
     if (fornec == FornecMotor::MotorWQB)
         m.codigo = codigo.toString();
     m.peso = pesoAcessorio(db, m.codigo);
@@ -1032,7 +1040,9 @@ Habilitacao habilitacao(const EstadoEscopo& e)
     Habilitacao h;
     h.fornecMotor = !t.fornecMotor;
     h.tipoAcionador = !t.tipoAcionador;
-    h.listasMotor = p.tipoAcionador == TipoAcionador::Eletrico;
+    // The motor lists stay usable for every driver (an engine or turbine also has a maker and a
+    // power); only "Sem Motor" has none.
+    h.listasMotor = p.fornecMotor != FornecMotor::SemMotor;
     h.motorModelo = p.tipoAcionador != TipoAcionador::Eletrico && p.tipoAcionador != TipoAcionador::Nenhum;
     h.fornecLuva = e.linha.modelo != kOxragolt;
     h.luva = p.fornecLuva == FornecLuva::LuvaWQB;
@@ -1219,9 +1229,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.comEspacador = ca(*r, 1) == QLatin1String("COM");
         p.tamanhoEspacador = ca(*r, 7);
         cargaLuvFabr(&db, e);
-        // The client's coupling is stored without a guard attribute: it loads without a guard, as
-        // it was saved, instead of gaining a guard row at the next save.
-        p.comProtetor = ca(*r, 2) == QLatin1String("COM") || (ca(*r, 2).isEmpty() && p.fornecLuva == FornecLuva::LuvaWQB);
+        // The client's coupling is stored without a guard attribute: its guard is the line's own
+        // "PROTETOR" row, so a reload and save neither adds nor drops one.
+        if (ca(*r, 2).isEmpty() && p.fornecLuva != FornecLuva::LuvaWQB)
+            p.comProtetor = linhaDe("PROTETOR").has_value();
+        else
+            p.comProtetor = ca(*r, 2) != QLatin1String("SEM");
         p.materialProtetor = ca(*r, 4);
         p.luvaFabricante = ca(*r, 5);
         if (luvaCompleta(e))
