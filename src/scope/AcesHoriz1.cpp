@@ -85,7 +85,7 @@ void TfAcesHoriz1::liga()
             if (!preenchendo_)
                 mudou(m);
         });
-    connect(Edit3, &QLineEdit::textEdited, this, [this] {
+    connect(Edit3, &QLineEdit::editingFinished, this, [this] { // typed: taken when the field is left
         if (!preenchendo_)
             mudou(Mudanca::TamanhoEspacador);
     });

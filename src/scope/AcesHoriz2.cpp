@@ -69,9 +69,9 @@ void TfAcesHoriz2::liga()
     connect(rgVedacao, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(Mudanca::Vedacao); });
     connect(rgTipo_Selo, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(Mudanca::TipoSelo); });
     connect(cbExecucao_Gaxeta, &QComboBox::activated, this, [muda] { muda(Mudanca::ExecucaoGaxeta); });
-    connect(cbExecucao_Gaxeta->lineEdit(), &QLineEdit::textEdited, this, [muda] { muda(Mudanca::ExecucaoGaxeta); });
+    connect(cbExecucao_Gaxeta->lineEdit(), &QLineEdit::editingFinished, this, [muda] { muda(Mudanca::ExecucaoGaxeta); });
     connect(cbFicha_Tec_Selo, &QComboBox::activated, this, [muda] { muda(Mudanca::FichaSelo); });
-    connect(cbFicha_Tec_Selo->lineEdit(), &QLineEdit::textEdited, this, [muda] { muda(Mudanca::FichaSelo); });
+    connect(cbFicha_Tec_Selo->lineEdit(), &QLineEdit::editingFinished, this, [muda] { muda(Mudanca::FichaSelo); });
 
     // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
     auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
