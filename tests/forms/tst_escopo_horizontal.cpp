@@ -128,6 +128,30 @@ class TstEscopoHorizontal : public QObject {
         return p1;
     }
 
+    // The login's project with one horizontal line, the session on it.
+    bool projetoComUmaLinha(const char* nome, const char* contato)
+    {
+        propostas::Projeto projeto;
+        projeto.nome = QString::fromUtf8(nome);
+        projeto.contato = QString::fromUtf8(contato);
+        projeto.data = QDate::currentDate();
+        if (!propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty())
+            return false;
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        insereLinha(propostas::kNumProjeto, 1);
+        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
+        return true;
+    }
+
+    // The setting that exports the designer's save to the drawings database, switched on.
+    static ConfiguracaoLocal exportacaoLigada()
+    {
+        ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
+        cfg.exportaDesenhos = "S";
+        gravaConfiguracaoLocal(cfg);
+        return cfg;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -441,17 +465,8 @@ private slots:
     // tests or drawings buttons; "Finalizar" saves, ends the set and exports when the setting says so.
     void modoProjetista()
     {
-        propostas::Projeto projeto;
-        projeto.nome = "Adutora Norte";
-        projeto.contato = "Eng. Marta";
-        projeto.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", projeto), QString());
-        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
-        insereLinha(propostas::kNumProjeto, 1);
-        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
-        ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
-        cfg.exportaDesenhos = "S";
-        gravaConfiguracaoLocal(cfg);
+        QVERIFY(projetoComUmaLinha("Adutora Norte", "Eng. Marta"));
+        ConfiguracaoLocal cfg = exportacaoLigada();
 
         QWidget principal;
         TfAcesHoriz1* p1 = abreNaLinha(propostas::kNumProjeto, "1", &principal);
@@ -486,17 +501,8 @@ private slots:
     // An export that fails says why; the scope is saved all the same and the set ends.
     void projetistaComExportacaoQueFalha()
     {
-        propostas::Projeto projeto;
-        projeto.nome = "Adutora Sul";
-        projeto.contato = "Eng. Rui";
-        projeto.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", projeto), QString());
-        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
-        insereLinha(propostas::kNumProjeto, 1);
-        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
-        ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
-        cfg.exportaDesenhos = "S";
-        gravaConfiguracaoLocal(cfg);
+        QVERIFY(projetoComUmaLinha("Adutora Sul", "Eng. Rui"));
+        ConfiguracaoLocal cfg = exportacaoLigada();
         const QString aliases = db::aliasFile();
         QFile::remove(aliases + ".guardado");
         const bool tinha = QFile::exists(aliases) && QFile::copy(aliases, aliases + ".guardado");
