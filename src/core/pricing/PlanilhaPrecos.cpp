@@ -1,7 +1,5 @@
 #include "pricing/PlanilhaPrecos.h"
 
-#include "scope/Horizontal.h"
-
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
@@ -512,26 +510,6 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
 
 // ---------------------------------------------------------------------------------------------
 // Database.
-
-QStringList propostasVisiveis(const QSqlDatabase& db, const propostas::Autor& autor)
-{
-    QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
-    QVariantList valores;
-    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
-    QStringList numeros;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        numeros << q.value(0).toString();
-    std::sort(numeros.begin(), numeros.end(), antesPorBytes);
-    return numeros;
-}
-
-QStringList versoesProposta(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
-                            const QString& preferida)
-{
-    // The same list as the scope pages: the designer's project only in the login's own version.
-    return escopo::versoesProposta(db, autor, numero, preferida);
-}
 
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                              const QString& versao)

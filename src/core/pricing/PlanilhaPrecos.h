@@ -171,12 +171,9 @@ public:
     MotivoPlanilha motivo;
 };
 
-// The proposal numbers the user's role reaches, whatever their status, in byte order.
-QStringList propostasVisiveis(const QSqlDatabase& db, const propostas::Autor& autor);
-// The versions of a proposal number the user may see: `preferida` first when it exists, then the
-// others from the highest down.
-QStringList versoesProposta(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
-                            const QString& preferida = {});
+// The proposal list and the version list of the form: the shared ones of the proposals.
+using propostas::propostasVisiveis;
+using propostas::versoesProposta;
 
 // Builds the sheets of the proposal version: one per line, in line order, each with its priced
 // accessory rows in byte order of their key word ("GAXETA", "KIT", and "MOTOR" of a submersible

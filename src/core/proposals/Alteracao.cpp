@@ -2,6 +2,11 @@
 
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace vortiga::propostas {
 
@@ -77,6 +82,52 @@ std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& a
     if (motivo == MotivoRecusa::Status)
         return std::nullopt;
     return motivo;
+}
+
+QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor)
+{
+    QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
+    QVariantList valores;
+    acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    QStringList numeros;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        numeros << q.value(0).toString();
+    std::sort(numeros.begin(), numeros.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    return numeros;
+}
+
+QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& preferida)
+{
+    QStringList versoes;
+    if (numero == kNumProjeto) {
+        // The designer's project: only the login's own version.
+        const std::optional<QString> propria = versaoProjeto(db, autor.login);
+        if (propria && db::first(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                 {numero, *propria}))
+            versoes << *propria;
+        return versoes;
+    }
+    QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
+    QVariantList valores{numero};
+    acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        versoes << q.value(0).toString();
+    // The highest first: numbers by value, other texts after them in reverse text order.
+    std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
+        const std::optional<int> na = lerInteiro(a), nb = lerInteiro(b);
+        if (na && nb)
+            return *na > *nb;
+        if (na != std::nullopt || nb != std::nullopt)
+            return na.has_value();
+        return a.compare(b) > 0;
+    });
+    if (versoes.contains(preferida)) {
+        versoes.removeAll(preferida);
+        versoes.prepend(preferida);
+    }
+    return versoes;
 }
 
 AlteracaoRecusada::AlteracaoRecusada(MotivoRecusa m, Mensagem a) : db::DbError(std::move(a)), motivo(m)

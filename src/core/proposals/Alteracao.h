@@ -50,6 +50,16 @@ std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor&
 std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero,
                                           const QString& versao);
 
+// The proposal numbers the user's role reaches (condicaoAcesso), whatever their status, each once,
+// in byte order.
+QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor);
+
+// The versions of a proposal number that the user may see: `preferida` first when it is one of
+// them, then the others from the highest down (numbers by value, other texts after them); of the
+// designer's project only the login's own version. Empty when there is none.
+QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                            const QString& preferida = {});
+
 // A refused change: nothing was written.
 class AlteracaoRecusada : public db::DbError {
 public:

@@ -592,46 +592,13 @@ void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e) { zera2(&db, e); }
 
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
-    QVariantList valores;
-    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
-    QStringList l = coluna(db, sql, valores);
+    QStringList l = propostas::propostasVisiveis(db, autor);
     // The login's own project is reachable whatever the role, as everywhere else.
-    if (!l.contains(propostas::kNumProjeto) && !versoesProposta(db, autor, propostas::kNumProjeto).isEmpty())
+    if (!l.contains(propostas::kNumProjeto) && !versoesProposta(db, autor, propostas::kNumProjeto).isEmpty()) {
         l << propostas::kNumProjeto;
-    ordena(l);
+        ordena(l);
+    }
     return l;
-}
-
-QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& preferida)
-{
-    QStringList versoes;
-    if (numero == propostas::kNumProjeto) {
-        // The designer's project: only the login's own version.
-        const std::optional<QString> propria = propostas::versaoProjeto(db, autor.login);
-        if (propria && db::first(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                 {numero, *propria}))
-            versoes << *propria;
-        return versoes;
-    }
-    QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
-    QVariantList valores{numero};
-    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
-    versoes = coluna(db, sql, valores);
-    // The highest first: numbers by value, other texts after them in reverse text order.
-    std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
-        const std::optional<int> na = lerInteiro(a), nb = lerInteiro(b);
-        if (na && nb)
-            return *na > *nb;
-        if (na != std::nullopt || nb != std::nullopt)
-            return na.has_value();
-        return a.compare(b) > 0;
-    });
-    if (versoes.contains(preferida)) {
-        versoes.removeAll(preferida);
-        versoes.prepend(preferida);
-    }
-    return versoes;
 }
 
 CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)

@@ -177,14 +177,12 @@ void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e);
 // ---------------------------------------------------------------------------------------------
 // Proposal, version and line lists
 
-// The proposal numbers the user's role reaches (propostas::condicaoAcesso), each once, ascending;
-// any status.
+// The proposal numbers the user's role reaches, any status, with the login's own project whatever
+// the role.
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor);
 
-// The versions of a proposal number that the user may see: `preferida` first when it is one of
-// them, then the others from the highest down. Empty when there is none.
-QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero,
-                            const QString& preferida = {});
+// The versions of a number the user may see (shared with the price sheet).
+using propostas::versoesProposta;
 
 struct CabecalhoProposta {
     QString cliente;        // NOME_FANTASIA
