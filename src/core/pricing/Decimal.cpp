@@ -170,6 +170,11 @@ Decimal operator/(Decimal a, Decimal b)
     return verificado(divideArredondado(Largo(a.m_micros) * Decimal::kEscala, b.m_micros));
 }
 
+Decimal Decimal::deInteiro(std::int64_t inteiro)
+{
+    return verificado(Largo(inteiro) * kEscala);
+}
+
 Decimal Decimal::divideTruncando(Decimal divisor, int casas) const
 {
     // micros(a) / micros(b) = a / b; cut at 10^-casas: q = trunc(a * 10^casas / b) / 10^casas.

@@ -35,6 +35,9 @@ public:
         return d;
     }
 
+    // From a whole number (a quantity, a count of pumps). Throws ForaDoAlcance beyond the range.
+    static Decimal deInteiro(std::int64_t inteiro);
+
     // From a double read from the database: rounded to the millionth. Empty for NaN, infinity or a
     // magnitude beyond the range (about 9 x 10^12).
     static std::optional<Decimal> deDouble(double v);

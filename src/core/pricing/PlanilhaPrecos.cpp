@@ -23,11 +23,6 @@ const QString kProposta = QStringLiteral("PROPOSTA");
 constexpr int kDescricaoAcessorio = 255;
 constexpr int kDescricaoPeca = 60;
 
-Decimal deInteiro(qint64 v)
-{
-    return Decimal::deMicros(v * Decimal::kEscala);
-}
-
 QString traduz(const Tradutor& tr, const QString& t)
 {
     return tr ? tr(t) : t;
@@ -106,7 +101,7 @@ Decimal ItemPreco::valorComDesconto() const
 
 Decimal ItemPreco::total() const
 {
-    return deInteiro(quantidade) * valorComDesconto();
+    return Decimal::deInteiro(quantidade) * valorComDesconto();
 }
 
 QString FolhaPrecos::nome() const
@@ -173,7 +168,7 @@ TotaisFolha PlanilhaPrecos::totais(int folha) const
     }
     t.total = soma.trunca(0) + f.arredondamento;
     const int q = f.bombas();
-    t.precoUnitario = q >= 1 ? (soma + f.arredondamento).divideTruncando(deInteiro(q), 0) : soma.trunca(0);
+    t.precoUnitario = q >= 1 ? (soma + f.arredondamento).divideTruncando(Decimal::deInteiro(q), 0) : soma.trunca(0);
     return t;
 }
 
@@ -717,7 +712,7 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const 
         }
         const TotaisFolha tot = p.totais(int(n));
         const int bombas = f.bombas();
-        const Decimal porBomba = f.sobressalentes() ? tot.total : tot.total / deInteiro(bombas > 0 ? bombas : 1);
+        const Decimal porBomba = f.sobressalentes() ? tot.total : tot.total / Decimal::deInteiro(bombas > 0 ? bombas : 1);
         const Mensagem onde = Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha);
         passo(onde, [&] {
             // The number of pumps follows the quantity of the pump row, when the line has one.

@@ -42,7 +42,7 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
                 if (pecas) {
                     (basicaLinha ? sobressalentes : sobressAlternativa) += *valor;
                 } else {
-                    const Decimal produto = *valor * Decimal::deMicros(qtd * Decimal::kEscala);
+                    const Decimal produto = *valor * Decimal::deInteiro(qtd);
                     if (basicaLinha) {
                         basica += produto;
                         bombas += qtd;
