@@ -563,6 +563,21 @@ TEST_P(PlanilhaBanco, DireitosEStatus)
     EXPECT_EQ(retrato(d), antes);
 }
 
+TEST_P(PlanilhaBanco, ProjetoDeOutroLoginNaoAbre)
+{
+    if (!d.isValid()) return;
+    // Another login's designer project is refused even to a role that reaches every proposal.
+    db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR) VALUES ('PROJETISTA', '7', 'RE', '1')");
+    db::exec(d, "INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES ('outro', '7')");
+    ASSERT_NE(admin.login, QStringLiteral("outro"));
+    try {
+        montaPlanilha(d, admin, QStringLiteral("PROJETISTA"), QStringLiteral("7"));
+        ADD_FAILURE();
+    } catch (const PlanilhaRecusada& e) {
+        EXPECT_EQ(e.motivo, MotivoPlanilha::SemAcesso);
+    }
+}
+
 TEST_P(PlanilhaBanco, VersoesGravadaOuMaiorPrimeiro)
 {
     if (!d.isValid()) return;

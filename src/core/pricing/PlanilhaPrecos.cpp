@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
+#include "proposals/Projeto.h"
 
 #include <QSqlQuery>
 
@@ -523,7 +524,8 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     if (!propostas::podeVer(autor.cargo, autor.codigo, prop->value(3).toString(), prop->value(4).toString()))
         throw PlanilhaRecusada(MotivoPlanilha::SemAcesso,
                                Mensagem("A proposta %1 versão %2 não está entre as que você pode ver.").arg(numero).arg(versao));
-    if (propostas::recusaAlteracao(db, autor, numero, versao) == propostas::MotivoRecusa::ProjetoDeOutroLogin)
+    if (numero == propostas::kNumProjeto &&
+        propostas::recusaLeitura(db, autor, numero, versao) == propostas::MotivoRecusa::ProjetoDeOutroLogin)
         throw PlanilhaRecusada(MotivoPlanilha::SemAcesso,
                                Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
     p.cliente = prop->value(0).toString();
