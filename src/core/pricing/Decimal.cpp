@@ -36,10 +36,8 @@ std::optional<Decimal> Decimal::deDouble(double v)
 {
     if (!std::isfinite(v))
         return std::nullopt;
-    const double micros = std::round(v * double(kEscala));
-    if (std::fabs(micros) >= double(kLimite))
-        return std::nullopt;
-    // Round through the shortest decimal text so that 1.15 read as a double is 1.150000 exactly.
+    // Through its decimal text, so that 1.15 read as a double is 1.150000 exactly; the text reader
+    // also refuses a value out of range.
     return deTexto(QString::number(v, 'f', kCasas));
 }
 
