@@ -123,7 +123,7 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
 void TfAcesHoriz1::limpaCabecalho()
 {
     for (QLabel* l : {lblCli, lblTag, lblQtd, lblMod, lblTam})
-        tela::mostraValor(l, QString());
+        ui::defineValor(l, QString());
 }
 
 void TfAcesHoriz1::escolheProposta(const QString& numero)
@@ -158,7 +158,7 @@ void TfAcesHoriz1::escolheVersao(const QString& versao)
     tela::recarrega(cbLinha_Proposta, {});
     try {
         const CabecalhoProposta c = cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
-        tela::mostraValor(lblCli, c.cliente);
+        ui::defineValor(lblCli, c.cliente);
         s.Moeda_Proposta = c.moeda;
         QStringList linhas;
         for (int l : c.linhas)
@@ -195,12 +195,12 @@ void TfAcesHoriz1::escolheLinha(const QString& linhaTexto)
 
     // The line's header and the session's current line.
     const LinhaEscopo& l = carga.estado.linha;
-    tela::mostraValor(lblTag, l.tag);
-    tela::mostraValor(lblQtd, l.qtdBombas);
-    tela::mostraValor(lblMod, l.modelo);
-    tela::mostraValor(lblTam, l.tamanho);
+    ui::defineValor(lblTag, l.tag);
+    ui::defineValor(lblQtd, l.qtdBombas);
+    ui::defineValor(lblMod, l.modelo);
+    ui::defineValor(lblTam, l.tamanho);
     if (!l.cliente.isEmpty())
-        tela::mostraValor(lblCli, l.cliente);
+        ui::defineValor(lblCli, l.cliente);
     const QString moeda = s.Moeda_Proposta;
     gravaNaSessao(l, s);
     if (l.moeda.isEmpty())

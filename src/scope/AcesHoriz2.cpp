@@ -239,11 +239,11 @@ void TfAcesHoriz2::ativada()
     Edit22->setText(p1->numero());
     Edit19->setText(p1->versao());
     Edit21->setText(p1->linha());
-    tela::mostraValor(lblQtd, p1->lblQtd->text());
-    tela::mostraValor(lblTag, p1->lblTag->text());
-    tela::mostraValor(lblCli, p1->lblCli->text());
-    tela::mostraValor(lblMod, p1->lblMod->text());
-    tela::mostraValor(lblTam, p1->lblTam->text());
+    ui::defineValor(lblQtd, p1->lblQtd->text());
+    ui::defineValor(lblTag, p1->lblTag->text());
+    ui::defineValor(lblCli, p1->lblCli->text());
+    ui::defineValor(lblMod, p1->lblMod->text());
+    ui::defineValor(lblTam, p1->lblTam->text());
     mostraTela();
     ui::Traduz_Form(this);
 }
@@ -392,7 +392,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
     }
     zeraCampos();
     for (QLabel* l : {p1->lblQtd, p1->lblCli, p1->lblTag})
-        tela::mostraValor(l, QString());
+        ui::defineValor(l, QString());
     volta(false);
 }
 
@@ -415,7 +415,7 @@ void TfAcesHoriz2::BitBtn7Click()
     }
     zeraCampos();
     for (QLabel* l : {p1->lblQtd, p1->lblCli, p1->lblTag})
-        tela::mostraValor(l, QString());
+        ui::defineValor(l, QString());
     volta(true);
 }
 

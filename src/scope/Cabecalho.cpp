@@ -52,11 +52,6 @@ QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLay
     return g;
 }
 
-void mostraValor(QLabel* rotulo, const QString& valor)
-{
-    ui::defineValor(rotulo, valor);
-}
-
 void recarrega(QComboBox* c, const QStringList& itens)
 {
     const QSignalBlocker b(c);

@@ -25,9 +25,6 @@ QComboBox* lista(QWidget* pai, const char* nome, int largura = 0, bool editavel 
 // A group box named `nome` with a grid layout.
 QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLayout** grade);
 
-// Shows a value in a label without it ever being taken for a caption to translate.
-void mostraValor(QLabel* rotulo, const QString& valor);
-
 // The items of a list box, replaced (nothing selected, no text), with no change signal.
 void recarrega(QComboBox* c, const QStringList& itens);
 
