@@ -241,6 +241,18 @@ void TTela_Inicio::aplicaDireitos()
         acao->setEnabled(direitos.value(acao->property("Tag").toInt(), false));
 }
 
+// The scope sets the "Escopo" menu opens besides the horizontal one.
+static escopo::Conjunto conjuntoDoMenu(const QString& objeto)
+{
+    static const QHash<QString, escopo::Conjunto> conjuntos{
+        {QStringLiteral("Verticais1"), escopo::Conjunto::Vertical},
+        {QStringLiteral("Submersiveis1"), escopo::Conjunto::Submersivel},
+        {QStringLiteral("Submersas1"), escopo::Conjunto::Submersa},
+        {QStringLiteral("Polpa2"), escopo::Conjunto::Polpa},
+    };
+    return conjuntos.value(objeto, escopo::Conjunto::Nenhum);
+}
+
 void TTela_Inicio::executa(const QString& objeto)
 {
     QAction* acao = item(objeto);
@@ -266,6 +278,8 @@ void TTela_Inicio::executa(const QString& objeto)
         Ajuda2Click();
     else if (objeto == QLatin1String("Horizontais1"))
         Horizontais1Click();
+    else if (const escopo::Conjunto familia = conjuntoDoMenu(objeto); familia != escopo::Conjunto::Nenhum)
+        abreEscopo(familia, objeto);
     else if (objeto == QLatin1String("Preos1"))
         Preos1Click();
     else if (const Comando* c = comando(objeto))
@@ -323,6 +337,15 @@ void TTela_Inicio::Horizontais1Click()
 {
     const Sessao& s = sessao();
     escopo::abreHorizontal(this, s.Num_Proposta_Atual, s.Versao_Proposta_Atual);
+}
+
+// The scope set of another family, on the session's current proposal.
+void TTela_Inicio::abreEscopo(escopo::Conjunto familia, const QString& objeto)
+{
+    const Sessao& s = sessao();
+    if (!escopo::abreConjunto(familia, this, s.Num_Proposta_Atual, s.Versao_Proposta_Atual))
+        if (const Comando* c = comando(objeto))
+            formularioIndisponivel(c->titulo);
 }
 
 // The price build-up sheet; the main window waits until it is closed.

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "scope/Conjuntos.h"
 #include "selection/RegPropCliente.h"
 
 class QLabel;
@@ -49,6 +50,7 @@ public:
     void CurvaCaracteristica1Click();
     // The "Escopo" commands: the horizontal scope set and the price sheet.
     void Horizontais1Click();
+    void abreEscopo(escopo::Conjunto familia, const QString& objeto);
     void Preos1Click();
 
 protected:

@@ -62,4 +62,18 @@ private:
 // shown; an open horizontal set is brought forward instead, with that proposal chosen when given.
 ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 
+// The same for the other families: the vertical pair (`TfAcesVert2` shown), the submersible pair
+// (`TfAcesSubm1` shown, its proposal list narrowed to `numero` when given), the borehole form
+// (`TfAcesSubmersa1`, narrowed alike), the package form (`TfAcesTorve`) and the slurry pair
+// (`TfAcesPolpa1`). Each returns nullptr when it opened nothing.
+ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abrePolpa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+
+// Opens the set of `familia` by the functions above; nullptr for a family without scope forms.
+ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero = QString(),
+                             const QString& versao = QString());
+
 } // namespace vortiga::escopo

@@ -729,26 +729,29 @@ void TfEquipSelecionado::btnGravarClick(QObject* botao)
     s.Tipo_Datasheet_Atual = l.tipoDatasheet;
     hide();
     contexto_->candidato = -1; // the candidate list is done with
-    if (acessorios && escopo::conjuntoDaLinha(l.tipoDatasheet, l.candidato.modelo) == escopo::Conjunto::Horizontal) {
-        abreEscopo(l);
+    const escopo::Conjunto conjunto = escopo::conjuntoDaLinha(l.tipoDatasheet, l.candidato.modelo);
+    if (acessorios && conjunto != escopo::Conjunto::Nenhum && conjunto != escopo::Conjunto::Polpa) {
+        abreEscopo(l, conjunto);
         return;
     }
-    retornaASelecao(l, acessorios);
+    retornaASelecao(l, acessorios, conjunto);
 }
 
 // The selection is over: its forms are released and the scope set of the saved line opens with
 // its proposal and version chosen, the main window disabled until the set is released.
-void TfEquipSelecionado::abreEscopo(const propostas::LinhaSelecao& gravada)
+void TfEquipSelecionado::abreEscopo(const propostas::LinhaSelecao& gravada, escopo::Conjunto conjunto)
 {
     QWidget* principal = contexto_ ? contexto_->principal.data() : nullptr;
     if (contexto_)
         contexto_->liberaTodos();
-    escopo::abreHorizontal(principal, gravada.numero, gravada.versao);
+    escopo::abreConjunto(conjunto, principal, gravada.numero, gravada.versao);
 }
 
 // Back to the duty point, with the next item of the proposal that has no line. The families whose
-// scope forms are not part of this version come back here from "&Gravar e Selec. Acessórios" too.
-void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios)
+// scope forms are not opened from here come back too from "&Gravar e Selec. Acessórios": slurry
+// pumps (their forms open from the "Escopo" menu) and families without scope forms.
+void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios,
+                                         escopo::Conjunto conjunto)
 {
     QString proximo;
     try {
@@ -770,7 +773,12 @@ void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada,
         duty->raise();
         duty->activateWindow();
     }
-    if (acessorios)
+    if (acessorios && conjunto == escopo::Conjunto::Polpa)
+        ui::informa(duty ? static_cast<QWidget*>(duty) : this,
+                    ui::tr_(QStringLiteral("Ítem %1 gravado. Os acessórios da bomba de polpa são escolhidos no menu "
+                                           "\"Escopo\": a seleção continua no ítem %2."))
+                        .arg(gravada.item, proximo));
+    else if (acessorios)
         ui::informa(duty ? static_cast<QWidget*>(duty) : this,
                     ui::tr_(QStringLiteral("Ítem %1 gravado. A seleção de acessórios ainda não está disponível nesta "
                                            "versão: a seleção continua no ítem %2."))

@@ -3,6 +3,7 @@
 // operating data, motor power with reserve, suggested materials and nozzle flanges.
 #include "catalogue/DadosBombaSelecionada.h"
 #include "proposals/GravaLinha.h"
+#include "scope/Conjuntos.h"
 #include "selection/ContextoSelecao.h"
 
 #include <QPointer>
@@ -57,8 +58,8 @@ private:
     void materialAlterado();
     void abreAjuda();
     QString nomeLiquido() const;
-    void retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios);
-    void abreEscopo(const propostas::LinhaSelecao& gravada);
+    void retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios, escopo::Conjunto conjunto);
+    void abreEscopo(const propostas::LinhaSelecao& gravada, escopo::Conjunto conjunto);
 
     QPointer<ContextoSelecao> contexto_;
     catalogo::ConstrutivoBocais construtivo_;

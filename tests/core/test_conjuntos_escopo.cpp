@@ -25,7 +25,8 @@ TEST(ConjuntosEscopo, PorFamiliaESerie)
         {"B", "TORVEGOLT FENDRIX", Conjunto::Pacote},
         {"S", "WQB-POCO", Conjunto::Submersa},
         {"S", "TORVEGOLT SUBMERSA", Conjunto::Pacote},
-        {"L", "WQB-POLPA", Conjunto::Nenhum},
+        {"L", "WQB-POLPA", Conjunto::Polpa},
+        {"L", "OXRAKESTGOLT", Conjunto::Polpa},
         {"P", "", Conjunto::Nenhum},
         {"", "WQB-ETA", Conjunto::Nenhum},
     };

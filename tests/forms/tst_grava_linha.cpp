@@ -431,7 +431,7 @@ private slots:
             f->findChild<QCheckBox*>("cbxDreno")->setChecked(true);
             f->findChild<QPushButton*>("btnAvancar")->click();
         });
-        botao(equip(), "btnGravarSelec")->click();
+        botao(equip(), "btnGravar")->click();
         QCOMPARE(construcoesVistas, 1);
         const auto v = linhaDe("VERTICAIS", 1);
         QVERIFY(v);
@@ -460,7 +460,7 @@ private slots:
         mensagens.clear();
         selecionaEAceita(pontoVertical());
         naConstrucao([](TfConstrVert* f) { f->reject(); });
-        botao(equip(), "btnGravarSelec")->click();
+        botao(equip(), "btnGravar")->click();
         QCOMPARE(construcoesVistas, 2);
         const auto v2 = linhaDe("VERTICAIS", 2);
         QVERIFY(v2);

@@ -24,6 +24,7 @@
 #include "db/Lote.h"
 
 #include <QHash>
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -43,84 +44,15 @@ namespace vortiga::db {
 namespace {
 
 using catalogo::gerador::arredonda;
+using namespace apoio;
 
 const QString D = QStringLiteral("DOUBLE PRECISION");
 
 // The seal item code deliberately left out of ACESSORIOS.
 const char* const kSeloSemCadastro = "SMF09-3";
 
-bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna)
-{
-    return tableRecord(db, tabela).indexOf(coluna) >= 0;
-}
-
-// Adds the column when the table lacks it; true when added here.
-bool acrescentaColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo)
-{
-    if (!tableExists(db, tabela) || temColuna(db, tabela, coluna))
-        return false;
-    exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tabela, coluna, tipo));
-    return true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Items of the accessory catalogue named by the new rows
-
-struct NovoItem {
-    QString codigo, descricao;
-    double peso = 0;
-    double preco = 0; // local currency; the dollar and "FPK" prices follow from it
-};
-
-// Inserts the items whose code ACESSORIOS does not have yet.
-void gravaItens(const QSqlDatabase& db, const std::vector<NovoItem>& itens)
-{
-    if (!tableExists(db, QStringLiteral("ACESSORIOS")))
-        return;
-    QSet<QString> existentes;
-    {
-        QSqlQuery q = exec(db, QStringLiteral("SELECT COD_SYMIX FROM ACESSORIOS"));
-        while (q.next())
-            existentes.insert(q.value(0).toString());
-    }
-    Lote lote(db, QStringLiteral("ACESSORIOS"),
-              {QStringLiteral("COD_SYMIX"), QStringLiteral("DESCRICAO_ACESSORIO"), QStringLiteral("ACESSORIO_PESO"),
-               QStringLiteral("PRECO_UNITARIO_ACESSORIO"), QStringLiteral("PRECO_UNITARIO_USS"),
-               QStringLiteral("PRECO_UNITARIO_FPK"), QStringLiteral("DESC_ACES"), QStringLiteral("TXT_ACES")});
-    for (const NovoItem& i : itens) {
-        if (existentes.contains(i.codigo) || i.codigo == QLatin1String(kSeloSemCadastro))
-            continue;
-        existentes.insert(i.codigo);
-        const double preco = arredonda(i.preco, 2);
-        lote.adiciona({i.codigo, i.descricao.left(60), i.peso, preco, arredonda(preco / 5.20, 2), arredonda(preco * 0.78, 2),
-                       i.descricao.left(19), i.descricao.mid(19, 21)});
-    }
-    lote.descarrega();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Construction columns
-
-struct DadosTamanho {
-    QString modelo, tamanho, familia, roscada;
-    int dn = 0; // discharge DN, mm
-};
-
-std::vector<DadosTamanho> tamanhos(const QSqlDatabase& db)
-{
-    std::vector<DadosTamanho> t;
-    QSqlQuery q = exec(db, QStringLiteral("SELECT c.MODELO, c.TAMANHO, m.TIPO_DATASHEET, m.ROSCADA_FLANGEADA, "
-                                          "c.FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS c "
-                                          "LEFT JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO"));
-    while (q.next())
-        t.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed(),
-                     q.value(3).toString().trimmed(), catalogo::dnDoBocal(q.value(4).toString())});
-    // Sorted here, so that both databases write the rows alike whatever their collation.
-    std::sort(t.begin(), t.end(), [](const DadosTamanho& a, const DadosTamanho& b) {
-        return std::pair(a.modelo, a.tamanho) < std::pair(b.modelo, b.tamanho);
-    });
-    return t;
-}
 
 int espacadorDemo(int dn) { return dn <= 50 ? 100 : dn <= 100 ? 140 : 180; }
 int eixoDemo(int dn) { return dn <= 40 ? 24 : dn <= 65 ? 32 : dn <= 100 ? 42 : dn <= 150 ? 48 : 60; }
@@ -209,7 +141,6 @@ const Potencia kPotencias[] = {
 const QString kWeg = QStringLiteral("WEG/STANDARD");
 const QString kSulmotor = QStringLiteral("SULMOTOR");
 
-QString potenciaTexto(double cv) { return QString::number(cv, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 void motores(const QSqlDatabase& db, std::vector<NovoItem>& itens, QStringList& carcacasUsadas)
 {
@@ -607,7 +538,7 @@ void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga&)
     codigosOxragolt(db, itens);
     if (demo && tableExists(db, QStringLiteral("BOMBA_SYMIX")) && tableExists(db, QStringLiteral("CONSTRUTIVOS")))
         precosBombasDemo(db, itens);
-    gravaItens(db, itens);
+    gravaItens(db, itens, {QLatin1String(kSeloSemCadastro)});
 }
 
 } // namespace vortiga::db

@@ -17,6 +17,7 @@ const std::vector<Migracao>& migracoes()
         migracao8Catalogo,
         migracao9ProjetoUsuario,
         migracao10Escopo,
+        migracao11EscopoFamilias,
     };
     return lista;
 }

@@ -28,11 +28,21 @@ void migracao7PerdaCarga(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao8Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao9ProjetoUsuario(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao10Escopo(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao11EscopoFamilias(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoTestesDesenhos(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoPrecos(QSqlDatabase& db, const OpcoesCarga& opcoes);
+
+// The groups of tables of version 11 (scope of supply of the other pump families): the motor
+// catalogue of vertical and slurry pumps, then one group per family.
+void escopoMotores(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoVertical(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoPacote(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoSubmersivel(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoSubmersa(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void escopoPolpa(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

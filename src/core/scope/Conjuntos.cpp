@@ -17,6 +17,8 @@ Conjunto conjuntoDaLinha(const QString& tipoDatasheet, const QString& modelo)
         return modelo == QLatin1String("TORVEGOLT FENDRIX") ? Conjunto::Pacote : Conjunto::Submersivel;
     if (tipo == QLatin1String("S"))
         return modelo == QLatin1String("TORVEGOLT SUBMERSA") ? Conjunto::Pacote : Conjunto::Submersa;
+    if (tipo == QLatin1String("L"))
+        return Conjunto::Polpa;
     return Conjunto::Nenhum;
 }
 

@@ -1,0 +1,76 @@
+#include "db/MigracaoApoio.h"
+
+#include "catalogue/CatalogoDemo.h"
+#include "catalogue/GeradorCatalogo.h"
+#include "db/Lote.h"
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <utility>
+
+namespace vortiga::db::apoio {
+
+using catalogo::gerador::arredonda;
+
+bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna)
+{
+    return tableRecord(db, tabela).indexOf(coluna) >= 0;
+}
+
+bool acrescentaColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo)
+{
+    if (!tableExists(db, tabela) || temColuna(db, tabela, coluna))
+        return false;
+    exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(tabela, coluna, tipo));
+    return true;
+}
+
+void gravaItens(const QSqlDatabase& db, const std::vector<NovoItem>& itens, const QSet<QString>& excluidos)
+{
+    if (!tableExists(db, QStringLiteral("ACESSORIOS")))
+        return;
+    QSet<QString> existentes = excluidos;
+    {
+        QSqlQuery q = exec(db, QStringLiteral("SELECT COD_SYMIX FROM ACESSORIOS"));
+        while (q.next())
+            existentes.insert(q.value(0).toString());
+    }
+    Lote lote(db, QStringLiteral("ACESSORIOS"),
+              {QStringLiteral("COD_SYMIX"), QStringLiteral("DESCRICAO_ACESSORIO"), QStringLiteral("ACESSORIO_PESO"),
+               QStringLiteral("PRECO_UNITARIO_ACESSORIO"), QStringLiteral("PRECO_UNITARIO_USS"),
+               QStringLiteral("PRECO_UNITARIO_FPK"), QStringLiteral("DESC_ACES"), QStringLiteral("TXT_ACES")});
+    for (const NovoItem& i : itens) {
+        if (existentes.contains(i.codigo))
+            continue;
+        existentes.insert(i.codigo);
+        const double preco = arredonda(i.preco, 2);
+        lote.adiciona({i.codigo, i.descricao.left(60), i.peso, preco, arredonda(preco / 5.20, 2), arredonda(preco * 0.78, 2),
+                       i.descricao.left(19), i.descricao.mid(19, 21)});
+    }
+    lote.descarrega();
+}
+
+std::vector<DadosTamanho> tamanhos(const QSqlDatabase& db)
+{
+    std::vector<DadosTamanho> t;
+    QSqlQuery q = exec(db, QStringLiteral("SELECT c.MODELO, c.TAMANHO, m.TIPO_DATASHEET, m.ROSCADA_FLANGEADA, "
+                                          "c.FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS c "
+                                          "LEFT JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO"));
+    while (q.next())
+        t.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed(),
+                     q.value(3).toString().trimmed(), catalogo::dnDoBocal(q.value(4).toString())});
+    std::sort(t.begin(), t.end(), [](const DadosTamanho& a, const DadosTamanho& b) {
+        return std::pair(a.modelo, a.tamanho) < std::pair(b.modelo, b.tamanho);
+    });
+    return t;
+}
+
+QString potenciaTexto(double valor)
+{
+    return QString::number(valor, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace vortiga::db::apoio

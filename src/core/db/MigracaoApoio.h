@@ -1,0 +1,38 @@
+#pragma once
+// Helpers shared by the migration steps that add catalogue tables with demo rows.
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <vector>
+
+namespace vortiga::db::apoio {
+
+// Whether the table has the column.
+bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna);
+
+// Adds the column when the table exists and lacks it; true when added here.
+bool acrescentaColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo);
+
+// An item of the accessory catalogue named by new demo rows.
+struct NovoItem {
+    QString codigo, descricao;
+    double peso = 0;
+    double preco = 0; // local currency; the dollar and "FPK" prices follow from it
+};
+
+// Inserts into ACESSORIOS the items whose code it does not have yet (each code once), leaving out
+// the codes of `excluidos`. The dollar price is the local one / 5.20, the "FPK" one × 0.78.
+void gravaItens(const QSqlDatabase& db, const std::vector<NovoItem>& itens, const QSet<QString>& excluidos = {});
+
+// The sizes of the catalogue with their family letter, nozzles kind and discharge DN (mm), sorted
+// by series and size so that both databases write their rows alike.
+struct DadosTamanho {
+    QString modelo, tamanho, familia, roscada;
+    int dn = 0;
+};
+std::vector<DadosTamanho> tamanhos(const QSqlDatabase& db);
+
+// A power as the catalogues show it: shortest text, decimal comma ("7,5").
+QString potenciaTexto(double valor);
+
+} // namespace vortiga::db::apoio

@@ -1,0 +1,11 @@
+// Opening the submersa scope set (not built yet: opens nothing).
+#include "scope/ConjuntoEscopo.h"
+
+namespace vortiga::escopo {
+
+ConjuntoEscopo* abreSubmersa(QWidget*, const QString&, const QString&)
+{
+    return nullptr;
+}
+
+} // namespace vortiga::escopo
