@@ -1,0 +1,264 @@
+#include "scope/Motores.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace vortiga::escopo::motor {
+
+namespace {
+
+// A number typed or shown with a decimal comma (or point); nothing when empty or not finite.
+std::optional<double> numero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString comVirgula(double v)
+{
+    return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QStringList ordenada(QSqlQuery q)
+{
+    QStringList l;
+    while (q.next())
+        l << q.value(0).toString();
+    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    return l;
+}
+
+// The first motor in key order, its text columns in byte order on both databases.
+QString ordemChave(const QSqlDatabase& db)
+{
+    return QStringLiteral(" ORDER BY ") + db::ordemBytes(db, QStringLiteral("MOTOR_FABRICANTE")) +
+           QStringLiteral(", MOTOR_ROTACAO, MOTOR_FREQUENCIA, MOTOR_POTENCIA, ") +
+           db::ordemBytes(db, QStringLiteral("MOTOR_PROTECAO, CARCACA, MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA"));
+}
+
+// The conditions of a look-up, built in order; `ok` turns false when a required value is missing or
+// is not a number (the look-up then finds nothing without asking the database).
+struct Condicao {
+    QString sql;
+    QVariantList valores;
+    bool ok = true;
+
+    void texto(const char* coluna, const QString& valor)
+    {
+        if (valor.isEmpty()) {
+            ok = false;
+            return;
+        }
+        acrescenta(coluna, valor);
+    }
+    void numerico(const char* coluna, const QString& valor)
+    {
+        const std::optional<double> n = numero(valor);
+        if (!n) {
+            ok = false;
+            return;
+        }
+        acrescenta(coluna, *n);
+    }
+    void inteiro(const char* coluna, int valor) { acrescenta(coluna, valor); }
+
+private:
+    void acrescenta(const char* coluna, const QVariant& valor)
+    {
+        sql += sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
+        sql += QLatin1String(coluna) + QStringLiteral(" = ?");
+        valores << valor;
+    }
+};
+
+// Class, frequency, maker and power: the base of the lists below the power.
+Condicao basePotencia(const Filtro& f)
+{
+    Condicao c;
+    c.inteiro("MOTOR_ROTACAO", f.classe);
+    c.numerico("MOTOR_FREQUENCIA", f.frequencia);
+    c.texto("MOTOR_FABRICANTE", f.fabricante);
+    c.numerico("MOTOR_POTENCIA", f.potencia);
+    return c;
+}
+
+QStringList lista(const QSqlDatabase& db, const char* coluna, const Condicao& c)
+{
+    if (!c.ok)
+        return {};
+    return ordenada(db::exec(db, QStringLiteral("SELECT DISTINCT %1 FROM MOTOR").arg(QLatin1String(coluna)) + c.sql, c.valores));
+}
+
+} // namespace
+
+int classeRotacao(int n)
+{
+    if (n >= 880 && n <= 960)
+        return 900;
+    if (n > 960 && n <= 1200)
+        return 1200;
+    if (n > 1200 && n <= 1500)
+        return 1500;
+    if (n > 1500 && n <= 1800)
+        return 1800;
+    if (n > 1800 && n <= 3000)
+        return 3000;
+    if (n > 3000 && n <= 3600)
+        return 3600;
+    return 0;
+}
+
+int classeRotacao(const QString& rotacao)
+{
+    bool ok = false;
+    const int n = rotacao.trimmed().toInt(&ok);
+    return ok ? classeRotacao(n) : 0;
+}
+
+QString polos(int classe)
+{
+    switch (classe) {
+    case 900: return QStringLiteral("8");
+    case 1200: return QStringLiteral("6");
+    case 1800: return QStringLiteral("4");
+    case 3600: return QStringLiteral("2");
+    default: return {};
+    }
+}
+
+QString corteDuasCasas(double valor)
+{
+    if (!std::isfinite(valor))
+        return {};
+    QString t = comVirgula(valor);
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    if (virgula >= 0)
+        t.truncate(std::min(t.size(), virgula + 3));
+    return t;
+}
+
+QStringList fabricantes(const QSqlDatabase& db)
+{
+    return ordenada(db::exec(db, QStringLiteral("SELECT DISTINCT MOTOR_FABRICANTE FROM MOTOR")));
+}
+
+Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, double recomendada)
+{
+    Potencias r;
+    Condicao c;
+    c.texto("MOTOR_FABRICANTE", f.fabricante);
+    c.inteiro("MOTOR_ROTACAO", f.classe);
+    c.numerico("MOTOR_FREQUENCIA", f.frequencia);
+    const std::optional<double> limite = numero(corteDuasCasas(minima));
+    if (!c.ok || !limite)
+        return r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DISTINCT MOTOR_POTENCIA FROM MOTOR") + c.sql +
+                               QStringLiteral(" AND MOTOR_POTENCIA >= ? ORDER BY MOTOR_POTENCIA"),
+                           c.valores + QVariantList{*limite});
+    int abaixo = 0;
+    while (r.potencias.size() < kMaximoPotencias && q.next()) {
+        const double p = q.value(0).toDouble();
+        r.potencias << comVirgula(p);
+        if (p < recomendada)
+            ++abaixo;
+    }
+    r.selecionada = abaixo < r.potencias.size() ? abaixo : -1;
+    return r;
+}
+
+QStringList protecoes(const QSqlDatabase& db, const Filtro& f) { return lista(db, "MOTOR_PROTECAO", basePotencia(f)); }
+
+QStringList carcacas(const QSqlDatabase& db, const Filtro& f)
+{
+    Condicao c = basePotencia(f);
+    c.texto("MOTOR_PROTECAO", f.protecao);
+    return lista(db, "CARCACA", c);
+}
+
+QStringList voltagens(const QSqlDatabase& db, const Filtro& f)
+{
+    Condicao c = basePotencia(f);
+    c.texto("MOTOR_PROTECAO", f.protecao);
+    c.texto("CARCACA", f.carcaca);
+    return lista(db, "MOTOR_VOLTAGEM", c);
+}
+
+Eletricos eletricos(const QSqlDatabase& db, const Filtro& f)
+{
+    Eletricos e;
+    Condicao c = basePotencia(f);
+    c.texto("MOTOR_PROTECAO", f.protecao);
+    c.texto("MOTOR_VOLTAGEM", f.voltagem);
+    c.texto("CARCACA", f.carcaca);
+    if (!c.ok)
+        return e;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX FROM MOTOR") + c.sql +
+                               ordemChave(db),
+                           c.valores);
+    if (!q.next())
+        return e;
+    e.encontrado = true;
+    e.forma = q.value(0).toString().trimmed();
+    e.fases = q.value(1).toString().trimmed();
+    e.isolacao = q.value(2).toString().trimmed();
+    e.codigo = q.value(3).toString().trimmed();
+    return e;
+}
+
+QString peso(const QSqlDatabase& db, const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return {};
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+    if (!v.isValid() || v.isNull())
+        return {};
+    const std::optional<double> n = numero(v.toString());
+    return n ? comVirgula(*n) : v.toString().trimmed();
+}
+
+int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, Condicoes modo)
+{
+    Condicao c;
+    const bool todas = modo == Condicoes::Todas;
+    auto texto = [&](const char* coluna, const QString& v) {
+        if (todas || !v.isEmpty())
+            c.texto(coluna, v);
+    };
+    auto numerico = [&](const char* coluna, const QString& v) {
+        if (todas || !v.trimmed().isEmpty())
+            c.numerico(coluna, v);
+    };
+    texto("MOTOR_FABRICANTE", f.fabricante);
+    c.inteiro("MOTOR_ROTACAO", f.classe);
+    numerico("MOTOR_FREQUENCIA", f.frequencia);
+    numerico("MOTOR_POTENCIA", f.potencia);
+    texto("MOTOR_PROTECAO", f.protecao);
+    texto("CARCACA", f.carcaca);
+    c.texto("FORMA_CONSTRUTIVA", forma);
+    texto("MOTOR_VOLTAGEM", f.voltagem);
+    if (!c.ok)
+        return 0;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DIAM_EIXO FROM MOTOR") + c.sql + ordemChave(db), c.valores);
+    if (!q.next() || q.value(0).isNull())
+        return 0;
+    return q.value(0).toInt();
+}
+
+} // namespace vortiga::escopo::motor

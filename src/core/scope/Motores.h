@@ -1,0 +1,83 @@
+#pragma once
+// The motor catalogue (MOTOR) of the vertical and slurry scopes: the speed class, the cascaded
+// lists (maker, power, protection, frame, voltage), the electric data, weight, poles and shaft
+// diameter of a chosen motor. Plain values in and out; a number that is not a number (an empty
+// speed, power or frequency) gives an empty list or an empty value, never a database error.
+// Lists are in text order (byte order on both databases), the powers in numeric order.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace vortiga::escopo::motor {
+
+// The speed class of the catalogue from a speed as typed or stored: 880 to 960 → 900, to 1200 →
+// 1200, to 1500 → 1500, to 1800 → 1800, to 3000 → 3000, to 3600 → 3600; anything else, an empty
+// text or one that is not a whole number → 0.
+int classeRotacao(const QString& rotacao);
+int classeRotacao(int rotacao);
+
+// The poles of a speed class: "8", "6", "4", "2" for 900, 1200, 1800, 3600; empty otherwise
+// (1500 and 3000 included).
+QString polos(int classe);
+
+// A power written with a decimal comma and cut (not rounded) after its second decimal place:
+// 45.678 → "45,67", 45 → "45", 7.5 → "7,5". The lower bound of the power list and the absorbed
+// power shown.
+QString corteDuasCasas(double valor);
+
+// The motor chosen so far. Texts as shown (decimal comma allowed in the power and frequency);
+// an empty text is "not chosen".
+struct Filtro {
+    int classe = 0;     // MOTOR_ROTACAO
+    QString frequencia; // MOTOR_FREQUENCIA
+    QString fabricante; // MOTOR_FABRICANTE
+    QString potencia;   // MOTOR_POTENCIA
+    QString protecao;   // MOTOR_PROTECAO
+    QString carcaca;    // CARCACA
+    QString voltagem;   // MOTOR_VOLTAGEM
+};
+
+// Every maker of the catalogue.
+QStringList fabricantes(const QSqlDatabase& db);
+
+inline constexpr int kMaximoPotencias = 10;
+
+struct Potencias {
+    QStringList potencias; // decimal comma, ascending, at most kMaximoPotencias
+    int selecionada = -1;  // count of listed powers below the recommended one; -1 when all are below
+};
+// The powers of the maker at the class and frequency that are not below `minima` cut after two
+// decimal places (see corteDuasCasas). Needs maker and frequency.
+Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, double recomendada);
+
+// Protections of maker, class, frequency and power; frames of those and the protection; voltages of
+// those and the frame.
+QStringList protecoes(const QSqlDatabase& db, const Filtro& f);
+QStringList carcacas(const QSqlDatabase& db, const Filtro& f);
+QStringList voltagens(const QSqlDatabase& db, const Filtro& f);
+
+struct Eletricos {
+    bool encontrado = false;
+    QString forma;    // FORMA_CONSTRUTIVA
+    QString fases;    // MOTOR_NUM_FASES
+    QString isolacao; // ISOLACAO
+    QString codigo;   // COD_SYMIX
+};
+// The first motor (in key order) matching every attribute of the filter; nothing found when one is
+// empty or not a number.
+Eletricos eletricos(const QSqlDatabase& db, const Filtro& f);
+
+// The weight of an item (ACESSORIO_PESO) with a decimal comma; empty when the code is empty or has
+// no row.
+QString peso(const QSqlDatabase& db, const QString& codigo);
+
+// Which conditions the shaft look-up takes.
+enum class Condicoes {
+    Todas,       // every attribute, an empty one matching nothing
+    Preenchidas, // only the attributes chosen (the class always)
+};
+// The shaft diameter (DIAM_EIXO, mm) of the first motor in key order of the mounting form matching
+// the filter; 0 when none.
+int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, Condicoes c);
+
+} // namespace vortiga::escopo::motor

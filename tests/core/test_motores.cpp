@@ -1,0 +1,216 @@
+// The motor catalogue look-ups shared by the vertical and slurry scopes: speed classes, the bound
+// of the power list, the cascaded lists, electric data, weight, poles and shaft diameter; on SQLite
+// and (when configured) PostgreSQL.
+#include "db/Sql.h"
+#include "scope/Motores.h"
+#include "support/TesteBanco.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+using teste::BancoTeste;
+
+namespace {
+
+const QString kWeg = QStringLiteral("WEG/STANDARD");
+const QString kSul = QStringLiteral("SULMOTOR");
+
+class Motores : public teste::TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+    }
+    QSqlDatabase d() const { return banco.db(); }
+
+    static motor::Filtro filtro(const QString& fabricante = kWeg, int classe = 1800, const QString& freq = QStringLiteral("60"))
+    {
+        motor::Filtro f;
+        f.classe = classe;
+        f.frequencia = freq;
+        f.fabricante = fabricante;
+        return f;
+    }
+};
+
+} // namespace
+
+TEST(MotorRegras, ClasseDeRotacao)
+{
+    struct Caso {
+        const char* rotacao;
+        int classe;
+    };
+    const Caso casos[] = {{"879", 0},     {"880", 900},  {"960", 900},  {"961", 1200}, {"1200", 1200}, {"1450", 1500},
+                          {"1750", 1800}, {"2950", 3000}, {"3600", 3600}, {"3601", 0},    {"", 0},         {"abc", 0},
+                          {"17,5", 0},    {" 1750 ", 1800}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(motor::classeRotacao(QString::fromUtf8(c.rotacao)), c.classe) << c.rotacao;
+}
+
+TEST(MotorRegras, PolosPorClasse)
+{
+    EXPECT_EQ(motor::polos(900), "8");
+    EXPECT_EQ(motor::polos(1200), "6");
+    EXPECT_EQ(motor::polos(1800), "4");
+    EXPECT_EQ(motor::polos(3600), "2");
+    EXPECT_EQ(motor::polos(1500), "");
+    EXPECT_EQ(motor::polos(3000), "");
+    EXPECT_EQ(motor::polos(0), "");
+}
+
+TEST(MotorRegras, CorteEmDuasCasas)
+{
+    EXPECT_EQ(motor::corteDuasCasas(45.678), "45,67");
+    EXPECT_EQ(motor::corteDuasCasas(45.679999), "45,67");
+    EXPECT_EQ(motor::corteDuasCasas(45), "45");
+    EXPECT_EQ(motor::corteDuasCasas(7.5), "7,5");
+    EXPECT_EQ(motor::corteDuasCasas(0), "0");
+    EXPECT_EQ(motor::corteDuasCasas(std::numeric_limits<double>::quiet_NaN()), "");
+}
+
+TEST_P(Motores, FabricantesEmOrdemDeTexto)
+{
+    if (!bancoDisponivel())
+        return;
+    EXPECT_EQ(motor::fabricantes(d()), (QStringList{kSul, kWeg}));
+}
+
+TEST_P(Motores, PotenciasLimitadasEPreSelecao)
+{
+    if (!bancoDisponivel())
+        return;
+    // The maker has more than ten powers at 1800 rpm, 60 Hz: only the first ten are listed, in
+    // numeric order.
+    const motor::Potencias todas = motor::potencias(d(), filtro(), 0, 0);
+    ASSERT_EQ(todas.potencias.size(), motor::kMaximoPotencias);
+    EXPECT_EQ(todas.potencias.mid(0, 10),
+              (QStringList{"1", "1,5", "2", "3", "4", "5", "6", "7,5", "10", "12,5"}));
+    EXPECT_EQ(todas.selecionada, 0) << "recommended 0: the first";
+    EXPECT_EQ(motor::potencias(d(), filtro(), 0, 7.5).selecionada, 7);
+    EXPECT_EQ(motor::potencias(d(), filtro(), 0, 7.6).selecionada, 8);
+    EXPECT_EQ(motor::potencias(d(), filtro(), 0, 1000).selecionada, -1) << "above all: none";
+
+    const motor::Potencias acima = motor::potencias(d(), filtro(), 13, 15);
+    EXPECT_EQ(acima.potencias.first(), "15");
+    EXPECT_EQ(acima.selecionada, 0);
+}
+
+TEST_P(Motores, LimiteCortadoEmDuasCasas)
+{
+    if (!bancoDisponivel())
+        return;
+    // A motor of 45,67: the absorbed 45,678 is compared as 45,67 and lists it.
+    db::exec(d(),
+             "INSERT INTO MOTOR (MOTOR_FABRICANTE, MOTOR_ROTACAO, MOTOR_FREQUENCIA, MOTOR_POTENCIA, MOTOR_PROTECAO, CARCACA, "
+             "MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX, DIAM_EIXO) "
+             "VALUES ('WEG/STANDARD', 1800, 60, 45.67, 'IP55', '225S/M', '440', 'B3D', '3', 'F', 'MX4567', 60)");
+    const motor::Potencias p = motor::potencias(d(), filtro(), 45.678, 0);
+    ASSERT_FALSE(p.potencias.isEmpty());
+    EXPECT_EQ(p.potencias.first(), "45,67");
+    EXPECT_EQ(motor::potencias(d(), filtro(), 45.68, 0).potencias.first(), "50");
+}
+
+TEST_P(Motores, ValoresQueNaoSaoNumerosDaoListasVazias)
+{
+    if (!bancoDisponivel())
+        return;
+    EXPECT_TRUE(motor::potencias(d(), filtro(kWeg, 1800, ""), 0, 0).potencias.isEmpty());
+    EXPECT_TRUE(motor::potencias(d(), filtro(kWeg, 1800, "6O"), 0, 0).potencias.isEmpty());
+    EXPECT_TRUE(motor::potencias(d(), filtro(""), 0, 0).potencias.isEmpty());
+    EXPECT_TRUE(motor::potencias(d(), filtro(kWeg, 0), 0, 0).potencias.isEmpty()) << "empty speed: class 0";
+    motor::Filtro f = filtro();
+    f.potencia = QStringLiteral("");
+    EXPECT_TRUE(motor::protecoes(d(), f).isEmpty());
+    f.potencia = QStringLiteral("dez");
+    EXPECT_TRUE(motor::protecoes(d(), f).isEmpty());
+    EXPECT_FALSE(motor::eletricos(d(), f).encontrado);
+    EXPECT_EQ(motor::diametroEixo(d(), f, QStringLiteral("V1"), motor::Condicoes::Preenchidas), 0);
+}
+
+TEST_P(Motores, CascataAteOsDadosEletricos)
+{
+    if (!bancoDisponivel())
+        return;
+    motor::Filtro f = filtro();
+    f.potencia = QStringLiteral("7,5");
+    ASSERT_EQ(motor::protecoes(d(), f), QStringList{"IP55"});
+    f.protecao = QStringLiteral("IP55");
+    const QStringList carcacas = motor::carcacas(d(), f);
+    ASSERT_EQ(carcacas.size(), 2) << "one vertical and one horizontal frame";
+    EXPECT_LT(carcacas[0].compare(carcacas[1]), 0);
+    f.carcaca = carcacas.filter(QStringLiteral("TP")).value(0);
+    ASSERT_FALSE(f.carcaca.isEmpty());
+    EXPECT_EQ(motor::voltagens(d(), f), (QStringList{"220/380", "440"}));
+    f.voltagem = QStringLiteral("440");
+    const motor::Eletricos e = motor::eletricos(d(), f);
+    ASSERT_TRUE(e.encontrado);
+    EXPECT_EQ(e.forma, "V1");
+    EXPECT_EQ(e.fases, "3");
+    EXPECT_EQ(e.isolacao, "F");
+    EXPECT_EQ(e.codigo, "MVW604-0075");
+    EXPECT_FALSE(motor::peso(d(), e.codigo).isEmpty());
+    EXPECT_EQ(motor::peso(d(), QString()), "");
+    EXPECT_EQ(motor::peso(d(), QStringLiteral("NAO EXISTE")), "");
+
+    // 50 Hz motors have only "380/660".
+    motor::Filtro g = filtro(kWeg, 1500, QStringLiteral("50"));
+    g.potencia = QStringLiteral("7,5");
+    g.protecao = QStringLiteral("IP55");
+    g.carcaca = motor::carcacas(d(), g).value(0);
+    EXPECT_EQ(motor::voltagens(d(), g), QStringList{"380/660"});
+}
+
+TEST_P(Motores, EletricosDoPrimeiroEmOrdemDaChave)
+{
+    if (!bancoDisponivel())
+        return;
+    // Two motors differing only in mounting form: the first in key order ("B3D" < "V1") wins.
+    for (const char* forma : {"V1", "B3D"})
+        db::exec(d(),
+                 "INSERT INTO MOTOR (MOTOR_FABRICANTE, MOTOR_ROTACAO, MOTOR_FREQUENCIA, MOTOR_POTENCIA, MOTOR_PROTECAO, CARCACA, "
+                 "MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX, DIAM_EIXO) "
+                 "VALUES ('ZETA', 1800, 60, 10, 'IP55', 'X1', '440', ?, '3', 'F', ?, ?)",
+                 {QString::fromLatin1(forma), QStringLiteral("Z-") + QString::fromLatin1(forma), forma[0] == 'V' ? 42 : 38});
+    motor::Filtro f = filtro(QStringLiteral("ZETA"));
+    f.potencia = QStringLiteral("10");
+    f.protecao = QStringLiteral("IP55");
+    f.carcaca = QStringLiteral("X1");
+    f.voltagem = QStringLiteral("440");
+    EXPECT_EQ(motor::eletricos(d(), f).codigo, "Z-B3D");
+    EXPECT_EQ(motor::diametroEixo(d(), f, QStringLiteral("V1"), motor::Condicoes::Todas), 42);
+    EXPECT_EQ(motor::diametroEixo(d(), f, QStringLiteral("B3D"), motor::Condicoes::Todas), 38);
+}
+
+TEST_P(Motores, EixoComCondicoesPreenchidasOuTodas)
+{
+    if (!bancoDisponivel())
+        return;
+    motor::Filtro f = filtro();
+    f.potencia = QStringLiteral("15");
+    // Only the chosen attributes: protection, frame and voltage left out still find the motor.
+    const int eixoV = motor::diametroEixo(d(), f, QStringLiteral("V1"), motor::Condicoes::Preenchidas);
+    EXPECT_GT(eixoV, 0);
+    // Every condition: an empty one matches nothing.
+    EXPECT_EQ(motor::diametroEixo(d(), f, QStringLiteral("B3D"), motor::Condicoes::Todas), 0);
+    f.protecao = QStringLiteral("IP55");
+    f.carcaca = motor::carcacas(d(), f).filter(QStringLiteral("TP")).value(0);
+    f.voltagem = QStringLiteral("440");
+    EXPECT_EQ(motor::diametroEixo(d(), f, QStringLiteral("V1"), motor::Condicoes::Todas), eixoV);
+    EXPECT_EQ(motor::diametroEixo(d(), f, QStringLiteral("B3D"), motor::Condicoes::Todas), 0) << "a vertical frame";
+    motor::Filtro h = f;
+    h.carcaca.clear();
+    for (const QString& c : motor::carcacas(d(), f))
+        if (!c.endsWith(QLatin1String("TP")))
+            h.carcaca = c;
+    EXPECT_GT(motor::diametroEixo(d(), h, QStringLiteral("B3D"), motor::Condicoes::Todas), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, Motores, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
