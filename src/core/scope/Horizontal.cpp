@@ -770,11 +770,20 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
                                        f.motor.forma, f.motor.voltagem});
         eixoMotor = v.isValid() ? v.toInt() : 0;
     }
+    return modelosLuva(db, f.fabricante, *potencia, classe, f.comEspacador ? f.comprEspacadorBomba : 0, eixoMotor, f.diamEixoBomba);
+}
+
+std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabricante, double potencia, int classe,
+                                    int comprEspacador, int eixoMotor, int eixoBomba)
+{
+    std::vector<ModeloLuva> l;
+    if (classe == 0 || fabricante.isEmpty())
+        return l;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
                                           "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
                                           "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
-                           {f.fabricante, *potencia, classe, f.comEspacador ? f.comprEspacadorBomba : 0, eixoMotor, f.diamEixoBomba});
+                           {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba});
     while (q.next())
         l.push_back({q.value(0).toString(), q.value(1).toString()});
     return l;
@@ -1699,10 +1708,11 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
 
 namespace {
 
-void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {})
+void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {},
+                     const QVariantList& valores = {})
 {
     try {
-        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave));
+        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + valores);
     } catch (const db::DbError& erro) {
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
                               .arg(chave.linha)
@@ -1743,13 +1753,17 @@ void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha&
     t.commit();
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
-    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq);
+    if (familia.isEmpty())
+        executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq);
+    else
+        executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq + QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                        {familia});
     t.commit();
 }
 

@@ -281,6 +281,11 @@ struct FiltroLuva {
 };
 // The coupling models for the motor and pump, in key order (no limit).
 std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f);
+// The coupling models of a maker rated at least `potencia` at the coupling speed class `classe`
+// (0 finds none), of spacer length `comprEspacador` (0: without spacer), taking both shafts, in key
+// order (no limit).
+std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabricante, double potencia, int classe,
+                                    int comprEspacador, int eixoMotor, int eixoBomba);
 // Weight of a coupling by its code, "##0.0"; empty when not found.
 QString pesoLuva(const QSqlDatabase& db, const QString& codigo);
 
@@ -406,8 +411,9 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 
-// "&Excluir": the tests, the drawings and every accessory row of the line, in one transaction;
-// the HORIZONTAL row and LINHA_PROPOSTA are not touched.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// "&Excluir": the tests, the drawings and every accessory row of the line (with `familia`, only
+// the rows of that family letter), in one transaction; the family row and LINHA_PROPOSTA are not
+// touched.
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia = {});
 
 } // namespace vortiga::escopo

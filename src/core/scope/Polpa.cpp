@@ -1,0 +1,954 @@
+#include "scope/Polpa.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "scope/Motores.h"
+#include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vortiga::escopo::polpa {
+
+namespace {
+
+const QString kFamilia = QStringLiteral("L");
+const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+// The tests rows of a line ('PCQ __'), with the same case rule on both databases.
+const QString kCondicaoPcq =
+    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+// A number typed or shown with a decimal comma (or point); nothing when it is not a finite number.
+std::optional<double> paraNumero(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return std::nullopt;
+    return lerNumeroFinito(texto.trimmed());
+}
+
+// A number as the pages show it: shortest text, decimal comma.
+QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// A stored number shown with a decimal comma; empty for NULL or empty text.
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return comVirgula(d);
+    return v.toString().trimmed();
+}
+
+bool cheio(std::initializer_list<const QString*> campos)
+{
+    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
+}
+
+// Puts `valor` into `lista` when it is not there, so that a stored choice can be shown.
+void garanteNaLista(QStringList& lista, const QString& valor)
+{
+    if (!valor.isEmpty() && !lista.contains(valor))
+        lista << valor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts of the stored rows
+
+QString textoAcionador(Acionador a)
+{
+    switch (a) {
+    case Acionador::Eletrico: return QStringLiteral("ELÉTRICO");
+    case Acionador::Gasolina: return QStringLiteral("A GASOLINA");
+    case Acionador::Diesel: return QStringLiteral("A DIESEL");
+    case Acionador::Turbina: return QStringLiteral("TURBINA");
+    }
+    return {};
+}
+
+Acionador acionadorDe(const QString& ca5)
+{
+    if (ca5 == QStringLiteral("ELÉTRICO"))
+        return Acionador::Eletrico;
+    if (ca5 == QLatin1String("A GASOLINA"))
+        return Acionador::Gasolina;
+    if (ca5 == QLatin1String("A DIESEL"))
+        return Acionador::Diesel;
+    return Acionador::Turbina;
+}
+
+QString textoFornecimento(Fornecimento f)
+{
+    switch (f) {
+    case Fornecimento::MotorWQB: return QStringLiteral("MOTOR WQB");
+    case Fornecimento::MotorCliente: return QStringLiteral("MOTOR CLIENTE");
+    case Fornecimento::SelecaoWEG: return QStringLiteral("SELECAO WEG");
+    case Fornecimento::SemMotor: break;
+    }
+    return {};
+}
+
+Fornecimento fornecimentoDe(const QString& ca6)
+{
+    if (ca6 == QLatin1String("MOTOR WQB"))
+        return Fornecimento::MotorWQB;
+    if (ca6 == QLatin1String("MOTOR CLIENTE"))
+        return Fornecimento::MotorCliente;
+    if (ca6 == QLatin1String("SELECAO WEG"))
+        return Fornecimento::SelecaoWEG;
+    return Fornecimento::SemMotor;
+}
+
+QString textoBase(Base b)
+{
+    switch (b) {
+    case Base::AoLado: return QStringLiteral("AO LADO");
+    case Base::OverHead: return QStringLiteral("EM CIMA");
+    case Base::AtrasElevado: return QStringLiteral("ATRÁS ELEVADO");
+    case Base::AtrasAlinhado: return QStringLiteral("ATRÁS ALINHADO");
+    case Base::Sem: break;
+    }
+    return {};
+}
+
+Base baseDe(const QString& ca1)
+{
+    if (ca1 == QLatin1String("AO LADO"))
+        return Base::AoLado;
+    if (ca1 == QLatin1String("EM CIMA"))
+        return Base::OverHead;
+    if (ca1 == QStringLiteral("ATRÁS ELEVADO"))
+        return Base::AtrasElevado;
+    if (ca1 == QStringLiteral("ATRÁS ALINHADO"))
+        return Base::AtrasAlinhado;
+    return Base::Sem;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The handlers of the pages
+
+bool comMotor(const Pagina1& p) { return p.fornecimento != Fornecimento::SemMotor; }
+bool eletrico(const Pagina1& p) { return comMotor(p) && p.acionador == Acionador::Eletrico; }
+
+void limpaListasMotor(Pagina1& p)
+{
+    p.fabricantes.clear();
+    p.potencias.clear();
+    p.protecoes.clear();
+    p.carcacas.clear();
+    p.voltagens.clear();
+    p.fabricante.clear();
+    p.potencia.clear();
+    p.protecao.clear();
+    p.carcaca.clear();
+    p.voltagem.clear();
+}
+
+void limpaPolias(Pagina1& p) { p.polias = {}; }
+
+void limpaModelosLuva(Pagina1& p)
+{
+    p.luvaModelos.clear();
+    p.luvaModelo.clear();
+    p.pesoLuva.clear();
+    p.codSymixLuva.clear(); // no code for a model that is not shown
+}
+
+void regraMaterialProtetor(Pagina1& p)
+{
+    if (!p.comProtetor || p.transmissao != Transmissao::LuvaElastica)
+        p.materialProtetor.clear();
+}
+
+// The coupling makers again (the coupling choice cleared) and the spacer length.
+void cargaLuvFabr(EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    limpaModelosLuva(p);
+    p.luvaFabricante.clear();
+    const bool comEspacador = p.comEspacador && p.transmissao == Transmissao::LuvaElastica;
+    p.tamanhoEspacador = comEspacador ? QString::number(e.linha.comprEspacador) : QStringLiteral("0");
+    p.luvaFabricantes = fabricantesLuva(comEspacador);
+}
+
+void habilitaLuva(EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    if (p.transmissao == Transmissao::LuvaElastica) {
+        limpaPolias(p);
+    } else {
+        p.comEspacador = false;
+        p.luvaFabricante.clear();
+        limpaModelosLuva(p);
+        if (p.transmissao == Transmissao::Sem)
+            limpaPolias(p);
+    }
+    cargaLuvFabr(e);
+    regraMaterialProtetor(p);
+}
+
+// The driver rule: an engine, a turbine or no motor has no electric data; the model of an engine
+// or turbine only with one.
+void limpaAcionador(Pagina1& p)
+{
+    if (!eletrico(p)) {
+        p.polos.clear();
+        p.fases.clear();
+        p.isolacao.clear();
+        p.frequencia.clear();
+        p.forma.clear();
+        p.voltagem.clear();
+        p.voltagens.clear();
+        p.carcaca.clear();
+        p.carcacas.clear();
+        p.protecao.clear();
+        p.protecoes.clear();
+        // No catalogue motor goes with an engine, a turbine or no motor.
+        p.codSymixMotor.clear();
+    }
+    if (p.acionador == Acionador::Eletrico || !comMotor(p))
+        p.modeloAcionador.clear();
+}
+
+void selecionaFabricante(const QSqlDatabase& db, Pagina1& p)
+{
+    p.fabricantes = motor::fabricantes(db);
+    p.fabricante = p.fabricantes.isEmpty() ? QString() : p.fabricantes.first();
+}
+
+// The supply rule; a message when the supply chosen is not offered.
+std::optional<Mensagem> habilitaMotor(const QSqlDatabase& db, EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    std::optional<Mensagem> aviso;
+    if (p.fornecimento == Fornecimento::SelecaoWEG) {
+        aviso = Mensagem("Esta opção não está disponível no momento!");
+        p.fornecimento = Fornecimento::MotorWQB;
+    }
+    if (p.fornecimento == Fornecimento::SemMotor) {
+        p.transmissao = Transmissao::Sem;
+        habilitaLuva(e);
+        limpaListasMotor(p);
+        p.polos.clear();
+        p.isolacao.clear();
+        p.forma.clear();
+        p.fases.clear();
+        p.pesoMotor.clear();
+    }
+    limpaAcionador(p);
+    if (p.fornecimento == Fornecimento::MotorWQB)
+        selecionaFabricante(db, p);
+    else
+        p.codSymixMotor.clear();
+    return aviso;
+}
+
+motor::Filtro filtro(const Pagina1& p)
+{
+    motor::Filtro f;
+    f.fabricante = p.fabricante;
+    f.classe = p.classeRotacao;
+    f.frequencia = p.frequencia;
+    f.potencia = p.potencia;
+    f.protecao = p.protecao;
+    f.carcaca = p.carcaca;
+    f.voltagem = p.voltagem;
+    return f;
+}
+
+// The motor steps from `desde` (1 powers, 2 protections, 3 frames, 4 voltages, 5 electric data)
+// down to the weight, the poles and the coupling makers. A step that cannot run leaves its list
+// empty.
+void cascata(const QSqlDatabase& db, EstadoPolpa& e, int desde)
+{
+    Pagina1& p = e.p1;
+    if (desde <= 1) {
+        p.potencias.clear();
+        p.potencia.clear();
+        if (comMotor(p) && cheio({&p.frequencia, &p.fabricante})) {
+            const motor::Potencias l = motor::potencias(db, filtro(p), p.potenciaBase, p.potenciaRecomendada);
+            p.potencias = l.potencias;
+            p.potencia = l.selecionada >= 0 ? l.potencias.at(l.selecionada) : QString();
+        }
+    }
+    using Lista = QStringList (*)(const QSqlDatabase&, const motor::Filtro&);
+    const std::pair<Lista, std::pair<QStringList*, QString*>> listas[] = {
+        {&motor::protecoes, {&p.protecoes, &p.protecao}},
+        {&motor::carcacas, {&p.carcacas, &p.carcaca}},
+        {&motor::voltagens, {&p.voltagens, &p.voltagem}},
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (desde > i + 2)
+            continue;
+        const auto& [coluna, alvo] = listas[i];
+        alvo.first->clear();
+        alvo.second->clear();
+        bool pode = eletrico(p) && cheio({&p.potencia, &p.frequencia, &p.fabricante});
+        for (int j = 0; j < i; ++j)
+            pode = pode && !listas[j].second.second->trimmed().isEmpty();
+        if (!pode)
+            continue;
+        *alvo.first = coluna(db, filtro(p));
+        *alvo.second = alvo.first->isEmpty() ? QString() : alvo.first->first();
+    }
+    if (desde <= 5) {
+        p.forma.clear();
+        p.fases.clear();
+        p.isolacao.clear();
+        p.codSymixMotor.clear();
+        if (comMotor(p) && eletrico(p) &&
+            cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca, &p.voltagem})) {
+            const motor::Eletricos m = motor::eletricos(db, filtro(p));
+            p.forma = m.forma;
+            p.fases = m.fases;
+            p.isolacao = m.isolacao;
+            if (p.fornecimento == Fornecimento::MotorWQB)
+                p.codSymixMotor = m.codigo;
+        }
+    }
+    if (comMotor(p))
+        p.pesoMotor = motor::peso(db, p.codSymixMotor);
+    p.polos = polos(p);
+    if (p.transmissao == Transmissao::LuvaElastica)
+        cargaLuvFabr(e);
+}
+
+// The coupling maker, the motor and the header are complete: the model list can be built.
+bool luvaCompleta(const EstadoPolpa& e)
+{
+    const Pagina1& p = e.p1;
+    return cheio({&p.luvaFabricante, &p.carcaca, &p.voltagem, &p.protecao, &p.fabricante, &p.potencia, &e.linha.chave.numero,
+                  &e.linha.chave.versao, &p.frequencia}) &&
+           e.linha.chave.linha > 0;
+}
+
+void pesoLuvaDoModelo(const QSqlDatabase& db, Pagina1& p)
+{
+    p.pesoLuva.clear();
+    for (const ModeloLuva& m : p.luvaModelos)
+        if (!p.luvaModelo.isEmpty() && m.modelo == p.luvaModelo) {
+            p.pesoLuva = pesoLuva(db, m.codigo);
+            p.codSymixLuva = m.codigo;
+            return;
+        }
+}
+
+std::vector<ModeloLuva> buscaModelosLuva(const QSqlDatabase& db, const EstadoPolpa& e)
+{
+    const Pagina1& p = e.p1;
+    const std::optional<double> potencia = paraNumero(p.potencia);
+    if (!potencia)
+        return {};
+    const int eixoMotor = motor::diametroEixo(db, filtro(p), QStringLiteral("B3D"), motor::Condicoes::Todas);
+    return modelosLuva(db, p.luvaFabricante, *potencia, classeRotacaoLuva(lerInteiro(p.rotacao).value_or(0)),
+                       p.comEspacador ? e.linha.comprEspacador : 0, eixoMotor, e.linha.diamEixoCon);
+}
+
+void selecionaLuvaModelo(const QSqlDatabase& db, EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    limpaModelosLuva(p);
+    p.luvaModelos = buscaModelosLuva(db, e);
+    if (!p.luvaModelos.empty())
+        p.luvaModelo = p.luvaModelos.front().modelo;
+    pesoLuvaDoModelo(db, p);
+}
+
+// The frequency handler: the power basis, the speed class, and with a basis the motor lists.
+void mudaFrequencia(const QSqlDatabase& db, EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    if (e.linha.motorRecomendado.trimmed().isEmpty())
+        p.potenciaBase = paraNumero(p.potenciaConsumida).value_or(0);
+    p.classeRotacao = motor::classeRotacao(p.rotacao);
+    if (p.potenciaBase != 0)
+        cascata(db, e, 1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList fabricantesLuva(bool comEspacador)
+{
+    QStringList l{QStringLiteral("VULKAN NOR-MEX"), QStringLiteral("FLEXIBOX"), QStringLiteral("FALK")};
+    if (!comEspacador)
+        l << QStringLiteral("TETEFLEX");
+    l << QStringLiteral("OUTROS");
+    return l;
+}
+
+EstadoPolpa estadoInicial()
+{
+    EstadoPolpa e;
+    // The voltages the box holds until the first list load replaces them.
+    e.p1.voltagens = {QStringLiteral("220"), QStringLiteral("380 "), QStringLiteral("440"), QStringLiteral("660"),
+                      QStringLiteral("760")};
+    e.p1.luvaFabricantes = fabricantesLuva(false);
+    return e;
+}
+
+void zera(EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    p.fornecimento = Fornecimento::MotorWQB;
+    p.acionador = Acionador::Eletrico;
+    limpaListasMotor(p);
+    p.forma.clear();
+    p.transmissao = Transmissao::Sem;
+    p.comEspacador = false;
+    habilitaLuva(e);
+    p.materialProtetor.clear();
+    p.base = Base::Sem;
+    p.rotacao.clear();
+    p.potenciaConsumida.clear();
+    p.fases.clear();
+    p.polos.clear();
+    p.isolacao.clear();
+    p.frequencia.clear();
+    p.pesoMotor.clear();
+    p.modeloAcionador.clear();
+    p.tamanhoEspacador = QStringLiteral("0");
+    p.pesoLuva.clear();
+    p.codSymixMotor.clear();
+    e.p2.outros = {};
+    e.p2.testes = false;
+    e.p2.desenhos = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules
+
+QString polos(const Pagina1& p)
+{
+    if (p.rotacao.trimmed().isEmpty() || !eletrico(p))
+        return {};
+    return motor::polos(p.classeRotacao);
+}
+
+std::optional<double> potenciaComoNumero(const QString& texto) { return paraNumero(texto); }
+
+// ---------------------------------------------------------------------------------------------
+// Changes on the pages
+
+std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoPolpa& e, Mudanca m)
+{
+    Pagina1& p = e.p1;
+    std::optional<Mensagem> aviso;
+    switch (m) {
+    case Mudanca::Fornecimento: aviso = habilitaMotor(db, e); break;
+    case Mudanca::Acionador: limpaAcionador(p); break;
+    case Mudanca::Fabricante: cascata(db, e, 1); break;
+    case Mudanca::Potencia: cascata(db, e, 2); break;
+    case Mudanca::Protecao: cascata(db, e, 3); break;
+    case Mudanca::Carcaca: cascata(db, e, 4); break;
+    case Mudanca::Voltagem: cascata(db, e, 5); break;
+    case Mudanca::Frequencia: mudaFrequencia(db, e); break;
+    case Mudanca::Transmissao: habilitaLuva(e); break;
+    case Mudanca::Espacador: cargaLuvFabr(e); break;
+    case Mudanca::Protetor:
+        p.materialProtetor =
+            p.comProtetor && p.transmissao == Transmissao::LuvaElastica ? materiaisProtetor().first() : QString();
+        break;
+    case Mudanca::LuvaFabricante:
+        if (luvaCompleta(e))
+            selecionaLuvaModelo(db, e);
+        else
+            limpaModelosLuva(p);
+        break;
+    case Mudanca::LuvaModelo: pesoLuvaDoModelo(db, p); break;
+    case Mudanca::TamanhoEspacador:
+        if (p.transmissao == Transmissao::LuvaElastica && luvaCompleta(e))
+            selecionaLuvaModelo(db, e);
+        break;
+    case Mudanca::PoliaMotora:
+        p.polias.movidaCanais = p.polias.motoraCanais;
+        p.polias.movidaPerfil = p.polias.motoraPerfil;
+        break;
+    }
+    return aviso;
+}
+
+Habilitacao habilitacao(const EstadoPolpa& e)
+{
+    const Pagina1& p = e.p1;
+    Habilitacao h;
+    h.acionador = comMotor(p);
+    h.motor = comMotor(p);
+    h.eletrico = eletrico(p);
+    h.modeloAcionador = comMotor(p) && p.acionador != Acionador::Eletrico;
+    const bool luva = p.transmissao == Transmissao::LuvaElastica;
+    h.espacador = h.protetor = h.luva = luva;
+    h.tamanhoEspacador = luva && p.comEspacador;
+    h.materialProtetor = luva && p.comProtetor;
+    h.polias = p.transmissao == Transmissao::Polia;
+    h.pcq = e.p2.testes;
+    h.botaoDesenhos = e.p2.desenhos;
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    // The read rights and the header of the proposal.
+    const CabecalhoProposta cab = cabecalho(db, autor, numero, versao);
+    Carga c;
+    c.estado = estadoInicial();
+    EstadoPolpa& e = c.estado;
+    LinhaPolpa& l = e.linha;
+    Pagina1& p = e.p1;
+    Pagina2& q = e.p2;
+    l.chave = {numero, versao, linha, {}};
+    l.cliente = cab.cliente;
+    l.moeda = cab.moeda;
+    zera(e);
+    selecionaFabricante(db, p);
+
+    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
+    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (l.tipoSelecao == QLatin1String("F")) {
+        c.resultado = ResultadoCarga::ForaDoVortiga;
+        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        return c;
+    }
+    const QString linhaNome = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
+    auto numeroGuardado = [&](const char* col) {
+        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), linhaNome);
+    };
+    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
+    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    if (const auto cons = db::first(db, QStringLiteral("SELECT COMPR_ESPACADOR, DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                                    {l.modelo, l.tamanho})) {
+        l.comprEspacador = cons->value(0).toInt();
+        l.diamEixoCon = cons->value(1).toInt();
+    }
+    p.tamanhoEspacador = QString::number(l.comprEspacador);
+    e.linhaCarregada = l.chave.tipoDatasheet == kFamilia;
+    if (!e.linhaCarregada) {
+        c.resultado = ResultadoCarga::OutraFamilia;
+        c.aviso = Mensagem("TipoDataSheet não é Polpa.");
+        return c;
+    }
+
+    // Consumed power, speed, power basis and frequency (which builds the motor lists).
+    if (const std::optional<double> absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL"))
+        p.potenciaConsumida = motor::corteDuasCasas(*absorvida);
+    if (const std::optional<double> rotacao = numeroGuardado("ROTACAO_NOMINAL"))
+        p.rotacao = QString::number(static_cast<int>(std::trunc(*rotacao)));
+    const std::optional<double> recomendado = numeroGuardado("MOTOR_RECOMENDADO");
+    l.motorRecomendado = recomendado ? textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO"))) : QString();
+    p.potenciaBase = recomendado ? *recomendado : paraNumero(p.potenciaConsumida).value_or(0);
+    p.potenciaRecomendada = recomendado.value_or(0);
+    p.frequencia = l.frequencia;
+    mudaFrequencia(db, e);
+
+    // The line's slurry rows by key word.
+    std::map<QString, QSqlRecord> linhas;
+    {
+        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                                       QStringLiteral(" AND TIPO_DATASHEET = 'L' ORDER BY ACESSORIO_PARA_BOMBA"),
+                               chaveValores(l.chave));
+        while (r.next())
+            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+    }
+    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
+        const auto it = linhas.find(QLatin1String(chave));
+        if (it == linhas.end())
+            return std::nullopt;
+        return it->second;
+    };
+    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+
+    // A line saved before has its "BOMBA" row: there a missing "ACIONADOR" row is "Sem Motor".
+    const bool gravadaAntes = linhaDe("BOMBA").has_value();
+    if (const auto r = linhaDe("ACIONADOR")) {
+        p.fornecimento = fornecimentoDe(ca(*r, 6));
+        habilitaMotor(db, e);
+        p.acionador = acionadorDe(ca(*r, 5));
+        limpaAcionador(p);
+        p.modeloAcionador = comMotor(p) && p.acionador != Acionador::Eletrico ? db::text(*r, QStringLiteral("DESCRICAO")) : QString();
+        p.rotacao = ca(*r, 12);
+        p.fabricante = ca(*r, 2);
+        garanteNaLista(p.fabricantes, p.fabricante);
+        p.potencias.clear();
+        if (cheio({&p.frequencia, &p.fabricante}))
+            p.potencias = motor::potencias(db, filtro(p), p.potenciaBase, p.potenciaRecomendada).potencias;
+        p.potencia = ca(*r, 9);
+        garanteNaLista(p.potencias, p.potencia);
+        using Lista = QStringList (*)(const QSqlDatabase&, const motor::Filtro&);
+        auto lista = [&](Lista col, QStringList& itens, QString& valor, const QString& guardado, bool carrega) {
+            itens.clear();
+            if (carrega && eletrico(p))
+                itens = col(db, filtro(p));
+            valor = guardado;
+            garanteNaLista(itens, valor);
+        };
+        lista(&motor::protecoes, p.protecoes, p.protecao, ca(*r, 4), cheio({&p.potencia, &p.frequencia, &p.fabricante}));
+        lista(&motor::carcacas, p.carcacas, p.carcaca, ca(*r, 1),
+              cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao}));
+        lista(&motor::voltagens, p.voltagens, p.voltagem, ca(*r, 8),
+              cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca}));
+        p.isolacao = ca(*r, 7);
+        p.fases = ca(*r, 10);
+        // The code is the stored one.
+        p.codSymixMotor = p.fornecimento == Fornecimento::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
+        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : ca(*r, 13);
+        p.polos = ca(*r, 11);
+        p.forma = ca(*r, 3);
+        p.classArea = ca(*r, 14);
+    } else if (gravadaAntes) {
+        p.fornecimento = Fornecimento::SemMotor;
+        habilitaMotor(db, e);
+    }
+
+    if (const auto r = linhaDe("LUVA ELASTICA")) {
+        const QString ca6 = ca(*r, 6);
+        p.transmissao = ca6 == QLatin1String("WQB")       ? Transmissao::LuvaElastica
+                        : ca6 == QLatin1String("CLIENTE") ? Transmissao::Polia
+                                                          : Transmissao::Sem;
+        habilitaLuva(e);
+        p.comEspacador = p.transmissao == Transmissao::LuvaElastica && ca(*r, 1) == QLatin1String("COM");
+        cargaLuvFabr(e);
+        p.comProtetor = ca(*r, 2) != QLatin1String("SEM");
+        p.materialProtetor = p.comProtetor && p.transmissao == Transmissao::LuvaElastica ? ca(*r, 4) : QString();
+        if (p.transmissao == Transmissao::LuvaElastica) {
+            p.luvaFabricante = ca(*r, 5);
+            garanteNaLista(p.luvaFabricantes, p.luvaFabricante);
+            if (luvaCompleta(e))
+                p.luvaModelos = buscaModelosLuva(db, e);
+            const QString modelo = ca(*r, 3);
+            const QString codigo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+            if (!modelo.isEmpty()) {
+                const bool naLista = std::any_of(p.luvaModelos.begin(), p.luvaModelos.end(),
+                                                 [&](const ModeloLuva& m) { return m.modelo == modelo; });
+                if (!naLista)
+                    p.luvaModelos.push_back({modelo, codigo}); // the stored coupling, shown with its code
+                p.luvaModelo = modelo;
+            }
+            p.codSymixLuva = codigo;
+            p.pesoLuva = pesoLuva(db, codigo);
+        }
+    }
+    if (const auto r = linhaDe("BASE"))
+        p.base = baseDe(ca(*r, 1));
+    if (const auto r = linhaDe("POLIAS"); r && p.transmissao == Transmissao::Polia && ca(*r, 1) == QLatin1String("COM"))
+        p.polias = {ca(*r, 2), ca(*r, 3), ca(*r, 4), ca(*r, 5), ca(*r, 6), ca(*r, 7)};
+    if (const auto r = linhaDe("TESTES E ENSAIOS"))
+        q.testes = ca(*r, 1) == QLatin1String("COM");
+    if (const auto r = linhaDe("DESENHOS"))
+        q.desenhos = ca(*r, 1) == QLatin1String("COM");
+    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+    for (int i = 0; i < 3; ++i)
+        if (const auto r = linhaDe(outros[i]))
+            q.outros[size_t(i)] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
+                                   db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+
+    // The pump's item code, also for a line without rows: the first catalogue row in key order.
+    p.codSymixBomba =
+        db::scalar(db,
+                   QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
+                                  "AND COD_SYMIX_BOMBA IS NOT NULL ORDER BY ") +
+                       db::ordemBytes(db, QStringLiteral("ROSCADA_FLANGEADA, FASES_MOTOR, FREQUENCIA_MOTOR, VOLTAGEM_MOTOR")) +
+                       QStringLiteral(", POTENCIA_MOTOR, ROTACAO_MOTOR, ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+                   {l.modelo, l.tamanho, l.combMatl})
+            .toString()
+            .trimmed();
+    if (p.codSymixBomba.isEmpty())
+        p.codSymixBomba = QStringLiteral("0");
+    q.outrosOferecidos = outrosAcessorios(db);
+    return c;
+}
+
+void gravaNaSessao(const LinhaPolpa& l, Sessao& s)
+{
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Tipo_Datasheet_Atual = l.chave.tipoDatasheet;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Comb_Matl_Atual = l.combMatl;
+    s.Frequencia_Atual = l.frequencia;
+    if (!l.moeda.isEmpty())
+        s.Moeda_Proposta = l.moeda;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void verificaEntradas(const EstadoPolpa& e)
+{
+    auto confere = [](const QString& valor, const char* campo) {
+        if (valor.trimmed().isEmpty() || paraNumero(valor))
+            return;
+        throw EntradaInvalida(QString::fromUtf8(campo),
+                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
+    };
+    const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
+    for (size_t i = 0; i < 3; ++i)
+        if (!e.p2.outros[i].descricao.trimmed().isEmpty())
+            confere(e.p2.outros[i].quantidade, qtdes[i]);
+    confere(e.p1.potencia, "Potência");
+}
+
+namespace {
+
+struct Linhas {
+    std::vector<Reg_Aces> regs;
+    QStringList semPreco;
+};
+
+Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
+{
+    const LinhaPolpa& l = e.linha;
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const QString Q = l.qtdBombas;
+    const QString moeda = l.moeda;
+    Linhas out;
+    auto novo = [](const char* chave) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        return r;
+    };
+    auto preco = [&](Reg_Aces& r, const QString& codigo) {
+        r.CODIGO_SYMIX = codigo;
+        Busca_Preco(db, r, moeda);
+    };
+    const bool luva = p.transmissao == Transmissao::LuvaElastica;
+
+    {
+        Reg_Aces r = novo("BOMBA");
+        r.QUANTIDADE = Q;
+        preco(r, p.codSymixBomba);
+        out.regs.push_back(r);
+    }
+    if (p.fornecimento != Fornecimento::SemMotor) {
+        Reg_Aces r = novo("ACIONADOR");
+        r.QUANTIDADE = Q;
+        if (p.acionador != Acionador::Eletrico)
+            r.DESCRICAO = p.modeloAcionador;
+        preco(r, p.fornecimento == Fornecimento::MotorWQB ? p.codSymixMotor : QString());
+        r.CA1 = p.carcaca;
+        r.CA2 = p.fabricante;
+        r.CA3 = p.forma;
+        r.CA4 = p.protecao;
+        r.CA5 = textoAcionador(p.acionador);
+        r.CA6 = textoFornecimento(p.fornecimento);
+        r.CA7 = p.isolacao;
+        r.CA8 = p.voltagem;
+        r.CA9 = p.potencia;
+        r.CA10 = p.fases;
+        r.CA11 = p.polos;
+        r.CA12 = p.rotacao;
+        r.CA13 = p.pesoMotor;
+        r.CA14 = p.classArea;
+        out.regs.push_back(r);
+    }
+    if (p.base != Base::Sem) {
+        Reg_Aces r = novo("BASE");
+        r.QUANTIDADE = Q;
+        preco(r, QString());
+        r.CA1 = textoBase(p.base);
+        out.regs.push_back(r);
+    }
+    if (p.transmissao != Transmissao::Sem) {
+        Reg_Aces r = novo("LUVA ELASTICA");
+        r.QUANTIDADE = Q;
+        if (luva) {
+            preco(r, p.codSymixLuva);
+            r.CA1 = p.comEspacador ? QStringLiteral("COM") : QStringLiteral("SEM");
+            r.CA2 = p.comProtetor ? QStringLiteral("COM") : QStringLiteral("SEM");
+            r.CA3 = p.luvaModelo;
+            r.CA4 = p.materialProtetor;
+            r.CA5 = p.luvaFabricante;
+            r.CA6 = QStringLiteral("WQB");
+            r.CA7 = p.tamanhoEspacador;
+        } else {
+            // A pulley drive: the row says so and carries no coupling.
+            preco(r, QString());
+            r.CA1 = QStringLiteral("SEM");
+            r.CA6 = QStringLiteral("CLIENTE");
+            r.CA7 = QStringLiteral("5");
+        }
+        out.regs.push_back(r);
+    }
+    // The guard of the chosen coupling, in the chosen material; none without one found.
+    if (luva && p.comProtetor && !p.codSymixLuva.isEmpty()) {
+        const auto prot = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
+                                    {p.codSymixLuva});
+        QString codigo;
+        if (prot && p.materialProtetor == materiaisProtetor().at(0))
+            codigo = db::text(*prot, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
+        else if (prot && p.materialProtetor == materiaisProtetor().at(1))
+            codigo = db::text(*prot, QStringLiteral("COD_SYMIX_PROT_LATAO")).trimmed();
+        if (!codigo.isEmpty()) {
+            Reg_Aces r = novo("PROTETOR");
+            r.QUANTIDADE = Q;
+            preco(r, codigo);
+            out.regs.push_back(r);
+        }
+    }
+    if (p.transmissao == Transmissao::Polia) {
+        Reg_Aces r = novo("POLIAS");
+        r.QUANTIDADE = QStringLiteral("1");
+        r.CA1 = QStringLiteral("COM");
+        r.CA2 = p.polias.motoraDiametro;
+        r.CA3 = p.polias.motoraCanais;
+        r.CA4 = p.polias.motoraPerfil;
+        r.CA5 = p.polias.movidaDiametro;
+        r.CA6 = p.polias.movidaCanais;
+        r.CA7 = p.polias.movidaPerfil;
+        out.regs.push_back(r);
+    }
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = kFamilia;
+    if (q.testes) {
+        Reg_Aces r = novo("TESTES E ENSAIOS");
+        r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(paraNumero(Q).value_or(0))));
+        const PrecoItens t = precoTestes(db, chave, moeda);
+        r.VALOR_UNITARIO = t.total.textoCurto();
+        out.semPreco << t.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (q.desenhos) {
+        // Drawings go unpriced on a slurry line.
+        Reg_Aces r = novo("DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        r.DESCRICAO = QStringLiteral("DESENHOS");
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+    for (size_t i = 0; i < 3; ++i) {
+        const OutroItem& o = q.outros[i];
+        if (o.descricao.trimmed().isEmpty() || o.quantidade.trimmed().isEmpty())
+            continue;
+        Reg_Aces r = novo(outros[i]);
+        r.QUANTIDADE = o.quantidade.trimmed();
+        r.DESCRICAO = o.descricao;
+        r.CODIGO_SYMIX = o.codigo;
+        out.regs.push_back(r);
+    }
+    return out;
+}
+
+// The line as it stands now: still a slurry line of the selection, with its pumps and currency.
+EstadoPolpa linhaAtual(const QSqlDatabase& db, const EstadoPolpa& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    EstadoPolpa e = estado;
+    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
+        throw db::DbError(Mensagem("TipoDataSheet não é Polpa."));
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
+    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
+    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = kFamilia;
+    return e;
+}
+
+} // namespace
+
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoPolpa& e)
+{
+    return montaLinhas(db, linhaAtual(db, e)).regs;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    verificaEntradas(estado);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    const EstadoPolpa e = linhaAtual(db, estado);
+
+    auto falha = [&](const QString& passo, const db::DbError& erro) {
+        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(passo)
+                               .arg(erro.message()));
+    };
+
+    // The line's slurry rows go, except the tests rows of the tests programme.
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                         QStringLiteral(" AND TIPO_DATASHEET = 'L' AND NOT ") + kCondicaoPcq,
+                 chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
+    const Linhas linhas = montaLinhas(db, e);
+    for (const Reg_Aces& r : linhas.regs) {
+        try {
+            Insere_Reg_Aces(db, r, e.linha.chave);
+        } catch (const db::DbError& erro) {
+            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+    try {
+        // An empty motor power leaves the recommended motor as it was; a chosen one is a number.
+        if (const std::optional<double> potencia = paraNumero(e.p1.potencia))
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql +
+                         QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
+                     {db::textNotNull(e.p1.codSymixBomba), *potencia, chave.numero, chave.versao, chave.linha});
+        else
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE ") + kChaveSql +
+                         QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
+                     {db::textNotNull(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+    }
+    t.commit();
+
+    Gravacao g;
+    g.linhas = static_cast<int>(linhas.regs.size());
+    g.semPreco = linhas.semPreco;
+    if (!g.semPreco.isEmpty())
+        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    return g;
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    escopo::exclui(db, autor, chave, kFamilia);
+}
+
+} // namespace vortiga::escopo::polpa

@@ -1,0 +1,656 @@
+// The scope of supply of a slurry line: the demo rows of the slurry series, the rules of the pages,
+// the load of a line, the save of its rows with the LINHA_PROPOSTA update, the delete, rights and
+// refused saves; on SQLite and (when configured) PostgreSQL.
+#include "db/Migracoes.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "proposals/Acessorios.h"
+#include "scope/Motores.h"
+#include "scope/PrecoTestesDesenhos.h"
+#include "scope/Polpa.h"
+#include "support/Dados.h"
+#include "support/TesteBanco.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace vortiga;
+using namespace vortiga::escopo::polpa;
+using vortiga::escopo::classeRotacaoLuva;
+using vortiga::escopo::EntradaInvalida;
+using vortiga::escopo::precoTestes;
+namespace motor = vortiga::escopo::motor;
+using teste::BancoTeste;
+using teste::conta;
+using teste::kAdministrador;
+
+namespace {
+
+const QString kNum = QStringLiteral("T5001");
+const QString kSerie = QStringLiteral("WQB-POLPA");
+const QString kWeg = QStringLiteral("WEG/STANDARD");
+
+struct LinhaTeste {
+    int item = 1;
+    QString modelo = kSerie;
+    QString tamanho = QStringLiteral("80-315P");
+    QString familia = QStringLiteral("L");
+    QString frequencia = QStringLiteral("60");
+    double rotacao = 1750;
+    double potenciaAbsorvida = 12.345;
+    QVariant motorRecomendado = 15.0;
+    int qtd = 2;
+    QString tipoSelecao = QStringLiteral("A");
+    QString comb = QStringLiteral("HC");
+};
+
+void insereProposta(const QSqlDatabase& d, const QString& versao = QStringLiteral("0"), const QString& moeda = QStringLiteral("R$"))
+{
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
+             "COD_ORCAMENTISTA) VALUES (?, ?, 'MINERADORA SUL', 'RE', ?, '12', '77')",
+             {kNum, versao, moeda});
+}
+
+void insereLinha(const QSqlDatabase& d, const LinhaTeste& l, const QString& versao = QStringLiteral("0"))
+{
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+             "TAMANHO, TAG, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, POTENCIA_ABSORVIDA_NOMINAL, MOTOR_RECOMENDADO, "
+             "TEMPERATURA_OPERACAO, COMB_MATLS, ROSCADA_FLANGEADA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 30, ?, 'F')",
+             {kNum, versao, l.item, l.familia, l.tipoSelecao, l.modelo, l.tamanho, QStringLiteral("P-%1").arg(l.item), l.qtd,
+              l.frequencia, l.rotacao, l.potenciaAbsorvida, l.motorRecomendado, l.comb});
+}
+
+std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item = 1)
+{
+    std::map<QString, QSqlRecord> m;
+    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                           {kNum, item});
+    while (q.next())
+        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
+    return m;
+}
+
+QStringList chaves(const std::map<QString, QSqlRecord>& m)
+{
+    QStringList l;
+    for (const auto& [k, _] : m)
+        l << k;
+    return l;
+}
+
+QString ca(const std::map<QString, QSqlRecord>& m, const char* chave, int n)
+{
+    return m.at(QLatin1String(chave)).value(QStringLiteral("CA%1").arg(n)).toString();
+}
+
+QVariant motorRecomendado(const QSqlDatabase& d, int item = 1)
+{
+    return db::scalar(d, "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?", {kNum, item});
+}
+
+class EscopoPolpa : public teste::TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        insereProposta(d());
+        insereLinha(d(), LinhaTeste{});
+    }
+    QSqlDatabase d() const { return banco.db(); }
+
+    EstadoPolpa carrega(int item = 1)
+    {
+        const Carga c = carregaLinha(d(), kAdministrador, kNum, "0", item);
+        EXPECT_EQ(c.resultado, ResultadoCarga::Carregada) << c.aviso.texto().toStdString();
+        return c.estado;
+    }
+
+    // A coupling with its maker chosen as the user does.
+    void escolheLuva(EstadoPolpa& e, const QString& fabricante = QStringLiteral("VULKAN NOR-MEX"))
+    {
+        e.p1.transmissao = Transmissao::LuvaElastica;
+        aplica(d(), e, Mudanca::Transmissao);
+        e.p1.luvaFabricante = fabricante;
+        aplica(d(), e, Mudanca::LuvaFabricante);
+    }
+};
+
+class MigracaoPolpa : public teste::TesteBanco {};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Rules without a database
+
+TEST(PolpaRegras, ClasseDoMotorPolosEClasseDaLuva)
+{
+    struct Caso {
+        const char* rotacao;
+        int classe;
+        const char* polos;
+        int classeLuva;
+    };
+    const Caso casos[] = {{"1750", 1800, "4", 1750}, {"1450", 1500, "", 1450}, {"700", 0, "", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotacao);
+        Pagina1 p;
+        p.rotacao = QString::fromLatin1(c.rotacao);
+        p.classeRotacao = motor::classeRotacao(p.rotacao);
+        EXPECT_EQ(p.classeRotacao, c.classe);
+        EXPECT_EQ(polos(p), c.polos);
+        EXPECT_EQ(classeRotacaoLuva(p.rotacao.toInt()), c.classeLuva);
+    }
+    // No poles for an engine, without a motor or without a speed.
+    Pagina1 p;
+    p.rotacao = "1750";
+    p.classeRotacao = 1800;
+    p.acionador = Acionador::Diesel;
+    EXPECT_EQ(polos(p), "");
+    p.acionador = Acionador::Eletrico;
+    p.fornecimento = Fornecimento::SemMotor;
+    EXPECT_EQ(polos(p), "");
+}
+
+TEST(PolpaRegras, FabricantesDeLuvaComESemEspacador)
+{
+    EXPECT_EQ(fabricantesLuva(true), QStringList({"VULKAN NOR-MEX", "FLEXIBOX", "FALK", "OUTROS"}));
+    EXPECT_EQ(fabricantesLuva(false), QStringList({"VULKAN NOR-MEX", "FLEXIBOX", "FALK", "TETEFLEX", "OUTROS"}));
+}
+
+TEST(PolpaRegras, PotenciaComoNumero)
+{
+    EXPECT_EQ(potenciaComoNumero("7,5"), 7.5);
+    EXPECT_EQ(potenciaComoNumero("10"), 10.0);
+    EXPECT_EQ(potenciaComoNumero(""), std::nullopt);
+    EXPECT_EQ(potenciaComoNumero("sete"), std::nullopt);
+}
+
+TEST(PolpaRegras, TransmissaoEProtetor)
+{
+    EstadoPolpa e = estadoInicial();
+    // "Polia" enables only the pulleys; the driven pulley follows the driving one.
+    e.p1.transmissao = Transmissao::Polia;
+    aplica(QSqlDatabase(), e, Mudanca::Transmissao);
+    Habilitacao h = habilitacao(e);
+    EXPECT_TRUE(h.polias);
+    EXPECT_FALSE(h.luva || h.espacador || h.protetor || h.materialProtetor);
+    e.p1.polias.motoraCanais = "3";
+    e.p1.polias.motoraPerfil = "B";
+    aplica(QSqlDatabase(), e, Mudanca::PoliaMotora);
+    EXPECT_EQ(e.p1.polias.movidaCanais, "3");
+    EXPECT_EQ(e.p1.polias.movidaPerfil, "B");
+    // "Luva Elástica" empties the pulleys; with the guard "Com" the carbon steel is chosen.
+    e.p1.transmissao = Transmissao::LuvaElastica;
+    aplica(QSqlDatabase(), e, Mudanca::Transmissao);
+    EXPECT_EQ(e.p1.polias.motoraCanais, "");
+    e.p1.comProtetor = true;
+    aplica(QSqlDatabase(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.p1.materialProtetor, "Aço Carbono");
+    h = habilitacao(e);
+    EXPECT_TRUE(h.luva && h.espacador && h.protetor && h.materialProtetor);
+    EXPECT_FALSE(h.polias);
+    // The spacer "Com" offers four makers, "Sem" five.
+    e.p1.comEspacador = true;
+    aplica(QSqlDatabase(), e, Mudanca::Espacador);
+    EXPECT_EQ(e.p1.luvaFabricantes.size(), 4);
+    e.p1.comEspacador = false;
+    aplica(QSqlDatabase(), e, Mudanca::Espacador);
+    EXPECT_EQ(e.p1.luvaFabricantes.size(), 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Demo rows
+
+TEST_P(EscopoPolpa, CadaTamanhoDePolpaTemCodigoEItem)
+{
+    const int semCodigo = conta(d(),
+                                "SELECT COUNT(*) FROM CONSTRUTIVOS c JOIN MATERIAIS m ON m.MODELO = c.MODELO "
+                                "WHERE c.MODELO = ? AND NOT EXISTS (SELECT 1 FROM BOMBA_SYMIX b WHERE b.MODELO = c.MODELO "
+                                "AND b.TAMANHO = c.TAMANHO AND b.COMB_MATL = m.COMB_MATL AND b.COD_SYMIX_BOMBA IS NOT NULL)",
+                                {kSerie});
+    EXPECT_EQ(semCodigo, 0);
+    EXPECT_GT(conta(d(), "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ?", {kSerie}), 0);
+    EXPECT_EQ(conta(d(),
+                    "SELECT COUNT(*) FROM BOMBA_SYMIX b WHERE b.MODELO = ? AND NOT EXISTS "
+                    "(SELECT 1 FROM ACESSORIOS a WHERE a.COD_SYMIX = b.COD_SYMIX_BOMBA)",
+                    {kSerie}),
+              0);
+    // The guards of the couplings and the motors are items too.
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIOS WHERE COD_SYMIX IN ('PRT0101', 'PRT0102')"), 2);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM MOTOR m WHERE m.FORMA_CONSTRUTIVA = 'B3D' AND NOT EXISTS "
+                         "(SELECT 1 FROM ACESSORIOS a WHERE a.COD_SYMIX = m.COD_SYMIX)"),
+              0);
+}
+
+TEST_P(MigracaoPolpa, BancoDaVersao10)
+{
+    BancoTeste b(GetParam(), false);
+    teste::criaAteVersao(b, 10);
+    QSqlDatabase d = b.db();
+    // A slurry size whose pump code was lost gets one.
+    db::exec(d, "DELETE FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = '40-250P'", {kSerie});
+    db::atualizaBanco(d, b.opcoes());
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
+    const int combs = conta(d, "SELECT COUNT(DISTINCT COMB_MATL) FROM MATERIAIS WHERE MODELO = ?", {kSerie});
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = '40-250P'", {kSerie}), combs);
+    EXPECT_EQ(conta(d,
+                    "SELECT COUNT(*) FROM BOMBA_SYMIX b WHERE b.MODELO = ? AND NOT EXISTS "
+                    "(SELECT 1 FROM ACESSORIOS a WHERE a.COD_SYMIX = b.COD_SYMIX_BOMBA)",
+                    {kSerie}),
+              0);
+    // Run again, it writes nothing more.
+    const int antes = conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX");
+    db::escopoPolpa(d, b.opcoes());
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX"), antes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+TEST_P(EscopoPolpa, LinhaSemLinhasGravadas)
+{
+    const EstadoPolpa e = carrega();
+    const Pagina1& p = e.p1;
+    EXPECT_TRUE(e.linhaCarregada);
+    EXPECT_EQ(p.fornecimento, Fornecimento::MotorWQB);
+    EXPECT_EQ(p.acionador, Acionador::Eletrico);
+    EXPECT_EQ(p.fabricante, p.fabricantes.value(0));
+    EXPECT_EQ(p.potenciaConsumida, "12,34");
+    EXPECT_EQ(p.rotacao, "1750");
+    EXPECT_EQ(p.classeRotacao, 1800);
+    EXPECT_EQ(p.frequencia, "60");
+    // The powers from the recommended one up, at most ten, the recommended one chosen.
+    ASSERT_FALSE(p.potencias.isEmpty());
+    EXPECT_LE(p.potencias.size(), motor::kMaximoPotencias);
+    EXPECT_EQ(p.potencias.first(), "15");
+    EXPECT_EQ(p.potencia, "15");
+    EXPECT_FALSE(p.protecao.isEmpty());
+    EXPECT_FALSE(p.carcaca.isEmpty());
+    EXPECT_FALSE(p.voltagem.isEmpty());
+    EXPECT_FALSE(p.codSymixMotor.isEmpty());
+    EXPECT_EQ(p.polos, "4");
+    const QString codigo = db::scalar(d(), "SELECT MIN(COD_SYMIX_BOMBA) FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = 'HC'",
+                                      {kSerie, "80-315P"})
+                               .toString();
+    EXPECT_EQ(p.codSymixBomba, codigo);
+    EXPECT_EQ(e.linha.cliente, "MINERADORA SUL");
+}
+
+TEST_P(EscopoPolpa, SemMotorRecomendadoNemPotencia)
+{
+    LinhaTeste l;
+    l.item = 2;
+    l.motorRecomendado = QVariant();
+    l.potenciaAbsorvida = 45.678;
+    insereLinha(d(), l);
+    EstadoPolpa e = carrega(2);
+    EXPECT_EQ(e.p1.potenciaConsumida, "45,67");
+    EXPECT_EQ(e.p1.potenciaBase, 45.67);
+    ASSERT_FALSE(e.p1.potencias.isEmpty());
+    EXPECT_EQ(e.p1.potencias.first(), "50");
+
+    LinhaTeste sem;
+    sem.item = 3;
+    sem.motorRecomendado = QVariant();
+    db::exec(d(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+                  "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 3, 'L', 'A', ?, '80-315P', 1, '60', 700, 'HC')",
+             {kNum, kSerie});
+    e = carrega(3);
+    EXPECT_EQ(e.p1.potenciaBase, 0);
+    EXPECT_TRUE(e.p1.potencias.isEmpty()); // no basis: no list, no error
+    EXPECT_EQ(e.p1.classeRotacao, 0);
+}
+
+TEST_P(EscopoPolpa, LinhaForaDoVortigaEDeOutraFamilia)
+{
+    LinhaTeste f;
+    f.item = 2;
+    f.tipoSelecao = "F";
+    insereLinha(d(), f);
+    LinhaTeste h;
+    h.item = 3;
+    h.familia = "H";
+    h.modelo = "WQB-ETA";
+    h.tamanho = "65-200";
+    insereLinha(d(), h);
+    Carga c = carregaLinha(d(), kAdministrador, kNum, "0", 2);
+    EXPECT_EQ(c.resultado, ResultadoCarga::ForaDoVortiga);
+    EXPECT_FALSE(c.estado.linhaCarregada);
+    c = carregaLinha(d(), kAdministrador, kNum, "0", 3);
+    EXPECT_EQ(c.resultado, ResultadoCarga::OutraFamilia);
+    EXPECT_EQ(c.aviso.texto(), "TipoDataSheet não é Polpa.");
+    EXPECT_FALSE(c.estado.linhaCarregada);
+    EXPECT_EQ(c.estado.linha.modelo, "WQB-ETA");
+    // Nothing goes onto that line: the state of another family is refused at the save.
+    EXPECT_THROW(grava(d(), kAdministrador, c.estado), db::DbError);
+    EstadoPolpa forcado = c.estado;
+    forcado.linhaCarregada = true;
+    EXPECT_THROW(grava(d(), kAdministrador, forcado), db::DbError);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+TEST_P(EscopoPolpa, SemMotorSemTransmissaoGravaBomba)
+{
+    EstadoPolpa e = carrega();
+    e.p1.fornecimento = Fornecimento::SemMotor;
+    aplica(d(), e, Mudanca::Fornecimento);
+    EXPECT_EQ(e.p1.transmissao, Transmissao::Sem);
+    EXPECT_TRUE(e.p1.fabricantes.isEmpty());
+    EXPECT_FALSE(habilitacao(e).acionador);
+    const QVariant antes = motorRecomendado(d());
+    grava(d(), kAdministrador, e);
+    // The guard "Com" of the opening state writes nothing without a coupling.
+    EXPECT_EQ(chaves(linhasGravadas(d())), QStringList({"BOMBA"}));
+    // No power chosen: the recommended motor stays.
+    EXPECT_EQ(motorRecomendado(d()), antes);
+    EXPECT_EQ(carrega().p1.fornecimento, Fornecimento::SemMotor);
+}
+
+TEST_P(EscopoPolpa, PoliaSemProtetorNemCodigoDeLuva)
+{
+    EstadoPolpa e = carrega();
+    escolheLuva(e); // a coupling chosen first leaves no code on the pulley drive
+    ASSERT_FALSE(e.p1.codSymixLuva.isEmpty());
+    e.p1.transmissao = Transmissao::Polia;
+    aplica(d(), e, Mudanca::Transmissao);
+    e.p1.comProtetor = true;
+    e.p1.polias = {"10", "3", "B", "14", "3", "B"};
+    e.p1.potencia = "7,5";
+    grava(d(), kAdministrador, e);
+    const auto m = linhasGravadas(d());
+    EXPECT_EQ(chaves(m), QStringList({"ACIONADOR", "BOMBA", "LUVA ELASTICA", "POLIAS"}));
+    EXPECT_EQ(ca(m, "LUVA ELASTICA", 6), "CLIENTE");
+    EXPECT_EQ(ca(m, "LUVA ELASTICA", 7), "5");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_EQ(m.at("POLIAS").value("QUANTIDADE").toDouble(), 1);
+    EXPECT_EQ(ca(m, "POLIAS", 1), "COM");
+    EXPECT_EQ(ca(m, "POLIAS", 2), "10");
+    EXPECT_EQ(ca(m, "POLIAS", 7), "B");
+    EXPECT_EQ(m.at("ACIONADOR").value("TIPO_DATASHEET").toString(), "L");
+    EXPECT_EQ(m.at("ACIONADOR").value("CA15").toString(), "");
+    EXPECT_DOUBLE_EQ(motorRecomendado(d()).toDouble(), 7.5);
+}
+
+TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
+{
+    EstadoPolpa e = carrega();
+    escolheLuva(e);
+    ASSERT_FALSE(e.p1.luvaModelos.empty());
+    e.p1.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    e.p1.base = Base::OverHead;
+    grava(d(), kAdministrador, e);
+    auto m = linhasGravadas(d());
+    EXPECT_EQ(chaves(m), QStringList({"ACIONADOR", "BASE", "BOMBA", "LUVA ELASTICA", "PROTETOR"}));
+    EXPECT_EQ(m.at("PROTETOR").value("CODIGO_SYMIX").toString(), "PRT0101");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), e.p1.codSymixLuva);
+    EXPECT_EQ(ca(m, "LUVA ELASTICA", 6), "WQB");
+    EXPECT_EQ(ca(m, "LUVA ELASTICA", 3), e.p1.luvaModelo);
+    EXPECT_EQ(ca(m, "BASE", 1), "EM CIMA");
+    EXPECT_GT(m.at("LUVA ELASTICA").value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_GT(m.at("ACIONADOR").value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_GT(m.at("BOMBA").value("VALOR_UNITARIO").toDouble(), 0);
+    e.p1.materialProtetor = "Latão";
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(linhasGravadas(d()).at("PROTETOR").value("CODIGO_SYMIX").toString(), "PRT0102");
+    // A coupling whose guard code is not found gets no guard row, not the last one.
+    db::exec(d(), "UPDATE LUVA SET COD_SYMIX_PROT_LATAO = NULL WHERE COD_SYMIX = ?", {e.p1.codSymixLuva});
+    grava(d(), kAdministrador, e);
+    EXPECT_FALSE(chaves(linhasGravadas(d())).contains("PROTETOR"));
+}
+
+TEST_P(EscopoPolpa, TestesPrecificadosEDesenhosSemPreco)
+{
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO) "
+                  "VALUES (?, '0', 1, 'PERFORMANCE', 'S')",
+             {kNum});
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
+             {kNum});
+    EstadoPolpa e = carrega();
+    e.p2.testes = e.p2.desenhos = true;
+    const std::vector<Reg_Aces> regs = linhasAcessorio(d(), e);
+    const ChaveLinha chave{kNum, "0", 1, "L"};
+    for (const Reg_Aces& r : regs) {
+        if (r.ACESSORIO_PARA_BOMBA == "TESTES E ENSAIOS") {
+            EXPECT_EQ(r.VALOR_UNITARIO, precoTestes(d(), chave, "R$").total.textoCurto());
+            EXPECT_EQ(r.QUANTIDADE, "2");
+        }
+        if (r.ACESSORIO_PARA_BOMBA == "DESENHOS") {
+            EXPECT_EQ(r.VALOR_UNITARIO, "0");
+            EXPECT_EQ(r.QUANTIDADE, "1");
+            EXPECT_EQ(r.DESCRICAO, "DESENHOS");
+        }
+    }
+    grava(d(), kAdministrador, e);
+    const auto m = linhasGravadas(d());
+    EXPECT_EQ(ca(m, "TESTES E ENSAIOS", 1), "COM");
+    EXPECT_EQ(m.at("DESENHOS").value("VALOR_UNITARIO").toDouble(), 0);
+}
+
+TEST_P(EscopoPolpa, GravarDuasVezesMantemUmConjuntoEOsTestes)
+{
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'L', 'PCQ 01')",
+             {kNum});
+    // A row of another family on the line is never touched.
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'H', 'GAXETA')",
+             {kNum});
+    EstadoPolpa e = carrega();
+    e.p2.outros[0] = {"2", "VALVULA GAVETA", "X1"};
+    grava(d(), kAdministrador, e);
+    const QStringList primeira = chaves(linhasGravadas(d()));
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(chaves(linhasGravadas(d())), primeira);
+    EXPECT_TRUE(primeira.contains("PCQ 01"));
+    EXPECT_TRUE(primeira.contains("GAXETA"));
+    EXPECT_TRUE(primeira.contains("OUTROS1"));
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}), 1);
+}
+
+TEST_P(EscopoPolpa, CarregarOutraLinhaEVoltarRestauraTudo)
+{
+    LinhaTeste outra;
+    outra.item = 2;
+    outra.rotacao = 1450;
+    outra.frequencia = "50";
+    insereLinha(d(), outra);
+
+    EstadoPolpa e = carrega();
+    e.p1.fabricante = kWeg;
+    aplica(d(), e, Mudanca::Fabricante);
+    e.p1.potencia = e.p1.potencias.value(1);
+    aplica(d(), e, Mudanca::Potencia);
+    escolheLuva(e);
+    e.p1.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    e.p1.materialProtetor = "Latão";
+    if (e.p1.luvaModelos.size() > 1) {
+        e.p1.luvaModelo = e.p1.luvaModelos.back().modelo;
+        aplica(d(), e, Mudanca::LuvaModelo);
+    }
+    e.p1.classArea = "ZONA 1";
+    e.p1.base = Base::AtrasAlinhado;
+    e.p2.testes = true;
+    e.p2.desenhos = true;
+    e.p2.outros[2] = {"1", "JUNTA DE EXPANSAO", "J9"};
+    grava(d(), kAdministrador, e);
+
+    // The other line, of the other frequency, loads its own state; saved with a diesel engine.
+    EstadoPolpa o = carrega(2);
+    EXPECT_EQ(o.p1.classeRotacao, 1500);
+    EXPECT_EQ(o.p1.transmissao, Transmissao::Sem);
+    EXPECT_EQ(o.p1.classArea, "");
+    EXPECT_FALSE(o.p2.testes);
+    o.p1.acionador = Acionador::Diesel;
+    aplica(d(), o, Mudanca::Acionador);
+    o.p1.modeloAcionador = "MWM D229";
+    grava(d(), kAdministrador, o);
+    const EstadoPolpa o2 = carrega(2);
+    EXPECT_EQ(o2.p1.acionador, Acionador::Diesel);
+    EXPECT_EQ(o2.p1.modeloAcionador, "MWM D229");
+    EXPECT_EQ(linhasGravadas(d(), 2).at("ACIONADOR").value("CODIGO_SYMIX").toString(), "");
+
+    const EstadoPolpa r = carrega();
+    EXPECT_EQ(r.p1.fornecimento, e.p1.fornecimento);
+    EXPECT_EQ(r.p1.fabricante, e.p1.fabricante);
+    EXPECT_EQ(r.p1.potencia, e.p1.potencia);
+    EXPECT_EQ(r.p1.protecao, e.p1.protecao);
+    EXPECT_EQ(r.p1.carcaca, e.p1.carcaca);
+    EXPECT_EQ(r.p1.voltagem, e.p1.voltagem);
+    EXPECT_EQ(r.p1.codSymixMotor, e.p1.codSymixMotor);
+    EXPECT_EQ(r.p1.pesoMotor, e.p1.pesoMotor);
+    EXPECT_EQ(r.p1.fases, e.p1.fases);
+    EXPECT_EQ(r.p1.isolacao, e.p1.isolacao);
+    EXPECT_EQ(r.p1.forma, e.p1.forma);
+    EXPECT_EQ(r.p1.polos, e.p1.polos);
+    EXPECT_EQ(r.p1.classArea, "ZONA 1");
+    EXPECT_EQ(r.p1.transmissao, Transmissao::LuvaElastica);
+    EXPECT_EQ(r.p1.comProtetor, true);
+    EXPECT_EQ(r.p1.materialProtetor, "Latão");
+    EXPECT_EQ(r.p1.luvaFabricante, e.p1.luvaFabricante);
+    EXPECT_EQ(r.p1.luvaModelo, e.p1.luvaModelo);
+    EXPECT_EQ(r.p1.codSymixLuva, e.p1.codSymixLuva);
+    EXPECT_EQ(r.p1.pesoLuva, e.p1.pesoLuva);
+    EXPECT_EQ(r.p1.base, Base::AtrasAlinhado);
+    EXPECT_TRUE(r.p2.testes);
+    EXPECT_TRUE(r.p2.desenhos);
+    EXPECT_EQ(r.p2.outros[2].descricao, "JUNTA DE EXPANSAO");
+    EXPECT_EQ(r.p2.outros[2].quantidade, "1");
+    EXPECT_EQ(r.p2.outros[2].codigo, "J9");
+    // The same rows again from the restored state.
+    const QStringList antes = chaves(linhasGravadas(d()));
+    grava(d(), kAdministrador, r);
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+}
+
+TEST_P(EscopoPolpa, QuantidadeInvalidaNaoGravaNada)
+{
+    EstadoPolpa e = carrega();
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d()));
+    e.p2.outros[1] = {"dois", "VALVULA GAVETA", ""};
+    e.p1.base = Base::AoLado;
+    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+}
+
+TEST_P(EscopoPolpa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
+{
+    EstadoPolpa e = carrega();
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d()));
+    const QVariant motorAntes = motorRecomendado(d());
+    const QVariant bombaAntes = db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
+    teste::recusa(banco, "ACESSORIO_LIN_PROPOSTA", "INSERT");
+    e.p1.base = Base::AoLado;
+    e.p1.potencia = "40";
+    e.p1.codSymixBomba = "OUTRO";
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const db::DbError& erro) {
+        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().contains("BOMBA")) << erro.message().toStdString();
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+    EXPECT_EQ(motorRecomendado(d()), motorAntes);
+    EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}),
+              bombaAntes);
+}
+
+TEST_P(EscopoPolpa, GatilhoNaLinhaDaPropostaNaoMudaNada)
+{
+    EstadoPolpa e = carrega();
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d()));
+    teste::recusa(banco, "LINHA_PROPOSTA", "UPDATE");
+    e.p1.base = Base::AoLado;
+    e.p1.potencia = "40";
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const db::DbError& erro) {
+        EXPECT_TRUE(erro.message().contains("LINHA_PROPOSTA")) << erro.message().toStdString();
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+    EXPECT_DOUBLE_EQ(motorRecomendado(d()).toDouble(), 15);
+}
+
+TEST_P(EscopoPolpa, DireitosNaCargaNaGravacaoENaExclusao)
+{
+    EstadoPolpa e = carrega();
+    grava(d(), kAdministrador, e);
+    const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
+    const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
+    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
+        try {
+            f();
+        } catch (const propostas::AlteracaoRecusada& r) {
+            return r.motivo;
+        }
+        return std::nullopt;
+    };
+    using propostas::MotivoRecusa;
+    const ChaveLinha chave{kNum, "0", 1, "L"};
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave); }), MotivoRecusa::SemAcesso);
+    db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave); }), MotivoRecusa::Status);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
+}
+
+TEST_P(EscopoPolpa, ExcluirApagaTestesDesenhosELinhasDaPolpa)
+{
+    EstadoPolpa e = carrega();
+    e.p2.testes = e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
+             {kNum});
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
+             {kNum});
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'H', 'GAXETA')",
+             {kNum});
+    const QVariant bomba = db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
+    exclui(d(), kAdministrador, {kNum, "0", 1, "L"});
+    EXPECT_EQ(chaves(linhasGravadas(d())), QStringList({"GAXETA"}));
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+    EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}), bomba);
+}
+
+TEST_P(EscopoPolpa, MudancaDoMotorLimpaALuva)
+{
+    EstadoPolpa e = carrega();
+    escolheLuva(e);
+    ASSERT_FALSE(e.p1.luvaModelo.isEmpty());
+    e.p1.potencia = e.p1.potencias.value(2);
+    aplica(d(), e, Mudanca::Potencia);
+    EXPECT_EQ(e.p1.luvaFabricante, "");
+    EXPECT_EQ(e.p1.luvaModelo, "");
+    EXPECT_TRUE(e.p1.luvaModelos.empty());
+    EXPECT_EQ(e.p1.codSymixLuva, ""); // an empty coupling list leaves no code
+    EXPECT_EQ(e.p1.luvaFabricantes.size(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, EscopoPolpa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoPolpa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
