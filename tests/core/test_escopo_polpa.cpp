@@ -652,5 +652,48 @@ TEST_P(EscopoPolpa, MudancaDoMotorLimpaALuva)
     EXPECT_EQ(e.p1.luvaFabricantes.size(), 5);
 }
 
+TEST_P(EscopoPolpa, SelecaoWegNaoDisponivel)
+{
+    EstadoPolpa e = carrega();
+    e.p1.fornecimento = Fornecimento::SelecaoWEG;
+    const std::optional<Mensagem> m = aplica(d(), e, Mudanca::Fornecimento);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->texto(), "Esta opção não está disponível no momento!");
+    EXPECT_EQ(e.p1.fornecimento, Fornecimento::MotorWQB);
+    EXPECT_FALSE(e.p1.fabricantes.isEmpty());
+    // Any other supply carries no motor code.
+    e.p1.fornecimento = Fornecimento::MotorCliente;
+    aplica(d(), e, Mudanca::Fornecimento);
+    EXPECT_EQ(e.p1.codSymixMotor, "");
+}
+
+TEST_P(EscopoPolpa, CargaPorNumeroEVersaoEPrecoNaMoedaDaVersao)
+{
+    // Version 1 of the proposal, in dollars, with its own line 1.
+    insereProposta(d(), "1", "US$");
+    LinhaTeste l;
+    l.frequencia = "50";
+    l.rotacao = 1450;
+    insereLinha(d(), l, "1");
+    EstadoPolpa v0 = carrega();
+    grava(d(), kAdministrador, v0);
+    const Carga c = carregaLinha(d(), kAdministrador, kNum, "1", 1);
+    ASSERT_EQ(c.resultado, ResultadoCarga::Carregada);
+    EXPECT_EQ(c.estado.linha.chave.versao, "1");
+    EXPECT_EQ(c.estado.linha.moeda, "US$");
+    EXPECT_EQ(c.estado.p1.classeRotacao, 1500);
+    EXPECT_EQ(c.estado.p1.polos, "");
+    grava(d(), kAdministrador, c.estado);
+    QSqlQuery q = db::exec(d(), "SELECT CODIGO_SYMIX, VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                "AND VERSAO_PROPOSTA = '1' AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                           {kNum});
+    ASSERT_TRUE(q.next());
+    const double dolar = db::scalar(d(), "SELECT PRECO_UNITARIO_USS FROM ACESSORIOS WHERE COD_SYMIX = ?", {q.value(0)}).toDouble();
+    EXPECT_GT(dolar, 0);
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), dolar);
+    // Each version keeps its own set.
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoPolpa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoPolpa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
