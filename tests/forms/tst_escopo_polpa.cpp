@@ -235,8 +235,10 @@ private slots:
         escolhe(p1->ComboBox9, "VULKAN NOR-MEX");
         QVERIFY(p1->ComboBox1->count() > 0);
         QVERIFY(!p1->Edit13->text().isEmpty());
-        QCOMPARE(p1->ComboBox2->currentText(), QString());
+        // The guard kept from the opening state takes the first material: it is not left out of the save.
+        QCOMPARE(p1->ComboBox2->currentText(), QString("Aço Carbono"));
         grupo(p1, "RadioGroup3")->botao(1)->click();
+        QCOMPARE(p1->ComboBox2->currentText(), QString());
         grupo(p1, "RadioGroup3")->botao(0)->click();
         QCOMPARE(p1->ComboBox2->currentText(), QString("Aço Carbono"));
         grupo(p1, "RadioGroup4")->botao(1)->click();

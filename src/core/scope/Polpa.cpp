@@ -163,10 +163,15 @@ void limpaModelosLuva(Pagina1& p)
     p.codSymixLuva.clear(); // no code for a model that is not shown
 }
 
+// The guard material: none without a guard on an elastic coupling; a guard chosen with no material
+// yet takes the first one offered, as choosing the guard does, so that a guard kept from the opening
+// state is not left out of the save for want of a material.
 void regraMaterialProtetor(Pagina1& p)
 {
     if (!p.comProtetor || p.transmissao != Transmissao::LuvaElastica)
         p.materialProtetor.clear();
+    else if (p.materialProtetor.isEmpty())
+        p.materialProtetor = materiaisProtetor().first();
 }
 
 // The coupling makers again (the coupling choice cleared) and the spacer length.
