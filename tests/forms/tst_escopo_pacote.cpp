@@ -1,8 +1,9 @@
 // The scope page of a package pump line ("Acessórios para Torvegolt"), walked as a user does it in
 // Portuguese, Spanish and English: a TORVEGOLT duty point saved with "Gravar e Selec. Motor" opens
 // the page on the saved line of its proposal; the phases choice lists its voltages, the drawings
-// list opens on the line, the save writes the rows and ends the set. The designer's project saves
-// with "Finalizar" and offers no prices; a refused save keeps the page. With VORTIGA_CAPTURAS set,
+// list opens on the line, the save writes the rows and ends the set; "Gravar e &Definir Preços" goes
+// on to the price sheet. The designer's project saves with "Finalizar" and offers no prices; a
+// refused save keeps the page. With VORTIGA_CAPTURAS set,
 // the page is saved there as pictures.
 #include "app/TelaInicio.h"
 #include "db/Connection.h"
@@ -10,6 +11,7 @@
 #include "proposals/Projeto.h"
 #include "scope/AcesTorve.h"
 #include "scope/Companheiros.h"
+#include "scope/Precos.h"
 #include "scope/ConjuntoEscopo.h"
 #include "selection/ConsultaProposta.h"
 #include "selection/ContextoSelecao.h"
@@ -123,6 +125,7 @@ class TstEscopoPacote : public QObject {
     {
         if (pasta.isEmpty())
             return;
+        QCoreApplication::processEvents(); // the layout of what was shown or hidden meanwhile
         QDir().mkpath(pasta);
         w->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
     }
@@ -370,6 +373,65 @@ private slots:
         QCOMPARE(p->eCaboComp->text(), QString("20"));
         QVERIFY(p->cbxChaveBoia->isChecked());
         QVERIFY(!p->cbxDesenhos->isChecked());
+    }
+
+    // "Gravar e &Definir Preços": the rows saved, the set ended, the price sheet on the proposal
+    // with the main window waiting for it.
+    void gravaEDefinePrecos_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+    void gravaEDefinePrecos()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco_ = std::make_unique<teste::BancoTeste>(backend);
+        const teste::Tela1366 tela;
+        const QString numero = db::scalar(banco(), "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
+        const QString versao = db::scalar(banco(), "SELECT MIN(VERSAO_PROPOSTA) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toString();
+        const int item = conta("SELECT MAX(LINHA_PROPOSTA) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                               {numero, versao}) + 1;
+        db::exec(banco(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, QTD_BOMBAS, TIPO_SELECAO, FREQUENCIA, "
+                 "TIPO_DATASHEET, MODELO, TAMANHO) VALUES (?, ?, ?, 'P-9', 3, 'A', '60', 'S', 'TORVEGOLT SUBMERSA', 'TS-03')",
+                 {numero, versao, item});
+        Sessao& s = sessao();
+        s.Num_Proposta_Atual = numero;
+        s.Versao_Proposta_Atual = versao;
+        s.Linha_Proposta_Atual = QString::number(item);
+
+        QWidget principal;
+        abrePacote(&principal, numero, versao);
+        TfAcesTorve* p = pagina();
+        QVERIFY(p && p->linhaCarregada());
+        QVERIFY(p->btnPrecos->isVisible());
+        QVERIFY(!p->cbxCabo->isVisibleTo(p));
+        p->rgFases->botao(0)->click();
+        QVERIFY(escolhe(p->cbTensao, QStringLiteral("220")));
+        p->btnPrecos->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
+        TfPrecos* precos = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfPrecos*>(w); f && f->isVisible())
+                precos = f;
+        QVERIFY(precos);
+        QVERIFY(!principal.isEnabled());
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                       "AND TIPO_DATASHEET = 'S'",
+                       {numero, versao, item}),
+                 2); // pump and motor: no seal on the borehole version
+        QCOMPARE(db::scalar(banco(), "SELECT CA8 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                     "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'MOTOR'",
+                            {numero, versao, item})
+                     .toString(),
+                 QString("MONOFÁSICO"));
+        precos->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
     }
 };
 
