@@ -1,11 +1,27 @@
-// Opening the pacote scope set (not built yet: opens nothing).
+// Opening the package pump scope set: the one page with the tests programme and the drawings list,
+// on the session's current line of the proposal chosen.
+#include "scope/AcesTorve.h"
 #include "scope/ConjuntoEscopo.h"
+#include "session/Sessao.h"
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abrePacote(QWidget*, const QString&, const QString&)
+ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero, const QString& versao)
 {
-    return nullptr;
+    const Sessao& s = sessao();
+    const QString proposta = numero.isEmpty() ? s.Num_Proposta_Atual : numero;
+    const int linha = s.Linha_Proposta_Atual.trimmed().toInt();
+    ConjuntoEscopo* c = ConjuntoEscopo::cria(Conjunto::Pacote, principal, [](ConjuntoEscopo* conjunto) {
+        conjunto->pagina1 = new TfAcesTorve(conjunto);
+    });
+    auto* p = qobject_cast<TfAcesTorve*>(c->pagina1.data());
+    if (!p)
+        return c;
+    p->abre(proposta, versao, linha);
+    p->showMaximized();
+    p->raise();
+    p->activateWindow();
+    return c;
 }
 
 } // namespace vortiga::escopo

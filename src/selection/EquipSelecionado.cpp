@@ -473,7 +473,7 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
         if (!bloco.legendaDescarga.isEmpty())
             lbDescarga->setText(bloco.legendaDescarga);
         if (bloco.pacote) {
-            btnGravarSelec->setText(QStringLiteral("Gravar e Selec. Motor"));
+            btnGravarSelec->setText(ui::tr_(QStringLiteral("Gravar e Selec. Motor"))); // in the interface language
             const QList<QWidget*> ocultos{btnGravar, eNpshReq, lblNpshReq, lblUnNpshReq, eRendimento, lblRendimento,
                                           lblUnRendimento, ePotCons, lblPotCons, lblUnPotCons, eVelPer, lblVelPer,
                                           lblUnVelPer, cbEix, lblEix, cbLuv, lblLuv, cbAdc, lblAdc, cbAdr, lblAdr};

@@ -1,12 +1,117 @@
-// The catalogue rows of the scope of supply of package pumps.
+// The catalogue rows of the scope of supply of package pumps (the series beginning "TORVEGOLT",
+// delivered with their motor): BOMBA_SYMIX holds one item code per size, motor phases ("1" or
+// "3"), voltage ("220"; "380" three-phase only) and mains frequency ("50", "60"), with the motor's
+// power and speed. Single-phase motors are offered up to 3 CV. Every new code gets its ACESSORIOS
+// row. A catalogue whose package series already has codes by phases keeps them as they are.
+#include "catalogue/GeradorCatalogo.h"
+#include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <vector>
+
 namespace vortiga::db {
 
-void escopoPacote(QSqlDatabase&, const OpcoesCarga&)
+namespace {
+
+using catalogo::gerador::arredonda;
+using namespace apoio;
+
+const QString kPrefixoSerie = QStringLiteral("TORVEGOLT");
+
+// Motor power (CV) of each size of a series, by the size's place in the series' sorted list; a
+// series or size not listed takes the last power of its list (or 3 CV).
+std::vector<double> potenciasDaSerie(const QString& serie)
 {
+    if (serie == QLatin1String("TORVEGOLT"))
+        return {0.5, 1, 1.5, 2, 3};
+    if (serie == QLatin1String("TORVEGOLT FENDRIX"))
+        return {7.5, 12.5, 20};
+    if (serie == QLatin1String("TORVEGOLT SUBMERSA"))
+        return {1, 2, 3, 5};
+    return {3};
+}
+
+// The first material combination of the series (byte order), from its materials or, failing
+// them, from its pump codes; empty when it has none.
+QString primeiraCombinacao(const QSqlDatabase& db, const QString& serie)
+{
+    QStringList combs;
+    for (const char* tabela : {"MATERIAIS", "BOMBA_SYMIX"}) {
+        if (!tableExists(db, QLatin1String(tabela)))
+            continue;
+        QSqlQuery q = exec(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM %1 WHERE MODELO = ?").arg(QLatin1String(tabela)), {serie});
+        while (q.next())
+            if (!q.value(0).toString().trimmed().isEmpty())
+                combs << q.value(0).toString();
+        if (!combs.isEmpty())
+            break;
+    }
+    std::sort(combs.begin(), combs.end());
+    return combs.value(0);
+}
+
+} // namespace
+
+void escopoPacote(QSqlDatabase& db, const OpcoesCarga&)
+{
+    if (!tableExists(db, QStringLiteral("BOMBA_SYMIX")) || !tableExists(db, QStringLiteral("CONSTRUTIVOS")))
+        return;
+    // The size list in byte order, so that both databases number the codes alike.
+    std::vector<DadosTamanho> pacote;
+    for (const DadosTamanho& t : tamanhos(db))
+        if (t.modelo.startsWith(kPrefixoSerie))
+            pacote.push_back(t);
+
+    Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
+              {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"), QStringLiteral("ROSCADA_FLANGEADA"),
+               QStringLiteral("FASES_MOTOR"), QStringLiteral("FREQUENCIA_MOTOR"), QStringLiteral("VOLTAGEM_MOTOR"),
+               QStringLiteral("POTENCIA_MOTOR"), QStringLiteral("ROTACAO_MOTOR"), QStringLiteral("COD_SYMIX_BOMBA")});
+    std::vector<NovoItem> itens;
+    int n = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE COD_SYMIX_BOMBA LIKE 'TORV%'")).toInt();
+    QString serie;
+    int indice = 0;
+    bool pula = false;
+    QString comb, roscada;
+    std::vector<double> potencias;
+    for (const DadosTamanho& t : pacote) {
+        if (t.modelo != serie) {
+            serie = t.modelo;
+            indice = 0;
+            // A series that has codes by motor phases already keeps them.
+            pula = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND FASES_MOTOR IS NOT NULL"), {serie})
+                       .toInt() > 0;
+            comb = primeiraCombinacao(db, serie);
+            roscada = t.roscada;
+            potencias = potenciasDaSerie(serie);
+        }
+        const double cv = potencias[std::min<size_t>(static_cast<size_t>(indice++), potencias.size() - 1)];
+        if (pula || comb.isEmpty())
+            continue;
+        for (const QString& fases : {QStringLiteral("1"), QStringLiteral("3")}) {
+            if (fases == QLatin1String("1") && cv > 3)
+                continue;
+            const QStringList voltagens = fases == QLatin1String("1") ? QStringList{QStringLiteral("220")}
+                                                                      : QStringList{QStringLiteral("220"), QStringLiteral("380")};
+            for (const int freq : {50, 60}) {
+                const int rpm = freq == 60 ? 3500 : 2900;
+                for (const QString& voltagem : voltagens) {
+                    const QString codigo = QStringLiteral("TORV%1").arg(++n, 6, 10, QLatin1Char('0'));
+                    lote.adiciona({serie, t.tamanho, comb, roscada, fases, QString::number(freq), voltagem, cv, rpm, codigo});
+                    itens.push_back({codigo,
+                                     QStringLiteral("%1 %2 %3F %4V %5HZ %6CV").arg(serie, t.tamanho, fases, voltagem).arg(freq).arg(potenciaTexto(cv)),
+                                     arredonda(12 + 7.5 * cv + t.dn * 0.1, 1),
+                                     880 + 410 * cv + 6.0 * t.dn + (fases == QLatin1String("1") ? 140 : 0)});
+                }
+            }
+        }
+    }
+    lote.descarrega();
+    gravaItens(db, itens);
 }
 
 } // namespace vortiga::db

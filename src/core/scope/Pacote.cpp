@@ -1,0 +1,531 @@
+#include "scope/Pacote.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "scope/Conjuntos.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::escopo::pacote {
+
+namespace {
+
+const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
+// the same case rule on both databases).
+const QString kCondicaoPcq =
+    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+QString nomeLinha(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
+
+// A typed number (decimal comma or point); nothing when it is not a finite number.
+std::optional<double> paraNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// A stored number as the rows hold it: shortest text, decimal comma; empty for NULL.
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return QString::number(d, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
+    return v.toString().trimmed();
+}
+
+// The catalogue order of the pump codes of a size: the columns of the row in table order, texts
+// compared by bytes on both databases.
+QString ordemBombas(const QSqlDatabase& db)
+{
+    return QStringLiteral(" ORDER BY ") + db::ordemBytes(db, QStringLiteral("COMB_MATL, ROSCADA_FLANGEADA")) +
+           QStringLiteral(", POTENCIA_MOTOR, ROTACAO_MOTOR, ") + db::ordemBytes(db, QStringLiteral("VOLTAGEM_MOTOR, COD_SYMIX_BOMBA"));
+}
+
+const QString kFiltroBombas =
+    QStringLiteral(" FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND FASES_MOTOR = ? AND FREQUENCIA_MOTOR = ?");
+
+QVariantList valoresBombas(const LinhaPacote& l, Fases f)
+{
+    return {l.modelo, l.tamanho, codigoFases(f), l.frequencia.trimmed()};
+}
+
+// Why a phases choice lists no voltage (`gravacao`: said by a refused save).
+Mensagem semTensao(const LinhaPacote& l, Fases f, bool gravacao = false)
+{
+    return Mensagem(gravacao ? "O catálogo não tem bomba %1 %2 com motor %3 a %4 Hz: nada foi gravado."
+                             : "O catálogo não tem bomba %1 %2 com motor %3 a %4 Hz.")
+        .arg(l.modelo)
+        .arg(l.tamanho)
+        .termo(f == Fases::Monofasica ? QStringLiteral("monofásico") : QStringLiteral("trifásico"))
+        .arg(l.frequencia.trimmed());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Choices and series
+
+QString codigoFases(Fases f)
+{
+    switch (f) {
+    case Fases::Monofasica:
+        return QStringLiteral("1");
+    case Fases::Trifasica:
+        return QStringLiteral("3");
+    case Fases::Nenhuma:
+        break;
+    }
+    return {};
+}
+
+QString textoFases(Fases f)
+{
+    switch (f) {
+    case Fases::Monofasica:
+        return QStringLiteral("MONOFÁSICO");
+    case Fases::Trifasica:
+        return QStringLiteral("TRIFÁSICO");
+    case Fases::Nenhuma:
+        break;
+    }
+    return {};
+}
+
+Fases fasesDe(const QString& texto)
+{
+    QString t = texto.trimmed().toUpper();
+    if (t.startsWith(QLatin1String("MOTOR ")))
+        t = t.mid(6).trimmed();
+    if (t == QLatin1String("1") || t == QStringLiteral("MONOFÁSICO"))
+        return Fases::Monofasica;
+    if (t == QLatin1String("3") || t == QStringLiteral("TRIFÁSICO"))
+        return Fases::Trifasica;
+    return Fases::Nenhuma;
+}
+
+Serie serieDe(const QString& modelo)
+{
+    if (modelo == QLatin1String("TORVEGOLT FENDRIX"))
+        return Serie::Fendrix;
+    if (modelo == QLatin1String("TORVEGOLT SUBMERSA"))
+        return Serie::Submersa;
+    if (modelo == QLatin1String("TORVEGOLT JET"))
+        return Serie::Jet;
+    if (modelo == QLatin1String("TORVEGOLT M"))
+        return Serie::M;
+    return Serie::Comum;
+}
+
+EstadoPacote estadoInicial()
+{
+    return {};
+}
+
+void zera(EstadoPacote& e)
+{
+    const LinhaPacote linha = e.linha;
+    const bool carregada = e.linhaCarregada;
+    e = estadoInicial();
+    e.linha = linha;
+    e.linhaCarregada = carregada;
+}
+
+Apresentacao apresentacao(const LinhaPacote& linha)
+{
+    Apresentacao a;
+    const Serie s = serieDe(linha.modelo);
+    a.caboEChaveBoia = s == Serie::Fendrix;
+    a.testes = s != Serie::M;
+    a.finalizar = modoProjetista(linha.chave.numero);
+    a.precos = !a.finalizar;
+    return a;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups
+
+QStringList fasesDoCatalogo(const QSqlDatabase& db, const LinhaPacote& linha)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DISTINCT FASES_MOTOR FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND "
+                                          "FREQUENCIA_MOTOR = ? AND FASES_MOTOR IS NOT NULL"),
+                           {linha.modelo, linha.tamanho, linha.frequencia.trimmed()});
+    while (q.next())
+        if (!q.value(0).toString().trimmed().isEmpty())
+            l << q.value(0).toString().trimmed();
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+ListaTensoes tensoes(const QSqlDatabase& db, const LinhaPacote& linha, Fases fases)
+{
+    ListaTensoes t;
+    if (fases == Fases::Nenhuma)
+        return t;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT VOLTAGEM_MOTOR") + kFiltroBombas + ordemBombas(db), valoresBombas(linha, fases));
+    while (q.next())
+        t.tensoes << q.value(0).toString();
+    if (t.tensoes.isEmpty())
+        t.motivo = semTensao(linha, fases);
+    return t;
+}
+
+std::optional<BombaPacote> bomba(const QSqlDatabase& db, const LinhaPacote& linha, Fases fases, const QString& tensao)
+{
+    if (fases == Fases::Nenhuma)
+        return std::nullopt;
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT COD_SYMIX_BOMBA, FASES_MOTOR, VOLTAGEM_MOTOR, POTENCIA_MOTOR, ROTACAO_MOTOR") +
+                                 kFiltroBombas + QStringLiteral(" AND VOLTAGEM_MOTOR = ?") + ordemBombas(db),
+                             valoresBombas(linha, fases) + QVariantList{tensao});
+    if (!r)
+        return std::nullopt;
+    const QString nome = QStringLiteral("%1/%2").arg(linha.modelo, linha.tamanho);
+    db::finiteNumber(r->value(3), QStringLiteral("BOMBA_SYMIX"), QStringLiteral("POTENCIA_MOTOR"), nome);
+    db::finiteNumber(r->value(4), QStringLiteral("BOMBA_SYMIX"), QStringLiteral("ROTACAO_MOTOR"), nome);
+    return BombaPacote{db::text(*r, QStringLiteral("COD_SYMIX_BOMBA")), db::text(*r, QStringLiteral("FASES_MOTOR")),
+                       db::text(*r, QStringLiteral("VOLTAGEM_MOTOR")), textoNumero(r->value(3)), textoNumero(r->value(4))};
+}
+
+std::optional<Mensagem> escolheFases(const QSqlDatabase& db, EstadoPacote& e, Fases fases)
+{
+    e.fases = fases;
+    e.tensao.clear();
+    const ListaTensoes t = tensoes(db, e.linha, fases);
+    e.tensoes = t.tensoes;
+    if (t.motivo.vazia())
+        return std::nullopt;
+    return t.motivo;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    // The read rights and the proposal header.
+    const CabecalhoProposta cab = cabecalho(db, autor, numero, versao);
+    Carga c;
+    EstadoPacote& e = c.estado;
+    LinhaPacote& l = e.linha;
+    l.chave = {numero, versao, linha, {}};
+    l.cliente = cab.cliente;
+    l.moeda = cab.moeda;
+
+    const auto lp = db::first(db,
+                              QStringLiteral("SELECT TIPO_SELECAO, TIPO_DATASHEET, MODELO, TAMANHO, FREQUENCIA, QTD_BOMBAS, TAG "
+                                             "FROM LINHA_PROPOSTA WHERE ") +
+                                  kChaveSql,
+                              chaveValores(l.chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
+    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (l.tipoSelecao == QLatin1String("F")) {
+        c.resultado = ResultadoCarga::ForaDoVortiga;
+        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        return c;
+    }
+    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
+    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    if (conjuntoDaLinha(l.chave.tipoDatasheet, l.modelo) != Conjunto::Pacote) {
+        c.resultado = ResultadoCarga::OutraFamilia;
+        c.aviso = Mensagem("O item %1 não é de uma bomba Torvegolt.").arg(linha);
+        return c;
+    }
+    e.linhaCarregada = true;
+
+    // The rows of the line's family letter, read whole before anything else runs.
+    const Serie serie = serieDe(l.modelo);
+    std::vector<QSqlRecord> linhas;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                                       QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                               chaveValores(l.chave) + QVariantList{l.chave.tipoDatasheet});
+        while (q.next())
+            linhas.push_back(q.record());
+    }
+    for (const QSqlRecord& r : linhas) {
+        const QString chave = db::text(r, QStringLiteral("ACESSORIO_PARA_BOMBA")).trimmed();
+        auto ca = [&r](int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+        if (chave == QLatin1String("ACIONADOR")) {
+            e.fases = fasesDe(ca(10));
+            if (e.fases == Fases::Nenhuma)
+                e.fases = fasesDe(db::text(r, QStringLiteral("DESCRICAO")));
+            e.tensao = ca(8);
+        } else if (chave == QLatin1String("MOTOR")) {
+            if (serie == Serie::Submersa) {
+                e.fases = fasesDe(ca(8));
+                e.tensao = ca(7);
+            } else {
+                e.fases = fasesDe(ca(10));
+                e.tensao = ca(4);
+            }
+        } else if (chave == QLatin1String("DESENHOS")) {
+            e.desenhos = true;
+        } else if (chave == QLatin1String("TESTES E ENSAIOS")) {
+            e.testes = serie != Serie::M;
+        } else if (chave == QLatin1String("CABO") && serie == Serie::Fendrix) {
+            e.cabo = true;
+            e.comprimentoCabo = ca(2);
+        } else if (chave == QLatin1String("CHAVE BOIA") && serie == Serie::Fendrix) {
+            e.chaveBoia = true;
+            e.tensaoChaveBoia = ca(3);
+            e.correnteChaveBoia = ca(5);
+        }
+    }
+    e.tensoes = tensoes(db, l, e.fases).tensoes;
+    return c;
+}
+
+void gravaNaSessao(const LinhaPacote& l, Sessao& s)
+{
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Tipo_Datasheet_Atual = l.chave.tipoDatasheet;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Frequencia_Atual = l.frequencia;
+    s.Moeda_Proposta = l.moeda;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void verificaEntradas(const EstadoPacote& e)
+{
+    if (e.fases == Fases::Nenhuma)
+        throw EntradaInvalida(QStringLiteral("Tipo Motor"),
+                              Mensagem("Escolha o tipo do motor (Monofásico ou Trifásico): nada foi gravado."));
+    if (serieDe(e.linha.modelo) == Serie::Fendrix && e.cabo && !e.comprimentoCabo.trimmed().isEmpty()) {
+        const std::optional<double> c = paraNumero(e.comprimentoCabo);
+        if (!c || *c < 0)
+            throw EntradaInvalida(QStringLiteral("Comprimento"),
+                                  Mensagem("O valor \"%1\" do campo %2 não é um comprimento: nada foi gravado.")
+                                      .arg(e.comprimentoCabo)
+                                      .termo(QStringLiteral("Comprimento")));
+    }
+}
+
+std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional<BombaPacote>& b)
+{
+    const LinhaPacote& l = e.linha;
+    const Serie serie = serieDe(l.modelo);
+    const QString qtd = l.qtdBombas.trimmed().isEmpty() ? QStringLiteral("0") : l.qtdBombas;
+    const BombaPacote p = b.value_or(BombaPacote{});
+    std::vector<Reg_Aces> out;
+    auto novo = [](const char* chave) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        return r;
+    };
+
+    Reg_Aces r = novo("BOMBA");
+    r.DESCRICAO = QStringLiteral("BOMBA MONOBLOCO");
+    r.QUANTIDADE = qtd;
+    r.CODIGO_SYMIX = p.codigo;
+    out.push_back(r);
+
+    if (serie == Serie::Fendrix) {
+        r = novo("MOTOR");
+        r.CA3 = p.potencia;
+        r.CA4 = p.voltagem;
+        r.CA10 = textoFases(e.fases);
+    } else if (serie == Serie::Submersa) {
+        r = novo("MOTOR");
+        r.CA3 = p.potencia;
+        r.CA6 = QStringLiteral("WQB");
+        r.CA7 = p.voltagem;
+        r.CA8 = textoFases(e.fases);
+        r.CA9 = QStringLiteral("IP68");
+    } else {
+        r = novo("ACIONADOR");
+        r.DESCRICAO = e.fases == Fases::Nenhuma ? QString() : QStringLiteral("MOTOR ") + textoFases(e.fases);
+        r.QUANTIDADE = qtd;
+        r.CA2 = serie == Serie::Jet ? QStringLiteral("JP") : QStringLiteral("JM");
+        r.CA4 = serie == Serie::M ? QStringLiteral("IP55") : QStringLiteral("IP44");
+        r.CA5 = QStringLiteral("ELÉTRICO");
+        r.CA6 = QStringLiteral("MOTOR WQB");
+        r.CA8 = p.voltagem;
+        r.CA9 = p.potencia;
+        r.CA10 = p.fases;
+        r.CA11 = QStringLiteral("2");
+        r.CA12 = p.rotacao;
+    }
+    out.push_back(r);
+
+    if (e.desenhos) {
+        r = novo("DESENHOS");
+        r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        out.push_back(r);
+    }
+    if (e.testes && serie != Serie::M) {
+        r = novo("TESTES E ENSAIOS");
+        r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
+        r.QUANTIDADE = qtd;
+        out.push_back(r);
+    }
+    if (serie != Serie::Submersa) {
+        r = novo("SELO MECANICO");
+        r.DESCRICAO = QStringLiteral("SELO MECANICO");
+        r.QUANTIDADE = qtd;
+        out.push_back(r);
+    }
+    if (serie == Serie::Fendrix) {
+        if (e.cabo) {
+            r = novo("CABO");
+            r.DESCRICAO = QStringLiteral("CABO ELÉTRICO");
+            r.QUANTIDADE = qtd;
+            r.CA2 = e.comprimentoCabo.trimmed();
+            out.push_back(r);
+        }
+        if (e.chaveBoia) {
+            r = novo("CHAVE BOIA");
+            r.DESCRICAO = QStringLiteral("CHAVE BÓIA");
+            r.QUANTIDADE = qtd;
+            r.CA3 = e.tensaoChaveBoia.trimmed();
+            r.CA5 = e.correnteChaveBoia.trimmed();
+            out.push_back(r);
+        }
+        r = novo("KIT");
+        r.DESCRICAO = QStringLiteral("KIT PARA INSTALAÇÃO");
+        r.QUANTIDADE = qtd;
+        r.CA2 = QStringLiteral("MÓVEL");
+        out.push_back(r);
+    }
+    return out;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    verificaEntradas(estado);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+
+    // The line as it stands now: still a package line of the selection, its series, frequency and pumps.
+    EstadoPacote e = estado;
+    LinhaPacote& l = e.linha;
+    const auto lp = db::first(db,
+                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO, TAMANHO, FREQUENCIA "
+                                             "FROM LINHA_PROPOSTA WHERE ") +
+                                  kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    if (conjuntoDaLinha(l.chave.tipoDatasheet, l.modelo) != Conjunto::Pacote)
+        throw db::DbError(Mensagem("O item %1 não é de uma bomba Torvegolt.").arg(chave.linha));
+    const std::optional<double> qtd =
+        db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha(chave));
+    l.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+
+    // The voltage must be one the catalogue lists for the phases chosen.
+    const ListaTensoes lista = tensoes(db, l, e.fases);
+    if (!lista.tensoes.contains(e.tensao.trimmed())) {
+        if (lista.tensoes.isEmpty())
+            throw EntradaInvalida(QStringLiteral("Tensão"), semTensao(l, e.fases, true));
+        throw EntradaInvalida(QStringLiteral("Tensão"),
+                              Mensagem("A tensão \"%1\" não está na lista do tipo de motor escolhido (%2): nada foi gravado.")
+                                  .arg(e.tensao.trimmed())
+                                  .arg(lista.tensoes.join(QStringLiteral(", "))));
+    }
+    e.tensao = e.tensao.trimmed();
+    const std::optional<BombaPacote> b = bomba(db, l, e.fases, e.tensao);
+
+    auto falha = [&](const QString& passo, const db::DbError& erro) {
+        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(passo)
+                               .arg(erro.message()));
+    };
+    // Saving again replaces the rows: every row of the line's family letter goes first.
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                 chaveValores(chave) + QVariantList{l.chave.tipoDatasheet});
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
+    const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
+    for (const Reg_Aces& r : regs) {
+        try {
+            Insere_Reg_Aces(db, r, l.chave);
+        } catch (const db::DbError& erro) {
+            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+    t.commit();
+
+    Gravacao g;
+    g.linhas = static_cast<int>(regs.size());
+    g.projetista = modoProjetista(chave.numero);
+    return g;
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    const QString familia =
+        db::scalar(db, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave))
+            .toString()
+            .trimmed();
+    auto apaga = [&](const QString& tabela, const QString& condicao, const QVariantList& extra) {
+        try {
+            db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + extra);
+        } catch (const db::DbError& erro) {
+            throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                                  .arg(chave.linha)
+                                  .arg(chave.numero)
+                                  .arg(chave.versao)
+                                  .arg(tabela)
+                                  .arg(erro.message()));
+        }
+    };
+    apaga(QStringLiteral("SIMPLES_PCQ"), {}, {});
+    apaga(kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq, {});
+    apaga(QStringLiteral("SIMPLES_DESENHO"), {}, {});
+    apaga(kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"), {});
+    apaga(kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = ?"), {familia.isEmpty() ? chave.tipoDatasheet : familia});
+    t.commit();
+}
+
+} // namespace vortiga::escopo::pacote
