@@ -405,6 +405,9 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 // "DESENHOS" row), in one transaction, after the rights check.
 void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// The same two deletes inside the caller's transaction, after the caller's rights check.
+void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave);
+void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 
 // "&Excluir": the tests, the drawings and every accessory row of the line, in one transaction;
 // the HORIZONTAL row and LINHA_PROPOSTA are not touched.
