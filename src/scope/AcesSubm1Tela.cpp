@@ -133,7 +133,7 @@ void TfAcesSubm1::montaTela()
     g->setRowStretch(4, 1);
     linha->addWidget(gbCabo, 1);
 
-    auto* gbCorrente = grupo(this, "gbCorrente", QStringLiteral("Corrente"), &g);
+    auto* gbCorrente = grupo(this, "gbCorrente", QStringLiteral("Corrente de içamento"), &g);
     rgCorr = ui::novoGrupo(gbCorrente, "rgCorr", QStringLiteral("Fornecimento"), fornecimento, 2, 0);
     eCorr_Qtd = campo(gbCorrente, "eCorr_Qtd", 60, 6);
     eCorr_Mat = campo(gbCorrente, "eCorr_Mat", 130, 80);

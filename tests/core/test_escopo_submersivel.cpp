@@ -592,7 +592,7 @@ TEST_P(EscopoSubmersivel, ComprimentoInvalidoNaoGravaNada)
     };
     const Caso casos[] = {
         {[](Estado& x) { x.p1.cabo = Fornec::Incluso, x.p1.caboComprimento = "doze"; }, "Comprimento (Cabo elétrico)"},
-        {[](Estado& x) { x.p1.corrente = Fornec::Incluso, x.p1.correnteComprimento = "nan"; }, "Comprimento (Corrente)"},
+        {[](Estado& x) { x.p1.corrente = Fornec::Incluso, x.p1.correnteComprimento = "nan"; }, "Comprimento (Corrente de içamento)"},
         {[](Estado& x) { x.p1.mangueira = Fornec::Incluso, x.p1.mangueiraComprimento = "1.2.3"; }, "Comprimento (Mangueira)"},
         {[](Estado& x) { x.p1.tensao = "380T TRIFÁSICO"; }, "Tensão de operação"},
     };

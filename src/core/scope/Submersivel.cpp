@@ -582,7 +582,7 @@ void verificaEntradas(const Estado& e)
     if (p.cabo == Fornec::Incluso)
         confere(p.caboComprimento, "Comprimento (Cabo elétrico)");
     if (p.corrente == Fornec::Incluso)
-        confere(p.correnteComprimento, "Comprimento (Corrente)");
+        confere(p.correnteComprimento, "Comprimento (Corrente de içamento)");
     if (p.mangueira == Fornec::Incluso)
         confere(p.mangueiraComprimento, "Comprimento (Mangueira)");
     if (p.tensao.size() > kLarguraTensao)
@@ -667,7 +667,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     }
     if (p.corrente == Fornec::Incluso) {
         Reg_Aces r = novo("CORRENTE", "CORRENTE");
-        porComprimento(r, p.correnteComprimento, "Comprimento (Corrente)");
+        porComprimento(r, p.correnteComprimento, "Comprimento (Corrente de içamento)");
         r.VALOR_UNITARIO = QStringLiteral("2.50");
         r.CA1 = kIncluso;
         r.CA2 = p.correnteComprimento;
