@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
+#include "scope/PrecoTestesDesenhos.h"
 #include "scope/Submersivel.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -502,6 +503,35 @@ TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)
     EXPECT_EQ(de_novo.p1.motor, e.p1.motor);
     EXPECT_EQ(de_novo.p1.seguranca, Seguranca::Explosao);
     EXPECT_EQ(de_novo.p1.tipoKit, TipoKit::Movel);
+}
+
+TEST_P(EscopoSubmersivel, TestesEDesenhosPrecificadosPelasLinhasDoItem)
+{
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO) "
+                  "VALUES (?, '0', 1, 'PERFORMANCE', 'S', '100')",
+             {kNum});
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
+                  "VALUES (?, '0', 1, 'CURVAS CARACTERÍSTICAS - BOMBA', 4)",
+             {kNum});
+    // Another line's programme does not count.
+    LinhaTeste outra;
+    outra.item = 2;
+    insereLinha(d(), outra);
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO) "
+                  "VALUES (?, '0', 2, 'HIDROSTATICO', 'C')",
+             {kNum});
+    Estado e = carrega();
+    e.p2.testes = e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    const auto m = linhasGravadas(d(), 1);
+    const double testes = escopo::precoTestes(d(), chave(1), "R$").total.paraDouble();
+    const double desenhos = escopo::precoDesenhos(d(), chave(1), "R$", kSerie).total.paraDouble();
+    EXPECT_GT(testes, 0);
+    EXPECT_GT(desenhos, 0);
+    EXPECT_DOUBLE_EQ(numero(m, "TESTES E ENSAIOS", "VALOR_UNITARIO"), testes);
+    EXPECT_DOUBLE_EQ(numero(m, "TESTES E ENSAIOS", "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(numero(m, "DESENHOS", "VALOR_UNITARIO"), desenhos);
+    EXPECT_EQ(campo(m, "TESTES E ENSAIOS", "CA1"), "COM");
 }
 
 TEST_P(EscopoSubmersivel, CodigoDoMotorVemDaLinhaGravada)
