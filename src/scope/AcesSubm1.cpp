@@ -232,6 +232,14 @@ void TfAcesSubm1::mostraTela()
     mostraLista(cbMotor_Recomendado, p.potencias, p.potencia);
     tela::escolhe(cbTensao_Operacao, p.tensao);
     eModelo_Tipo->setText(p.motor.codigo);
+    // An empty list or motor says why.
+    const bool linha = estado_.linhaCarregada;
+    cbMotor_Recomendado->lineEdit()->setPlaceholderText(
+        linha && p.potencias.isEmpty() ? ui::tr_(QStringLiteral("Nenhum motor para esta bomba, rotação e temperatura")) : QString());
+    const bool escolhido = !p.potencia.trimmed().isEmpty() && !p.tensao.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty();
+    eModelo_Tipo->setPlaceholderText(linha && escolhido && p.motor.codigo.isEmpty()
+                                         ? ui::tr_(QStringLiteral("Nenhum motor para esta potência, tensão e segurança"))
+                                         : QString());
     RadioGroup1->setItemIndex(p.seguranca == sub::Seguranca::Explosao ? 1 : 0);
     rgExec_Forn->setItemIndex(indice(p.kit));
     rgExec_Tipo->setItemIndex(p.tipoKit == sub::TipoKit::Fixa ? 0 : p.tipoKit == sub::TipoKit::Movel ? 1 : -1);
@@ -290,7 +298,7 @@ void TfAcesSubm1::btnProximaClick()
         ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
         return;
     }
-    mudou(sub::Mudanca::Motor); // entering the button runs the motor choice once more
+    leTela();
     TfAcesSubm2* p2 = pagina2();
     if (!p2)
         return;

@@ -267,6 +267,14 @@ private slots:
         QVERIFY(!p1->eCabo_Bit->text().isEmpty());
         grupo(p1, "RadioGroup1")->botao(1)->click(); // "Explosão": another motor
         QVERIFY(p1->eModelo_Tipo->text() != codigo);
+        QVERIFY(p1->eModelo_Tipo->placeholderText().isEmpty());
+        // A voltage without motor data: the empty motor says why.
+        p1->cbTensao_Operacao->setEditText("999T");
+        emit p1->cbTensao_Operacao->lineEdit()->editingFinished();
+        QVERIFY(p1->eModelo_Tipo->text().isEmpty());
+        QCOMPARE(p1->eModelo_Tipo->placeholderText(), QString("Nenhum motor para esta potência, tensão e segurança"));
+        escolheTexto(p1->cbTensao_Operacao, "380T");
+        QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
         grupo(p1, "rgCorr")->botao(0)->click();
         QVERIFY(p1->eCorr_Qtd->isEnabled());
         p1->eCorr_Qtd->setText("5");
@@ -330,6 +338,35 @@ private slots:
         QVERIFY(p2->isHidden());
         QVERIFY(p1->isVisible());
         QVERIFY(!p1->linhaCarregada());
+    }
+
+    // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet of the proposal, for
+    // which the main window waits.
+    void gravarEDefinirPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesSubm1* p1 = abreNaLinha(kNum, 1, &principal);
+        escolheMotor(p1);
+        botao(p1, "btnProxima")->click();
+        QVERIFY(pagina2()->isVisible());
+        botao(pagina2(), "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}),
+                 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QList<QWidget*> abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &principal)
+                abertas << w;
+        QCOMPARE(abertas.size(), 1);
+        QVERIFY(!principal.isEnabled());
+        for (QWidget* w : abertas)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
     }
 
     // A line of another family is refused with the family message, and "&Próxima" refuses too,
@@ -478,7 +515,9 @@ private slots:
         for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.", "TipoDataSheet não é Submersível.",
                               "Os dados não estam Gravados.", "Confirma Exclusão?", "Confirma exclusão do PCQ já definido ?", "Finalizar",
                               "Comprimento (Cabo elétrico)", "Comprimento (Corrente de içamento)", "Comprimento (Mangueira)",
-                              "A Tensão de operação tem no máximo 10 caracteres: nada foi gravado."})
+                              "A Tensão de operação tem no máximo 10 caracteres: nada foi gravado.",
+                              "Nenhum motor para esta bomba, rotação e temperatura",
+                              "Nenhum motor para esta potência, tensão e segurança"})
             QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
         sessao().Idioma_Sistema = 0;
     }
