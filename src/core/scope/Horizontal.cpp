@@ -1723,6 +1723,8 @@ void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QStr
     }
 }
 
+} // namespace
+
 void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave)
 {
     executaExclusao(db, chave, QStringLiteral("SIMPLES_PCQ"));
@@ -1734,8 +1736,6 @@ void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
     executaExclusao(db, chave, QStringLiteral("SIMPLES_DESENHO"));
     executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
 }
-
-} // namespace
 
 void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {

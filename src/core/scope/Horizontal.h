@@ -410,6 +410,9 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 // "DESENHOS" row), in one transaction, after the rights check.
 void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// The same two deletes inside the caller's transaction, after the caller's rights check.
+void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave);
+void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 
 // "&Excluir": the tests, the drawings and every accessory row of the line (with `familia`, only
 // the rows of that family letter), in one transaction; the family row and LINHA_PROPOSTA are not

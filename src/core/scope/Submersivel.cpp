@@ -1,0 +1,877 @@
+#include "scope/Submersivel.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "pricing/Decimal.h"
+#include "proposals/Acesso.h"
+#include "scope/PrecoTestesDesenhos.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+#include <map>
+
+namespace vortiga::escopo::submersivel {
+
+namespace {
+
+const QString kFamilia = QStringLiteral("B");
+const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kIncluso = QStringLiteral("INCLUSO");
+const int kLarguraTensao = 10; // SUBMERSIVEL.TENSAO_OPERACAO
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+// A number typed or shown with a decimal comma (or point); nothing when it is not a finite number.
+std::optional<double> paraNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// A stored number shown with a decimal comma; empty for NULL or empty text.
+QString textoNumero(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const std::optional<double> d = db::finiteNumber(v, tabela, coluna, linha);
+    return d ? comVirgula(*d) : QString();
+}
+
+Fornec fornecDe(const QString& ca1) { return ca1.trimmed() == kIncluso ? Fornec::Incluso : Fornec::NaoIncluso; }
+
+// The speed condition: 880 takes 875 too, 710 takes 700 too.
+QString condicaoRotacao(const QString& rotacao, double rpm, QVariantList& valores)
+{
+    const QString r = rotacao.trimmed();
+    if (r == QLatin1String("880"))
+        return QStringLiteral("(ROTACAO = 875 OR ROTACAO = 880)");
+    if (r == QLatin1String("710"))
+        return QStringLiteral("(ROTACAO = 710 OR ROTACAO = 700)");
+    valores << rpm;
+    return QStringLiteral("ROTACAO = ?");
+}
+
+void limpaMotor(Estado& e)
+{
+    e.p1.motor = Motor{};
+}
+
+void regraKit(Pagina1& p) { p.tipoKit = p.kit == Fornec::Incluso ? TipoKit::Fixa : TipoKit::Nenhum; }
+
+void regraCabo(Pagina1& p)
+{
+    if (p.cabo == Fornec::NaoIncluso)
+        p.caboComprimento.clear(), p.caboBitola.clear(), p.caboCodigo.clear();
+}
+
+void regraCorrente(Pagina1& p)
+{
+    if (p.corrente == Fornec::NaoIncluso)
+        p.correnteComprimento.clear(), p.correnteMaterial.clear(), p.correnteCodigo.clear();
+}
+
+void regraMangueira(Pagina1& p)
+{
+    if (p.mangueira == Fornec::NaoIncluso)
+        p.mangueiraComprimento.clear(), p.mangueiraDiametro.clear(), p.mangueiraMaterial.clear(), p.mangueiraCodigo.clear();
+}
+
+void regraChavePartida(Pagina2& q)
+{
+    if (q.chavePartida == Fornec::NaoIncluso)
+        q.chavePartidaMarca.clear(), q.chavePartidaPotencia.clear(), q.chavePartidaCorrente.clear(), q.chavePartidaTensao.clear(),
+            q.chavePartidaCodigo.clear();
+}
+
+void regraChaveBoia(Pagina2& q)
+{
+    if (q.chaveBoia == Fornec::NaoIncluso)
+        q.chaveBoiaMarca.clear(), q.chaveBoiaCorrente.clear(), q.chaveBoiaTensao.clear(), q.chaveBoiaTemperatura.clear(),
+            q.chaveBoiaCodigo.clear();
+}
+
+void regraSensor(Fornec f, QString& codigo)
+{
+    if (f == Fornec::NaoIncluso)
+        codigo.clear();
+}
+
+// The motor look-up of the choices, when speed, voltage and power are all filled in.
+void tipoMotor(const QSqlDatabase& db, Estado& e)
+{
+    Pagina1& p = e.p1;
+    if (p.rotacao.trimmed().isEmpty() || p.tensao.trimmed().isEmpty() || p.potencia.trimmed().isEmpty())
+        return;
+    p.motor = motorEscolhido(db, e.linha.modelo, e.linha.tamanho, p.potencia, p.rotacao, p.temperatura, p.seguranca, p.tensao);
+    p.caboBitola = p.motor.tipoCaboForca;
+    e.p2.chavePartidaCorrente = p.motor.correnteNominal;
+}
+
+} // namespace
+
+const QStringList& tensoes()
+{
+    static const QStringList l{QStringLiteral("110M"), QStringLiteral("220M"), QStringLiteral("230T"),
+                               QStringLiteral("380T"), QStringLiteral("460T"), QStringLiteral("575T")};
+    return l;
+}
+
+Estado estadoInicial()
+{
+    return Estado{};
+}
+
+void zeraCampos(Estado& e)
+{
+    Pagina1& p = e.p1;
+    p.potenciaAbsorvida.clear();
+    p.rotacao.clear();
+    p.numPolos.clear();
+    p.frequencia.clear();
+    p.temperatura.clear();
+    limpaMotor(e);
+    p.kit = Fornec::NaoIncluso;
+    p.tipoKit = TipoKit::Fixa;
+    p.cabo = Fornec::Incluso;
+    p.caboComprimento = QStringLiteral("10");
+    p.caboBitola.clear();
+    p.caboCodigo.clear();
+    p.corrente = Fornec::Incluso;
+    p.correnteComprimento = QStringLiteral("5");
+    p.correnteMaterial = QStringLiteral("Aço Galvanizado");
+    p.correnteCodigo.clear();
+    p.mangueira = Fornec::NaoIncluso;
+    p.mangueiraComprimento.clear();
+    p.mangueiraMaterial.clear();
+    p.mangueiraCodigo.clear();
+    p.potencias.clear();
+    p.potencia.clear();
+    p.tensao.clear();
+
+    Pagina2& q = e.p2;
+    q.chavePartida = Fornec::NaoIncluso;
+    regraChavePartida(q);
+    q.chaveBoia = Fornec::NaoIncluso;
+    regraChaveBoia(q);
+    q.sensorUmidade = q.sensorTermico = q.sensorNivel = Fornec::NaoIncluso;
+    q.sensorUmidadeCodigo.clear();
+    q.sensorTermicoCodigo.clear();
+    q.sensorNivelCodigo.clear();
+    q.outros = {};
+    q.outrosOferecidos.clear();
+    q.testes = q.desenhos = false;
+    q.pintura = Pintura::Padrao;
+    e.linhaCarregada = false;
+}
+
+void ativaPagina2(Estado& e)
+{
+    e.p2.chavePartidaPotencia = e.p1.potencia;
+    e.p2.chavePartidaTensao = e.p1.tensao;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+CabecalhoSub cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    const CabecalhoProposta c = escopo::cabecalho(db, autor, numero, versao); // read rights
+    CabecalhoSub r;
+    r.cliente = c.cliente;
+    r.moeda = c.moeda;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                          "AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {numero, versao});
+    while (q.next())
+        r.linhas.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()});
+    return r;
+}
+
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& numero)
+{
+    const QStringList todas = escopo::listaPropostas(db, autor);
+    if (!numero.isEmpty() && todas.contains(numero))
+        return {numero};
+    return todas;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules and look-ups
+
+QString numPolos(const QString& rotacao)
+{
+    static const std::pair<const char*, const char*> polos[] = {{"3500", "2"}, {"1750", "4"}, {"1160", "6"},
+                                                                {"880", "8"},  {"710", "10"}, {"580", "12"}};
+    for (const auto& [r, p] : polos)
+        if (rotacao == QLatin1String(r))
+            return QLatin1String(p);
+    return {};
+}
+
+QString fases(const QString& tensao)
+{
+    return tensao.contains(QLatin1Char('T')) ? QStringLiteral("3") : QStringLiteral("2");
+}
+
+QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
+                           const QString& temperatura, const QString& potenciaAbsorvida)
+{
+    const std::optional<double> absorvida = paraNumero(potenciaAbsorvida);
+    const std::optional<double> rpm = paraNumero(rotacao);
+    const std::optional<double> temp = paraNumero(temperatura);
+    if (!absorvida || !rpm || !temp)
+        return {};
+    QVariantList valores{*absorvida, modelo, tamanho};
+    QString sql = QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE POTENCIA_NOMINAL >= ? AND MODELO = ? "
+                                 "AND TAMANHO = ? AND ");
+    sql += condicaoRotacao(rotacao, *rpm, valores);
+    sql += QStringLiteral(" AND TEMPERATURA >= ? ORDER BY POTENCIA_NOMINAL");
+    valores << *temp;
+    QStringList l;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next()) {
+        const std::optional<double> v =
+            db::finiteNumber(q.value(0), QStringLiteral("BOMBA_MOTORSUB"), QStringLiteral("POTENCIA_NOMINAL"), modelo + QLatin1Char('/') + tamanho);
+        if (v)
+            l << comVirgula(*v);
+    }
+    return l;
+}
+
+Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& potencia,
+                     const QString& rotacao, const QString& temperatura, Seguranca seguranca, const QString& tensao)
+{
+    const std::optional<double> pot = paraNumero(potencia);
+    const std::optional<double> rpm = paraNumero(rotacao);
+    if (!pot || !rpm || tensao.trimmed().isEmpty())
+        return {};
+    QVariantList valores{*pot, modelo, tamanho};
+    QString sql = QStringLiteral("SELECT CODIGO_MOTOR FROM BOMBA_MOTORSUB WHERE POTENCIA_NOMINAL = ? AND MODELO = ? AND TAMANHO = ? AND ");
+    sql += condicaoRotacao(rotacao, *rpm, valores);
+    if (!temperatura.trimmed().isEmpty()) {
+        const std::optional<double> temp = paraNumero(temperatura);
+        if (!temp)
+            return {};
+        sql += QStringLiteral(" AND TEMPERATURA >= ?");
+        valores << *temp;
+    }
+    sql += QStringLiteral(" AND STD_EXPL = ? ORDER BY ");
+    valores << (seguranca == Seguranca::Explosao ? QStringLiteral("E") : QStringLiteral("S"));
+    sql += db::ordemBytes(db, QStringLiteral("MODELO, TAMANHO")) + QStringLiteral(", ROTACAO, POTENCIA_NOMINAL, ") +
+           db::ordemBytes(db, QStringLiteral("STD_EXPL")) + QStringLiteral(", TEMPERATURA, ") +
+           db::ordemBytes(db, QStringLiteral("CODIGO_MOTOR"));
+    const QString codigo = db::scalar(db, sql, valores).toString();
+    if (codigo.isEmpty())
+        return {};
+    const auto m = db::first(db, QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE TENSAO_OPERACAO = ? AND CODIGO_MOTOR = ?"),
+                             {tensao, codigo});
+    if (!m || db::text(m, QStringLiteral("CODIGO_MOTOR")).isEmpty())
+        return {};
+    Motor r;
+    r.codigo = db::text(m, QStringLiteral("CODIGO_MOTOR"));
+    r.enrolamento = db::text(m, QStringLiteral("ENROLAMENTO"));
+    r.classeIsolacao = db::text(m, QStringLiteral("CLASSE_ISOLACAO"));
+    r.classeProtecao = db::text(m, QStringLiteral("CLASSE_PROTECAO"));
+    r.tipoPartida = db::text(m, QStringLiteral("TIPO_PARTIDA"));
+    r.correnteNominal = db::text(m, QStringLiteral("CORRENTE_NOMINAL_100"));
+    r.tipoCaboForca = db::text(m, QStringLiteral("TIPO_CABO_FORCA"));
+    r.tipoCaboControle = db::text(m, QStringLiteral("TIPO_CABO_CONTROLE"));
+    return r;
+}
+
+QString codigoBomba(const QSqlDatabase& db, const Linha& l, const QString& frequencia, const QString& tensao,
+                    const QString& potencia, const QString& rotacao)
+{
+    const std::optional<double> pot = paraNumero(potencia);
+    const std::optional<double> rpm = paraNumero(rotacao);
+    if (!pot || !rpm)
+        return {};
+    return db::scalar(db,
+                      QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
+                                     "AND ROSCADA_FLANGEADA = 'F' AND FASES_MOTOR = ? AND FREQUENCIA_MOTOR = ? AND POTENCIA_MOTOR = ? "
+                                     "AND ROTACAO_MOTOR = ? ORDER BY ") +
+                          db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+                      {l.modelo, l.tamanho, l.combMatl, fases(tensao), frequencia.trimmed(), *pot, *rpm})
+        .toString();
+}
+
+QString codigoPintura(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int temperatura)
+{
+    const auto c = db::first(db, QStringLiteral("SELECT COD_SYMIX_PNT2, COD_SYMIX_PNT3 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                             {modelo, tamanho});
+    if (!c)
+        return {};
+    return db::text(c, temperatura > 60 ? QStringLiteral("COD_SYMIX_PNT3") : QStringLiteral("COD_SYMIX_PNT2"));
+}
+
+QStringList outrosAcessorios(const QSqlDatabase& db)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = 'B' "
+                                              "AND ACESSORIO_PARA_BOMBA <> 'DESENHO' AND NOT (SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' "
+                                              "AND LENGTH(ACESSORIO_PARA_BOMBA) = 6) ORDER BY ") +
+                                   db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+std::optional<QString> quantidadePorComprimento(const QString& comprimento, const QString& qtdBombas)
+{
+    auto decimal = [](const QString& t) {
+        QString s = t.trimmed();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        return Decimal::deTexto(s);
+    };
+    const std::optional<Decimal> qtd = decimal(qtdBombas);
+    if (!qtd)
+        return std::nullopt;
+    if (comprimento.trimmed().isEmpty())
+        return qtd->textoCurto();
+    const std::optional<Decimal> c = decimal(comprimento);
+    if (!c)
+        return std::nullopt;
+    return (*c * *qtd).textoCurto();
+}
+
+void aplica(const QSqlDatabase& db, Estado& e, Mudanca m)
+{
+    Pagina1& p = e.p1;
+    Pagina2& q = e.p2;
+    switch (m) {
+    case Mudanca::Motor: tipoMotor(db, e); break;
+    case Mudanca::Kit: regraKit(p); break;
+    case Mudanca::Cabo: regraCabo(p); break;
+    case Mudanca::Corrente: regraCorrente(p); break;
+    case Mudanca::Mangueira: regraMangueira(p); break;
+    case Mudanca::ChavePartida: regraChavePartida(q); break;
+    case Mudanca::ChaveBoia: regraChaveBoia(q); break;
+    case Mudanca::SensorUmidade: regraSensor(q.sensorUmidade, q.sensorUmidadeCodigo); break;
+    case Mudanca::SensorTermico: regraSensor(q.sensorTermico, q.sensorTermicoCodigo); break;
+    case Mudanca::SensorNivel: regraSensor(q.sensorNivel, q.sensorNivelCodigo); break;
+    }
+}
+
+Habilitacao habilitacao(const Estado& e)
+{
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    Habilitacao h;
+    h.tipoKit = p.kit == Fornec::Incluso;
+    h.cabo = p.cabo == Fornec::Incluso;
+    h.corrente = p.corrente == Fornec::Incluso;
+    h.mangueira = p.mangueira == Fornec::Incluso;
+    h.chavePartida = q.chavePartida == Fornec::Incluso;
+    h.chaveBoia = q.chaveBoia == Fornec::Incluso;
+    h.sensorUmidade = q.sensorUmidade == Fornec::Incluso;
+    h.sensorTermico = q.sensorTermico == Fornec::Incluso;
+    h.sensorNivel = q.sensorNivel == Fornec::Incluso;
+    h.pcq = q.testes;
+    return h;
+}
+
+Travas travas(const QString& numero)
+{
+    Travas t;
+    t.testesDesenhos = t.ocultaPrecoExcluirSair = modoProjetista(numero);
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    const CabecalhoProposta cab = escopo::cabecalho(db, autor, numero, versao); // read rights first
+    Carga c;
+    Estado& e = c.estado;
+    zeraCampos(e);
+    Linha& l = e.linha;
+    Pagina1& p = e.p1;
+    Pagina2& q = e.p2;
+    l.chave = {numero, versao, linha, {}};
+    l.cliente = cab.cliente;
+    l.moeda = cab.moeda;
+
+    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
+    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
+    auto numeroLinha = [&](const char* col) {
+        return textoNumero(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nomeLinha);
+    };
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F")) {
+        c.resultado = ResultadoCarga::ForaDoVortiga;
+        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        return c;
+    }
+    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia) {
+        c.resultado = ResultadoCarga::OutraFamilia;
+        c.aviso = Mensagem("TipoDataSheet não é Submersível.");
+        return c;
+    }
+    l.chave.tipoDatasheet = kFamilia;
+    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.qtdBombas = numeroLinha("QTD_BOMBAS");
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    l.roscadaFlangeada = db::text(*lp, QStringLiteral("ROSCADA_FLANGEADA"));
+    p.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    p.temperatura = numeroLinha("TEMPERATURA_OPERACAO");
+    l.temperatura = static_cast<int>(std::trunc(paraNumero(p.temperatura).value_or(0)));
+    p.rotacao = numeroLinha("ROTACAO_NOMINAL");
+    p.potenciaAbsorvida = numeroLinha("POTENCIA_ABSORVIDA_NOMINAL");
+    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, p.rotacao, p.temperatura, p.potenciaAbsorvida);
+    p.potencia = numeroLinha("MOTOR_RECOMENDADO");
+    p.numPolos = numPolos(p.rotacao);
+
+    // The family row: the voltage and the choices kept there.
+    const auto sub = db::first(db, QStringLiteral("SELECT * FROM SUBMERSIVEL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                               chaveValores(l.chave));
+    e.linhaCarregada = sub.has_value();
+
+    // The line's own "B" rows by key word.
+    std::map<QString, QSqlRecord> linhas;
+    {
+        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                                       QStringLiteral(" AND TIPO_DATASHEET = 'B' ORDER BY ") +
+                                       db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")),
+                               chaveValores(l.chave));
+        while (r.next())
+            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+    }
+    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
+        const auto it = linhas.find(QLatin1String(chave));
+        if (it == linhas.end())
+            return std::nullopt;
+        return it->second;
+    };
+    // A missing row reads as empty fields.
+    auto ca = [&](const char* chave, int n) {
+        const auto r = linhaDe(chave);
+        return r ? db::text(*r, QStringLiteral("CA%1").arg(n)) : QString();
+    };
+
+    const auto motor = linhaDe("MOTOR");
+    p.tensao = ca("MOTOR", 4);
+    if (!ca("MOTOR", 5).isEmpty())
+        p.rotacao = ca("MOTOR", 5);
+    p.seguranca = ca("MOTOR", 7) == QLatin1String("E") ? Seguranca::Explosao : Seguranca::Standard;
+    const QString tensaoFamilia = sub ? db::text(*sub, QStringLiteral("TENSAO_OPERACAO")) : QString();
+    if (!tensaoFamilia.isEmpty())
+        p.tensao = tensaoFamilia;
+    // The motor of the catalogue for the choices, then what the line stored with it.
+    tipoMotor(db, e);
+    if (motor) {
+        p.motor.codigo = ca("MOTOR", 6);
+        p.motor.tipoPartida = ca("MOTOR", 1);
+        p.motor.enrolamento = ca("MOTOR", 2);
+        p.motor.classeProtecao = ca("MOTOR", 8);
+        p.motor.classeIsolacao = ca("MOTOR", 9);
+    }
+
+    p.kit = fornecDe(ca("KIT", 1));
+    regraKit(p);
+    if (p.kit == Fornec::Incluso)
+        p.tipoKit = ca("KIT", 2) == QLatin1String("FIXA") ? TipoKit::Fixa : TipoKit::Movel;
+
+    p.cabo = fornecDe(ca("CABO", 1));
+    regraCabo(p);
+    p.caboComprimento = ca("CABO", 2);
+    p.caboBitola = ca("CABO", 3).isEmpty() ? p.motor.tipoCaboForca : ca("CABO", 3);
+    p.caboCodigo = ca("CABO", 4);
+    if (linhaDe("CABO") && !ca("CABO", 5).isEmpty())
+        p.motor.tipoCaboControle = ca("CABO", 5);
+
+    p.corrente = fornecDe(ca("CORRENTE", 1));
+    regraCorrente(p);
+    p.correnteComprimento = ca("CORRENTE", 2);
+    p.correnteMaterial = ca("CORRENTE", 3);
+    p.correnteCodigo = ca("CORRENTE", 4);
+
+    p.mangueira = fornecDe(ca("MANGUEIRA", 1));
+    regraMangueira(p);
+    p.mangueiraComprimento = ca("MANGUEIRA", 2);
+    p.mangueiraDiametro = ca("MANGUEIRA", 3);
+    p.mangueiraMaterial = ca("MANGUEIRA", 4);
+    p.mangueiraCodigo = ca("MANGUEIRA", 5);
+
+    q.supervisao = ca("SUPMONTAGEM", 1) == kIncluso;
+
+    q.chavePartida = fornecDe(ca("CHAVE DE PARTIDA", 1));
+    regraChavePartida(q);
+    q.chavePartidaMarca = ca("CHAVE DE PARTIDA", 2);
+    q.chavePartidaPotencia = ca("CHAVE DE PARTIDA", 3);
+    q.chavePartidaTensao = ca("CHAVE DE PARTIDA", 4);
+    q.chavePartidaCorrente = ca("CHAVE DE PARTIDA", 5);
+    q.chavePartidaCodigo = ca("CHAVE DE PARTIDA", 6);
+
+    q.chaveBoia = fornecDe(ca("CHAVE BOIA", 1));
+    regraChaveBoia(q);
+    q.chaveBoiaMarca = ca("CHAVE BOIA", 2);
+    q.chaveBoiaTensao = ca("CHAVE BOIA", 3);
+    q.chaveBoiaTemperatura = ca("CHAVE BOIA", 4);
+    q.chaveBoiaCorrente = ca("CHAVE BOIA", 5);
+    q.chaveBoiaCodigo = ca("CHAVE BOIA", 6);
+
+    q.sensorNivel = fornecDe(ca("SENSOR NIVEL OLEO", 1));
+    q.sensorNivelCodigo = ca("SENSOR NIVEL OLEO", 2);
+    q.sensorUmidade = fornecDe(ca("SENSOR DE UMIDADE", 1));
+    q.sensorUmidadeCodigo = ca("SENSOR DE UMIDADE", 2);
+    q.sensorTermico = fornecDe(ca("SENSOR TERMICO", 1));
+    q.sensorTermicoCodigo = ca("SENSOR TERMICO", 2);
+
+    const char* const outros[] = {"OUTROS1", "OUTROS2"};
+    for (size_t i = 0; i < 2; ++i)
+        if (const auto r = linhaDe(outros[i]))
+            q.outros[i] = {db::text(*r, QStringLiteral("DESCRICAO")), db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+
+    if (sub) {
+        q.pintura = db::text(*sub, QStringLiteral("PINTURA_SUBVEL")).trimmed() == QLatin1String("E") ? Pintura::Especial : Pintura::Padrao;
+        q.desenhos = db::text(*sub, QStringLiteral("DESENHO_SUBVEL")).trimmed() == QLatin1String("C");
+        q.testes = db::text(*sub, QStringLiteral("PCQ_SUBVEL")).trimmed() == QLatin1String("C");
+    }
+    q.outrosOferecidos = outrosAcessorios(db);
+    return c;
+}
+
+void gravaNaSessao(const Estado& e, Sessao& s)
+{
+    const Linha& l = e.linha;
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
+    s.Tipo_Datasheet_Atual = kFamilia;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Comb_Matl_Atual = l.combMatl;
+    s.Roscada_Flangeada_Atual = l.roscadaFlangeada;
+    s.Frequencia_Atual = e.p1.frequencia;
+    if (!l.moeda.isEmpty())
+        s.Moeda_Proposta = l.moeda;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void verificaEntradas(const Estado& e)
+{
+    auto confere = [](const QString& valor, const char* campo) {
+        if (valor.trimmed().isEmpty() || paraNumero(valor))
+            return;
+        throw EntradaInvalida(QString::fromUtf8(campo),
+                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
+    };
+    const Pagina1& p = e.p1;
+    confere(p.potencia, "Potência");
+    if (p.cabo == Fornec::Incluso)
+        confere(p.caboComprimento, "Comprimento (Cabo elétrico)");
+    if (p.corrente == Fornec::Incluso)
+        confere(p.correnteComprimento, "Comprimento (Corrente de içamento)");
+    if (p.mangueira == Fornec::Incluso)
+        confere(p.mangueiraComprimento, "Comprimento (Mangueira)");
+    if (p.tensao.size() > kLarguraTensao)
+        throw EntradaInvalida(QStringLiteral("Tensão de operação"),
+                              Mensagem("A Tensão de operação tem no máximo 10 caracteres: nada foi gravado."));
+}
+
+namespace {
+
+struct Linhas {
+    std::vector<Reg_Aces> regs;
+    QStringList semPreco;
+};
+
+Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
+{
+    const Linha& l = e.linha;
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const QString Q = l.qtdBombas;
+    Linhas out;
+    auto novo = [&](const char* chave, const char* descricao) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        r.DESCRICAO = QString::fromUtf8(descricao);
+        r.QUANTIDADE = Q;
+        return r;
+    };
+    auto preco = [&](Reg_Aces& r, const QString& codigo) {
+        r.CODIGO_SYMIX = codigo;
+        Busca_Preco(db, r, l.moeda);
+    };
+    auto porComprimento = [&](Reg_Aces& r, const QString& comprimento, const char* campo) {
+        const std::optional<QString> qtd = quantidadePorComprimento(comprimento, Q);
+        if (!qtd)
+            throw EntradaInvalida(QString::fromUtf8(campo), Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.")
+                                                                .arg(comprimento)
+                                                                .termo(QString::fromUtf8(campo)));
+        r.QUANTIDADE = *qtd;
+    };
+    {
+        Reg_Aces r = novo("BOMBA", "BOMBA + MOTOR");
+        preco(r, codigoBomba(db, l, p.frequencia, p.tensao, p.potencia, p.rotacao));
+        out.regs.push_back(r);
+    }
+    {
+        Reg_Aces r = novo("MOTOR", "MOTOR");
+        preco(r, QString());
+        r.CA1 = p.motor.tipoPartida;
+        r.CA2 = p.motor.enrolamento;
+        r.CA3 = p.potencia;
+        r.CA4 = p.tensao;
+        r.CA5 = p.rotacao;
+        r.CA6 = p.motor.codigo;
+        r.CA7 = p.seguranca == Seguranca::Explosao ? QStringLiteral("E") : QStringLiteral("S");
+        r.CA8 = p.motor.classeProtecao;
+        r.CA9 = p.motor.classeIsolacao;
+        out.regs.push_back(r);
+    }
+    if (p.kit == Fornec::Incluso) {
+        Reg_Aces r = novo("KIT", "KIT");
+        r.CA1 = kIncluso;
+        r.CA2 = p.tipoKit == TipoKit::Fixa ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
+        out.regs.push_back(r);
+        if (p.tipoKit == TipoKit::Fixa) {
+            out.regs.push_back(novo("CURVA DE SAIDA", "CURVA DE SAÍDA"));
+            out.regs.push_back(novo("CABOS GUIA", "CABOS GUIA"));
+        } else if (p.tipoKit == TipoKit::Movel) {
+            out.regs.push_back(novo("PE DE APOIO", "PÉ DE APOIO"));
+        }
+    }
+    if (p.cabo == Fornec::Incluso) {
+        Reg_Aces r = novo("CABO", "CABO ELÉTRICO");
+        porComprimento(r, p.caboComprimento, "Comprimento (Cabo elétrico)");
+        r.CA1 = kIncluso;
+        r.CA2 = p.caboComprimento;
+        r.CA3 = p.caboBitola;
+        r.CA4 = p.caboCodigo;
+        r.CA5 = p.motor.tipoCaboControle;
+        out.regs.push_back(r);
+    }
+    if (p.corrente == Fornec::Incluso) {
+        Reg_Aces r = novo("CORRENTE", "CORRENTE");
+        porComprimento(r, p.correnteComprimento, "Comprimento (Corrente de içamento)");
+        r.VALOR_UNITARIO = QStringLiteral("2.50");
+        r.CA1 = kIncluso;
+        r.CA2 = p.correnteComprimento;
+        r.CA3 = p.correnteMaterial;
+        r.CA4 = p.correnteCodigo;
+        out.regs.push_back(r);
+    }
+    if (p.mangueira == Fornec::Incluso) {
+        Reg_Aces r = novo("MANGUEIRA", "MANGUEIRA");
+        porComprimento(r, p.mangueiraComprimento, "Comprimento (Mangueira)");
+        r.CA1 = kIncluso;
+        r.CA2 = p.mangueiraComprimento;
+        r.CA3 = p.mangueiraDiametro;
+        r.CA4 = p.mangueiraMaterial;
+        r.CA5 = p.mangueiraCodigo;
+        out.regs.push_back(r);
+    }
+    if (q.chavePartida == Fornec::Incluso) {
+        Reg_Aces r = novo("CHAVE DE PARTIDA", "CHAVE DE PARTIDA");
+        r.CA1 = kIncluso;
+        r.CA2 = q.chavePartidaMarca;
+        r.CA3 = q.chavePartidaPotencia;
+        r.CA4 = q.chavePartidaTensao;
+        r.CA5 = q.chavePartidaCorrente;
+        r.CA6 = q.chavePartidaCodigo;
+        out.regs.push_back(r);
+    }
+    if (q.chaveBoia == Fornec::Incluso) {
+        Reg_Aces r = novo("CHAVE BOIA", "CHAVE BOIA");
+        r.CA1 = kIncluso;
+        r.CA2 = q.chaveBoiaMarca;
+        r.CA3 = q.chaveBoiaTensao;
+        r.CA4 = q.chaveBoiaTemperatura;
+        r.CA5 = q.chaveBoiaCorrente;
+        r.CA6 = q.chaveBoiaCodigo;
+        out.regs.push_back(r);
+    }
+    auto sensor = [&](const char* chave, const char* descricao, Fornec f, const QString& codigo) {
+        if (f != Fornec::Incluso)
+            return;
+        Reg_Aces r = novo(chave, descricao);
+        r.CA1 = kIncluso;
+        r.CA2 = codigo;
+        out.regs.push_back(r);
+    };
+    sensor("SENSOR NIVEL OLEO", "SENSOR DE NÍVEL DE ÓLEO", q.sensorNivel, q.sensorNivelCodigo);
+    sensor("SENSOR DE UMIDADE", "SENSOR DE UMIDADE", q.sensorUmidade, q.sensorUmidadeCodigo);
+    sensor("SENSOR TERMICO", "SENSOR TÉRMICO", q.sensorTermico, q.sensorTermicoCodigo);
+    if (q.supervisao) {
+        Reg_Aces r = novo("SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM/HORA");
+        r.CA1 = kIncluso;
+        out.regs.push_back(r);
+    }
+    const char* const outros[] = {"OUTROS1", "OUTROS2"};
+    for (size_t i = 0; i < 2; ++i) {
+        const Outro& o = q.outros[i];
+        if (o.descricao.trimmed().isEmpty())
+            continue;
+        Reg_Aces r = novo(outros[i], "");
+        r.DESCRICAO = o.descricao;
+        r.CODIGO_SYMIX = o.codigo;
+        out.regs.push_back(r);
+    }
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = kFamilia;
+    if (q.testes) {
+        Reg_Aces r = novo("TESTES E ENSAIOS", "TESTES E ENSAIOS");
+        const PrecoItens t = precoTestes(db, chave, l.moeda);
+        r.VALOR_UNITARIO = t.total.textoCurto();
+        out.semPreco << t.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (q.desenhos) {
+        Reg_Aces r = novo("DESENHOS", "DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        const PrecoItens d = precoDesenhos(db, chave, l.moeda, l.modelo);
+        r.VALOR_UNITARIO = d.total.textoCurto();
+        out.semPreco << d.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (q.pintura == Pintura::Especial) {
+        Reg_Aces r = novo("PINTURA", "PINTURA ESPECIAL");
+        preco(r, codigoPintura(db, l.modelo, l.tamanho, l.temperatura));
+        out.regs.push_back(r);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const Estado& e)
+{
+    return montaLinhas(db, e).regs;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    verificaEntradas(estado);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+
+    // The line as it stands now: still a submersible line of the selection with its family row.
+    Estado e = estado;
+    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
+        throw db::DbError(Mensagem("TipoDataSheet não é Submersível."));
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    if (!db::first(db, QStringLiteral("SELECT 1 FROM SUBMERSIVEL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                   chaveValores(chave)))
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
+    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
+    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = kFamilia;
+
+    auto falha = [&](const QString& passo, const db::DbError& erro) {
+        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(passo)
+                               .arg(erro.message()));
+    };
+
+    const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                 chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
+    for (const Reg_Aces& r : linhas.regs) {
+        try {
+            Insere_Reg_Aces(db, r, e.linha.chave);
+        } catch (const db::DbError& erro) {
+            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    try {
+        db::exec(db,
+                 QStringLiteral("UPDATE SUBMERSIVEL SET TIPO_PARTIDA = ?, PCQ_SUBVEL = ?, DESENHO_SUBVEL = ?, PINTURA_SUBVEL = ?, "
+                                "NUM_POLOS = ?, TENSAO_OPERACAO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                                "VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'B'"),
+                 {db::textNotNull(p.motor.tipoPartida), q.testes ? QStringLiteral("C") : QStringLiteral("S"),
+                  q.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
+                  q.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.numPolos),
+                  db::textNotNull(p.tensao), chave.numero, chave.linha, chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("SUBMERSIVEL"), erro);
+    }
+    // An empty motor power leaves the recommended motor as it was.
+    if (const std::optional<double> potencia = paraNumero(p.potencia)) {
+        try {
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                    "AND VERSAO_PROPOSTA = ?"),
+                     {*potencia, chave.numero, chave.linha, chave.versao});
+        } catch (const db::DbError& erro) {
+            throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+        }
+    }
+    t.commit();
+
+    Gravacao g;
+    g.linhas = static_cast<int>(linhas.regs.size());
+    g.semPreco = linhas.semPreco;
+    if (!g.semPreco.isEmpty())
+        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    g.projetista = modoProjetista(chave.numero);
+    return g;
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiTestes(db, chave);
+    excluiDesenhos(db, chave);
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                 chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                              .arg(chave.linha)
+                              .arg(chave.numero)
+                              .arg(chave.versao)
+                              .arg(kAcesLinha)
+                              .arg(erro.message()));
+    }
+    t.commit();
+}
+
+} // namespace vortiga::escopo::submersivel

@@ -1,0 +1,249 @@
+#pragma once
+// The scope of supply of a submersible (drainage) pump line: the state of the two accessory pages
+// as a plain value, the motor look-ups (powers of the pump-to-motor catalogue, the motor's data by
+// code and voltage), the load of a line's stored rows, the save of its accessory rows with the
+// SUBMERSIVEL row and LINHA_PROPOSTA, and the delete.
+//
+// The pages read their controls into `Estado`, call one function and show the value returned.
+// Every function that reads or writes a proposal checks that the user may see (load) or change
+// (save, delete) it; the save checks the typed lengths and quantities first and runs in one
+// transaction, so a failure changes nothing and says what failed.
+#include "scope/Horizontal.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vortiga::escopo::submersivel {
+
+using propostas::Autor;
+
+// A supply choice ("Fornecimento"): "Incluso" (index 0) or "Não incluso" (index 1).
+enum class Fornec { Incluso, NaoIncluso };
+// "Segurança": "Standard" or "Explosão".
+enum class Seguranca { Standard, Explosao };
+// "Tipo" of the installation kit: "Fixa", "Móvel", or no choice while the kit is not included.
+enum class TipoKit { Nenhum, Fixa, Movel };
+
+// The voltage codes offered ("M" single phase, "T" three phase).
+const QStringList& tensoes();
+
+// ---------------------------------------------------------------------------------------------
+// The line being worked on
+
+struct Linha {
+    ChaveLinha chave;        // number, version, line, family letter
+    QString moeda;           // PROPOSTA.MOEDA: price column of the rows
+    QString cliente;         // PROPOSTA.NOME_FANTASIA
+    QString tag, modelo, tamanho;
+    QString qtdBombas;       // LINHA_PROPOSTA.QTD_BOMBAS as shown
+    QString combMatl, roscadaFlangeada;
+    int temperatura = 0;     // TEMPERATURA_OPERACAO, whole degrees
+};
+
+// The motor found for the choices of page 1; every field empty when none is found.
+struct Motor {
+    QString codigo;          // CODIGO_MOTOR ("Tipo Motor")
+    QString tipoPartida, enrolamento, classeIsolacao, classeProtecao;
+    QString correnteNominal; // CORRENTE_NOMINAL_100
+    QString tipoCaboForca, tipoCaboControle;
+    bool operator==(const Motor&) const = default;
+};
+
+struct Pagina1 {
+    // Motor
+    QString potenciaAbsorvida; // "Potencia abs." (decimal comma)
+    QString rotacao;           // "Rotação", rpm as text
+    QString temperatura;       // "Temperatura"
+    QString numPolos, frequencia; // hidden
+    QStringList potencias;     // motor powers offered (decimal comma), ascending
+    QString potencia;          // "Potência" chosen or typed
+    QString tensao;            // "Tensão de operação"
+    Seguranca seguranca = Seguranca::Standard;
+    Motor motor;
+
+    // Execution, cable, chain, hose
+    Fornec kit = Fornec::NaoIncluso;
+    TipoKit tipoKit = TipoKit::Fixa;
+    Fornec cabo = Fornec::Incluso;
+    QString caboComprimento = QStringLiteral("10"), caboBitola, caboCodigo;
+    Fornec corrente = Fornec::Incluso;
+    QString correnteComprimento = QStringLiteral("5"), correnteMaterial = QStringLiteral("Aço Galvanizado"), correnteCodigo;
+    Fornec mangueira = Fornec::NaoIncluso;
+    QString mangueiraComprimento, mangueiraDiametro, mangueiraMaterial, mangueiraCodigo;
+};
+
+struct Outro {
+    QString descricao; // typed or chosen; a row is written when it is not empty
+    QString codigo;    // typed item code, never priced
+};
+
+struct Pagina2 {
+    Fornec chavePartida = Fornec::NaoIncluso;
+    QString chavePartidaMarca, chavePartidaPotencia, chavePartidaCorrente, chavePartidaTensao, chavePartidaCodigo;
+    Fornec chaveBoia = Fornec::NaoIncluso;
+    QString chaveBoiaMarca, chaveBoiaCorrente, chaveBoiaTensao, chaveBoiaTemperatura, chaveBoiaCodigo;
+    Fornec sensorUmidade = Fornec::NaoIncluso;
+    QString sensorUmidadeCodigo;
+    Fornec sensorTermico = Fornec::Incluso;
+    QString sensorTermicoCodigo;
+    Fornec sensorNivel = Fornec::NaoIncluso;
+    QString sensorNivelCodigo;
+    std::array<Outro, 2> outros;
+    QStringList outrosOferecidos; // key words offered in the description boxes
+    Pintura pintura = Pintura::Padrao;
+    bool supervisao = false;
+    bool testes = false;
+    bool desenhos = false;
+};
+
+struct Estado {
+    Linha linha;
+    bool linhaCarregada = false; // a submersible line of the selection, with its SUBMERSIVEL row, is loaded
+    Pagina1 p1;
+    Pagina2 p2;
+};
+
+// The opening state of both pages (no line).
+Estado estadoInicial();
+
+// The reset of both pages ("Cancelar" of either page, a proposal chosen, after a save or a delete):
+// no line is loaded any more; the safety choice and the supervision keep their values. Asks about
+// and deletes nothing.
+void zeraCampos(Estado& e);
+
+// Page 2 shown: the starter takes page 1's motor power and voltage.
+void ativaPagina2(Estado& e);
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, version and line lists
+
+struct LinhaDaProposta {
+    int linha = 0;
+    QString familia; // TIPO_DATASHEET
+    bool operator==(const LinhaDaProposta&) const = default;
+};
+
+struct CabecalhoSub {
+    QString cliente, moeda;
+    std::vector<LinhaDaProposta> linhas; // every line of the version, ascending, with its family letter
+};
+
+// The header of one version. Throws propostas::AlteracaoRecusada when it does not exist or the user
+// may not see it.
+CabecalhoSub cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
+// The proposal numbers the user reaches, narrowed to `numero` when it is given and one of them.
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& numero = QString());
+
+// ---------------------------------------------------------------------------------------------
+// Rules and look-ups
+
+// Poles of a speed text: "3500" 2, "1750" 4, "1160" 6, "880" 8, "710" 10, "580" 12; empty otherwise.
+QString numPolos(const QString& rotacao);
+
+// Motor phases of the pump code by the voltage code: "3" when it has a "T", else "2".
+QString fases(const QString& tensao);
+
+// The motor powers of the model and size at the speed (880 also 875, 710 also 700) not below the
+// absorbed power, for a liquid temperature up to the motor's, ascending (decimal comma). An empty
+// or non-numeric speed, temperature or power gives an empty list.
+QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
+                           const QString& temperatura, const QString& potenciaAbsorvida);
+
+// The motor of the power, speed, safety and (when given) temperature, first in key order, with its
+// data at the voltage; empty when speed, voltage or power is empty or no motor fits.
+Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& potencia,
+                     const QString& rotacao, const QString& temperatura, Seguranca seguranca, const QString& tensao);
+
+// The flanged pump code of the line for the motor phases, power and speed (first in key order);
+// empty when none.
+QString codigoBomba(const QSqlDatabase& db, const Linha& linha, const QString& frequencia, const QString& tensao,
+                    const QString& potencia, const QString& rotacao);
+
+// The special-painting code: up to 60 degrees COD_SYMIX_PNT2, above COD_SYMIX_PNT3; empty
+// without a construction row.
+QString codigoPintura(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int temperatura);
+
+// The key words offered as other items of a submersible line ('PCQ __' and "DESENHO" left out).
+QStringList outrosAcessorios(const QSqlDatabase& db);
+
+// A length times the pumps ("12" x "3" is "36"); the pumps alone when the length is empty.
+// Nothing when either is not a number.
+std::optional<QString> quantidadePorComprimento(const QString& comprimento, const QString& qtdBombas);
+
+// Handling of a change on the pages.
+enum class Mudanca {
+    Motor,      // power, voltage, speed, temperature or safety: the motor look-up again
+    Kit, Cabo, Corrente, Mangueira,
+    ChavePartida, ChaveBoia, SensorUmidade, SensorTermico, SensorNivel,
+};
+void aplica(const QSqlDatabase& db, Estado& e, Mudanca m);
+
+// What is enabled for the state.
+struct Habilitacao {
+    bool tipoKit = false;
+    bool cabo = true, corrente = true, mangueira = false;
+    bool chavePartida = false, chaveBoia = false, sensorUmidade = false, sensorTermico = true, sensorNivel = false;
+    bool pcq = false;
+};
+Habilitacao habilitacao(const Estado& e);
+
+// What page 2 locks in designer mode: the tests and drawings choices disabled, their buttons hidden,
+// the price, delete and exit buttons hidden and the save reading "Finalizar".
+struct Travas {
+    bool testesDesenhos = false;
+    bool ocultaPrecoExcluirSair = false;
+};
+Travas travas(const QString& numero);
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+struct Carga {
+    ResultadoCarga resultado = ResultadoCarga::Carregada;
+    Mensagem aviso; // the message of a refused line, empty when loaded
+    Estado estado;  // both pages reset, then the line restored
+};
+
+// Loads a line: both pages reset first, then the line, its SUBMERSIVEL row and its "B" accessory
+// rows are put back; the motor code and the attributes stored with it come from the "MOTOR" row.
+// A line of another family or made outside the selection is refused (its pages stay reset).
+// Throws propostas::AlteracaoRecusada when the user may not see the proposal, db::DbError when the
+// line does not exist or a read fails, db::DataError when a stored number of the line is damaged.
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
+
+// Puts the loaded line into the session, where the tests programme and the drawings list find it.
+void gravaNaSessao(const Estado& e, Sessao& s = sessao());
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+struct Gravacao {
+    int linhas = 0;
+    QStringList semPreco;
+    Mensagem aviso;
+    bool projetista = false;
+};
+
+// The typed numbers checked (the first bad one thrown as EntradaInvalida).
+void verificaEntradas(const Estado& e);
+
+// The rows of the line as the save writes them, in order (no database change).
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const Estado& e);
+
+// Saves the line's scope: checks the typed numbers, then in one transaction checks the rights and
+// the line (still a submersible line of the selection with its SUBMERSIVEL row), deletes the line's
+// "B" accessory rows, writes the rows, updates SUBMERSIVEL and, when a motor power is chosen,
+// LINHA_PROPOSTA.MOTOR_RECOMENDADO. Throws EntradaInvalida, propostas::AlteracaoRecusada or
+// db::DbError naming what failed; nothing is changed then.
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& e);
+
+// "&Excluir": the line's tests, drawings and "B" accessory rows, in one transaction after the
+// rights check; SUBMERSIVEL and LINHA_PROPOSTA are not touched.
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+
+} // namespace vortiga::escopo::submersivel

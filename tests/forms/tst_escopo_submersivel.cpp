@@ -1,0 +1,527 @@
+// The scope of supply of a submersible line, as a user goes through it: from the line save of the
+// selection to the first page with the proposal chosen and the list narrowed to it, a line loaded,
+// the motor found, the second page, the save and the reload; refused lines; the designer's road;
+// the pages in the three languages and on a 1366 x 768 screen.
+#include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/Projeto.h"
+#include "scope/AcesSubm1.h"
+#include "scope/AcesSubm2.h"
+#include "scope/Companheiros.h"
+#include "scope/ConjuntoEscopo.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+
+namespace {
+
+const QString kNum = QStringLiteral("409SE00011");
+const QString kVer = QStringLiteral("0");
+const QString kSerie = QStringLiteral("WQB-DRENO");
+
+int conta(const QString& sql, const QVariantList& valores = {})
+{
+    return db::scalar(db::database(), sql, valores).toInt();
+}
+
+QStringList palavras(const QString& numero)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db::database(),
+                           "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 "
+                           "ORDER BY ACESSORIO_PARA_BOMBA",
+                           {numero});
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+} // namespace
+
+class TstEscopoSubmersivel : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+
+    template <typename T = QLineEdit>
+    static T* em(QWidget* form, const char* nome)
+    {
+        T* w = form->findChild<T*>(QLatin1String(nome));
+        if (!w)
+            qFatal("component %s not found", nome);
+        return w;
+    }
+    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
+    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
+
+    static void escolhe(QComboBox* c, int i)
+    {
+        if (i < 0 || i >= c->count())
+            qFatal("%s has no entry %d", qPrintable(c->objectName()), i);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static void escolheTexto(QComboBox* c, const QString& texto) { escolhe(c, c->findText(texto)); }
+
+    void insereProposta(const QString& numero, const QString& versao = kVer)
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
+                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
+                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
+                 {numero, versao});
+    }
+
+    // A line as the selection writes it, with its family row.
+    void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("B"), const QString& modelo = kSerie,
+                     const QString& tamanho = QStringLiteral("D65-140"))
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
+                 "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, ROTACAO_NOMINAL, TIPO_DATASHEET, "
+                 "POTENCIA_ABSORVIDA_NOMINAL, MODELO, TAMANHO, ROSCADA_FLANGEADA, TIPO_LINHA_PROPOSTA) "
+                 "VALUES (?, ?, ?, ?, 'FF', 2, 'A', '60', 'ESGOTO', 20, 3500, ?, 2.9, ?, ?, 'F', 'B')",
+                 {numero, kVer, linha, QStringLiteral("EE-%1").arg(linha), tipo, modelo, tamanho});
+        if (tipo == QLatin1String("B"))
+            db::exec(banco->db(),
+                     "INSERT INTO SUBMERSIVEL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) VALUES (?, ?, ?, 'B')",
+                     {numero, kVer, linha});
+    }
+
+    static ConjuntoEscopo* conjunto() { return ConjuntoEscopo::atual(Conjunto::Submersivel); }
+    static TfAcesSubm1* pagina1() { return conjunto() ? qobject_cast<TfAcesSubm1*>(conjunto()->pagina1.data()) : nullptr; }
+    static TfAcesSubm2* pagina2() { return conjunto() ? qobject_cast<TfAcesSubm2*>(conjunto()->pagina2.data()) : nullptr; }
+
+    TfAcesSubm1* abreNaLinha(const QString& numero, int linha, QWidget* principal = nullptr)
+    {
+        abreSubmersivel(principal, numero, kVer);
+        TfAcesSubm1* p1 = pagina1();
+        if (!p1)
+            qFatal("no first page");
+        escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(linha));
+        return p1;
+    }
+
+    // The motor of the first power at "380T".
+    static void escolheMotor(TfAcesSubm1* p1)
+    {
+        escolhe(p1->cbMotor_Recomendado, 0);
+        escolheTexto(p1->cbTensao_Operacao, "380T");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        teste::gravaMensagens(mensagens);
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        sessao() = Sessao{};
+        sessao().Usuario_Logado = "Vortiga";
+        sessao().Ultimo_Login = "Vortiga";
+        sessao().Cargo_Usuario = "A";
+        sessao().Cod_Usuario = "1";
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        teste::liberaEscopo();
+        teste::liberaSelecao();
+        banco.reset();
+    }
+
+    // "&Gravar e Selec. Acessórios" of a drainage line: the selection ends and the first submersible
+    // page shows the saved proposal alone in its list, chosen; the line is loaded and saved.
+    void daGravacaoDaLinhaAPrimeiraPagina()
+    {
+        insereProposta(kNum);
+        insereProposta(QStringLiteral("409SE00012"));
+        QWidget principal;
+        auto* ctx = selecao::ContextoSelecao::cria(&principal);
+        ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
+        ctx->fSelecaoEquip->Edit2->setText("2");
+        hidraulica::EntradaSelecao e;
+        e.login = sessao().Usuario_Logado;
+        e.modelo = kSerie;
+        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
+        e.padraoUnitario = "SI";
+        e.vazao = "30";
+        e.altura = "18";
+        e.npshDisponivel = "10";
+        e.temperatura = "20";
+        e.pressaoSuccao = "0";
+        e.densidade = "1";
+        e.rotacao = "3500";
+        e.frequencia = 60;
+        ctx->entrada = e;
+        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
+        sessao().Frequencia_Atual = "60";
+        sessao().Modelo_Atual = e.modelo;
+        sessao().Comb_Matl_Atual = e.combMatl;
+        const auto aceitos = ctx->resultado.aceitos();
+        QVERIFY(!aceitos.empty());
+        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
+        ctx->fEquipSelecionado->mostraSelecionado();
+
+        botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!selecao::ContextoSelecao::atual());
+        QVERIFY(conjunto());
+        TfAcesSubm1* p1 = pagina1();
+        QVERIFY(p1->isVisible());
+        QVERIFY(pagina2()->isHidden());
+        QVERIFY(conjunto()->fPCQAX && conjunto()->fPCQAX->isHidden());
+        QCOMPARE(p1->windowTitle(), QString("Acessórios Bombas Submersíveis - 1"));
+        // Narrowed to the saved proposal, which is chosen with its version.
+        QCOMPARE(p1->DBLookupComboBox1->count(), 1);
+        QCOMPARE(p1->DBLookupComboBox1->currentText(), kNum);
+        QCOMPARE(p1->eVersao_Proposta->currentText(), kVer);
+        QCOMPARE(p1->DBLookupComboBox2->count(), 1);
+        QCOMPARE(p1->DBLookupComboBox2->itemText(0), QString("1  B"));
+        QCOMPARE(p1->lblCli->text(), QString("Águas do Norte"));
+        QVERIFY(!principal.isEnabled());
+
+        escolhe(p1->DBLookupComboBox2, 0);
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(p1->linhaCarregada());
+        QCOMPARE(p1->lblMod->text(), kSerie);
+        QCOMPARE(p1->eRotacao_Nominal->text(), QString("3500"));
+        QVERIFY(p1->cbMotor_Recomendado->count() > 0);
+        escolheMotor(p1);
+        QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
+        botao(p1, "btnProxima")->click();
+        TfAcesSubm2* p2 = pagina2();
+        QVERIFY(p2->isVisible());
+        botao(p2, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(palavras(kNum).contains("BOMBA"));
+        QVERIFY(palavras(kNum).contains("MOTOR"));
+        QVERIFY(!db::scalar(banco->db(), "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                         "ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                            {kNum})
+                     .toString()
+                     .isEmpty());
+        QVERIFY(p1->isVisible());
+        QVERIFY(!p1->linhaCarregada());
+
+        // "&Sair" releases the set and gives the main window back.
+        botao(p1, "BitBtn1")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(principal.isEnabled());
+    }
+
+    // A line loaded, the motor, chain and starter chosen, saved, reloaded as saved, deleted; on both
+    // databases.
+    void carregaGravaERecarrega_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+
+    void carregaGravaERecarrega()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesSubm1* p1 = abreNaLinha(kNum, 1, &principal);
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(p1->linhaCarregada());
+        QVERIFY(!p1->eRotacao_Nominal->isEnabled() || p1->eRotacao_Nominal->isReadOnly());
+        // No stored rows: every supply "Não incluso", its fields disabled.
+        QCOMPARE(grupo(p1, "rgCorr")->itemIndex(), 1);
+        QVERIFY(!p1->eCorr_Qtd->isEnabled());
+        escolheMotor(p1);
+        const QString codigo = p1->eModelo_Tipo->text();
+        QVERIFY(!codigo.isEmpty());
+        QVERIFY(!p1->eCabo_Bit->text().isEmpty());
+        grupo(p1, "RadioGroup1")->botao(1)->click(); // "Explosão": another motor
+        QVERIFY(p1->eModelo_Tipo->text() != codigo);
+        QVERIFY(p1->eModelo_Tipo->placeholderText().isEmpty());
+        // A voltage without motor data: the empty motor says why.
+        p1->cbTensao_Operacao->setEditText("999T");
+        emit p1->cbTensao_Operacao->lineEdit()->editingFinished();
+        QVERIFY(p1->eModelo_Tipo->text().isEmpty());
+        QCOMPARE(p1->eModelo_Tipo->placeholderText(), QString("Nenhum motor para esta potência, tensão e segurança"));
+        escolheTexto(p1->cbTensao_Operacao, "380T");
+        QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
+        grupo(p1, "rgCorr")->botao(0)->click();
+        QVERIFY(p1->eCorr_Qtd->isEnabled());
+        p1->eCorr_Qtd->setText("5");
+        grupo(p1, "rgExec_Forn")->botao(0)->click();
+        QCOMPARE(grupo(p1, "rgExec_Tipo")->itemIndex(), 0);
+        QVERIFY(grupo(p1, "rgExec_Tipo")->isEnabled());
+
+        botao(p1, "btnProxima")->click();
+        TfAcesSubm2* p2 = pagina2();
+        QVERIFY(p2->isVisible());
+        QCOMPARE(p2->eNum_Proposta->text(), kNum);
+        QCOMPARE(p2->eLinha_Proposta->text(), QString("1"));
+        QCOMPARE(p2->eChavep_Vol->text(), QString("380T"));
+        QCOMPARE(p2->eChavep_Pot->text(), p1->cbMotor_Recomendado->currentText());
+        QVERIFY(p2->BitBtn4->isVisible() && p2->BitBtn6->isVisible() && p2->BitBtn2->isVisible());
+        QCOMPARE(p2->btnGravar->text(), QString("&Gravar e Voltar"));
+        grupo(p2, "rgChavep")->botao(0)->click();
+        QVERIFY(p2->eChavep_Mar->isEnabled());
+        p2->eChavep_Mar->setText("WEG");
+        grupo(p2, "rgPintura")->botao(1)->click();
+        p2->cbOutro1->setEditText("Válvula d'água");
+        p1->leTela();
+        p2->leTela();
+        QStringList esperadas;
+        for (const Reg_Aces& r : submersivel::linhasAcessorio(db::database(), p1->estado()))
+            esperadas << r.ACESSORIO_PARA_BOMBA;
+        esperadas.sort();
+        botao(p2, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(palavras(kNum), esperadas);
+        for (const char* k : {"BOMBA", "MOTOR", "KIT", "CURVA DE SAIDA", "CABOS GUIA", "CORRENTE", "CHAVE DE PARTIDA", "PINTURA", "OUTROS1"})
+            QVERIFY2(esperadas.contains(QLatin1String(k)), k);
+        QCOMPARE(db::scalar(banco->db(), "SELECT QUANTIDADE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                         "ACESSORIO_PARA_BOMBA = 'CORRENTE'",
+                            {kNum})
+                     .toDouble(),
+                 10.0);
+        QVERIFY(p2->isHidden());
+        QVERIFY(p1->isVisible());
+        QVERIFY(p1->lblTag->text().isEmpty());
+
+        // Reloaded: the choices come back.
+        escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
+        QCOMPARE(grupo(p1, "rgCorr")->itemIndex(), 0);
+        QCOMPARE(p1->eCorr_Qtd->text(), QString("5"));
+        QCOMPARE(grupo(p1, "RadioGroup1")->itemIndex(), 1);
+        QCOMPARE(p1->cbTensao_Operacao->currentText(), QString("380T"));
+        QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
+        botao(p1, "btnProxima")->click();
+        QCOMPARE(grupo(p2, "rgChavep")->itemIndex(), 0);
+        QCOMPARE(p2->eChavep_Mar->text(), QString("WEG"));
+        QCOMPARE(grupo(p2, "rgPintura")->itemIndex(), 1);
+        QCOMPARE(p2->cbOutro1->currentText(), QString("Válvula d'água"));
+
+        // "&Excluir" asks, deletes the rows and goes back to the number.
+        mensagens.clear();
+        botao(p2, "BitBtn6")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+        QVERIFY(p2->isHidden());
+        QVERIFY(p1->isVisible());
+        QVERIFY(!p1->linhaCarregada());
+    }
+
+    // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet of the proposal, for
+    // which the main window waits.
+    void gravarEDefinirPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesSubm1* p1 = abreNaLinha(kNum, 1, &principal);
+        escolheMotor(p1);
+        botao(p1, "btnProxima")->click();
+        QVERIFY(pagina2()->isVisible());
+        botao(pagina2(), "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}),
+                 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QList<QWidget*> abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &principal)
+                abertas << w;
+        QCOMPARE(abertas.size(), 1);
+        QVERIFY(!principal.isEnabled());
+        for (QWidget* w : abertas)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
+    }
+
+    // A line of another family is refused with the family message, and "&Próxima" refuses too,
+    // also right after a submersible line was loaded.
+    void linhaDeOutraFamiliaRecusada()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2, "H", "WQB-ETA", "32-160");
+        TfAcesSubm1* p1 = abreNaLinha(kNum, 1);
+        QVERIFY(p1->linhaCarregada());
+        escolheMotor(p1);
+        escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(2));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("TipoDataSheet não é Submersível."));
+        QVERIFY(!p1->linhaCarregada());
+        QVERIFY(p1->eModelo_Tipo->text().isEmpty());
+        QVERIFY(p1->cbTensao_Operacao->currentText().isEmpty());
+        mensagens.clear();
+        botao(p1, "btnProxima")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QVERIFY(pagina2()->isHidden());
+        // "&Cancelar" leaves no line either.
+        escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
+        QVERIFY(p1->linhaCarregada());
+        botao(p1, "BitBtn3")->click();
+        QVERIFY(!p1->linhaCarregada());
+        QCOMPARE(p1->DBLookupComboBox2->currentIndex(), -1);
+    }
+
+    // The designer's project: page 2 hides prices, delete and exit, reads "Finalizar", locks tests
+    // and drawings; the save ends the set.
+    void modoProjetista()
+    {
+        propostas::Projeto projeto;
+        projeto.nome = "Drenagem";
+        projeto.contato = "Ana";
+        projeto.data = QDate::currentDate();
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        const QString versao =
+            db::scalar(banco->db(), "SELECT VERSAO_PROPOSTA FROM PROJETO_USUARIO WHERE LOGIN_USUARIO = 'Vortiga'").toString();
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, TIPO_SELECAO, "
+                 "FREQUENCIA, TEMPERATURA_OPERACAO, ROTACAO_NOMINAL, TIPO_DATASHEET, POTENCIA_ABSORVIDA_NOMINAL, MODELO, TAMANHO, "
+                 "ROSCADA_FLANGEADA) VALUES (?, ?, 1, 'P1', 'FF', 1, 'A', '60', 20, 3500, 'B', 2.9, ?, 'D65-140', 'F')",
+                 {propostas::kNumProjeto, versao, kSerie});
+        db::exec(banco->db(), "INSERT INTO SUBMERSIVEL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) VALUES (?, ?, 1, 'B')",
+                 {propostas::kNumProjeto, versao});
+        QWidget principal;
+        abreSubmersivel(&principal, propostas::kNumProjeto, versao);
+        TfAcesSubm1* p1 = pagina1();
+        QCOMPARE(p1->DBLookupComboBox1->currentText(), propostas::kNumProjeto);
+        escolhe(p1->DBLookupComboBox2, 0);
+        QVERIFY(p1->linhaCarregada());
+        botao(p1, "btnProxima")->click();
+        TfAcesSubm2* p2 = pagina2();
+        QCOMPARE(p2->btnGravar->text(), QString("Finalizar"));
+        QVERIFY(!p2->BitBtn4->isVisible() && !p2->BitBtn6->isVisible() && !p2->BitBtn2->isVisible());
+        QVERIFY(!p2->rgTestes->isEnabled() && !p2->rgDesenhos->isEnabled());
+        QVERIFY(!p2->btnPcq->isVisible() && !p2->btnDesenhos->isVisible());
+        botao(p2, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(palavras(propostas::kNumProjeto).contains("BOMBA"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(principal.isEnabled());
+    }
+
+    // Every caption of both pages has its dictionary row and shows in the language chosen; both
+    // pages fit a 1366 x 768 screen (screenshots with VORTIGA_CAPTURAS).
+    void tresIdiomas_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+
+    void tresIdiomas()
+    {
+        QFETCH(int, idioma);
+        QHash<QString, QStringList> dicionario;
+        {
+            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
+            while (q.next())
+                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+        }
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        teste::Tela1366 tela;
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesSubm1* p1 = abreNaLinha(kNum, 1);
+        escolheMotor(p1);
+        grupo(p1, "rgExec_Forn")->botao(0)->click();
+        grupo(p1, "rgCorr")->botao(0)->click();
+        p1->eCorr_Qtd->setText("5");
+        QCoreApplication::processEvents();
+        const QString fora1 = teste::foraDaTela(p1, "escopo_submersivel_1_" + sufixo);
+        QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
+        p1->showMaximized();
+        botao(p1, "btnProxima")->click();
+        TfAcesSubm2* p2 = pagina2();
+        grupo(p2, "rgChavep")->botao(0)->click();
+        QCoreApplication::processEvents();
+        const QString fora2 = teste::foraDaTela(p2, "escopo_submersivel_2_" + sufixo);
+        QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
+
+        QStringList semLinha, emPortugues;
+        for (QWidget* pagina : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2)}) {
+            ui::Traduz_Form(pagina);
+            QList<QPair<QString, QString>> legendas;
+            legendas.append({pagina->property("vortiga_pt").toString(), pagina->windowTitle()});
+            for (QObject* o : pagina->findChildren<QObject*>()) {
+                const QVariant original = o->property("vortiga_pt");
+                if (!original.isValid() || original.toString().isEmpty())
+                    continue;
+                QString mostrado;
+                if (auto* l = qobject_cast<QLabel*>(o))
+                    mostrado = l->text();
+                else if (auto* g = qobject_cast<QGroupBox*>(o))
+                    mostrado = g->title();
+                else if (auto* b = qobject_cast<QAbstractButton*>(o))
+                    mostrado = b->text();
+                else
+                    continue;
+                if (qobject_cast<QLabel*>(o) && QStringList{"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"}.contains(o->objectName()))
+                    continue;
+                legendas.append({original.toString(), mostrado});
+            }
+            for (const auto& [pt, mostrado] : legendas) {
+                if (!dicionario.contains(pt)) {
+                    semLinha << pt;
+                    continue;
+                }
+                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
+                if (mostrado != esperado)
+                    emPortugues << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
+            }
+        }
+        semLinha.removeDuplicates();
+        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        QVERIFY2(emPortugues.isEmpty(), qPrintable(emPortugues.join(" | ")));
+        for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.", "TipoDataSheet não é Submersível.",
+                              "Os dados não estam Gravados.", "Confirma Exclusão?", "Confirma exclusão do PCQ já definido ?", "Finalizar",
+                              "Comprimento (Cabo elétrico)", "Comprimento (Corrente de içamento)", "Comprimento (Mangueira)",
+                              "A Tensão de operação tem no máximo 10 caracteres: nada foi gravado.",
+                              "Nenhum motor para esta bomba, rotação e temperatura",
+                              "Nenhum motor para esta potência, tensão e segurança"})
+            QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
+        sessao().Idioma_Sistema = 0;
+    }
+};
+
+QTEST_MAIN(TstEscopoSubmersivel)
+#include "tst_escopo_submersivel.moc"
