@@ -3,7 +3,8 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero, const QString& versao)
+ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero, const QString& versao,
+                             bool restringe)
 {
     switch (familia) {
     case Conjunto::Horizontal:
@@ -11,7 +12,7 @@ ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString
     case Conjunto::Vertical:
         return abreVertical(principal, numero, versao);
     case Conjunto::Submersivel:
-        return abreSubmersivel(principal, numero, versao);
+        return abreSubmersivel(principal, numero, versao, restringe);
     case Conjunto::Submersa:
         return abreSubmersa(principal, numero, versao);
     case Conjunto::Pacote:

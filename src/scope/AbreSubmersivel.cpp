@@ -5,7 +5,7 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero, const QString& versao)
+ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero, const QString& versao, bool restringe)
 {
     ConjuntoEscopo* c = ConjuntoEscopo::atual(Conjunto::Submersivel);
     if (!c) {
@@ -23,8 +23,8 @@ ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero, const
         return c;
     if (c->pagina2)
         c->pagina2->hide();
-    // The proposal list is narrowed to the proposal given, which is chosen.
-    p1->abre(numero, versao);
+    // The proposal given is chosen; from the line save the list is narrowed to it.
+    p1->abre(numero, versao, restringe);
     p1->showMaximized();
     p1->raise();
     p1->activateWindow();

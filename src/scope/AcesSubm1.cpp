@@ -80,11 +80,11 @@ void TfAcesSubm1::liga()
     });
 }
 
-void TfAcesSubm1::abre(const QString& numero, const QString& versao)
+void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restringe)
 {
     QStringList numeros;
     try {
-        numeros = sub::listaPropostas(db::database(), propostas::autorDaSessao(), numero);
+        numeros = sub::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }

@@ -32,9 +32,9 @@ public:
     ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesSubm2* pagina2() const;
 
-    // Fills the proposal list by the user's role, narrowed to `numero` when it is given, and chooses
+    // Fills the proposal list by the user's role (narrowed to `numero` when `restringe`) and chooses
     // it with `versao` first among its versions.
-    void abre(const QString& numero, const QString& versao);
+    void abre(const QString& numero, const QString& versao, bool restringe);
 
     void escolheProposta(const QString& numero);
     void escolheVersao(const QString& versao);

@@ -63,17 +63,19 @@ private:
 ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 
 // The same for the other families: the vertical pair (`TfAcesVert2` shown), the submersible pair
-// (`TfAcesSubm1` shown, its proposal list narrowed to `numero` when given), the borehole form
-// (`TfAcesSubmersa1`, narrowed alike), the package form (`TfAcesTorve`) and the slurry pair
-// (`TfAcesPolpa1`). Each returns nullptr when it opened nothing.
+// (`TfAcesSubm1` shown, its proposal list narrowed to `numero` when `restringe`, as the line save
+// asks), the borehole form (`TfAcesSubmersa1`), the package form (`TfAcesTorve`) and the slurry
+// pair (`TfAcesPolpa1`). Each returns nullptr when it opened nothing.
 ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
-ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
+                                bool restringe = false);
 ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 ConjuntoEscopo* abrePolpa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 
 // Opens the set of `familia` by the functions above; nullptr for a family without scope forms.
+// `restringe`: opened by the line save, whose proposal alone the sets that narrow their list show.
 ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero = QString(),
-                             const QString& versao = QString());
+                             const QString& versao = QString(), bool restringe = false);
 
 } // namespace vortiga::escopo

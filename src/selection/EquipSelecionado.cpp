@@ -744,7 +744,7 @@ void TfEquipSelecionado::abreEscopo(const propostas::LinhaSelecao& gravada, esco
     QWidget* principal = contexto_ ? contexto_->principal.data() : nullptr;
     if (contexto_)
         contexto_->liberaTodos();
-    escopo::abreConjunto(conjunto, principal, gravada.numero, gravada.versao);
+    escopo::abreConjunto(conjunto, principal, gravada.numero, gravada.versao, true);
 }
 
 // Back to the duty point, with the next item of the proposal that has no line. The families whose
