@@ -601,7 +601,8 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
     return l;
 }
 
-CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                            const QString& familia)
 {
     exigeLeitura(db, autor, numero, versao);
     CabecalhoProposta c;
@@ -609,10 +610,13 @@ CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
                              {numero, versao});
     c.cliente = db::text(p, QStringLiteral("NOME_FANTASIA"));
     c.moeda = db::text(p, QStringLiteral("MOEDA"));
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                          "ORDER BY LINHA_PROPOSTA"),
-                           {numero, versao});
+    QString sql = QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+    QVariantList valores{numero, versao};
+    if (!familia.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        valores << familia;
+    }
+    QSqlQuery q = db::exec(db, sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores);
     while (q.next())
         c.linhas.push_back(q.value(0).toInt());
     return c;
@@ -880,12 +884,12 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
     return s;
 }
 
-QStringList outrosAcessorios(const QSqlDatabase& db)
+QStringList outrosAcessorios(const QSqlDatabase& db, const QString& familia)
 {
     QStringList l = coluna(db,
                            QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE NOT ") + kCondicaoPcq +
-                               QStringLiteral(" AND TIPO_DATASHEET = 'H' AND ACESSORIO_PARA_BOMBA <> 'DESENHO'"),
-                           {});
+                               QStringLiteral(" AND TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA <> 'DESENHO'"),
+                           {familia});
     ordena(l);
     return l;
 }

@@ -187,13 +187,14 @@ using propostas::versoesProposta;
 struct CabecalhoProposta {
     QString cliente;        // NOME_FANTASIA
     QString moeda;          // MOEDA
-    std::vector<int> linhas; // every line number of the version, ascending, any family
+    std::vector<int> linhas; // line numbers of the version (of the family asked for), ascending
 };
 
-// The header of one version. Throws propostas::AlteracaoRecusada (PropostaInexistente, SemAcesso,
-// or ProjetoDeOutroLogin for another login's project) when it does not exist or the user may not
-// see it.
-CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+// The header of one version with every line of it, or only the lines of the family letter
+// `familia` when given. Throws propostas::AlteracaoRecusada (PropostaInexistente, SemAcesso, or
+// ProjetoDeOutroLogin for another login's project) when it does not exist or the user may not see it.
+CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                            const QString& familia = {});
 
 // ---------------------------------------------------------------------------------------------
 // The load of a line
@@ -312,8 +313,9 @@ struct SeloEscolhido {
 SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const QString& suporteMancal,
                             const QString& modelo, const QString& codLiquido);
 
-// The key words offered as other items of a horizontal line ('PCQ __' and "DESENHO" left out).
-QStringList outrosAcessorios(const QSqlDatabase& db);
+// The key words offered as other items of a line of the family letter ('PCQ __' and "DESENHO" left
+// out), in text order.
+QStringList outrosAcessorios(const QSqlDatabase& db, const QString& familia = QStringLiteral("H"));
 
 // Pump code of the series "OXRAGOLT" by motor power and speed (the power with at most three
 // decimal places), at the line's frequency or at `frequencia`; empty when none.

@@ -1,0 +1,884 @@
+#include "scope/Vertical.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "scope/Motores.h"
+#include "scope/PrecoTestesDesenhos.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vortiga::escopo::vertical {
+
+namespace {
+
+const QString kFamilia = QStringLiteral("V");
+const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+// The tests rows: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with the same
+// case rule on both databases).
+const QString kCondicaoPcq =
+    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+std::optional<double> paraNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return comVirgula(d);
+    return v.toString().trimmed();
+}
+
+void ordena(QStringList& l) { std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; }); }
+
+void garanteNaLista(QStringList& lista, const QString& valor)
+{
+    if (!valor.isEmpty() && !lista.contains(valor))
+        lista.prepend(valor);
+}
+
+// Texts of the supply choices as stored (CA1) and back.
+QString textoFornec(Fornec f) { return f == Fornec::WQB ? QStringLiteral("WQB") : f == Fornec::Cliente ? QStringLiteral("CLIENTE") : QString(); }
+
+Fornec fornecDe(const QString& ca1)
+{
+    const QString t = ca1.trimmed();
+    if (t == QLatin1String("WQB"))
+        return Fornec::WQB;
+    if (t == QLatin1String("CLIENTE"))
+        return Fornec::Cliente;
+    return Fornec::NaoIncluso;
+}
+
+motor::Filtro filtro(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    motor::Filtro f;
+    f.classe = motor::classeRotacao(p.rotacao);
+    f.frequencia = p.frequencia;
+    f.fabricante = p.fabricante;
+    f.potencia = p.potencia;
+    f.protecao = p.protecao;
+    f.carcaca = p.carcaca;
+    f.voltagem = p.voltagem;
+    return f;
+}
+
+bool cheio(std::initializer_list<const QString*> campos)
+{
+    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Coupling
+
+void limpaModelos(Tela2& q)
+{
+    q.luvaModelos.clear();
+    q.luvaModelo.clear();
+    q.pesoLuva.clear();
+    q.codSymixLuva.clear();
+}
+
+// The coupling makers, in text order.
+QStringList fabricantesLuva(const QSqlDatabase& db)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA"));
+    while (q.next())
+        l << q.value(0).toString();
+    ordena(l);
+    return l;
+}
+
+// The models of the coupling maker for the motor and the pump shaft, in key order. Without a
+// motor power or a coupling speed class there is nothing to match.
+std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const EstadoVertical& e)
+{
+    std::vector<ModeloLuva> l;
+    const Tela1& p = e.t1;
+    const int classe = classeRotacaoLuva(p.rotacao);
+    const std::optional<double> potencia = paraNumero(p.potencia);
+    if (classe == 0 || !potencia || e.t2.luvaFabricante.isEmpty())
+        return l;
+    const int eixoMotor = motor::diametroEixo(db, filtro(e), QStringLiteral("V1"), motor::Condicoes::Preenchidas);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
+                                          "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = 0 AND DIAM_MAX_EIXO >= ? "
+                                          "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
+                           {e.t2.luvaFabricante, *potencia, classe, eixoMotor, e.linha.diamEixoCon});
+    while (q.next())
+        l.push_back({q.value(0).toString(), q.value(1).toString()});
+    return l;
+}
+
+// Weight and code of the model chosen; nothing chosen (or a model not in the list) empties both.
+void pesoDoModelo(const QSqlDatabase& db, Tela2& q)
+{
+    const auto it = std::find_if(q.luvaModelos.begin(), q.luvaModelos.end(),
+                                 [&](const ModeloLuva& m) { return m.modelo == q.luvaModelo; });
+    if (q.luvaModelo.isEmpty() || it == q.luvaModelos.end()) {
+        q.pesoLuva.clear();
+        q.codSymixLuva.clear();
+        return;
+    }
+    q.codSymixLuva = it->codigo;
+    q.pesoLuva = motor::peso(db, it->codigo);
+    if (q.pesoLuva.isEmpty())
+        q.pesoLuva = QStringLiteral("0");
+}
+
+// The model list rebuilt; the first model chosen (an empty list clears the coupling code).
+void selecionaLuvaModelo(const QSqlDatabase& db, EstadoVertical& e)
+{
+    Tela2& q = e.t2;
+    q.luvaModelos = modelosLuva(db, e);
+    q.luvaModelo = q.luvaModelos.empty() ? QString() : q.luvaModelos.front().modelo;
+    pesoDoModelo(db, q);
+}
+
+void fornecLuva(const QSqlDatabase* db, EstadoVertical& e)
+{
+    Tela2& q = e.t2;
+    if (q.luva != Fornec::WQB)
+        return;
+    q.luvaFabricante.clear();
+    q.luvaFabricantes = db ? fabricantesLuva(*db) : QStringList();
+    limpaModelos(q);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Motor cascade
+
+void limpaEletricos(Tela1& p)
+{
+    p.forma.clear();
+    p.fases.clear();
+    p.isolacao.clear();
+    p.codSymixMotor.clear();
+}
+
+enum class Passo { Potencias, Protecoes, Carcacas, Voltagens, Eletricos };
+
+// The steps of the cascade from `desde` down; a step whose values are missing leaves its list (and
+// the lists below it) empty.
+void cascata(const QSqlDatabase& db, EstadoVertical& e, Passo desde)
+{
+    Tela1& p = e.t1;
+    const int classe = motor::classeRotacao(p.rotacao);
+    if (desde <= Passo::Potencias) {
+        p.potencias.clear();
+        p.potencia.clear();
+        if (cheio({&p.fabricante, &p.frequencia})) {
+            const motor::Potencias l =
+                motor::potencias(db, filtro(e), paraNumero(e.linha.potenciaConsumida).value_or(0), e.linha.potenciaRecomendada);
+            p.potencias = l.potencias;
+            p.potencia = l.selecionada >= 0 ? l.potencias.at(l.selecionada) : QString();
+        }
+    }
+    if (desde <= Passo::Protecoes) {
+        p.protecoes.clear();
+        p.protecao.clear();
+        if (cheio({&p.frequencia, &p.fabricante, &p.potencia})) {
+            p.protecoes = motor::protecoes(db, filtro(e));
+            p.protecao = p.protecoes.value(0);
+        }
+    }
+    if (desde <= Passo::Carcacas) {
+        p.carcacas.clear();
+        p.carcaca.clear();
+        if (cheio({&p.frequencia, &p.fabricante, &p.protecao, &p.potencia})) {
+            p.carcacas = motor::carcacas(db, filtro(e));
+            p.carcaca = p.carcacas.value(0);
+        }
+    }
+    if (desde <= Passo::Voltagens) {
+        p.voltagens.clear();
+        p.voltagem.clear();
+        if (cheio({&p.frequencia, &p.fabricante, &p.protecao, &p.potencia, &p.carcaca})) {
+            p.voltagens = motor::voltagens(db, filtro(e));
+            p.voltagem = p.voltagens.value(0);
+        }
+    }
+    limpaEletricos(p);
+    if (cheio({&p.frequencia, &p.potencia, &p.fabricante, &p.protecao, &p.voltagem, &p.carcaca})) {
+        const motor::Eletricos m = motor::eletricos(db, filtro(e));
+        p.forma = m.forma;
+        p.fases = m.fases;
+        p.isolacao = m.isolacao;
+        p.codSymixMotor = m.codigo;
+    }
+    p.pesoMotor = motor::peso(db, p.codSymixMotor);
+    if (!p.rotacao.trimmed().isEmpty() && p.fornecMotor == Fornec::WQB)
+        p.polos = motor::polos(classe);
+    // The coupling follows the motor.
+    const ChaveLinha& c = e.linha.chave;
+    if (!c.numero.isEmpty() && !c.versao.isEmpty() && c.linha > 0 &&
+        cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao, &p.carcaca, &p.voltagem, &e.t2.luvaFabricante}))
+        selecionaLuvaModelo(db, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clearing
+
+void zeraComum(EstadoVertical& e)
+{
+    Tela1& p = e.t1;
+    Tela2& q = e.t2;
+    // The header lists stay; the line has to be chosen again.
+    e.linhaCarregada = false;
+    e.linha.tag.clear();
+    e.linha.cliente.clear();
+    e.linha.qtdBombas.clear();
+    p.potenciaConsumida.clear();
+    p.rotacao.clear();
+    p.frequencia.clear();
+    p.fases.clear();
+    p.polos.clear();
+    p.isolacao.clear();
+    p.forma.clear();
+    p.pesoMotor.clear();
+    p.voltagens.clear();
+    p.voltagem.clear();
+    p.potencias.clear();
+    p.potencia.clear();
+    p.fabricantes.clear();
+    p.fabricante.clear();
+    p.carcacas.clear();
+    p.carcaca.clear();
+    p.protecoes.clear();
+    p.protecao.clear();
+    p.eixo.clear();
+    p.codSymixMotor.clear();
+    for (QString* s : {&p.fabrBG, &p.tipoBG, &p.ptlBG, &p.vazBG, &p.volBG, &p.potBG, &p.voltBG, &p.pressLub, &p.vazLub,
+                       &p.marcaLub, &p.tipoLub, &p.volLub, &p.gotej})
+        s->clear();
+    p.outros = {};
+    p.lubrOleo = p.bombaGraxa = p.disLub = Fornec::NaoIncluso;
+    p.fornecMotor = Fornec::WQB;
+
+    q.pesoLuva.clear();
+    q.tipoManometro.clear();
+    q.tipoTrilho.clear();
+    q.tipoCone.clear();
+    q.tipoCrivo.clear();
+    q.materialProtetor.clear();
+    q.luvaModelos.clear();
+    q.luvaModelo.clear();
+    q.luvaFabricantes.clear();
+    q.luvaFabricante.clear();
+    q.codSymixLuva.clear();
+    q.normaPintura.clear();
+    q.comProtetor = false;
+    q.luva = q.manometro = q.cone = q.trilho = q.crivo = Fornec::NaoIncluso;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+struct Linhas {
+    std::vector<Reg_Aces> regs;
+    QStringList semPreco;
+};
+
+Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QString& codBomba)
+{
+    Linhas out;
+    const Tela1& p = e.t1;
+    const Tela2& q = e.t2;
+    const LinhaEscopo& l = e.linha;
+    const QString Q = l.qtdBombas;
+    const QString moeda = l.moeda;
+    auto novo = [](const char* chave) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        return r;
+    };
+    auto preco = [&](Reg_Aces& r, const QString& codigo) {
+        r.CODIGO_SYMIX = codigo;
+        Busca_Preco(db, r, moeda);
+    };
+    // A row of a supply chosen "WQB" with only its CA1 (and the type field when given).
+    auto simples = [&](const char* chave, Fornec f, const QString* tipo = nullptr) {
+        if (f != Fornec::WQB)
+            return;
+        Reg_Aces r = novo(chave);
+        r.QUANTIDADE = Q;
+        r.CA1 = QStringLiteral("WQB");
+        if (tipo)
+            r.CA2 = *tipo;
+        out.regs.push_back(r);
+    };
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = kFamilia;
+
+    simples("ANEL FUNDACAO", q.anel);
+    {
+        Reg_Aces r = novo("BOMBA");
+        r.DESCRICAO = QStringLiteral("BOMBEADOR");
+        r.QUANTIDADE = Q;
+        preco(r, codBomba);
+        out.regs.push_back(r);
+    }
+    if (p.bombaGraxa == Fornec::WQB) {
+        Reg_Aces r = novo("BOMBA DE GRAXA");
+        r.QUANTIDADE = Q;
+        r.CA1 = QStringLiteral("WQB");
+        r.CA2 = p.fabrBG;
+        r.CA3 = p.tipoBG;
+        r.CA4 = p.ptlBG;
+        r.CA5 = p.vazBG;
+        r.CA6 = p.volBG;
+        r.CA7 = p.potBG;
+        r.CA8 = p.voltBG;
+        out.regs.push_back(r);
+    }
+    simples("COLUNA", p.coluna);
+    simples("CONE DE ENTRADA", q.cone, &q.tipoCone);
+    simples("CRIVO DE SUCCAO", q.crivo, &q.tipoCrivo);
+    if (q.desenhos) {
+        Reg_Aces r = novo("DESENHOS");
+        r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        r.VALOR_UNITARIO = d.total.textoCurto();
+        out.semPreco << d.semPreco;
+        out.regs.push_back(r);
+    }
+    if (p.disLub == Fornec::WQB) {
+        Reg_Aces r = novo("DISP. LUB. AGUA");
+        r.QUANTIDADE = Q;
+        r.CA1 = QStringLiteral("WQB");
+        r.CA2 = p.pressLub;
+        r.CA3 = p.vazLub;
+        out.regs.push_back(r);
+    }
+    simples("LANTERNA", p.lanterna);
+    if (p.lubrOleo == Fornec::WQB) {
+        Reg_Aces r = novo("LUBRIF. PARA OLEO");
+        r.QUANTIDADE = Q;
+        r.CA1 = QStringLiteral("WQB");
+        r.CA2 = p.marcaLub;
+        r.CA3 = p.tipoLub;
+        r.CA4 = p.volLub;
+        r.CA5 = p.gotej;
+        out.regs.push_back(r);
+    }
+    if (q.luva == Fornec::WQB) {
+        Reg_Aces r = novo("LUVA ELASTICA");
+        r.QUANTIDADE = Q;
+        preco(r, q.codSymixLuva);
+        r.CA1 = QStringLiteral("WQB");
+        r.CA2 = q.comProtetor ? QStringLiteral("C") : QStringLiteral("S");
+        r.CA3 = q.comProtetor ? q.materialProtetor : QString();
+        r.CA4 = q.luvaFabricante;
+        r.CA5 = q.luvaModelo;
+        out.regs.push_back(r);
+    }
+    simples("MANIFOLD", p.manifold);
+    simples("MANOMETRO", q.manometro, &q.tipoManometro);
+    if (p.fornecMotor != Fornec::NaoIncluso) {
+        Reg_Aces r = novo("MOTOR");
+        r.QUANTIDADE = Q;
+        if (p.fornecMotor == Fornec::WQB) {
+            preco(r, p.codSymixMotor);
+        } else {
+            // The client's motor is named, not sold.
+            r.CODIGO_SYMIX = p.codSymixMotor;
+            r.VALOR_UNITARIO = QStringLiteral("0");
+        }
+        r.CA1 = textoFornec(p.fornecMotor);
+        r.CA2 = p.potencia;
+        r.CA3 = p.voltagem;
+        r.CA4 = p.fabricante;
+        r.CA5 = p.rotacao;
+        r.CA6 = p.fases;
+        r.CA7 = p.polos;
+        r.CA8 = p.carcaca;
+        r.CA9 = p.isolacao;
+        r.CA10 = p.protecao;
+        r.CA11 = p.forma;
+        r.CA12 = p.eixo;
+        r.CA13 = p.pesoMotor;
+        r.CA14 = p.classArea;
+        out.regs.push_back(r);
+    }
+    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+    for (size_t i = 0; i < 3; ++i) {
+        const OutroItem& o = p.outros[i];
+        if (o.descricao.trimmed().isEmpty())
+            continue;
+        Reg_Aces r = novo(outros[i]);
+        r.DESCRICAO = o.descricao;
+        r.QUANTIDADE = o.quantidade.trimmed().isEmpty() ? Q : o.quantidade.trimmed();
+        r.CODIGO_SYMIX = o.codigo;
+        out.regs.push_back(r);
+    }
+    if (q.pintura == Pintura::Especial) {
+        Reg_Aces r = novo("PINTURA");
+        r.DESCRICAO = QStringLiteral("Pintura Especial");
+        r.QUANTIDADE = Q;
+        r.CA1 = q.normaPintura;
+        out.regs.push_back(r);
+    }
+    // The guard of the maker's coupling, by the coupling's own guard code for the material.
+    if (q.luva == Fornec::WQB && q.comProtetor && !q.codSymixLuva.isEmpty()) {
+        const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
+                                    {q.codSymixLuva});
+        QString codigo;
+        if (luva && q.materialProtetor == materiaisProtetor().value(0))
+            codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
+        else if (luva && q.materialProtetor == materiaisProtetor().value(1))
+            codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO")).trimmed();
+        if (!codigo.isEmpty()) {
+            Reg_Aces r = novo("PROTETOR");
+            r.QUANTIDADE = Q;
+            preco(r, codigo);
+            out.regs.push_back(r);
+        }
+    }
+    if (q.supMontagem) {
+        Reg_Aces r = novo("SUPMONTAGEM");
+        r.DESCRICAO = QStringLiteral("Supervisão de Montagem");
+        r.QUANTIDADE = Q;
+        out.regs.push_back(r);
+    }
+    if (q.conjugacao) {
+        Reg_Aces r = novo("SERVICO CONJUGACAO");
+        r.DESCRICAO = QStringLiteral("Serviço de Conjugação");
+        r.QUANTIDADE = Q;
+        out.regs.push_back(r);
+    }
+    if (q.testes) {
+        Reg_Aces r = novo("TESTES E ENSAIOS");
+        r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
+        r.QUANTIDADE = Q;
+        const PrecoItens t = precoTestes(db, chave, moeda);
+        r.VALOR_UNITARIO = t.total.textoCurto();
+        out.semPreco << t.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    simples("TRILHO FUNDACAO", q.trilho, &q.tipoTrilho);
+    simples("TUBO ELEVACAO", p.tuboElevacao);
+    return out;
+}
+
+// The pump code of the line: the first BOMBA_SYMIX row of model, size and materials in key order.
+QString codigoBomba(const QSqlDatabase& db, const LinhaEscopo& l)
+{
+    return db::scalar(db,
+                      QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
+                                     "ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+                      {l.modelo, l.tamanho, l.combMatl})
+        .toString()
+        .trimmed();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const QStringList& eixosMotor()
+{
+    static const QStringList l{QStringLiteral("Oco"), QStringLiteral("Sólido")};
+    return l;
+}
+
+EstadoVertical estadoInicial() { return {}; }
+
+void zera(EstadoVertical& e) { zeraComum(e); }
+
+int classeRotacaoLuva(const QString& rotacao)
+{
+    bool ok = false;
+    const int n = rotacao.trimmed().toInt(&ok);
+    return ok ? escopo::classeRotacaoLuva(n) : 0;
+}
+
+std::optional<Mensagem> exigeLinha(const EstadoVertical& e)
+{
+    if (e.linhaCarregada && !e.linha.chave.numero.isEmpty() && e.linha.chave.linha > 0)
+        return std::nullopt;
+    return Mensagem("DataSheet da Proposta Inexistente!");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+
+void aplica(const QSqlDatabase& db, EstadoVertical& e, Mudanca m)
+{
+    Tela1& p = e.t1;
+    Tela2& q = e.t2;
+    switch (m) {
+    case Mudanca::FornecMotor: break; // enabling only
+    case Mudanca::Fabricante: cascata(db, e, Passo::Potencias); break;
+    case Mudanca::Potencia: cascata(db, e, Passo::Protecoes); break;
+    case Mudanca::Protecao: cascata(db, e, Passo::Carcacas); break;
+    case Mudanca::Carcaca: cascata(db, e, Passo::Voltagens); break;
+    case Mudanca::Voltagem: cascata(db, e, Passo::Eletricos); break;
+    case Mudanca::EixoMotor:
+        if (p.eixo == eixosMotor().at(0))
+            q.luva = Fornec::NaoIncluso;
+        break;
+    case Mudanca::FornecLuva: fornecLuva(&db, e); break;
+    case Mudanca::LuvaFabricante: selecionaLuvaModelo(db, e); break;
+    case Mudanca::LuvaModelo: pesoDoModelo(db, q); break;
+    case Mudanca::Protetor:
+        if (!q.comProtetor)
+            q.materialProtetor.clear();
+        break;
+    case Mudanca::Pintura:
+        if (q.pintura == Pintura::Padrao)
+            q.normaPintura.clear();
+        break;
+    }
+}
+
+Habilitacao habilitacao(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    const Tela2& q = e.t2;
+    Habilitacao h;
+    h.motor = p.fornecMotor == Fornec::WQB;
+    h.bombaGraxa = p.bombaGraxa == Fornec::WQB;
+    h.disLub = p.disLub == Fornec::WQB;
+    h.lubrOleo = p.lubrOleo == Fornec::WQB;
+    h.tipoCrivo = q.crivo == Fornec::WQB;
+    h.tipoCone = q.cone == Fornec::WQB;
+    h.tipoTrilho = q.trilho == Fornec::WQB;
+    h.tipoManometro = q.manometro == Fornec::WQB;
+    h.luva = q.luva == Fornec::WQB;
+    h.materialProtetor = h.luva && q.comProtetor;
+    h.normaPintura = q.pintura == Pintura::Especial;
+    h.pcq = q.testes;
+    h.botaoDesenhos = q.desenhos;
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    const CabecalhoProposta cab = cabecalho(db, autor, numero, versao, kFamilia);
+    Carga c;
+    c.estado = estadoInicial();
+    EstadoVertical& e = c.estado;
+    LinhaEscopo& l = e.linha;
+    Tela1& p = e.t1;
+    Tela2& q = e.t2;
+    l.chave = {numero, versao, linha, {}};
+    l.cliente = cab.cliente;
+    l.moeda = cab.moeda;
+
+    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
+    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (l.tipoSelecao == QLatin1String("F")) {
+        c.resultado = ResultadoCarga::ForaDoVortiga;
+        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        return c;
+    }
+    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
+    auto numeroGuardado = [&](const char* col) {
+        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nomeLinha);
+    };
+    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
+    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    l.roscadaFlangeada = db::text(*lp, QStringLiteral("ROSCADA_FLANGEADA"));
+    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    if (l.chave.tipoDatasheet != kFamilia) {
+        c.resultado = ResultadoCarga::OutraFamilia;
+        c.aviso = Mensagem("TipoDataSheet não é Vertical.");
+        return c;
+    }
+    const auto cons = db::first(db, QStringLiteral("SELECT DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                                {l.modelo, l.tamanho});
+    l.diamEixoCon = cons ? cons->value(0).toInt() : 0;
+    const std::optional<double> absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL");
+    l.potenciaConsumida = absorvida ? motor::corteDuasCasas(*absorvida) : QString();
+    l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
+    l.motorRecomendado = textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO")));
+    l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
+    e.linhaCarregada = true;
+
+    p.potenciaConsumida = l.potenciaConsumida;
+    p.rotacao = lp->value(QStringLiteral("ROTACAO_NOMINAL")).isNull() ? QString() : QString::number(l.rotacaoNominal);
+    p.frequencia = l.frequencia;
+
+    // The line's vertical rows by key word.
+    std::map<QString, QSqlRecord> linhas;
+    {
+        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                                       QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                               chaveValores(l.chave) + QVariantList{kFamilia});
+        while (r.next())
+            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+    }
+    if (linhas.empty()) {
+        // A line never saved: the first maker and the cascade below it.
+        p.fabricantes = motor::fabricantes(db);
+        p.fabricante = p.fabricantes.value(0);
+        cascata(db, e, Passo::Potencias);
+        return c;
+    }
+    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
+        const auto it = linhas.find(QString::fromUtf8(chave));
+        if (it == linhas.end())
+            return std::nullopt;
+        return it->second;
+    };
+    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+
+    if (const auto r = linhaDe("MOTOR")) {
+        p.fornecMotor = fornecDe(ca(*r, 1));
+        p.potencia = ca(*r, 2);
+        p.voltagem = ca(*r, 3);
+        p.fabricante = ca(*r, 4);
+        if (!ca(*r, 5).trimmed().isEmpty())
+            p.rotacao = ca(*r, 5).trimmed();
+        p.fases = ca(*r, 6);
+        p.polos = ca(*r, 7);
+        p.carcaca = ca(*r, 8);
+        p.isolacao = ca(*r, 9);
+        p.protecao = ca(*r, 10);
+        p.forma = ca(*r, 11);
+        p.eixo = ca(*r, 12);
+        p.pesoMotor = ca(*r, 13);
+        p.classArea = ca(*r, 14);
+        p.codSymixMotor = db::text(*r, QStringLiteral("CODIGO_SYMIX")).trimmed();
+    } else {
+        p.fornecMotor = Fornec::NaoIncluso;
+    }
+    // The motor lists from the catalogue for the stored choices, each holding its stored entry.
+    p.fabricantes = motor::fabricantes(db);
+    const motor::Filtro f = filtro(e);
+    if (cheio({&p.fabricante, &p.frequencia}))
+        p.potencias = motor::potencias(db, f, paraNumero(p.potenciaConsumida).value_or(0), l.potenciaRecomendada).potencias;
+    if (cheio({&p.fabricante, &p.frequencia, &p.potencia}))
+        p.protecoes = motor::protecoes(db, f);
+    if (cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao}))
+        p.carcacas = motor::carcacas(db, f);
+    if (cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao, &p.carcaca}))
+        p.voltagens = motor::voltagens(db, f);
+    garanteNaLista(p.fabricantes, p.fabricante);
+    garanteNaLista(p.potencias, p.potencia);
+    garanteNaLista(p.protecoes, p.protecao);
+    garanteNaLista(p.carcacas, p.carcaca);
+    garanteNaLista(p.voltagens, p.voltagem);
+
+    if (const auto r = linhaDe("ANEL FUNDACAO"))
+        q.anel = fornecDe(ca(*r, 1));
+    if (const auto r = linhaDe("BOMBA DE GRAXA")) {
+        p.bombaGraxa = fornecDe(ca(*r, 1));
+        p.fabrBG = ca(*r, 2);
+        p.tipoBG = ca(*r, 3);
+        p.ptlBG = ca(*r, 4);
+        p.vazBG = ca(*r, 5);
+        p.volBG = ca(*r, 6);
+        p.potBG = ca(*r, 7);
+        p.voltBG = ca(*r, 8);
+    }
+    if (const auto r = linhaDe("COLUNA"))
+        p.coluna = fornecDe(ca(*r, 1));
+    if (const auto r = linhaDe("CONE DE ENTRADA")) {
+        q.cone = fornecDe(ca(*r, 1));
+        q.tipoCone = ca(*r, 2);
+    }
+    if (const auto r = linhaDe("CRIVO DE SUCCAO")) {
+        q.crivo = fornecDe(ca(*r, 1));
+        q.tipoCrivo = ca(*r, 2);
+    }
+    q.desenhos = linhaDe("DESENHOS").has_value();
+    if (const auto r = linhaDe("DISP. LUB. AGUA")) {
+        p.disLub = fornecDe(ca(*r, 1));
+        p.pressLub = ca(*r, 2);
+        p.vazLub = ca(*r, 3);
+    }
+    if (const auto r = linhaDe("LANTERNA"))
+        p.lanterna = fornecDe(ca(*r, 1));
+    if (const auto r = linhaDe("LUBRIF. PARA OLEO")) {
+        p.lubrOleo = fornecDe(ca(*r, 1));
+        p.marcaLub = ca(*r, 2);
+        p.tipoLub = ca(*r, 3);
+        p.volLub = ca(*r, 4);
+        p.gotej = ca(*r, 5);
+    }
+    if (const auto r = linhaDe("LUVA ELASTICA")) {
+        q.luva = fornecDe(ca(*r, 1));
+        fornecLuva(&db, e);
+        q.comProtetor = ca(*r, 2).trimmed() == QLatin1String("C");
+        q.materialProtetor = q.comProtetor ? ca(*r, 3) : QString();
+        q.luvaFabricante = ca(*r, 4);
+        garanteNaLista(q.luvaFabricantes, q.luvaFabricante);
+        q.luvaModelos = modelosLuva(db, e);
+        const QString modelo = ca(*r, 5);
+        const QString codigo = db::text(*r, QStringLiteral("CODIGO_SYMIX")).trimmed();
+        // The stored model with its stored code, also when the catalogue no longer lists it.
+        auto it = std::find_if(q.luvaModelos.begin(), q.luvaModelos.end(), [&](const ModeloLuva& m) { return m.modelo == modelo; });
+        if (!modelo.isEmpty() && it == q.luvaModelos.end())
+            q.luvaModelos.insert(q.luvaModelos.begin(), ModeloLuva{modelo, codigo});
+        else if (it != q.luvaModelos.end() && !codigo.isEmpty())
+            it->codigo = codigo;
+        q.luvaModelo = !modelo.isEmpty() ? modelo : q.luvaModelos.empty() ? QString() : q.luvaModelos.front().modelo;
+        pesoDoModelo(db, q);
+    }
+    if (const auto r = linhaDe("MANIFOLD"))
+        p.manifold = fornecDe(ca(*r, 1));
+    if (const auto r = linhaDe("MANOMETRO")) {
+        q.manometro = fornecDe(ca(*r, 1));
+        q.tipoManometro = ca(*r, 2);
+    }
+    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+    for (int i = 0; i < 3; ++i)
+        if (const auto r = linhaDe(outros[i]))
+            p.outros[size_t(i)] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
+                                   db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+    if (const auto r = linhaDe("PINTURA")) {
+        q.pintura = Pintura::Especial;
+        q.normaPintura = ca(*r, 1);
+    }
+    q.supMontagem = linhaDe("SUPMONTAGEM").has_value();
+    q.conjugacao = linhaDe("SERVICO CONJUGACAO").has_value();
+    if (const auto r = linhaDe("TESTES E ENSAIOS"))
+        q.testes = ca(*r, 1).trimmed() == QLatin1String("COM");
+    if (const auto r = linhaDe("TRILHO FUNDACAO")) {
+        q.trilho = fornecDe(ca(*r, 1));
+        q.tipoTrilho = ca(*r, 2);
+    }
+    if (const auto r = linhaDe("TUBO ELEVACAO"))
+        p.tuboElevacao = fornecDe(ca(*r, 1));
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+void verificaEntradas(const EstadoVertical& e)
+{
+    const QString campos[] = {QStringLiteral("Qtde 1"), QStringLiteral("Qtde 2"), QStringLiteral("Qtde 3")};
+    for (size_t i = 0; i < 3; ++i) {
+        const OutroItem& o = e.t1.outros[i];
+        if (o.descricao.trimmed().isEmpty() || o.quantidade.trimmed().isEmpty())
+            continue;
+        const std::optional<double> n = paraNumero(o.quantidade);
+        if (!n || *n < 0)
+            throw EntradaInvalida(campos[i], Mensagem("A quantidade de \"%1\" deve ser um número: \"%2\".").arg(o.descricao).arg(o.quantidade));
+    }
+}
+
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoVertical& e)
+{
+    return montaLinhas(db, e, codigoBomba(db, e.linha)).regs;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical& estado)
+{
+    if (const auto m = exigeLinha(estado))
+        throw db::DbError(*m);
+    verificaEntradas(estado);
+    const ChaveLinha& chave = estado.linha.chave;
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+
+    // The line as it stands now: still a vertical line of the selection, its pumps, model and
+    // materials, and the proposal's currency.
+    EstadoVertical e = estado;
+    const auto lp = db::first(db,
+                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO, TAMANHO, COMB_MATLS "
+                                             "FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
+        throw db::DbError(Mensagem("TipoDataSheet não é Vertical."));
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
+    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
+    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    e.linha.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    e.linha.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    e.linha.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = kFamilia;
+
+    auto falha = [&](const QString& passo, const db::DbError& erro) {
+        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(passo)
+                               .arg(erro.message()));
+    };
+
+    try {
+        db::exec(db,
+                 QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                     QStringLiteral(" AND TIPO_DATASHEET = ? AND NOT ") + kCondicaoPcq,
+                 chaveValores(chave) + QVariantList{kFamilia});
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
+
+    const QString codBomba = codigoBomba(db, e.linha);
+    const Linhas linhas = montaLinhas(db, e, codBomba);
+    for (const Reg_Aces& r : linhas.regs) {
+        try {
+            Insere_Reg_Aces(db, r, e.linha.chave);
+        } catch (const db::DbError& erro) {
+            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+    try {
+        db::exec(db,
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                "AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = ?"),
+                 {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao, kFamilia});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+    }
+    t.commit();
+
+    Gravacao g;
+    g.linhas = static_cast<int>(linhas.regs.size());
+    g.semPreco = linhas.semPreco;
+    if (!g.semPreco.isEmpty())
+        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    g.projetista = modoProjetista(chave.numero);
+    return g;
+}
+
+} // namespace vortiga::escopo::vertical

@@ -1,0 +1,380 @@
+#include "scope/AcesVert1.h"
+
+#include "db/Connection.h"
+#include "scope/AbrePrecos.h"
+#include "scope/AcesVert2.h"
+#include "scope/Cabecalho.h"
+#include "scope/Companheiros.h"
+#include "session/Sessao.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vortiga::escopo {
+
+namespace vt = vertical;
+using vt::EstadoVertical;
+using vt::Fornec;
+using vt::Tela1;
+using vt::Tela2;
+using tela::mostraLista;
+
+namespace {
+
+int indice(Fornec f) { return static_cast<int>(f); }
+Fornec fornecDe(const ui::RadioGroup* g) { return static_cast<Fornec>(std::clamp(g->itemIndex(), 0, 2)); }
+
+void habilitaTodos(const QList<QWidget*>& ws, bool sim)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(sim);
+}
+
+} // namespace
+
+TfAcesVert1::TfAcesVert1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QStringLiteral("fAcesVert1"));
+    setWindowTitle(QStringLiteral("Acessórios Bombas Verticais - Tela2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    montaTela();
+    liga();
+    ui::dimensionaJanela(this, QSize(1340, 680));
+}
+
+TfAcesVert2* TfAcesVert1::tela1() const
+{
+    return conjunto_ ? qobject_cast<TfAcesVert2*>(conjunto_->pagina1.data()) : nullptr;
+}
+
+bool TfAcesVert1::modoProjeto() const
+{
+    const TfAcesVert2* t1 = tela1();
+    return modoProjetista(t1 ? t1->numero() : sessao().Num_Proposta_Atual);
+}
+
+void TfAcesVert1::liga()
+{
+    auto muda = [this](vt::Mudanca m) {
+        if (!preenchendo_)
+            if (TfAcesVert2* t1 = tela1())
+                t1->mudou(m);
+    };
+    connect(rgFornLuva, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(vt::Mudanca::FornecLuva); });
+    connect(rgProtetor, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(vt::Mudanca::Protetor); });
+    connect(rgPintura, &ui::RadioGroup::itemIndexChanged, this, [muda] { muda(vt::Mudanca::Pintura); });
+    connect(cbFabrLuva, &QComboBox::activated, this, [muda] { muda(vt::Mudanca::LuvaFabricante); });
+    connect(cbModLuva, &QComboBox::activated, this, [muda] { muda(vt::Mudanca::LuvaModelo); });
+    // Choices that only enable their fields.
+    for (ui::RadioGroup* g : {rgCrivo, rgCone, rgFornTri, rgMano})
+        connect(g, &ui::RadioGroup::itemIndexChanged, this, [this] {
+            if (preenchendo_)
+                return;
+            leTela();
+            mostraTela();
+        });
+
+    // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
+    auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
+        connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [this, grupo, botao, tem, apaga](int i) {
+            if (preenchendo_)
+                return;
+            botao->setEnabled(i == 0);
+            TfAcesVert2* t1 = tela1();
+            if (i != 1 || !t1 || !t1->estado().linhaCarregada)
+                return;
+            const ChaveLinha chave = t1->estado().linha.chave;
+            try {
+                if (!tem(db::database(), chave))
+                    return;
+                if (ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção"))) {
+                    apaga(db::database(), propostas::autorDaSessao(), chave);
+                } else {
+                    const QScopedValueRollback<bool> r(preenchendo_, true);
+                    grupo->setItemIndex(0);
+                    botao->setEnabled(true);
+                }
+            } catch (const db::DbError& e) {
+                ui::erro(this, e.aviso());
+            }
+        });
+    };
+    escolhaSem(rgTestes, bPCQ, &temTestes, &apagaTestes);
+    escolhaSem(rgDesenhos, bDesenhos, &temDesenhos, &apagaDesenhos);
+
+    connect(bPCQ, &QPushButton::clicked, this, &TfAcesVert1::bPCQClick);
+    connect(bDesenhos, &QPushButton::clicked, this, &TfAcesVert1::bDesenhosClick);
+    connect(btnVoltar, &QPushButton::clicked, this, &TfAcesVert1::btnVoltarClick);
+    connect(btnSair, &QPushButton::clicked, this, &TfAcesVert1::btnSairClick);
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn3); });
+    connect(btnExcluir, &QPushButton::clicked, this, &TfAcesVert1::btnExcluirClick);
+    connect(btnAjuda, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void TfAcesVert1::leTela()
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1)
+        return;
+    Tela2& q = t1->estado().t2;
+    q.crivo = fornecDe(rgCrivo);
+    q.tipoCrivo = eTipoCrivo->text();
+    q.cone = fornecDe(rgCone);
+    q.tipoCone = eTipoCone->text();
+    q.trilho = fornecDe(rgFornTri);
+    q.tipoTrilho = eTipoTri->text();
+    q.manometro = fornecDe(rgMano);
+    q.tipoManometro = eTipoMano->text();
+    q.anel = fornecDe(rgFornAnel);
+    q.testes = rgTestes->itemIndex() == 0;
+    q.desenhos = rgDesenhos->itemIndex() == 0;
+    q.supMontagem = rgSupMon->itemIndex() == 0;
+    q.conjugacao = rgConjugacao->itemIndex() == 0;
+    q.luva = fornecDe(rgFornLuva);
+    q.comProtetor = rgProtetor->itemIndex() == 0;
+    q.materialProtetor = cbMatProt->currentText();
+    q.luvaFabricante = cbFabrLuva->currentText();
+    q.luvaModelo = cbModLuva->currentText();
+    q.pintura = rgPintura->itemIndex() == 1 ? Pintura::Especial : Pintura::Padrao;
+    q.normaPintura = eNormaPin->text();
+}
+
+void TfAcesVert1::mostraTela()
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1)
+        return;
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    const EstadoVertical& e = t1->estado();
+    const Tela2& q = e.t2;
+    // The header of the first screen.
+    eNum_Proposta->setText(t1->numero());
+    eVersao_Proposta->setText(t1->versao());
+    eLin_Prop->setText(e.linhaCarregada ? QString::number(e.linha.chave.linha) : QString());
+    eQtd_Bombas->setText(e.linha.qtdBombas);
+    eNome_Fantasia->setText(e.linha.cliente);
+    eTag->setText(e.linha.tag);
+
+    rgCrivo->setItemIndex(indice(q.crivo));
+    eTipoCrivo->setText(q.tipoCrivo);
+    rgCone->setItemIndex(indice(q.cone));
+    eTipoCone->setText(q.tipoCone);
+    rgFornTri->setItemIndex(indice(q.trilho));
+    eTipoTri->setText(q.tipoTrilho);
+    rgMano->setItemIndex(indice(q.manometro));
+    eTipoMano->setText(q.tipoManometro);
+    rgFornAnel->setItemIndex(indice(q.anel));
+    rgTestes->setItemIndex(q.testes ? 0 : 1);
+    rgDesenhos->setItemIndex(q.desenhos ? 0 : 1);
+    rgSupMon->setItemIndex(q.supMontagem ? 0 : 1);
+    rgConjugacao->setItemIndex(q.conjugacao ? 0 : 1);
+    rgFornLuva->setItemIndex(indice(q.luva));
+    rgProtetor->setItemIndex(q.comProtetor ? 0 : 1);
+    tela::escolhe(cbMatProt, q.materialProtetor);
+    mostraLista(cbFabrLuva, q.luvaFabricantes, q.luvaFabricante);
+    QStringList modelos;
+    for (const ModeloLuva& m : q.luvaModelos)
+        modelos << m.modelo;
+    mostraLista(cbModLuva, modelos, q.luvaModelo);
+    ePesoLuva->setText(q.pesoLuva);
+    rgPintura->setItemIndex(q.pintura == Pintura::Especial ? 1 : 0);
+    eNormaPin->setText(q.normaPintura);
+
+    const vt::Habilitacao h = vt::habilitacao(e);
+    habilitaTodos(camposTipoCrivo, h.tipoCrivo);
+    habilitaTodos(camposTipoCone, h.tipoCone);
+    habilitaTodos(camposTipoTri, h.tipoTrilho);
+    habilitaTodos(camposTipoMano, h.tipoManometro);
+    habilitaTodos(camposLuva, h.luva);
+    habilitaTodos(camposMatProt, h.materialProtetor);
+    habilitaTodos(camposNorma, h.normaPintura);
+    bPCQ->setEnabled(h.pcq);
+    bDesenhos->setEnabled(h.botaoDesenhos);
+
+    // Designer mode: the set ends with "Finalizar", without prices, delete or exit.
+    const bool projeto = modoProjeto();
+    for (QPushButton* b : {BitBtn3, btnExcluir, btnSair})
+        b->setVisible(!projeto);
+    const QString salvar = projeto ? QStringLiteral("Finalizar") : QStringLiteral("&Gravar e Voltar");
+    if (BitBtn4->property("vortiga_pt").toString() != salvar) {
+        BitBtn4->setProperty("vortiga_pt", salvar);
+        BitBtn4->setText(ui::tr_(salvar));
+    }
+}
+
+void TfAcesVert1::ativada()
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1)
+        return;
+    // What the companions deleted through their own "&Excluir" is no longer chosen.
+    leTela();
+    if (conjunto_) {
+        if (conjunto_->tomaPcqExcluido())
+            t1->estado().t2.testes = false;
+        if (conjunto_->tomaDesenhosExcluidos())
+            t1->estado().t2.desenhos = false;
+    }
+    mostraTela();
+    ui::Traduz_Form(this);
+}
+
+void TfAcesVert1::showEvent(QShowEvent* ev)
+{
+    QWidget::showEvent(ev);
+    ativada();
+}
+
+void TfAcesVert1::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        ativada();
+}
+
+void TfAcesVert1::volta()
+{
+    TfAcesVert2* t1 = tela1();
+    hide();
+    if (!t1)
+        return;
+    t1->showMaximized();
+    t1->raise();
+    t1->activateWindow();
+    t1->cbNum_Proposta->setFocus();
+}
+
+void TfAcesVert1::btnVoltarClick()
+{
+    leTela();
+    ui::avisa(this, Mensagem("Os dados não estam Gravados."));
+    volta();
+}
+
+void TfAcesVert1::btnSairClick()
+{
+    close();
+}
+
+void TfAcesVert1::bPCQClick()
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1 || !conjunto_ || !conjunto_->fPCQAX)
+        return;
+    const LinhaEscopo& l = t1->estado().linha;
+    Sessao& s = sessao();
+    s.Num_Proposta_Atual = t1->numero();
+    s.Versao_Proposta_Atual = t1->versao();
+    s.Linha_Proposta_Atual = QString::number(l.chave.linha);
+    s.Tag_Atual = l.tag;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Tipo_Datasheet_Atual = QStringLiteral("V");
+    conjunto_->fPCQAX->show();
+    conjunto_->fPCQAX->raise();
+    conjunto_->fPCQAX->activateWindow();
+}
+
+void TfAcesVert1::bDesenhosClick()
+{
+    if (!conjunto_ || !conjunto_->fDesenhosa)
+        return;
+    conjunto_->fDesenhosa->show();
+    conjunto_->fDesenhosa->raise();
+    conjunto_->fDesenhosa->activateWindow();
+}
+
+void TfAcesVert1::BitBtn4Click(QObject* botao)
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1)
+        return;
+    t1->leTela();
+    leTela();
+    const EstadoVertical estado = t1->estado();
+    if (const auto m = vt::exigeLinha(estado)) {
+        ui::informa(this, *m);
+        return;
+    }
+    const QString numero = estado.linha.chave.numero;
+    const QString versao = estado.linha.chave.versao;
+    Gravacao g;
+    try {
+        g = vt::grava(db::database(), propostas::autorDaSessao(), estado);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso()); // nothing was written; both screens keep their choices
+        return;
+    }
+    if (!g.aviso.vazia())
+        ui::avisa(this, g.aviso);
+    Sessao& s = sessao();
+    s.Num_Proposta_Atual = numero;
+    s.Versao_Proposta_Atual = versao;
+    s.Linha_Proposta_Atual = QString::number(estado.linha.chave.linha);
+    s.Tipo_Datasheet_Atual = QStringLiteral("V");
+
+    if (g.projetista || modoProjetista(numero)) {
+        if (conjunto_)
+            conjunto_->liberaTodos();
+        return;
+    }
+    if (botao == BitBtn3) {
+        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
+        QPointer<ConjuntoEscopo> conjunto = conjunto_;
+        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
+        QWidget* precos = abrePrecos(numero, versao);
+        if (conjunto)
+            conjunto->liberaTodos();
+        if (precos && principal)
+            ui::abreFormTrabalho(principal, precos);
+        return;
+    }
+    t1->zeraCampos();
+    volta();
+}
+
+void TfAcesVert1::btnExcluirClick()
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1)
+        return;
+    if (const auto m = vt::exigeLinha(t1->estado())) {
+        ui::informa(this, *m);
+        return;
+    }
+    if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
+        return;
+    try {
+        exclui(db::database(), propostas::autorDaSessao(), t1->estado().linha.chave);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+        return;
+    }
+    t1->zeraCampos();
+    volta();
+}
+
+void TfAcesVert1::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+} // namespace vortiga::escopo

@@ -1,0 +1,366 @@
+#include "scope/AcesVert2.h"
+
+#include "db/Connection.h"
+#include "scope/AcesVert1.h"
+#include "scope/Cabecalho.h"
+#include "session/Sessao.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vortiga::escopo {
+
+namespace vt = vertical;
+using vt::EstadoVertical;
+using vt::Fornec;
+using vt::Tela1;
+using vt::Tela2;
+using tela::mostraLista;
+
+namespace {
+
+int indice(Fornec f) { return static_cast<int>(f); }
+Fornec fornecDe(const ui::RadioGroup* g) { return static_cast<Fornec>(std::clamp(g->itemIndex(), 0, 2)); }
+
+} // namespace
+
+TfAcesVert2::TfAcesVert2(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QStringLiteral("fAcesVert2"));
+    setWindowTitle(QStringLiteral("Acessórios Bombas Verticais - Tela1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    estado_ = vt::estadoInicial();
+    montaTela();
+    liga();
+    mostraTela();
+    ui::dimensionaJanela(this, QSize(1340, 680));
+}
+
+TfAcesVert1* TfAcesVert2::tela2() const
+{
+    return conjunto_ ? qobject_cast<TfAcesVert1*>(conjunto_->pagina2.data()) : nullptr;
+}
+
+void TfAcesVert2::liga()
+{
+    connect(cbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(cbNum_Proposta->currentText()); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
+    connect(cbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(cbLinha_Proposta->currentText()); });
+    const std::pair<QComboBox*, vt::Mudanca> listas[] = {
+        {cbFabr_Mot, vt::Mudanca::Fabricante}, {cbPotencia, vt::Mudanca::Potencia}, {cbProtecao, vt::Mudanca::Protecao},
+        {cbCarcaca, vt::Mudanca::Carcaca},     {cbVoltagem, vt::Mudanca::Voltagem}, {cbEixoMot, vt::Mudanca::EixoMotor}};
+    for (const auto& [c, m] : listas)
+        connect(c, &QComboBox::activated, this, [this, m = m] {
+            if (!preenchendo_)
+                mudou(m);
+        });
+    for (ui::RadioGroup* g : {rgFornMot, rgBombaGr, rgDisLub, rgLubr})
+        connect(g, &ui::RadioGroup::itemIndexChanged, this, [this] {
+            if (!preenchendo_)
+                mudou(vt::Mudanca::FornecMotor); // enabling only
+        });
+    connect(eTag, &QLineEdit::textChanged, this, [](const QString& t) { sessao().Tag_Atual = t; });
+    connect(btnProxima, &QPushButton::clicked, this, &TfAcesVert2::btnProximaClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &TfAcesVert2::btnCancelarClick);
+    connect(btnSair, &QPushButton::clicked, this, &TfAcesVert2::btnSairClick);
+    connect(btnAjuda, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void TfAcesVert2::abre(const QString& numero, const QString& versao)
+{
+    QStringList numeros;
+    try {
+        numeros = listaPropostas(db::database(), propostas::autorDaSessao());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    numeros.sort();
+    tela::recarrega(cbNum_Proposta, numeros);
+    tela::recarrega(eVersao_Proposta, {});
+    tela::recarrega(cbLinha_Proposta, {});
+    numeroPreferido_ = numero;
+    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    if (!numero.isEmpty() && numeros.contains(numero)) {
+        tela::escolhe(cbNum_Proposta, numero);
+        escolheProposta(numero);
+    }
+}
+
+void TfAcesVert2::escolheProposta(const QString& numero)
+{
+    sessao().Num_Proposta_Atual = numero;
+    zeraCampos();
+    QStringList versoes;
+    try {
+        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
+                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    tela::recarrega(eVersao_Proposta, versoes);
+    tela::recarrega(cbLinha_Proposta, {});
+    if (versoes.isEmpty())
+        return;
+    tela::escolhe(eVersao_Proposta, versoes.first());
+    escolheVersao(versoes.first());
+}
+
+void TfAcesVert2::escolheVersao(const QString& versao)
+{
+    Sessao& s = sessao();
+    s.Versao_Proposta_Atual = versao;
+    zeraCampos();
+    estado_.linha.chave.numero = numero();
+    estado_.linha.chave.versao = versao;
+    tela::recarrega(cbLinha_Proposta, {});
+    try {
+        const CabecalhoProposta c = cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao, QStringLiteral("V"));
+        estado_.linha.cliente = c.cliente;
+        s.Moeda_Proposta = c.moeda;
+        QStringList linhas;
+        for (int l : c.linhas)
+            linhas << QString::number(l);
+        tela::recarrega(cbLinha_Proposta, linhas);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    mostraAmbas();
+}
+
+void TfAcesVert2::escolheLinha(const QString& linhaTexto)
+{
+    bool ok = false;
+    const int linha = linhaTexto.trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    vt::Carga carga;
+    try {
+        carga = vt::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+    } catch (const db::DbError& e) {
+        estado_.linhaCarregada = false;
+        ui::erro(this, e.aviso());
+        return;
+    }
+    if (carga.resultado != vt::ResultadoCarga::Carregada) {
+        estado_.linhaCarregada = false;
+        ui::informa(this, carga.aviso);
+        return;
+    }
+    Sessao& s = sessao();
+    const QString moeda = s.Moeda_Proposta;
+    gravaNaSessao(carga.estado.linha, s);
+    if (carga.estado.linha.moeda.isEmpty())
+        s.Moeda_Proposta = moeda;
+    const QStringList oferecidos = estado_.t1.outrosOferecidos;
+    estado_ = carga.estado;
+    estado_.t1.outrosOferecidos = oferecidos;
+    mostraAmbas();
+}
+
+void TfAcesVert2::zeraCampos()
+{
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    vt::zera(estado_);
+    tela::escolhe(cbLinha_Proposta, QString());
+    mostraAmbas();
+}
+
+QString TfAcesVert2::numero() const { return cbNum_Proposta->currentText(); }
+QString TfAcesVert2::versao() const { return eVersao_Proposta->currentText(); }
+QString TfAcesVert2::linha() const { return cbLinha_Proposta->currentText(); }
+
+void TfAcesVert2::leTela()
+{
+    Tela1& p = estado_.t1;
+    p.fornecMotor = fornecDe(rgFornMot);
+    p.potenciaConsumida = ePot_Abs->text();
+    p.classArea = eClaArea->text();
+    p.rotacao = eRotacao->text().trimmed();
+    p.frequencia = eFrequencia->text().trimmed();
+    p.fabricante = cbFabr_Mot->currentText();
+    p.potencia = cbPotencia->currentText();
+    p.protecao = cbProtecao->currentText();
+    p.carcaca = cbCarcaca->currentText();
+    p.voltagem = cbVoltagem->currentText();
+    p.fases = eFases->text();
+    p.polos = ePolos->text();
+    p.isolacao = eIsolacao->text();
+    p.forma = eFconstr->text();
+    p.pesoMotor = ePesoMot->text();
+    p.eixo = cbEixoMot->currentText();
+    p.bombaGraxa = fornecDe(rgBombaGr);
+    p.fabrBG = eFabrBG->text();
+    p.tipoBG = eTipoBG->text();
+    p.ptlBG = ePtlBG->text();
+    p.vazBG = eVazBG->text();
+    p.volBG = eVolBG->text();
+    p.potBG = ePotBG->text();
+    p.voltBG = eVoltBG->text();
+    p.disLub = fornecDe(rgDisLub);
+    p.pressLub = ePressLub->text();
+    p.vazLub = eVazLub->text();
+    p.lubrOleo = fornecDe(rgLubr);
+    p.marcaLub = eMarcaLub->text();
+    p.tipoLub = eTipoLub->text();
+    p.volLub = eVolLub->text();
+    p.gotej = eGotej->text();
+    for (size_t i = 0; i < 3; ++i)
+        p.outros[i] = {eQtAc[i]->text(), cbDesAc[i]->currentText(), eCodAc[i]->text()};
+    p.coluna = fornecDe(rgColuna);
+    p.tuboElevacao = fornecDe(rgTuboElevacao);
+    p.lanterna = fornecDe(rgLanterna);
+    p.manifold = fornecDe(rgManifold);
+}
+
+void TfAcesVert2::mostraCabecalho()
+{
+    const LinhaEscopo& l = estado_.linha;
+    eQtd_Bombas->setText(l.qtdBombas);
+    eNome_Fantasia->setText(l.cliente);
+    const QSignalBlocker b(eTag);
+    eTag->setText(l.tag);
+}
+
+void TfAcesVert2::mostraTela()
+{
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    const Tela1& p = estado_.t1;
+    mostraCabecalho();
+    rgFornMot->setItemIndex(indice(p.fornecMotor));
+    ePot_Abs->setText(p.potenciaConsumida);
+    eClaArea->setText(p.classArea);
+    eRotacao->setText(p.rotacao);
+    eFrequencia->setText(p.frequencia);
+    mostraLista(cbFabr_Mot, p.fabricantes, p.fabricante);
+    mostraLista(cbPotencia, p.potencias, p.potencia);
+    mostraLista(cbProtecao, p.protecoes, p.protecao);
+    mostraLista(cbCarcaca, p.carcacas, p.carcaca);
+    // The voltage box keeps its own items until the first list is loaded.
+    if (p.voltagens.isEmpty())
+        tela::escolhe(cbVoltagem, p.voltagem);
+    else
+        mostraLista(cbVoltagem, p.voltagens, p.voltagem);
+    tela::escolhe(cbEixoMot, p.eixo);
+    eFases->setText(p.fases);
+    ePolos->setText(p.polos);
+    eIsolacao->setText(p.isolacao);
+    eFconstr->setText(p.forma);
+    ePesoMot->setText(p.pesoMotor);
+    rgBombaGr->setItemIndex(indice(p.bombaGraxa));
+    eFabrBG->setText(p.fabrBG);
+    eTipoBG->setText(p.tipoBG);
+    ePtlBG->setText(p.ptlBG);
+    eVazBG->setText(p.vazBG);
+    eVolBG->setText(p.volBG);
+    ePotBG->setText(p.potBG);
+    eVoltBG->setText(p.voltBG);
+    rgDisLub->setItemIndex(indice(p.disLub));
+    ePressLub->setText(p.pressLub);
+    eVazLub->setText(p.vazLub);
+    rgLubr->setItemIndex(indice(p.lubrOleo));
+    eMarcaLub->setText(p.marcaLub);
+    eTipoLub->setText(p.tipoLub);
+    eVolLub->setText(p.volLub);
+    eGotej->setText(p.gotej);
+    for (size_t i = 0; i < 3; ++i) {
+        eQtAc[i]->setText(p.outros[i].quantidade);
+        mostraLista(cbDesAc[i], p.outrosOferecidos, QString());
+        tela::escolhe(cbDesAc[i], p.outros[i].descricao);
+        eCodAc[i]->setText(p.outros[i].codigo);
+    }
+    rgColuna->setItemIndex(indice(p.coluna));
+    rgTuboElevacao->setItemIndex(indice(p.tuboElevacao));
+    rgLanterna->setItemIndex(indice(p.lanterna));
+    rgManifold->setItemIndex(indice(p.manifold));
+
+    const vt::Habilitacao h = vt::habilitacao(estado_);
+    for (QWidget* w : std::as_const(camposMotor))
+        w->setEnabled(h.motor);
+    for (QWidget* w : std::as_const(camposBG))
+        w->setEnabled(h.bombaGraxa);
+    for (QWidget* w : std::as_const(camposDisLub))
+        w->setEnabled(h.disLub);
+    for (QWidget* w : std::as_const(camposLubr))
+        w->setEnabled(h.lubrOleo);
+}
+
+void TfAcesVert2::mostraAmbas()
+{
+    mostraTela();
+    if (TfAcesVert1* t2 = tela2())
+        t2->mostraTela();
+}
+
+void TfAcesVert2::mudou(vt::Mudanca m)
+{
+    leTela();
+    if (TfAcesVert1* t2 = tela2())
+        t2->leTela();
+    try {
+        vt::aplica(db::database(), estado_, m);
+    } catch (const db::DbError& e) {
+        mostraAmbas();
+        ui::erro(this, e.aviso());
+        return;
+    }
+    mostraAmbas();
+}
+
+void TfAcesVert2::btnProximaClick()
+{
+    leTela();
+    if (const auto m = vt::exigeLinha(estado_)) {
+        ui::informa(this, *m);
+        return;
+    }
+    TfAcesVert1* t2 = tela2();
+    if (!t2)
+        return;
+    t2->showMaximized();
+    t2->raise();
+    t2->activateWindow();
+}
+
+void TfAcesVert2::btnCancelarClick()
+{
+    zeraCampos();
+}
+
+void TfAcesVert2::btnSairClick()
+{
+    close();
+}
+
+void TfAcesVert2::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (estado_.t1.outrosOferecidos.isEmpty()) {
+        try {
+            estado_.t1.outrosOferecidos = outrosAcessorios(db::database(), QStringLiteral("V"));
+        } catch (const db::DbError& erro) {
+            ui::erro(this, erro.aviso());
+        }
+        mostraTela();
+    }
+    ui::Traduz_Form(this);
+}
+
+void TfAcesVert2::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+} // namespace vortiga::escopo

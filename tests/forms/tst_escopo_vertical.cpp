@@ -1,0 +1,444 @@
+// The scope of supply of a vertical line, as a user goes through it: from the line save of the
+// selection to the first screen with the proposal chosen, the line loaded, the second screen, the
+// save and the price sheet; the refusals; the designer's road; both screens in the three languages
+// and on a 1366 x 768 screen.
+#include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/Projeto.h"
+#include "scope/AcesVert1.h"
+#include "scope/AcesVert2.h"
+#include "scope/Companheiros.h"
+#include "scope/ConjuntoEscopo.h"
+#include "scope/Precos.h"
+#include "selection/ConstrVert.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+
+namespace {
+
+const QString kNum = QStringLiteral("409SE00017");
+const QString kVer = QStringLiteral("0");
+
+QString primeiroTamanho(const QString& modelo)
+{
+    return db::scalar(db::database(), "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {modelo}).toString();
+}
+
+} // namespace
+
+class TstEscopoVertical : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+
+    template <typename T = QLineEdit>
+    static T* em(QWidget* form, const char* nome)
+    {
+        T* w = form->findChild<T*>(QLatin1String(nome));
+        if (!w)
+            qFatal("component %s not found", nome);
+        return w;
+    }
+    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
+    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
+
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        if (i < 0)
+            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    void insereProposta(const QString& numero, const QString& versao = kVer)
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
+                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
+                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
+                 {numero, versao});
+    }
+
+    void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("V"),
+                     const QString& modelo = QStringLiteral("ZOQ"))
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
+                 "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, ROTACAO_NOMINAL, TIPO_DATASHEET, "
+                 "POTENCIA_ABSORVIDA_NOMINAL, MOTOR_RECOMENDADO, MODELO, TAMANHO, ROSCADA_FLANGEADA, TIPO_LINHA_PROPOSTA) "
+                 "VALUES (?, ?, ?, ?, 'FB', 2, 'A', '60', 'ÁGUA LIMPA', 20, 1750, ?, 38.2, 40, ?, ?, 'F', 'B')",
+                 {numero, kVer, linha, QStringLiteral("V-%1").arg(linha), tipo, modelo, primeiroTamanho(modelo)});
+    }
+
+    static ConjuntoEscopo* conjunto() { return ConjuntoEscopo::atual(Conjunto::Vertical); }
+    static TfAcesVert2* tela1() { return conjunto() ? qobject_cast<TfAcesVert2*>(conjunto()->pagina1.data()) : nullptr; }
+    static TfAcesVert1* tela2() { return conjunto() ? qobject_cast<TfAcesVert1*>(conjunto()->pagina2.data()) : nullptr; }
+
+    TfAcesVert2* abreNaLinha(const QString& numero, const QString& linha, QWidget* principal = nullptr)
+    {
+        abreVertical(principal, numero, kVer);
+        TfAcesVert2* t1 = tela1();
+        if (!t1)
+            qFatal("no first screen");
+        escolhe(t1->cbLinha_Proposta, linha);
+        return t1;
+    }
+
+    static QStringList chavesGravadas(const QString& numero, int linha)
+    {
+        QStringList l;
+        QSqlQuery q = db::exec(db::database(),
+                               "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                               "LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
+                               {numero, linha});
+        while (q.next())
+            l << q.value(0).toString();
+        return l;
+    }
+
+private slots:
+    void initTestCase() { teste::iniciaFormas(mensagens); }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        teste::entraComo(teste::kAdministrador);
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        teste::liberaEscopo();
+        teste::liberaSelecao();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TfPrecos*>(w))
+                w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sessao().Idioma_Sistema = 0;
+        banco.reset();
+    }
+
+    // "&Gravar e Selec. Acessórios" of a vertical line: the selection ends and the first screen
+    // shows the saved proposal; the line loaded, the second screen, the save with prices: the price
+    // sheet has the rows.
+    void daGravacaoDaLinhaAoPrecoDasLinhas()
+    {
+        insereProposta(kNum);
+        QWidget principal;
+        auto* ctx = selecao::ContextoSelecao::cria(&principal);
+        ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
+        ctx->fSelecaoEquip->ComboBox2->setEditText("1");
+        ctx->fSelecaoEquip->Edit2->setText("2");
+        hidraulica::EntradaSelecao e;
+        e.login = sessao().Usuario_Logado;
+        e.modelo = "ZOQ";
+        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
+        e.padraoUnitario = "SI";
+        e.vazao = "290";
+        e.altura = "16";
+        e.npshDisponivel = "10";
+        e.temperatura = "20";
+        e.pressaoSuccao = "0";
+        e.densidade = "1";
+        e.rotacao = "880";
+        e.frequencia = 60;
+        ctx->entrada = e;
+        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
+        sessao().Frequencia_Atual = "60";
+        sessao().Modelo_Atual = e.modelo;
+        sessao().Comb_Matl_Atual = e.combMatl;
+        const auto aceitos = ctx->resultado.aceitos();
+        QVERIFY2(!aceitos.empty(), qPrintable(ctx->resultado.mensagem.texto()));
+        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
+        ctx->fSelecaoEquip->hide();
+        ctx->fEquipSelecionado->mostraSelecionado();
+        QTimer::singleShot(0, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<selecao::TfConstrVert*>(w); f && f->isVisible())
+                    f->findChild<QPushButton*>("btnAvancar")->click();
+        });
+        botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!selecao::ContextoSelecao::atual());
+        QVERIFY(conjunto());
+        QVERIFY(tela1()->isVisible());
+        QVERIFY(tela2()->isHidden());
+        QVERIFY(conjunto()->fPCQAX && conjunto()->fPCQAX->isHidden());
+        QVERIFY(conjunto()->fDesenhosa && conjunto()->fDesenhosa->isHidden());
+        QVERIFY(!principal.isEnabled());
+        TfAcesVert2* t1 = tela1();
+        QCOMPARE(t1->windowTitle(), QString("Acessórios Bombas Verticais - Tela1"));
+        QCOMPARE(t1->cbNum_Proposta->currentText(), kNum);
+        QCOMPARE(t1->eVersao_Proposta->currentText(), kVer);
+        QCOMPARE(t1->cbLinha_Proposta->count(), 1);
+        QCOMPARE(t1->eNome_Fantasia->text(), QString("Águas do Norte"));
+
+        // The line: its motor by the catalogue.
+        escolhe(t1->cbLinha_Proposta, "1");
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(t1->eQtd_Bombas->text(), QString("2"));
+        QCOMPARE(t1->cbFabr_Mot->currentText(), QString("SULMOTOR"));
+        // Its maker has no eight-pole motors: no power listed, nothing looked up below it.
+        QCOMPARE(t1->cbPotencia->count(), 0);
+        QCOMPARE(t1->eFconstr->text(), QString());
+        escolhe(t1->cbFabr_Mot, "WEG/STANDARD");
+        QVERIFY(t1->cbPotencia->count() > 0);
+        QVERIFY(!t1->cbPotencia->currentText().isEmpty());
+        QCOMPARE(t1->ePolos->text(), QString("8"));
+        // The frame of a vertical motor.
+        for (int i = 0; i < t1->cbCarcaca->count(); ++i)
+            if (t1->cbCarcaca->itemText(i).endsWith("TP"))
+                escolhe(t1->cbCarcaca, t1->cbCarcaca->itemText(i));
+        QVERIFY(!t1->cbVoltagem->currentText().isEmpty());
+        QCOMPARE(t1->eFconstr->text(), QString("V1"));
+        QVERIFY(!t1->ePesoMot->text().isEmpty());
+        grupo(t1, "rgColuna")->botao(0)->click();
+        grupo(t1, "rgBombaGr")->botao(0)->click();
+        QVERIFY(t1->eFabrBG->isEnabled());
+        t1->eFabrBG->setText("LINCOLN");
+
+        botao(t1, "btnProxima")->click();
+        TfAcesVert1* t2 = tela2();
+        QVERIFY(t2->isVisible());
+        QCOMPARE(t2->eNum_Proposta->text(), kNum);
+        QCOMPARE(t2->eLin_Prop->text(), QString("1"));
+        QVERIFY(!t2->cbFabrLuva->isEnabled());
+        grupo(t2, "rgFornLuva")->botao(0)->click();
+        QVERIFY(t2->cbFabrLuva->isEnabled());
+        escolhe(t2->cbFabrLuva, "FALK");
+        QVERIFY(t2->cbModLuva->count() > 0);
+        QVERIFY(!t2->ePesoLuva->text().isEmpty());
+        grupo(t2, "rgProtetor")->botao(0)->click();
+        QVERIFY(t2->cbMatProt->isEnabled());
+        escolhe(t2->cbMatProt, "Aço Carbono");
+        grupo(t2, "rgCrivo")->botao(0)->click();
+        QVERIFY(t2->eTipoCrivo->isEnabled());
+
+        botao(t2, "BitBtn3")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const QStringList chaves = chavesGravadas(kNum, 1);
+        QCOMPARE(chaves, (QStringList{"BOMBA", "BOMBA DE GRAXA", "COLUNA", "CRIVO DE SUCCAO", "LUVA ELASTICA", "MOTOR", "PROTETOR"}));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        TfPrecos* precos = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TfPrecos*>(w); p && p->isVisible())
+                precos = p;
+        QVERIFY(precos);
+        QCOMPARE(em<QComboBox>(precos, "DBLookupComboBox1")->currentText(), kNum);
+        QStringList vistas;
+        for (const auto& f : precos->planilha().folhas)
+            for (const auto& i : f.itens)
+                vistas << i.chave;
+        for (const QString& c : chaves)
+            QVERIFY2(vistas.contains(c), qPrintable(c + " not on the sheet: " + vistas.join(", ")));
+        precos->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
+    }
+
+    // Saved and loaded again on both databases.
+    void gravaEVoltaNosDoisBancos_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+
+    void gravaEVoltaNosDoisBancos()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2, "V", "WQB-VT");
+        TfAcesVert2* t1 = abreNaLinha(kNum, "1");
+        escolhe(t1->cbFabr_Mot, "WEG/STANDARD");
+        const QString potencia = t1->cbPotencia->currentText();
+        grupo(t1, "rgManifold")->botao(0)->click();
+        escolhe(t1->cbEixoMot, "Sólido");
+        t1->cbDesAc[0]->setEditText("VALVULA GAVETA");
+        botao(t1, "btnProxima")->click();
+        TfAcesVert1* t2 = tela2();
+        grupo(t2, "rgPintura")->botao(1)->click();
+        t2->eNormaPin->setText("N-2912");
+        botao(t2, "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(t2->isHidden());
+        QVERIFY(t1->isVisible());
+        QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "MANIFOLD", "MOTOR", "OUTROS1", "PINTURA"}));
+        // After the save no line is loaded: "&Próxima" waits for one.
+        botao(t1, "btnProxima")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        mensagens.clear();
+
+        // Another line, then back: everything as saved.
+        escolhe(t1->cbLinha_Proposta, "2");
+        QCOMPARE(grupo(t1, "rgManifold")->itemIndex(), 2);
+        QCOMPARE(t1->cbDesAc[0]->currentText(), QString());
+        escolhe(t1->cbLinha_Proposta, "1");
+        QCOMPARE(t1->cbFabr_Mot->currentText(), QString("WEG/STANDARD"));
+        QCOMPARE(t1->cbPotencia->currentText(), potencia);
+        QCOMPARE(t1->cbEixoMot->currentText(), QString("Sólido"));
+        QCOMPARE(grupo(t1, "rgManifold")->itemIndex(), 0);
+        QCOMPARE(t1->cbDesAc[0]->currentText(), QString("VALVULA GAVETA"));
+        botao(t1, "btnProxima")->click();
+        QCOMPARE(grupo(tela2(), "rgPintura")->itemIndex(), 1);
+        QCOMPARE(tela2()->eNormaPin->text(), QString("N-2912"));
+
+        // "&Excluir": the rows go, the first screen comes back.
+        botao(tela2(), "btnExcluir")->click();
+        QVERIFY(chavesGravadas(kNum, 1).isEmpty());
+        QVERIFY(tela1()->isVisible());
+    }
+
+    // "&Próxima" without a line, and a line of another family.
+    void proximaPedeUmaLinhaVertical()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        abreVertical(nullptr, kNum, kVer);
+        botao(tela1(), "btnProxima")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QVERIFY(tela2()->isHidden());
+        // Only the vertical lines of the version are listed.
+        insereLinha(kNum, 2, "H", "WQB-ETA");
+        escolhe(tela1()->cbNum_Proposta, kNum);
+        QCOMPARE(tela1()->cbLinha_Proposta->count(), 1);
+    }
+
+    // The designer's scratch proposal: "Finalizar" saves and ends the set, without prices.
+    void modoProjetista()
+    {
+        propostas::Projeto projeto;
+        projeto.nome = QStringLiteral("Estação");
+        projeto.contato = QStringLiteral("Ana");
+        projeto.data = QDate::currentDate();
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        insereLinha(propostas::kNumProjeto, 1);
+        QWidget principal;
+        TfAcesVert2* t1 = abreNaLinha(propostas::kNumProjeto, "1", &principal);
+        botao(t1, "btnProxima")->click();
+        TfAcesVert1* t2 = tela2();
+        QCOMPARE(botao(t2, "BitBtn4")->text(), QString("Finalizar"));
+        QVERIFY(!botao(t2, "BitBtn3")->isVisible());
+        QVERIFY(!botao(t2, "btnExcluir")->isVisible());
+        QVERIFY(!botao(t2, "btnSair")->isVisible());
+        botao(t2, "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(chavesGravadas(propostas::kNumProjeto, 1).contains("BOMBA"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(principal.isEnabled());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<TfPrecos*>(w) && w->isVisible()));
+    }
+
+    // Every caption of both screens in the three languages; both fit a 1366 x 768 screen
+    // (screenshots with VORTIGA_CAPTURAS).
+    void tresIdiomas_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+
+    void tresIdiomas()
+    {
+        QFETCH(int, idioma);
+        QHash<QString, QStringList> dicionario;
+        {
+            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
+            while (q.next())
+                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+        }
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        teste::Tela1366 tela;
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesVert2* t1 = abreNaLinha(kNum, "1");
+        grupo(t1, "rgBombaGr")->botao(0)->click();
+        QCoreApplication::processEvents();
+        const QString fora1 = teste::foraDaTela(t1, "escopo_vertical_1_" + sufixo);
+        QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
+        t1->showMaximized();
+        botao(t1, "btnProxima")->click();
+        TfAcesVert1* t2 = tela2();
+        grupo(t2, "rgFornLuva")->botao(0)->click();
+        escolhe(t2->cbFabrLuva, "FALK");
+        grupo(t2, "rgProtetor")->botao(0)->click();
+        QCoreApplication::processEvents();
+        const QString fora2 = teste::foraDaTela(t2, "escopo_vertical_2_" + sufixo);
+        QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
+
+        QStringList semLinha, errados;
+        for (QWidget* tela : {static_cast<QWidget*>(t1), static_cast<QWidget*>(t2)}) {
+            ui::Traduz_Form(tela);
+            QList<QPair<QString, QString>> legendas;
+            legendas.append({tela->property("vortiga_pt").toString(), tela->windowTitle()});
+            for (QObject* o : tela->findChildren<QObject*>()) {
+                const QVariant original = o->property("vortiga_pt");
+                if (!original.isValid() || original.toString().isEmpty())
+                    continue;
+                QString mostrado;
+                if (auto* l = qobject_cast<QLabel*>(o))
+                    mostrado = l->text();
+                else if (auto* g = qobject_cast<QGroupBox*>(o))
+                    mostrado = g->title();
+                else if (auto* b = qobject_cast<QAbstractButton*>(o))
+                    mostrado = b->text();
+                else
+                    continue;
+                legendas.append({original.toString(), mostrado});
+            }
+            for (const auto& [pt, mostrado] : legendas) {
+                if (!dicionario.contains(pt)) {
+                    semLinha << pt;
+                    continue;
+                }
+                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
+                if (mostrado != esperado)
+                    errados << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
+            }
+        }
+        semLinha.removeDuplicates();
+        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        QVERIFY2(errados.isEmpty(), qPrintable(errados.join(" | ")));
+        for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.",
+                              "TipoDataSheet não é Vertical.", "Os dados não estam Gravados.", "Confirma Exclusão?",
+                              "A quantidade de \"%1\" deve ser um número: \"%2\".", "Finalizar"})
+            QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
+    }
+};
+
+QTEST_MAIN(TstEscopoVertical)
+#include "tst_escopo_vertical.moc"
