@@ -170,6 +170,11 @@ void TfAcesSubmersa1::escolheVersao(const QString& versao)
 {
     zeraCampos();
     limpaCabecalhoDaLinha();
+    // The proposal of the header, whose designer mode the page shows before a line is chosen.
+    estado_.linha = {};
+    estado_.linha.chave.numero = numero();
+    estado_.linha.chave.versao = versao;
+    mostraTela();
     tela::recarrega(DBLOOKUPCOMBOBOX2, {});
     try {
         const submersa::CabecalhoSubmersa c = submersa::cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);

@@ -8,6 +8,7 @@
 #include "scope/AcesSubmersa1.h"
 #include "scope/Companheiros.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/Precos.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
@@ -362,6 +363,32 @@ private slots:
         QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("S"));
     }
 
+    // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet on the proposal, for
+    // which the main window waits.
+    void gravarEDefinirPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesSubmersa1* p = abreNaLinha(kNum, "1 - S", &principal);
+        escolheMotor(p);
+        botao(p, "BitBtn1")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QVERIFY(palavrasGravadas(kNum).contains("MOTOR"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        TfPrecos* precos = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfPrecos*>(w); f && f->isVisible())
+                precos = f;
+        QVERIFY(precos);
+        QCOMPARE(precos->findChild<QComboBox*>("DBLookupComboBox1")->currentText(), kNum);
+        QVERIFY(!principal.isEnabled());
+        precos->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
+    }
+
     // The designer's project: "Finalizar" saves and ends the set; no price, delete or exit button.
     void projetistaFinaliza()
     {
@@ -374,7 +401,12 @@ private slots:
         insereLinha(propostas::kNumProjeto, 1);
         sessao().Num_Proposta_Atual = propostas::kNumProjeto;
         QWidget principal;
-        TfAcesSubmersa1* p = abreNaLinha(propostas::kNumProjeto, "1 - S", &principal);
+        abreSubmersa(&principal, propostas::kNumProjeto, kVer);
+        TfAcesSubmersa1* p = pagina();
+        QVERIFY(p);
+        // Designer mode from the start: no exit, price or delete button before a line is chosen.
+        QVERIFY(!p->btnSair->isVisible() && !p->BitBtn1->isVisible() && !p->BitBtn6->isVisible());
+        escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
         QVERIFY(p->linhaCarregada());
         QCOMPARE(p->btnGravar->text(), ui::tr_(QStringLiteral("Finalizar")));
         QVERIFY(!p->BitBtn1->isVisible() && !p->BitBtn6->isVisible() && !p->btnSair->isVisible());
