@@ -1,11 +1,29 @@
-// Opening the submersa scope set (not built yet: opens nothing).
+// Opening the borehole scope set: its one page with the tests programme and the drawings list.
+#include "scope/AcesSubmersa1.h"
 #include "scope/ConjuntoEscopo.h"
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreSubmersa(QWidget*, const QString&, const QString&)
+ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QString& versao)
 {
-    return nullptr;
+    ConjuntoEscopo* c = ConjuntoEscopo::atual(Conjunto::Submersa);
+    if (!c) {
+        c = ConjuntoEscopo::cria(Conjunto::Submersa, principal, [](ConjuntoEscopo* conjunto) {
+            conjunto->pagina1 = new TfAcesSubmersa1(conjunto);
+        });
+    } else if (numero.isEmpty()) {
+        c->trazParaFrente();
+        return c;
+    }
+    auto* p = qobject_cast<TfAcesSubmersa1*>(c->pagina1.data());
+    if (!p)
+        return c;
+    // The list narrowed to the proposal given, or every proposal the user's role reaches.
+    p->abre(numero, versao);
+    p->showMaximized();
+    p->raise();
+    p->activateWindow();
+    return c;
 }
 
 } // namespace vortiga::escopo

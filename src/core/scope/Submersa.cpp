@@ -1,0 +1,821 @@
+#include "scope/Submersa.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "proposals/Acesso.h"
+#include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vortiga::escopo::submersa {
+
+namespace {
+
+const QString kFamilia = QStringLiteral("S");
+const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
+// the same case rule on both databases).
+const QString kCondicaoPcq =
+    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+// A number typed or shown with a decimal comma (or point); nothing when empty or not a finite number.
+std::optional<double> numero(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return lerNumeroFinito(t);
+}
+
+// A number as the page shows it: shortest text, decimal comma.
+QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// A stored value as the page shows it: a number with a decimal comma, a text as it stands, NULL empty.
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return comVirgula(d);
+    return v.toString().trimmed();
+}
+
+// Texts in text order (by character codes, the same on both databases).
+void ordena(QStringList& l)
+{
+    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+}
+
+QString linhaNome(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
+
+// ---------------------------------------------------------------------------------------------
+// The handlers of the page
+
+void selecionaMotor(const QSqlDatabase& db, EstadoSubmersa& e)
+{
+    e.motor = motorSubmersa(db, e.potencia, e.partida, e.tensao);
+}
+
+void cargaTensao(const QSqlDatabase& db, EstadoSubmersa& e)
+{
+    e.tensoes = tensoesMotor(db);
+    e.tensao.clear();
+}
+
+// "Incluso" fills the quantity with "0" when empty; "Não incluso" empties the group.
+void quantidadeInicial(bool incluso, QString& quantidade)
+{
+    if (!incluso)
+        quantidade.clear();
+    else if (quantidade.trimmed().isEmpty())
+        quantidade = QStringLiteral("0");
+}
+
+void regraAbracadeiras(EstadoSubmersa& e)
+{
+    quantidadeInicial(e.abracadeiras.incluso, e.abracadeiras.quantidade);
+    e.abracadeiras.diametro.clear();
+}
+
+void regraPresilhas(EstadoSubmersa& e) { quantidadeInicial(e.presilhas.incluso, e.presilhas.quantidade); }
+
+void regraCabo(EstadoSubmersa& e)
+{
+    CaboAdicional& c = e.cabo;
+    quantidadeInicial(c.incluso, c.quantidade);
+    if (!c.incluso) {
+        c.bitola.clear();
+        c.comprimento.clear();
+    } else if (c.bitola.trimmed().isEmpty()) {
+        c.bitola = e.motor.bitolaCabos; // the motor cable's gauge
+    }
+}
+
+void regraEmenda(EstadoSubmersa& e)
+{
+    quantidadeInicial(e.emenda.incluso, e.emenda.quantidade);
+    e.emenda.tipo.clear();
+}
+
+void regraRele(EstadoSubmersa& e)
+{
+    quantidadeInicial(e.rele.incluso, e.rele.quantidade);
+    e.rele.voltagem.clear();
+    e.rele.frequencia.clear();
+}
+
+void regraEletrodos(EstadoSubmersa& e) { quantidadeInicial(e.eletrodos.incluso, e.eletrodos.quantidade); }
+
+void regraFio(EstadoSubmersa& e)
+{
+    quantidadeInicial(e.fio.incluso, e.fio.quantidade);
+    e.fio.bitola.clear();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const QStringList& metodosPartida()
+{
+    static const QStringList l{QStringLiteral("AUTOTRANSFORMADA"), QStringLiteral("DIRETA"), QStringLiteral("ESTRELA/TRIANGULO")};
+    return l;
+}
+
+QString textoPartida(MetodoPartida m)
+{
+    switch (m) {
+    case MetodoPartida::Autotransformada: return metodosPartida().at(0);
+    case MetodoPartida::Direta: return metodosPartida().at(1);
+    case MetodoPartida::EstrelaTriangulo: return metodosPartida().at(2);
+    case MetodoPartida::Nenhum: break;
+    }
+    return {};
+}
+
+MetodoPartida partidaDe(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t == metodosPartida().at(0))
+        return MetodoPartida::Autotransformada;
+    if (t == metodosPartida().at(1))
+        return MetodoPartida::Direta;
+    if (t == metodosPartida().at(2))
+        return MetodoPartida::EstrelaTriangulo;
+    return MetodoPartida::Nenhum;
+}
+
+EstadoSubmersa estadoInicial()
+{
+    return EstadoSubmersa{};
+}
+
+void zeraCampos(EstadoSubmersa& e)
+{
+    e.potenciaAbsorvida.clear();
+    e.frequencia.clear();
+    e.rotacao.clear();
+    e.potencia.clear();
+    e.partida = MetodoPartida::Nenhum;
+    e.tensao.clear();
+    e.motor = {};
+    e.abracadeiras = {};
+    e.presilhas = {};
+    e.cabo = {};
+    e.emenda = {};
+    e.rele = {};
+    e.eletrodos = {};
+    e.fio = {};
+    e.supervisao = e.testes = e.desenhos = false;
+    e.outros = {};
+    // The speed and powers of the line are gone: a save waits for a line chosen again.
+    e.linhaCarregada = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& somente)
+{
+    const QStringList todas = escopo::listaPropostas(db, autor);
+    if (somente.isEmpty())
+        return todas;
+    return todas.contains(somente) ? QStringList{somente} : QStringList{};
+}
+
+CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    const CabecalhoProposta c = escopo::cabecalho(db, autor, numero, versao); // the read rights
+    CabecalhoSubmersa r;
+    r.cliente = c.cliente;
+    r.moeda = c.moeda;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                          "AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {numero, versao});
+    while (q.next())
+        r.linhas.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()});
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rules and look-ups
+
+QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
+                           const QString& potenciaAbsorvida)
+{
+    const std::optional<double> r = numero(rotacao);
+    const std::optional<double> p = numero(potenciaAbsorvida);
+    if (!r || !p)
+        return {};
+    QStringList l;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE MODELO = ? AND TAMANHO = ? "
+                                          "AND ROTACAO = ? AND POTENCIA_NOMINAL >= ?"),
+                           {modelo, tamanho, *r, *p});
+    while (q.next())
+        l << textoNumero(q.value(0));
+    ordena(l);
+    return l;
+}
+
+QStringList tensoesMotor(const QSqlDatabase& db)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT TENSAO_MOTOR FROM MOTOR_SUBMERSA"));
+    while (q.next())
+        l << q.value(0).toString();
+    ordena(l);
+    return l;
+}
+
+MotorSubmersa motorSubmersa(const QSqlDatabase& db, const QString& potencia, MetodoPartida partida, const QString& tensao)
+{
+    MotorSubmersa m;
+    const std::optional<double> p = numero(potencia);
+    if (!p || partida == MetodoPartida::Nenhum || tensao.trimmed().isEmpty())
+        return m;
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT * FROM MOTOR_SUBMERSA WHERE POTENCIA_MOTOR = ? AND METODO_PARTIDA = ? "
+                                            "AND TENSAO_MOTOR = ?"),
+                             {*p, textoPartida(partida), tensao});
+    if (!r || r->value(QStringLiteral("POTENCIA_MOTOR")).isNull())
+        return m;
+    auto col = [&](const char* nome) { return textoNumero(r->value(QLatin1String(nome))); };
+    m.modelo = db::text(*r, QStringLiteral("MOTOR_MODELO"));
+    m.tamanho = db::text(*r, QStringLiteral("MOTOR_TAMANHO"));
+    m.quantCabos = col("QUANT_CABOS");
+    m.bitolaCabos = col("BITOLA_CABOS");
+    m.comprCabos = col("COMPR_CABOS");
+    m.codigo = db::text(*r, QStringLiteral("COD_SYMIX_MOTOR"));
+    m.diametro = col("DIA_MOTOR");
+    m.comprimento = col("COMPRIM_TOTAL");
+    m.peso = col("MOTSUB_PESO");
+    m.corrente = col("CORRENTE_NOMINAL");
+    m.rendimento = col("RENDIMENTO_4_4");
+    m.fatorPotencia = col("FATOR_POT_4_4");
+    return m;
+}
+
+QString enrolamento(const QString& tensao, MetodoPartida partida)
+{
+    const QString t = tensao.trimmed();
+    const bool estrela = partida == MetodoPartida::EstrelaTriangulo;
+    const bool direta = partida == MetodoPartida::Direta || partida == MetodoPartida::Autotransformada;
+    if (t == QLatin1String("230T"))
+        return direta ? QStringLiteral("220/380V") : estrela ? QStringLiteral("254/440V") : QString();
+    if (t == QLatin1String("380T"))
+        return direta ? QStringLiteral("220/380V") : estrela ? QStringLiteral("380/660V") : QString();
+    if (t == QLatin1String("440T"))
+        return direta ? QStringLiteral("254/440V") : QString();
+    return {};
+}
+
+std::optional<int> comprimentoConjunto(const QString& comprBomba, const QString& comprMotor)
+{
+    int total = 0;
+    if (!comprBomba.trimmed().isEmpty()) {
+        const std::optional<int> b = lerInteiro(comprBomba);
+        if (!b)
+            return std::nullopt;
+        total = *b;
+    }
+    if (!comprMotor.trimmed().isEmpty()) {
+        const std::optional<int> m = lerInteiro(comprMotor);
+        if (!m)
+            return std::nullopt;
+        total += *m;
+    }
+    return total;
+}
+
+QStringList outrosAcessorios(const QSqlDatabase& db)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = ?"),
+                           {kFamilia});
+    while (q.next())
+        l << q.value(0).toString();
+    ordena(l);
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes and enabling
+
+void aplica(const QSqlDatabase& db, EstadoSubmersa& e, Mudanca m)
+{
+    switch (m) {
+    case Mudanca::Potencia:
+        cargaTensao(db, e);
+        selecionaMotor(db, e);
+        break;
+    case Mudanca::Partida:
+    case Mudanca::Tensao: selecionaMotor(db, e); break;
+    case Mudanca::Abracadeiras: regraAbracadeiras(e); break;
+    case Mudanca::Presilhas: regraPresilhas(e); break;
+    case Mudanca::Cabo: regraCabo(e); break;
+    case Mudanca::Emenda: regraEmenda(e); break;
+    case Mudanca::Rele: regraRele(e); break;
+    case Mudanca::Eletrodos: regraEletrodos(e); break;
+    case Mudanca::Fio: regraFio(e); break;
+    }
+}
+
+Habilitacao habilitacao(const EstadoSubmersa& e)
+{
+    Habilitacao h;
+    h.abracadeiras = e.abracadeiras.incluso;
+    h.presilhas = e.presilhas.incluso;
+    h.cabo = e.cabo.incluso;
+    h.emenda = e.emenda.incluso;
+    h.rele = e.rele.incluso;
+    h.eletrodos = e.eletrodos.incluso;
+    h.fio = e.fio.incluso;
+    const bool projetista = modoProjetista(e.linha.chave.numero);
+    h.testesDesenhos = !projetista;
+    h.ocultaPcqDesenhos = projetista;
+    h.ocultaPrecoExcluirSair = projetista;
+    h.pcq = e.testes && !projetista;
+    h.botaoDesenhos = e.desenhos && !projetista;
+    h.definirPrecos = e.linhaCarregada;
+    h.gravar = e.linhaCarregada && e.linha.temFolha;
+    return h;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    const CabecalhoSubmersa cab = cabecalho(db, autor, numero, versao); // the read rights first
+    Carga c;
+    EstadoSubmersa& e = c.estado;
+    zeraCampos(e);
+    LinhaSubmersa& l = e.linha;
+    l.chave = {numero, versao, linha, {}};
+    l.cliente = cab.cliente;
+    l.moeda = cab.moeda;
+
+    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
+    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    if (l.tipoSelecao == QLatin1String("F")) {
+        c.resultado = ResultadoCarga::ForaDoVortiga;
+        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        return c;
+    }
+    if (l.chave.tipoDatasheet != kFamilia) {
+        c.resultado = ResultadoCarga::OutraFamilia;
+        c.aviso = Mensagem("TipoDataSheet não é Submersa.");
+        return c;
+    }
+    const QString nome = linhaNome(l.chave);
+    auto numeroGuardado = [&](const char* col) {
+        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nome);
+    };
+    auto guardado = [&](const char* col) -> QString {
+        const std::optional<double> v = numeroGuardado(col);
+        return v ? comVirgula(*v) : QString();
+    };
+    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.qtdBombas = guardado("QTD_BOMBAS");
+    l.rotacao = guardado("ROTACAO_NOMINAL");
+    l.potenciaAbsorvida = guardado("POTENCIA_ABSORVIDA_NOMINAL");
+    l.potenciaFinalCurva = guardado("POTENCIA_FINAL_CURVA");
+    l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
+
+    e.frequencia = l.frequencia;
+    e.rotacao = l.rotacao;
+    e.potenciaAbsorvida = l.potenciaAbsorvida;
+    e.potenciaFinalCurva = l.potenciaFinalCurva;
+    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, l.rotacao, l.potenciaAbsorvida);
+    e.tensoes = tensoesMotor(db);
+
+    // The family row: starting method and voltage, each chosen when its list offers it.
+    const auto folha = db::first(db, QStringLiteral("SELECT METODO_PARTIDA_SUBSA, TENSAO_OPERACAO_SUBSA FROM SUBMERSA WHERE ") +
+                                         kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
+                                 chaveValores(l.chave));
+    l.temFolha = folha.has_value();
+    if (folha) {
+        e.partida = partidaDe(db::text(*folha, QStringLiteral("METODO_PARTIDA_SUBSA")));
+        const QString tensao = db::text(*folha, QStringLiteral("TENSAO_OPERACAO_SUBSA")).trimmed();
+        if (e.tensoes.contains(tensao))
+            e.tensao = tensao;
+    }
+
+    // The line's rows of letter "S" by key word.
+    std::map<QString, QSqlRecord> linhas;
+    {
+        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                                       QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
+                               chaveValores(l.chave));
+        while (r.next())
+            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+    }
+    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
+        const auto it = linhas.find(QLatin1String(chave));
+        if (it == linhas.end())
+            return std::nullopt;
+        return it->second;
+    };
+    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+    auto incluso = [&](const QSqlRecord& r) { return ca(r, 1) == QLatin1String("INCLUSO"); };
+    auto quantidade = [](const QSqlRecord& r) { return textoNumero(r.value(QStringLiteral("QUANTIDADE"))); };
+
+    if (const auto r = linhaDe("MOTOR")) {
+        const QString potencia = ca(*r, 3);
+        if (e.potencias.contains(potencia))
+            e.potencia = potencia;
+        if (!ca(*r, 5).isEmpty())
+            e.rotacao = ca(*r, 5);
+        selecionaMotor(db, e);
+        // The motor's code is the stored one.
+        const QString codigo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+        if (!e.motor.modelo.isEmpty() && !codigo.isEmpty())
+            e.motor.codigo = codigo;
+    } else {
+        selecionaMotor(db, e);
+    }
+    // A supply group comes back with its fields when its row says "INCLUSO".
+    if (const auto r = linhaDe("BRACADEIRA"); r && incluso(*r))
+        e.abracadeiras = {true, quantidade(*r), ca(*r, 2)};
+    if (const auto r = linhaDe("PRESILHA"); r && incluso(*r))
+        e.presilhas = {true, quantidade(*r)};
+    if (const auto r = linhaDe("SUPMONTAGEM"))
+        e.supervisao = incluso(*r);
+    if (const auto r = linhaDe("CABO"); r && incluso(*r))
+        e.cabo = {true, quantidade(*r), ca(*r, 2), ca(*r, 3)};
+    if (const auto r = linhaDe("EMENDA"); r && incluso(*r))
+        e.emenda = {true, quantidade(*r), ca(*r, 2)};
+    if (const auto r = linhaDe("RELE"); r && incluso(*r))
+        e.rele = {true, quantidade(*r), ca(*r, 2), ca(*r, 3)};
+    if (const auto r = linhaDe("ELETRODO"); r && incluso(*r))
+        e.eletrodos = {true, quantidade(*r)};
+    if (const auto r = linhaDe("FIO PARA ELETRODO"); r && incluso(*r))
+        e.fio = {true, quantidade(*r), ca(*r, 2)};
+    if (const auto r = linhaDe("TESTES E ENSAIOS"))
+        e.testes = ca(*r, 1) == QLatin1String("COM");
+    if (const auto r = linhaDe("DESENHOS"))
+        e.desenhos = ca(*r, 1) == QLatin1String("COM");
+    const char* const outros[] = {"OUTROS1", "OUTROS2"};
+    for (size_t i = 0; i < e.outros.size(); ++i)
+        if (const auto r = linhaDe(outros[i]))
+            e.outros[i] = {db::text(*r, QStringLiteral("DESCRICAO")), db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+
+    e.outrosOferecidos = outrosAcessorios(db);
+    e.linhaCarregada = true;
+    return c;
+}
+
+void gravaNaSessao(const LinhaSubmersa& l, Sessao& s)
+{
+    s.Num_Proposta_Atual = l.chave.numero;
+    s.Versao_Proposta_Atual = l.chave.versao;
+    s.Linha_Proposta_Atual = l.chave.linha > 0 ? QString::number(l.chave.linha) : QString();
+    s.Tipo_Datasheet_Atual = kFamilia;
+    s.Modelo_Atual = l.modelo;
+    s.Tamanho_Atual = l.tamanho;
+    s.Temperatura_Atual = QString::number(l.temperatura);
+    s.Comb_Matl_Atual = l.combMatl;
+    s.Frequencia_Atual = l.frequencia;
+    s.Moeda_Proposta = l.moeda;
+    s.Qtd_Bombas_Atual = l.qtdBombas;
+    s.Tag_Atual = l.tag;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+namespace {
+
+struct Campo {
+    bool incluso;
+    const QString* valor;
+    const char* nome;
+};
+
+void confere(const QString& valor, const char* campo)
+{
+    if (numero(valor))
+        return;
+    throw EntradaInvalida(QString::fromUtf8(campo),
+                          Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
+}
+
+// What the save reads of the catalogue for the line: the pump's item code, length and weight.
+struct DadosBomba {
+    QString codigo, comprimento, peso;
+};
+
+DadosBomba dadosBomba(const QSqlDatabase& db, const LinhaSubmersa& l)
+{
+    DadosBomba b;
+    b.codigo = db::scalar(db,
+                          QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
+                                         "ORDER BY ") +
+                              db::ordemBytes(db, QStringLiteral("FASES_MOTOR, VOLTAGEM_MOTOR, COD_SYMIX_BOMBA")),
+                          {l.modelo, l.tamanho, l.combMatl})
+                   .toString();
+    const auto c = db::first(db, QStringLiteral("SELECT COMPRIM_TOTAL_CON, CONSTRUTIVOS_PESO FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                             {l.modelo, l.tamanho});
+    if (c) {
+        b.comprimento = textoNumero(c->value(0));
+        b.peso = textoNumero(c->value(1));
+    }
+    return b;
+}
+
+struct Linhas {
+    std::vector<Reg_Aces> regs;
+    QStringList semPreco;
+};
+
+Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosBomba& bomba)
+{
+    const LinhaSubmersa& l = e.linha;
+    const QString Q = l.qtdBombas;
+    const QString moeda = l.moeda;
+    Linhas out;
+    auto novo = [](const char* chave) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        return r;
+    };
+    auto preco = [&](Reg_Aces& r, const QString& codigo) {
+        r.CODIGO_SYMIX = codigo;
+        Busca_Preco(db, r, moeda);
+    };
+    {
+        Reg_Aces r = novo("MOTOR");
+        r.QUANTIDADE = Q;
+        preco(r, e.motor.codigo);
+        r.CA1 = e.motor.comprimento;
+        r.CA2 = e.motor.peso;
+        r.CA3 = e.potencia;
+        r.CA5 = e.rotacao;
+        r.CA6 = e.motor.modelo;
+        r.CA7 = e.motor.corrente;
+        r.CA8 = e.motor.rendimento;
+        r.CA9 = e.motor.fatorPotencia;
+        out.regs.push_back(r);
+    }
+    {
+        Reg_Aces r = novo("BOMBA");
+        r.QUANTIDADE = Q;
+        preco(r, bomba.codigo);
+        r.CA1 = bomba.comprimento;
+        r.CA2 = bomba.peso;
+        out.regs.push_back(r);
+    }
+    auto inclusa = [&](const char* chave, const QString& quantidade) {
+        Reg_Aces r = novo(chave);
+        r.QUANTIDADE = quantidade.trimmed();
+        r.CA1 = QStringLiteral("INCLUSO");
+        return r;
+    };
+    if (e.abracadeiras.incluso) {
+        Reg_Aces r = inclusa("BRACADEIRA", e.abracadeiras.quantidade);
+        r.CA2 = e.abracadeiras.diametro;
+        out.regs.push_back(r);
+    }
+    if (e.presilhas.incluso)
+        out.regs.push_back(inclusa("PRESILHA", e.presilhas.quantidade));
+    if (e.cabo.incluso) {
+        Reg_Aces r = inclusa("CABO", e.cabo.quantidade);
+        r.CA2 = e.cabo.bitola;
+        r.CA3 = e.cabo.comprimento;
+        out.regs.push_back(r);
+    }
+    if (e.supervisao) {
+        Reg_Aces r = inclusa("SUPMONTAGEM", Q);
+        r.DESCRICAO = QStringLiteral("Supervisão de Montagem/Hora");
+        out.regs.push_back(r);
+    }
+    if (e.emenda.incluso) {
+        Reg_Aces r = inclusa("EMENDA", e.emenda.quantidade);
+        r.CA2 = e.emenda.tipo;
+        out.regs.push_back(r);
+    }
+    if (e.rele.incluso) {
+        Reg_Aces r = inclusa("RELE", e.rele.quantidade);
+        r.CA2 = e.rele.voltagem;
+        r.CA3 = e.rele.frequencia;
+        out.regs.push_back(r);
+    }
+    if (e.eletrodos.incluso)
+        out.regs.push_back(inclusa("ELETRODO", e.eletrodos.quantidade));
+    if (e.fio.incluso) {
+        Reg_Aces r = inclusa("FIO PARA ELETRODO", e.fio.quantidade);
+        r.CA2 = e.fio.bitola;
+        out.regs.push_back(r);
+    }
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = kFamilia;
+    if (e.testes) {
+        Reg_Aces r = novo("TESTES E ENSAIOS");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
+        const PrecoItens t = precoTestes(db, chave, moeda);
+        r.VALOR_UNITARIO = t.total.textoCurto();
+        out.semPreco << t.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (e.desenhos) {
+        Reg_Aces r = novo("DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        r.VALOR_UNITARIO = d.total.textoCurto();
+        out.semPreco << d.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    {
+        Reg_Aces r = novo("SERVICO CONJUGACAO");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("Serviços de Conjugação");
+        out.regs.push_back(r);
+    }
+    const char* const outros[] = {"OUTROS1", "OUTROS2"};
+    for (size_t i = 0; i < e.outros.size(); ++i) {
+        const OutroSubmersa& o = e.outros[i];
+        if (o.descricao.trimmed().isEmpty())
+            continue;
+        Reg_Aces r = novo(outros[i]);
+        r.QUANTIDADE = QStringLiteral("1");
+        r.DESCRICAO = o.descricao;
+        r.CODIGO_SYMIX = o.codigo;
+        out.regs.push_back(r);
+    }
+    return out;
+}
+
+// The set length of the save, or EntradaInvalida naming the length that is not a whole number.
+int comprimentoGravado(const DadosBomba& bomba, const MotorSubmersa& motor)
+{
+    if (const std::optional<int> c = comprimentoConjunto(bomba.comprimento, motor.comprimento))
+        return *c;
+    const bool bombaRuim = !bomba.comprimento.trimmed().isEmpty() && !lerInteiro(bomba.comprimento);
+    const QString valor = bombaRuim ? bomba.comprimento : motor.comprimento;
+    const QString campo = bombaRuim ? QStringLiteral("Comprimento da bomba") : QStringLiteral("Comprimento do motor");
+    throw EntradaInvalida(campo, Mensagem("O comprimento \"%1\" (%2) não é um número inteiro: nada foi gravado.").arg(valor).termo(campo));
+}
+
+void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao)
+{
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                              .arg(chave.linha)
+                              .arg(chave.numero)
+                              .arg(chave.versao)
+                              .arg(tabela)
+                              .arg(erro.message()));
+    }
+}
+
+} // namespace
+
+void verificaEntradas(const EstadoSubmersa& e)
+{
+    const Campo campos[] = {
+        {e.abracadeiras.incluso, &e.abracadeiras.quantidade, "Qtde (Abraçadeiras)"},
+        {e.presilhas.incluso, &e.presilhas.quantidade, "Qtde (Presilhas de Fixação)"},
+        {e.cabo.incluso, &e.cabo.quantidade, "Qtde (Cabo Adicional)"},
+        {e.emenda.incluso, &e.emenda.quantidade, "Qtde (Emenda para Cabo)"},
+        {e.rele.incluso, &e.rele.quantidade, "Qtde (Relé de Nível)"},
+        {e.eletrodos.incluso, &e.eletrodos.quantidade, "Qtde (Eletrodos de Contato)"},
+        {e.fio.incluso, &e.fio.quantidade, "Qtde (Fio para Eletrodos)"},
+    };
+    for (const Campo& c : campos)
+        if (c.incluso)
+            confere(*c.valor, c.nome);
+}
+
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoSubmersa& e)
+{
+    return montaLinhas(db, e, dadosBomba(db, e.linha)).regs;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    verificaEntradas(estado);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+
+    // The line as it stands now: still a borehole line of the selection, its pumps and currency.
+    EstadoSubmersa e = estado;
+    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
+        throw db::DbError(Mensagem("TipoDataSheet não é Submersa."));
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    const std::optional<double> qtd =
+        db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), linhaNome(chave));
+    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = kFamilia;
+
+    const DadosBomba bomba = dadosBomba(db, e.linha);
+    const int comprimento = comprimentoGravado(bomba, e.motor);
+
+    auto falha = [&](const QString& passo, const db::DbError& erro) {
+        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(passo)
+                               .arg(erro.message()));
+    };
+
+    // The line's rows of letter "S" go, except its tests rows.
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                         QStringLiteral(" AND TIPO_DATASHEET = 'S' AND NOT ") + kCondicaoPcq,
+                 chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
+
+    const Linhas linhas = montaLinhas(db, e, bomba);
+    for (const Reg_Aces& r : linhas.regs) {
+        try {
+            Insere_Reg_Aces(db, r, e.linha.chave);
+        } catch (const db::DbError& erro) {
+            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+
+    try {
+        db::exec(db,
+                 QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, "
+                                "COD_SYMIX_MOTOR_SUBSA = ?, PCQ_SUBSA = ?, DESENHO_SUBSA = ?, COD_SYMIX_BOMBA_SUBSA = ?, "
+                                "DIAM_MAX_CONJ_SUBSA = ?, COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ? "
+                                "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'S'"),
+                 {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e.partida)),
+                  db::textNotNull(enrolamento(e.tensao, e.partida)), db::textNotNull(e.motor.codigo),
+                  e.testes ? QStringLiteral("C") : QStringLiteral("S"), e.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
+                  db::textNotNull(bomba.codigo), db::textNotNull(e.motor.diametro), comprimento, chave.numero, chave.linha,
+                  chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("SUBMERSA"), erro);
+    }
+    try {
+        db::exec(db,
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                "AND VERSAO_PROPOSTA = ?"),
+                 {db::textNotNull(bomba.codigo), chave.numero, chave.linha, chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+    }
+    t.commit();
+
+    Gravacao g;
+    g.linhas = static_cast<int>(linhas.regs.size());
+    g.semPreco = linhas.semPreco;
+    if (!g.semPreco.isEmpty())
+        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    g.projetista = modoProjetista(chave.numero);
+    return g;
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    executaExclusao(db, chave, QStringLiteral("SIMPLES_PCQ"), {});
+    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
+    executaExclusao(db, chave, QStringLiteral("SIMPLES_DESENHO"), {});
+    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
+    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = 'S'"));
+    t.commit();
+}
+
+} // namespace vortiga::escopo::submersa

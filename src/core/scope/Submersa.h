@@ -1,0 +1,236 @@
+#pragma once
+// The scope of supply of a borehole pump line (family "S", one page): the state of the page as a
+// plain value, the catalogue look-ups (motor powers of the size, voltages, the motor by power,
+// starting method and voltage, the winding, the set length), the load of a line's stored rows, the
+// save of its accessory rows with its SUBMERSA row and LINHA_PROPOSTA, and the delete.
+//
+// The page reads its controls into `EstadoSubmersa`, calls one function and shows the value
+// returned or the message. Every function that reads or writes a proposal checks that the user may
+// see (load) or change (save, delete) it; a save or delete checks its inputs first and runs in one
+// transaction, so a failure changes nothing and says what failed.
+#include "proposals/Acessorios.h"
+#include "proposals/Alteracao.h"
+#include "scope/Horizontal.h"
+#include "session/Sessao.h"
+#include "text/Mensagem.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace vortiga::escopo::submersa {
+
+using propostas::Autor;
+
+// ---------------------------------------------------------------------------------------------
+// Choices of the page
+
+enum class MetodoPartida { Nenhum, Autotransformada, Direta, EstrelaTriangulo }; // "Partida"; Nenhum: none chosen
+
+// The starting methods as the list offers them (text order), and a method's text and back.
+const QStringList& metodosPartida();
+QString textoPartida(MetodoPartida m);
+MetodoPartida partidaDe(const QString& texto); // Nenhum for any other text
+
+// ---------------------------------------------------------------------------------------------
+// The line being worked on
+
+struct LinhaSubmersa {
+    ChaveLinha chave;         // number, version, line, family letter
+    QString moeda;            // PROPOSTA.MOEDA: price column of the rows
+    QString cliente;          // PROPOSTA.NOME_FANTASIA
+    QString tag, modelo, tamanho, combMatl, tipoSelecao;
+    QString qtdBombas;        // QTD_BOMBAS as shown (the rows' quantity)
+    QString frequencia;       // FREQUENCIA
+    QString rotacao;          // ROTACAO_NOMINAL as shown
+    QString potenciaAbsorvida; // POTENCIA_ABSORVIDA_NOMINAL, decimal comma
+    QString potenciaFinalCurva; // POTENCIA_FINAL_CURVA, decimal comma
+    int temperatura = 0;      // TEMPERATURA_OPERACAO, whole degrees
+    bool temFolha = false;    // the line's SUBMERSA row exists
+};
+
+// The motor of the current choice (MOTOR_SUBMERSA): what the page shows and what the save writes.
+// All empty when the choice is incomplete or no motor matches.
+struct MotorSubmersa {
+    QString modelo, tamanho;                         // MOTOR_MODELO, MOTOR_TAMANHO
+    QString quantCabos, bitolaCabos, comprCabos;     // the motor's own cable (shown, not saved)
+    QString codigo;                                  // COD_SYMIX_MOTOR
+    QString diametro;                                // DIA_MOTOR: the set's largest diameter
+    QString comprimento;                             // COMPRIM_TOTAL, a whole number
+    QString peso, corrente, rendimento, fatorPotencia; // MOTSUB_PESO, CORRENTE_NOMINAL, RENDIMENTO_4_4, FATOR_POT_4_4
+    bool operator==(const MotorSubmersa&) const = default;
+};
+
+// The supply groups: "Incluso" or "Não incluso" with the group's fields.
+struct Abracadeiras { bool incluso = false; QString quantidade, diametro; };
+struct Presilhas { bool incluso = false; QString quantidade; };
+struct CaboAdicional { bool incluso = false; QString quantidade, bitola, comprimento; };
+struct Emenda { bool incluso = false; QString quantidade, tipo; };
+struct Rele { bool incluso = false; QString quantidade, voltagem, frequencia; };
+struct Eletrodos { bool incluso = false; QString quantidade; };
+struct FioEletrodo { bool incluso = false; QString quantidade, bitola; };
+
+struct OutroSubmersa {
+    QString descricao; // a row is written when it is filled
+    QString codigo;    // typed item code, never priced
+};
+
+struct EstadoSubmersa {
+    LinhaSubmersa linha;
+    bool linhaCarregada = false; // a borehole line made by the selection is loaded
+
+    // Motor: the line's values shown, then the choices.
+    QString rotacao, frequencia, potenciaAbsorvida, potenciaFinalCurva;
+    QStringList potencias; // text order
+    QString potencia;      // empty: none chosen
+    MetodoPartida partida = MetodoPartida::Nenhum;
+    QStringList tensoes;   // text order
+    QString tensao;        // empty: none chosen
+    MotorSubmersa motor;
+
+    Abracadeiras abracadeiras;
+    Presilhas presilhas;
+    CaboAdicional cabo;
+    Emenda emenda;
+    Rele rele;
+    Eletrodos eletrodos;
+    FioEletrodo fio;
+    bool supervisao = false, testes = false, desenhos = false;
+
+    QStringList outrosOferecidos; // the family's key words, offered as descriptions
+    std::array<OutroSubmersa, 2> outros;
+};
+
+// The opening state of the page (no line).
+EstadoSubmersa estadoInicial();
+
+// The reset of the page ("Cancelar", after "&Gravar e Voltar" and "&Excluir", and first of every
+// load): the line's speed, frequency and absorbed power emptied, no power, starting method or
+// voltage chosen (their lists stay), no motor, every supply "Não incluso" with its fields emptied,
+// supervision, tests and drawings "Sem", the other items emptied. The header, tag, quantity and
+// final power stay. No line is loaded afterwards. It asks nothing and deletes nothing.
+void zeraCampos(EstadoSubmersa& e);
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, version and line lists
+
+// The proposal numbers the user's role reaches (with the login's own project); narrowed to
+// `somente` when given (empty when the user may not reach that one).
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& somente = {});
+
+struct ItemLinha {
+    int linha = 0;
+    QString familia; // TIPO_DATASHEET
+    bool operator==(const ItemLinha&) const = default;
+};
+
+struct CabecalhoSubmersa {
+    QString cliente;              // NOME_FANTASIA
+    QString moeda;                // MOEDA
+    std::vector<ItemLinha> linhas; // every line of the version with its family letter, ascending
+};
+
+// The header of one version. Throws propostas::AlteracaoRecusada when the proposal does not exist
+// or the user may not see it.
+CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
+// ---------------------------------------------------------------------------------------------
+// Rules and look-ups
+
+// The motor powers of the pump size at the speed not below the absorbed power, as texts with a
+// decimal comma in text order ("10", "15", "7,5"). An empty or non-numeric speed or absorbed
+// power gives an empty list.
+QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
+                           const QString& potenciaAbsorvida);
+
+// The voltage codes of the motor catalogue, in text order.
+QStringList tensoesMotor(const QSqlDatabase& db);
+
+// The motor of the power, starting method and voltage; empty when one is missing or no motor
+// matches.
+MotorSubmersa motorSubmersa(const QSqlDatabase& db, const QString& potencia, MetodoPartida partida, const QString& tensao);
+
+// The winding of a voltage code and starting method ("380T" star-delta: "380/660V"); empty outside
+// the table.
+QString enrolamento(const QString& tensao, MetodoPartida partida);
+
+// The set length: the pump length (empty counts as 0) plus the motor length when given, both whole
+// numbers; nothing when one of them is not a whole number.
+std::optional<int> comprimentoConjunto(const QString& comprBomba, const QString& comprMotor);
+
+// The key words offered as other items of a borehole line, in text order.
+QStringList outrosAcessorios(const QSqlDatabase& db);
+
+// ---------------------------------------------------------------------------------------------
+// Handling of a change on the page: each runs what the change of that control runs on the state.
+
+enum class Mudanca {
+    Potencia,   // the voltages reloaded (none chosen), then the motor
+    Partida,    // the motor
+    Tensao,     // the motor
+    Abracadeiras, Presilhas, Cabo, Emenda, Rele, Eletrodos, Fio, // a supply choice: its fields
+};
+void aplica(const QSqlDatabase& db, EstadoSubmersa& e, Mudanca m);
+
+// What the page enables and locks.
+struct Habilitacao {
+    bool abracadeiras = false, presilhas = false, cabo = false, emenda = false, rele = false, eletrodos = false, fio = false;
+    bool testesDesenhos = true;              // tests and drawings choices
+    bool pcq = false, botaoDesenhos = false; // "&PCQ", "&Desenhos" enabled
+    bool ocultaPcqDesenhos = false;          // "&PCQ", "&Desenhos" hidden (designer mode)
+    bool ocultaPrecoExcluirSair = false;     // price, delete and exit hidden; the save reads "Finalizar"
+    bool gravar = false;                     // "&Gravar e Voltar", "&Excluir": a loaded line with its SUBMERSA row
+    bool definirPrecos = false;              // "Gravar e &Definir Preços": a loaded line
+};
+Habilitacao habilitacao(const EstadoSubmersa& e);
+
+// ---------------------------------------------------------------------------------------------
+// The load of a line
+
+enum class ResultadoCarga {
+    Carregada,     // a borehole line: the page restored
+    ForaDoVortiga, // TIPO_SELECAO "F": "Este item não foi feito no Vortiga."
+    OutraFamilia,  // not "S": nothing loaded
+};
+
+struct Carga {
+    ResultadoCarga resultado = ResultadoCarga::Carregada;
+    Mensagem aviso;        // why a line was refused, empty when loaded
+    EstadoSubmersa estado; // the page reset, then the line restored
+};
+
+// Loads a line: the page is reset, then the line's values, the motor powers and voltages, the
+// starting method and voltage of its SUBMERSA row, and its rows of letter "S" by key word are put
+// back; the motor code is the stored one. Throws propostas::AlteracaoRecusada when the proposal does
+// not exist or the user may not see it, db::DbError when the line does not exist or a read fails,
+// db::DataError when a stored number of the line is damaged.
+Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
+
+// Puts the loaded line into the session, where the tests programme and the drawings list find it.
+void gravaNaSessao(const LinhaSubmersa& linha, Sessao& s = sessao());
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+// The typed quantities of the included groups checked (the first bad one thrown as
+// escopo::EntradaInvalida).
+void verificaEntradas(const EstadoSubmersa& e);
+
+// The rows of the line as the save writes them, in order (no database change).
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoSubmersa& e);
+
+// Saves the line's scope: checks the typed quantities and the lengths, then in one transaction checks
+// that the user may change the proposal, deletes the line's rows of letter "S" (its tests rows
+// 'PCQ __' stay), writes the rows in order, updates SUBMERSA and LINHA_PROPOSTA.BOMBA_COD_SYMIX.
+// Throws escopo::EntradaInvalida, propostas::AlteracaoRecusada or db::DbError (naming what failed);
+// nothing is changed then.
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& e);
+
+// "&Excluir": the line's tests, drawings and rows of letter "S", in one transaction after the
+// rights check; SUBMERSA and LINHA_PROPOSTA are not touched.
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+
+} // namespace vortiga::escopo::submersa

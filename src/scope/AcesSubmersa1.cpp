@@ -1,0 +1,451 @@
+#include "scope/AcesSubmersa1.h"
+
+#include "db/Connection.h"
+#include "scope/AbrePrecos.h"
+#include "scope/Cabecalho.h"
+#include "scope/Companheiros.h"
+#include "session/Sessao.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vortiga::escopo {
+
+using tela::habilita;
+using tela::mostraLista;
+
+namespace {
+
+// Index of a supply choice: "Incluso" 0, "Não incluso" 1.
+int indice(bool incluso) { return incluso ? 0 : 1; }
+// Index of a "Com"/"Sem" choice.
+int indiceCom(bool com) { return com ? 0 : 1; }
+
+} // namespace
+
+TfAcesSubmersa1::TfAcesSubmersa1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QStringLiteral("fAcesSubmersa1"));
+    setWindowTitle(QStringLiteral("Seleção de Acessórios para Bombas Submersas"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    estado_ = submersa::estadoInicial();
+    montaTela();
+    liga();
+    mostraTela();
+    ui::dimensionaJanela(this, QSize(1340, 680));
+}
+
+bool TfAcesSubmersa1::modoProjeto() const
+{
+    return modoProjetista(sessao().Num_Proposta_Atual);
+}
+
+void TfAcesSubmersa1::liga()
+{
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(DBLookupComboBox1->currentText()); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
+    connect(DBLOOKUPCOMBOBOX2, &QComboBox::activated, this, [this](int i) {
+        const QVariant linha = DBLOOKUPCOMBOBOX2->itemData(i);
+        if (linha.isValid())
+            escolheLinha(linha.toInt());
+    });
+
+    const std::pair<QComboBox*, submersa::Mudanca> listas[] = {
+        {cbPotencia_Nominal, submersa::Mudanca::Potencia}, {cbMetodo_Partida, submersa::Mudanca::Partida}, {cbTensao, submersa::Mudanca::Tensao}};
+    for (const auto& [c, m] : listas)
+        connect(c, &QComboBox::activated, this, [this, m = m] {
+            if (!preenchendo_)
+                mudou(m);
+        });
+    const std::pair<ui::RadioGroup*, submersa::Mudanca> grupos[] = {
+        {rgBra_For, submersa::Mudanca::Abracadeiras}, {rgPre_For, submersa::Mudanca::Presilhas}, {rgCab_For, submersa::Mudanca::Cabo},
+        {rgEme_For, submersa::Mudanca::Emenda},       {rgRel_For, submersa::Mudanca::Rele},      {rgEle_For, submersa::Mudanca::Eletrodos},
+        {rgFio_For, submersa::Mudanca::Fio}};
+    for (const auto& [g, m] : grupos)
+        connect(g, &ui::RadioGroup::itemIndexChanged, this, [this, m = m] {
+            if (!preenchendo_)
+                mudou(m);
+        });
+
+    // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
+    auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
+        connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [this, grupo, botao, tem, apaga](int i) {
+            if (preenchendo_)
+                return;
+            leTela();
+            botao->setEnabled(i == 0 && !modoProjetista(estado_.linha.chave.numero));
+            if (i != 1 || !estado_.linhaCarregada)
+                return;
+            const ChaveLinha chave = estado_.linha.chave;
+            try {
+                if (!tem(db::database(), chave))
+                    return;
+                if (ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção"))) {
+                    apaga(db::database(), propostas::autorDaSessao(), chave);
+                } else {
+                    const QScopedValueRollback<bool> r(preenchendo_, true);
+                    grupo->setItemIndex(0);
+                    botao->setEnabled(true);
+                    leTela();
+                }
+            } catch (const db::DbError& e) {
+                ui::erro(this, e.aviso());
+            }
+        });
+    };
+    escolhaSem(rgTestes, btnPcq, &temTestes, &apagaTestes);
+    escolhaSem(rgDesenhos, btnDesenhos, &temDesenhos, &apagaDesenhos);
+
+    connect(btnPcq, &QPushButton::clicked, this, &TfAcesSubmersa1::btnPcqClick);
+    connect(btnDesenhos, &QPushButton::clicked, this, &TfAcesSubmersa1::btnDesenhosClick);
+    connect(BitBtn3, &QPushButton::clicked, this, &TfAcesSubmersa1::BitBtn3Click);
+    connect(btnSair, &QPushButton::clicked, this, &TfAcesSubmersa1::btnSairClick);
+    connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(btnGravar); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { btnGravarClick(BitBtn1); });
+    connect(BitBtn6, &QPushButton::clicked, this, &TfAcesSubmersa1::BitBtn6Click);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void TfAcesSubmersa1::abre(const QString& numero, const QString& versao)
+{
+    QStringList numeros;
+    try {
+        numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), numero);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    tela::recarrega(DBLookupComboBox1, numeros);
+    tela::recarrega(eVersao_Proposta, {});
+    tela::recarrega(DBLOOKUPCOMBOBOX2, {});
+    numeroPreferido_ = numero;
+    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    zeraCampos();
+    limpaCabecalhoDaLinha();
+    if (!numero.isEmpty() && numeros.contains(numero)) {
+        tela::escolhe(DBLookupComboBox1, numero);
+        escolheProposta(numero);
+    }
+}
+
+void TfAcesSubmersa1::limpaCabecalhoDaLinha()
+{
+    for (QLineEdit* e : {eQtd_Bombas, eNome_Fantasia, eTag, ePotencia_final_curva})
+        e->clear();
+}
+
+void TfAcesSubmersa1::escolheProposta(const QString& numero)
+{
+    zeraCampos();
+    limpaCabecalhoDaLinha();
+    QStringList versoes;
+    try {
+        // The version saved last comes first for its proposal; any other proposal opens on its highest.
+        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
+                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    tela::recarrega(eVersao_Proposta, versoes);
+    tela::recarrega(DBLOOKUPCOMBOBOX2, {});
+    if (versoes.isEmpty())
+        return;
+    tela::escolhe(eVersao_Proposta, versoes.first());
+    escolheVersao(versoes.first());
+    DBLOOKUPCOMBOBOX2->setFocus();
+}
+
+void TfAcesSubmersa1::escolheVersao(const QString& versao)
+{
+    zeraCampos();
+    limpaCabecalhoDaLinha();
+    // The proposal of the header, whose designer mode the page shows before a line is chosen.
+    estado_.linha = {};
+    estado_.linha.chave.numero = numero();
+    estado_.linha.chave.versao = versao;
+    mostraTela();
+    tela::recarrega(DBLOOKUPCOMBOBOX2, {});
+    try {
+        const submersa::CabecalhoSubmersa c = submersa::cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
+        eNome_Fantasia->setText(c.cliente);
+        sessao().Moeda_Proposta = c.moeda;
+        const QSignalBlocker b(DBLOOKUPCOMBOBOX2);
+        for (const submersa::ItemLinha& l : c.linhas)
+            DBLOOKUPCOMBOBOX2->addItem(QStringLiteral("%1 - %2").arg(l.linha).arg(l.familia), l.linha);
+        DBLOOKUPCOMBOBOX2->setCurrentIndex(-1);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+}
+
+void TfAcesSubmersa1::escolheLinha(int linha)
+{
+    submersa::Carga carga;
+    try {
+        carga = submersa::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+    } catch (const db::DbError& e) {
+        zeraCampos();
+        ui::erro(this, e.aviso());
+        return;
+    }
+    if (carga.resultado != submersa::ResultadoCarga::Carregada) {
+        // Nothing of the refused line is loaded; the page waits for another.
+        zeraCampos();
+        ui::informa(this, carga.aviso);
+        return;
+    }
+    estado_ = carga.estado;
+    const submersa::LinhaSubmersa& l = estado_.linha;
+    eTag->setText(l.tag);
+    eQtd_Bombas->setText(l.qtdBombas);
+    eNome_Fantasia->setText(l.cliente);
+    ePotencia_final_curva->setText(l.potenciaFinalCurva);
+    // The session's current line, where the tests programme and the drawings list find it.
+    submersa::gravaNaSessao(l);
+    mostraTela();
+}
+
+void TfAcesSubmersa1::zeraCampos()
+{
+    leTela();
+    submersa::zeraCampos(estado_);
+    mostraTela();
+}
+
+QString TfAcesSubmersa1::numero() const
+{
+    return DBLookupComboBox1->currentText();
+}
+
+QString TfAcesSubmersa1::versao() const
+{
+    return eVersao_Proposta->currentText();
+}
+
+void TfAcesSubmersa1::leTela()
+{
+    submersa::EstadoSubmersa& e = estado_;
+    e.potencia = cbPotencia_Nominal->currentText();
+    e.partida = submersa::partidaDe(cbMetodo_Partida->currentText());
+    e.tensao = cbTensao->currentText();
+    auto incluso = [](const ui::RadioGroup* g) { return g->itemIndex() == 0; };
+    e.abracadeiras = {incluso(rgBra_For), eBra_Qtd->text(), eBra_Dia->text()};
+    e.presilhas = {incluso(rgPre_For), ePre_Qtd->text()};
+    e.cabo = {incluso(rgCab_For), eCab_Qtd->text(), eCab_Bit->text(), eCab_Compr->text()};
+    e.emenda = {incluso(rgEme_For), eEme_Qtd->text(), eEme_Tip->text()};
+    e.rele = {incluso(rgRel_For), eRel_Qtd->text(), eRel_Vol->text(), eRel_Fre->text()};
+    e.eletrodos = {incluso(rgEle_For), eEle_Qtd->text()};
+    e.fio = {incluso(rgFio_For), eFio_Qtd->text(), eFio_Bit->text()};
+    e.supervisao = rgSupMont->itemIndex() == 0;
+    e.testes = rgTestes->itemIndex() == 0;
+    e.desenhos = rgDesenhos->itemIndex() == 0;
+    e.outros[0] = {cbOutro1->currentText(), eCod_Outro1->text()};
+    e.outros[1] = {cbOutro2->currentText(), eCod_Outro2->text()};
+}
+
+void TfAcesSubmersa1::mostraTela()
+{
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    const submersa::EstadoSubmersa& e = estado_;
+    eRotacao_Nominal->setText(e.rotacao);
+    eFrequencia->setText(e.frequencia);
+    ePotencia_Absorvida_Nominal->setText(e.potenciaAbsorvida);
+    mostraLista(cbPotencia_Nominal, e.potencias, e.potencia);
+    tela::escolhe(cbMetodo_Partida, submersa::textoPartida(e.partida));
+    mostraLista(cbTensao, e.tensoes, e.tensao);
+    eMotor_Modelo->setText(e.motor.modelo);
+    eMotor_Tamanho->setText(e.motor.tamanho);
+    eQuant_Cabos->setText(e.motor.quantCabos);
+    eBitola_Cabos->setText(e.motor.bitolaCabos);
+    eCompr_Cabos->setText(e.motor.comprCabos);
+
+    rgBra_For->setItemIndex(indice(e.abracadeiras.incluso));
+    eBra_Qtd->setText(e.abracadeiras.quantidade);
+    eBra_Dia->setText(e.abracadeiras.diametro);
+    rgPre_For->setItemIndex(indice(e.presilhas.incluso));
+    ePre_Qtd->setText(e.presilhas.quantidade);
+    rgCab_For->setItemIndex(indice(e.cabo.incluso));
+    eCab_Qtd->setText(e.cabo.quantidade);
+    eCab_Bit->setText(e.cabo.bitola);
+    eCab_Compr->setText(e.cabo.comprimento);
+    rgEme_For->setItemIndex(indice(e.emenda.incluso));
+    eEme_Qtd->setText(e.emenda.quantidade);
+    eEme_Tip->setText(e.emenda.tipo);
+    rgRel_For->setItemIndex(indice(e.rele.incluso));
+    eRel_Qtd->setText(e.rele.quantidade);
+    eRel_Vol->setText(e.rele.voltagem);
+    eRel_Fre->setText(e.rele.frequencia);
+    rgEle_For->setItemIndex(indice(e.eletrodos.incluso));
+    eEle_Qtd->setText(e.eletrodos.quantidade);
+    rgFio_For->setItemIndex(indice(e.fio.incluso));
+    eFio_Qtd->setText(e.fio.quantidade);
+    eFio_Bit->setText(e.fio.bitola);
+    rgSupMont->setItemIndex(indiceCom(e.supervisao));
+    rgTestes->setItemIndex(indiceCom(e.testes));
+    rgDesenhos->setItemIndex(indiceCom(e.desenhos));
+    mostraLista(cbOutro1, e.outrosOferecidos, e.outros[0].descricao);
+    mostraLista(cbOutro2, e.outrosOferecidos, e.outros[1].descricao);
+    eCod_Outro1->setText(e.outros[0].codigo);
+    eCod_Outro2->setText(e.outros[1].codigo);
+
+    const submersa::Habilitacao h = submersa::habilitacao(e);
+    const std::pair<const Grupo*, bool> grupos[] = {{&gBra, h.abracadeiras}, {&gPre, h.presilhas}, {&gCab, h.cabo},
+                                                    {&gEme, h.emenda},       {&gRel, h.rele},      {&gEle, h.eletrodos},
+                                                    {&gFio, h.fio}};
+    for (const auto& [g, sim] : grupos)
+        for (QWidget* w : g->campos)
+            w->setEnabled(sim);
+    rgTestes->setEnabled(h.testesDesenhos);
+    rgDesenhos->setEnabled(h.testesDesenhos);
+    btnPcq->setEnabled(h.pcq);
+    btnDesenhos->setEnabled(h.botaoDesenhos);
+    btnPcq->setVisible(!h.ocultaPcqDesenhos);
+    btnDesenhos->setVisible(!h.ocultaPcqDesenhos);
+    for (QPushButton* b : {BitBtn1, BitBtn6, btnSair})
+        b->setVisible(!h.ocultaPrecoExcluirSair);
+    btnGravar->setEnabled(h.gravar);
+    BitBtn6->setEnabled(h.gravar);
+    BitBtn1->setEnabled(h.definirPrecos);
+    const QString salvar = h.ocultaPrecoExcluirSair ? QStringLiteral("Finalizar") : QStringLiteral("&Gravar e Voltar");
+    if (btnGravar->property("vortiga_pt").toString() != salvar) {
+        btnGravar->setProperty("vortiga_pt", salvar);
+        btnGravar->setText(ui::tr_(salvar));
+    }
+}
+
+void TfAcesSubmersa1::mudou(submersa::Mudanca m)
+{
+    leTela();
+    try {
+        submersa::aplica(db::database(), estado_, m);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    mostraTela();
+}
+
+void TfAcesSubmersa1::BitBtn3Click()
+{
+    zeraCampos();
+    tela::escolhe(DBLOOKUPCOMBOBOX2, QString());
+}
+
+void TfAcesSubmersa1::btnSairClick()
+{
+    close();
+}
+
+void TfAcesSubmersa1::btnPcqClick()
+{
+    if (!conjunto_ || !conjunto_->fPCQAX)
+        return;
+    if (estado_.linhaCarregada)
+        submersa::gravaNaSessao(estado_.linha);
+    conjunto_->fPCQAX->show();
+    conjunto_->fPCQAX->raise();
+    conjunto_->fPCQAX->activateWindow();
+}
+
+void TfAcesSubmersa1::btnDesenhosClick()
+{
+    if (!conjunto_ || !conjunto_->fDesenhosa)
+        return;
+    if (estado_.linhaCarregada)
+        submersa::gravaNaSessao(estado_.linha);
+    conjunto_->fDesenhosa->show();
+    conjunto_->fDesenhosa->raise();
+    conjunto_->fDesenhosa->activateWindow();
+}
+
+void TfAcesSubmersa1::btnGravarClick(QObject* botao)
+{
+    leTela();
+    const QString numero = estado_.linha.chave.numero;
+    const QString versao = estado_.linha.chave.versao;
+    Gravacao g;
+    try {
+        g = submersa::grava(db::database(), propostas::autorDaSessao(), estado_);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso()); // nothing was written; the page keeps its choices
+        return;
+    }
+    if (!g.aviso.vazia())
+        ui::avisa(this, g.aviso);
+
+    if (g.projetista || modoProjetista(numero)) {
+        // The designer's road ends here.
+        if (QPointer<ConjuntoEscopo> conjunto = conjunto_)
+            conjunto->liberaTodos();
+        return;
+    }
+    if (botao == BitBtn1) {
+        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
+        QPointer<ConjuntoEscopo> conjunto = conjunto_;
+        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
+        QWidget* precos = abrePrecos(numero, versao);
+        if (conjunto)
+            conjunto->liberaTodos();
+        if (precos && principal)
+            ui::abreFormTrabalho(principal, precos);
+        return;
+    }
+    // Ready for the next line of the proposal.
+    zeraCampos();
+    tela::escolhe(DBLOOKUPCOMBOBOX2, QString());
+    DBLookupComboBox1->setFocus();
+}
+
+void TfAcesSubmersa1::BitBtn6Click()
+{
+    if (!estado_.linhaCarregada) {
+        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+        return;
+    }
+    if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
+        return;
+    try {
+        submersa::exclui(db::database(), propostas::autorDaSessao(), estado_.linha.chave);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+        return;
+    }
+    zeraCampos();
+    limpaCabecalhoDaLinha();
+    tela::escolhe(eVersao_Proposta, QString());
+    tela::recarrega(DBLOOKUPCOMBOBOX2, {});
+    DBLookupComboBox1->setFocus();
+}
+
+void TfAcesSubmersa1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    mostraTela();
+    ui::Traduz_Form(this);
+}
+
+void TfAcesSubmersa1::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        ui::Traduz_Form(this);
+}
+
+void TfAcesSubmersa1::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+} // namespace vortiga::escopo

@@ -1,0 +1,959 @@
+// The scope of supply of a borehole pump line: the motor catalogue and its demo rows, the migration
+// of an older database, the rules and look-ups of the page, the load of a line, the save of its
+// rows with the SUBMERSA and LINHA_PROPOSTA updates, the delete, rights and refused saves; on
+// SQLite and (when configured) PostgreSQL.
+#include "db/Migracoes.h"
+#include "db/Schema.h"
+#include "db/Sql.h"
+#include "proposals/Acessorios.h"
+#include "scope/PrecoTestesDesenhos.h"
+#include "scope/Submersa.h"
+#include "support/Dados.h"
+#include "support/TesteBanco.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+using namespace vortiga;
+using namespace vortiga::escopo::submersa;
+using escopo::EntradaInvalida;
+using escopo::Gravacao;
+using teste::BancoTeste;
+using teste::conta;
+using teste::kAdministrador;
+
+namespace {
+
+const QString kNum = QStringLiteral("T4001");
+const QString kModelo = QStringLiteral("WQB-SUB");
+const QString kTamanho = QStringLiteral("6S17-10");
+
+struct LinhaTeste {
+    int item = 1;
+    QString modelo = kModelo;
+    QString tamanho = kTamanho;
+    QString familia = QStringLiteral("S");
+    QString frequencia = QStringLiteral("60");
+    QVariant rotacao = 3500.0;
+    QVariant potenciaAbsorvida = 13.7;
+    int qtd = 2;
+    QString tipoSelecao = QStringLiteral("A");
+    QString comb = QStringLiteral("AI");
+    bool folha = true; // with its SUBMERSA row
+};
+
+void insereProposta(const QSqlDatabase& d, const QString& moeda, const QString& status = QStringLiteral("RE"))
+{
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
+             "COD_ORCAMENTISTA) VALUES (?, '0', 'POCOS DO SERTAO', ?, ?, '12', '77')",
+             {kNum, status, moeda});
+}
+
+void insereLinha(const QSqlDatabase& d, const LinhaTeste& l)
+{
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+             "TAMANHO, TAG, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, POTENCIA_ABSORVIDA_NOMINAL, POTENCIA_FINAL_CURVA, "
+             "MOTOR_RECOMENDADO, TEMPERATURA_OPERACAO, COMB_MATLS, ROSCADA_FLANGEADA) "
+             "VALUES (?, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 18.25, 17, 25, ?, 'R')",
+             {kNum, l.item, l.familia, l.tipoSelecao, l.modelo, l.tamanho, QStringLiteral("P-%1").arg(l.item), l.qtd,
+              l.frequencia, l.rotacao, l.potenciaAbsorvida, l.comb});
+    if (l.folha && l.familia == QLatin1String("S"))
+        db::exec(d,
+                 "INSERT INTO SUBMERSA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_BOMBA_SUBSA) "
+                 "VALUES (?, '0', ?, 'S', 'AÇO INOX')",
+                 {kNum, l.item});
+}
+
+ChaveLinha chave(int item = 1) { return {kNum, QStringLiteral("0"), item, QStringLiteral("S")}; }
+
+std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item = 1)
+{
+    std::map<QString, QSqlRecord> m;
+    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                           {kNum, item});
+    while (q.next())
+        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
+    return m;
+}
+
+QStringList chaves(const std::map<QString, QSqlRecord>& m)
+{
+    QStringList l;
+    for (const auto& [k, _] : m)
+        l << k;
+    return l;
+}
+
+QSqlRecord folha(const QSqlDatabase& d, int item = 1)
+{
+    const auto r = db::first(d, "SELECT * FROM SUBMERSA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                             {kNum, item});
+    return r ? *r : QSqlRecord();
+}
+
+double preco(const QSqlDatabase& d, const QString& codigo, const char* coluna)
+{
+    return db::scalar(d, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(QLatin1String(coluna)), {codigo}).toDouble();
+}
+
+// A trigger that refuses the accessory row of one key word, as a failure half-way through a save.
+void recusaChave(const BancoTeste& b, const QString& palavra)
+{
+    const QSqlDatabase d = b.db();
+    if (b.config().isServer()) {
+        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_submersa() RETURNS trigger AS $$ BEGIN "
+                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
+                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
+                        .arg(palavra));
+        db::exec(d, "CREATE TRIGGER recusa_submersa BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
+                    "recusa_submersa()");
+    } else {
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_submersa BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
+                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
+                        .arg(palavra));
+    }
+}
+
+class EscopoSubmersa : public teste::TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        insereProposta(d(), QStringLiteral("R$"));
+        insereLinha(d(), LinhaTeste{});
+    }
+    QSqlDatabase d() const { return banco.db(); }
+
+    EstadoSubmersa carrega(int item = 1)
+    {
+        const Carga c = carregaLinha(d(), kAdministrador, kNum, "0", item);
+        EXPECT_EQ(c.resultado, ResultadoCarga::Carregada) << c.aviso.texto().toStdString();
+        return c.estado;
+    }
+
+    // The motor chosen as the user does: power, starting method, voltage.
+    void escolheMotor(EstadoSubmersa& e, const QString& potencia = QStringLiteral("15"),
+                      MetodoPartida partida = MetodoPartida::EstrelaTriangulo, const QString& tensao = QStringLiteral("380T"))
+    {
+        e.potencia = potencia;
+        aplica(d(), e, Mudanca::Potencia);
+        e.partida = partida;
+        aplica(d(), e, Mudanca::Partida);
+        e.tensao = tensao;
+        aplica(d(), e, Mudanca::Tensao);
+    }
+};
+
+class MigracaoSubmersa : public teste::TesteBanco {};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Rules without a database
+
+TEST(EscopoSubmersaRegras, Enrolamento)
+{
+    struct Caso {
+        const char* tensao;
+        MetodoPartida partida;
+        const char* enrolamento;
+    };
+    using M = MetodoPartida;
+    const Caso casos[] = {
+        {"230T", M::Direta, "220/380V"},   {"230T", M::Autotransformada, "220/380V"}, {"230T", M::EstrelaTriangulo, "254/440V"},
+        {"380T", M::Direta, "220/380V"},   {"380T", M::Autotransformada, "220/380V"}, {"380T", M::EstrelaTriangulo, "380/660V"},
+        {"440T", M::Direta, "254/440V"},   {"440T", M::Autotransformada, "254/440V"},
+        // Outside the table: empty, whatever was assigned before.
+        {"440T", M::EstrelaTriangulo, ""}, {"460T", M::Direta, ""},                    {"380T", M::Nenhum, ""},
+        {"", M::EstrelaTriangulo, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tensao) + " " + textoPartida(c.partida).toStdString());
+        EXPECT_EQ(enrolamento(c.tensao, c.partida), c.enrolamento);
+    }
+}
+
+TEST(EscopoSubmersaRegras, ComprimentoDoConjunto)
+{
+    struct Caso {
+        const char* bomba;
+        const char* motor;
+        std::optional<int> total;
+    };
+    const Caso casos[] = {
+        {"850", "1200", 2050}, {"850", "", 850}, {"", "", 0}, {"", "1200", 1200},
+        {"850,5", "1200", std::nullopt}, {"850", "x", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.bomba) + " + " + c.motor);
+        EXPECT_EQ(comprimentoConjunto(c.bomba, c.motor), c.total);
+    }
+}
+
+TEST(EscopoSubmersaRegras, MetodosDePartida)
+{
+    EXPECT_EQ(metodosPartida(), (QStringList{"AUTOTRANSFORMADA", "DIRETA", "ESTRELA/TRIANGULO"}));
+    for (const MetodoPartida m : {MetodoPartida::Autotransformada, MetodoPartida::Direta, MetodoPartida::EstrelaTriangulo})
+        EXPECT_EQ(partidaDe(textoPartida(m)), m);
+    EXPECT_EQ(partidaDe("ESTRELA"), MetodoPartida::Nenhum);
+    EXPECT_TRUE(textoPartida(MetodoPartida::Nenhum).isEmpty());
+}
+
+TEST(EscopoSubmersaRegras, ResetNaoDeixaLinhaCarregada)
+{
+    EstadoSubmersa e = estadoInicial();
+    e.linhaCarregada = true;
+    e.linha.temFolha = true;
+    e.linha.tag = "P-1";
+    e.potencia = "15";
+    e.cabo = {true, "3", "10", "120"};
+    e.testes = e.supervisao = true;
+    e.outros[1] = {"QUADRO", "Q-1"};
+    e.potenciaFinalCurva = "18,25";
+    zeraCampos(e);
+    EXPECT_FALSE(e.linhaCarregada);
+    EXPECT_TRUE(e.potencia.isEmpty());
+    EXPECT_FALSE(e.cabo.incluso);
+    EXPECT_TRUE(e.cabo.quantidade.isEmpty());
+    EXPECT_FALSE(e.testes || e.supervisao);
+    EXPECT_TRUE(e.outros[1].descricao.isEmpty());
+    EXPECT_EQ(e.linha.tag, "P-1");
+    EXPECT_EQ(e.potenciaFinalCurva, "18,25");
+    const Habilitacao h = habilitacao(e);
+    EXPECT_FALSE(h.gravar);
+    EXPECT_FALSE(h.definirPrecos); // no price button after a reset or a refused line
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalogue
+
+TEST_P(EscopoSubmersa, CatalogoDeMotores)
+{
+    const QSqlDatabase& db = d();
+    // Every power with the three starting methods at the three voltages.
+    EXPECT_EQ(tensoesMotor(db), (QStringList{"230T", "380T", "440T"}));
+    QSqlQuery q = db::exec(db, "SELECT POTENCIA_MOTOR, COUNT(*) FROM MOTOR_SUBMERSA GROUP BY POTENCIA_MOTOR");
+    int potencias = 0;
+    while (q.next()) {
+        ++potencias;
+        EXPECT_EQ(q.value(1).toInt(), 9) << q.value(0).toDouble();
+    }
+    EXPECT_GE(potencias, 12);
+    EXPECT_EQ(conta(db, "SELECT COUNT(*) FROM MOTOR_SUBMERSA m WHERE NOT EXISTS (SELECT 1 FROM ACESSORIOS a "
+                        "WHERE a.COD_SYMIX = m.COD_SYMIX_MOTOR)"),
+              0);
+    EXPECT_EQ(conta(db, "SELECT COUNT(DISTINCT COD_SYMIX_MOTOR) FROM MOTOR_SUBMERSA"), conta(db, "SELECT COUNT(*) FROM MOTOR_SUBMERSA"));
+    // Every borehole size: its powers at both speeds, a weight, a length and an item code with a price.
+    struct Tamanho {
+        QString nome;
+        double peso;
+        int comprimento;
+    };
+    std::vector<Tamanho> lidos;
+    {
+        QSqlQuery t = db::exec(db, "SELECT TAMANHO, CONSTRUTIVOS_PESO, COMPRIM_TOTAL_CON FROM CONSTRUTIVOS WHERE MODELO = ?", {kModelo});
+        while (t.next())
+            lidos.push_back({t.value(0).toString(), t.value(1).toDouble(), t.value(2).toInt()});
+    }
+    int tamanhos = 0;
+    for (const Tamanho& t : lidos) {
+        ++tamanhos;
+        const QString tamanho = t.nome;
+        SCOPED_TRACE(tamanho.toStdString());
+        EXPECT_GT(t.peso, 0);
+        EXPECT_GT(t.comprimento, 0);
+        for (const int r : {3500, 2900})
+            EXPECT_GE(conta(db, "SELECT COUNT(*) FROM BOMBA_MOTORSUB WHERE MODELO = ? AND TAMANHO = ? AND ROTACAO = ?",
+                            {kModelo, tamanho, r}),
+                      4);
+        EXPECT_EQ(conta(db, "SELECT COUNT(*) FROM MATERIAIS m WHERE m.MODELO = ? AND NOT EXISTS (SELECT 1 FROM BOMBA_SYMIX b "
+                            "WHERE b.MODELO = m.MODELO AND b.TAMANHO = ? AND b.COMB_MATL = m.COMB_MATL)",
+                        {kModelo, tamanho}),
+                  0);
+    }
+    EXPECT_EQ(tamanhos, 5);
+    EXPECT_EQ(conta(db, "SELECT COUNT(*) FROM BOMBA_SYMIX b WHERE b.MODELO = ? AND NOT EXISTS (SELECT 1 FROM ACESSORIOS a "
+                        "WHERE a.COD_SYMIX = b.COD_SYMIX_BOMBA)",
+                    {kModelo}),
+              0);
+}
+
+TEST_P(MigracaoSubmersa, BancoDaVersao10)
+{
+    BancoTeste b(GetParam(), false);
+    teste::criaAteVersao(b, 10);
+    QSqlDatabase d = b.db();
+    EXPECT_FALSE(db::tableExists(d, "MOTOR_SUBMERSA"));
+    // A borehole size whose length was never filled.
+    db::exec(d, "UPDATE CONSTRUTIVOS SET COMPRIM_TOTAL_CON = NULL WHERE MODELO = 'WQB-SUB' AND TAMANHO = '4S05-20'");
+    const int comprimentoOutro =
+        db::scalar(d, "SELECT COMPRIM_TOTAL_CON FROM CONSTRUTIVOS WHERE MODELO = 'WQB-SUB' AND TAMANHO = '8S60-06'").toInt();
+    db::atualizaBanco(d, b.opcoes());
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
+    db::requireColumns(d, "CONSTRUTIVOS", {"CONSTRUTIVOS_PESO", "COMPRIM_TOTAL_CON"});
+    EXPECT_GT(db::scalar(d, "SELECT COMPRIM_TOTAL_CON FROM CONSTRUTIVOS WHERE MODELO = 'WQB-SUB' AND TAMANHO = '4S05-20'").toInt(), 0);
+    // A length already there stays.
+    EXPECT_EQ(db::scalar(d, "SELECT COMPRIM_TOTAL_CON FROM CONSTRUTIVOS WHERE MODELO = 'WQB-SUB' AND TAMANHO = '8S60-06'").toInt(),
+              comprimentoOutro);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO = 'WQB-SUB' AND CONSTRUTIVOS_PESO IS NULL"), 0);
+    EXPECT_GT(conta(d, "SELECT COUNT(*) FROM MOTOR_SUBMERSA"), 0);
+
+    // The group run again on a database that has everything adds nothing.
+    const int motores = conta(d, "SELECT COUNT(*) FROM MOTOR_SUBMERSA");
+    const int potencias = conta(d, "SELECT COUNT(*) FROM BOMBA_MOTORSUB");
+    const int itens = conta(d, "SELECT COUNT(*) FROM ACESSORIOS");
+    const int codigos = conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX");
+    {
+        db::Transaction t(d);
+        db::escopoSubmersa(d, b.opcoes());
+        t.commit();
+    }
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MOTOR_SUBMERSA"), motores);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_MOTORSUB"), potencias);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM ACESSORIOS"), itens);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX"), codigos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Look-ups
+
+TEST_P(EscopoSubmersa, PotenciasEmOrdemDeTexto)
+{
+    struct Caso {
+        const char* rotacao;
+        const char* absorvida;
+        QStringList esperadas;
+    };
+    const Caso casos[] = {
+        // Text order, as the list shows them: 10 before 7,5.
+        {"3500", "5", {"10", "12,5", "15", "20", "25", "7,5"}},
+        {"3500", "13,7", {"15", "20", "25"}},
+        {"2900", "9", {"10", "12,5", "15", "20", "25"}},
+        {"3500", "26", {}},
+        {"1750", "5", {}},
+        // An empty or damaged speed or power: an empty list, not a database error.
+        {"", "5", {}},
+        {"3500", "", {}},
+        {"abc", "5", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.rotacao) + " rpm " + c.absorvida);
+        EXPECT_EQ(potenciasMotor(d(), kModelo, kTamanho, c.rotacao, c.absorvida), c.esperadas);
+    }
+}
+
+TEST_P(EscopoSubmersa, MotorPorPotenciaPartidaETensao)
+{
+    const MotorSubmersa m = motorSubmersa(d(), "15", MetodoPartida::EstrelaTriangulo, "380T");
+    const auto r = db::first(d(), "SELECT * FROM MOTOR_SUBMERSA WHERE POTENCIA_MOTOR = 15 AND METODO_PARTIDA = 'ESTRELA/TRIANGULO' "
+                                  "AND TENSAO_MOTOR = '380T'");
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(m.codigo, r->value("COD_SYMIX_MOTOR").toString());
+    EXPECT_EQ(m.modelo, r->value("MOTOR_MODELO").toString());
+    EXPECT_EQ(m.comprimento, r->value("COMPRIM_TOTAL").toString());
+    EXPECT_EQ(m.quantCabos, "6");
+    EXPECT_FALSE(m.diametro.isEmpty() || m.peso.isEmpty() || m.corrente.isEmpty() || m.rendimento.isEmpty() ||
+                 m.fatorPotencia.isEmpty() || m.bitolaCabos.isEmpty());
+    // Incomplete or not in the catalogue: no motor.
+    EXPECT_EQ(motorSubmersa(d(), "15", MetodoPartida::Nenhum, "380T"), MotorSubmersa{});
+    EXPECT_EQ(motorSubmersa(d(), "", MetodoPartida::Direta, "380T"), MotorSubmersa{});
+    EXPECT_EQ(motorSubmersa(d(), "15", MetodoPartida::Direta, ""), MotorSubmersa{});
+    EXPECT_EQ(motorSubmersa(d(), "17", MetodoPartida::Direta, "380T"), MotorSubmersa{});
+    EXPECT_EQ(motorSubmersa(d(), "7,5", MetodoPartida::Direta, "230T").quantCabos, "3");
+}
+
+TEST_P(EscopoSubmersa, PotenciaNovaRecarregaTensoes)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    ASSERT_FALSE(e.motor.codigo.isEmpty());
+    e.potencia = "20";
+    aplica(d(), e, Mudanca::Potencia);
+    EXPECT_TRUE(e.tensao.isEmpty());
+    EXPECT_EQ(e.tensoes, (QStringList{"230T", "380T", "440T"}));
+    EXPECT_EQ(e.motor, MotorSubmersa{}); // nothing looked up until a voltage is picked again
+    e.tensao = "440T";
+    aplica(d(), e, Mudanca::Tensao);
+    EXPECT_EQ(e.motor, motorSubmersa(d(), "20", MetodoPartida::EstrelaTriangulo, "440T"));
+}
+
+TEST_P(EscopoSubmersa, RegrasDosFornecimentos)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    // Additional cable: the motor cable's gauge when empty, the length kept.
+    e.cabo.incluso = true;
+    e.cabo.comprimento = "120";
+    aplica(d(), e, Mudanca::Cabo);
+    EXPECT_EQ(e.cabo.quantidade, "0");
+    EXPECT_EQ(e.cabo.bitola, e.motor.bitolaCabos);
+    EXPECT_EQ(e.cabo.comprimento, "120");
+    e.cabo.bitola = "8";
+    aplica(d(), e, Mudanca::Cabo);
+    EXPECT_EQ(e.cabo.bitola, "8");
+    e.cabo.incluso = false;
+    aplica(d(), e, Mudanca::Cabo);
+    EXPECT_EQ(e.cabo.quantidade + e.cabo.bitola + e.cabo.comprimento, "");
+    // Relay: the quantity kept when filled, voltage and frequency emptied.
+    e.rele = {true, "2", "220", "60"};
+    aplica(d(), e, Mudanca::Rele);
+    EXPECT_EQ(e.rele.quantidade, "2");
+    EXPECT_TRUE(e.rele.voltagem.isEmpty() && e.rele.frequencia.isEmpty());
+    const Habilitacao h = habilitacao(e);
+    EXPECT_TRUE(h.rele);
+    EXPECT_FALSE(h.cabo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save
+
+TEST_P(EscopoSubmersa, LinhasGravadas)
+{
+    const QSqlDatabase& db = d();
+    EstadoSubmersa e = carrega();
+    EXPECT_EQ(e.rotacao, "3500");
+    EXPECT_EQ(e.potenciaAbsorvida, "13,7");
+    EXPECT_EQ(e.potenciaFinalCurva, "18,25");
+    EXPECT_EQ(e.potencias, (QStringList{"15", "20", "25"}));
+    escolheMotor(e);
+    e.abracadeiras = {true, "12", "2"};
+    e.presilhas = {true, "30"};
+    e.cabo = {true, "3", "10", "120"};
+    e.emenda = {true, "1", "4"};
+    e.rele = {true, "1", "220", "60"};
+    e.eletrodos = {true, "3"};
+    e.fio = {true, "150", "14"};
+    e.supervisao = true;
+    e.testes = true;
+    e.desenhos = true;
+    e.outros[0] = {"QUADRO", "Q-77"};
+    e.outros[1] = {"TUBO EDUTOR", ""};
+    const Gravacao g = grava(db, kAdministrador, e);
+    const auto linhas = linhasGravadas(db);
+    EXPECT_EQ(chaves(linhas), (QStringList{"BOMBA", "BRACADEIRA", "CABO", "DESENHOS", "ELETRODO", "EMENDA", "FIO PARA ELETRODO",
+                                           "MOTOR", "OUTROS1", "OUTROS2", "PRESILHA", "RELE", "SERVICO CONJUGACAO",
+                                           "SUPMONTAGEM", "TESTES E ENSAIOS"}));
+    EXPECT_EQ(g.linhas, 15);
+    for (const auto& [k, r] : linhas) {
+        SCOPED_TRACE(k.toStdString());
+        EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), "S");
+        EXPECT_EQ(r.value("PERC_DESCONTO").toDouble(), 0);
+        EXPECT_EQ(r.value("FATOR").toDouble(), 1);
+        for (int i = 10; i <= 15; ++i)
+            EXPECT_TRUE(r.value(QStringLiteral("CA%1").arg(i)).toString().isEmpty()) << "CA" << i;
+    }
+    auto ca = [&](const char* k, int n) { return linhas.at(k).value(QStringLiteral("CA%1").arg(n)).toString(); };
+    auto valor = [&](const char* k, const char* c) { return linhas.at(k).value(c); };
+
+    const MotorSubmersa m = motorSubmersa(db, "15", MetodoPartida::EstrelaTriangulo, "380T");
+    EXPECT_EQ(valor("MOTOR", "CODIGO_SYMIX").toString(), m.codigo);
+    EXPECT_DOUBLE_EQ(valor("MOTOR", "VALOR_UNITARIO").toDouble(), preco(db, m.codigo, "PRECO_UNITARIO_ACESSORIO"));
+    EXPECT_EQ(valor("MOTOR", "QUANTIDADE").toDouble(), 2);
+    EXPECT_EQ(ca("MOTOR", 1), m.comprimento);
+    EXPECT_EQ(ca("MOTOR", 2), m.peso);
+    EXPECT_EQ(ca("MOTOR", 3), "15");
+    EXPECT_EQ(ca("MOTOR", 4), "");
+    EXPECT_EQ(ca("MOTOR", 5), "3500");
+    EXPECT_EQ(ca("MOTOR", 6), m.modelo);
+    EXPECT_EQ(ca("MOTOR", 7), m.corrente);
+    EXPECT_EQ(ca("MOTOR", 8), m.rendimento);
+    EXPECT_EQ(ca("MOTOR", 9), m.fatorPotencia);
+
+    const QString codBomba =
+        db::scalar(db, "SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = 'AI'", {kModelo, kTamanho})
+            .toString();
+    const auto cons = db::first(db, "SELECT COMPRIM_TOTAL_CON, CONSTRUTIVOS_PESO FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?",
+                                {kModelo, kTamanho});
+    ASSERT_TRUE(cons.has_value());
+    EXPECT_EQ(valor("BOMBA", "CODIGO_SYMIX").toString(), codBomba);
+    EXPECT_DOUBLE_EQ(valor("BOMBA", "VALOR_UNITARIO").toDouble(), preco(db, codBomba, "PRECO_UNITARIO_ACESSORIO"));
+    EXPECT_EQ(ca("BOMBA", 1), cons->value(0).toString());
+    EXPECT_EQ(ca("BOMBA", 2), QString::number(cons->value(1).toDouble(), 'g', 12).replace('.', ','));
+
+    // The typed quantities, not multiplied by the pumps.
+    struct Fornecido {
+        const char* chave;
+        double quantidade;
+        const char* ca2;
+        const char* ca3;
+    };
+    const Fornecido fornecidos[] = {{"BRACADEIRA", 12, "2", ""}, {"PRESILHA", 30, "", ""},   {"CABO", 3, "10", "120"},
+                                    {"EMENDA", 1, "4", ""},      {"RELE", 1, "220", "60"},  {"ELETRODO", 3, "", ""},
+                                    {"FIO PARA ELETRODO", 150, "14", ""}};
+    for (const Fornecido& f : fornecidos) {
+        SCOPED_TRACE(f.chave);
+        EXPECT_EQ(valor(f.chave, "QUANTIDADE").toDouble(), f.quantidade);
+        EXPECT_EQ(ca(f.chave, 1), "INCLUSO");
+        EXPECT_EQ(ca(f.chave, 2), f.ca2);
+        EXPECT_EQ(ca(f.chave, 3), f.ca3);
+        EXPECT_EQ(valor(f.chave, "VALOR_UNITARIO").toDouble(), 0);
+        EXPECT_TRUE(valor(f.chave, "DESCRICAO").toString().isEmpty());
+    }
+    EXPECT_EQ(valor("SUPMONTAGEM", "DESCRICAO").toString(), "Supervisão de Montagem/Hora");
+    EXPECT_EQ(valor("SUPMONTAGEM", "QUANTIDADE").toDouble(), 2);
+    EXPECT_EQ(valor("SERVICO CONJUGACAO", "DESCRICAO").toString(), "Serviços de Conjugação");
+    EXPECT_EQ(valor("SERVICO CONJUGACAO", "QUANTIDADE").toDouble(), 2);
+    EXPECT_EQ(valor("SERVICO CONJUGACAO", "VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_EQ(valor("TESTES E ENSAIOS", "DESCRICAO").toString(), "TESTES E ENSAIOS");
+    EXPECT_EQ(ca("TESTES E ENSAIOS", 1), "COM");
+    EXPECT_EQ(valor("DESENHOS", "QUANTIDADE").toDouble(), 1);
+    EXPECT_EQ(ca("DESENHOS", 1), "COM");
+    EXPECT_EQ(valor("OUTROS1", "DESCRICAO").toString(), "QUADRO");
+    EXPECT_EQ(valor("OUTROS1", "CODIGO_SYMIX").toString(), "Q-77");
+    EXPECT_EQ(valor("OUTROS1", "QUANTIDADE").toDouble(), 1);
+    EXPECT_EQ(valor("OUTROS1", "VALOR_UNITARIO").toDouble(), 0);
+
+    // The family row and the line.
+    const QSqlRecord f = folha(db);
+    EXPECT_EQ(f.value("TENSAO_OPERACAO_SUBSA").toString(), "380T");
+    EXPECT_EQ(f.value("METODO_PARTIDA_SUBSA").toString(), "ESTRELA/TRIANGULO");
+    EXPECT_EQ(f.value("ENROLAMENTO_SUBSA").toString(), "380/660V");
+    EXPECT_EQ(f.value("COD_SYMIX_MOTOR_SUBSA").toString(), m.codigo);
+    EXPECT_EQ(f.value("PCQ_SUBSA").toString(), "C");
+    EXPECT_EQ(f.value("DESENHO_SUBSA").toString(), "C");
+    EXPECT_EQ(f.value("COD_SYMIX_BOMBA_SUBSA").toString(), codBomba);
+    EXPECT_EQ(f.value("DIAM_MAX_CONJ_SUBSA").toString(), m.diametro);
+    EXPECT_EQ(f.value("COMPR_TOT_GRUPO_SUBSA").toInt(), cons->value(0).toInt() + m.comprimento.toInt());
+    EXPECT_EQ(f.value("MATL_CORPO_BOMBA_SUBSA").toString(), "AÇO INOX");
+    const auto lp = db::first(db, "SELECT BOMBA_COD_SYMIX, MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(lp->value(0).toString(), codBomba);
+    EXPECT_EQ(lp->value(1).toDouble(), 17); // not touched
+}
+
+TEST_P(EscopoSubmersa, EnrolamentoForaDaTabelaGravadoVazio)
+{
+    EstadoSubmersa e = carrega();
+    const std::pair<const char*, const char*> casos[] = {{"380T", "380/660V"}, {"230T", "254/440V"}, {"440T", ""}};
+    for (const auto& [tensao, esperado] : casos) {
+        SCOPED_TRACE(tensao);
+        escolheMotor(e, "15", MetodoPartida::EstrelaTriangulo, tensao);
+        grava(d(), kAdministrador, e);
+        EXPECT_EQ(folha(d()).value("ENROLAMENTO_SUBSA").toString(), esperado);
+    }
+}
+
+TEST_P(EscopoSubmersa, ComprimentoDoConjuntoGravado)
+{
+    db::exec(d(), "UPDATE CONSTRUTIVOS SET COMPRIM_TOTAL_CON = 850 WHERE MODELO = ? AND TAMANHO = ?", {kModelo, kTamanho});
+    db::exec(d(), "UPDATE MOTOR_SUBMERSA SET COMPRIM_TOTAL = 1200 WHERE POTENCIA_MOTOR = 15");
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA").toInt(), 2050);
+    db::exec(d(), "UPDATE MOTOR_SUBMERSA SET COMPRIM_TOTAL = NULL WHERE POTENCIA_MOTOR = 15");
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA").toInt(), 850);
+    db::exec(d(), "UPDATE CONSTRUTIVOS SET COMPRIM_TOTAL_CON = NULL WHERE MODELO = ? AND TAMANHO = ?", {kModelo, kTamanho});
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA").toInt(), 0);
+}
+
+TEST_P(EscopoSubmersa, PotenciaSemMotorNoCatalogo)
+{
+    db::exec(d(), "DELETE FROM MOTOR_SUBMERSA WHERE POTENCIA_MOTOR = 20");
+    EstadoSubmersa e = carrega();
+    escolheMotor(e, "20", MetodoPartida::Direta, "380T");
+    EXPECT_EQ(e.motor, MotorSubmersa{});
+    grava(d(), kAdministrador, e);
+    const auto linhas = linhasGravadas(d());
+    const QSqlRecord& m = linhas.at("MOTOR");
+    EXPECT_TRUE(m.value("CODIGO_SYMIX").toString().isEmpty());
+    EXPECT_EQ(m.value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_EQ(m.value("CA3").toString(), "20");
+    for (const int i : {1, 2, 6, 7, 8, 9})
+        EXPECT_TRUE(m.value(QStringLiteral("CA%1").arg(i)).toString().isEmpty()) << i;
+    EXPECT_TRUE(folha(d()).value("COD_SYMIX_MOTOR_SUBSA").toString().isEmpty());
+    EXPECT_TRUE(folha(d()).value("DIAM_MAX_CONJ_SUBSA").toString().isEmpty());
+}
+
+TEST_P(EscopoSubmersa, TestesEDesenhosDasLinhasDoItem)
+{
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO) "
+                  "VALUES (?, '0', 1, 'PERFORMANCE', 'S')",
+             {kNum});
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
+                  "VALUES (?, '0', 1, 'DESENHO DIMENSIONAL', 3)",
+             {kNum});
+    // What the session left from another line does not count.
+    sessao().Total_PCQ = 999;
+    sessao().Total_Desenhos = 999;
+    EstadoSubmersa e = carrega();
+    e.testes = e.desenhos = true;
+    grava(d(), kAdministrador, e);
+    const auto linhas = linhasGravadas(d());
+    const escopo::PrecoItens t = escopo::precoTestes(d(), chave(), "R$");
+    const escopo::PrecoItens dd = escopo::precoDesenhos(d(), chave(), "R$", kModelo);
+    EXPECT_DOUBLE_EQ(linhas.at("TESTES E ENSAIOS").value("VALOR_UNITARIO").toDouble(), t.total.paraDouble());
+    EXPECT_DOUBLE_EQ(linhas.at("DESENHOS").value("VALOR_UNITARIO").toDouble(), dd.total.paraDouble());
+    EXPECT_NE(linhas.at("TESTES E ENSAIOS").value("VALOR_UNITARIO").toDouble(), 999);
+}
+
+TEST_P(EscopoSubmersa, TresMoedas)
+{
+    const std::pair<const char*, const char*> moedas[] = {
+        {"US$", "PRECO_UNITARIO_USS"}, {"FPK", "PRECO_UNITARIO_FPK"}, {"R$", "PRECO_UNITARIO_ACESSORIO"}};
+    for (const auto& [moeda, coluna] : moedas) {
+        SCOPED_TRACE(moeda);
+        db::exec(d(), "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {QString(moeda), kNum});
+        EstadoSubmersa e = carrega();
+        escolheMotor(e);
+        grava(d(), kAdministrador, e);
+        EXPECT_DOUBLE_EQ(linhasGravadas(d()).at("MOTOR").value("VALOR_UNITARIO").toDouble(), preco(d(), e.motor.codigo, coluna));
+    }
+}
+
+TEST_P(EscopoSubmersa, GravarDuasVezesMantemUmConjuntoEOsTestes)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    e.eletrodos = {true, "3"};
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 1, 'S', 'PCQ 01', 1, 380)",
+             {kNum});
+    grava(d(), kAdministrador, e);
+    const QStringList primeira = chaves(linhasGravadas(d()));
+    grava(d(), kAdministrador, e);
+    const QStringList segunda = chaves(linhasGravadas(d()));
+    EXPECT_EQ(primeira, segunda);
+    EXPECT_TRUE(segunda.contains("PCQ 01"));
+    EXPECT_TRUE(segunda.contains("ELETRODO"));
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), int(segunda.size()));
+    // Included no more: its row goes.
+    e.eletrodos = {};
+    grava(d(), kAdministrador, e);
+    EXPECT_FALSE(chaves(linhasGravadas(d())).contains("ELETRODO"));
+}
+
+TEST_P(EscopoSubmersa, CarregarOutraLinhaEVoltarRestauraTudo)
+{
+    LinhaTeste outra;
+    outra.item = 2;
+    outra.tamanho = "4S08-14";
+    outra.potenciaAbsorvida = 5.9;
+    insereLinha(d(), outra);
+
+    EstadoSubmersa e = carrega();
+    escolheMotor(e, "20", MetodoPartida::Autotransformada, "230T");
+    e.abracadeiras = {true, "12", "2"};
+    e.presilhas = {true, "30"};
+    e.cabo = {true, "3", "10", "120"};
+    e.emenda = {true, "1", "4"};
+    e.rele = {true, "1", "220", "60"};
+    e.eletrodos = {true, "3"};
+    e.fio = {true, "150", "14"};
+    e.supervisao = e.testes = e.desenhos = true;
+    e.outros[0] = {"QUADRO", "Q-77"};
+    e.outros[1] = {"CABO", "C-9"};
+    grava(d(), kAdministrador, e);
+    const auto gravadas = linhasGravadas(d());
+
+    // The other line starts from nothing of the line before.
+    EstadoSubmersa o = carrega(2);
+    EXPECT_EQ(o.potencias, (QStringList{"10", "7,5"}));
+    EXPECT_TRUE(o.potencia.isEmpty());
+    EXPECT_EQ(o.partida, MetodoPartida::Nenhum);
+    EXPECT_TRUE(o.tensao.isEmpty());
+    EXPECT_EQ(o.motor, MotorSubmersa{});
+    EXPECT_FALSE(o.abracadeiras.incluso || o.cabo.incluso || o.rele.incluso || o.fio.incluso);
+    EXPECT_FALSE(o.supervisao || o.testes || o.desenhos);
+    EXPECT_TRUE(o.outros[0].descricao.isEmpty());
+    escolheMotor(o, "10", MetodoPartida::Direta, "440T");
+    grava(d(), kAdministrador, o);
+
+    const EstadoSubmersa r = carrega();
+    EXPECT_EQ(r.potencia, "20");
+    EXPECT_EQ(r.partida, MetodoPartida::Autotransformada);
+    EXPECT_EQ(r.tensao, "230T");
+    EXPECT_EQ(r.motor, e.motor);
+    EXPECT_EQ(r.rotacao, "3500");
+    EXPECT_EQ(r.abracadeiras.quantidade, "12");
+    EXPECT_EQ(r.abracadeiras.diametro, "2");
+    EXPECT_TRUE(r.presilhas.incluso);
+    EXPECT_EQ(r.cabo.bitola, "10");
+    EXPECT_EQ(r.cabo.comprimento, "120");
+    EXPECT_EQ(r.emenda.tipo, "4");
+    EXPECT_EQ(r.rele.voltagem, "220");
+    EXPECT_EQ(r.rele.frequencia, "60");
+    EXPECT_EQ(r.eletrodos.quantidade, "3");
+    EXPECT_EQ(r.fio.bitola, "14");
+    EXPECT_TRUE(r.supervisao && r.testes && r.desenhos);
+    EXPECT_EQ(r.outros[0].descricao, "QUADRO");
+    EXPECT_EQ(r.outros[0].codigo, "Q-77");
+    EXPECT_EQ(r.outros[1].descricao, "CABO");
+    EXPECT_TRUE(r.linha.temFolha);
+    EXPECT_TRUE(r.linhaCarregada);
+    // Saved again as loaded, the line keeps exactly its rows.
+    const std::vector<Reg_Aces> deNovo = linhasAcessorio(d(), r);
+    ASSERT_EQ(deNovo.size(), gravadas.size());
+    for (const Reg_Aces& a : deNovo) {
+        SCOPED_TRACE(a.ACESSORIO_PARA_BOMBA.toStdString());
+        ASSERT_TRUE(gravadas.count(a.ACESSORIO_PARA_BOMBA));
+        const QSqlRecord& g = gravadas.at(a.ACESSORIO_PARA_BOMBA);
+        EXPECT_EQ(a.CODIGO_SYMIX, g.value("CODIGO_SYMIX").toString());
+        EXPECT_EQ(a.DESCRICAO, g.value("DESCRICAO").toString());
+        EXPECT_EQ(lerNumero(a.QUANTIDADE).value_or(-1), g.value("QUANTIDADE").toDouble());
+        for (int i = 1; i <= 15; ++i)
+            EXPECT_EQ(a.ca(i), g.value(QStringLiteral("CA%1").arg(i)).toString()) << "CA" << i;
+    }
+}
+
+TEST_P(EscopoSubmersa, CodigoDoMotorVemDaLinhaGravada)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = 'MOTOR-GRAVADO' WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'MOTOR'",
+             {kNum});
+    EXPECT_EQ(carrega().motor.codigo, "MOTOR-GRAVADO");
+}
+
+TEST_P(EscopoSubmersa, PotenciaGravadaForaDaListaNaoEscolheMotor)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 21 WHERE NUM_PROPOSTA = ?", {kNum});
+    const EstadoSubmersa r = carrega();
+    EXPECT_EQ(r.potencias, (QStringList{"25"}));
+    EXPECT_TRUE(r.potencia.isEmpty());
+    EXPECT_EQ(r.motor, MotorSubmersa{});
+    EXPECT_EQ(r.partida, MetodoPartida::EstrelaTriangulo);
+    EXPECT_EQ(r.tensao, "380T");
+}
+
+TEST_P(EscopoSubmersa, LinhaForaDoVortigaEDeOutraFamilia)
+{
+    LinhaTeste fora;
+    fora.item = 2;
+    fora.tipoSelecao = "F";
+    insereLinha(d(), fora);
+    LinhaTeste horizontal;
+    horizontal.item = 3;
+    horizontal.familia = "H";
+    horizontal.modelo = "WQB-ETA";
+    horizontal.tamanho = "65-200";
+    insereLinha(d(), horizontal);
+
+    const Carga f = carregaLinha(d(), kAdministrador, kNum, "0", 2);
+    EXPECT_EQ(f.resultado, ResultadoCarga::ForaDoVortiga);
+    EXPECT_EQ(f.aviso.texto(), "Este item não foi feito no Vortiga.");
+    EXPECT_FALSE(f.estado.linhaCarregada);
+    const Carga h = carregaLinha(d(), kAdministrador, kNum, "0", 3);
+    EXPECT_EQ(h.resultado, ResultadoCarga::OutraFamilia);
+    EXPECT_EQ(h.aviso.texto(), "TipoDataSheet não é Submersa.");
+    EXPECT_FALSE(h.estado.linhaCarregada);
+    EXPECT_FALSE(habilitacao(h.estado).definirPrecos);
+    // Nothing is saved onto a refused line, even with the rest of a borehole line's state.
+    EstadoSubmersa e = carrega();
+    e.linha.chave.linha = 3;
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const db::DbError& erro) {
+        EXPECT_EQ(erro.message(), "TipoDataSheet não é Submersa.");
+    }
+    EstadoSubmersa semLinha = h.estado;
+    EXPECT_THROW(grava(d(), kAdministrador, semLinha), db::DbError);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+}
+
+TEST_P(EscopoSubmersa, LinhaSemFolhaSoDefinePrecos)
+{
+    LinhaTeste semFolha;
+    semFolha.item = 2;
+    semFolha.folha = false;
+    insereLinha(d(), semFolha);
+    const EstadoSubmersa e = carrega(2);
+    EXPECT_FALSE(e.linha.temFolha);
+    const Habilitacao h = habilitacao(e);
+    EXPECT_FALSE(h.gravar);
+    EXPECT_TRUE(h.definirPrecos);
+    EXPECT_TRUE(habilitacao(carrega()).gravar);
+}
+
+TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d()));
+    for (const QString& q : {QStringLiteral("doze"), QString()}) {
+        e.abracadeiras = {true, q, "2"};
+        try {
+            grava(d(), kAdministrador, e);
+            ADD_FAILURE() << "gravou";
+        } catch (const EntradaInvalida& erro) {
+            EXPECT_EQ(erro.campo, "Qtde (Abraçadeiras)");
+            EXPECT_TRUE(erro.message().contains("nada foi gravado")) << erro.message().toStdString();
+        }
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+    // Not included: its quantity is not read.
+    e.abracadeiras = {false, "doze", ""};
+    EXPECT_NO_THROW(grava(d(), kAdministrador, e));
+}
+
+TEST_P(EscopoSubmersa, ComprimentoQueNaoEInteiroNaoGravaNada)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d()));
+    const QVariant comprimento = folha(d()).value("COMPR_TOT_GRUPO_SUBSA");
+    e.motor.comprimento = "1200,5";
+    e.abracadeiras = {true, "3", ""};
+    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+    EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA"), comprimento);
+}
+
+TEST_P(EscopoSubmersa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    const auto antes = linhasGravadas(d());
+    const QSqlRecord folhaAntes = folha(d());
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = 'ANTIGO' WHERE NUM_PROPOSTA = ?", {kNum});
+    recusaChave(banco, "RELE");
+    escolheMotor(e, "20", MetodoPartida::Direta, "440T");
+    e.rele = {true, "1", "220", "60"};
+    e.testes = true;
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const db::DbError& erro) {
+        EXPECT_TRUE(erro.message().contains("RELE")) << erro.message().toStdString();
+        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d())), chaves(antes));
+    EXPECT_EQ(linhasGravadas(d()).at("MOTOR").value("CA3").toString(), "15");
+    const QSqlRecord folhaDepois = folha(d());
+    for (const char* c : {"TENSAO_OPERACAO_SUBSA", "METODO_PARTIDA_SUBSA", "ENROLAMENTO_SUBSA", "COD_SYMIX_MOTOR_SUBSA", "PCQ_SUBSA"})
+        EXPECT_EQ(folhaDepois.value(c), folhaAntes.value(c)) << c;
+    EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "ANTIGO");
+    // The database is usable afterwards.
+    e.rele = {};
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(folha(d()).value("TENSAO_OPERACAO_SUBSA").toString(), "440T");
+}
+
+TEST_P(EscopoSubmersa, FolhaRecusadaNaoMudaNada)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    grava(d(), kAdministrador, e);
+    const QStringList antes = chaves(linhasGravadas(d()));
+    teste::recusa(banco, "SUBMERSA", "UPDATE");
+    e.supervisao = true;
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const db::DbError& erro) {
+        EXPECT_TRUE(erro.message().contains("SUBMERSA")) << erro.message().toStdString();
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+    EXPECT_FALSE(antes.contains("SUPMONTAGEM"));
+}
+
+TEST_P(EscopoSubmersa, DireitosNaCargaNaGravacaoENaExclusao)
+{
+    EstadoSubmersa e = carrega();
+    grava(d(), kAdministrador, e);
+    const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
+    const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
+    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
+        try {
+            f();
+        } catch (const propostas::AlteracaoRecusada& r) {
+            return r.motivo;
+        }
+        return std::nullopt;
+    };
+    using propostas::MotivoRecusa;
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave()); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
+    EXPECT_TRUE(listaPropostas(d(), outro, kNum).isEmpty());
+    EXPECT_EQ(listaPropostas(d(), dono, kNum), QStringList{kNum});
+    // An issued proposal is still seen, no longer changed.
+    db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave()); }), MotivoRecusa::Status);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
+}
+
+TEST_P(EscopoSubmersa, ExcluirApagaTestesDesenhosELinhas)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    e.testes = e.desenhos = true;
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
+             {kNum});
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
+             {kNum});
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'S', 'PCQ 02')",
+             {kNum});
+    EXPECT_TRUE(escopo::temTestes(d(), chave()));
+    EXPECT_TRUE(escopo::temDesenhos(d(), chave()));
+    const QSqlRecord antes = folha(d());
+    exclui(d(), kAdministrador, chave());
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+    // The family row keeps its flags and motor.
+    EXPECT_EQ(folha(d()).value("PCQ_SUBSA"), antes.value("PCQ_SUBSA"));
+    EXPECT_EQ(folha(d()).value("COD_SYMIX_MOTOR_SUBSA"), antes.value("COD_SYMIX_MOTOR_SUBSA"));
+    // A new save writes the rows again.
+    grava(d(), kAdministrador, e);
+    EXPECT_TRUE(chaves(linhasGravadas(d())).contains("MOTOR"));
+}
+
+TEST_P(EscopoSubmersa, CabecalhoComAsFamiliasDasLinhas)
+{
+    LinhaTeste horizontal;
+    horizontal.item = 2;
+    horizontal.familia = "H";
+    insereLinha(d(), horizontal);
+    const CabecalhoSubmersa c = cabecalho(d(), kAdministrador, kNum, "0");
+    EXPECT_EQ(c.cliente, "POCOS DO SERTAO");
+    EXPECT_EQ(c.moeda, "R$");
+    EXPECT_EQ(c.linhas, (std::vector<ItemLinha>{{1, "S"}, {2, "H"}}));
+    EXPECT_TRUE(outrosAcessorios(d()).contains("TUBO EDUTOR"));
+    QStringList ordenados = outrosAcessorios(d());
+    std::sort(ordenados.begin(), ordenados.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    EXPECT_EQ(outrosAcessorios(d()), ordenados);
+}
+
+TEST_P(EscopoSubmersa, ModoProjetista)
+{
+    EstadoSubmersa e = carrega();
+    e.linha.chave.numero = "PROJETISTA";
+    const Habilitacao h = habilitacao(e);
+    EXPECT_TRUE(h.ocultaPrecoExcluirSair);
+    EXPECT_TRUE(h.ocultaPcqDesenhos);
+    EXPECT_FALSE(h.testesDesenhos);
+    EXPECT_FALSE(h.pcq || h.botaoDesenhos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, EscopoSubmersa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoSubmersa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -1,0 +1,426 @@
+// The scope of supply of a borehole pump line, as a user goes through it: from the line save of the
+// selection to the page with the proposal chosen (the list narrowed to it), a line loaded, the motor
+// chosen, the save; a refused line leaves no price button; the designer's road; the page in the
+// three languages and on a 1366 x 768 screen.
+#include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/Projeto.h"
+#include "scope/AcesSubmersa1.h"
+#include "scope/Companheiros.h"
+#include "scope/ConjuntoEscopo.h"
+#include "scope/Precos.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::escopo;
+
+namespace {
+
+const QString kNum = QStringLiteral("409SE00011");
+const QString kVer = QStringLiteral("0");
+const QString kModelo = QStringLiteral("WQB-SUB");
+const QString kTamanho = QStringLiteral("6S17-10");
+
+QStringList palavrasGravadas(const QString& numero, int linha = 1)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db::database(),
+                           "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                           "AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
+                           {numero, kVer, linha});
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+} // namespace
+
+class TstEscopoSubmersa : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+
+    template <typename T = QLineEdit>
+    static T* em(QWidget* form, const char* nome)
+    {
+        T* w = form->findChild<T*>(QLatin1String(nome));
+        if (!w)
+            qFatal("component %s not found", nome);
+        return w;
+    }
+    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
+    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
+
+    // Chooses `texto` in a list as the user does.
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        if (i < 0)
+            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    QString ultimas() const
+    {
+        QStringList t;
+        for (const auto& m : mensagens)
+            t << m.second;
+        return t.join(QStringLiteral(" | "));
+    }
+
+    void insereProposta(const QString& numero)
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
+                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
+                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Poços do Agreste', 0, 0)",
+                 {numero, kVer});
+    }
+
+    // A line as the selection writes it, with its SUBMERSA row for a borehole line.
+    void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("S"),
+                     const QString& modelo = kModelo, const QString& tamanho = kTamanho)
+    {
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
+                 "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, ROTACAO_NOMINAL, TIPO_DATASHEET, "
+                 "POTENCIA_ABSORVIDA_NOMINAL, POTENCIA_FINAL_CURVA, MODELO, TAMANHO, ROSCADA_FLANGEADA, TIPO_LINHA_PROPOSTA) "
+                 "VALUES (?, ?, ?, ?, 'AI', 2, 'A', '60', 'ÁGUA LIMPA', 25, 3500, ?, 13.7, 18.2, ?, ?, 'R', 'B')",
+                 {numero, kVer, linha, QStringLiteral("P-%1").arg(linha), tipo, modelo, tamanho});
+        if (tipo == QLatin1String("S"))
+            db::exec(banco->db(),
+                     "INSERT INTO SUBMERSA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) VALUES (?, ?, ?, 'S')",
+                     {numero, kVer, linha});
+    }
+
+    static ConjuntoEscopo* conjunto() { return ConjuntoEscopo::atual(Conjunto::Submersa); }
+    static TfAcesSubmersa1* pagina() { return conjunto() ? qobject_cast<TfAcesSubmersa1*>(conjunto()->pagina1.data()) : nullptr; }
+
+    // The set opened on the proposal, the line chosen.
+    TfAcesSubmersa1* abreNaLinha(const QString& numero, const QString& linha, QWidget* principal = nullptr)
+    {
+        abreSubmersa(principal, numero, kVer);
+        TfAcesSubmersa1* p = pagina();
+        if (!p)
+            qFatal("no borehole page");
+        escolhe(p->DBLOOKUPCOMBOBOX2, linha);
+        return p;
+    }
+
+    // The motor as the user picks it: power, starting method, voltage.
+    static void escolheMotor(TfAcesSubmersa1* p, const QString& potencia = QStringLiteral("15"))
+    {
+        escolhe(p->cbPotencia_Nominal, potencia);
+        escolhe(p->cbMetodo_Partida, QStringLiteral("ESTRELA/TRIANGULO"));
+        escolhe(p->cbTensao, QStringLiteral("380T"));
+    }
+
+    static void linhas()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<int>("idioma");
+        const QStringList sufixos{"pt", "es", "en"};
+        for (const std::string& b : teste::backends())
+            for (int idioma = 0; idioma < 3; ++idioma)
+                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), sufixos[idioma]).toUtf8().constData())
+                    << b << idioma;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        teste::gravaMensagens(mensagens);
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        teste::entraComo(teste::kAdministrador);
+        sessao().Cargo_Usuario = "A";
+        sessao().Cod_Usuario = "1";
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        teste::liberaEscopo();
+        teste::liberaSelecao();
+        sessao().Idioma_Sistema = 0;
+        banco.reset();
+    }
+
+    // "&Gravar e Selec. Acessórios" of a WQB-SUB line: the selection ends and the borehole page shows
+    // the saved proposal, its list narrowed to it; the line is loaded, the motor chosen and saved; in
+    // the three languages, on both databases, the page fitting a 1366 x 768 screen.
+    void daGravacaoDaLinhaAoEscopoGravado_data() { linhas(); }
+    void daGravacaoDaLinhaAoEscopoGravado()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        const teste::Tela1366 tela;
+        insereProposta(kNum);
+        insereProposta(QStringLiteral("409SE00012"));
+
+        QWidget principal;
+        auto* ctx = selecao::ContextoSelecao::cria(&principal);
+        ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
+        ctx->fSelecaoEquip->Edit2->setText("2");
+        hidraulica::EntradaSelecao e;
+        e.login = sessao().Usuario_Logado;
+        e.modelo = kModelo;
+        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
+        e.padraoUnitario = "SI";
+        e.vazao = "17";
+        e.altura = "150";
+        e.npshDisponivel = "10";
+        e.temperatura = "25";
+        e.pressaoSuccao = "0";
+        e.densidade = "1";
+        e.rotacao = "3500";
+        e.frequencia = 60;
+        ctx->entrada = e;
+        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
+        sessao().Frequencia_Atual = "60";
+        sessao().Modelo_Atual = e.modelo;
+        sessao().Comb_Matl_Atual = e.combMatl;
+        const auto aceitos = ctx->resultado.aceitos();
+        QVERIFY(!aceitos.empty());
+        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
+        ctx->fEquipSelecionado->mostraSelecionado();
+
+        botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!selecao::ContextoSelecao::atual());
+        QVERIFY(conjunto());
+        TfAcesSubmersa1* p = pagina();
+        QVERIFY(p && p->isVisible());
+        QVERIFY(conjunto()->fPCQAX && conjunto()->fPCQAX->isHidden());
+        QVERIFY(conjunto()->fDesenhosa && conjunto()->fDesenhosa->isHidden());
+        QCOMPARE(p->windowTitle(), ui::tr_(QStringLiteral("Seleção de Acessórios para Bombas Submersas")));
+        // The list narrowed to the saved proposal, which is chosen with its version.
+        QCOMPARE(p->DBLookupComboBox1->count(), 1);
+        QCOMPARE(p->DBLookupComboBox1->currentText(), kNum);
+        QCOMPARE(p->eVersao_Proposta->currentText(), kVer);
+        QCOMPARE(p->eNome_Fantasia->text(), QString("Poços do Agreste"));
+        QCOMPARE(p->DBLOOKUPCOMBOBOX2->count(), 1);
+        QCOMPARE(p->DBLOOKUPCOMBOBOX2->itemText(0), QString("1 - S"));
+        QVERIFY(!principal.isEnabled());
+        QVERIFY(!p->btnGravar->isEnabled() && !p->BitBtn1->isEnabled());
+
+        // The line: its values and the motor powers of its size.
+        escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QVERIFY(p->linhaCarregada());
+        QCOMPARE(p->eQtd_Bombas->text(), QString("2"));
+        QCOMPARE(p->eRotacao_Nominal->text(), QString("3500"));
+        QVERIFY(p->cbPotencia_Nominal->count() > 0);
+        QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("S"));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QVERIFY(p->btnGravar->isEnabled() && p->BitBtn1->isEnabled() && p->BitBtn6->isEnabled());
+        const QString tamanho = sessao().Tamanho_Atual;
+        QVERIFY(tamanho.startsWith("6S") || tamanho.startsWith("4S") || tamanho.startsWith("8S"));
+
+        // The motor, a splice and the additional cable with the motor cable's gauge.
+        escolheMotor(p, p->cbPotencia_Nominal->itemText(0));
+        QVERIFY(!p->eMotor_Modelo->text().isEmpty());
+        QVERIFY(!p->eBitola_Cabos->text().isEmpty());
+        QVERIFY(!p->eCab_Qtd->isEnabled());
+        grupo(p, "rgCab_For")->botao(0)->click();
+        QVERIFY(p->eCab_Qtd->isEnabled());
+        QCOMPARE(p->eCab_Qtd->text(), QString("0"));
+        QCOMPARE(p->eCab_Bit->text(), p->eBitola_Cabos->text());
+        p->eCab_Qtd->setText("2");
+        grupo(p, "rgEme_For")->botao(0)->click();
+        p->eEme_Tip->setText("3");
+        grupo(p, "rgSupMont")->botao(0)->click();
+        p->cbOutro1->setEditText("QUADRO");
+        QCoreApplication::processEvents();
+        const QString fora = teste::foraDaTela(p, "escopo_submersa_" + sufixo);
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        if (p->isMaximized() == false)
+            p->showMaximized();
+
+        // Every caption reads as the dictionary says.
+        QHash<QString, QStringList> dicionario;
+        {
+            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
+            while (q.next())
+                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+        }
+        ui::Traduz_Form(p);
+        QStringList semLinha, erradas;
+        for (QObject* o : p->findChildren<QObject*>()) {
+            const QString pt = o->property("vortiga_pt").toString();
+            if (pt.isEmpty())
+                continue;
+            QString mostrado;
+            if (auto* l = qobject_cast<QLabel*>(o))
+                mostrado = l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(o))
+                mostrado = g->title();
+            else if (auto* b = qobject_cast<QAbstractButton*>(o))
+                mostrado = b->text();
+            else
+                continue;
+            if (!dicionario.contains(pt)) {
+                semLinha << pt;
+                continue;
+            }
+            const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
+            if (mostrado != esperado)
+                erradas << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
+        }
+        semLinha.removeDuplicates();
+        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(" | ")));
+        for (const char* m : {"TipoDataSheet não é Submersa.", "Qtde (Cabo Adicional)", "Finalizar",
+                              "O comprimento \"%1\" (%2) não é um número inteiro: nada foi gravado."})
+            QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
+
+        // "&Gravar e Voltar": the rows written, the page ready for the next line.
+        mensagens.clear();
+        botao(p, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        const QStringList palavras = palavrasGravadas(kNum);
+        for (const char* k : {"MOTOR", "BOMBA", "CABO", "EMENDA", "SUPMONTAGEM", "SERVICO CONJUGACAO", "OUTROS1"})
+            QVERIFY2(palavras.contains(QLatin1String(k)), k);
+        QCOMPARE(db::scalar(banco->db(), "SELECT ENROLAMENTO_SUBSA FROM SUBMERSA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString("380/660V"));
+        QVERIFY(!p->linhaCarregada());
+        QVERIFY(!p->btnGravar->isEnabled() && !p->BitBtn1->isEnabled());
+        QVERIFY(p->cbPotencia_Nominal->currentText().isEmpty());
+        QVERIFY(p->isVisible());
+
+        // The line again: everything back.
+        escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
+        QCOMPARE(p->cbMetodo_Partida->currentText(), QString("ESTRELA/TRIANGULO"));
+        QCOMPARE(p->cbTensao->currentText(), QString("380T"));
+        QCOMPARE(grupo(p, "rgCab_For")->itemIndex(), 0);
+        QCOMPARE(p->eCab_Qtd->text(), QString("2"));
+        QCOMPARE(p->eEme_Tip->text(), QString("3"));
+        QCOMPARE(p->cbOutro1->currentText(), QString("QUADRO"));
+
+        // "&Sair" releases the page with the companions and gives the main window back.
+        QPointer<QWidget> pg = p, pcq = conjunto()->fPCQAX.data(), des = conjunto()->fDesenhosa.data();
+        botao(p, "btnSair")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(!pg && !pcq && !des);
+        QVERIFY(principal.isEnabled());
+    }
+
+    // A line of another family is refused with its message, and the price button waits for a
+    // borehole line; the companions show on the line loaded.
+    void linhaRecusadaNaoDeixaPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2, "H", "WQB-ETA", "65-200");
+        TfAcesSubmersa1* p = abreNaLinha(kNum, "1 - S");
+        QVERIFY(p->BitBtn1->isEnabled());
+        escolhe(p->DBLOOKUPCOMBOBOX2, "2 - H");
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().second, ui::tr_(QStringLiteral("TipoDataSheet não é Submersa.")));
+        QVERIFY(!p->linhaCarregada());
+        QVERIFY(!p->BitBtn1->isEnabled());
+        QVERIFY(!p->btnGravar->isEnabled());
+        QVERIFY(palavrasGravadas(kNum, 2).isEmpty());
+
+        // Tests "Com": "&PCQ" opens the tests programme on the line.
+        escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
+        grupo(p, "rgTestes")->botao(0)->click();
+        QVERIFY(p->btnPcq->isEnabled());
+        botao(p, "btnPcq")->click();
+        QVERIFY(conjunto()->fPCQAX->isVisible());
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("S"));
+    }
+
+    // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet on the proposal, for
+    // which the main window waits.
+    void gravarEDefinirPrecos()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        QWidget principal;
+        TfAcesSubmersa1* p = abreNaLinha(kNum, "1 - S", &principal);
+        escolheMotor(p);
+        botao(p, "BitBtn1")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QVERIFY(palavrasGravadas(kNum).contains("MOTOR"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        TfPrecos* precos = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfPrecos*>(w); f && f->isVisible())
+                precos = f;
+        QVERIFY(precos);
+        QCOMPARE(precos->findChild<QComboBox*>("DBLookupComboBox1")->currentText(), kNum);
+        QVERIFY(!principal.isEnabled());
+        precos->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
+    }
+
+    // The designer's project: "Finalizar" saves and ends the set; no price, delete or exit button.
+    void projetistaFinaliza()
+    {
+        propostas::Projeto projeto;
+        projeto.nome = "Poço 3";
+        projeto.contato = "Ana";
+        projeto.data = QDate::currentDate();
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        insereLinha(propostas::kNumProjeto, 1);
+        sessao().Num_Proposta_Atual = propostas::kNumProjeto;
+        QWidget principal;
+        abreSubmersa(&principal, propostas::kNumProjeto, kVer);
+        TfAcesSubmersa1* p = pagina();
+        QVERIFY(p);
+        // Designer mode from the start: no exit, price or delete button before a line is chosen.
+        QVERIFY(!p->btnSair->isVisible() && !p->BitBtn1->isVisible() && !p->BitBtn6->isVisible());
+        escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
+        QVERIFY(p->linhaCarregada());
+        QCOMPARE(p->btnGravar->text(), ui::tr_(QStringLiteral("Finalizar")));
+        QVERIFY(!p->BitBtn1->isVisible() && !p->BitBtn6->isVisible() && !p->btnSair->isVisible());
+        QVERIFY(!p->btnPcq->isVisible() && !p->btnDesenhos->isVisible());
+        QVERIFY(!grupo(p, "rgTestes")->isEnabled());
+        escolheMotor(p);
+        botao(p, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(principal.isEnabled());
+        QVERIFY(palavrasGravadas(propostas::kNumProjeto).contains("MOTOR"));
+    }
+};
+
+QTEST_MAIN(TstEscopoSubmersa)
+#include "tst_escopo_submersa.moc"
