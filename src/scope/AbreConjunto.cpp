@@ -14,7 +14,7 @@ ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString
     case Conjunto::Submersivel:
         return abreSubmersivel(principal, numero, versao, restringe);
     case Conjunto::Submersa:
-        return abreSubmersa(principal, numero, versao);
+        return abreSubmersa(principal, numero, versao, restringe);
     case Conjunto::Pacote:
         return abrePacote(principal, numero, versao);
     case Conjunto::Polpa:

@@ -4,7 +4,7 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QString& versao)
+ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QString& versao, bool restringe)
 {
     ConjuntoEscopo* c = ConjuntoEscopo::atual(Conjunto::Submersa);
     if (!c) {
@@ -18,8 +18,8 @@ ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QS
     auto* p = qobject_cast<TfAcesSubmersa1*>(c->pagina1.data());
     if (!p)
         return c;
-    // The list narrowed to the proposal given, or every proposal the user's role reaches.
-    p->abre(numero, versao);
+    // The proposal given is chosen; from the line save the list is narrowed to it.
+    p->abre(numero, versao, restringe);
     p->showMaximized();
     p->raise();
     p->activateWindow();

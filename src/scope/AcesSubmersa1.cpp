@@ -118,11 +118,11 @@ void TfAcesSubmersa1::liga()
     });
 }
 
-void TfAcesSubmersa1::abre(const QString& numero, const QString& versao)
+void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool restringe)
 {
     QStringList numeros;
     try {
-        numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), numero);
+        numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }

@@ -34,9 +34,9 @@ public:
 
     ConjuntoEscopo* conjunto() const { return conjunto_; }
 
-    // Fills the proposal list by the user's role, narrowed to `numero` when given, and chooses it
-    // (with `versao` first among its versions).
-    void abre(const QString& numero, const QString& versao);
+    // Fills the proposal list by the user's role (narrowed to `numero` when `restringe`) and chooses
+    // `numero` (with `versao` first among its versions).
+    void abre(const QString& numero, const QString& versao, bool restringe);
 
     // The proposal chosen: the page reset, its versions listed and the first chosen.
     void escolheProposta(const QString& numero);

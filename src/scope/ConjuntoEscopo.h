@@ -64,12 +64,13 @@ ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero = QStri
 
 // The same for the other families: the vertical pair (`TfAcesVert2` shown), the submersible pair
 // (`TfAcesSubm1` shown, its proposal list narrowed to `numero` when `restringe`, as the line save
-// asks), the borehole form (`TfAcesSubmersa1`), the package form (`TfAcesTorve`) and the slurry
+// asks), the borehole form (`TfAcesSubmersa1`, narrowed alike), the package form (`TfAcesTorve`) and the slurry
 // pair (`TfAcesPolpa1`). Each returns nullptr when it opened nothing.
 ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
                                 bool restringe = false);
-ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
+                             bool restringe = false);
 ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 ConjuntoEscopo* abrePolpa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 

@@ -268,9 +268,11 @@ TEST_P(EscopoSubmersivel, CatalogosDeDemonstracao)
     EXPECT_GT(conta(d(), "SELECT COUNT(*) FROM BOMBA_MOTORSUB WHERE ROTACAO = 875"), 0);
     EXPECT_GT(conta(d(), "SELECT COUNT(*) FROM BOMBA_MOTORSUB WHERE ROTACAO = 880"), 0);
     EXPECT_GT(conta(d(), "SELECT COUNT(DISTINCT TEMPERATURA) FROM BOMBA_MOTORSUB"), 1);
-    // Every motor code at the six voltages, and every code in the item catalogue.
-    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM BOMBA_MOTORSUB b WHERE NOT EXISTS (SELECT 1 FROM MOTOR_SUBMERSIVEL m WHERE "
-                         "m.CODIGO_MOTOR = b.CODIGO_MOTOR)"),
+    // Every motor code of the series at the six voltages, and every code in the item catalogue (the
+    // borehole sizes list their powers in the same table, with motors of their own).
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM BOMBA_MOTORSUB b WHERE MODELO = ? AND NOT EXISTS (SELECT 1 FROM "
+                         "MOTOR_SUBMERSIVEL m WHERE m.CODIGO_MOTOR = b.CODIGO_MOTOR)",
+                    {kSerie}),
               0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM (SELECT CODIGO_MOTOR FROM MOTOR_SUBMERSIVEL GROUP BY CODIGO_MOTOR HAVING COUNT(*) <> 6) x"),
               0);

@@ -336,6 +336,23 @@ private slots:
         QVERIFY(principal.isEnabled());
     }
 
+    // From the "Escopo" menu the session's proposal is chosen in the full list; only the line save
+    // narrows the list to its proposal.
+    void menuEscolheAPropostaSemRestringirALista()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereProposta(QStringLiteral("409SE00099"));
+        abreSubmersa(nullptr, kNum, kVer);
+        TfAcesSubmersa1* p = pagina();
+        QVERIFY(p);
+        QVERIFY(p->DBLookupComboBox1->findText(QStringLiteral("409SE00099")) >= 0);
+        QCOMPARE(p->DBLookupComboBox1->currentText(), kNum);
+        abreSubmersa(nullptr, kNum, kVer, true);
+        QCOMPARE(p->DBLookupComboBox1->count(), 1);
+        QCOMPARE(p->DBLookupComboBox1->currentText(), kNum);
+    }
+
     // A line of another family is refused with its message, and the price button waits for a
     // borehole line; the companions show on the line loaded.
     void linhaRecusadaNaoDeixaPrecos()

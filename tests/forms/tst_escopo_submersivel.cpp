@@ -369,6 +369,24 @@ private slots:
         QVERIFY(principal.isEnabled());
     }
 
+    // From the "Escopo" menu the session's proposal is chosen in the full list; only the line save
+    // narrows the list to its proposal.
+    void menuEscolheAPropostaSemRestringirALista()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereProposta(QStringLiteral("409SE00099"));
+        abreSubmersivel(nullptr, kNum, kVer);
+        TfAcesSubm1* p1 = pagina1();
+        QVERIFY(p1);
+        QVERIFY(p1->DBLookupComboBox1->findText(QStringLiteral("409SE00099")) >= 0);
+        QCOMPARE(p1->DBLookupComboBox1->currentText(), kNum);
+        QCOMPARE(p1->eVersao_Proposta->currentText(), kVer);
+        abreSubmersivel(nullptr, kNum, kVer, true);
+        QCOMPARE(p1->DBLookupComboBox1->count(), 1);
+        QCOMPARE(p1->DBLookupComboBox1->currentText(), kNum);
+    }
+
     // A line of another family is refused with the family message, and "&Próxima" refuses too,
     // also right after a submersible line was loaded.
     void linhaDeOutraFamiliaRecusada()

@@ -4,12 +4,14 @@
 //   "ESTRELA/TRIANGULO") and voltage code ("230T", "380T", "440T"), with model, size, the motor's
 //   own cable, item code, diameter, length, rated current, full-load efficiency and power factor,
 //   and weight. Created with its demo rows; every motor code gets its ACESSORIOS row.
-// - BOMBA_MOTORSUB: the motor powers offered for each borehole size at 3500 and 2900 rpm; the table
-//   is created when missing, and the borehole sizes get their rows when it has none for them.
+// - BOMBA_MOTORSUB (made by the submersible group, which runs first): the motor powers offered for
+//   each borehole size at 3500 and 2900 rpm, for the sizes that have none.
 // - CONSTRUTIVOS: the pump weight CONSTRUTIVOS_PESO is added when missing; the borehole sizes get a
 //   demo weight and length where theirs are empty.
 // - BOMBA_SYMIX: a borehole size and material combination without an item code gets one, with its
 //   ACESSORIOS row.
+// The rows other than MOTOR_SUBMERSA's are demo rows: they are written only on the database where
+// MOTOR_SUBMERSA is created here with its demo motors, never beside a maker's own catalogue.
 #include "catalogue/CatalogoDemo.h"
 #include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
@@ -70,7 +72,8 @@ double bitola(double corrente)
     return 120;
 }
 
-void motoresSubmersa(const QSqlDatabase& db)
+// True when the table was created here, with its demo rows.
+bool motoresSubmersa(const QSqlDatabase& db)
 {
     if (!criaTabela(db, QStringLiteral("MOTOR_SUBMERSA"),
                     QStringLiteral("CREATE TABLE MOTOR_SUBMERSA (POTENCIA_MOTOR DOUBLE PRECISION NOT NULL, "
@@ -81,7 +84,7 @@ void motoresSubmersa(const QSqlDatabase& db)
                                    "RENDIMENTO_4_4 DOUBLE PRECISION, FATOR_POT_4_4 DOUBLE PRECISION, "
                                    "MOTSUB_PESO DOUBLE PRECISION, "
                                    "PRIMARY KEY (POTENCIA_MOTOR, METODO_PARTIDA, TENSAO_MOTOR))")))
-        return;
+        return false;
     Lote lote(db, QStringLiteral("MOTOR_SUBMERSA"),
               {QStringLiteral("POTENCIA_MOTOR"), QStringLiteral("METODO_PARTIDA"), QStringLiteral("TENSAO_MOTOR"),
                QStringLiteral("MOTOR_MODELO"), QStringLiteral("MOTOR_TAMANHO"), QStringLiteral("QUANT_CABOS"),
@@ -123,6 +126,7 @@ void motoresSubmersa(const QSqlDatabase& db)
     }
     lote.descarrega();
     gravaItens(db, itens);
+    return true;
 }
 
 // The borehole sizes of the catalogue (family "S", not the package series).
@@ -152,10 +156,8 @@ int polegadasDoTamanho(const DadosTamanho& t)
 
 void potenciasPorTamanho(const QSqlDatabase& db)
 {
-    criaTabela(db, QStringLiteral("BOMBA_MOTORSUB"),
-               QStringLiteral("CREATE TABLE BOMBA_MOTORSUB (MODELO VARCHAR(20) NOT NULL, TAMANHO VARCHAR(15) NOT NULL, "
-                              "ROTACAO INTEGER NOT NULL, POTENCIA_NOMINAL DOUBLE PRECISION NOT NULL, "
-                              "TEMPERATURA DOUBLE PRECISION, STD_EXPL VARCHAR(1), CODIGO_MOTOR VARCHAR(20))"));
+    if (!tableExists(db, QStringLiteral("BOMBA_MOTORSUB")))
+        return;
     const std::vector<DadosTamanho> tams = tamanhosSubmersa(db);
     Lote lote(db, QStringLiteral("BOMBA_MOTORSUB"),
               {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("ROTACAO"), QStringLiteral("POTENCIA_NOMINAL"),
@@ -247,7 +249,9 @@ void codigosBomba(const QSqlDatabase& db)
 
 void escopoSubmersa(QSqlDatabase& db, const OpcoesCarga&)
 {
-    motoresSubmersa(db);
+    acrescentaColuna(db, QStringLiteral("CONSTRUTIVOS"), QStringLiteral("CONSTRUTIVOS_PESO"), QStringLiteral("DOUBLE PRECISION"));
+    if (!motoresSubmersa(db))
+        return;
     potenciasPorTamanho(db);
     construtivos(db);
     codigosBomba(db);
