@@ -130,14 +130,24 @@ bool isServer(const QSqlDatabase& db)
     return db.driverName() == QLatin1String("QPSQL");
 }
 
-QString ordemBytes(const QSqlDatabase& db, const QString& colunas)
+namespace {
+QString acrescentaACada(const QString& colunas, const QString& sufixo)
 {
-    if (!isServer(db))
-        return colunas;
     QStringList l = colunas.split(QLatin1Char(','));
     for (QString& c : l)
-        c = c.trimmed() + QStringLiteral(" COLLATE \"C\"");
+        c = c.trimmed() + sufixo;
     return l.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString ordemBytes(const QSqlDatabase& db, const QString& colunas)
+{
+    return isServer(db) ? acrescentaACada(colunas, QStringLiteral(" COLLATE \"C\" NULLS FIRST")) : colunas;
+}
+
+QString ordemNulosPrimeiro(const QSqlDatabase& db, const QString& colunas)
+{
+    return isServer(db) ? acrescentaACada(colunas, QStringLiteral(" NULLS FIRST")) : colunas;
 }
 
 QString tipoBanco(const QSqlDatabase& db)

@@ -49,9 +49,12 @@ QSqlDatabase database(const QString& alias = kAliasVortiga);
 QString tipoBanco(const QSqlDatabase& db);
 bool isServer(const QSqlDatabase& db);
 
-// An ORDER BY list of text columns that sorts in byte order on both databases (the server's own
-// collation may put "A-1" after "A1"): each comma-separated expression gets COLLATE "C" on the
-// server; the embedded database sorts text by bytes already.
+// An ORDER BY list of text columns (ascending) that sorts alike on both databases: in byte order
+// (the server's own collation may put "A-1" after "A1") and with empty (NULL) values first, as the
+// embedded database sorts them. Each comma-separated expression gets COLLATE "C" and NULLS FIRST on
+// the server; the embedded database sorts so already.
 QString ordemBytes(const QSqlDatabase& db, const QString& colunas);
+// The same for columns of other types (numbers, dates): empty values first on both databases.
+QString ordemNulosPrimeiro(const QSqlDatabase& db, const QString& colunas);
 
 } // namespace vortiga::db
