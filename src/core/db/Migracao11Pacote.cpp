@@ -67,10 +67,7 @@ void escopoPacote(QSqlDatabase& db, const OpcoesCarga&)
         if (t.modelo.startsWith(kPrefixoSerie))
             pacote.push_back(t);
 
-    Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
-              {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"), QStringLiteral("ROSCADA_FLANGEADA"),
-               QStringLiteral("FASES_MOTOR"), QStringLiteral("FREQUENCIA_MOTOR"), QStringLiteral("VOLTAGEM_MOTOR"),
-               QStringLiteral("POTENCIA_MOTOR"), QStringLiteral("ROTACAO_MOTOR"), QStringLiteral("COD_SYMIX_BOMBA")});
+    Lote lote(db, QStringLiteral("BOMBA_SYMIX"), colunasBombas(true));
     std::vector<NovoItem> itens;
     int n = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE COD_SYMIX_BOMBA LIKE 'TORV%'")).toInt();
     QString serie;

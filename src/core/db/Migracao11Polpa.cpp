@@ -51,11 +51,7 @@ void escopoPolpa(QSqlDatabase& db, const OpcoesCarga&)
     for (const DadosTamanho& t : polpa) {
         if (combinacoes.count(t.modelo))
             continue;
-        QStringList& l = combinacoes[t.modelo];
-        QSqlQuery q = exec(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {t.modelo});
-        while (q.next())
-            l << q.value(0).toString();
-        l.sort();
+        combinacoes[t.modelo] = combinacoesMateriais(db, t.modelo);
     }
 
     // The pump codes there are, by series, size and combination.
@@ -81,9 +77,7 @@ void escopoPolpa(QSqlDatabase& db, const OpcoesCarga&)
 
     // New codes for the sizes and combinations without one.
     int n = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE COD_SYMIX_BOMBA LIKE 'BL%'")).toInt();
-    Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
-              {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"), QStringLiteral("ROSCADA_FLANGEADA"),
-               QStringLiteral("COD_SYMIX_BOMBA")});
+    Lote lote(db, QStringLiteral("BOMBA_SYMIX"), colunasBombas(false));
     for (const DadosTamanho& t : polpa)
         for (const QString& comb : std::as_const(combinacoes[t.modelo])) {
             if (comCodigo.contains(t.tamanho + QLatin1Char('\n') + comb))

@@ -221,16 +221,9 @@ void codigosBomba(const QSqlDatabase& db)
     if (!tableExists(db, QStringLiteral("BOMBA_SYMIX")) || !tableExists(db, QStringLiteral("MATERIAIS")))
         return;
     std::vector<NovoItem> itens;
-    Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
-              {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"),
-               QStringLiteral("ROSCADA_FLANGEADA"), QStringLiteral("COD_SYMIX_BOMBA")});
+    Lote lote(db, QStringLiteral("BOMBA_SYMIX"), colunasBombas(false));
     for (const DadosTamanho& t : tamanhosSubmersa(db)) {
-        QStringList combs;
-        QSqlQuery q = exec(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {t.modelo});
-        while (q.next())
-            combs << q.value(0).toString();
-        combs.sort();
-        for (const QString& comb : std::as_const(combs)) {
+        for (const QString& comb : combinacoesMateriais(db, t.modelo)) {
             if (first(db, QStringLiteral("SELECT 1 FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ?"),
                       {t.modelo, t.tamanho, comb}))
                 continue;

@@ -215,17 +215,8 @@ void escopoSubmersivel(QSqlDatabase& db, const OpcoesCarga&)
     if (bombaMotor && !combinacoes.empty() && tableExists(db, QStringLiteral("BOMBA_SYMIX")) &&
         scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND POTENCIA_MOTOR IS NOT NULL"), {kSerie})
                 .toInt() == 0) {
-        QStringList combs;
-        if (tableExists(db, QStringLiteral("MATERIAIS"))) {
-            QSqlQuery q = exec(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {kSerie});
-            while (q.next())
-                combs << q.value(0).toString();
-        }
-        combs.sort();
-        Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
-                  {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"), QStringLiteral("ROSCADA_FLANGEADA"),
-                   QStringLiteral("FASES_MOTOR"), QStringLiteral("FREQUENCIA_MOTOR"), QStringLiteral("VOLTAGEM_MOTOR"),
-                   QStringLiteral("POTENCIA_MOTOR"), QStringLiteral("ROTACAO_MOTOR"), QStringLiteral("COD_SYMIX_BOMBA")});
+        const QStringList combs = tableExists(db, QStringLiteral("MATERIAIS")) ? combinacoesMateriais(db, kSerie) : QStringList();
+        Lote lote(db, QStringLiteral("BOMBA_SYMIX"), colunasBombas(true));
         // The pump codes are looked up by the line's own speed: both spellings of a slow class.
         const std::map<int, std::vector<int>> grafias = {{880, {875, 880}}, {875, {875, 880}}, {710, {700, 710}}, {700, {700, 710}}};
         int n = 0;

@@ -49,21 +49,13 @@ void bombasVerticais(const QSqlDatabase& db, std::vector<NovoItem>& itens)
     }
     const bool demo = codigosDemo(db);
     int n = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX")).toInt();
-    Lote lote(db, QStringLiteral("BOMBA_SYMIX"),
-              {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"), QStringLiteral("ROSCADA_FLANGEADA"),
-               QStringLiteral("COD_SYMIX_BOMBA")});
+    Lote lote(db, QStringLiteral("BOMBA_SYMIX"), colunasBombas(false));
     QHash<QString, QStringList> combinacoes;
     for (const DadosTamanho& t : tamanhos(db)) {
         if (t.familia != QLatin1String("V"))
             continue;
-        if (!combinacoes.contains(t.modelo)) {
-            QStringList l;
-            QSqlQuery q = exec(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {t.modelo});
-            while (q.next())
-                l << q.value(0).toString();
-            l.sort();
-            combinacoes.insert(t.modelo, l);
-        }
+        if (!combinacoes.contains(t.modelo))
+            combinacoes.insert(t.modelo, combinacoesMateriais(db, t.modelo));
         for (const QString& comb : combinacoes.value(t.modelo)) {
             QString codigo = codigos.value(t.modelo + QLatin1Char('\n') + t.tamanho + QLatin1Char('\n') + comb);
             if (codigo.isEmpty()) {

@@ -73,4 +73,24 @@ QString potenciaTexto(double valor)
     return QString::number(valor, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QStringList combinacoesMateriais(const QSqlDatabase& db, const QString& modelo)
+{
+    QStringList l;
+    QSqlQuery q = exec(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {modelo});
+    while (q.next())
+        l << q.value(0).toString();
+    l.sort();
+    return l;
+}
+
+QStringList colunasBombas(bool porMotor)
+{
+    QStringList l{QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"), QStringLiteral("ROSCADA_FLANGEADA")};
+    if (porMotor)
+        l << QStringLiteral("FASES_MOTOR") << QStringLiteral("FREQUENCIA_MOTOR") << QStringLiteral("VOLTAGEM_MOTOR")
+          << QStringLiteral("POTENCIA_MOTOR") << QStringLiteral("ROTACAO_MOTOR");
+    l << QStringLiteral("COD_SYMIX_BOMBA");
+    return l;
+}
+
 } // namespace vortiga::db::apoio

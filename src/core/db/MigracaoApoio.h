@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace vortiga::db::apoio {
@@ -31,6 +32,13 @@ struct DadosTamanho {
     int dn = 0;
 };
 std::vector<DadosTamanho> tamanhos(const QSqlDatabase& db);
+
+// The material combinations of a series in MATERIAIS, in text order.
+QStringList combinacoesMateriais(const QSqlDatabase& db, const QString& modelo);
+
+// The columns of the pump code rows of BOMBA_SYMIX: model, size, combination, nozzles and code,
+// with `porMotor` the motor's phases, frequency, voltage, power and speed before the code.
+QStringList colunasBombas(bool porMotor);
 
 // A power as the catalogues show it: shortest text, decimal comma ("7,5").
 QString potenciaTexto(double valor);

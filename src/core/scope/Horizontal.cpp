@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
+#include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Texto.h"
 
@@ -21,50 +22,9 @@ namespace {
 const QString kOxragolt = QStringLiteral("OXRAGOLT");
 const QString kOxrakest = QStringLiteral("OXRAKEST");
 const QString kTorvegolt = QStringLiteral("TORVEGOLT");
-const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
-
-// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
-// the same case rule on both databases).
-const QString kCondicaoPcq =
-    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
-
-const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-
-QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
-// A number typed or shown with a decimal comma (or point); nothing when it is not a finite number.
-std::optional<double> paraNumero(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-// A number as the pages show it: shortest text, decimal comma.
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
-// A stored number shown with a decimal comma; empty for NULL or empty text.
-QString textoNumero(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && std::isfinite(d))
-        return comVirgula(d);
-    return v.toString().trimmed();
-}
 
 // A weight with one decimal place ("##0.0").
 QString pesoUmaCasa(double v) { return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
-void ordena(QStringList& l) { std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; }); }
 
 QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
 {
@@ -82,51 +42,6 @@ bool serieTravada(const QString& modelo) { return modelo == kOxragolt || serieTo
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the stored rows
-
-QString textoTipoAcionador(TipoAcionador t)
-{
-    switch (t) {
-    case TipoAcionador::Eletrico: return QStringLiteral("ELÉTRICO");
-    case TipoAcionador::Gasolina: return QStringLiteral("A GASOLINA");
-    case TipoAcionador::Diesel: return QStringLiteral("A DIESEL");
-    case TipoAcionador::Turbina: return QStringLiteral("TURBINA");
-    case TipoAcionador::Nenhum: break;
-    }
-    return {};
-}
-
-TipoAcionador tipoAcionadorDe(const QString& ca5)
-{
-    if (ca5 == QStringLiteral("ELÉTRICO"))
-        return TipoAcionador::Eletrico;
-    if (ca5 == QLatin1String("A GASOLINA"))
-        return TipoAcionador::Gasolina;
-    if (ca5 == QLatin1String("A DIESEL"))
-        return TipoAcionador::Diesel;
-    return TipoAcionador::Turbina;
-}
-
-QString textoFornecMotor(FornecMotor f)
-{
-    switch (f) {
-    case FornecMotor::MotorWQB: return QStringLiteral("MOTOR WQB");
-    case FornecMotor::MotorCliente: return QStringLiteral("MOTOR CLIENTE");
-    case FornecMotor::SelecaoWEG: return QStringLiteral("SELECAO WEG");
-    case FornecMotor::SemMotor: break;
-    }
-    return {};
-}
-
-FornecMotor fornecMotorDe(const QString& ca6)
-{
-    if (ca6 == QLatin1String("MOTOR WQB"))
-        return FornecMotor::MotorWQB;
-    if (ca6 == QLatin1String("MOTOR CLIENTE"))
-        return FornecMotor::MotorCliente;
-    if (ca6 == QLatin1String("SELECAO WEG"))
-        return FornecMotor::SelecaoWEG;
-    return FornecMotor::SemMotor;
-}
 
 QString textoBase(TipoBase b)
 {
@@ -168,28 +83,6 @@ FornecInstrumento instrumentoDe(const QString& ca1)
     if (ca1 == QLatin1String("CLIENTE"))
         return FornecInstrumento::Cliente;
     return FornecInstrumento::NaoIncluso;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Read rights
-
-void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
-{
-    const std::optional<propostas::MotivoRecusa> motivo = propostas::recusaLeitura(db, autor, numero, versao);
-    if (!motivo)
-        return;
-    switch (*motivo) {
-    case propostas::MotivoRecusa::PropostaInexistente:
-        throw propostas::AlteracaoRecusada(*motivo,
-                                           Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(numero).arg(versao));
-    case propostas::MotivoRecusa::ProjetoDeOutroLogin:
-        throw propostas::AlteracaoRecusada(
-            *motivo,
-            Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
-    default:
-        throw propostas::AlteracaoRecusada(
-            *motivo, Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(numero).arg(versao));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -244,13 +137,6 @@ QString pesoAcessorio(const QSqlDatabase& db, const QString& codigo)
     if (codigo.isEmpty())
         return {};
     return textoNumero(db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo}));
-}
-
-// Puts `valor` into `lista` when it is not there, so that a stored choice can be shown.
-void garanteNaLista(QStringList& lista, const QString& valor)
-{
-    if (!valor.isEmpty() && !lista.contains(valor))
-        lista << valor;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -390,11 +276,6 @@ void selecionaLuvaModelo(const QSqlDatabase& db, EstadoEscopo& e)
     if (!p.luvaModelos.empty())
         p.luvaModelo = p.luvaModelos.front().modelo;
     pesoLuvaDoModelo(db, p);
-}
-
-bool cheio(std::initializer_list<const QString*> campos)
-{
-    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
 }
 
 // The coupling maker, the motor and the header are complete: the model list can be built.
@@ -646,22 +527,7 @@ QString numPolos(int s)
     }
 }
 
-int classeRotacaoLuva(int s)
-{
-    if (s >= 880 && s <= 960)
-        return 960;
-    if (s > 960 && s <= 1200)
-        return 1160;
-    if (s > 1200 && s <= 1500)
-        return 1450;
-    if (s > 1500 && s <= 1800)
-        return 1750;
-    if (s > 1800 && s <= 3000)
-        return 2900;
-    if (s > 3000 && s <= 3600)
-        return 3500;
-    return 0;
-}
+int classeRotacaoLuva(int s) { return classePorFaixa(s, {960, 1160, 1450, 1750, 2900, 3500}); }
 
 QStringList fabricantesMotor(const QSqlDatabase& db)
 {
@@ -1136,21 +1002,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.potenciaRecomendada = l.potenciaRecomendada;
 
     // The line's accessory rows by key word.
-    std::map<QString, QSqlRecord> linhas;
-    {
-        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                                       QStringLiteral(" ORDER BY ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"),
-                               chaveValores(l.chave));
-        while (r.next())
-            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
-    }
-    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
-        const auto it = linhas.find(QLatin1String(chave));
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
-    };
-    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+    const LinhasGravadas linhas(db, l.chave, {}, QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
+    const auto ca = &LinhasGravadas::ca;
 
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
     // A line saved before has its "BOMBA" row (every save writes it): there a missing row is a choice
@@ -1159,9 +1013,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const bool gravadaAntes = linhaDe("BOMBA").has_value();
 
     if (const auto r = linhaDe("ACIONADOR")) {
-        p.fornecMotor = fornecMotorDe(ca(*r, 6));
+        p.fornecMotor = fornecMotorDe<FornecMotor>(ca(*r, 6));
         limpaMotor(&db, e);
-        p.tipoAcionador = tipoAcionadorDe(ca(*r, 5));
+        p.tipoAcionador = acionadorDe<TipoAcionador>(ca(*r, 5));
         limpaAcionador(p);
         p.motorModelo = p.fornecMotor != FornecMotor::SemMotor && p.tipoAcionador != TipoAcionador::Eletrico
                             ? db::text(*r, QStringLiteral("DESCRICAO"))
@@ -1283,11 +1137,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.desenhos = ca(*r, 1) == QLatin1String("COM");
     if (const auto r = linhaDe("SUPMONTAGEM"))
         q.supervisao = ca(*r, 1) == QLatin1String("INCLUSO");
-    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
-    for (int i = 0; i < 3; ++i)
-        if (const auto r = linhaDe(outros[i]))
-            q.outros[size_t(i)] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
-                                   db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+    leOutros(linhas, q.outros);
 
     // The packing executions again, the packing text, then the columns of the HORIZONTAL row.
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
@@ -1411,7 +1261,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.CA2 = p.fabricante;
         r.CA3 = p.forma;
         r.CA4 = p.protecao;
-        r.CA5 = textoTipoAcionador(p.tipoAcionador);
+        r.CA5 = textoAcionador(p.tipoAcionador);
         r.CA6 = textoFornecMotor(p.fornecMotor);
         r.CA7 = p.isolacao;
         r.CA8 = p.voltagem;
@@ -1551,17 +1401,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         preco(r, QString());
         out.regs.push_back(r);
     }
-    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
-    for (size_t i = 0; i < 3; ++i) {
-        const OutroItem& o = q.outros[i];
-        if (o.descricao.trimmed().isEmpty() || o.quantidade.trimmed().isEmpty())
-            continue;
-        Reg_Aces r = novo(outros[i]);
-        r.QUANTIDADE = o.quantidade.trimmed();
-        r.DESCRICAO = o.descricao;
-        r.CODIGO_SYMIX = o.codigo;
-        out.regs.push_back(r);
-    }
+    acrescentaOutros(out.regs, q.outros, novo);
     return out;
 }
 
@@ -1596,46 +1436,17 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e
 
     // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
     EstadoEscopo e = estado;
-    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                              chaveValores(chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
-    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != QLatin1String("H"))
-        throw db::DbError(Mensagem("TipoDataSheet não é Horizontal."));
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
-    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
-    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
-    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    const QSqlRecord lp = linhaDaGravacao(db, chave, QStringLiteral("H"), Mensagem("TipoDataSheet não é Horizontal."));
+    e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
     e.linha.chave.tipoDatasheet = QStringLiteral("H");
-
-    auto falha = [&](const QString& passo, const db::DbError& erro) {
-        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(passo)
-                               .arg(erro.message()));
-    };
+    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND NOT ") + kCondicaoPcq,
-                 chaveValores(chave));
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
-
+    apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    for (const Reg_Aces& r : linhas.regs) {
-        try {
-            Insere_Reg_Aces(db, r, e.linha.chave);
-        } catch (const db::DbError& erro) {
-            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
-        }
-    }
+    insereLinhas(db, linhas.regs, e.linha.chave);
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -1682,14 +1493,7 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     t.commit();
-
-    Gravacao g;
-    g.linhas = static_cast<int>(linhas.regs.size());
-    g.semPreco = linhas.semPreco;
-    if (!g.semPreco.isEmpty())
-        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    g.projetista = modoProjetista(chave.numero);
-    return g;
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1710,35 +1514,16 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
     return v.isValid() && !v.toString().trimmed().isEmpty();
 }
 
-namespace {
-
-void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {},
-                     const QVariantList& valores = {})
-{
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + valores);
-    } catch (const db::DbError& erro) {
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
-                              .arg(chave.linha)
-                              .arg(chave.numero)
-                              .arg(chave.versao)
-                              .arg(tabela)
-                              .arg(erro.message()));
-    }
-}
-
-} // namespace
-
 void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    executaExclusao(db, chave, QStringLiteral("SIMPLES_PCQ"));
-    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
+    excluiDaLinha(db, chave, QStringLiteral("SIMPLES_PCQ"));
+    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
 }
 
 void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    executaExclusao(db, chave, QStringLiteral("SIMPLES_DESENHO"));
-    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
+    excluiDaLinha(db, chave, QStringLiteral("SIMPLES_DESENHO"));
+    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
 }
 
 void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
@@ -1764,9 +1549,9 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave,
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
     if (familia.isEmpty())
-        executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq);
+        excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq);
     else
-        executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq + QStringLiteral(" AND TIPO_DATASHEET = ?"),
+        excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq + QStringLiteral(" AND TIPO_DATASHEET = ?"),
                         {familia});
     t.commit();
 }

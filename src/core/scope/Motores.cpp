@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "scope/Comum.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -15,20 +16,6 @@ namespace vortiga::escopo::motor {
 
 namespace {
 
-// A number typed or shown with a decimal comma (or point); nothing when empty or not finite.
-std::optional<double> numero(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 QString comVirgula(double v)
 {
     return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -39,7 +26,7 @@ QStringList ordenada(QSqlQuery q)
     QStringList l;
     while (q.next())
         l << q.value(0).toString();
-    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    ordena(l);
     return l;
 }
 
@@ -68,7 +55,7 @@ struct Condicao {
     }
     void numerico(const char* coluna, const QString& valor)
     {
-        const std::optional<double> n = numero(valor);
+        const std::optional<double> n = paraNumero(valor);
         if (!n) {
             ok = false;
             return;
@@ -106,22 +93,7 @@ QStringList lista(const QSqlDatabase& db, const char* coluna, const Condicao& c)
 
 } // namespace
 
-int classeRotacao(int n)
-{
-    if (n >= 880 && n <= 960)
-        return 900;
-    if (n > 960 && n <= 1200)
-        return 1200;
-    if (n > 1200 && n <= 1500)
-        return 1500;
-    if (n > 1500 && n <= 1800)
-        return 1800;
-    if (n > 1800 && n <= 3000)
-        return 3000;
-    if (n > 3000 && n <= 3600)
-        return 3600;
-    return 0;
-}
+int classeRotacao(int n) { return classePorFaixa(n, {900, 1200, 1500, 1800, 3000, 3600}); }
 
 int classeRotacao(const QString& rotacao)
 {
@@ -164,7 +136,7 @@ Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, doub
     c.texto("MOTOR_FABRICANTE", f.fabricante);
     c.inteiro("MOTOR_ROTACAO", f.classe);
     c.numerico("MOTOR_FREQUENCIA", f.frequencia);
-    const std::optional<double> limite = numero(corteDuasCasas(minima));
+    const std::optional<double> limite = paraNumero(corteDuasCasas(minima));
     if (!c.ok || !limite)
         return r;
     QSqlQuery q = db::exec(db,
@@ -229,7 +201,7 @@ QString peso(const QSqlDatabase& db, const QString& codigo)
     const QVariant v = db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
     if (!v.isValid() || v.isNull())
         return {};
-    const std::optional<double> n = numero(v.toString());
+    const std::optional<double> n = paraNumero(v.toString());
     return n ? comVirgula(*n) : v.toString().trimmed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "scope/Comum.h"
 #include "scope/Conjuntos.h"
 
 #include <QSqlQuery>
@@ -13,44 +14,6 @@
 namespace vortiga::escopo::pacote {
 
 namespace {
-
-const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
-const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-
-// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
-// the same case rule on both databases).
-const QString kCondicaoPcq =
-    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
-
-QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
-QString nomeLinha(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
-
-// A typed number (decimal comma or point); nothing when it is not a finite number.
-std::optional<double> paraNumero(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-// A stored number as the rows hold it: shortest text, decimal comma; empty for NULL.
-QString textoNumero(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && std::isfinite(d))
-        return QString::number(d, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
-    return v.toString().trimmed();
-}
 
 // The catalogue order of the pump codes of a size: the columns of the row in table order, texts
 // compared by bytes on both databases.
@@ -245,10 +208,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("Este item não foi feito no Vortiga.");
         return c;
     }
-    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
-    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
+    l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
     l.tag = db::text(*lp, QStringLiteral("TAG"));
     if (conjuntoDaLinha(l.chave.tipoDatasheet, l.modelo) != Conjunto::Pacote) {
@@ -437,24 +400,14 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e
     // The line as it stands now: still a package line of the selection, its series, frequency and pumps.
     EstadoPacote e = estado;
     LinhaPacote& l = e.linha;
-    const auto lp = db::first(db,
-                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO, TAMANHO, FREQUENCIA "
-                                             "FROM LINHA_PROPOSTA WHERE ") +
-                                  kChaveSql,
-                              chaveValores(chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
-    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
-    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    const QSqlRecord lp = linhaDaGravacao(db, chave, {}, {}, QStringLiteral(", MODELO, TAMANHO, FREQUENCIA"));
+    l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
+    l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     if (conjuntoDaLinha(l.chave.tipoDatasheet, l.modelo) != Conjunto::Pacote)
         throw db::DbError(Mensagem("O item %1 não é de uma bomba Torvegolt.").arg(chave.linha));
-    const std::optional<double> qtd =
-        db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha(chave));
-    l.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    l.qtdBombas = qtdBombas(lp, chave);
 
     // The voltage must be one the catalogue lists for the phases chosen.
     const ListaTensoes lista = tensoes(db, l, e.fases);
@@ -469,29 +422,10 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e
     e.tensao = e.tensao.trimmed();
     const std::optional<BombaPacote> b = bomba(db, l, e.fases, e.tensao);
 
-    auto falha = [&](const QString& passo, const db::DbError& erro) {
-        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(passo)
-                               .arg(erro.message()));
-    };
     // Saving again replaces the rows: every row of the line's family letter goes first.
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = ?"),
-                 chaveValores(chave) + QVariantList{l.chave.tipoDatasheet});
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, false);
     const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
-    for (const Reg_Aces& r : regs) {
-        try {
-            Insere_Reg_Aces(db, r, l.chave);
-        } catch (const db::DbError& erro) {
-            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
-        }
-    }
+    insereLinhas(db, regs, l.chave);
     t.commit();
 
     Gravacao g;
@@ -508,23 +442,9 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
         db::scalar(db, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave))
             .toString()
             .trimmed();
-    auto apaga = [&](const QString& tabela, const QString& condicao, const QVariantList& extra) {
-        try {
-            db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + extra);
-        } catch (const db::DbError& erro) {
-            throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
-                                  .arg(chave.linha)
-                                  .arg(chave.numero)
-                                  .arg(chave.versao)
-                                  .arg(tabela)
-                                  .arg(erro.message()));
-        }
-    };
-    apaga(QStringLiteral("SIMPLES_PCQ"), {}, {});
-    apaga(kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq, {});
-    apaga(QStringLiteral("SIMPLES_DESENHO"), {}, {});
-    apaga(kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"), {});
-    apaga(kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = ?"), {familia.isEmpty() ? chave.tipoDatasheet : familia});
+    excluiTestes(db, chave);
+    excluiDesenhos(db, chave);
+    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = ?"), {familia.isEmpty() ? chave.tipoDatasheet : familia});
     t.commit();
 }
 

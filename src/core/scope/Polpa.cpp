@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "scope/Comum.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Texto.h"
@@ -18,95 +19,9 @@ namespace vortiga::escopo::polpa {
 namespace {
 
 const QString kFamilia = QStringLiteral("L");
-const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
-const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-// The tests rows of a line ('PCQ __'), with the same case rule on both databases.
-const QString kCondicaoPcq =
-    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
-
-QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
-// A number typed or shown with a decimal comma (or point); nothing when it is not a finite number.
-std::optional<double> paraNumero(const QString& texto)
-{
-    if (texto.trimmed().isEmpty())
-        return std::nullopt;
-    return lerNumeroFinito(texto.trimmed());
-}
-
-// A number as the pages show it: shortest text, decimal comma.
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
-// A stored number shown with a decimal comma; empty for NULL or empty text.
-QString textoNumero(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && std::isfinite(d))
-        return comVirgula(d);
-    return v.toString().trimmed();
-}
-
-bool cheio(std::initializer_list<const QString*> campos)
-{
-    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
-}
-
-// Puts `valor` into `lista` when it is not there, so that a stored choice can be shown.
-void garanteNaLista(QStringList& lista, const QString& valor)
-{
-    if (!valor.isEmpty() && !lista.contains(valor))
-        lista << valor;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the stored rows
-
-QString textoAcionador(Acionador a)
-{
-    switch (a) {
-    case Acionador::Eletrico: return QStringLiteral("ELÉTRICO");
-    case Acionador::Gasolina: return QStringLiteral("A GASOLINA");
-    case Acionador::Diesel: return QStringLiteral("A DIESEL");
-    case Acionador::Turbina: return QStringLiteral("TURBINA");
-    }
-    return {};
-}
-
-Acionador acionadorDe(const QString& ca5)
-{
-    if (ca5 == QStringLiteral("ELÉTRICO"))
-        return Acionador::Eletrico;
-    if (ca5 == QLatin1String("A GASOLINA"))
-        return Acionador::Gasolina;
-    if (ca5 == QLatin1String("A DIESEL"))
-        return Acionador::Diesel;
-    return Acionador::Turbina;
-}
-
-QString textoFornecimento(Fornecimento f)
-{
-    switch (f) {
-    case Fornecimento::MotorWQB: return QStringLiteral("MOTOR WQB");
-    case Fornecimento::MotorCliente: return QStringLiteral("MOTOR CLIENTE");
-    case Fornecimento::SelecaoWEG: return QStringLiteral("SELECAO WEG");
-    case Fornecimento::SemMotor: break;
-    }
-    return {};
-}
-
-Fornecimento fornecimentoDe(const QString& ca6)
-{
-    if (ca6 == QLatin1String("MOTOR WQB"))
-        return Fornecimento::MotorWQB;
-    if (ca6 == QLatin1String("MOTOR CLIENTE"))
-        return Fornecimento::MotorCliente;
-    if (ca6 == QLatin1String("SELECAO WEG"))
-        return Fornecimento::SelecaoWEG;
-    return Fornecimento::SemMotor;
-}
 
 QString textoBase(Base b)
 {
@@ -350,7 +265,7 @@ void pesoLuvaDoModelo(const QSqlDatabase& db, Pagina1& p)
 std::vector<ModeloLuva> buscaModelosLuva(const QSqlDatabase& db, const EstadoPolpa& e)
 {
     const Pagina1& p = e.p1;
-    const std::optional<double> potencia = paraNumero(p.potencia);
+    const std::optional<double> potencia = numeroLido(p.potencia);
     if (!potencia)
         return {};
     const int eixoMotor = motor::diametroEixo(db, filtro(p), QStringLiteral("B3D"), motor::Condicoes::Todas);
@@ -373,7 +288,7 @@ void mudaFrequencia(const QSqlDatabase& db, EstadoPolpa& e)
 {
     Pagina1& p = e.p1;
     if (e.linha.motorRecomendado.trimmed().isEmpty())
-        p.potenciaBase = paraNumero(p.potenciaConsumida).value_or(0);
+        p.potenciaBase = numeroLido(p.potenciaConsumida).value_or(0);
     p.classeRotacao = motor::classeRotacao(p.rotacao);
     if (p.potenciaBase != 0)
         cascata(db, e, 1);
@@ -440,7 +355,7 @@ QString polos(const Pagina1& p)
     return motor::polos(p.classeRotacao);
 }
 
-std::optional<double> potenciaComoNumero(const QString& texto) { return paraNumero(texto); }
+std::optional<double> potenciaComoNumero(const QString& texto) { return numeroLido(texto); }
 
 // ---------------------------------------------------------------------------------------------
 // Changes on the pages
@@ -561,34 +476,22 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.rotacao = QString::number(static_cast<int>(std::trunc(*rotacao)));
     const std::optional<double> recomendado = numeroGuardado("MOTOR_RECOMENDADO");
     l.motorRecomendado = recomendado ? textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO"))) : QString();
-    p.potenciaBase = recomendado ? *recomendado : paraNumero(p.potenciaConsumida).value_or(0);
+    p.potenciaBase = recomendado ? *recomendado : numeroLido(p.potenciaConsumida).value_or(0);
     p.potenciaRecomendada = recomendado.value_or(0);
     p.frequencia = l.frequencia;
     mudaFrequencia(db, e);
 
     // The line's slurry rows by key word.
-    std::map<QString, QSqlRecord> linhas;
-    {
-        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                                       QStringLiteral(" AND TIPO_DATASHEET = 'L' ORDER BY ACESSORIO_PARA_BOMBA"),
-                               chaveValores(l.chave));
-        while (r.next())
-            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
-    }
-    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
-        const auto it = linhas.find(QLatin1String(chave));
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
-    };
-    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+    const LinhasGravadas linhas(db, l.chave, kFamilia, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
+    const auto ca = &LinhasGravadas::ca;
 
     // A line saved before has its "BOMBA" row: there a missing "ACIONADOR" row is "Sem Motor".
     const bool gravadaAntes = linhaDe("BOMBA").has_value();
     if (const auto r = linhaDe("ACIONADOR")) {
-        p.fornecimento = fornecimentoDe(ca(*r, 6));
+        p.fornecimento = fornecMotorDe<Fornecimento>(ca(*r, 6));
         habilitaMotor(db, e);
-        p.acionador = acionadorDe(ca(*r, 5));
+        p.acionador = acionadorDe<Acionador>(ca(*r, 5));
         limpaAcionador(p);
         p.modeloAcionador = comMotor(p) && p.acionador != Acionador::Eletrico ? db::text(*r, QStringLiteral("DESCRICAO")) : QString();
         p.rotacao = ca(*r, 12);
@@ -661,11 +564,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.testes = ca(*r, 1) == QLatin1String("COM");
     if (const auto r = linhaDe("DESENHOS"))
         q.desenhos = ca(*r, 1) == QLatin1String("COM");
-    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
-    for (int i = 0; i < 3; ++i)
-        if (const auto r = linhaDe(outros[i]))
-            q.outros[size_t(i)] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
-                                   db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+    leOutros(linhas, q.outros);
 
     // The pump's item code, also for a line without rows: the first catalogue row in key order.
     p.codSymixBomba =
@@ -706,7 +605,7 @@ void gravaNaSessao(const LinhaPolpa& l, Sessao& s)
 void verificaEntradas(const EstadoPolpa& e)
 {
     auto confere = [](const QString& valor, const char* campo) {
-        if (valor.trimmed().isEmpty() || paraNumero(valor))
+        if (valor.trimmed().isEmpty() || numeroLido(valor))
             return;
         throw EntradaInvalida(QString::fromUtf8(campo),
                               Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
@@ -762,7 +661,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.CA3 = p.forma;
         r.CA4 = p.protecao;
         r.CA5 = textoAcionador(p.acionador);
-        r.CA6 = textoFornecimento(p.fornecimento);
+        r.CA6 = textoFornecMotor(p.fornecimento);
         r.CA7 = p.isolacao;
         r.CA8 = p.voltagem;
         r.CA9 = p.potencia;
@@ -833,7 +732,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
     chave.tipoDatasheet = kFamilia;
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
-        r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(paraNumero(Q).value_or(0))));
+        r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(numeroLido(Q).value_or(0))));
         const PrecoItens t = precoTestes(db, chave, moeda);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
@@ -848,17 +747,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
-    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
-    for (size_t i = 0; i < 3; ++i) {
-        const OutroItem& o = q.outros[i];
-        if (o.descricao.trimmed().isEmpty() || o.quantidade.trimmed().isEmpty())
-            continue;
-        Reg_Aces r = novo(outros[i]);
-        r.QUANTIDADE = o.quantidade.trimmed();
-        r.DESCRICAO = o.descricao;
-        r.CODIGO_SYMIX = o.codigo;
-        out.regs.push_back(r);
-    }
+    acrescentaOutros(out.regs, q.outros, novo);
     return out;
 }
 
@@ -867,17 +756,8 @@ EstadoPolpa linhaAtual(const QSqlDatabase& db, const EstadoPolpa& estado)
 {
     const ChaveLinha& chave = estado.linha.chave;
     EstadoPolpa e = estado;
-    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                              chaveValores(chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
-    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
-        throw db::DbError(Mensagem("TipoDataSheet não é Polpa."));
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
-    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
-    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
-    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Polpa."));
+    e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
     e.linha.chave.tipoDatasheet = kFamilia;
     return e;
@@ -901,34 +781,15 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& es
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     const EstadoPolpa e = linhaAtual(db, estado);
 
-    auto falha = [&](const QString& passo, const db::DbError& erro) {
-        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(passo)
-                               .arg(erro.message()));
-    };
+    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's slurry rows go, except the tests rows of the tests programme.
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                         QStringLiteral(" AND TIPO_DATASHEET = 'L' AND NOT ") + kCondicaoPcq,
-                 chaveValores(chave));
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
-    for (const Reg_Aces& r : linhas.regs) {
-        try {
-            Insere_Reg_Aces(db, r, e.linha.chave);
-        } catch (const db::DbError& erro) {
-            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
-        }
-    }
+    insereLinhas(db, linhas.regs, e.linha.chave);
     try {
         // An empty motor power leaves the recommended motor as it was; a chosen one is a number.
-        if (const std::optional<double> potencia = paraNumero(e.p1.potencia))
+        if (const std::optional<double> potencia = numeroLido(e.p1.potencia))
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql +
                          QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
@@ -943,12 +804,9 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& es
     }
     t.commit();
 
-    Gravacao g;
-    g.linhas = static_cast<int>(linhas.regs.size());
-    g.semPreco = linhas.semPreco;
-    if (!g.semPreco.isEmpty())
-        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    return g;
+    // No designer mode on slurry lines.
+    const escopo::Gravacao r = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false);
+    return {r.linhas, r.semPreco, r.aviso};
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
+#include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Texto.h"
 
@@ -18,46 +19,6 @@ namespace vortiga::escopo::submersa {
 namespace {
 
 const QString kFamilia = QStringLiteral("S");
-const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
-const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
-// the same case rule on both databases).
-const QString kCondicaoPcq =
-    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
-
-QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
-// A number typed or shown with a decimal comma (or point); nothing when empty or not a finite number.
-std::optional<double> numero(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    return lerNumeroFinito(t);
-}
-
-// A number as the page shows it: shortest text, decimal comma.
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
-// A stored value as the page shows it: a number with a decimal comma, a text as it stands, NULL empty.
-QString textoNumero(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && std::isfinite(d))
-        return comVirgula(d);
-    return v.toString().trimmed();
-}
-
-// Texts in text order (by character codes, the same on both databases).
-void ordena(QStringList& l)
-{
-    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
-}
-
-QString linhaNome(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
 
 // ---------------------------------------------------------------------------------------------
 // The handlers of the page
@@ -188,10 +149,7 @@ void zeraCampos(EstadoSubmersa& e)
 
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& somente)
 {
-    const QStringList todas = escopo::listaPropostas(db, autor);
-    if (somente.isEmpty())
-        return todas;
-    return todas.contains(somente) ? QStringList{somente} : QStringList{};
+    return escopo::listaPropostas(db, autor, somente, false);
 }
 
 CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
@@ -200,12 +158,8 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
     CabecalhoSubmersa r;
     r.cliente = c.cliente;
     r.moeda = c.moeda;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                          "AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
-                           {numero, versao});
-    while (q.next())
-        r.linhas.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()});
+    for (const auto& [linha, familia] : linhasComFamilia(db, numero, versao))
+        r.linhas.push_back({linha, familia});
     return r;
 }
 
@@ -215,8 +169,8 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& potenciaAbsorvida)
 {
-    const std::optional<double> r = numero(rotacao);
-    const std::optional<double> p = numero(potenciaAbsorvida);
+    const std::optional<double> r = numeroLido(rotacao);
+    const std::optional<double> p = numeroLido(potenciaAbsorvida);
     if (!r || !p)
         return {};
     QStringList l;
@@ -243,7 +197,7 @@ QStringList tensoesMotor(const QSqlDatabase& db)
 MotorSubmersa motorSubmersa(const QSqlDatabase& db, const QString& potencia, MetodoPartida partida, const QString& tensao)
 {
     MotorSubmersa m;
-    const std::optional<double> p = numero(potencia);
+    const std::optional<double> p = numeroLido(potencia);
     if (!p || partida == MetodoPartida::Nenhum || tensao.trimmed().isEmpty())
         return m;
     const auto r = db::first(db,
@@ -383,7 +337,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Submersa.");
         return c;
     }
-    const QString nome = linhaNome(l.chave);
+    const QString nome = nomeLinha(l.chave);
     auto numeroGuardado = [&](const char* col) {
         return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nome);
     };
@@ -422,21 +376,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
 
     // The line's rows of letter "S" by key word.
-    std::map<QString, QSqlRecord> linhas;
-    {
-        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                                       QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
-                               chaveValores(l.chave));
-        while (r.next())
-            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
-    }
-    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
-        const auto it = linhas.find(QLatin1String(chave));
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
-    };
-    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+    const LinhasGravadas linhas(db, l.chave, kFamilia);
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
+    const auto ca = &LinhasGravadas::ca;
     auto incluso = [&](const QSqlRecord& r) { return ca(r, 1) == QLatin1String("INCLUSO"); };
     auto quantidade = [](const QSqlRecord& r) { return textoNumero(r.value(QStringLiteral("QUANTIDADE"))); };
 
@@ -514,7 +456,7 @@ struct Campo {
 
 void confere(const QString& valor, const char* campo)
 {
-    if (numero(valor))
+    if (numeroLido(valor))
         return;
     throw EntradaInvalida(QString::fromUtf8(campo),
                           Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
@@ -680,20 +622,6 @@ int comprimentoGravado(const DadosBomba& bomba, const MotorSubmersa& motor)
     throw EntradaInvalida(campo, Mensagem("O comprimento \"%1\" (%2) não é um número inteiro: nada foi gravado.").arg(valor).termo(campo));
 }
 
-void executaExclusao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao)
-{
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave));
-    } catch (const db::DbError& erro) {
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
-                              .arg(chave.linha)
-                              .arg(chave.numero)
-                              .arg(chave.versao)
-                              .arg(tabela)
-                              .arg(erro.message()));
-    }
-}
-
 } // namespace
 
 void verificaEntradas(const EstadoSubmersa& e)
@@ -729,49 +657,20 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
 
     // The line as it stands now: still a borehole line of the selection, its pumps and currency.
     EstadoSubmersa e = estado;
-    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                              chaveValores(chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
-    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
-        throw db::DbError(Mensagem("TipoDataSheet não é Submersa."));
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
-    const std::optional<double> qtd =
-        db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), linhaNome(chave));
-    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Submersa."));
+    e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
     e.linha.chave.tipoDatasheet = kFamilia;
 
     const DadosBomba bomba = dadosBomba(db, e.linha);
     const int comprimento = comprimentoGravado(bomba, e.motor);
 
-    auto falha = [&](const QString& passo, const db::DbError& erro) {
-        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(passo)
-                               .arg(erro.message()));
-    };
+    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's rows of letter "S" go, except its tests rows.
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                         QStringLiteral(" AND TIPO_DATASHEET = 'S' AND NOT ") + kCondicaoPcq,
-                 chaveValores(chave));
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
-
+    apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
-    for (const Reg_Aces& r : linhas.regs) {
-        try {
-            Insere_Reg_Aces(db, r, e.linha.chave);
-        } catch (const db::DbError& erro) {
-            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
-        }
-    }
+    insereLinhas(db, linhas.regs, e.linha.chave);
 
     try {
         db::exec(db,
@@ -796,26 +695,12 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     t.commit();
-
-    Gravacao g;
-    g.linhas = static_cast<int>(linhas.regs.size());
-    g.semPreco = linhas.semPreco;
-    if (!g.semPreco.isEmpty())
-        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    g.projetista = modoProjetista(chave.numero);
-    return g;
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
-    db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    executaExclusao(db, chave, QStringLiteral("SIMPLES_PCQ"), {});
-    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
-    executaExclusao(db, chave, QStringLiteral("SIMPLES_DESENHO"), {});
-    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
-    executaExclusao(db, chave, kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = 'S'"));
-    t.commit();
+    escopo::exclui(db, autor, chave, kFamilia);
 }
 
 } // namespace vortiga::escopo::submersa

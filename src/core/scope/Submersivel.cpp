@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "pricing/Decimal.h"
 #include "proposals/Acesso.h"
+#include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
 
 #include <QSqlQuery>
@@ -17,28 +18,8 @@ namespace vortiga::escopo::submersivel {
 namespace {
 
 const QString kFamilia = QStringLiteral("B");
-const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
 const QString kIncluso = QStringLiteral("INCLUSO");
 const int kLarguraTensao = 10; // SUBMERSIVEL.TENSAO_OPERACAO
-
-QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
-// A number typed or shown with a decimal comma (or point); nothing when it is not a finite number.
-std::optional<double> paraNumero(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 // A stored number shown with a decimal comma; empty for NULL or empty text.
 QString textoNumero(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
@@ -189,21 +170,14 @@ CabecalhoSub cabecalho(const QSqlDatabase& db, const Autor& autor, const QString
     CabecalhoSub r;
     r.cliente = c.cliente;
     r.moeda = c.moeda;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                          "AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
-                           {numero, versao});
-    while (q.next())
-        r.linhas.push_back({q.value(0).toInt(), q.value(1).toString().trimmed()});
+    for (const auto& [linha, familia] : linhasComFamilia(db, numero, versao))
+        r.linhas.push_back({linha, familia});
     return r;
 }
 
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& numero)
 {
-    const QStringList todas = escopo::listaPropostas(db, autor);
-    if (!numero.isEmpty() && todas.contains(numero))
-        return {numero};
-    return todas;
+    return escopo::listaPropostas(db, autor, numero, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,21 +417,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.linhaCarregada = sub.has_value();
 
     // The line's own "B" rows by key word.
-    std::map<QString, QSqlRecord> linhas;
-    {
-        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                                       QStringLiteral(" AND TIPO_DATASHEET = 'B' ORDER BY ") +
-                                       db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")),
-                               chaveValores(l.chave));
-        while (r.next())
-            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
-    }
-    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
-        const auto it = linhas.find(QLatin1String(chave));
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
-    };
+    const LinhasGravadas linhas(db, l.chave, kFamilia, db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     // A missing row reads as empty fields.
     auto ca = [&](const char* chave, int n) {
         const auto r = linhaDe(chave);
@@ -777,46 +738,19 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
 
     // The line as it stands now: still a submersible line of the selection with its family row.
     Estado e = estado;
-    const auto lp = db::first(db, QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                              chaveValores(chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
-    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
-        throw db::DbError(Mensagem("TipoDataSheet não é Submersível."));
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Submersível."));
     if (!db::first(db, QStringLiteral("SELECT 1 FROM SUBMERSIVEL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
                    chaveValores(chave)))
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
-    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
-    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
-    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+    e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
     e.linha.chave.tipoDatasheet = kFamilia;
-
-    auto falha = [&](const QString& passo, const db::DbError& erro) {
-        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(passo)
-                               .arg(erro.message()));
-    };
+    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                 chaveValores(chave));
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
-    for (const Reg_Aces& r : linhas.regs) {
-        try {
-            Insere_Reg_Aces(db, r, e.linha.chave);
-        } catch (const db::DbError& erro) {
-            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
-        }
-    }
+    // Every "B" row goes, the tests rows with them.
+    apagaLinhasGravacao(db, chave, kFamilia, false);
+    insereLinhas(db, linhas.regs, e.linha.chave);
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -844,34 +778,13 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
         }
     }
     t.commit();
-
-    Gravacao g;
-    g.linhas = static_cast<int>(linhas.regs.size());
-    g.semPreco = linhas.semPreco;
-    if (!g.semPreco.isEmpty())
-        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    g.projetista = modoProjetista(chave.numero);
-    return g;
+    const escopo::Gravacao r = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
+    return {r.linhas, r.semPreco, r.aviso, r.projetista};
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
-    db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    excluiTestes(db, chave);
-    excluiDesenhos(db, chave);
-    try {
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                 chaveValores(chave));
-    } catch (const db::DbError& erro) {
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
-                              .arg(chave.linha)
-                              .arg(chave.numero)
-                              .arg(chave.versao)
-                              .arg(kAcesLinha)
-                              .arg(erro.message()));
-    }
-    t.commit();
+    escopo::exclui(db, autor, chave, kFamilia);
 }
 
 } // namespace vortiga::escopo::submersivel

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "scope/Comum.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
 
@@ -17,48 +18,6 @@ namespace vortiga::escopo::vertical {
 namespace {
 
 const QString kFamilia = QStringLiteral("V");
-const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
-const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-// The tests rows: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with the same
-// case rule on both databases).
-const QString kCondicaoPcq =
-    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
-
-QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
-std::optional<double> paraNumero(const QString& texto)
-{
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
-QString textoNumero(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (ok && std::isfinite(d))
-        return comVirgula(d);
-    return v.toString().trimmed();
-}
-
-void ordena(QStringList& l) { std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; }); }
-
-void garanteNaLista(QStringList& lista, const QString& valor)
-{
-    if (!valor.isEmpty() && !lista.contains(valor))
-        lista.prepend(valor);
-}
 
 // Texts of the supply choices as stored (CA1) and back.
 QString textoFornec(Fornec f) { return f == Fornec::WQB ? QStringLiteral("WQB") : f == Fornec::Cliente ? QStringLiteral("CLIENTE") : QString(); }
@@ -85,11 +44,6 @@ motor::Filtro filtro(const EstadoVertical& e)
     f.carcaca = p.carcaca;
     f.voltagem = p.voltagem;
     return f;
-}
-
-bool cheio(std::initializer_list<const QString*> campos)
-{
-    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,17 +381,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA14 = p.classArea;
         out.regs.push_back(r);
     }
-    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
-    for (size_t i = 0; i < 3; ++i) {
-        const OutroItem& o = p.outros[i];
-        if (o.descricao.trimmed().isEmpty())
-            continue;
-        Reg_Aces r = novo(outros[i]);
-        r.DESCRICAO = o.descricao;
-        r.QUANTIDADE = o.quantidade.trimmed().isEmpty() ? Q : o.quantidade.trimmed();
-        r.CODIGO_SYMIX = o.codigo;
-        out.regs.push_back(r);
-    }
+    // An item without quantity takes the pumps'.
+    acrescentaOutros(out.regs, p.outros, novo, &Q);
     if (q.pintura == Pintura::Especial) {
         Reg_Aces r = novo("PINTURA");
         r.DESCRICAO = QStringLiteral("Pintura Especial");
@@ -638,28 +583,16 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.frequencia = l.frequencia;
 
     // The line's vertical rows by key word.
-    std::map<QString, QSqlRecord> linhas;
-    {
-        QSqlQuery r = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                                       QStringLiteral(" AND TIPO_DATASHEET = ?"),
-                               chaveValores(l.chave) + QVariantList{kFamilia});
-        while (r.next())
-            linhas.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
-    }
-    if (linhas.empty()) {
+    const LinhasGravadas linhas(db, l.chave, kFamilia);
+    if (linhas.vazia()) {
         // A line never saved: the first maker and the cascade below it.
         p.fabricantes = motor::fabricantes(db);
         p.fabricante = p.fabricantes.value(0);
         cascata(db, e, Passo::Potencias);
         return c;
     }
-    auto linhaDe = [&](const char* chave) -> std::optional<QSqlRecord> {
-        const auto it = linhas.find(QString::fromUtf8(chave));
-        if (it == linhas.end())
-            return std::nullopt;
-        return it->second;
-    };
-    auto ca = [](const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
+    const auto ca = &LinhasGravadas::ca;
 
     if (const auto r = linhaDe("MOTOR")) {
         p.fornecMotor = fornecDe(ca(*r, 1));
@@ -692,11 +625,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.carcacas = motor::carcacas(db, f);
     if (cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao, &p.carcaca}))
         p.voltagens = motor::voltagens(db, f);
-    garanteNaLista(p.fabricantes, p.fabricante);
-    garanteNaLista(p.potencias, p.potencia);
-    garanteNaLista(p.protecoes, p.protecao);
-    garanteNaLista(p.carcacas, p.carcaca);
-    garanteNaLista(p.voltagens, p.voltagem);
+    garanteNaLista(p.fabricantes, p.fabricante, true);
+    garanteNaLista(p.potencias, p.potencia, true);
+    garanteNaLista(p.protecoes, p.protecao, true);
+    garanteNaLista(p.carcacas, p.carcaca, true);
+    garanteNaLista(p.voltagens, p.voltagem, true);
 
     if (const auto r = linhaDe("ANEL FUNDACAO"))
         q.anel = fornecDe(ca(*r, 1));
@@ -741,7 +674,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.comProtetor = ca(*r, 2).trimmed() == QLatin1String("C");
         q.materialProtetor = q.comProtetor ? ca(*r, 3) : QString();
         q.luvaFabricante = ca(*r, 4);
-        garanteNaLista(q.luvaFabricantes, q.luvaFabricante);
+        garanteNaLista(q.luvaFabricantes, q.luvaFabricante, true);
         q.luvaModelos = modelosLuva(db, e);
         const QString modelo = ca(*r, 5);
         const QString codigo = db::text(*r, QStringLiteral("CODIGO_SYMIX")).trimmed();
@@ -760,11 +693,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.manometro = fornecDe(ca(*r, 1));
         q.tipoManometro = ca(*r, 2);
     }
-    const char* const outros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
-    for (int i = 0; i < 3; ++i)
-        if (const auto r = linhaDe(outros[i]))
-            p.outros[size_t(i)] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
-                                   db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+    leOutros(linhas, p.outros);
     if (const auto r = linhaDe("PINTURA")) {
         q.pintura = Pintura::Especial;
         q.normaPintura = ca(*r, 1);
@@ -816,52 +745,20 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical&
     // The line as it stands now: still a vertical line of the selection, its pumps, model and
     // materials, and the proposal's currency.
     EstadoVertical e = estado;
-    const auto lp = db::first(db,
-                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO, TAMANHO, COMB_MATLS "
-                                             "FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                              chaveValores(chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
-    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia)
-        throw db::DbError(Mensagem("TipoDataSheet não é Vertical."));
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
-    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(chave.numero, chave.versao).arg(chave.linha);
-    const std::optional<double> qtd = db::finiteNumber(lp->value(0), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha);
-    e.linha.qtdBombas = qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
-    e.linha.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    e.linha.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
-    e.linha.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
+    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Vertical."),
+                                          QStringLiteral(", MODELO, TAMANHO, COMB_MATLS"));
+    e.linha.qtdBombas = qtdBombas(lp, chave);
+    e.linha.modelo = db::text(lp, QStringLiteral("MODELO"));
+    e.linha.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
+    e.linha.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
     e.linha.chave.tipoDatasheet = kFamilia;
+    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
-    auto falha = [&](const QString& passo, const db::DbError& erro) {
-        return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(passo)
-                               .arg(erro.message()));
-    };
-
-    try {
-        db::exec(db,
-                 QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                     QStringLiteral(" AND TIPO_DATASHEET = ? AND NOT ") + kCondicaoPcq,
-                 chaveValores(chave) + QVariantList{kFamilia});
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
-
+    apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    for (const Reg_Aces& r : linhas.regs) {
-        try {
-            Insere_Reg_Aces(db, r, e.linha.chave);
-        } catch (const db::DbError& erro) {
-            throw falha(r.ACESSORIO_PARA_BOMBA, erro);
-        }
-    }
+    insereLinhas(db, linhas.regs, e.linha.chave);
     try {
         db::exec(db,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
@@ -871,14 +768,7 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical&
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     t.commit();
-
-    Gravacao g;
-    g.linhas = static_cast<int>(linhas.regs.size());
-    g.semPreco = linhas.semPreco;
-    if (!g.semPreco.isEmpty())
-        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    g.projetista = modoProjetista(chave.numero);
-    return g;
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
 }
 
 } // namespace vortiga::escopo::vertical

@@ -1,0 +1,270 @@
+#include "scope/Comum.h"
+
+#include "db/Connection.h"
+#include "proposals/Acesso.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::escopo {
+
+QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+QString nomeLinha(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
+
+std::optional<double> paraNumero(const QString& texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> numeroLido(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    return lerNumeroFinito(t);
+}
+
+QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+QString textoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return comVirgula(d);
+    return v.toString().trimmed();
+}
+
+void ordena(QStringList& l)
+{
+    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+}
+
+bool cheio(std::initializer_list<const QString*> campos)
+{
+    return std::all_of(campos.begin(), campos.end(), [](const QString* s) { return !s->trimmed().isEmpty(); });
+}
+
+void garanteNaLista(QStringList& lista, const QString& valor, bool noInicio)
+{
+    if (valor.isEmpty() || lista.contains(valor))
+        return;
+    if (noInicio)
+        lista.prepend(valor);
+    else
+        lista << valor;
+}
+
+int classePorFaixa(int n, const std::array<int, 6>& classes)
+{
+    static const int limites[] = {960, 1200, 1500, 1800, 3000, 3600};
+    if (n < 880)
+        return 0;
+    for (size_t i = 0; i < classes.size(); ++i)
+        if (n <= limites[i])
+            return classes[i];
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& somente, bool todasSemEla)
+{
+    const QStringList todas = listaPropostas(db, autor);
+    if (somente.isEmpty())
+        return todas;
+    if (todas.contains(somente))
+        return {somente};
+    return todasSemEla ? todas : QStringList{};
+}
+
+std::vector<std::pair<int, QString>> linhasComFamilia(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    std::vector<std::pair<int, QString>> l;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                          "AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {numero, versao});
+    while (q.next())
+        l.emplace_back(q.value(0).toInt(), q.value(1).toString().trimmed());
+    return l;
+}
+
+void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    const std::optional<propostas::MotivoRecusa> motivo = propostas::recusaLeitura(db, autor, numero, versao);
+    if (!motivo)
+        return;
+    switch (*motivo) {
+    case propostas::MotivoRecusa::PropostaInexistente:
+        throw propostas::AlteracaoRecusada(*motivo,
+                                           Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(numero).arg(versao));
+    case propostas::MotivoRecusa::ProjetoDeOutroLogin:
+        throw propostas::AlteracaoRecusada(
+            *motivo,
+            Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.").arg(numero).arg(versao));
+    default:
+        throw propostas::AlteracaoRecusada(
+            *motivo, Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(numero).arg(versao));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+LinhasGravadas::LinhasGravadas(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, const QString& ordem)
+{
+    QString sql = QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql;
+    QVariantList valores = chaveValores(chave);
+    if (!familia.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        valores << familia;
+    }
+    if (!ordem.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordem;
+    QSqlQuery r = db::exec(db, sql, valores);
+    while (r.next())
+        linhas_.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+}
+
+std::optional<QSqlRecord> LinhasGravadas::linha(const char* chave) const
+{
+    const auto it = linhas_.find(QString::fromUtf8(chave));
+    if (it == linhas_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+QString LinhasGravadas::ca(const QSqlRecord& r, int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); }
+
+namespace {
+const char* const kOutros[] = {"OUTROS1", "OUTROS2", "OUTROS3"};
+}
+
+void leOutros(const LinhasGravadas& linhas, std::array<OutroItem, 3>& outros)
+{
+    for (size_t i = 0; i < outros.size(); ++i)
+        if (const auto r = linhas.linha(kOutros[i]))
+            outros[i] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
+                         db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
+}
+
+void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3>& outros,
+                      const std::function<Reg_Aces(const char*)>& novo, const QString* quantidadePadrao)
+{
+    for (size_t i = 0; i < outros.size(); ++i) {
+        const OutroItem& o = outros[i];
+        const QString quantidade = o.quantidade.trimmed();
+        if (o.descricao.trimmed().isEmpty() || (quantidade.isEmpty() && !quantidadePadrao))
+            continue;
+        Reg_Aces r = novo(kOutros[i]);
+        r.DESCRICAO = o.descricao;
+        r.QUANTIDADE = quantidade.isEmpty() ? *quantidadePadrao : quantidade;
+        r.CODIGO_SYMIX = o.codigo;
+        regs.push_back(r);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, const Mensagem& outraFamilia,
+                           const QString& colunas)
+{
+    const auto lp = db::first(db,
+                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO") + colunas +
+                                  QStringLiteral(" FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                              chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
+    if (!familia.isEmpty() && db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != familia)
+        throw db::DbError(outraFamilia);
+    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+    return *lp;
+}
+
+QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave)
+{
+    const std::optional<double> qtd =
+        db::finiteNumber(linha.value(QStringLiteral("QTD_BOMBAS")), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("QTD_BOMBAS"), nomeLinha(chave));
+    return qtd ? QString::number(*qtd, 'g', 12) : QStringLiteral("0");
+}
+
+db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const db::DbError& erro)
+{
+    return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                           .arg(chave.linha)
+                           .arg(chave.numero)
+                           .arg(chave.versao)
+                           .arg(passo)
+                           .arg(erro.message()));
+}
+
+void apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, bool mantemTestes)
+{
+    QString sql = QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql;
+    QVariantList valores = chaveValores(chave);
+    if (!familia.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        valores << familia;
+    }
+    if (mantemTestes)
+        sql += QStringLiteral(" AND NOT ") + kCondicaoPcq;
+    try {
+        db::exec(db, sql, valores);
+    } catch (const db::DbError& erro) {
+        throw falhaGravacao(chave, kAcesLinha, erro);
+    }
+}
+
+void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave)
+{
+    for (const Reg_Aces& r : regs) {
+        try {
+            Insere_Reg_Aces(db, r, chave);
+        } catch (const db::DbError& erro) {
+            throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
+        }
+    }
+}
+
+Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista)
+{
+    Gravacao g;
+    g.linhas = linhas;
+    g.semPreco = semPreco;
+    if (!g.semPreco.isEmpty())
+        g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    g.projetista = projetista;
+    return g;
+}
+
+void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
+                   const QVariantList& valores)
+{
+    try {
+        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + valores);
+    } catch (const db::DbError& erro) {
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                              .arg(chave.linha)
+                              .arg(chave.numero)
+                              .arg(chave.versao)
+                              .arg(tabela)
+                              .arg(erro.message()));
+    }
+}
+
+} // namespace vortiga::escopo

@@ -1,0 +1,185 @@
+#pragma once
+// Pieces shared by the scope of supply of every pump family: the key of a line's rows in SQL, the
+// numbers as the pages type and show them, the texts of the stored choices, the stored rows of a
+// line read by key word, the checks of a line before its save, the delete of a family's rows and
+// the write of the rows, each failure naming what failed.
+#include "db/Sql.h"
+#include "scope/Horizontal.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vortiga::escopo {
+
+// ---------------------------------------------------------------------------------------------
+// SQL of a line's rows
+
+inline const QString kAcesLinha = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+inline const QString kChaveSql = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+// The tests rows of a line: "PCQ", a blank and exactly two more characters (as LIKE 'PCQ __', with
+// the same case rule on both databases).
+inline const QString kCondicaoPcq =
+    QStringLiteral("(SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' AND LENGTH(ACESSORIO_PARA_BOMBA) = 6)");
+
+// The values of kChaveSql: number, version, line.
+QVariantList chaveValores(const ChaveLinha& c);
+// "number/version/line", naming the line in the messages of damaged rows.
+QString nomeLinha(const ChaveLinha& c);
+
+// ---------------------------------------------------------------------------------------------
+// Numbers and lists of the pages
+
+// A number typed or shown with a decimal comma (or point); nothing when empty or not a finite number.
+std::optional<double> paraNumero(const QString& texto);
+// The same read as the typed fields of the selection read theirs (lerNumeroFinito); nothing when empty.
+std::optional<double> numeroLido(const QString& texto);
+// A number as the pages show it: shortest text (12 digits), decimal comma.
+QString comVirgula(double v);
+// A stored value as the pages show it: a number with a decimal comma, a text as it stands, NULL empty.
+QString textoNumero(const QVariant& v);
+// Texts in text order (by character codes, the same on both databases).
+void ordena(QStringList& l);
+// Whether every field is filled in (blanks do not count).
+bool cheio(std::initializer_list<const QString*> campos);
+// Puts `valor` into `lista` when it is not there (at its end, or first with `noInicio`), so that a
+// stored choice can be shown.
+void garanteNaLista(QStringList& lista, const QString& valor, bool noInicio = false);
+
+// The speed bands 880-960, to 1200, 1500, 1800, 3000 and 3600 give `classes` in that order; 0 outside.
+int classePorFaixa(int rotacao, const std::array<int, 6>& classes);
+
+// ---------------------------------------------------------------------------------------------
+// Texts of the stored driver rows ("ACIONADOR": CA5 the driver, CA6 the supply), for each family's
+// choices of the same names
+
+template <typename Acionador>
+QString textoAcionador(Acionador a)
+{
+    if (a == Acionador::Eletrico)
+        return QStringLiteral("ELÉTRICO");
+    if (a == Acionador::Gasolina)
+        return QStringLiteral("A GASOLINA");
+    if (a == Acionador::Diesel)
+        return QStringLiteral("A DIESEL");
+    if (a == Acionador::Turbina)
+        return QStringLiteral("TURBINA");
+    return {};
+}
+
+template <typename Acionador>
+Acionador acionadorDe(const QString& ca5)
+{
+    if (ca5 == QStringLiteral("ELÉTRICO"))
+        return Acionador::Eletrico;
+    if (ca5 == QLatin1String("A GASOLINA"))
+        return Acionador::Gasolina;
+    if (ca5 == QLatin1String("A DIESEL"))
+        return Acionador::Diesel;
+    return Acionador::Turbina;
+}
+
+template <typename Fornec>
+QString textoFornecMotor(Fornec f)
+{
+    if (f == Fornec::MotorWQB)
+        return QStringLiteral("MOTOR WQB");
+    if (f == Fornec::MotorCliente)
+        return QStringLiteral("MOTOR CLIENTE");
+    if (f == Fornec::SelecaoWEG)
+        return QStringLiteral("SELECAO WEG");
+    return {};
+}
+
+template <typename Fornec>
+Fornec fornecMotorDe(const QString& ca6)
+{
+    if (ca6 == QLatin1String("MOTOR WQB"))
+        return Fornec::MotorWQB;
+    if (ca6 == QLatin1String("MOTOR CLIENTE"))
+        return Fornec::MotorCliente;
+    if (ca6 == QLatin1String("SELECAO WEG"))
+        return Fornec::SelecaoWEG;
+    return Fornec::SemMotor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Proposal lists and rights
+
+// The proposal numbers of escopo::listaPropostas narrowed to `somente` when it is given: when the
+// user does not reach it, every number (`todasSemEla`) or none.
+QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& somente, bool todasSemEla);
+
+// Every line of a version with its family letter (TIPO_DATASHEET), ascending.
+std::vector<std::pair<int, QString>> linhasComFamilia(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
+// Throws propostas::AlteracaoRecusada (PropostaInexistente, SemAcesso, ProjetoDeOutroLogin) when
+// the proposal version does not exist or the user may not see it.
+void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
+// ---------------------------------------------------------------------------------------------
+// The stored rows of a line
+
+// A line's accessory rows by key word (ACESSORIO_PARA_BOMBA), of the family letter `familia` when
+// given; of rows with the same key word the first in the order `ordem` (an ORDER BY list) counts.
+class LinhasGravadas {
+public:
+    LinhasGravadas(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia = {}, const QString& ordem = {});
+    std::optional<QSqlRecord> linha(const char* chave) const;
+    bool vazia() const { return linhas_.empty(); }
+    // Column CA<n> of a row.
+    static QString ca(const QSqlRecord& r, int n);
+
+private:
+    std::map<QString, QSqlRecord> linhas_;
+};
+
+// The OUTROS1..3 rows into the three other items (quantity, description, code).
+void leOutros(const LinhasGravadas& linhas, std::array<OutroItem, 3>& outros);
+
+// The OUTROS1..3 rows of the other items with a description, each made by `novo` from its key word.
+// An item without quantity is left out, or with `quantidadePadrao` takes that quantity.
+void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3>& outros,
+                      const std::function<Reg_Aces(const char*)>& novo, const QString* quantidadePadrao = nullptr);
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+// The line's LINHA_PROPOSTA row at a save (QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO and the columns
+// `colunas`, comma-led): throws db::DbError when it does not exist, when `familia` is given and the
+// line is of another family (`outraFamilia` said), or when it was not made by the selection.
+QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, const Mensagem& outraFamilia,
+                           const QString& colunas = {});
+// QTD_BOMBAS of that row as the rows' quantity ("0" when empty); db::DataError when damaged.
+QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave);
+
+// The error of a save that failed at `passo` (a table or a row's key word).
+db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const db::DbError& erro);
+
+// Before the rows are written again: the line's accessory rows of the family letter `familia`
+// (every family when empty), the tests rows kept or not. A failure throws falhaGravacao.
+void apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, bool mantemTestes);
+
+// Writes the rows in order under the line's key (its family letter in `chave`); a failure throws
+// falhaGravacao naming the row's key word.
+void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave);
+
+// The result of a save: rows written, the items without price and their message, designer mode.
+Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista);
+
+// Deletes the line's rows of `tabela` matching the key and `condicao`; a failure says the item was
+// not deleted and names the table.
+void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {},
+                   const QVariantList& valores = {});
+
+} // namespace vortiga::escopo
