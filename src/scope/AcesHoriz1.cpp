@@ -9,9 +9,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +38,9 @@ TipoAcionador acionadorDe(int i) { return i < 0 || i > 3 ? TipoAcionador::Nenhum
 
 } // namespace
 
-TfAcesHoriz1::TfAcesHoriz1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesHoriz1::TfAcesHoriz1(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesHoriz1", QStringLiteral("Acessórios Bombas Horizontais - 1"))
 {
-    setObjectName(QStringLiteral("fAcesHoriz1"));
-    setWindowTitle(QStringLiteral("Acessórios Bombas Horizontais - 1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     estado_ = estadoInicial();
     montaTela();
     liga();
@@ -93,10 +88,7 @@ void TfAcesHoriz1::liga()
     connect(BitBtn2, &QPushButton::clicked, this, &TfAcesHoriz1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TfAcesHoriz1::BitBtn3Click);
     connect(btnSair, &QPushButton::clicked, this, &TfAcesHoriz1::btnSairClick);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(btnAjuda);
 }
 
 void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
@@ -112,8 +104,7 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
     tela::recarrega(cbNum_Proposta, numeros);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(cbLinha_Proposta, {});
-    numeroPreferido_ = numero;
-    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    preferePropostas(numero, versao);
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(cbNum_Proposta, numero);
         escolheProposta(numero);
@@ -131,15 +122,8 @@ void TfAcesHoriz1::escolheProposta(const QString& numero)
     Sessao& s = sessao();
     s.Num_Proposta_Atual = numero;
     zeraCampos();
-    QStringList versoes;
-    try {
-        // The version saved last comes first for its proposal; any other proposal opens on its highest.
-        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
-                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
-    tela::recarrega(eVersao_Proposta, versoes);
+    // The version saved last comes first for its proposal; any other proposal opens on its highest.
+    const QStringList versoes = listaVersoes(eVersao_Proposta, numero);
     tela::recarrega(cbLinha_Proposta, {});
     if (versoes.isEmpty())
         return;
@@ -403,24 +387,14 @@ void TfAcesHoriz1::showEvent(QShowEvent* e)
     ui::Traduz_Form(this);
 }
 
-void TfAcesHoriz1::changeEvent(QEvent* e)
+void TfAcesHoriz1::ativada()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // Deletions made by the companions before this page came back are not news for page 2.
-        if (conjunto_) {
-            conjunto_->tomaPcqExcluido();
-            conjunto_->tomaDesenhosExcluidos();
-        }
-        ui::Traduz_Form(this);
+    // Deletions made by the companions before this page came back are not news for page 2.
+    if (conjunto_) {
+        conjunto_->tomaPcqExcluido();
+        conjunto_->tomaDesenhosExcluidos();
     }
-}
-
-void TfAcesHoriz1::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
+    ui::Traduz_Form(this);
 }
 
 } // namespace vortiga::escopo

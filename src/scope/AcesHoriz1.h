@@ -2,11 +2,8 @@
 // First page of the horizontal scope of supply ("Acessórios Bombas Horizontais - 1"): the proposal
 // header (number, version, line) and the driver, coupling, base and painting of the chosen line.
 // The look-ups, the load and the rules are the core's; the page shows and reads them.
-#include "scope/ConjuntoEscopo.h"
 #include "scope/Horizontal.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "scope/PaginaEscopo.h"
 
 class QComboBox;
 class QGroupBox;
@@ -22,14 +19,13 @@ namespace vortiga::escopo {
 
 class TfAcesHoriz2;
 
-class TfAcesHoriz1 : public QWidget {
+class TfAcesHoriz1 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesHoriz2;
 
 public:
     explicit TfAcesHoriz1(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesHoriz2* pagina2() const;
 
     // Fills the proposal list by the user's role and preselects `numero` (and `versao`).
@@ -70,9 +66,8 @@ public:
     void mostraAmbas();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
@@ -80,11 +75,8 @@ private:
     void limpaCabecalho();
     void travasDoProjeto();
 
-    QPointer<ConjuntoEscopo> conjunto_;
     EstadoEscopo estado_;
-    QString numeroPreferido_, versaoPreferida_; // the proposal the set was opened on
     bool linhaCarregada_ = false;
-    bool preenchendo_ = false;
 
 public:
     // Components, by the names the rest of the program and the tests know them by.

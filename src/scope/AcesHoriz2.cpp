@@ -3,7 +3,6 @@
 #include "db/Connection.h"
 #include "install/Configuracao.h"
 #include "proposals/Desenhos.h"
-#include "scope/AbrePrecos.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
@@ -14,9 +13,7 @@
 #include "ui/Traducao.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +35,9 @@ TipoSelo seloDe(int i) { return i == 0 ? TipoSelo::Especial : i == 1 ? TipoSelo:
 
 } // namespace
 
-TfAcesHoriz2::TfAcesHoriz2(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesHoriz2::TfAcesHoriz2(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesHoriz2", QStringLiteral("Acessórios Horizontal - 2"))
 {
-    setObjectName(QStringLiteral("fAcesHoriz2"));
-    setWindowTitle(QStringLiteral("Acessórios Horizontal - 2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1340, 680));
@@ -74,34 +68,14 @@ void TfAcesHoriz2::liga()
     connect(cbFicha_Tec_Selo->lineEdit(), &QLineEdit::editingFinished, this, [muda] { muda(Mudanca::FichaSelo); });
 
     // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
-    auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
-        connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [this, grupo, botao, tem, apaga](int i) {
-            if (preenchendo_)
-                return;
-            botao->setEnabled(i == 0);
-            if (i != 1)
-                return;
-            TfAcesHoriz1* p1 = pagina1();
-            if (!p1 || !p1->linhaCarregada())
-                return;
-            const ChaveLinha chave = p1->estado().linha.chave;
-            try {
-                if (!tem(db::database(), chave))
-                    return;
-                if (ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção"))) {
-                    apaga(db::database(), propostas::autorDaSessao(), chave);
-                } else {
-                    const QScopedValueRollback<bool> r(preenchendo_, true);
-                    grupo->setItemIndex(0);
-                    botao->setEnabled(true);
-                }
-            } catch (const db::DbError& e) {
-                ui::erro(this, e.aviso());
-            }
-        });
+    const auto linha = [this]() -> std::optional<ChaveLinha> {
+        TfAcesHoriz1* p1 = pagina1();
+        if (!p1 || !p1->linhaCarregada())
+            return std::nullopt;
+        return p1->estado().linha.chave;
     };
-    escolhaSem(RadioGroup1, bPCQ, &temTestes, &apagaTestes);
-    escolhaSem(rgDesenhos, bDesenhos, &temDesenhos, &apagaDesenhos);
+    ligaEscolhaSem(RadioGroup1, bPCQ, linha, &temTestes, &apagaTestes);
+    ligaEscolhaSem(rgDesenhos, bDesenhos, linha, &temDesenhos, &apagaDesenhos);
 
     connect(bPCQ, &QPushButton::clicked, this, &TfAcesHoriz2::bPCQClick);
     connect(bDesenhos, &QPushButton::clicked, this, &TfAcesHoriz2::bDesenhosClick);
@@ -111,10 +85,7 @@ void TfAcesHoriz2::liga()
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn5); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn5Click(BitBtn2); });
     connect(BitBtn7, &QPushButton::clicked, this, &TfAcesHoriz2::BitBtn7Click);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(btnAjuda);
 }
 
 void TfAcesHoriz2::leTela()
@@ -143,11 +114,7 @@ void TfAcesHoriz2::leTela()
     p.supervisao = RadioGroup6->itemIndex() == 0;
     p.testes = RadioGroup1->itemIndex() == 0;
     p.desenhos = rgDesenhos->itemIndex() == 0;
-    for (size_t i = 0; i < outros_.size(); ++i) {
-        p.outros[i].quantidade = outros_[i].quantidade->text();
-        p.outros[i].descricao = outros_[i].descricao->currentText();
-        p.outros[i].codigo = outros_[i].codigo->text();
-    }
+    tela::leOutros(outros_, p.outros);
 }
 
 void TfAcesHoriz2::mostraTela()
@@ -179,12 +146,7 @@ void TfAcesHoriz2::mostraTela()
     RadioGroup6->setItemIndex(p.supervisao ? 0 : 1);
     RadioGroup1->setItemIndex(p.testes ? 0 : 1);
     rgDesenhos->setItemIndex(p.desenhos ? 0 : 1);
-    for (size_t i = 0; i < outros_.size(); ++i) {
-        // The key words offered; what the line stored stays even when it is not one of them.
-        mostraLista(outros_[i].descricao, p.outrosOferecidos, p.outros[i].descricao);
-        outros_[i].quantidade->setText(p.outros[i].quantidade);
-        outros_[i].codigo->setText(p.outros[i].codigo);
-    }
+    tela::mostraOutros(outros_, p.outros, p.outrosOferecidos);
 
     const Habilitacao h = habilitacao(e);
     const Travas t = travas(e);
@@ -239,11 +201,7 @@ void TfAcesHoriz2::ativada()
     Edit22->setText(p1->numero());
     Edit19->setText(p1->versao());
     Edit21->setText(p1->linha());
-    ui::defineValor(lblQtd, p1->lblQtd->text());
-    ui::defineValor(lblTag, p1->lblTag->text());
-    ui::defineValor(lblCli, p1->lblCli->text());
-    ui::defineValor(lblMod, p1->lblMod->text());
-    ui::defineValor(lblTam, p1->lblTam->text());
+    tela::copiaRotulos({lblCli, lblTag, lblQtd, lblMod, lblTam}, {p1->lblCli, p1->lblTag, p1->lblQtd, p1->lblMod, p1->lblTam});
     mostraTela();
     ui::Traduz_Form(this);
 }
@@ -263,23 +221,10 @@ void TfAcesHoriz2::showEvent(QShowEvent* ev)
     ativada();
 }
 
-void TfAcesHoriz2::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        ativada();
-}
-
 void TfAcesHoriz2::volta(bool focoNoNumero)
 {
     TfAcesHoriz1* p1 = pagina1();
-    hide();
-    if (!p1)
-        return;
-    p1->showMaximized();
-    p1->raise();
-    p1->activateWindow();
-    (focoNoNumero ? p1->cbNum_Proposta : p1->cbLinha_Proposta)->setFocus();
+    voltaPara(p1, p1 ? (focoNoNumero ? p1->cbNum_Proposta : p1->cbLinha_Proposta) : nullptr);
 }
 
 void TfAcesHoriz2::zeraCampos()
@@ -327,18 +272,12 @@ void TfAcesHoriz2::bPCQClick()
     s.Linha_Proposta_Atual = p1->linha();
     s.Qtd_Bombas_Atual = p1->lblQtd->text();
     s.Tag_Atual = p1->lblTag->text();
-    conjunto_->fPCQAX->show();
-    conjunto_->fPCQAX->raise();
-    conjunto_->fPCQAX->activateWindow();
+    mostraTestes();
 }
 
 void TfAcesHoriz2::bDesenhosClick()
 {
-    if (!conjunto_ || !conjunto_->fDesenhosa)
-        return;
-    conjunto_->fDesenhosa->show();
-    conjunto_->fDesenhosa->raise();
-    conjunto_->fDesenhosa->activateWindow();
+    mostraDesenhos();
 }
 
 void TfAcesHoriz2::BitBtn5Click(QObject* botao)
@@ -380,14 +319,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
         return;
     }
     if (botao == BitBtn2) {
-        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
-        QPointer<ConjuntoEscopo> conjunto = conjunto_;
-        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-        QWidget* precos = abrePrecos(numero, versao);
-        if (conjunto)
-            conjunto->liberaTodos();
-        if (precos && principal)
-            ui::abreFormTrabalho(principal, precos);
+        passaAosPrecos(numero, versao);
         return;
     }
     zeraCampos();
@@ -417,13 +349,6 @@ void TfAcesHoriz2::BitBtn7Click()
     for (QLabel* l : {p1->lblQtd, p1->lblCli, p1->lblTag})
         ui::defineValor(l, QString());
     volta(true);
-}
-
-void TfAcesHoriz2::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
 }
 
 } // namespace vortiga::escopo

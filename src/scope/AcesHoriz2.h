@@ -3,11 +3,9 @@
 // supervision, cooling, tests and drawings, other items; the save, the delete and the way to the
 // price sheet. In designer mode (the designer's scratch proposal) the save reads "Finalizar",
 // ends the set and exports the proposal to the drawings database when the setting allows.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/Cabecalho.h"
 #include "scope/Horizontal.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "scope/PaginaEscopo.h"
 
 #include <array>
 
@@ -27,14 +25,13 @@ namespace vortiga::escopo {
 
 class TfAcesHoriz1;
 
-class TfAcesHoriz2 : public QWidget {
+class TfAcesHoriz2 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesHoriz1;
 
 public:
     explicit TfAcesHoriz2(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesHoriz1* pagina1() const;
 
     // Handlers as the buttons run them.
@@ -56,27 +53,17 @@ public:
     void mostraTela(); // the set's state into the page-2 controls, with their enabling and locks
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
     void liga();
-    void ativada();
     void aplicaModoProjeto();
     void volta(bool focoNoNumero);
 
-    QPointer<ConjuntoEscopo> conjunto_;
-    bool preenchendo_ = false;
-
 public:
-    struct Outro {
-        QLineEdit* quantidade = nullptr;
-        QComboBox* descricao = nullptr;
-        QLineEdit* codigo = nullptr;
-    };
-    std::array<Outro, 3> outros_;
+    tela::LinhasOutros outros_;
 
     // Components, by the names the rest of the program and the tests know them by.
     QLineEdit *Edit22 = nullptr, *Edit19 = nullptr, *Edit21 = nullptr;

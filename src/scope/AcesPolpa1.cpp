@@ -9,9 +9,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,12 +21,9 @@ namespace vortiga::escopo {
 using tela::habilita;
 using tela::mostraLista;
 
-TfAcesPolpa1::TfAcesPolpa1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesPolpa1::TfAcesPolpa1(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesPolpa1", QStringLiteral("Acessórios Bomba de Polpa - 1"))
 {
-    setObjectName(QStringLiteral("fAcesPolpa1"));
-    setWindowTitle(QStringLiteral("Acessórios Bomba de Polpa - 1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     estado_ = polpa::estadoInicial();
     montaTela();
     liga();
@@ -85,10 +80,7 @@ void TfAcesPolpa1::liga()
     connect(BitBtn2, &QPushButton::clicked, this, &TfAcesPolpa1::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TfAcesPolpa1::BitBtn3Click);
     connect(btnSair, &QPushButton::clicked, this, &TfAcesPolpa1::btnSairClick);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(BitBtn1);
 }
 
 void TfAcesPolpa1::abre(const QString& numero, const QString& versao)
@@ -104,8 +96,7 @@ void TfAcesPolpa1::abre(const QString& numero, const QString& versao)
     tela::recarrega(dblcbNum_Proposta, numeros);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(dblcbLinha_Proposta, {});
-    numeroPreferido_ = numero;
-    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    preferePropostas(numero, versao);
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(dblcbNum_Proposta, numero);
         escolheProposta(numero);
@@ -124,14 +115,8 @@ void TfAcesPolpa1::escolheProposta(const QString& numero)
     zeraCampos();
     estado_.linhaCarregada = false;
     limpaCabecalho();
-    QStringList versoes;
-    try {
-        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
-                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
-    tela::recarrega(eVersao_Proposta, versoes);
+    // The version saved last comes first for its proposal; any other proposal opens on its highest.
+    const QStringList versoes = listaVersoes(eVersao_Proposta, numero);
     tela::recarrega(dblcbLinha_Proposta, {});
     if (versoes.isEmpty())
         return;
@@ -362,24 +347,14 @@ void TfAcesPolpa1::showEvent(QShowEvent* e)
     ui::Traduz_Form(this);
 }
 
-void TfAcesPolpa1::changeEvent(QEvent* e)
+void TfAcesPolpa1::ativada()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        // Deletions made by the companions before this page came back are not news for page 2.
-        if (conjunto_) {
-            conjunto_->tomaPcqExcluido();
-            conjunto_->tomaDesenhosExcluidos();
-        }
-        ui::Traduz_Form(this);
+    // Deletions made by the companions before this page came back are not news for page 2.
+    if (conjunto_) {
+        conjunto_->tomaPcqExcluido();
+        conjunto_->tomaDesenhosExcluidos();
     }
-}
-
-void TfAcesPolpa1::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
+    ui::Traduz_Form(this);
 }
 
 } // namespace vortiga::escopo

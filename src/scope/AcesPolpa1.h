@@ -2,11 +2,8 @@
 // First page of the slurry scope of supply ("Acessórios Bomba de Polpa - 1"): the proposal header
 // (number, version, line) and the driver, the coupling or pulley drive and the base of the chosen
 // line. The look-ups, the load and the rules are the core's; the page shows and reads them.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Polpa.h"
-
-#include <QPointer>
-#include <QWidget>
 
 class QComboBox;
 class QGroupBox;
@@ -22,14 +19,13 @@ namespace vortiga::escopo {
 
 class TfAcesPolpa2;
 
-class TfAcesPolpa1 : public QWidget {
+class TfAcesPolpa1 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesPolpa2;
 
 public:
     explicit TfAcesPolpa1(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesPolpa2* pagina2() const;
 
     // Fills the proposal list by the user's role and preselects `numero` (and `versao`).
@@ -65,9 +61,8 @@ public:
     void mostraAmbas();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
@@ -75,10 +70,7 @@ private:
     void limpaCabecalho();
     void zeraCampos();
 
-    QPointer<ConjuntoEscopo> conjunto_;
     polpa::EstadoPolpa estado_;
-    QString numeroPreferido_, versaoPreferida_;
-    bool preenchendo_ = false;
 
 public:
     QComboBox *dblcbNum_Proposta = nullptr, *eVersao_Proposta = nullptr, *dblcbLinha_Proposta = nullptr;

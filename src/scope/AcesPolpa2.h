@@ -1,11 +1,9 @@
 #pragma once
 // Second page of the slurry scope of supply ("Acessórios Bomba de Polpa - 2"): drawings, tests and
 // three other items; the save, the delete and the way to the price sheet.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/Cabecalho.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Polpa.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <array>
 
@@ -22,14 +20,13 @@ namespace vortiga::escopo {
 
 class TfAcesPolpa1;
 
-class TfAcesPolpa2 : public QWidget {
+class TfAcesPolpa2 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesPolpa1;
 
 public:
     explicit TfAcesPolpa2(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesPolpa1* pagina1() const;
 
     void BitBtn1Click();                         // "&Voltar"
@@ -43,26 +40,16 @@ public:
     void mostraTela(); // the set's state into the page-2 controls
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
     void liga();
-    void ativada();
     void volta();
 
-    QPointer<ConjuntoEscopo> conjunto_;
-    bool preenchendo_ = false;
-
 public:
-    struct Outro {
-        QLineEdit* quantidade = nullptr;
-        QComboBox* descricao = nullptr;
-        QLineEdit* codigo = nullptr;
-    };
-    std::array<Outro, 3> outros_;
+    tela::LinhasOutros outros_;
 
     QLineEdit *Edit22 = nullptr, *eVersao_Proposta = nullptr, *Edit21 = nullptr;
     QLabel *lblCli = nullptr, *lblTag = nullptr, *lblQtd = nullptr, *lblMod = nullptr, *lblTam = nullptr;

@@ -53,23 +53,10 @@ void TfAcesPolpa2::montaTela()
     raiz->addLayout(linha);
 
     // Other items.
-    auto* gbOutros = grupo(this, "gbOutros", QStringLiteral("Outros acessórios"), &g);
-    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Qtde"), "lblOutrosQtde"), 0, 0);
-    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Descrição"), "lblOutrosDescricao"), 0, 1);
-    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Código Symix"), "lblOutrosCodigo"), 0, 2);
-    const char* const nomes[3][3] = {{"Edit17", "ComboBox3", "Edit25"}, {"Edit26", "ComboBox4", "Edit28"}, {"Edit29", "ComboBox5", "Edit31"}};
-    for (int i = 0; i < 3; ++i) {
-        Outro& o = outros_[size_t(i)];
-        o.quantidade = campo(gbOutros, nomes[i][0], 60);
-        o.descricao = lista(gbOutros, nomes[i][1], 260, true);
-        o.descricao->setMaxVisibleItems(10);
-        o.codigo = campo(gbOutros, nomes[i][2], 120);
-        g->addWidget(o.quantidade, i + 1, 0);
-        g->addWidget(o.descricao, i + 1, 1);
-        g->addWidget(o.codigo, i + 1, 2);
-    }
-    g->setColumnStretch(1, 1);
-    raiz->addWidget(gbOutros);
+    raiz->addWidget(tela::grupoOutros(this, outros_,
+                                      {{"lblOutrosQtde", "lblOutrosDescricao", "lblOutrosCodigo"},
+                                       {{"Edit17", "ComboBox3", "Edit25"}, {"Edit26", "ComboBox4", "Edit28"}, {"Edit29", "ComboBox5", "Edit31"}},
+                                       {60, 260, 120}}));
     raiz->addStretch(1);
 
     // Buttons.

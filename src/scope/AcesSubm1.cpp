@@ -9,9 +9,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,12 +28,9 @@ sub::Fornec fornecDe(int i) { return i == 0 ? sub::Fornec::Incluso : sub::Fornec
 
 } // namespace
 
-TfAcesSubm1::TfAcesSubm1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesSubm1::TfAcesSubm1(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesSubm1", QStringLiteral("Acessórios Bombas Submersíveis - 1"))
 {
-    setObjectName(QStringLiteral("fAcesSubm1"));
-    setWindowTitle(QStringLiteral("Acessórios Bombas Submersíveis - 1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     estado_ = sub::estadoInicial();
     montaTela();
     liga();
@@ -74,10 +69,7 @@ void TfAcesSubm1::liga()
     connect(btnProxima, &QPushButton::clicked, this, &TfAcesSubm1::btnProximaClick);
     connect(BitBtn3, &QPushButton::clicked, this, &TfAcesSubm1::BitBtn3Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TfAcesSubm1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(BitBtn2);
 }
 
 void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restringe)
@@ -91,8 +83,7 @@ void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restri
     tela::recarrega(DBLookupComboBox1, numeros);
     tela::recarrega(eVersao_Proposta, {});
     DBLookupComboBox2->clear();
-    numeroPreferido_ = numero;
-    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    preferePropostas(numero, versao);
     zeraCampos();
     mostraCabecalho();
     if (!numero.isEmpty() && numeros.contains(numero)) {
@@ -106,14 +97,8 @@ void TfAcesSubm1::escolheProposta(const QString& numero)
     zeraCampos();
     estado_.linha = {};
     mostraCabecalho();
-    QStringList versoes;
-    try {
-        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
-                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
-    tela::recarrega(eVersao_Proposta, versoes);
+    // The version saved last comes first for its proposal; any other proposal opens on its highest.
+    const QStringList versoes = listaVersoes(eVersao_Proposta, numero);
     DBLookupComboBox2->clear();
     if (versoes.isEmpty())
         return;
@@ -325,18 +310,9 @@ void TfAcesSubm1::showEvent(QShowEvent* e)
     DBLookupComboBox1->setFocus();
 }
 
-void TfAcesSubm1::changeEvent(QEvent* e)
+void TfAcesSubm1::ativada()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        ui::Traduz_Form(this);
-}
-
-void TfAcesSubm1::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
+    ui::Traduz_Form(this);
 }
 
 } // namespace vortiga::escopo

@@ -3,11 +3,8 @@
 // proposal header (number, version, line with its family letter) and the motor, installation kit,
 // power cable, lifting chain and hose of the chosen line. The state of both pages lives here; the
 // look-ups, the load and the rules are the core's.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Submersivel.h"
-
-#include <QPointer>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -22,14 +19,13 @@ namespace vortiga::escopo {
 
 class TfAcesSubm2;
 
-class TfAcesSubm1 : public QWidget {
+class TfAcesSubm1 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesSubm2;
 
 public:
     explicit TfAcesSubm1(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesSubm2* pagina2() const;
 
     // Fills the proposal list by the user's role (narrowed to `numero` when `restringe`) and chooses
@@ -60,19 +56,15 @@ public:
     void mostraAmbas();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
     void liga();
     void mostraCabecalho();
 
-    QPointer<ConjuntoEscopo> conjunto_;
     submersivel::Estado estado_;
-    QString numeroPreferido_, versaoPreferida_;
-    bool preenchendo_ = false;
 
 public:
     QComboBox *DBLookupComboBox1 = nullptr, *eVersao_Proposta = nullptr, *DBLookupComboBox2 = nullptr;

@@ -1,7 +1,6 @@
 #include "scope/AcesSubm2.h"
 
 #include "db/Connection.h"
-#include "scope/AbrePrecos.h"
 #include "scope/AcesSubm1.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
@@ -11,9 +10,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,12 +29,9 @@ sub::Fornec fornecDe(int i) { return i == 0 ? sub::Fornec::Incluso : sub::Fornec
 
 } // namespace
 
-TfAcesSubm2::TfAcesSubm2(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesSubm2::TfAcesSubm2(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesSubm2", QStringLiteral("Acessórios Submersíveis - 2"))
 {
-    setObjectName(QStringLiteral("fAcesSubm2"));
-    setWindowTitle(QStringLiteral("Acessórios Submersíveis - 2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1200, 560));
@@ -68,30 +62,15 @@ void TfAcesSubm2::liga()
         });
 
     // Tests: "Com" enables "&PCQ"; "Sem" asks before deleting the line's programme.
-    connect(rgTestes, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
-        if (preenchendo_)
-            return;
-        btnPcq->setEnabled(i == 0);
-        if (i != 1)
-            return;
+    EscolhaSem opcoes;
+    opcoes.pergunta = Mensagem("Confirma exclusão do PCQ já definido ?");
+    const auto linha = [this]() -> std::optional<ChaveLinha> {
         TfAcesSubm1* p1 = pagina1();
         if (!p1 || !p1->linhaCarregada())
-            return;
-        const ChaveLinha chave = p1->estado().linha.chave;
-        try {
-            if (!temTestes(db::database(), chave))
-                return;
-            if (ui::confirma(this, Mensagem("Confirma exclusão do PCQ já definido ?"), QStringLiteral("Atenção"))) {
-                apagaTestes(db::database(), propostas::autorDaSessao(), chave);
-            } else {
-                const QScopedValueRollback<bool> r(preenchendo_, true);
-                rgTestes->setItemIndex(0);
-                btnPcq->setEnabled(true);
-            }
-        } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
-        }
-    });
+            return std::nullopt;
+        return p1->estado().linha.chave;
+    };
+    ligaEscolhaSem(rgTestes, btnPcq, linha, &temTestes, &apagaTestes, opcoes);
 
     connect(btnPcq, &QPushButton::clicked, this, &TfAcesSubm2::btnPcqClick);
     connect(btnDesenhos, &QPushButton::clicked, this, &TfAcesSubm2::btnDesenhosClick);
@@ -101,10 +80,7 @@ void TfAcesSubm2::liga()
     connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(btnGravar); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { btnGravarClick(BitBtn4); });
     connect(BitBtn6, &QPushButton::clicked, this, &TfAcesSubm2::BitBtn6Click);
-    connect(BitBtn5, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(BitBtn5);
 }
 
 void TfAcesSubm2::leTela()
@@ -216,9 +192,7 @@ void TfAcesSubm2::ativada()
     eNum_Proposta->setText(p1->numero());
     eVersao_Proposta->setText(p1->versao());
     eLinha_Proposta->setText(p1->linha());
-    for (const auto& [destino, origem] : {std::pair(lblQtd, p1->lblQtd), std::pair(lblTag, p1->lblTag), std::pair(lblCli, p1->lblCli),
-                                          std::pair(lblMod, p1->lblMod), std::pair(lblTam, p1->lblTam)})
-        ui::defineValor(destino, origem->text());
+    tela::copiaRotulos({lblCli, lblTag, lblQtd, lblMod, lblTam}, {p1->lblCli, p1->lblTag, p1->lblQtd, p1->lblMod, p1->lblTam});
     mostraTela();
     ui::Traduz_Form(this);
 }
@@ -230,23 +204,10 @@ void TfAcesSubm2::showEvent(QShowEvent* ev)
     rgChavep->setFocus();
 }
 
-void TfAcesSubm2::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        ativada();
-}
-
 void TfAcesSubm2::volta(bool focoNoNumero)
 {
     TfAcesSubm1* p1 = pagina1();
-    hide();
-    if (!p1)
-        return;
-    p1->showMaximized();
-    p1->raise();
-    p1->activateWindow();
-    (focoNoNumero ? p1->DBLookupComboBox1 : p1->DBLookupComboBox2)->setFocus();
+    voltaPara(p1, p1 ? (focoNoNumero ? p1->DBLookupComboBox1 : p1->DBLookupComboBox2) : nullptr);
 }
 
 void TfAcesSubm2::BitBtn1Click()
@@ -274,9 +235,7 @@ void TfAcesSubm2::btnPcqClick()
     if (!p1 || !conjunto_ || !conjunto_->fPCQAX)
         return;
     sub::gravaNaSessao(p1->estado());
-    conjunto_->fPCQAX->show();
-    conjunto_->fPCQAX->raise();
-    conjunto_->fPCQAX->activateWindow();
+    mostraTestes();
 }
 
 void TfAcesSubm2::btnDesenhosClick()
@@ -285,9 +244,7 @@ void TfAcesSubm2::btnDesenhosClick()
     if (!p1 || !conjunto_ || !conjunto_->fDesenhosa)
         return;
     sub::gravaNaSessao(p1->estado());
-    conjunto_->fDesenhosa->show();
-    conjunto_->fDesenhosa->raise();
-    conjunto_->fDesenhosa->activateWindow();
+    mostraDesenhos();
 }
 
 void TfAcesSubm2::btnGravarClick(QObject* botao)
@@ -316,14 +273,7 @@ void TfAcesSubm2::btnGravarClick(QObject* botao)
         return;
     }
     if (botao == BitBtn4) {
-        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
-        QPointer<ConjuntoEscopo> conjunto = conjunto_;
-        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-        QWidget* precos = abrePrecos(numero, versao);
-        if (conjunto)
-            conjunto->liberaTodos();
-        if (precos && principal)
-            ui::abreFormTrabalho(principal, precos);
+        passaAosPrecos(numero, versao);
         return;
     }
     p1->zeraCampos();
@@ -353,13 +303,6 @@ void TfAcesSubm2::BitBtn6Click()
     for (QLabel* l : {lblQtd, lblCli, lblTag})
         ui::defineValor(l, QString());
     volta(true);
-}
-
-void TfAcesSubm2::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
 }
 
 } // namespace vortiga::escopo

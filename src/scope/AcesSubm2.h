@@ -3,11 +3,8 @@
 // switch, motor sensors, other items, painting, assembly supervision, tests and drawings; the save
 // of both pages, the delete and the way to the price sheet. In designer mode (the designer's
 // scratch proposal) the save reads "Finalizar" and ends the set.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Submersivel.h"
-
-#include <QPointer>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -22,14 +19,13 @@ namespace vortiga::escopo {
 
 class TfAcesSubm1;
 
-class TfAcesSubm2 : public QWidget {
+class TfAcesSubm2 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesSubm1;
 
 public:
     explicit TfAcesSubm2(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesSubm1* pagina1() const;
 
     void BitBtn1Click();                           // "&Voltar"
@@ -45,18 +41,13 @@ public:
     void mostraTela();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
     void liga();
-    void ativada();
     void volta(bool focoNoNumero);
-
-    QPointer<ConjuntoEscopo> conjunto_;
-    bool preenchendo_ = false;
 
 public:
     QLineEdit *eNum_Proposta = nullptr, *eVersao_Proposta = nullptr, *eLinha_Proposta = nullptr;

@@ -1,7 +1,6 @@
 #include "scope/AcesSubmersa1.h"
 
 #include "db/Connection.h"
-#include "scope/AbrePrecos.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -10,9 +9,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -31,12 +28,9 @@ int indiceCom(bool com) { return com ? 0 : 1; }
 
 } // namespace
 
-TfAcesSubmersa1::TfAcesSubmersa1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesSubmersa1::TfAcesSubmersa1(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesSubmersa1", QStringLiteral("Seleção de Acessórios para Bombas Submersas"))
 {
-    setObjectName(QStringLiteral("fAcesSubmersa1"));
-    setWindowTitle(QStringLiteral("Seleção de Acessórios para Bombas Submersas"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     estado_ = submersa::estadoInicial();
     montaTela();
     liga();
@@ -77,33 +71,16 @@ void TfAcesSubmersa1::liga()
         });
 
     // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
-    auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
-        connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [this, grupo, botao, tem, apaga](int i) {
-            if (preenchendo_)
-                return;
-            leTela();
-            botao->setEnabled(i == 0 && !modoProjetista(estado_.linha.chave.numero));
-            if (i != 1 || !estado_.linhaCarregada)
-                return;
-            const ChaveLinha chave = estado_.linha.chave;
-            try {
-                if (!tem(db::database(), chave))
-                    return;
-                if (ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção"))) {
-                    apaga(db::database(), propostas::autorDaSessao(), chave);
-                } else {
-                    const QScopedValueRollback<bool> r(preenchendo_, true);
-                    grupo->setItemIndex(0);
-                    botao->setEnabled(true);
-                    leTela();
-                }
-            } catch (const db::DbError& e) {
-                ui::erro(this, e.aviso());
-            }
-        });
+    const auto linha = [this]() -> std::optional<ChaveLinha> {
+        if (!estado_.linhaCarregada)
+            return std::nullopt;
+        return estado_.linha.chave;
     };
-    escolhaSem(rgTestes, btnPcq, &temTestes, &apagaTestes);
-    escolhaSem(rgDesenhos, btnDesenhos, &temDesenhos, &apagaDesenhos);
+    EscolhaSem opcoes;
+    opcoes.le = [this] { leTela(); };
+    opcoes.botaoPermitido = [this] { return !modoProjetista(estado_.linha.chave.numero); };
+    ligaEscolhaSem(rgTestes, btnPcq, linha, &temTestes, &apagaTestes, opcoes);
+    ligaEscolhaSem(rgDesenhos, btnDesenhos, linha, &temDesenhos, &apagaDesenhos, opcoes);
 
     connect(btnPcq, &QPushButton::clicked, this, &TfAcesSubmersa1::btnPcqClick);
     connect(btnDesenhos, &QPushButton::clicked, this, &TfAcesSubmersa1::btnDesenhosClick);
@@ -112,10 +89,7 @@ void TfAcesSubmersa1::liga()
     connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(btnGravar); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { btnGravarClick(BitBtn1); });
     connect(BitBtn6, &QPushButton::clicked, this, &TfAcesSubmersa1::BitBtn6Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(BitBtn2);
 }
 
 void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool restringe)
@@ -129,8 +103,7 @@ void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool re
     tela::recarrega(DBLookupComboBox1, numeros);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(DBLOOKUPCOMBOBOX2, {});
-    numeroPreferido_ = numero;
-    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    preferePropostas(numero, versao);
     zeraCampos();
     limpaCabecalhoDaLinha();
     if (!numero.isEmpty() && numeros.contains(numero)) {
@@ -149,15 +122,8 @@ void TfAcesSubmersa1::escolheProposta(const QString& numero)
 {
     zeraCampos();
     limpaCabecalhoDaLinha();
-    QStringList versoes;
-    try {
-        // The version saved last comes first for its proposal; any other proposal opens on its highest.
-        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
-                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
-    tela::recarrega(eVersao_Proposta, versoes);
+    // The version saved last comes first for its proposal; any other proposal opens on its highest.
+    const QStringList versoes = listaVersoes(eVersao_Proposta, numero);
     tela::recarrega(DBLOOKUPCOMBOBOX2, {});
     if (versoes.isEmpty())
         return;
@@ -352,9 +318,7 @@ void TfAcesSubmersa1::btnPcqClick()
         return;
     if (estado_.linhaCarregada)
         submersa::gravaNaSessao(estado_.linha);
-    conjunto_->fPCQAX->show();
-    conjunto_->fPCQAX->raise();
-    conjunto_->fPCQAX->activateWindow();
+    mostraTestes();
 }
 
 void TfAcesSubmersa1::btnDesenhosClick()
@@ -363,9 +327,7 @@ void TfAcesSubmersa1::btnDesenhosClick()
         return;
     if (estado_.linhaCarregada)
         submersa::gravaNaSessao(estado_.linha);
-    conjunto_->fDesenhosa->show();
-    conjunto_->fDesenhosa->raise();
-    conjunto_->fDesenhosa->activateWindow();
+    mostraDesenhos();
 }
 
 void TfAcesSubmersa1::btnGravarClick(QObject* botao)
@@ -390,14 +352,7 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
         return;
     }
     if (botao == BitBtn1) {
-        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
-        QPointer<ConjuntoEscopo> conjunto = conjunto_;
-        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-        QWidget* precos = abrePrecos(numero, versao);
-        if (conjunto)
-            conjunto->liberaTodos();
-        if (precos && principal)
-            ui::abreFormTrabalho(principal, precos);
+        passaAosPrecos(numero, versao);
         return;
     }
     // Ready for the next line of the proposal.
@@ -434,18 +389,9 @@ void TfAcesSubmersa1::showEvent(QShowEvent* e)
     ui::Traduz_Form(this);
 }
 
-void TfAcesSubmersa1::changeEvent(QEvent* e)
+void TfAcesSubmersa1::ativada()
 {
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        ui::Traduz_Form(this);
-}
-
-void TfAcesSubmersa1::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
+    ui::Traduz_Form(this);
 }
 
 } // namespace vortiga::escopo

@@ -6,11 +6,8 @@
 // the price sheet. The look-ups, the load and the rules are the core's; the page shows and reads
 // them. In designer mode (the designer's scratch proposal) the save reads "Finalizar" and ends the
 // set.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Submersa.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <array>
 
@@ -26,13 +23,11 @@ class RadioGroup;
 
 namespace vortiga::escopo {
 
-class TfAcesSubmersa1 : public QWidget {
+class TfAcesSubmersa1 : public PaginaEscopo {
     Q_OBJECT
 
 public:
     explicit TfAcesSubmersa1(ConjuntoEscopo* conjunto);
-
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
 
     // Fills the proposal list by the user's role (narrowed to `numero` when `restringe`) and chooses
     // `numero` (with `versao` first among its versions).
@@ -66,9 +61,8 @@ public:
     void mostraTela(); // the state into the controls, with their enabling and locks
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
@@ -77,10 +71,7 @@ private:
     void zeraCampos();
     void limpaCabecalhoDaLinha();
 
-    QPointer<ConjuntoEscopo> conjunto_;
     submersa::EstadoSubmersa estado_;
-    QString numeroPreferido_, versaoPreferida_; // the proposal the page was opened on
-    bool preenchendo_ = false;
 
 public:
     // A supply group: its choice and fields with their captions.

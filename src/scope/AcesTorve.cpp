@@ -2,7 +2,6 @@
 
 #include "db/Connection.h"
 #include "proposals/Alteracao.h"
-#include "scope/AbrePrecos.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -12,7 +11,6 @@
 #include "ui/Traducao.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +38,9 @@ void poeLegenda(QPushButton* b, const QString& texto)
 
 } // namespace
 
-TfAcesTorve::TfAcesTorve(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesTorve::TfAcesTorve(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesTorve", QStringLiteral("Acessórios para Torvegolt"))
 {
-    setObjectName(QStringLiteral("fAcesTorve"));
-    setWindowTitle(QStringLiteral("Acessórios para Torvegolt"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     montaTela();
     liga();
     mostraTela();
@@ -155,9 +150,7 @@ void TfAcesTorve::mostraCompanheiro(QWidget* companheiro)
         return;
     // The companions work on the session's line: this page's.
     pacote::gravaNaSessao(estado_.linha);
-    companheiro->show();
-    companheiro->raise();
-    companheiro->activateWindow();
+    PaginaEscopo::mostraCompanheiro(companheiro);
 }
 
 void TfAcesTorve::btnDesenhosClick()
@@ -182,20 +175,13 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; the page keeps its choices
         return;
     }
-    QPointer<ConjuntoEscopo> conjunto = conjunto_;
     if (botao == btnPrecos && !g.projetista) {
-        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
-        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-        QWidget* precos = abrePrecos(numero, versao);
-        if (conjunto)
-            conjunto->liberaTodos();
-        if (precos && principal)
-            ui::abreFormTrabalho(principal, precos);
+        passaAosPrecos(numero, versao);
         return;
     }
     // The form closes after its save, and the set with it.
-    if (conjunto)
-        conjunto->liberaTodos();
+    if (conjunto_)
+        conjunto_->liberaTodos();
     else
         close();
 }
@@ -204,13 +190,6 @@ void TfAcesTorve::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     ui::Traduz_Form(this);
-}
-
-void TfAcesTorve::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
 }
 
 } // namespace vortiga::escopo

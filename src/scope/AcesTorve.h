@@ -4,11 +4,8 @@
 // for the line the selection has just saved. No price is shown. It belongs to a scope set with the
 // tests programme and the drawings list; saving (or closing the window) ends the set. In designer
 // mode the save reads "Finalizar" and the way to the price sheet is hidden.
-#include "scope/ConjuntoEscopo.h"
 #include "scope/Pacote.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "scope/PaginaEscopo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,12 +19,10 @@ class RadioGroup;
 
 namespace vortiga::escopo {
 
-class TfAcesTorve : public QWidget {
+class TfAcesTorve : public PaginaEscopo {
     Q_OBJECT
 public:
     explicit TfAcesTorve(ConjuntoEscopo* conjunto);
-
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
 
     // Loads line `linha` of the proposal `numero`, in version `versao` when the user may see it
     // (else the highest he may see); the form starts from its opening state.
@@ -46,7 +41,6 @@ public:
     void mostraTela(); // the state into the controls, with what the line's series shows
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -54,9 +48,7 @@ private:
     void liga();
     void mostraCompanheiro(QWidget* companheiro);
 
-    QPointer<ConjuntoEscopo> conjunto_;
     pacote::EstadoPacote estado_;
-    bool preenchendo_ = false;
 
 public:
     // Components, by the names the rest of the program and the tests know them by.

@@ -1,7 +1,6 @@
 #include "scope/AcesVert1.h"
 
 #include "db/Connection.h"
-#include "scope/AbrePrecos.h"
 #include "scope/AcesVert2.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
@@ -11,9 +10,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,12 +38,9 @@ void habilitaTodos(const QList<QWidget*>& ws, bool sim)
 
 } // namespace
 
-TfAcesVert1::TfAcesVert1(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesVert1::TfAcesVert1(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesVert1", QStringLiteral("Acessórios Bombas Verticais - Tela2"))
 {
-    setObjectName(QStringLiteral("fAcesVert1"));
-    setWindowTitle(QStringLiteral("Acessórios Bombas Verticais - Tela2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1340, 680));
@@ -85,32 +79,14 @@ void TfAcesVert1::liga()
         });
 
     // Tests and drawings: "Com" enables the button; "Sem" asks before deleting what the line has.
-    auto escolhaSem = [this](ui::RadioGroup* grupo, QPushButton* botao, auto tem, auto apaga) {
-        connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [this, grupo, botao, tem, apaga](int i) {
-            if (preenchendo_)
-                return;
-            botao->setEnabled(i == 0);
-            TfAcesVert2* t1 = tela1();
-            if (i != 1 || !t1 || !t1->estado().linhaCarregada)
-                return;
-            const ChaveLinha chave = t1->estado().linha.chave;
-            try {
-                if (!tem(db::database(), chave))
-                    return;
-                if (ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção"))) {
-                    apaga(db::database(), propostas::autorDaSessao(), chave);
-                } else {
-                    const QScopedValueRollback<bool> r(preenchendo_, true);
-                    grupo->setItemIndex(0);
-                    botao->setEnabled(true);
-                }
-            } catch (const db::DbError& e) {
-                ui::erro(this, e.aviso());
-            }
-        });
+    const auto linha = [this]() -> std::optional<ChaveLinha> {
+        TfAcesVert2* t1 = tela1();
+        if (!t1 || !t1->estado().linhaCarregada)
+            return std::nullopt;
+        return t1->estado().linha.chave;
     };
-    escolhaSem(rgTestes, bPCQ, &temTestes, &apagaTestes);
-    escolhaSem(rgDesenhos, bDesenhos, &temDesenhos, &apagaDesenhos);
+    ligaEscolhaSem(rgTestes, bPCQ, linha, &temTestes, &apagaTestes);
+    ligaEscolhaSem(rgDesenhos, bDesenhos, linha, &temDesenhos, &apagaDesenhos);
 
     connect(bPCQ, &QPushButton::clicked, this, &TfAcesVert1::bPCQClick);
     connect(bDesenhos, &QPushButton::clicked, this, &TfAcesVert1::bDesenhosClick);
@@ -119,10 +95,7 @@ void TfAcesVert1::liga()
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn4); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn4Click(BitBtn3); });
     connect(btnExcluir, &QPushButton::clicked, this, &TfAcesVert1::btnExcluirClick);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(btnAjuda);
 }
 
 void TfAcesVert1::leTela()
@@ -239,23 +212,10 @@ void TfAcesVert1::showEvent(QShowEvent* ev)
     ativada();
 }
 
-void TfAcesVert1::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-        ativada();
-}
-
 void TfAcesVert1::volta()
 {
     TfAcesVert2* t1 = tela1();
-    hide();
-    if (!t1)
-        return;
-    t1->showMaximized();
-    t1->raise();
-    t1->activateWindow();
-    t1->cbNum_Proposta->setFocus();
+    voltaPara(t1, t1 ? t1->cbNum_Proposta : nullptr);
 }
 
 void TfAcesVert1::btnVoltarClick()
@@ -286,18 +246,12 @@ void TfAcesVert1::bPCQClick()
     s.Tamanho_Atual = l.tamanho;
     s.Temperatura_Atual = QString::number(l.temperatura);
     s.Tipo_Datasheet_Atual = QStringLiteral("V");
-    conjunto_->fPCQAX->show();
-    conjunto_->fPCQAX->raise();
-    conjunto_->fPCQAX->activateWindow();
+    mostraTestes();
 }
 
 void TfAcesVert1::bDesenhosClick()
 {
-    if (!conjunto_ || !conjunto_->fDesenhosa)
-        return;
-    conjunto_->fDesenhosa->show();
-    conjunto_->fDesenhosa->raise();
-    conjunto_->fDesenhosa->activateWindow();
+    mostraDesenhos();
 }
 
 void TfAcesVert1::BitBtn4Click(QObject* botao)
@@ -335,14 +289,7 @@ void TfAcesVert1::BitBtn4Click(QObject* botao)
         return;
     }
     if (botao == BitBtn3) {
-        // The price sheet takes over: the set ends, the main window waits for the sheet instead.
-        QPointer<ConjuntoEscopo> conjunto = conjunto_;
-        QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-        QWidget* precos = abrePrecos(numero, versao);
-        if (conjunto)
-            conjunto->liberaTodos();
-        if (precos && principal)
-            ui::abreFormTrabalho(principal, precos);
+        passaAosPrecos(numero, versao);
         return;
     }
     t1->zeraCampos();
@@ -368,13 +315,6 @@ void TfAcesVert1::btnExcluirClick()
     }
     t1->zeraCampos();
     volta();
-}
-
-void TfAcesVert1::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
 }
 
 } // namespace vortiga::escopo

@@ -4,11 +4,8 @@
 // supervision, coupling service, tests and drawings; the save of both screens, the delete and the
 // way to the price sheet. With the designer's scratch proposal the save reads "Finalizar" and ends
 // the set.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Vertical.h"
-
-#include <QPointer>
-#include <QWidget>
 
 class QComboBox;
 class QGroupBox;
@@ -23,14 +20,13 @@ namespace vortiga::escopo {
 
 class TfAcesVert2;
 
-class TfAcesVert1 : public QWidget {
+class TfAcesVert1 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesVert2;
 
 public:
     explicit TfAcesVert1(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesVert2* tela1() const;
 
     void btnVoltarClick();                       // "&Voltar"
@@ -45,18 +41,13 @@ public:
     void mostraTela(); // the set's state into this screen's controls
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void ativada() override;
 
 private:
     void montaTela();
     void liga();
-    void ativada();
     void volta();
-
-    QPointer<ConjuntoEscopo> conjunto_;
-    bool preenchendo_ = false;
 
 public:
     QLineEdit *eNum_Proposta = nullptr, *eVersao_Proposta = nullptr, *eLin_Prop = nullptr, *eQtd_Bombas = nullptr,

@@ -9,7 +9,6 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,12 +30,9 @@ Fornec fornecDe(const ui::RadioGroup* g) { return static_cast<Fornec>(std::clamp
 
 } // namespace
 
-TfAcesVert2::TfAcesVert2(ConjuntoEscopo* conjunto) : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+TfAcesVert2::TfAcesVert2(ConjuntoEscopo* conjunto)
+    : PaginaEscopo(conjunto, "fAcesVert2", QStringLiteral("Acessórios Bombas Verticais - Tela1"))
 {
-    setObjectName(QStringLiteral("fAcesVert2"));
-    setWindowTitle(QStringLiteral("Acessórios Bombas Verticais - Tela1"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     estado_ = vt::estadoInicial();
     montaTela();
     liga();
@@ -71,10 +67,7 @@ void TfAcesVert2::liga()
     connect(btnProxima, &QPushButton::clicked, this, &TfAcesVert2::btnProximaClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfAcesVert2::btnCancelarClick);
     connect(btnSair, &QPushButton::clicked, this, &TfAcesVert2::btnSairClick);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    ligaAjuda(btnAjuda);
 }
 
 void TfAcesVert2::abre(const QString& numero, const QString& versao)
@@ -89,8 +82,7 @@ void TfAcesVert2::abre(const QString& numero, const QString& versao)
     tela::recarrega(cbNum_Proposta, numeros);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(cbLinha_Proposta, {});
-    numeroPreferido_ = numero;
-    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    preferePropostas(numero, versao);
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(cbNum_Proposta, numero);
         escolheProposta(numero);
@@ -101,14 +93,8 @@ void TfAcesVert2::escolheProposta(const QString& numero)
 {
     sessao().Num_Proposta_Atual = numero;
     zeraCampos();
-    QStringList versoes;
-    try {
-        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
-                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
-    } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
-    }
-    tela::recarrega(eVersao_Proposta, versoes);
+    // The version saved last comes first for its proposal; any other proposal opens on its highest.
+    const QStringList versoes = listaVersoes(eVersao_Proposta, numero);
     tela::recarrega(cbLinha_Proposta, {});
     if (versoes.isEmpty())
         return;
@@ -215,8 +201,7 @@ void TfAcesVert2::leTela()
     p.tipoLub = eTipoLub->text();
     p.volLub = eVolLub->text();
     p.gotej = eGotej->text();
-    for (size_t i = 0; i < 3; ++i)
-        p.outros[i] = {eQtAc[i]->text(), cbDesAc[i]->currentText(), eCodAc[i]->text()};
+    tela::leOutros(outros_, p.outros);
     p.coluna = fornecDe(rgColuna);
     p.tuboElevacao = fornecDe(rgTuboElevacao);
     p.lanterna = fornecDe(rgLanterna);
@@ -273,12 +258,7 @@ void TfAcesVert2::mostraTela()
     eTipoLub->setText(p.tipoLub);
     eVolLub->setText(p.volLub);
     eGotej->setText(p.gotej);
-    for (size_t i = 0; i < 3; ++i) {
-        eQtAc[i]->setText(p.outros[i].quantidade);
-        mostraLista(cbDesAc[i], p.outrosOferecidos, QString());
-        tela::escolhe(cbDesAc[i], p.outros[i].descricao);
-        eCodAc[i]->setText(p.outros[i].codigo);
-    }
+    tela::mostraOutros(outros_, p.outros, p.outrosOferecidos);
     rgColuna->setItemIndex(indice(p.coluna));
     rgTuboElevacao->setItemIndex(indice(p.tuboElevacao));
     rgLanterna->setItemIndex(indice(p.lanterna));
@@ -354,13 +334,6 @@ void TfAcesVert2::showEvent(QShowEvent* e)
         mostraTela();
     }
     ui::Traduz_Form(this);
-}
-
-void TfAcesVert2::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (conjunto_ && !conjunto_->liberando())
-        conjunto_->liberaTodos();
 }
 
 } // namespace vortiga::escopo

@@ -3,11 +3,9 @@
 // header (number, version, line), the motor chosen from the motor catalogue, the grease pump, the
 // lubrication, the column, lifting tube, lantern, manifold and other items. The state of both
 // screens lives here; the look-ups, the load and the rules are the core's.
-#include "scope/ConjuntoEscopo.h"
+#include "scope/Cabecalho.h"
+#include "scope/PaginaEscopo.h"
 #include "scope/Vertical.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <array>
 
@@ -23,14 +21,13 @@ namespace vortiga::escopo {
 
 class TfAcesVert1;
 
-class TfAcesVert2 : public QWidget {
+class TfAcesVert2 : public PaginaEscopo {
     Q_OBJECT
     friend class TfAcesVert1;
 
 public:
     explicit TfAcesVert2(ConjuntoEscopo* conjunto);
 
-    ConjuntoEscopo* conjunto() const { return conjunto_; }
     TfAcesVert1* tela2() const;
 
     // Fills the proposal list by the user's role and preselects `numero` (and `versao`).
@@ -60,7 +57,6 @@ public:
     void mudou(vertical::Mudanca m);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -68,10 +64,7 @@ private:
     void liga();
     void mostraCabecalho();
 
-    QPointer<ConjuntoEscopo> conjunto_;
     vertical::EstadoVertical estado_;
-    QString numeroPreferido_, versaoPreferida_;
-    bool preenchendo_ = false;
 
 public:
     // Components, by the names the rest of the program and the tests know them by.
@@ -93,9 +86,8 @@ public:
     ui::RadioGroup* rgLubr = nullptr;
     QLineEdit *eMarcaLub = nullptr, *eTipoLub = nullptr, *eVolLub = nullptr, *eGotej = nullptr;
     QList<QWidget*> camposLubr;
-    std::array<QLineEdit*, 3> eQtAc{};
-    std::array<QComboBox*, 3> cbDesAc{};
-    std::array<QLineEdit*, 3> eCodAc{};
+    tela::LinhasOutros outros_;
+    std::array<QComboBox*, 3> cbDesAc{}; // the description lists of outros_
     ui::RadioGroup *rgColuna = nullptr, *rgTuboElevacao = nullptr, *rgLanterna = nullptr, *rgManifold = nullptr;
     QPushButton *btnAjuda = nullptr, *btnProxima = nullptr, *btnCancelar = nullptr, *btnSair = nullptr;
 };

@@ -167,21 +167,13 @@ void TfAcesVert2::montaTela()
 
     // Other items and the four supply groups.
     linha = new QHBoxLayout;
-    auto* gbOutros = grupo(this, "gbOutros", QStringLiteral("Outros acessórios"), &g);
-    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Qtde"), QStringLiteral("lblQtde")), 0, 0);
-    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Descrição"), QStringLiteral("lblDescricao")), 0, 1);
-    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Código Symix"), QStringLiteral("lblCodigoSymix")), 0, 2);
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray n = QByteArray::number(i + 1);
-        eQtAc[size_t(i)] = campo(gbOutros, ("eQtAc" + n).constData(), 50);
-        cbDesAc[size_t(i)] = lista(gbOutros, ("cbDesAc" + n).constData(), 240, true);
-        eCodAc[size_t(i)] = campo(gbOutros, ("eCodAc" + n).constData(), 110);
-        g->addWidget(eQtAc[size_t(i)], i + 1, 0);
-        g->addWidget(cbDesAc[size_t(i)], i + 1, 1);
-        g->addWidget(eCodAc[size_t(i)], i + 1, 2);
-    }
-    g->setColumnStretch(1, 1);
-    linha->addWidget(gbOutros, 3);
+    linha->addWidget(tela::grupoOutros(this, outros_,
+                                       {{"lblQtde", "lblDescricao", "lblCodigoSymix"},
+                                        {{"eQtAc1", "cbDesAc1", "eCodAc1"}, {"eQtAc2", "cbDesAc2", "eCodAc2"}, {"eQtAc3", "cbDesAc3", "eCodAc3"}},
+                                        {50, 240, 110}}),
+                     3);
+    for (size_t i = 0; i < outros_.size(); ++i)
+        cbDesAc[i] = outros_[i].descricao;
     const std::pair<ui::RadioGroup**, std::pair<const char*, const char*>> grupos[] = {
         {&rgColuna, {"rgColuna", "Coluna"}},
         {&rgTuboElevacao, {"rgTuboElevacao", "Tubo de Elevação"}},

@@ -1,5 +1,6 @@
 #include "scope/Cabecalho.h"
 
+#include "scope/Horizontal.h"
 #include "ui/Componentes.h"
 #include "ui/Traducao.h"
 
@@ -126,6 +127,51 @@ QGroupBox* grupoProposta(QWidget* pai, QWidget* numero, QWidget* versao, QWidget
     g->setColumnStretch(8, 2);
     g->setColumnStretch(coluna - 1, 1);
     return gbProposta;
+}
+
+void copiaRotulos(const RotulosCabecalho& destino, const RotulosCabecalho& origem)
+{
+    ui::defineValor(destino.cliente, origem.cliente->text());
+    ui::defineValor(destino.tag, origem.tag->text());
+    ui::defineValor(destino.qtd, origem.qtd->text());
+    ui::defineValor(destino.modelo, origem.modelo->text());
+    ui::defineValor(destino.tamanho, origem.tamanho->text());
+}
+
+QGroupBox* grupoOutros(QWidget* pai, LinhasOutros& linhas, const NomesOutros& nomes)
+{
+    QGridLayout* g = nullptr;
+    auto* gbOutros = grupo(pai, "gbOutros", QStringLiteral("Outros acessórios"), &g);
+    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Qtde"), nomes.rotulos[0]), 0, 0);
+    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Descrição"), nomes.rotulos[1]), 0, 1);
+    g->addWidget(ui::novoRotulo(gbOutros, QStringLiteral("Código Symix"), nomes.rotulos[2]), 0, 2);
+    for (int i = 0; i < 3; ++i) {
+        LinhaOutro& o = linhas[size_t(i)];
+        o.quantidade = campo(gbOutros, nomes.campos[i][0], nomes.larguras[0]);
+        o.descricao = lista(gbOutros, nomes.campos[i][1], nomes.larguras[1], true);
+        o.descricao->setMaxVisibleItems(10);
+        o.codigo = campo(gbOutros, nomes.campos[i][2], nomes.larguras[2]);
+        g->addWidget(o.quantidade, i + 1, 0);
+        g->addWidget(o.descricao, i + 1, 1);
+        g->addWidget(o.codigo, i + 1, 2);
+    }
+    g->setColumnStretch(1, 1);
+    return gbOutros;
+}
+
+void leOutros(const LinhasOutros& linhas, std::array<OutroItem, 3>& itens)
+{
+    for (size_t i = 0; i < linhas.size(); ++i)
+        itens[i] = {linhas[i].quantidade->text(), linhas[i].descricao->currentText(), linhas[i].codigo->text()};
+}
+
+void mostraOutros(const LinhasOutros& linhas, const std::array<OutroItem, 3>& itens, const QStringList& oferecidos)
+{
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        mostraLista(linhas[i].descricao, oferecidos, itens[i].descricao);
+        linhas[i].quantidade->setText(itens[i].quantidade);
+        linhas[i].codigo->setText(itens[i].codigo);
+    }
 }
 
 } // namespace vortiga::escopo::tela

@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <initializer_list>
+
+namespace vortiga::escopo {
+struct OutroItem;
+}
 
 namespace vortiga::escopo::tela {
 
@@ -45,6 +50,33 @@ struct RotulosCabecalho {
 // The group "Proposta" of a scope page: the number, version and line fields given (captions
 // "Numero", "Revisão", "Item"), then the line's client, tag, quantity, model and size.
 QGroupBox* grupoProposta(QWidget* pai, QWidget* numero, QWidget* versao, QWidget* item, RotulosCabecalho& rotulos);
+
+// The values of the header labels `origem` shown in `destino` (the second page's copy).
+void copiaRotulos(const RotulosCabecalho& destino, const RotulosCabecalho& origem);
+
+// One row of the box "Outros acessórios": quantity, description (the key words offered or typed)
+// and item code.
+struct LinhaOutro {
+    QLineEdit* quantidade = nullptr;
+    QComboBox* descricao = nullptr;
+    QLineEdit* codigo = nullptr;
+};
+using LinhasOutros = std::array<LinhaOutro, 3>;
+
+// The object names and widths of a page's box "Outros acessórios".
+struct NomesOutros {
+    const char* rotulos[3];   // the captions "Qtde", "Descrição", "Código Symix"
+    const char* campos[3][3]; // per row: quantity, description, code
+    int larguras[3];          // minimum widths of quantity, description, code
+};
+
+// The group "gbOutros", its captions on top of three rows made into `linhas`.
+QGroupBox* grupoOutros(QWidget* pai, LinhasOutros& linhas, const NomesOutros& nomes);
+
+// The rows into the state, and the state into the rows: the key words offered in the lists, what
+// the line stored kept even when it is not one of them.
+void leOutros(const LinhasOutros& linhas, std::array<OutroItem, 3>& itens);
+void mostraOutros(const LinhasOutros& linhas, const std::array<OutroItem, 3>& itens, const QStringList& oferecidos);
 
 // Texts written in the source as UTF-8.
 QStringList textos(std::initializer_list<const char*> l);

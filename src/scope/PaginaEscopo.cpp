@@ -1,0 +1,144 @@
+#include "scope/PaginaEscopo.h"
+
+#include "db/Connection.h"
+#include "scope/AbrePrecos.h"
+#include "scope/Cabecalho.h"
+#include "scope/Companheiros.h"
+#include "scope/Horizontal.h"
+#include "session/Sessao.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace vortiga::escopo {
+
+PaginaEscopo::PaginaEscopo(ConjuntoEscopo* conjunto, const char* nome, const QString& titulo)
+    : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QLatin1String(nome));
+    setWindowTitle(titulo);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void PaginaEscopo::ligaAjuda(QPushButton* botao)
+{
+    connect(botao, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void PaginaEscopo::mostraCompanheiro(QWidget* companheiro)
+{
+    if (!companheiro)
+        return;
+    companheiro->show();
+    companheiro->raise();
+    companheiro->activateWindow();
+}
+
+void PaginaEscopo::mostraTestes()
+{
+    mostraCompanheiro(conjunto_ ? conjunto_->fPCQAX.data() : nullptr);
+}
+
+void PaginaEscopo::mostraDesenhos()
+{
+    mostraCompanheiro(conjunto_ ? conjunto_->fDesenhosa.data() : nullptr);
+}
+
+void PaginaEscopo::voltaPara(QWidget* pagina, QWidget* foco)
+{
+    hide();
+    if (!pagina)
+        return;
+    pagina->showMaximized();
+    pagina->raise();
+    pagina->activateWindow();
+    if (foco)
+        foco->setFocus();
+}
+
+void PaginaEscopo::passaAosPrecos(const QString& numero, const QString& versao)
+{
+    // The release may delete this page: nothing of it is used after it.
+    QPointer<ConjuntoEscopo> conjunto = conjunto_;
+    QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
+    QWidget* precos = abrePrecos(numero, versao);
+    if (conjunto)
+        conjunto->liberaTodos();
+    if (precos && principal)
+        ui::abreFormTrabalho(principal, precos);
+}
+
+void PaginaEscopo::ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, const LinhaCarregada& linha,
+                                  TemLinhas tem, ApagaLinhas apaga, const EscolhaSem& opcoes)
+{
+    connect(grupo, &ui::RadioGroup::itemIndexChanged, this, [=, this](int i) {
+        if (preenchendo_)
+            return;
+        if (opcoes.le)
+            opcoes.le();
+        botao->setEnabled(i == 0 && (!opcoes.botaoPermitido || opcoes.botaoPermitido()));
+        if (i != 1)
+            return;
+        const std::optional<ChaveLinha> chave = linha();
+        if (!chave)
+            return;
+        try {
+            if (!tem(db::database(), *chave))
+                return;
+            if (ui::confirma(this, opcoes.pergunta, QStringLiteral("Atenção"))) {
+                apaga(db::database(), propostas::autorDaSessao(), *chave);
+            } else {
+                const QScopedValueRollback<bool> r(preenchendo_, true);
+                grupo->setItemIndex(0);
+                botao->setEnabled(true);
+                if (opcoes.le)
+                    opcoes.le();
+            }
+        } catch (const db::DbError& e) {
+            ui::erro(this, e.aviso());
+        }
+    });
+}
+
+void PaginaEscopo::preferePropostas(const QString& numero, const QString& versao)
+{
+    numeroPreferido_ = numero;
+    versaoPreferida_ = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+}
+
+QStringList PaginaEscopo::listaVersoes(QComboBox* lista, const QString& numero)
+{
+    QStringList versoes;
+    try {
+        versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
+                                  numero == numeroPreferido_ ? versaoPreferida_ : QString());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+    }
+    tela::recarrega(lista, versoes);
+    return versoes;
+}
+
+void PaginaEscopo::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+void PaginaEscopo::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+        ativada();
+}
+
+} // namespace vortiga::escopo

@@ -1,0 +1,86 @@
+#pragma once
+// What every page of a scope set shares: its window, its place in the set (closing any page
+// releases the whole set), the refresh when it becomes the active window again, the way to the
+// companions, the help, the price sheet and back to the other page, and the tests and drawings
+// choices that ask before deleting what the line already has.
+#include "proposals/Acessorios.h"
+#include "proposals/Alteracao.h"
+#include "scope/ConjuntoEscopo.h"
+#include "text/Mensagem.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QPushButton;
+class QSqlDatabase;
+
+namespace vortiga::ui {
+class RadioGroup;
+}
+
+namespace vortiga::escopo {
+
+// How a page's tests or drawings choice asks and reads (see PaginaEscopo::ligaEscolhaSem).
+struct OpcoesEscolhaSem {
+    Mensagem pergunta = Mensagem("Confirma Exclusão?");
+    std::function<void()> le;             // the page read into its state before and after
+    std::function<bool()> botaoPermitido; // the button may be enabled at all
+};
+
+class PaginaEscopo : public QWidget {
+    Q_OBJECT
+public:
+    ConjuntoEscopo* conjunto() const { return conjunto_; }
+
+protected:
+    // A top-level window named `nome` with the title `titulo`, part of `conjunto`.
+    PaginaEscopo(ConjuntoEscopo* conjunto, const char* nome, const QString& titulo);
+
+    // Run each time the shown page becomes the active window (nothing by default).
+    virtual void ativada() {}
+
+    // The button opens the program's help.
+    void ligaAjuda(QPushButton* botao);
+
+    // A companion of the set shown in front.
+    static void mostraCompanheiro(QWidget* companheiro);
+    void mostraTestes();
+    void mostraDesenhos();
+
+    // This page hidden and `pagina` shown maximised in front, the focus on `foco`.
+    void voltaPara(QWidget* pagina, QWidget* foco);
+
+    // The price sheet of the proposal takes over: the set ends and the main window waits for the
+    // sheet instead.
+    void passaAosPrecos(const QString& numero = QString(), const QString& versao = QString());
+
+    // Tests or drawings: "Com" (index 0) enables `botao`; "Sem" asks before deleting what the
+    // loaded line (`linha`, nothing when none is loaded) has, and a refusal puts "Com" back.
+    using LinhaCarregada = std::function<std::optional<ChaveLinha>()>;
+    using TemLinhas = bool (*)(const QSqlDatabase&, const ChaveLinha&);
+    using ApagaLinhas = void (*)(const QSqlDatabase&, const propostas::Autor&, const ChaveLinha&);
+    using EscolhaSem = OpcoesEscolhaSem;
+    void ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, const LinhaCarregada& linha, TemLinhas tem,
+                        ApagaLinhas apaga, const EscolhaSem& opcoes = {});
+
+    // The proposal the page was opened on (`versao` empty: the session's current version).
+    void preferePropostas(const QString& numero, const QString& versao);
+    // The versions of `numero` the user may see, into `lista` with nothing chosen: the preferred
+    // version first for the proposal the page was opened on, else the highest first.
+    QStringList listaVersoes(QComboBox* lista, const QString& numero);
+
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+    QPointer<ConjuntoEscopo> conjunto_;
+    bool preenchendo_ = false; // the page is being filled from its state: no change handlers
+
+private:
+    QString numeroPreferido_, versaoPreferida_;
+};
+
+} // namespace vortiga::escopo
