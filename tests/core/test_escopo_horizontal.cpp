@@ -11,6 +11,7 @@
 #include "scope/Horizontal.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "support/Dados.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <QRegularExpression>
@@ -25,7 +26,11 @@ using namespace vortiga;
 using namespace vortiga::escopo;
 using teste::BancoTeste;
 using teste::conta;
+using teste::ca;
+using teste::campo;
+using teste::chaves;
 using teste::kAdministrador;
+using teste::motivoRecusa;
 
 namespace {
 
@@ -79,23 +84,10 @@ ChaveLinha chave(int item, const QString& versao = QStringLiteral("0"))
     return {kNum, versao, item, QStringLiteral("H")};
 }
 
-std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item, const QString& versao = QStringLiteral("0"))
+// The accessory rows of line `item` of the test proposal.
+teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const QString& versao = QStringLiteral("0"))
 {
-    std::map<QString, QSqlRecord> m;
-    QSqlQuery q = db::exec(d,
-                           "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
-                           {kNum, versao, item});
-    while (q.next())
-        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
-    return m;
-}
-
-QStringList chaves(const std::map<QString, QSqlRecord>& m)
-{
-    QStringList l;
-    for (const auto& [k, _] : m)
-        l << k;
-    return l;
+    return teste::linhasGravadas(d, kNum, versao, item);
 }
 
 double precoItem(const QSqlDatabase& d, const QString& codigo, const QString& coluna)
@@ -116,36 +108,13 @@ void escolheLuva(const QSqlDatabase& d, EstadoEscopo& e, const QString& fabrican
     aplica(d, e, Mudanca::LuvaFabricante);
 }
 
-void criaGatilho(const BancoTeste& b, const QString& chaveRecusada)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_acessorio() RETURNS trigger AS $$ BEGIN "
-                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
-                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
-                        .arg(chaveRecusada));
-        db::exec(d, "CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
-                    "recusa_acessorio()");
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
-                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
-                        .arg(chaveRecusada));
-    }
-}
-
-class EscopoHorizontal : public teste::TesteBanco {
+class EscopoHorizontal : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
+    void preenche() override
     {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
         insereProposta(d(), kNum, "0", QStringLiteral("R$"));
         insereLinha(d(), kNum, "0", LinhaTeste{});
     }
-    QSqlDatabase d() const { return banco.db(); }
 
     EstadoEscopo carrega(int item = 1, const QString& versao = QStringLiteral("0"))
     {
@@ -584,16 +553,6 @@ struct CasoLinhas {
     LinhaTeste linha;
     std::function<void(const QSqlDatabase&, const std::map<QString, QSqlRecord>&)> confere;
 };
-
-QString ca(const std::map<QString, QSqlRecord>& m, const char* chave, int n)
-{
-    return m.count(chave) ? m.at(chave).value(QStringLiteral("CA%1").arg(n)).toString() : QStringLiteral("<sem linha>");
-}
-
-QString campo(const std::map<QString, QSqlRecord>& m, const char* chave, const char* coluna)
-{
-    return m.count(chave) ? m.at(chave).value(coluna).toString() : QStringLiteral("<sem linha>");
-}
 
 double valor(const std::map<QString, QSqlRecord>& m, const char* chave)
 {
@@ -1273,18 +1232,14 @@ TEST_P(EscopoHorizontal, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     grava(d(), kAdministrador, e);
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     const QVariant motorAntes = db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
-    criaGatilho(banco, "SELO MECANICO");
+    teste::recusaAcessorio(banco, "SELO MECANICO");
     e.p2.vedacao = Vedacao::SeloMecanico;
     e.p2.planoApiSelo = "11";
     e.p1.pintura = Pintura::Especial;
     e.p1.potencia = "40";
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("SELO MECANICO")) << erro.message().toStdString();
-        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("SELO MECANICO")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
     EXPECT_EQ(db::scalar(d(), "SELECT VEDACAO_GAXETA_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "G");
     EXPECT_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), motorAntes);
@@ -1301,26 +1256,18 @@ TEST_P(EscopoHorizontal, DireitosNaCargaNaGravacaoENaExclusao)
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
-    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
-        try {
-            f();
-        } catch (const propostas::AlteracaoRecusada& r) {
-            return r.motivo;
-        }
-        return std::nullopt;
-    };
     using propostas::MotivoRecusa;
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { apagaTestes(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { apagaTestes(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
     // An issued proposal is still seen, no longer changed.
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 

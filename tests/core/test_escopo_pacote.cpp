@@ -8,6 +8,7 @@
 #include "proposals/Projeto.h"
 #include "scope/Pacote.h"
 #include "support/Dados.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -25,7 +26,11 @@ using vortiga::escopo::Gravacao;
 using vortiga::escopo::ResultadoCarga;
 using teste::BancoTeste;
 using teste::conta;
+using teste::ca;
+using teste::campo;
+using teste::chaves;
 using teste::kAdministrador;
+using teste::motivoRecusa;
 
 namespace {
 
@@ -76,14 +81,10 @@ void insereLinha(const QSqlDatabase& d, const QString& versao, const LinhaTeste&
 
 using Linhas = std::map<QString, QSqlRecord>;
 
-Linhas linhasGravadas(const QSqlDatabase& d, int item, const QString& versao = QStringLiteral("0"))
+// The accessory rows of line `item` of the test proposal.
+teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const QString& versao = QStringLiteral("0"))
 {
-    Linhas m;
-    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
-                           {kNum, versao, item});
-    while (q.next())
-        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
-    return m;
+    return teste::linhasGravadas(d, kNum, versao, item);
 }
 
 // Every column of every row of a table for the proposal, in key order, as one text.
@@ -100,46 +101,10 @@ QString retrato(const QSqlDatabase& d, const QString& tabela, const QString& ord
     return l.join(QLatin1Char('\n'));
 }
 
-QString ca(const Linhas& m, const char* chave, int n)
-{
-    const auto it = m.find(QString::fromUtf8(chave));
-    return it == m.end() ? QStringLiteral("<none>") : it->second.value(QStringLiteral("CA%1").arg(n)).toString();
-}
-
-QString campo(const Linhas& m, const char* chave, const char* coluna)
-{
-    const auto it = m.find(QString::fromUtf8(chave));
-    return it == m.end() ? QStringLiteral("<none>") : it->second.value(QLatin1String(coluna)).toString();
-}
-
-// A trigger that refuses the insert of the accessory row `chaveRecusada` only, so that the save
-// fails half-way, after the rows before it were written.
-void recusaLinha(const BancoTeste& b, const QString& chaveRecusada)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_pacote() RETURNS trigger AS $$ BEGIN "
-                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
-                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
-                        .arg(chaveRecusada));
-        db::exec(d, "CREATE TRIGGER recusa_pacote BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
-                    "recusa_pacote()");
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_pacote BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
-                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
-                        .arg(chaveRecusada));
-    }
-}
-
-class EscopoPacote : public teste::TesteBanco {
+class EscopoPacote : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
+    void preenche() override
     {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
         insereProposta(d(), "0");
         for (const LinhaTeste& l : kLinhas)
             insereLinha(d(), "0", l);
@@ -150,7 +115,6 @@ protected:
                      "VOLTAGEM_MOTOR, POTENCIA_MOTOR, ROTACAO_MOTOR, COD_SYMIX_BOMBA) VALUES (?, ?, 'FF', 'R', '3', '60', '220', 1.5, 3500, ?)",
                      {QString(modelo), QString(tamanho), QString(codigo)});
     }
-    QSqlDatabase d() const { return banco.db(); }
 
     EstadoPacote carrega(int item, const QString& versao = QStringLiteral("0"))
     {
@@ -500,12 +464,8 @@ TEST_P(EscopoPacote, LinhasRecusadasNaCarga)
         EstadoPacote e = c->estado;
         e.fases = Fases::Trifasica;
         e.tensao = "220";
-        try {
-            grava(d(), kAdministrador, e);
-            ADD_FAILURE() << "saved";
-        } catch (const db::DbError& erro) {
-            EXPECT_EQ(erro.message(), "DataSheet da Proposta Inexistente!");
-        }
+        const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+        EXPECT_EQ(erro, "DataSheet da Proposta Inexistente!");
     }
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 }
@@ -589,15 +549,11 @@ TEST_P(EscopoPacote, LinhaRecusadaNoMeioDaGravacaoNadaMuda)
     const QString linhaProposta = retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA");
     const QString familia = retrato(d(), "HORIZONTAL", "LINHA_PROPOSTA");
     // A row half-way through the save is refused: the rows written before it go back.
-    recusaLinha(banco, "SELO MECANICO");
+    teste::recusaAcessorio(banco, "SELO MECANICO");
     e = escolhido(1, Fases::Monofasica, "220");
     e.testes = true;
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "saved";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("não foi gravado (SELO MECANICO)")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("não foi gravado (SELO MECANICO)")) << erro.toStdString();
     EXPECT_EQ(retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA"), linhas);
     EXPECT_EQ(retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA"), linhaProposta);
     EXPECT_EQ(retrato(d(), "HORIZONTAL", "LINHA_PROPOSTA"), familia);

@@ -9,6 +9,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 #include "scope/Polpa.h"
 #include "support/Dados.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -26,7 +27,11 @@ using vortiga::escopo::precoTestes;
 namespace motor = vortiga::escopo::motor;
 using teste::BancoTeste;
 using teste::conta;
+using teste::ca;
+using teste::campo;
+using teste::chaves;
 using teste::kAdministrador;
+using teste::motivoRecusa;
 
 namespace {
 
@@ -66,27 +71,10 @@ void insereLinha(const QSqlDatabase& d, const LinhaTeste& l, const QString& vers
               l.frequencia, l.rotacao, l.potenciaAbsorvida, l.motorRecomendado, l.comb});
 }
 
-std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item = 1)
+// The accessory rows of line `item` of the test proposal.
+teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const QString& versao = QStringLiteral("0"))
 {
-    std::map<QString, QSqlRecord> m;
-    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
-                           {kNum, item});
-    while (q.next())
-        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
-    return m;
-}
-
-QStringList chaves(const std::map<QString, QSqlRecord>& m)
-{
-    QStringList l;
-    for (const auto& [k, _] : m)
-        l << k;
-    return l;
-}
-
-QString ca(const std::map<QString, QSqlRecord>& m, const char* chave, int n)
-{
-    return m.at(QLatin1String(chave)).value(QStringLiteral("CA%1").arg(n)).toString();
+    return teste::linhasGravadas(d, kNum, versao, item);
 }
 
 QVariant motorRecomendado(const QSqlDatabase& d, int item = 1)
@@ -94,19 +82,13 @@ QVariant motorRecomendado(const QSqlDatabase& d, int item = 1)
     return db::scalar(d, "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?", {kNum, item});
 }
 
-class EscopoPolpa : public teste::TesteBanco {
+class EscopoPolpa : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
+    void preenche() override
     {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
         insereProposta(d());
         insereLinha(d(), LinhaTeste{});
     }
-    QSqlDatabase d() const { return banco.db(); }
 
     EstadoPolpa carrega(int item = 1)
     {
@@ -560,13 +542,9 @@ TEST_P(EscopoPolpa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     e.p1.base = Base::AoLado;
     e.p1.potencia = "40";
     e.p1.codSymixBomba = "OUTRO";
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
-        EXPECT_TRUE(erro.message().contains("BOMBA")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("BOMBA")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
     EXPECT_EQ(motorRecomendado(d()), motorAntes);
     EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}),
@@ -581,12 +559,8 @@ TEST_P(EscopoPolpa, GatilhoNaLinhaDaPropostaNaoMudaNada)
     teste::recusa(banco, "LINHA_PROPOSTA", "UPDATE");
     e.p1.base = Base::AoLado;
     e.p1.potencia = "40";
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("LINHA_PROPOSTA")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("LINHA_PROPOSTA")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
     EXPECT_DOUBLE_EQ(motorRecomendado(d()).toDouble(), 15);
 }
@@ -598,23 +572,15 @@ TEST_P(EscopoPolpa, DireitosNaCargaNaGravacaoENaExclusao)
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
-    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
-        try {
-            f();
-        } catch (const propostas::AlteracaoRecusada& r) {
-            return r.motivo;
-        }
-        return std::nullopt;
-    };
     using propostas::MotivoRecusa;
     const ChaveLinha chave{kNum, "0", 1, "L"};
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave); }), MotivoRecusa::SemAcesso);
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 

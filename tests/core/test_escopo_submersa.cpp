@@ -9,6 +9,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 #include "scope/Submersa.h"
 #include "support/Dados.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 #include "text/Texto.h"
 
@@ -26,7 +27,11 @@ using escopo::EntradaInvalida;
 using escopo::Gravacao;
 using teste::BancoTeste;
 using teste::conta;
+using teste::ca;
+using teste::campo;
+using teste::chaves;
 using teste::kAdministrador;
+using teste::motivoRecusa;
 
 namespace {
 
@@ -74,22 +79,10 @@ void insereLinha(const QSqlDatabase& d, const LinhaTeste& l)
 
 ChaveLinha chave(int item = 1) { return {kNum, QStringLiteral("0"), item, QStringLiteral("S")}; }
 
-std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item = 1)
+// The accessory rows of line `item` of the test proposal.
+teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const QString& versao = QStringLiteral("0"))
 {
-    std::map<QString, QSqlRecord> m;
-    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
-                           {kNum, item});
-    while (q.next())
-        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
-    return m;
-}
-
-QStringList chaves(const std::map<QString, QSqlRecord>& m)
-{
-    QStringList l;
-    for (const auto& [k, _] : m)
-        l << k;
-    return l;
+    return teste::linhasGravadas(d, kNum, versao, item);
 }
 
 QSqlRecord folha(const QSqlDatabase& d, int item = 1)
@@ -104,37 +97,13 @@ double preco(const QSqlDatabase& d, const QString& codigo, const char* coluna)
     return db::scalar(d, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(QLatin1String(coluna)), {codigo}).toDouble();
 }
 
-// A trigger that refuses the accessory row of one key word, as a failure half-way through a save.
-void recusaChave(const BancoTeste& b, const QString& palavra)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_submersa() RETURNS trigger AS $$ BEGIN "
-                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
-                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
-                        .arg(palavra));
-        db::exec(d, "CREATE TRIGGER recusa_submersa BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
-                    "recusa_submersa()");
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_submersa BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
-                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
-                        .arg(palavra));
-    }
-}
-
-class EscopoSubmersa : public teste::TesteBanco {
+class EscopoSubmersa : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
+    void preenche() override
     {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
         insereProposta(d(), QStringLiteral("R$"));
         insereLinha(d(), LinhaTeste{});
     }
-    QSqlDatabase d() const { return banco.db(); }
 
     EstadoSubmersa carrega(int item = 1)
     {
@@ -759,12 +728,8 @@ TEST_P(EscopoSubmersa, LinhaForaDoVortigaEDeOutraFamilia)
     // Nothing is saved onto a refused line, even with the rest of a borehole line's state.
     EstadoSubmersa e = carrega();
     e.linha.chave.linha = 3;
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_EQ(erro.message(), "TipoDataSheet não é Submersa.");
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_EQ(erro, "TipoDataSheet não é Submersa.");
     EstadoSubmersa semLinha = h.estado;
     EXPECT_THROW(grava(d(), kAdministrador, semLinha), db::DbError);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
@@ -828,17 +793,13 @@ TEST_P(EscopoSubmersa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     const auto antes = linhasGravadas(d());
     const QSqlRecord folhaAntes = folha(d());
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = 'ANTIGO' WHERE NUM_PROPOSTA = ?", {kNum});
-    recusaChave(banco, "RELE");
+    teste::recusaAcessorio(banco, "RELE");
     escolheMotor(e, "20", MetodoPartida::Direta, "440T");
     e.rele = {true, "1", "220", "60"};
     e.testes = true;
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("RELE")) << erro.message().toStdString();
-        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("RELE")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), chaves(antes));
     EXPECT_EQ(linhasGravadas(d()).at("MOTOR").value("CA3").toString(), "15");
     const QSqlRecord folhaDepois = folha(d());
@@ -859,12 +820,8 @@ TEST_P(EscopoSubmersa, FolhaRecusadaNaoMudaNada)
     const QStringList antes = chaves(linhasGravadas(d()));
     teste::recusa(banco, "SUBMERSA", "UPDATE");
     e.supervisao = true;
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("SUBMERSA")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("SUBMERSA")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
     EXPECT_FALSE(antes.contains("SUPMONTAGEM"));
 }
@@ -876,27 +833,19 @@ TEST_P(EscopoSubmersa, DireitosNaCargaNaGravacaoENaExclusao)
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
-    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
-        try {
-            f();
-        } catch (const propostas::AlteracaoRecusada& r) {
-            return r.motivo;
-        }
-        return std::nullopt;
-    };
     using propostas::MotivoRecusa;
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave()); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave()); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
     EXPECT_TRUE(listaPropostas(d(), outro, kNum).isEmpty());
     EXPECT_EQ(listaPropostas(d(), dono, kNum), QStringList{kNum});
     // An issued proposal is still seen, no longer changed.
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave()); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave()); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 

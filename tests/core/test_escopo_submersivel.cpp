@@ -9,6 +9,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 #include "scope/Submersivel.h"
 #include "support/Dados.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -25,7 +26,11 @@ using vortiga::escopo::Pintura;
 using vortiga::escopo::ResultadoCarga;
 using teste::BancoTeste;
 using teste::conta;
+using teste::ca;
+using teste::campo;
+using teste::chaves;
 using teste::kAdministrador;
+using teste::motivoRecusa;
 
 namespace {
 
@@ -69,28 +74,10 @@ void insereLinha(const QSqlDatabase& d, const LinhaTeste& l, const QString& vers
 
 ChaveLinha chave(int item) { return {kNum, QStringLiteral("0"), item, QStringLiteral("B")}; }
 
-std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item)
+// The accessory rows of line `item` of the test proposal.
+teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const QString& versao = QStringLiteral("0"))
 {
-    std::map<QString, QSqlRecord> m;
-    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
-                           {kNum, item});
-    while (q.next())
-        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
-    return m;
-}
-
-QStringList chaves(const std::map<QString, QSqlRecord>& m)
-{
-    QStringList l;
-    for (const auto& [k, _] : m)
-        l << k;
-    return l;
-}
-
-QString campo(const std::map<QString, QSqlRecord>& m, const char* chave, const char* coluna)
-{
-    const auto it = m.find(QLatin1String(chave));
-    return it == m.end() ? QStringLiteral("<sem linha>") : it->second.value(QLatin1String(coluna)).toString();
+    return teste::linhasGravadas(d, kNum, versao, item);
 }
 
 double numero(const std::map<QString, QSqlRecord>& m, const char* chave, const char* coluna)
@@ -159,19 +146,13 @@ void preencheTudo(Estado& e)
     q.desenhos = true;
 }
 
-class EscopoSubmersivel : public teste::TesteBanco {
+class EscopoSubmersivel : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
+    void preenche() override
     {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
         insereProposta(d());
         insereLinha(d(), LinhaTeste{});
     }
-    QSqlDatabase d() const { return banco.db(); }
 
     Estado carrega(int item = 1)
     {
@@ -642,27 +623,6 @@ TEST_P(EscopoSubmersivel, ComprimentoInvalidoNaoGravaNada)
     }
 }
 
-namespace {
-
-void criaGatilho(const BancoTeste& b, const QString& chaveRecusada)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_submersivel() RETURNS trigger AS $$ BEGIN "
-                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
-                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
-                        .arg(chaveRecusada));
-        db::exec(d, "CREATE TRIGGER recusa_submersivel BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
-                    "recusa_submersivel()");
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_submersivel BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
-                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
-                        .arg(chaveRecusada));
-    }
-}
-
-} // namespace
-
 TEST_P(EscopoSubmersivel, GatilhoQueRecusaUmaLinhaNaoMudaNada)
 {
     Estado e = carrega();
@@ -671,16 +631,12 @@ TEST_P(EscopoSubmersivel, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     grava(d(), kAdministrador, e);
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     const auto subAntes = db::first(d(), "SELECT TENSAO_OPERACAO, PINTURA_SUBVEL FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?", {kNum});
-    criaGatilho(banco, "SENSOR TERMICO");
+    teste::recusaAcessorio(banco, "SENSOR TERMICO");
     preencheTudo(e);
     e.p1.potencia = "5";
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("SENSOR TERMICO")) << erro.message().toStdString();
-        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("SENSOR TERMICO")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
     const auto sub = db::first(d(), "SELECT TENSAO_OPERACAO, PINTURA_SUBVEL FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(db::text(sub, "TENSAO_OPERACAO"), db::text(subAntes, "TENSAO_OPERACAO"));
@@ -707,23 +663,15 @@ TEST_P(EscopoSubmersivel, DireitosNaCargaNaGravacaoENaExclusao)
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
-    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
-        try {
-            f();
-        } catch (const propostas::AlteracaoRecusada& r) {
-            return r.motivo;
-        }
-        return std::nullopt;
-    };
     using propostas::MotivoRecusa;
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivo([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 

@@ -9,6 +9,7 @@
 #include "scope/Motores.h"
 #include "scope/Vertical.h"
 #include "support/Dados.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -28,7 +29,11 @@ using vortiga::escopo::outrosAcessorios;
 using vortiga::escopo::Pintura;
 using teste::BancoTeste;
 using teste::conta;
+using teste::ca;
+using teste::campo;
+using teste::chaves;
 using teste::kAdministrador;
+using teste::motivoRecusa;
 
 namespace {
 
@@ -71,23 +76,10 @@ ChaveLinha chave(int item, const QString& versao = QStringLiteral("0"))
     return {kNum, versao, item, QStringLiteral("V")};
 }
 
-std::map<QString, QSqlRecord> linhasGravadas(const QSqlDatabase& d, int item, const QString& versao = QStringLiteral("0"))
+// The accessory rows of line `item` of the test proposal.
+teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const QString& versao = QStringLiteral("0"))
 {
-    std::map<QString, QSqlRecord> m;
-    QSqlQuery q = db::exec(d,
-                           "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
-                           {kNum, versao, item});
-    while (q.next())
-        m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
-    return m;
-}
-
-QStringList chaves(const std::map<QString, QSqlRecord>& m)
-{
-    QStringList l;
-    for (const auto& [k, _] : m)
-        l << k;
-    return l;
+    return teste::linhasGravadas(d, kNum, versao, item);
 }
 
 double preco(const QSqlDatabase& d, const QString& codigo, const char* coluna = "PRECO_UNITARIO_ACESSORIO")
@@ -143,36 +135,13 @@ void escolheTudo(const QSqlDatabase& d, EstadoVertical& e)
     q.normaPintura = "N-2912";
 }
 
-void criaGatilho(const BancoTeste& b, const QString& chaveRecusada)
-{
-    const QSqlDatabase d = b.db();
-    if (b.config().isServer()) {
-        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_vertical() RETURNS trigger AS $$ BEGIN "
-                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
-                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
-                        .arg(chaveRecusada));
-        db::exec(d, "CREATE TRIGGER recusa_vertical BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
-                    "recusa_vertical()");
-    } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_vertical BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
-                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
-                        .arg(chaveRecusada));
-    }
-}
-
-class EscopoVertical : public teste::TesteBanco {
+class EscopoVertical : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
+    void preenche() override
     {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
         insereProposta(d(), kNum, "0", QStringLiteral("R$"));
         insereLinha(d(), "0", LinhaTeste{});
     }
-    QSqlDatabase d() const { return banco.db(); }
 
     EstadoVertical carrega(int item = 1, const QString& versao = QStringLiteral("0"))
     {
@@ -635,15 +604,11 @@ TEST_P(EscopoVertical, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     grava(d(), kAdministrador, e);
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = 'ANTIGO' WHERE NUM_PROPOSTA = ?", {kNum});
     const QStringList antes = chaves(linhasGravadas(d(), 1));
-    criaGatilho(banco, "MOTOR");
+    teste::recusaAcessorio(banco, "MOTOR");
     escolheTudo(d(), e);
-    try {
-        grava(d(), kAdministrador, e);
-        ADD_FAILURE() << "gravou";
-    } catch (const db::DbError& erro) {
-        EXPECT_TRUE(erro.message().contains("MOTOR")) << erro.message().toStdString();
-        EXPECT_TRUE(erro.message().contains("não foi gravado")) << erro.message().toStdString();
-    }
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_TRUE(erro.contains("MOTOR")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
     EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "ANTIGO");
     // The database is usable afterwards.
@@ -661,21 +626,13 @@ TEST_P(EscopoVertical, DireitosNaCargaNaGravacaoENaExclusao)
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
-    auto motivo = [](const std::function<void()>& f) -> std::optional<propostas::MotivoRecusa> {
-        try {
-            f();
-        } catch (const propostas::AlteracaoRecusada& r) {
-            return r.motivo;
-        }
-        return std::nullopt;
-    };
     using propostas::MotivoRecusa;
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivo([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_EQ(motivo([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivo([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 

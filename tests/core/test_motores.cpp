@@ -3,6 +3,7 @@
 // and (when configured) PostgreSQL.
 #include "db/Sql.h"
 #include "scope/Motores.h"
+#include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,8 @@ namespace {
 const QString kWeg = QStringLiteral("WEG/STANDARD");
 const QString kSul = QStringLiteral("SULMOTOR");
 
-class Motores : public teste::TesteBanco {
+class Motores : public teste::TesteComBanco {
 protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    QSqlDatabase d() const { return banco.db(); }
 
     static motor::Filtro filtro(const QString& fabricante = kWeg, int classe = 1800, const QString& freq = QStringLiteral("60"))
     {

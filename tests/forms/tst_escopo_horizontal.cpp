@@ -18,6 +18,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -36,22 +37,17 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::botao;
+using teste::conta;
+using teste::em;
+using teste::escolhe;
+using teste::grupo;
+using teste::primeiroTamanho;
 
 namespace {
 
 const QString kNum = QStringLiteral("409SE00007");
 const QString kVer = QStringLiteral("0");
-
-// The first size of the demo series that has a construction row.
-QString primeiroTamanho(const QString& modelo)
-{
-    return db::scalar(db::database(), "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {modelo}).toString();
-}
-
-int conta(const QString& sql, const QVariantList& valores = {})
-{
-    return db::scalar(db::database(), sql, valores).toInt();
-}
 
 // A tests programme whose own delete can be simulated.
 class PcqDeTeste : public TfPCQAX {
@@ -66,34 +62,9 @@ class TstEscopoHorizontal : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    template <typename T = QLineEdit>
-    static T* em(QWidget* form, const char* nome)
-    {
-        T* w = form->findChild<T*>(QLatin1String(nome));
-        if (!w)
-            qFatal("component %s not found", nome);
-        return w;
-    }
-    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
-    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
-
-    // Chooses `texto` in a list as the user does.
-    static void escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        if (i < 0)
-            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-
     void insereProposta(const QString& numero, const QString& versao = kVer)
     {
-        db::exec(banco->db(),
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
-                 {numero, versao});
+        teste::insereProposta(banco->db(), numero, versao);
     }
 
     // A line as the selection writes it: `tipo` family letter, `selecao` "A" or "F".
@@ -162,11 +133,7 @@ private slots:
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
+        teste::entraComo(teste::kAdministrador);
         mensagens.clear();
     }
 
@@ -187,28 +154,9 @@ private slots:
         auto* ctx = selecao::ContextoSelecao::cria(&principal);
         ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
         ctx->fSelecaoEquip->Edit2->setText("2");
-        hidraulica::EntradaSelecao e;
-        e.login = sessao().Usuario_Logado;
-        e.modelo = "WQB-ETA";
-        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
-        e.padraoUnitario = "SI";
-        e.vazao = "100";
-        e.altura = "50";
-        e.npshDisponivel = "10";
-        e.temperatura = "20";
-        e.pressaoSuccao = "0";
-        e.densidade = "1";
-        e.rotacao = "3500";
-        e.frequencia = 60;
-        ctx->entrada = e;
-        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
-        sessao().Frequencia_Atual = "60";
-        sessao().Modelo_Atual = e.modelo;
-        sessao().Comb_Matl_Atual = e.combMatl;
-        const auto aceitos = ctx->resultado.aceitos();
-        QVERIFY(!aceitos.empty());
-        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
-        ctx->fEquipSelecionado->mostraSelecionado();
+        hidraulica::EntradaSelecao e = teste::pontoDeServico("WQB-ETA", QString(), "100", "50");
+        const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco->db(), e);
+        QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
         QVERIFY(!principal.isEnabled());
 
         botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
@@ -244,12 +192,7 @@ private slots:
 
     // A demo line loaded, page 2, saved: the rows are those of the core for the pages' state; on
     // both databases.
-    void carregaVaiAPagina2EGrava_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        for (const std::string& b : teste::backends())
-            QTest::newRow(b.c_str()) << b;
-    }
+    void carregaVaiAPagina2EGrava_data() { teste::linhasBanco(); }
 
     void carregaVaiAPagina2EGrava()
     {
@@ -358,10 +301,7 @@ private slots:
                       {kNum}) == 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
-        QList<QWidget*> abertas;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != &principal)
-                abertas << w;
+        const QList<QWidget*> abertas = teste::janelasVisiveis(&principal);
         if (!abertas.isEmpty()) {
             QVERIFY(!principal.isEnabled());
             for (QWidget* w : abertas)
@@ -537,23 +477,12 @@ private slots:
 
     // The captions of both pages in each language: every caption has its dictionary row, and in
     // Spanish and English no caption stays in Portuguese where the row translates it.
-    void tresIdiomas_data()
-    {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("pt") << 0;
-        QTest::newRow("es") << 1;
-        QTest::newRow("en") << 2;
-    }
+    void tresIdiomas_data() { teste::linhasIdioma(); }
 
     void tresIdiomas()
     {
         QFETCH(int, idioma);
-        QHash<QString, QStringList> dicionario;
-        {
-            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
-            while (q.next())
-                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
-        }
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
         insereProposta(kNum);
         insereLinha(kNum, 1);
         // A tag that is also a word of the dictionary is a value: it is shown as typed.
@@ -567,40 +496,10 @@ private slots:
         ui::Traduz_Form(p1);
         QCOMPARE(p1->lblTag->text(), QString("Bomba"));
         QCOMPARE(p2->lblTag->text(), QString("Bomba"));
-        QStringList semLinha, emPortugues;
-        for (QWidget* pagina : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2)}) {
-            ui::Traduz_Form(pagina);
-            QList<QPair<QString, QString>> legendas; // Portuguese original, shown
-            legendas.append({pagina->property("vortiga_pt").toString(), pagina->windowTitle()});
-            for (QObject* o : pagina->findChildren<QObject*>()) {
-                const QVariant original = o->property("vortiga_pt");
-                if (!original.isValid() || original.toString().isEmpty())
-                    continue;
-                QString mostrado;
-                if (auto* l = qobject_cast<QLabel*>(o))
-                    mostrado = l->text();
-                else if (auto* g = qobject_cast<QGroupBox*>(o))
-                    mostrado = g->title();
-                else if (auto* b = qobject_cast<QAbstractButton*>(o))
-                    mostrado = b->text();
-                else
-                    continue;
-                // Values shown in the header are not captions.
-                if (qobject_cast<QLabel*>(o) && QStringList{"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"}.contains(o->objectName()))
-                    continue;
-                legendas.append({original.toString(), mostrado});
-            }
-            for (const auto& [pt, mostrado] : legendas) {
-                if (!dicionario.contains(pt)) {
-                    semLinha << pt;
-                    continue;
-                }
-                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
-                if (mostrado != esperado)
-                    emPortugues << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
-            }
-        }
-        semLinha.removeDuplicates();
+        // Values shown in the header are not captions.
+        QStringList semLinha;
+        const QStringList emPortugues = teste::legendasErradas({p1, p2}, dicionario, idioma, semLinha,
+                                                               {"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"});
         QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
         QVERIFY2(emPortugues.isEmpty(), qPrintable(emPortugues.join(" | ")));
         // The save button of the designer's road has its row too.
@@ -684,10 +583,7 @@ private slots:
         QVERIFY(w.isEnabled());
         // The price sheet opens from its command; the main window waits for it when there is one.
         w.item("Preos1")->trigger();
-        QList<QWidget*> abertas;
-        for (QWidget* janela : QApplication::topLevelWidgets())
-            if (janela->isVisible() && janela != &w)
-                abertas << janela;
+        const QList<QWidget*> abertas = teste::janelasVisiveis(&w);
         if (!abertas.isEmpty()) {
             QVERIFY(!w.isEnabled());
             for (QWidget* janela : abertas)
@@ -706,7 +602,7 @@ private slots:
     {
         QFETCH(int, idioma);
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
-        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        const QString sufixo = teste::kSufixosIdioma.value(idioma);
         teste::Tela1366 tela;
         insereProposta(kNum);
         insereLinha(kNum, 1);

@@ -21,6 +21,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
@@ -37,29 +38,14 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::conta;
+using teste::tentaEscolher;
 
 namespace {
-
-const QStringList kSufixos{QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("en")};
 
 QSqlDatabase banco()
 {
     return db::database();
-}
-
-int conta(const QString& sql, const QVariantList& valores = {})
-{
-    return db::scalar(banco(), sql, valores).toInt();
-}
-
-bool escolhe(QComboBox* c, const QString& texto)
-{
-    const int i = c->findText(texto);
-    if (i < 0)
-        return false;
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-    return true;
 }
 
 TfAcesTorve* pagina()
@@ -113,13 +99,7 @@ class TstEscopoPacote : public QObject {
     teste::Mensagens mensagens;
     QString pasta;
 
-    QString ultimas() const
-    {
-        QStringList t;
-        for (const auto& m : mensagens)
-            t << m.second;
-        return t.join(QStringLiteral(" | "));
-    }
+    QString ultimas() const { return teste::textos(mensagens); }
 
     void captura(QWidget* w, const QString& nome)
     {
@@ -128,16 +108,6 @@ class TstEscopoPacote : public QObject {
         QCoreApplication::processEvents(); // the layout of what was shown or hidden meanwhile
         QDir().mkpath(pasta);
         w->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-    }
-
-    static void linhas()
-    {
-        QTest::addColumn<std::string>("backend");
-        QTest::addColumn<int>("idioma");
-        for (const std::string& b : teste::backends())
-            for (int idioma = 0; idioma < 3; ++idioma)
-                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), kSufixos[idioma]).toUtf8().constData())
-                    << b << idioma;
     }
 
     void abrePrincipal(app::TTela_Inicio& w, int idioma)
@@ -171,7 +141,7 @@ private slots:
     }
 
     // From the duty point of a TORVEGOLT pump to its saved scope.
-    void daSelecaoAoEscopo_data() { linhas(); }
+    void daSelecaoAoEscopo_data() { teste::linhasBancoEIdioma(); }
     void daSelecaoAoEscopo()
     {
         QFETCH(std::string, backend);
@@ -179,7 +149,7 @@ private slots:
         EXIGE_BANCO(backend);
         banco_ = std::make_unique<teste::BancoTeste>(backend);
         const teste::Tela1366 tela;
-        const QString sufixo = kSufixos[idioma];
+        const QString sufixo = teste::kSufixosIdioma[idioma];
         const QString numero = db::scalar(banco(), "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'").toString();
         const QString coordenador = db::scalar(banco(), "SELECT COD_COORDENADOR FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toString();
         QVERIFY(!numero.isEmpty());
@@ -189,7 +159,7 @@ private slots:
         w.item(QStringLiteral("Seleo3"))->trigger();
         selecao::ContextoSelecao* ctx = selecao::ContextoSelecao::atual();
         QVERIFY(ctx && ctx->consulta && ctx->consulta->isVisible());
-        QVERIFY(escolhe(ctx->consulta->cbCodUsuario, coordenador));
+        QVERIFY(tentaEscolher(ctx->consulta->cbCodUsuario, coordenador));
         int linhaGrade = -1;
         for (int r = 0; r < ctx->consulta->dbgProposta->rowCount(); ++r)
             if (ctx->consulta->dbgProposta->item(r, 3)->text() == numero)
@@ -203,11 +173,11 @@ private slots:
         f->Edit2->setText(QStringLiteral("2"));
         f->Edit5->setText(QStringLiteral("P-301"));
         // A TORVEGOLT pump for water, 60 Hz, 3500 rpm, 10 m³/h at 26 m.
-        QVERIFY(escolhe(f->cbAplicacao, QStringLiteral("Prédios")) || escolhe(f->cbAplicacao, ui::tr_(QStringLiteral("Prédios"))));
-        QVERIFY(escolhe(f->cbModelo, QStringLiteral("TORVEGOLT")));
+        QVERIFY(tentaEscolher(f->cbAplicacao, QStringLiteral("Prédios")) || tentaEscolher(f->cbAplicacao, ui::tr_(QStringLiteral("Prédios"))));
+        QVERIFY(tentaEscolher(f->cbModelo, QStringLiteral("TORVEGOLT")));
         f->cbModeloExit();
-        QVERIFY(escolhe(f->DBLookupComboBox1, QStringLiteral("Água limpa")));
-        QVERIFY(escolhe(f->dblcbComb_Matl, QStringLiteral("FF")));
+        QVERIFY(tentaEscolher(f->DBLookupComboBox1, QStringLiteral("Água limpa")));
+        QVERIFY(tentaEscolher(f->dblcbComb_Matl, QStringLiteral("FF")));
         f->btnMatOkClick();
         f->eVazao->setText(QStringLiteral("10"));
         f->eVazaoExit();
@@ -249,7 +219,7 @@ private slots:
         // Three-phase: its voltages; the drawings list on the line.
         p->rgFases->botao(1)->click();
         QCOMPARE(p->cbTensao->count(), 2);
-        QVERIFY(escolhe(p->cbTensao, QStringLiteral("380")));
+        QVERIFY(tentaEscolher(p->cbTensao, QStringLiteral("380")));
         p->cbxDesenhos->setChecked(true);
         p->cbxTestes->setChecked(true);
         p->btnDesenhos->click();
@@ -291,7 +261,7 @@ private slots:
     }
 
     // The designer's project: "Finalizar", no prices; a refused save keeps the page and says why.
-    void projetistaFinalizaSemPrecos_data() { linhas(); }
+    void projetistaFinalizaSemPrecos_data() { teste::linhasBancoEIdioma(); }
     void projetistaFinalizaSemPrecos()
     {
         QFETCH(std::string, backend);
@@ -345,13 +315,13 @@ private slots:
 
         // Three-phase 220 V with cable and float switch.
         p->rgFases->botao(1)->click();
-        QVERIFY(escolhe(p->cbTensao, QStringLiteral("220")));
+        QVERIFY(tentaEscolher(p->cbTensao, QStringLiteral("220")));
         p->cbxCabo->setChecked(true);
         p->eCaboComp->setText(QStringLiteral("20"));
         p->cbxChaveBoia->setChecked(true);
         p->eChaveBTen->setText(QStringLiteral("220"));
         p->eChaveBAmp->setText(QStringLiteral("2"));
-        captura(p, QStringLiteral("pacote_%1_3_projetista").arg(kSufixos[idioma]));
+        captura(p, QStringLiteral("pacote_%1_3_projetista").arg(teste::kSufixosIdioma[idioma]));
         mensagens.clear();
         p->btnGravar->click(); // "Finalizar"
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
@@ -377,12 +347,7 @@ private slots:
 
     // "Gravar e &Definir Preços": the rows saved, the set ended, the price sheet on the proposal
     // with the main window waiting for it.
-    void gravaEDefinePrecos_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        for (const std::string& b : teste::backends())
-            QTest::newRow(b.c_str()) << b;
-    }
+    void gravaEDefinePrecos_data() { teste::linhasBanco(); }
     void gravaEDefinePrecos()
     {
         QFETCH(std::string, backend);
@@ -409,15 +374,12 @@ private slots:
         QVERIFY(p->btnPrecos->isVisible());
         QVERIFY(!p->cbxCabo->isVisibleTo(p));
         p->rgFases->botao(0)->click();
-        QVERIFY(escolhe(p->cbTensao, QStringLiteral("220")));
+        QVERIFY(tentaEscolher(p->cbTensao, QStringLiteral("220")));
         p->btnPrecos->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
-        TfPrecos* precos = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TfPrecos*>(w); f && f->isVisible())
-                precos = f;
+        TfPrecos* precos = teste::janelaVisivel<TfPrecos>();
         QVERIFY(precos);
         QVERIFY(!principal.isEnabled());
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "

@@ -11,6 +11,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -27,6 +28,11 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::botao;
+using teste::conta;
+using teste::em;
+using teste::escolhe;
+using teste::grupo;
 
 namespace {
 
@@ -34,21 +40,9 @@ const QString kNum = QStringLiteral("409SE00021");
 const QString kVer = QStringLiteral("0");
 const QString kSerie = QStringLiteral("WQB-POLPA");
 
-int conta(const QString& sql, const QVariantList& valores = {})
-{
-    return db::scalar(db::database(), sql, valores).toInt();
-}
-
 QStringList palavras(int linha = 1)
 {
-    QStringList l;
-    QSqlQuery q = db::exec(db::database(),
-                           "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                           "AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
-                           {kNum, kVer, linha});
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
+    return teste::chavesGravadas(kNum, linha, kVer);
 }
 
 } // namespace
@@ -57,26 +51,6 @@ class TstEscopoPolpa : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
-
-    template <typename T = QLineEdit>
-    static T* em(QWidget* form, const char* nome)
-    {
-        T* w = form->findChild<T*>(QLatin1String(nome));
-        if (!w)
-            qFatal("component %s not found", nome);
-        return w;
-    }
-    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
-    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
-
-    static void escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        if (i < 0)
-            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
 
     void insereProposta()
     {
@@ -116,27 +90,17 @@ class TstEscopoPolpa : public QObject {
     QString primeiraMensagem() const { return mensagens.isEmpty() ? QString() : mensagens.first().second; }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
+        teste::entraComo(teste::kAdministrador);
         mensagens.clear();
     }
 
     void cleanup()
     {
-        if (ConjuntoEscopo* aberto = conjunto())
-            aberto->liberaTodos();
         teste::liberaEscopo();
         banco.reset();
     }
@@ -199,12 +163,7 @@ private slots:
 
     // A WQB-POLPA line loaded, a coupling chosen, page 2, saved: the rows are the core's for the
     // pages' state, and the price sheet of the proposal reads them; on both databases.
-    void carregaGravaEPlanilhaDePrecos_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        for (const std::string& b : teste::backends())
-            QTest::newRow(b.c_str()) << b;
-    }
+    void carregaGravaEPlanilhaDePrecos_data() { teste::linhasBanco(); }
 
     void carregaGravaEPlanilhaDePrecos()
     {
@@ -304,10 +263,7 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(primeiraMensagem()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
-        QList<QWidget*> abertas;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != &principal)
-                abertas << w;
+        const QList<QWidget*> abertas = teste::janelasVisiveis(&principal);
         QVERIFY(!abertas.isEmpty());
         QVERIFY(!principal.isEnabled());
         for (QWidget* w : abertas)
@@ -337,25 +293,14 @@ private slots:
 
     // Every caption of both pages has its dictionary row and shows translated; the pages fit a
     // 1366 x 768 screen (screenshots with VORTIGA_CAPTURAS).
-    void tresIdiomasECabemNaTela_data()
-    {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("pt") << 0;
-        QTest::newRow("es") << 1;
-        QTest::newRow("en") << 2;
-    }
+    void tresIdiomasECabemNaTela_data() { teste::linhasIdioma(); }
 
     void tresIdiomasECabemNaTela()
     {
         QFETCH(int, idioma);
-        QHash<QString, QStringList> dicionario;
-        {
-            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
-            while (q.next())
-                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
-        }
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
-        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        const QString sufixo = teste::kSufixosIdioma.value(idioma);
         teste::Tela1366 tela;
         insereProposta();
         insereLinha(1);
@@ -371,38 +316,10 @@ private slots:
         const QString fora2 = teste::foraDaTela(p2, "escopo_polpa_2_" + sufixo);
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
 
-        QStringList semLinha, errados;
-        for (QWidget* pagina : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2)}) {
-            ui::Traduz_Form(pagina);
-            QList<QPair<QString, QString>> legendas{{pagina->property("vortiga_pt").toString(), pagina->windowTitle()}};
-            for (QObject* o : pagina->findChildren<QObject*>()) {
-                const QVariant original = o->property("vortiga_pt");
-                if (!original.isValid() || original.toString().isEmpty())
-                    continue;
-                if (QStringList{"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"}.contains(o->objectName()))
-                    continue;
-                QString mostrado;
-                if (auto* l = qobject_cast<QLabel*>(o))
-                    mostrado = l->text();
-                else if (auto* g = qobject_cast<QGroupBox*>(o))
-                    mostrado = g->title();
-                else if (auto* b = qobject_cast<QAbstractButton*>(o))
-                    mostrado = b->text();
-                else
-                    continue;
-                legendas.append({original.toString(), mostrado});
-            }
-            for (const auto& [pt, mostrado] : legendas) {
-                if (!dicionario.contains(pt)) {
-                    semLinha << pt;
-                    continue;
-                }
-                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
-                if (mostrado != esperado)
-                    errados << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
-            }
-        }
-        semLinha.removeDuplicates();
+        // Values shown in the header are not captions.
+        QStringList semLinha;
+        const QStringList errados = teste::legendasErradas({p1, p2}, dicionario, idioma, semLinha,
+                                                           {"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"});
         QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(" | ")));
         for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.", "TipoDataSheet não é Polpa.",

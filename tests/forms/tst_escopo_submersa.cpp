@@ -15,6 +15,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -32,6 +33,10 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::botao;
+using teste::em;
+using teste::escolhe;
+using teste::grupo;
 
 namespace {
 
@@ -42,14 +47,7 @@ const QString kTamanho = QStringLiteral("6S17-10");
 
 QStringList palavrasGravadas(const QString& numero, int linha = 1)
 {
-    QStringList l;
-    QSqlQuery q = db::exec(db::database(),
-                           "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                           "AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
-                           {numero, kVer, linha});
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
+    return teste::chavesGravadas(numero, linha, kVer);
 }
 
 } // namespace
@@ -59,43 +57,9 @@ class TstEscopoSubmersa : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    template <typename T = QLineEdit>
-    static T* em(QWidget* form, const char* nome)
-    {
-        T* w = form->findChild<T*>(QLatin1String(nome));
-        if (!w)
-            qFatal("component %s not found", nome);
-        return w;
-    }
-    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
-    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
+    QString ultimas() const { return teste::textos(mensagens); }
 
-    // Chooses `texto` in a list as the user does.
-    static void escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        if (i < 0)
-            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-
-    QString ultimas() const
-    {
-        QStringList t;
-        for (const auto& m : mensagens)
-            t << m.second;
-        return t.join(QStringLiteral(" | "));
-    }
-
-    void insereProposta(const QString& numero)
-    {
-        db::exec(banco->db(),
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Poços do Agreste', 0, 0)",
-                 {numero, kVer});
-    }
+    void insereProposta(const QString& numero) { teste::insereProposta(banco->db(), numero, kVer, "Poços do Agreste"); }
 
     // A line as the selection writes it, with its SUBMERSA row for a borehole line.
     void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("S"),
@@ -135,30 +99,13 @@ class TstEscopoSubmersa : public QObject {
         escolhe(p->cbTensao, QStringLiteral("380T"));
     }
 
-    static void linhas()
-    {
-        QTest::addColumn<std::string>("backend");
-        QTest::addColumn<int>("idioma");
-        const QStringList sufixos{"pt", "es", "en"};
-        for (const std::string& b : teste::backends())
-            for (int idioma = 0; idioma < 3; ++idioma)
-                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), sufixos[idioma]).toUtf8().constData())
-                    << b << idioma;
-    }
-
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
         teste::entraComo(teste::kAdministrador);
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
         mensagens.clear();
     }
 
@@ -173,7 +120,7 @@ private slots:
     // "&Gravar e Selec. Acessórios" of a WQB-SUB line: the selection ends and the borehole page shows
     // the saved proposal, its list narrowed to it; the line is loaded, the motor chosen and saved; in
     // the three languages, on both databases, the page fitting a 1366 x 768 screen.
-    void daGravacaoDaLinhaAoEscopoGravado_data() { linhas(); }
+    void daGravacaoDaLinhaAoEscopoGravado_data() { teste::linhasBancoEIdioma(); }
     void daGravacaoDaLinhaAoEscopoGravado()
     {
         QFETCH(std::string, backend);
@@ -182,7 +129,7 @@ private slots:
         banco.reset();
         banco = std::make_unique<teste::BancoTeste>(backend);
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
-        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        const QString sufixo = teste::kSufixosIdioma.value(idioma);
         const teste::Tela1366 tela;
         insereProposta(kNum);
         insereProposta(QStringLiteral("409SE00012"));
@@ -191,28 +138,10 @@ private slots:
         auto* ctx = selecao::ContextoSelecao::cria(&principal);
         ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
         ctx->fSelecaoEquip->Edit2->setText("2");
-        hidraulica::EntradaSelecao e;
-        e.login = sessao().Usuario_Logado;
-        e.modelo = kModelo;
-        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
-        e.padraoUnitario = "SI";
-        e.vazao = "17";
-        e.altura = "150";
-        e.npshDisponivel = "10";
+        hidraulica::EntradaSelecao e = teste::pontoDeServico(kModelo, QString(), "17", "150");
         e.temperatura = "25";
-        e.pressaoSuccao = "0";
-        e.densidade = "1";
-        e.rotacao = "3500";
-        e.frequencia = 60;
-        ctx->entrada = e;
-        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
-        sessao().Frequencia_Atual = "60";
-        sessao().Modelo_Atual = e.modelo;
-        sessao().Comb_Matl_Atual = e.combMatl;
-        const auto aceitos = ctx->resultado.aceitos();
-        QVERIFY(!aceitos.empty());
-        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
-        ctx->fEquipSelecionado->mostraSelecionado();
+        const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco->db(), e);
+        QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
 
         botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
@@ -268,36 +197,9 @@ private slots:
             p->showMaximized();
 
         // Every caption reads as the dictionary says.
-        QHash<QString, QStringList> dicionario;
-        {
-            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
-            while (q.next())
-                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
-        }
-        ui::Traduz_Form(p);
-        QStringList semLinha, erradas;
-        for (QObject* o : p->findChildren<QObject*>()) {
-            const QString pt = o->property("vortiga_pt").toString();
-            if (pt.isEmpty())
-                continue;
-            QString mostrado;
-            if (auto* l = qobject_cast<QLabel*>(o))
-                mostrado = l->text();
-            else if (auto* g = qobject_cast<QGroupBox*>(o))
-                mostrado = g->title();
-            else if (auto* b = qobject_cast<QAbstractButton*>(o))
-                mostrado = b->text();
-            else
-                continue;
-            if (!dicionario.contains(pt)) {
-                semLinha << pt;
-                continue;
-            }
-            const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
-            if (mostrado != esperado)
-                erradas << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
-        }
-        semLinha.removeDuplicates();
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
+        QStringList semLinha;
+        const QStringList erradas = teste::legendasErradas({p}, dicionario, idioma, semLinha);
         QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
         QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(" | ")));
         for (const char* m : {"TipoDataSheet não é Submersa.", "Qtde (Cabo Adicional)", "Finalizar",
@@ -394,10 +296,7 @@ private slots:
         QVERIFY(palavrasGravadas(kNum).contains("MOTOR"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
-        TfPrecos* precos = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<TfPrecos*>(w); f && f->isVisible())
-                precos = f;
+        TfPrecos* precos = teste::janelaVisivel<TfPrecos>();
         QVERIFY(precos);
         QCOMPARE(precos->findChild<QComboBox*>("DBLookupComboBox1")->currentText(), kNum);
         QVERIFY(!principal.isEnabled());

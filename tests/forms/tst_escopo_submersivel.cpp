@@ -15,6 +15,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -32,29 +33,18 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::botao;
+using teste::chavesGravadas;
+using teste::conta;
+using teste::em;
+using teste::escolhe;
+using teste::grupo;
 
 namespace {
 
 const QString kNum = QStringLiteral("409SE00011");
 const QString kVer = QStringLiteral("0");
 const QString kSerie = QStringLiteral("WQB-DRENO");
-
-int conta(const QString& sql, const QVariantList& valores = {})
-{
-    return db::scalar(db::database(), sql, valores).toInt();
-}
-
-QStringList palavras(const QString& numero)
-{
-    QStringList l;
-    QSqlQuery q = db::exec(db::database(),
-                           "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 "
-                           "ORDER BY ACESSORIO_PARA_BOMBA",
-                           {numero});
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
-}
 
 } // namespace
 
@@ -63,34 +53,7 @@ class TstEscopoSubmersivel : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    template <typename T = QLineEdit>
-    static T* em(QWidget* form, const char* nome)
-    {
-        T* w = form->findChild<T*>(QLatin1String(nome));
-        if (!w)
-            qFatal("component %s not found", nome);
-        return w;
-    }
-    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
-    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
-
-    static void escolhe(QComboBox* c, int i)
-    {
-        if (i < 0 || i >= c->count())
-            qFatal("%s has no entry %d", qPrintable(c->objectName()), i);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-    static void escolheTexto(QComboBox* c, const QString& texto) { escolhe(c, c->findText(texto)); }
-
-    void insereProposta(const QString& numero, const QString& versao = kVer)
-    {
-        db::exec(banco->db(),
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
-                 {numero, versao});
-    }
+    void insereProposta(const QString& numero) { teste::insereProposta(banco->db(), numero); }
 
     // A line as the selection writes it, with its family row.
     void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("B"), const QString& modelo = kSerie,
@@ -126,24 +89,16 @@ class TstEscopoSubmersivel : public QObject {
     static void escolheMotor(TfAcesSubm1* p1)
     {
         escolhe(p1->cbMotor_Recomendado, 0);
-        escolheTexto(p1->cbTensao_Operacao, "380T");
+        escolhe(p1->cbTensao_Operacao, "380T");
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        teste::gravaMensagens(mensagens);
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        sessao() = Sessao{};
-        sessao().Usuario_Logado = "Vortiga";
-        sessao().Ultimo_Login = "Vortiga";
-        sessao().Cargo_Usuario = "A";
-        sessao().Cod_Usuario = "1";
+        teste::entraComo(teste::kAdministrador);
         mensagens.clear();
     }
 
@@ -164,28 +119,9 @@ private slots:
         auto* ctx = selecao::ContextoSelecao::cria(&principal);
         ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
         ctx->fSelecaoEquip->Edit2->setText("2");
-        hidraulica::EntradaSelecao e;
-        e.login = sessao().Usuario_Logado;
-        e.modelo = kSerie;
-        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
-        e.padraoUnitario = "SI";
-        e.vazao = "30";
-        e.altura = "18";
-        e.npshDisponivel = "10";
-        e.temperatura = "20";
-        e.pressaoSuccao = "0";
-        e.densidade = "1";
-        e.rotacao = "3500";
-        e.frequencia = 60;
-        ctx->entrada = e;
-        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
-        sessao().Frequencia_Atual = "60";
-        sessao().Modelo_Atual = e.modelo;
-        sessao().Comb_Matl_Atual = e.combMatl;
-        const auto aceitos = ctx->resultado.aceitos();
-        QVERIFY(!aceitos.empty());
-        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
-        ctx->fEquipSelecionado->mostraSelecionado();
+        hidraulica::EntradaSelecao e = teste::pontoDeServico(kSerie, QString(), "30", "18");
+        const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco->db(), e);
+        QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
 
         botao(ctx->fEquipSelecionado, "btnGravarSelec")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
@@ -219,8 +155,8 @@ private slots:
         QVERIFY(p2->isVisible());
         botao(p2, "btnGravar")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
-        QVERIFY(palavras(kNum).contains("BOMBA"));
-        QVERIFY(palavras(kNum).contains("MOTOR"));
+        QVERIFY(chavesGravadas(kNum).contains("BOMBA"));
+        QVERIFY(chavesGravadas(kNum).contains("MOTOR"));
         QVERIFY(!db::scalar(banco->db(), "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                          "ACESSORIO_PARA_BOMBA = 'BOMBA'",
                             {kNum})
@@ -238,12 +174,7 @@ private slots:
 
     // A line loaded, the motor, chain and starter chosen, saved, reloaded as saved, deleted; on both
     // databases.
-    void carregaGravaERecarrega_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        for (const std::string& b : teste::backends())
-            QTest::newRow(b.c_str()) << b;
-    }
+    void carregaGravaERecarrega_data() { teste::linhasBanco(); }
 
     void carregaGravaERecarrega()
     {
@@ -273,7 +204,7 @@ private slots:
         emit p1->cbTensao_Operacao->lineEdit()->editingFinished();
         QVERIFY(p1->eModelo_Tipo->text().isEmpty());
         QCOMPARE(p1->eModelo_Tipo->placeholderText(), QString("Nenhum motor para esta potência, tensão e segurança"));
-        escolheTexto(p1->cbTensao_Operacao, "380T");
+        escolhe(p1->cbTensao_Operacao, "380T");
         QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
         grupo(p1, "rgCorr")->botao(0)->click();
         QVERIFY(p1->eCorr_Qtd->isEnabled());
@@ -304,7 +235,7 @@ private slots:
         esperadas.sort();
         botao(p2, "btnGravar")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
-        QCOMPARE(palavras(kNum), esperadas);
+        QCOMPARE(chavesGravadas(kNum), esperadas);
         for (const char* k : {"BOMBA", "MOTOR", "KIT", "CURVA DE SAIDA", "CABOS GUIA", "CORRENTE", "CHAVE DE PARTIDA", "PINTURA", "OUTROS1"})
             QVERIFY2(esperadas.contains(QLatin1String(k)), k);
         QCOMPARE(db::scalar(banco->db(), "SELECT QUANTIDADE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
@@ -357,10 +288,7 @@ private slots:
                  1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
-        QList<QWidget*> abertas;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != &principal)
-                abertas << w;
+        const QList<QWidget*> abertas = teste::janelasVisiveis(&principal);
         QCOMPARE(abertas.size(), 1);
         QVERIFY(!principal.isEnabled());
         for (QWidget* w : abertas)
@@ -449,7 +377,7 @@ private slots:
         QVERIFY(!p2->btnPcq->isVisible() && !p2->btnDesenhos->isVisible());
         botao(p2, "btnGravar")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
-        QVERIFY(palavras(propostas::kNumProjeto).contains("BOMBA"));
+        QVERIFY(chavesGravadas(propostas::kNumProjeto).contains("BOMBA"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
         QVERIFY(principal.isEnabled());
@@ -457,25 +385,14 @@ private slots:
 
     // Every caption of both pages has its dictionary row and shows in the language chosen; both
     // pages fit a 1366 x 768 screen (screenshots with VORTIGA_CAPTURAS).
-    void tresIdiomas_data()
-    {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("pt") << 0;
-        QTest::newRow("es") << 1;
-        QTest::newRow("en") << 2;
-    }
+    void tresIdiomas_data() { teste::linhasIdioma(); }
 
     void tresIdiomas()
     {
         QFETCH(int, idioma);
-        QHash<QString, QStringList> dicionario;
-        {
-            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
-            while (q.next())
-                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
-        }
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
-        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        const QString sufixo = teste::kSufixosIdioma.value(idioma);
         teste::Tela1366 tela;
         insereProposta(kNum);
         insereLinha(kNum, 1);
@@ -495,39 +412,10 @@ private slots:
         const QString fora2 = teste::foraDaTela(p2, "escopo_submersivel_2_" + sufixo);
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
 
-        QStringList semLinha, emPortugues;
-        for (QWidget* pagina : {static_cast<QWidget*>(p1), static_cast<QWidget*>(p2)}) {
-            ui::Traduz_Form(pagina);
-            QList<QPair<QString, QString>> legendas;
-            legendas.append({pagina->property("vortiga_pt").toString(), pagina->windowTitle()});
-            for (QObject* o : pagina->findChildren<QObject*>()) {
-                const QVariant original = o->property("vortiga_pt");
-                if (!original.isValid() || original.toString().isEmpty())
-                    continue;
-                QString mostrado;
-                if (auto* l = qobject_cast<QLabel*>(o))
-                    mostrado = l->text();
-                else if (auto* g = qobject_cast<QGroupBox*>(o))
-                    mostrado = g->title();
-                else if (auto* b = qobject_cast<QAbstractButton*>(o))
-                    mostrado = b->text();
-                else
-                    continue;
-                if (qobject_cast<QLabel*>(o) && QStringList{"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"}.contains(o->objectName()))
-                    continue;
-                legendas.append({original.toString(), mostrado});
-            }
-            for (const auto& [pt, mostrado] : legendas) {
-                if (!dicionario.contains(pt)) {
-                    semLinha << pt;
-                    continue;
-                }
-                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
-                if (mostrado != esperado)
-                    emPortugues << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
-            }
-        }
-        semLinha.removeDuplicates();
+        // Values shown in the header are not captions.
+        QStringList semLinha;
+        const QStringList emPortugues = teste::legendasErradas({p1, p2}, dicionario, idioma, semLinha,
+                                                               {"lblCli", "lblTag", "lblQtd", "lblMod", "lblTam"});
         QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
         QVERIFY2(emPortugues.isEmpty(), qPrintable(emPortugues.join(" | ")));
         for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.", "TipoDataSheet não é Submersível.",

@@ -17,6 +17,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -33,16 +34,17 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::botao;
+using teste::chavesGravadas;
+using teste::em;
+using teste::escolhe;
+using teste::grupo;
+using teste::primeiroTamanho;
 
 namespace {
 
 const QString kNum = QStringLiteral("409SE00017");
 const QString kVer = QStringLiteral("0");
-
-QString primeiroTamanho(const QString& modelo)
-{
-    return db::scalar(db::database(), "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {modelo}).toString();
-}
 
 } // namespace
 
@@ -51,34 +53,7 @@ class TstEscopoVertical : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    template <typename T = QLineEdit>
-    static T* em(QWidget* form, const char* nome)
-    {
-        T* w = form->findChild<T*>(QLatin1String(nome));
-        if (!w)
-            qFatal("component %s not found", nome);
-        return w;
-    }
-    static QPushButton* botao(QWidget* form, const char* nome) { return em<QPushButton>(form, nome); }
-    static ui::RadioGroup* grupo(QWidget* form, const char* nome) { return em<ui::RadioGroup>(form, nome); }
-
-    static void escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        if (i < 0)
-            qFatal("%s has no entry %s", qPrintable(c->objectName()), qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-
-    void insereProposta(const QString& numero, const QString& versao = kVer)
-    {
-        db::exec(banco->db(),
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
-                 {numero, versao});
-    }
+    void insereProposta(const QString& numero) { teste::insereProposta(banco->db(), numero); }
 
     void insereLinha(const QString& numero, int linha, const QString& tipo = QStringLiteral("V"),
                      const QString& modelo = QStringLiteral("ZOQ"))
@@ -103,18 +78,6 @@ class TstEscopoVertical : public QObject {
             qFatal("no first screen");
         escolhe(t1->cbLinha_Proposta, linha);
         return t1;
-    }
-
-    static QStringList chavesGravadas(const QString& numero, int linha)
-    {
-        QStringList l;
-        QSqlQuery q = db::exec(db::database(),
-                               "SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                               "LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
-                               {numero, linha});
-        while (q.next())
-            l << q.value(0).toString();
-        return l;
     }
 
 private slots:
@@ -150,29 +113,11 @@ private slots:
         ctx->fSelecaoEquip->abreParaProposta(kNum, kVer, QStringLiteral("1"), QStringLiteral("RE"), false);
         ctx->fSelecaoEquip->ComboBox2->setEditText("1");
         ctx->fSelecaoEquip->Edit2->setText("2");
-        hidraulica::EntradaSelecao e;
-        e.login = sessao().Usuario_Logado;
-        e.modelo = "ZOQ";
-        e.combMatl = db::scalar(banco->db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
-        e.padraoUnitario = "SI";
-        e.vazao = "290";
-        e.altura = "16";
-        e.npshDisponivel = "10";
-        e.temperatura = "20";
-        e.pressaoSuccao = "0";
-        e.densidade = "1";
+        hidraulica::EntradaSelecao e = teste::pontoDeServico("ZOQ", QString(), "290", "16");
         e.rotacao = "880";
-        e.frequencia = 60;
-        ctx->entrada = e;
-        ctx->resultado = hidraulica::executaSelecao(banco->db(), e);
-        sessao().Frequencia_Atual = "60";
-        sessao().Modelo_Atual = e.modelo;
-        sessao().Comb_Matl_Atual = e.combMatl;
-        const auto aceitos = ctx->resultado.aceitos();
-        QVERIFY2(!aceitos.empty(), qPrintable(ctx->resultado.mensagem.texto()));
-        ctx->candidato = static_cast<int>(aceitos[0] - ctx->resultado.linhas.data());
         ctx->fSelecaoEquip->hide();
-        ctx->fEquipSelecionado->mostraSelecionado();
+        const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco->db(), e);
+        QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
         QTimer::singleShot(0, this, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = qobject_cast<selecao::TfConstrVert*>(w); f && f->isVisible())
@@ -242,10 +187,7 @@ private slots:
         QCOMPARE(chaves, (QStringList{"BOMBA", "BOMBA DE GRAXA", "COLUNA", "CRIVO DE SUCCAO", "LUVA ELASTICA", "MOTOR", "PROTETOR"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
-        TfPrecos* precos = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TfPrecos*>(w); p && p->isVisible())
-                precos = p;
+        TfPrecos* precos = teste::janelaVisivel<TfPrecos>();
         QVERIFY(precos);
         QCOMPARE(em<QComboBox>(precos, "DBLookupComboBox1")->currentText(), kNum);
         QStringList vistas;
@@ -260,12 +202,7 @@ private slots:
     }
 
     // Saved and loaded again on both databases.
-    void gravaEVoltaNosDoisBancos_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        for (const std::string& b : teste::backends())
-            QTest::newRow(b.c_str()) << b;
-    }
+    void gravaEVoltaNosDoisBancos_data() { teste::linhasBanco(); }
 
     void gravaEVoltaNosDoisBancos()
     {
@@ -363,25 +300,14 @@ private slots:
 
     // Every caption of both screens in the three languages; both fit a 1366 x 768 screen
     // (screenshots with VORTIGA_CAPTURAS).
-    void tresIdiomas_data()
-    {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("pt") << 0;
-        QTest::newRow("es") << 1;
-        QTest::newRow("en") << 2;
-    }
+    void tresIdiomas_data() { teste::linhasIdioma(); }
 
     void tresIdiomas()
     {
         QFETCH(int, idioma);
-        QHash<QString, QStringList> dicionario;
-        {
-            QSqlQuery q = db::exec(banco->db(), "SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
-            while (q.next())
-                dicionario.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
-        }
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
-        const QString sufixo = QStringList{"pt", "es", "en"}.value(idioma);
+        const QString sufixo = teste::kSufixosIdioma.value(idioma);
         teste::Tela1366 tela;
         insereProposta(kNum);
         insereLinha(kNum, 1);
@@ -400,37 +326,8 @@ private slots:
         const QString fora2 = teste::foraDaTela(t2, "escopo_vertical_2_" + sufixo);
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
 
-        QStringList semLinha, errados;
-        for (QWidget* tela : {static_cast<QWidget*>(t1), static_cast<QWidget*>(t2)}) {
-            ui::Traduz_Form(tela);
-            QList<QPair<QString, QString>> legendas;
-            legendas.append({tela->property("vortiga_pt").toString(), tela->windowTitle()});
-            for (QObject* o : tela->findChildren<QObject*>()) {
-                const QVariant original = o->property("vortiga_pt");
-                if (!original.isValid() || original.toString().isEmpty())
-                    continue;
-                QString mostrado;
-                if (auto* l = qobject_cast<QLabel*>(o))
-                    mostrado = l->text();
-                else if (auto* g = qobject_cast<QGroupBox*>(o))
-                    mostrado = g->title();
-                else if (auto* b = qobject_cast<QAbstractButton*>(o))
-                    mostrado = b->text();
-                else
-                    continue;
-                legendas.append({original.toString(), mostrado});
-            }
-            for (const auto& [pt, mostrado] : legendas) {
-                if (!dicionario.contains(pt)) {
-                    semLinha << pt;
-                    continue;
-                }
-                const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
-                if (mostrado != esperado)
-                    errados << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
-            }
-        }
-        semLinha.removeDuplicates();
+        QStringList semLinha;
+        const QStringList errados = teste::legendasErradas({t1, t2}, dicionario, idioma, semLinha);
         QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(" | ")));
         for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.",

@@ -27,6 +27,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -57,6 +58,12 @@
 
 using namespace vortiga;
 using namespace vortiga::escopo;
+using teste::botao;
+using teste::Dicionario;
+using teste::em;
+using teste::grupo;
+using teste::janelaVisivel;
+using teste::tentaEscolher;
 
 namespace vortiga {
 // An amount as a failed comparison prints it.
@@ -67,8 +74,6 @@ char* toString(const Decimal& d)
 } // namespace vortiga
 
 namespace {
-
-const QStringList kSufixos{QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("en")};
 
 QSqlDatabase banco()
 {
@@ -98,18 +103,6 @@ QString codigoDesenho(const QString& tipo)
 {
     return db::scalar(banco(), QStringLiteral("SELECT COD_SYMIX_DESENHO_STD FROM TIPO_DESENHO WHERE TIPO_DESENHO = ?"), {tipo})
         .toString();
-}
-
-// The dictionary as the database holds it: Portuguese -> Spanish, English.
-using Dicionario = QHash<QString, QStringList>;
-
-Dicionario leDicionario()
-{
-    Dicionario d;
-    QSqlQuery q = db::exec(banco(), QStringLiteral("SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO"));
-    while (q.next())
-        d.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
-    return d;
 }
 
 // What a Portuguese caption reads in `idioma`: its row, or the row of a pattern with %1, %2 ...
@@ -212,16 +205,6 @@ int paginasPdf(const QString& arquivo)
     return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
-// The visible top-level window of type T, or nullptr.
-template <typename T>
-T* janelaVisivel()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
-
 } // namespace
 
 class TstEstradaEscopo : public QObject {
@@ -230,27 +213,6 @@ class TstEstradaEscopo : public QObject {
     teste::Mensagens mensagens;
     QString pasta; // pictures, when VORTIGA_CAPTURAS is set
 
-    template <typename T = QLineEdit>
-    static T* em(QObject* form, const QString& nome)
-    {
-        T* w = form->findChild<T*>(nome);
-        if (!w)
-            qFatal("component %s not found in %s", qPrintable(nome), qPrintable(form->objectName()));
-        return w;
-    }
-    static QPushButton* botao(QObject* form, const char* nome) { return em<QPushButton>(form, QLatin1String(nome)); }
-    static ui::RadioGroup* grupo(QObject* form, const char* nome) { return em<ui::RadioGroup>(form, QLatin1String(nome)); }
-
-    // Chooses `texto` in a list as the user does; false when it is not there.
-    static bool escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        if (i < 0)
-            return false;
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-        return true;
-    }
     // Chooses the first entry of a list.
     static bool escolhePrimeiro(QComboBox* c)
     {
@@ -261,13 +223,7 @@ class TstEstradaEscopo : public QObject {
         return true;
     }
 
-    QString ultimas() const
-    {
-        QStringList t;
-        for (const auto& m : mensagens)
-            t << m.second;
-        return t.join(QStringLiteral(" | "));
-    }
+    QString ultimas() const { return teste::textos(mensagens); }
 
     void captura(QWidget* w, const QString& nome)
     {
@@ -275,16 +231,6 @@ class TstEstradaEscopo : public QObject {
             return;
         QDir().mkpath(pasta);
         w->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
-    }
-
-    static void linhas()
-    {
-        QTest::addColumn<std::string>("backend");
-        QTest::addColumn<int>("idioma");
-        for (const std::string& b : teste::backends())
-            for (int idioma = 0; idioma < 3; ++idioma)
-                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), kSufixos[idioma]).toUtf8().constData())
-                    << b << idioma;
     }
 
     // The main window, logged in, in the interface language `idioma` of the installation.
@@ -299,11 +245,11 @@ class TstEstradaEscopo : public QObject {
     // The duty point of WQB-ETA as the user types it: water, 60 Hz, 3500 rpm, 100 m³/h at 50 m.
     static void pontoDeServico(selecao::TfSelecaoEquip* f)
     {
-        QVERIFY(escolhe(f->cbAplicacao, QStringLiteral("Saneamento")));
-        QVERIFY(escolhe(f->cbModelo, QStringLiteral("WQB-ETA")));
+        QVERIFY(tentaEscolher(f->cbAplicacao, QStringLiteral("Saneamento")));
+        QVERIFY(tentaEscolher(f->cbModelo, QStringLiteral("WQB-ETA")));
         f->cbModeloExit();
-        QVERIFY(escolhe(f->DBLookupComboBox1, QStringLiteral("Água limpa")));
-        QVERIFY(escolhe(f->dblcbComb_Matl, QStringLiteral("FF")));
+        QVERIFY(tentaEscolher(f->DBLookupComboBox1, QStringLiteral("Água limpa")));
+        QVERIFY(tentaEscolher(f->dblcbComb_Matl, QStringLiteral("FF")));
         f->btnMatOkClick();
         f->eVazao->setText(QStringLiteral("100"));
         f->eVazaoExit();
@@ -372,7 +318,7 @@ private slots:
     }
 
     // From the proposal search to the printed price sheet.
-    void daConsultaAPlanilhaImpressa_data() { linhas(); }
+    void daConsultaAPlanilhaImpressa_data() { teste::linhasBancoEIdioma(); }
     void daConsultaAPlanilhaImpressa()
     {
         QFETCH(std::string, backend);
@@ -380,8 +326,8 @@ private slots:
         EXIGE_BANCO(backend);
         banco_ = std::make_unique<teste::BancoTeste>(backend);
         const teste::Tela1366 tela;
-        const QString sufixo = kSufixos[idioma];
-        const Dicionario dicionario = leDicionario();
+        const QString sufixo = teste::kSufixosIdioma[idioma];
+        const Dicionario dicionario = teste::dicionario(banco());
         QStringList semLinha, erradas;
         auto confere = [&](QWidget* form) { erradas << legendasErradas(form, dicionario, idioma, semLinha); };
 
@@ -399,7 +345,7 @@ private slots:
         w.item(QStringLiteral("Seleo3"))->trigger();
         selecao::ContextoSelecao* ctx = selecao::ContextoSelecao::atual();
         QVERIFY(ctx && ctx->consulta && ctx->consulta->isVisible());
-        QVERIFY(escolhe(ctx->consulta->cbCodUsuario, coordenador));
+        QVERIFY(tentaEscolher(ctx->consulta->cbCodUsuario, coordenador));
         int linhaGrade = -1;
         for (int r = 0; r < ctx->consulta->dbgProposta->rowCount(); ++r)
             if (ctx->consulta->dbgProposta->item(r, 3)->text() == numero)
@@ -441,7 +387,7 @@ private slots:
         QVERIFY(!w.isEnabled());
 
         // The line, then motor, coupling and base.
-        QVERIFY(escolhe(p1->cbLinha_Proposta, QStringLiteral("3")));
+        QVERIFY(tentaEscolher(p1->cbLinha_Proposta, QStringLiteral("3")));
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
         QCOMPARE(p1->lblMod->text(), QString("WQB-ETA"));
         QCOMPARE(p1->lblTam->text(), tamanho);
@@ -681,7 +627,7 @@ private slots:
 
     // 5. The designer's road: "Seleção", the project, the duty point, "Próxima >>", both pages,
     // "Finalizar": no price, delete or exit buttons; the line exported to the drawings database.
-    void projetistaFinalizaEExporta_data() { linhas(); }
+    void projetistaFinalizaEExporta_data() { teste::linhasBancoEIdioma(); }
     void projetistaFinalizaEExporta()
     {
         QFETCH(std::string, backend);
@@ -689,8 +635,8 @@ private slots:
         EXIGE_BANCO(backend);
         banco_ = std::make_unique<teste::BancoTeste>(backend);
         const teste::Tela1366 tela;
-        const QString sufixo = kSufixos[idioma];
-        const Dicionario dicionario = leDicionario();
+        const QString sufixo = teste::kSufixosIdioma[idioma];
+        const Dicionario dicionario = teste::dicionario(banco());
         QStringList semLinha, erradas;
 
         // The drawings database in a file of its own; the export on.
@@ -742,7 +688,7 @@ private slots:
         auto* p2 = qobject_cast<TfAcesHoriz2*>(conjunto->pagina2.data());
         QVERIFY(p1 && p1->isVisible());
         QCOMPARE(p1->cbNum_Proposta->currentText(), propostas::kNumProjeto);
-        QVERIFY(escolhe(p1->cbLinha_Proposta, QStringLiteral("1")));
+        QVERIFY(tentaEscolher(p1->cbLinha_Proposta, QStringLiteral("1")));
         motorLuvaBase(p1);
         erradas << legendasErradas(p1, dicionario, idioma, semLinha);
         botao(p1, "BitBtn2")->click();

@@ -408,4 +408,21 @@ void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao)
     }
 }
 
+void recusaAcessorio(const BancoTeste& b, const QString& chave)
+{
+    const QSqlDatabase d = b.db();
+    if (b.config().isServer()) {
+        db::exec(d, QStringLiteral("CREATE FUNCTION recusa_acessorio() RETURNS trigger AS $$ BEGIN "
+                                   "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
+                                   "RETURN NEW; END $$ LANGUAGE plpgsql")
+                        .arg(chave));
+        db::exec(d, "CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
+                    "recusa_acessorio()");
+    } else {
+        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
+                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
+                        .arg(chave));
+    }
+}
+
 } // namespace vortiga::teste

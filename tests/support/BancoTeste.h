@@ -79,4 +79,9 @@ void criaAteVersao(BancoTeste& b, int ate);
 // database.
 void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao);
 
+// Makes the database of `b` refuse the insert of the accessory row `chave` (ACESSORIO_PARA_BOMBA)
+// only, so that a save fails half-way, after the rows before it were written; the error says
+// "linha recusada". Once per database.
+void recusaAcessorio(const BancoTeste& b, const QString& chave);
+
 } // namespace vortiga::teste

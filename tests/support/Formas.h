@@ -32,7 +32,7 @@ inline void liberaSelecao()
 inline void liberaEscopo()
 {
     for (escopo::Conjunto c : {escopo::Conjunto::Horizontal, escopo::Conjunto::Vertical, escopo::Conjunto::Submersivel,
-                               escopo::Conjunto::Submersa, escopo::Conjunto::Pacote})
+                               escopo::Conjunto::Submersa, escopo::Conjunto::Pacote, escopo::Conjunto::Polpa})
         if (escopo::ConjuntoEscopo* aberto = escopo::ConjuntoEscopo::atual(c))
             aberto->liberaTodos();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
