@@ -377,6 +377,10 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE) VALUES (?, '0', 2, 'H', 'OUTRO', 1)",
              {kNum});
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, QUANTIDADE) SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "'PCQ 01', 1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2",
+             {kNum});
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.desenhos = true;
     e.cabo = true;
@@ -392,6 +396,7 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     EXPECT_FALSE(m.count("DESENHOS"));
     EXPECT_FALSE(m.count("CABO"));
     EXPECT_TRUE(m.count("OUTRO"));
+    EXPECT_TRUE(m.count("PCQ 01"));
     EXPECT_EQ(int(m.size()), antes - 2);
 }
 

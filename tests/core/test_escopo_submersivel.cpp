@@ -442,11 +442,16 @@ TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)
     ASSERT_FALSE(e.p1.motor.codigo.isEmpty());
     ativaPagina2(e);
     const QStringList esperadas = textos(linhasAcessorio(d(), e));
+    // A tests row of the tests programme stays through the saves.
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, QUANTIDADE) VALUES (?, '0', 1, 'B', 'PCQ 01', 1)",
+             {kNum});
     grava(d(), kAdministrador, e);
     grava(d(), kAdministrador, e);
     const auto m = linhasGravadas(d(), 1);
-    EXPECT_EQ(static_cast<int>(m.size()), esperadas.size());
-    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), esperadas.size());
+    EXPECT_TRUE(m.count("PCQ 01"));
+    EXPECT_EQ(static_cast<int>(m.size()), esperadas.size() + 1);
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), esperadas.size() + 1);
     for (const char* k : {"BOMBA", "MOTOR", "KIT", "PE DE APOIO", "CABO", "CORRENTE", "MANGUEIRA", "CHAVE DE PARTIDA", "CHAVE BOIA",
                           "SENSOR NIVEL OLEO", "SENSOR DE UMIDADE", "SENSOR TERMICO", "SUPMONTAGEM", "OUTROS1", "OUTROS2",
                           "TESTES E ENSAIOS", "DESENHOS", "PINTURA"})

@@ -422,8 +422,9 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e
     e.tensao = e.tensao.trimmed();
     const std::optional<BombaPacote> b = bomba(db, l, e.fases, e.tensao);
 
-    // Saving again replaces the rows: every row of the line's family letter goes first.
-    apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, false);
+    // Saving again replaces the rows: every row of the line's family letter goes first, except the
+    // tests rows ('PCQ __'), which belong to the tests programme.
+    apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
     insereLinhas(db, regs, l.chave);
     t.commit();

@@ -140,8 +140,8 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
 // Saves the line's scope: checks the choices, then in one transaction checks that the user may
 // change the proposal and that the line is still a package line of the selection, checks the
 // voltage against the list of the phases chosen, deletes the line's accessory rows of its family
-// letter and writes the rows in order. Throws EntradaInvalida, propostas::AlteracaoRecusada or
-// db::DbError (naming what failed); nothing is changed then.
+// letter (except the tests rows 'PCQ __') and writes the rows in order. Throws EntradaInvalida,
+// propostas::AlteracaoRecusada or db::DbError (naming what failed); nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e);
 
 // Deletes the line's tests (SIMPLES_PCQ and its 'PCQ __' rows), drawings (SIMPLES_DESENHO and its

@@ -748,8 +748,8 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
-    // Every "B" row goes, the tests rows with them.
-    apagaLinhasGravacao(db, chave, kFamilia, false);
+    // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
+    apagaLinhasGravacao(db, chave, kFamilia, true);
     insereLinhas(db, linhas.regs, e.linha.chave);
 
     const Pagina1& p = e.p1;

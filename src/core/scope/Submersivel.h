@@ -237,9 +237,9 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const Estado& e);
 
 // Saves the line's scope: checks the typed numbers, then in one transaction checks the rights and
 // the line (still a submersible line of the selection with its SUBMERSIVEL row), deletes the line's
-// "B" accessory rows, writes the rows, updates SUBMERSIVEL and, when a motor power is chosen,
-// LINHA_PROPOSTA.MOTOR_RECOMENDADO. Throws EntradaInvalida, propostas::AlteracaoRecusada or
-// db::DbError naming what failed; nothing is changed then.
+// "B" accessory rows (except the tests rows 'PCQ __'), writes the rows, updates SUBMERSIVEL and,
+// when a motor power is chosen, LINHA_PROPOSTA.MOTOR_RECOMENDADO. Throws EntradaInvalida,
+// propostas::AlteracaoRecusada or db::DbError naming what failed; nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& e);
 
 // "&Excluir": the line's tests, drawings and "B" accessory rows, in one transaction after the
