@@ -20,7 +20,8 @@ namespace {
 QString ordemBombas(const QSqlDatabase& db)
 {
     return QStringLiteral(" ORDER BY ") + db::ordemBytes(db, QStringLiteral("COMB_MATL, ROSCADA_FLANGEADA")) +
-           QStringLiteral(", POTENCIA_MOTOR, ROTACAO_MOTOR, ") + db::ordemBytes(db, QStringLiteral("VOLTAGEM_MOTOR, COD_SYMIX_BOMBA"));
+           QStringLiteral(", ") + db::ordemNulosPrimeiro(db, QStringLiteral("POTENCIA_MOTOR, ROTACAO_MOTOR")) +
+           QStringLiteral(", ") + db::ordemBytes(db, QStringLiteral("VOLTAGEM_MOTOR, COD_SYMIX_BOMBA"));
 }
 
 const QString kFiltroBombas =

@@ -572,7 +572,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
                    QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
                                   "AND COD_SYMIX_BOMBA IS NOT NULL ORDER BY ") +
                        db::ordemBytes(db, QStringLiteral("ROSCADA_FLANGEADA, FASES_MOTOR, FREQUENCIA_MOTOR, VOLTAGEM_MOTOR")) +
-                       QStringLiteral(", POTENCIA_MOTOR, ROTACAO_MOTOR, ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+                       QStringLiteral(", ") + db::ordemNulosPrimeiro(db, QStringLiteral("POTENCIA_MOTOR, ROTACAO_MOTOR")) +
+                       QStringLiteral(", ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
                    {l.modelo, l.tamanho, l.combMatl})
             .toString()
             .trimmed();
