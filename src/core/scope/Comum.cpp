@@ -15,6 +15,30 @@ QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.l
 
 QString nomeLinha(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
 
+QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave));
+    if (!lp)
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.")
+                              .arg(chave.linha)
+                              .arg(chave.numero)
+                              .arg(chave.versao));
+    return *lp;
+}
+
+bool foraDoVortiga(const QSqlRecord& linhaProposta)
+{
+    return db::text(linhaProposta, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F");
+}
+
+Mensagem avisoForaDoVortiga() { return Mensagem("Este item não foi feito no Vortiga."); }
+
+std::optional<double> numeroDaLinha(const QSqlRecord& linhaProposta, const char* coluna, const ChaveLinha& chave)
+{
+    return db::finiteNumber(linhaProposta.value(QLatin1String(coluna)), QStringLiteral("LINHA_PROPOSTA"),
+                            QLatin1String(coluna), nomeLinha(chave));
+}
+
 std::optional<double> paraNumero(const QString& texto)
 {
     QString t = texto.trimmed();
@@ -192,7 +216,7 @@ QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, cons
     if (!familia.isEmpty() && db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != familia)
         throw db::DbError(outraFamilia);
     if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
-        throw db::DbError(Mensagem("Este item não foi feito no Vortiga."));
+        throw db::DbError(avisoForaDoVortiga());
     return *lp;
 }
 

@@ -128,6 +128,18 @@ std::vector<std::pair<int, QString>> linhasComFamilia(const QSqlDatabase& db, co
 void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
 
 // ---------------------------------------------------------------------------------------------
+// The load of a line
+
+// The line's LINHA_PROPOSTA row, as every family's load reads it first. Throws db::DbError naming
+// the item when the line does not exist.
+QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave);
+// A line entered outside this tool (TIPO_SELECAO "F") and the message that refuses it.
+bool foraDoVortiga(const QSqlRecord& linhaProposta);
+Mensagem avisoForaDoVortiga();
+// A stored number of the line (nothing when empty); db::DataError naming the line when damaged.
+std::optional<double> numeroDaLinha(const QSqlRecord& linhaProposta, const char* coluna, const ChaveLinha& chave);
+
+// ---------------------------------------------------------------------------------------------
 // The stored rows of a line
 
 // A line's accessory rows by key word (ACESSORIO_PARA_BOMBA), of the family letter `familia` when

@@ -935,29 +935,24 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = db::text(prop, QStringLiteral("NOME_FANTASIA"));
     l.moeda = db::text(prop, QStringLiteral("MOEDA"));
 
-    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
-    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
-    if (l.tipoSelecao == QLatin1String("F")) {
+    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
-        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        c.aviso = avisoForaDoVortiga();
         return c;
     }
-    const QString linhaNome = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
-    auto numeroGuardado = [&](const char* col) {
-        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), linhaNome);
-    };
-    l.tag = db::text(*lp, QStringLiteral("TAG"));
-    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    auto numeroGuardado = [&](const char* col) { return numeroDaLinha(lp, col, l.chave); };
+    l.tag = db::text(lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp.value(QStringLiteral("QTD_BOMBAS")));
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
     l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
-    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
-    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
-    l.roscadaFlangeada = db::text(*lp, QStringLiteral("ROSCADA_FLANGEADA"));
-    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
-    l.liquido = db::text(*lp, QStringLiteral("LIQUIDO_BOMBEAR"));
+    l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
+    l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
+    l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.liquido = db::text(lp, QStringLiteral("LIQUIDO_BOMBEAR"));
     const auto cons = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
     if (cons) {
         l.comprEspacador = cons->value(QStringLiteral("COMPR_ESPACADOR")).toInt();
@@ -990,9 +985,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
 
     const double absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL").value_or(0);
-    l.potenciaConsumida = lp->value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).isNull() ? QString() : comVirgula(absorvida);
+    l.potenciaConsumida = lp.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).isNull() ? QString() : comVirgula(absorvida);
     l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
-    l.motorRecomendado = textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO")));
+    l.motorRecomendado = textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO")));
     l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
     p.potenciaConsumida = l.potenciaConsumida;
     p.rotacaoNominal = l.rotacaoNominal;

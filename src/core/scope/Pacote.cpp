@@ -196,25 +196,19 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
 
-    const auto lp = db::first(db,
-                              QStringLiteral("SELECT TIPO_SELECAO, TIPO_DATASHEET, MODELO, TAMANHO, FREQUENCIA, QTD_BOMBAS, TAG "
-                                             "FROM LINHA_PROPOSTA WHERE ") +
-                                  kChaveSql,
-                              chaveValores(l.chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
-    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
-    if (l.tipoSelecao == QLatin1String("F")) {
+    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
-        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        c.aviso = avisoForaDoVortiga();
         return c;
     }
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     l.modelo = db::text(lp, QStringLiteral("MODELO"));
     l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
-    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
-    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp.value(QStringLiteral("QTD_BOMBAS")));
+    l.tag = db::text(lp, QStringLiteral("TAG"));
     if (conjuntoDaLinha(l.chave.tipoDatasheet, l.modelo) != Conjunto::Pacote) {
         c.resultado = ResultadoCarga::OutraFamilia;
         c.aviso = Mensagem("O item %1 não é de uma bomba Torvegolt.").arg(linha);

@@ -378,31 +378,29 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
 
-    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
-    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
+    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QString nome = nomeLinha(l.chave);
     auto numeroLinha = [&](const char* col) {
-        return textoNumero(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nomeLinha);
+        return textoNumero(lp.value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nome);
     };
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F")) {
+    if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
-        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        c.aviso = avisoForaDoVortiga();
         return c;
     }
-    if (db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia) {
+    if (db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != kFamilia) {
         c.resultado = ResultadoCarga::OutraFamilia;
         c.aviso = Mensagem("TipoDataSheet não é Submersível.");
         return c;
     }
     l.chave.tipoDatasheet = kFamilia;
-    l.tag = db::text(*lp, QStringLiteral("TAG"));
+    l.tag = db::text(lp, QStringLiteral("TAG"));
     l.qtdBombas = numeroLinha("QTD_BOMBAS");
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
-    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
-    l.roscadaFlangeada = db::text(*lp, QStringLiteral("ROSCADA_FLANGEADA"));
-    p.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
+    l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
+    l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
+    p.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     p.temperatura = numeroLinha("TEMPERATURA_OPERACAO");
     l.temperatura = static_cast<int>(std::trunc(paraNumero(p.temperatura).value_or(0)));
     p.rotacao = numeroLinha("ROTACAO_NOMINAL");
