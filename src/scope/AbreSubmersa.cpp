@@ -6,24 +6,15 @@ namespace vortiga::escopo {
 
 ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QString& versao, bool restringe)
 {
-    ConjuntoEscopo* c = ConjuntoEscopo::atual(Conjunto::Submersa);
-    if (!c) {
-        c = ConjuntoEscopo::cria(Conjunto::Submersa, principal, [](ConjuntoEscopo* conjunto) {
+    return ConjuntoEscopo::abre(
+        Conjunto::Submersa, principal, numero,
+        [](ConjuntoEscopo* conjunto) {
             conjunto->pagina1 = new TfAcesSubmersa1(conjunto);
+        },
+        [&](QWidget* pagina) {
+            if (auto* p1 = qobject_cast<TfAcesSubmersa1*>(pagina))
+                p1->abre(numero, versao, restringe); // narrowed from the line save
         });
-    } else if (numero.isEmpty()) {
-        c->trazParaFrente();
-        return c;
-    }
-    auto* p = qobject_cast<TfAcesSubmersa1*>(c->pagina1.data());
-    if (!p)
-        return c;
-    // The proposal given is chosen; from the line save the list is narrowed to it.
-    p->abre(numero, versao, restringe);
-    p->showMaximized();
-    p->raise();
-    p->activateWindow();
-    return c;
 }
 
 } // namespace vortiga::escopo

@@ -8,27 +8,17 @@ namespace vortiga::escopo {
 
 ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero, const QString& versao)
 {
-    ConjuntoEscopo* c = ConjuntoEscopo::atual(Conjunto::Vertical);
-    if (!c) {
-        c = ConjuntoEscopo::cria(Conjunto::Vertical, principal, [](ConjuntoEscopo* conjunto) {
+    return ConjuntoEscopo::abre(
+        Conjunto::Vertical, principal, numero,
+        [](ConjuntoEscopo* conjunto) {
+            // The second screen first, then the first one.
             conjunto->pagina2 = new TfAcesVert1(conjunto);
-            conjunto->pagina2->hide();
             conjunto->pagina1 = new TfAcesVert2(conjunto);
+        },
+        [&](QWidget* pagina) {
+            if (auto* p1 = qobject_cast<TfAcesVert2*>(pagina))
+                p1->abre(numero, versao);
         });
-    } else if (numero.isEmpty()) {
-        c->trazParaFrente();
-        return c;
-    }
-    auto* t1 = qobject_cast<TfAcesVert2*>(c->pagina1.data());
-    if (!t1)
-        return c;
-    if (c->pagina2)
-        c->pagina2->hide();
-    t1->abre(numero, versao);
-    t1->showMaximized();
-    t1->raise();
-    t1->activateWindow();
-    return c;
 }
 
 } // namespace vortiga::escopo

@@ -39,6 +39,28 @@ ConjuntoEscopo* ConjuntoEscopo::cria(Conjunto familia, QWidget* principal, const
     return c;
 }
 
+ConjuntoEscopo* ConjuntoEscopo::abre(Conjunto familia, QWidget* principal, const QString& numero,
+                                     const CriaPaginas& criaPaginas, const std::function<void(QWidget*)>& abrePagina1)
+{
+    ConjuntoEscopo* c = atual(familia);
+    if (!c) {
+        c = cria(familia, principal, criaPaginas);
+    } else if (numero.isEmpty()) {
+        c->trazParaFrente();
+        return c;
+    }
+    QWidget* p1 = c->pagina1.data();
+    if (!p1)
+        return c;
+    if (c->pagina2)
+        c->pagina2->hide();
+    abrePagina1(p1);
+    p1->showMaximized();
+    p1->raise();
+    p1->activateWindow();
+    return c;
+}
+
 ConjuntoEscopo::~ConjuntoEscopo()
 {
     if (!liberando_)

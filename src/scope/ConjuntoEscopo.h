@@ -27,6 +27,12 @@ public:
     using CriaPaginas = std::function<void(ConjuntoEscopo*)>;
     static ConjuntoEscopo* cria(Conjunto familia, QWidget* principal, const CriaPaginas& criaPaginas);
 
+    // The open set of `familia`, or a new one made by `criaPaginas`, with the second page hidden,
+    // `abre` run on the first page and that page shown maximized in front. With no proposal
+    // `numero` an open set is only brought forward.
+    static ConjuntoEscopo* abre(Conjunto familia, QWidget* principal, const QString& numero, const CriaPaginas& criaPaginas,
+                                const std::function<void(QWidget*)>& abrePagina1);
+
     ~ConjuntoEscopo() override;
 
     Conjunto familia() const { return familia_; }
