@@ -797,6 +797,35 @@ TEST_P(EscopoSubmersa, GravarSemFolhaRecusaENaoGravaNada)
     EXPECT_EQ(chaves(linhasGravadas(d(), 2)), QStringList{"MOTOR"});
 }
 
+TEST_P(EscopoSubmersa, MotivoDaListaDePotenciasVazia)
+{
+    LinhaTeste semMotor;
+    semMotor.item = 2;
+    semMotor.potenciaAbsorvida = 99.0;
+    insereLinha(d(), semMotor);
+    LinhaTeste semRotacao;
+    semRotacao.item = 3;
+    semRotacao.rotacao = QVariant();
+    insereLinha(d(), semRotacao);
+    struct Caso {
+        int item;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {1, ""},
+        {2, "Nenhuma potência de motor para esta bomba, rotação e potência absorvida"},
+        {3, "A linha não tem rotação ou potência absorvida"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        const EstadoSubmersa e = carrega(c.item);
+        EXPECT_EQ(e.potencias.isEmpty(), *c.motivo != 0);
+        EXPECT_EQ(motivoSemPotencias(e).texto(), QString::fromUtf8(c.motivo));
+    }
+    // No line loaded: nothing to say.
+    EXPECT_TRUE(motivoSemPotencias(estadoInicial()).vazia());
+}
+
 TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
 {
     EstadoSubmersa e = carrega();

@@ -184,6 +184,15 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
     return l;
 }
 
+Mensagem motivoSemPotencias(const EstadoSubmersa& e)
+{
+    if (!e.linhaCarregada || !e.potencias.isEmpty())
+        return {};
+    if (!numeroLido(e.linha.rotacao) || !numeroLido(e.linha.potenciaAbsorvida))
+        return Mensagem("A linha não tem rotação ou potência absorvida");
+    return Mensagem("Nenhuma potência de motor para esta bomba, rotação e potência absorvida");
+}
+
 QStringList tensoesMotor(const QSqlDatabase& db)
 {
     QStringList l;

@@ -146,6 +146,11 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& potenciaAbsorvida);
 
+// Why the motor power list of a loaded line is empty: the line has no speed or absorbed power, or
+// the size has no motor power at that speed not below it. Empty when the list is not empty or no
+// line is loaded.
+Mensagem motivoSemPotencias(const EstadoSubmersa& e);
+
 // The voltage codes of the motor catalogue, in text order.
 QStringList tensoesMotor(const QSqlDatabase& db);
 
