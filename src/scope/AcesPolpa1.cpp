@@ -246,6 +246,7 @@ void TfAcesPolpa1::mostraTela()
     Edit14->setText(p.frequencia);
     mostraLista(ComboBox4, p.fabricantes, p.fabricante);
     mostraLista(ComboBox3, p.potencias, p.potencia);
+    tela::mostraMotivo(ComboBox3, ui::traduzida(polpa::motivoSemPotencias(estado_)));
     mostraLista(ComboBox6, p.protecoes, p.protecao);
     mostraLista(ComboBox8, p.carcacas, p.carcaca);
     mostraLista(ComboBox7, p.voltagens, p.voltagem);
@@ -265,6 +266,7 @@ void TfAcesPolpa1::mostraTela()
     for (const ModeloLuva& m : p.luvaModelos)
         modelos << m.modelo;
     mostraLista(ComboBox1, modelos, p.luvaModelo);
+    tela::mostraMotivo(ComboBox1, ui::traduzida(polpa::motivoSemModelosLuva(estado_)));
     Edit13->setText(p.pesoLuva);
     ePol_Mot_Diam->setText(p.polias.motoraDiametro);
     ePol_Mot_Can->setText(p.polias.motoraCanais);

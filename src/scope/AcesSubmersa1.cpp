@@ -228,6 +228,7 @@ void TfAcesSubmersa1::mostraTela()
     eFrequencia->setText(e.frequencia);
     ePotencia_Absorvida_Nominal->setText(e.potenciaAbsorvida);
     mostraLista(cbPotencia_Nominal, e.potencias, e.potencia);
+    tela::mostraMotivo(cbPotencia_Nominal, ui::traduzida(submersa::motivoSemPotencias(e)));
     tela::escolhe(cbMetodo_Partida, submersa::textoPartida(e.partida));
     mostraLista(cbTensao, e.tensoes, e.tensao);
     eMotor_Modelo->setText(e.motor.modelo);

@@ -82,6 +82,15 @@ void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhid
     escolhe(c, escolhido);
 }
 
+void mostraMotivo(QComboBox* c, const QString& motivo)
+{
+    if (c->lineEdit())
+        c->lineEdit()->setPlaceholderText(motivo);
+    else
+        c->setPlaceholderText(motivo);
+    c->setToolTip(motivo);
+}
+
 void habilita(std::initializer_list<QWidget*> ws, bool sim)
 {
     for (QWidget* w : ws)

@@ -39,6 +39,10 @@ void escolhe(QComboBox* c, const QString& texto);
 // The list shows `itens` (reloaded only when they changed) with `escolhido` selected.
 void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido);
 
+// Why the list is empty, shown in the interface language as its placeholder text and tip; an
+// empty text clears both.
+void mostraMotivo(QComboBox* c, const QString& motivo);
+
 // Enables or disables every widget of the list.
 void habilita(std::initializer_list<QWidget*> ws, bool sim);
 

@@ -618,6 +618,79 @@ TEST_P(EscopoPolpa, MudancaDoMotorLimpaALuva)
     EXPECT_EQ(e.p1.luvaFabricantes.size(), 5);
 }
 
+TEST_P(EscopoPolpa, MotivoDasListasVazias)
+{
+    EstadoPolpa e = carrega();
+    EXPECT_TRUE(motivoSemPotencias(e).vazia());
+    EXPECT_TRUE(motivoSemModelosLuva(e).vazia()); // no elastic coupling: the list is not in use
+
+    // The motor powers.
+    struct CasoPotencia {
+        const char* nome;
+        std::function<void(EstadoPolpa&)> muda;
+        const char* motivo;
+    };
+    const CasoPotencia potencias[] = {
+        {"sem fabricante", [&](EstadoPolpa& x) { x.p1.fabricante.clear(); aplica(d(), x, Mudanca::Fabricante); },
+         "Escolha o fabricante e informe a frequência do motor"},
+        {"fabricante sem motores", [&](EstadoPolpa& x) { x.p1.fabricante = "NENHUM"; aplica(d(), x, Mudanca::Fabricante); },
+         "Nenhum motor deste fabricante para esta rotação, frequência e potência"},
+        {"sem motor", [&](EstadoPolpa& x) { x.p1.fornecimento = Fornecimento::SemMotor; aplica(d(), x, Mudanca::Fornecimento); }, ""},
+    };
+    for (const CasoPotencia& c : potencias) {
+        SCOPED_TRACE(c.nome);
+        EstadoPolpa x = carrega();
+        c.muda(x);
+        EXPECT_EQ(motivoSemPotencias(x).texto(), QString::fromUtf8(c.motivo));
+    }
+    // A diesel engine saved without a power comes back without a list.
+    LinhaTeste quatro;
+    quatro.item = 4;
+    insereLinha(d(), quatro);
+    EstadoPolpa diesel = carrega(4);
+    diesel.p1.acionador = Acionador::Diesel;
+    aplica(d(), diesel, Mudanca::Acionador);
+    diesel.p1.modeloAcionador = "MWM";
+    diesel.p1.potencia.clear();
+    grava(d(), kAdministrador, diesel);
+    diesel = carrega(4);
+    EXPECT_TRUE(diesel.p1.potencias.isEmpty());
+    EXPECT_EQ(motivoSemPotencias(diesel).texto(), "Potências listadas só para acionador elétrico");
+
+    // A speed outside the classes, and no consumed power nor recommended motor.
+    db::exec(d(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+                  "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 2, 'L', 'A', ?, '80-315P', 1, '60', ?, 'HC')",
+             {kNum, kSerie, 700});
+    db::exec(d(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+                  "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 3, 'L', 'A', ?, '80-315P', 1, '60', ?, 'HC')",
+             {kNum, kSerie, 1750});
+    EXPECT_EQ(motivoSemPotencias(carrega(2)).texto(), "Nenhum motor do catálogo para esta rotação");
+    EXPECT_EQ(motivoSemPotencias(carrega(3)).texto(), "A linha não tem potência consumida nem motor recomendado");
+
+    // The coupling models.
+    EstadoPolpa l = carrega();
+    l.p1.transmissao = Transmissao::LuvaElastica;
+    aplica(d(), l, Mudanca::Transmissao);
+    EXPECT_EQ(motivoSemModelosLuva(l).texto(), "Escolha o fabricante da luva");
+    escolheLuva(l);
+    ASSERT_FALSE(l.p1.luvaModelos.empty());
+    EXPECT_TRUE(motivoSemModelosLuva(l).vazia());
+    escolheLuva(l, "OUTROS");
+    EXPECT_TRUE(l.p1.luvaModelos.empty());
+    EXPECT_EQ(motivoSemModelosLuva(l).texto(), "Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos");
+    l.p1.voltagem.clear();
+    aplica(d(), l, Mudanca::LuvaFabricante);
+    EXPECT_EQ(motivoSemModelosLuva(l).texto(), "Escolha o motor até a voltagem antes da luva");
+    EstadoPolpa lenta = carrega();
+    lenta.p1.rotacao = "700";
+    escolheLuva(lenta);
+    EXPECT_TRUE(lenta.p1.luvaModelos.empty());
+    EXPECT_EQ(motivoSemModelosLuva(lenta).texto(), "Nenhuma luva para esta rotação");
+    // No line loaded: nothing to say.
+    EXPECT_TRUE(motivoSemPotencias(estadoInicial()).vazia());
+    EXPECT_TRUE(motivoSemModelosLuva(estadoInicial()).vazia());
+}
+
 TEST_P(EscopoPolpa, SelecaoWegNaoDisponivel)
 {
     EstadoPolpa e = carrega();

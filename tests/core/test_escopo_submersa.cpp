@@ -689,18 +689,42 @@ TEST_P(EscopoSubmersa, CodigoDoMotorVemDaLinhaGravada)
     EXPECT_EQ(carrega().motor.codigo, "MOTOR-GRAVADO");
 }
 
-TEST_P(EscopoSubmersa, PotenciaGravadaForaDaListaNaoEscolheMotor)
+TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
+    e.cabo = {true, "3", "10", "120"};
     grava(d(), kAdministrador, e);
+    const auto gravadas = linhasGravadas(d());
+    const QSqlRecord folhaAntes = folha(d());
+
+    // The line's absorbed power rose above the stored power: the list no longer holds it.
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 21 WHERE NUM_PROPOSTA = ?", {kNum});
     const EstadoSubmersa r = carrega();
-    EXPECT_EQ(r.potencias, (QStringList{"25"}));
-    EXPECT_TRUE(r.potencia.isEmpty());
-    EXPECT_EQ(r.motor, MotorSubmersa{});
+    EXPECT_EQ(r.potencias, (QStringList{"25", "15"}));
+    EXPECT_EQ(r.potencia, "15");
+    EXPECT_EQ(r.motor, e.motor);
     EXPECT_EQ(r.partida, MetodoPartida::EstrelaTriangulo);
     EXPECT_EQ(r.tensao, "380T");
+    // Saved again unchanged, the line keeps its rows and its SUBMERSA row.
+    grava(d(), kAdministrador, r);
+    const auto depois = linhasGravadas(d());
+    ASSERT_EQ(chaves(depois), chaves(gravadas));
+    for (const auto& [chave, g] : gravadas) {
+        SCOPED_TRACE(chave.toStdString());
+        for (const char* c : {"CODIGO_SYMIX", "QUANTIDADE", "VALOR_UNITARIO", "CA1", "CA2", "CA3", "CA5", "CA6", "CA7", "CA8", "CA9"})
+            EXPECT_EQ(depois.at(chave).value(c), g.value(c)) << c;
+    }
+    const QSqlRecord folhaDepois = folha(d());
+    for (const char* c : {"TENSAO_OPERACAO_SUBSA", "METODO_PARTIDA_SUBSA", "ENROLAMENTO_SUBSA", "COD_SYMIX_MOTOR_SUBSA",
+                          "DIAM_MAX_CONJ_SUBSA", "COMPR_TOT_GRUPO_SUBSA"})
+        EXPECT_EQ(folhaDepois.value(c), folhaAntes.value(c)) << c;
+
+    // A stored voltage the catalogue no longer has stays chosen at the end of its list.
+    db::exec(d(), "UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = '460T' WHERE NUM_PROPOSTA = ?", {kNum});
+    const EstadoSubmersa t = carrega();
+    EXPECT_EQ(t.tensao, "460T");
+    EXPECT_EQ(t.tensoes, (QStringList{"230T", "380T", "440T", "460T"}));
 }
 
 TEST_P(EscopoSubmersa, LinhaForaDoVortigaEDeOutraFamilia)
@@ -749,23 +773,98 @@ TEST_P(EscopoSubmersa, LinhaSemFolhaSoDefinePrecos)
     EXPECT_TRUE(habilitacao(carrega()).gravar);
 }
 
+TEST_P(EscopoSubmersa, GravarSemFolhaRecusaENaoGravaNada)
+{
+    LinhaTeste semFolha;
+    semFolha.item = 2;
+    semFolha.folha = false;
+    insereLinha(d(), semFolha);
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = 'ANTIGO' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
+    EstadoSubmersa e = carrega(2);
+    escolheMotor(e);
+    e.cabo = {true, "3", "10", "120"};
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    EXPECT_EQ(erro, "DataSheet da Proposta Inexistente!");
+    EXPECT_TRUE(linhasGravadas(d(), 2).empty());
+    EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum}).toString(),
+              "ANTIGO");
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SUBMERSA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum}), 0);
+    // The rows an earlier save left on the line stay as they were.
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 2, 'S', 'MOTOR', 2, 100)",
+             {kNum});
+    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_EQ(chaves(linhasGravadas(d(), 2)), QStringList{"MOTOR"});
+}
+
+TEST_P(EscopoSubmersa, MotivoDaListaDePotenciasVazia)
+{
+    LinhaTeste semMotor;
+    semMotor.item = 2;
+    semMotor.potenciaAbsorvida = 99.0;
+    insereLinha(d(), semMotor);
+    LinhaTeste semRotacao;
+    semRotacao.item = 3;
+    semRotacao.rotacao = QVariant();
+    insereLinha(d(), semRotacao);
+    struct Caso {
+        int item;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {1, ""},
+        {2, "Nenhuma potência de motor para esta bomba, rotação e potência absorvida"},
+        {3, "A linha não tem rotação ou potência absorvida"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        const EstadoSubmersa e = carrega(c.item);
+        EXPECT_EQ(e.potencias.isEmpty(), *c.motivo != 0);
+        EXPECT_EQ(motivoSemPotencias(e).texto(), QString::fromUtf8(c.motivo));
+    }
+    // No line loaded: nothing to say.
+    EXPECT_TRUE(motivoSemPotencias(estadoInicial()).vazia());
+}
+
 TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
     grava(d(), kAdministrador, e);
-    const QStringList antes = chaves(linhasGravadas(d()));
-    for (const QString& q : {QStringLiteral("doze"), QString()}) {
-        e.abracadeiras = {true, q, "2"};
+    const auto antes = linhasGravadas(d());
+    struct Caso {
+        QString quantidade;
+        const char* motivo;
+    };
+    const Caso casos[] = {{"doze", "não é um número"}, {"", "não é um número"}, {"-3", "não pode ser negativo"},
+                          {"-0,5", "não pode ser negativo"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quantidade.toStdString());
+        e.abracadeiras = {true, c.quantidade, "2"};
         try {
             grava(d(), kAdministrador, e);
             ADD_FAILURE() << "gravou";
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, "Qtde (Abraçadeiras)");
+            EXPECT_TRUE(erro.message().contains(QString::fromUtf8(c.motivo))) << erro.message().toStdString();
             EXPECT_TRUE(erro.message().contains("nada foi gravado")) << erro.message().toStdString();
         }
     }
-    EXPECT_EQ(chaves(linhasGravadas(d())), antes);
+    // Every quantity of the page is checked.
+    e.abracadeiras = {};
+    e.fio = {true, "-1", "14"};
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "gravou";
+    } catch (const EntradaInvalida& erro) {
+        EXPECT_EQ(erro.campo, "Qtde (Fio para Eletrodos)");
+    }
+    EXPECT_EQ(chaves(linhasGravadas(d())), chaves(antes));
+    EXPECT_FALSE(chaves(linhasGravadas(d())).contains("FIO PARA ELETRODO"));
+    // Zero is a quantity.
+    e.fio = {true, "0", "14"};
+    EXPECT_NO_THROW(grava(d(), kAdministrador, e));
+    e.fio = {};
     // Not included: its quantity is not read.
     e.abracadeiras = {false, "doze", ""};
     EXPECT_NO_THROW(grava(d(), kAdministrador, e));

@@ -293,6 +293,48 @@ private slots:
 
     // Every caption of both pages has its dictionary row and shows translated; the pages fit a
     // 1366 x 768 screen (screenshots with VORTIGA_CAPTURAS).
+    // The empty power and coupling model lists say why, in the interface language; a filled one
+    // says nothing.
+    void listasVaziasDizemPorque_data() { teste::linhasIdioma(); }
+    void listasVaziasDizemPorque()
+    {
+        QFETCH(int, idioma);
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        auto traduzido = [&](const char* pt) {
+            const QString t = QString::fromUtf8(pt);
+            if (!dicionario.contains(t))
+                qFatal("no dictionary row: %s", pt);
+            return idioma == 0 ? t : dicionario.value(t).value(idioma - 1);
+        };
+        insereProposta();
+        insereLinha(1);
+        insereLinha(2);
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 700 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
+        TfAcesPolpa1* p1 = abreNaLinha("2");
+        QCOMPARE(p1->ComboBox3->count(), 0);
+        QCOMPARE(p1->ComboBox3->placeholderText(), traduzido("Nenhum motor do catálogo para esta rotação"));
+        QCOMPARE(p1->ComboBox3->toolTip(), p1->ComboBox3->placeholderText());
+        QVERIFY(p1->ComboBox1->placeholderText().isEmpty()); // no elastic coupling yet
+
+        escolhe(p1->dblcbLinha_Proposta, "1");
+        QVERIFY(p1->ComboBox3->count() > 0);
+        QVERIFY(p1->ComboBox3->placeholderText().isEmpty());
+        QVERIFY(p1->ComboBox3->toolTip().isEmpty());
+        grupo(p1, "RadioGroup1")->botao(1)->click();
+        QCOMPARE(p1->ComboBox1->placeholderText(), traduzido("Escolha o fabricante da luva"));
+        escolhe(p1->ComboBox9, "OUTROS");
+        QCOMPARE(p1->ComboBox1->count(), 0);
+        QCOMPARE(p1->ComboBox1->placeholderText(),
+                 traduzido("Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos"));
+        escolhe(p1->ComboBox9, "VULKAN NOR-MEX");
+        QVERIFY(p1->ComboBox1->count() > 0);
+        QVERIFY(p1->ComboBox1->placeholderText().isEmpty());
+        QVERIFY(p1->ComboBox1->toolTip().isEmpty());
+        QVERIFY2(mensagens.isEmpty(), qPrintable(primeiraMensagem()));
+        sessao().Idioma_Sistema = 0;
+    }
+
     void tresIdiomasECabemNaTela_data() { teste::linhasIdioma(); }
 
     void tresIdiomasECabemNaTela()

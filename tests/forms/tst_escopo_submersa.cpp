@@ -305,6 +305,51 @@ private slots:
         QVERIFY(principal.isEnabled());
     }
 
+    // An empty power list says why, in the interface language; a listed one says nothing.
+    void listaDePotenciasVaziaDizPorque_data() { teste::linhasIdioma(); }
+    void listaDePotenciasVaziaDizPorque()
+    {
+        QFETCH(int, idioma);
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2);
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 99 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2",
+                 {kNum});
+        TfAcesSubmersa1* p = abreNaLinha(kNum, "2 - S");
+        const QString pt = QStringLiteral("Nenhuma potência de motor para esta bomba, rotação e potência absorvida");
+        QVERIFY(dicionario.contains(pt));
+        const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
+        QCOMPARE(p->cbPotencia_Nominal->count(), 0);
+        QCOMPARE(p->cbPotencia_Nominal->placeholderText(), esperado);
+        QCOMPARE(p->cbPotencia_Nominal->toolTip(), esperado);
+        escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
+        QVERIFY(p->cbPotencia_Nominal->count() > 0);
+        QVERIFY(p->cbPotencia_Nominal->placeholderText().isEmpty());
+        QVERIFY(p->cbPotencia_Nominal->toolTip().isEmpty());
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        sessao().Idioma_Sistema = 0;
+    }
+
+    // A line without its SUBMERSA row: the price save says so and writes nothing.
+    void linhaSemFolhaNaoGrava()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        db::exec(banco->db(), "DELETE FROM SUBMERSA WHERE NUM_PROPOSTA = ?", {kNum});
+        TfAcesSubmersa1* p = abreNaLinha(kNum, "1 - S");
+        QVERIFY(p->linhaCarregada());
+        QVERIFY(!p->btnGravar->isEnabled());
+        escolheMotor(p);
+        botao(p, "BitBtn1")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().second, ui::tr_(QStringLiteral("DataSheet da Proposta Inexistente!")));
+        QVERIFY(palavrasGravadas(kNum).isEmpty());
+        QVERIFY(conjunto());
+        QVERIFY(!teste::janelaVisivel<TfPrecos>());
+    }
+
     // The designer's project: "Finalizar" saves and ends the set; no price, delete or exit button.
     void projetistaFinaliza()
     {

@@ -357,6 +357,36 @@ QString polos(const Pagina1& p)
 
 std::optional<double> potenciaComoNumero(const QString& texto) { return numeroLido(texto); }
 
+Mensagem motivoSemPotencias(const EstadoPolpa& e)
+{
+    const Pagina1& p = e.p1;
+    if (!e.linhaCarregada || !comMotor(p) || !p.potencias.isEmpty())
+        return {};
+    if (!eletrico(p))
+        return Mensagem("Potências listadas só para acionador elétrico");
+    if (p.fabricante.trimmed().isEmpty() || !numeroLido(p.frequencia))
+        return Mensagem("Escolha o fabricante e informe a frequência do motor");
+    if (p.classeRotacao == 0)
+        return Mensagem("Nenhum motor do catálogo para esta rotação");
+    if (p.potenciaBase == 0)
+        return Mensagem("A linha não tem potência consumida nem motor recomendado");
+    return Mensagem("Nenhum motor deste fabricante para esta rotação, frequência e potência");
+}
+
+Mensagem motivoSemModelosLuva(const EstadoPolpa& e)
+{
+    const Pagina1& p = e.p1;
+    if (!e.linhaCarregada || p.transmissao != Transmissao::LuvaElastica || !p.luvaModelos.empty())
+        return {};
+    if (p.luvaFabricante.trimmed().isEmpty())
+        return Mensagem("Escolha o fabricante da luva");
+    if (!luvaCompleta(e) || !numeroLido(p.potencia))
+        return Mensagem("Escolha o motor até a voltagem antes da luva");
+    if (classeRotacaoLuva(lerInteiro(p.rotacao).value_or(0)) == 0)
+        return Mensagem("Nenhuma luva para esta rotação");
+    return Mensagem("Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Changes on the pages
 

@@ -129,6 +129,15 @@ QString polos(const Pagina1& p);
 // not a number.
 std::optional<double> potenciaComoNumero(const QString& texto);
 
+// Why a list of a loaded line is empty; an empty message when it is not, or when the list is not
+// in use. The motor powers (with a motor): not an electric driver, no maker or frequency, a speed outside the catalogue's
+// classes, no consumed power or recommended motor on the line, or no motor of the maker at that
+// speed and frequency. The coupling models (elastic coupling): no coupling maker, the motor not
+// chosen to its voltage, a speed outside the coupling classes, or no coupling of the maker for the
+// power, speed, spacer and shafts.
+Mensagem motivoSemPotencias(const EstadoPolpa& e);
+Mensagem motivoSemModelosLuva(const EstadoPolpa& e);
+
 // ---------------------------------------------------------------------------------------------
 // Handling of a change on the pages: each runs what the change of that control runs on the state
 // (dependent lists, codes, weights) and returns a message to show when there is one.

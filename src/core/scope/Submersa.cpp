@@ -184,6 +184,15 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
     return l;
 }
 
+Mensagem motivoSemPotencias(const EstadoSubmersa& e)
+{
+    if (!e.linhaCarregada || !e.potencias.isEmpty())
+        return {};
+    if (!numeroLido(e.linha.rotacao) || !numeroLido(e.linha.potenciaAbsorvida))
+        return Mensagem("A linha não tem rotação ou potência absorvida");
+    return Mensagem("Nenhuma potência de motor para esta bomba, rotação e potência absorvida");
+}
+
 QStringList tensoesMotor(const QSqlDatabase& db)
 {
     QStringList l;
@@ -370,9 +379,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.temFolha = folha.has_value();
     if (folha) {
         e.partida = partidaDe(db::text(*folha, QStringLiteral("METODO_PARTIDA_SUBSA")));
-        const QString tensao = db::text(*folha, QStringLiteral("TENSAO_OPERACAO_SUBSA")).trimmed();
-        if (e.tensoes.contains(tensao))
-            e.tensao = tensao;
+        // A stored voltage the catalogue no longer lists stays chosen, so that the line is saved
+        // again as it was.
+        e.tensao = db::text(*folha, QStringLiteral("TENSAO_OPERACAO_SUBSA")).trimmed();
+        garanteNaLista(e.tensoes, e.tensao);
     }
 
     // The line's rows of letter "S" by key word.
@@ -383,9 +393,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     auto quantidade = [](const QSqlRecord& r) { return textoNumero(r.value(QStringLiteral("QUANTIDADE"))); };
 
     if (const auto r = linhaDe("MOTOR")) {
-        const QString potencia = ca(*r, 3);
-        if (e.potencias.contains(potencia))
-            e.potencia = potencia;
+        // The stored power stays chosen even when the size's list no longer holds it.
+        e.potencia = ca(*r, 3);
+        garanteNaLista(e.potencias, e.potencia);
         if (!ca(*r, 5).isEmpty())
             e.rotacao = ca(*r, 5);
         selecionaMotor(db, e);
@@ -456,10 +466,15 @@ struct Campo {
 
 void confere(const QString& valor, const char* campo)
 {
-    if (numeroLido(valor))
-        return;
-    throw EntradaInvalida(QString::fromUtf8(campo),
-                          Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
+    const std::optional<double> n = numeroLido(valor);
+    if (!n)
+        throw EntradaInvalida(QString::fromUtf8(campo), Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.")
+                                                            .arg(valor)
+                                                            .termo(QString::fromUtf8(campo)));
+    if (*n < 0)
+        throw EntradaInvalida(QString::fromUtf8(campo), Mensagem("O valor \"%1\" do campo %2 não pode ser negativo: nada foi gravado.")
+                                                            .arg(valor)
+                                                            .termo(QString::fromUtf8(campo)));
 }
 
 // What the save reads of the catalogue for the line: the pump's item code, length and weight.
@@ -655,9 +670,13 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
 
-    // The line as it stands now: still a borehole line of the selection, its pumps and currency.
+    // The line as it stands now: still a borehole line of the selection with its family row, its
+    // pumps and currency.
     EstadoSubmersa e = estado;
     const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Submersa."));
+    if (!db::first(db, QStringLiteral("SELECT 1 FROM SUBMERSA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
+                   chaveValores(chave)))
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
     e.linha.chave.tipoDatasheet = kFamilia;

@@ -146,6 +146,11 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& potenciaAbsorvida);
 
+// Why the motor power list of a loaded line is empty: the line has no speed or absorbed power, or
+// the size has no motor power at that speed not below it. Empty when the list is not empty or no
+// line is loaded.
+Mensagem motivoSemPotencias(const EstadoSubmersa& e);
+
 // The voltage codes of the motor catalogue, in text order.
 QStringList tensoesMotor(const QSqlDatabase& db);
 
@@ -204,7 +209,8 @@ struct Carga {
 
 // Loads a line: the page is reset, then the line's values, the motor powers and voltages, the
 // starting method and voltage of its SUBMERSA row, and its rows of letter "S" by key word are put
-// back; the motor code is the stored one. Throws propostas::AlteracaoRecusada when the proposal does
+// back; a stored power or voltage the lists no longer hold is added to its list and chosen; the
+// motor code is the stored one. Throws propostas::AlteracaoRecusada when the proposal does
 // not exist or the user may not see it, db::DbError when the line does not exist or a read fails,
 // db::DataError when a stored number of the line is damaged.
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
@@ -215,15 +221,16 @@ void gravaNaSessao(const LinhaSubmersa& linha, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-// The typed quantities of the included groups checked (the first bad one thrown as
-// escopo::EntradaInvalida).
+// The typed quantities of the included groups checked: a number not below zero (the first bad one
+// thrown as escopo::EntradaInvalida).
 void verificaEntradas(const EstadoSubmersa& e);
 
 // The rows of the line as the save writes them, in order (no database change).
 std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoSubmersa& e);
 
 // Saves the line's scope: checks the typed quantities and the lengths, then in one transaction checks
-// that the user may change the proposal, deletes the line's rows of letter "S" (its tests rows
+// that the user may change the proposal and that the line is still a borehole line with its
+// SUBMERSA row ("DataSheet da Proposta Inexistente!" without it), deletes the line's rows of letter "S" (its tests rows
 // 'PCQ __' stay), writes the rows in order, updates SUBMERSA and LINHA_PROPOSTA.BOMBA_COD_SYMIX.
 // Throws escopo::EntradaInvalida, propostas::AlteracaoRecusada or db::DbError (naming what failed);
 // nothing is changed then.
