@@ -318,6 +318,65 @@ TEST_P(EscopoVertical, LuvaSegueOMotorEListaVaziaLimpaOCodigo)
     EXPECT_FALSE(habilitacao(e).luva);
 }
 
+// The guard chosen on the maker's coupling takes the first material when it has none: on the
+// choice, on the coupling supply, at a load whose row has none; "Sem" and a reset clear it.
+TEST_P(EscopoVertical, ProtetorSemMaterialTomaOPrimeiro)
+{
+    if (!bancoDisponivel())
+        return;
+    EXPECT_EQ(estadoInicial().t2.materialProtetor, "");
+    EstadoVertical e = carrega();
+    e.t2.luva = Fornec::WQB;
+    aplica(d(), e, Mudanca::FornecLuva);
+    EXPECT_EQ(e.t2.materialProtetor, "") << "no guard yet";
+    e.t2.luvaFabricante = "FALK";
+    aplica(d(), e, Mudanca::LuvaFabricante);
+    e.t2.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.t2.materialProtetor, "Aço Carbono");
+    grava(d(), kAdministrador, e);
+    auto m = linhasGravadas(d(), 1);
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA2").toString(), "C");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA3").toString(), "Aço Carbono");
+    const QString aco =
+        db::scalar(d(), "SELECT COD_SYMIX_PROT_ACO FROM LUVA WHERE COD_SYMIX = ?", {e.t2.codSymixLuva}).toString().trimmed();
+    ASSERT_TRUE(m.count("PROTETOR"));
+    EXPECT_EQ(m.at("PROTETOR").value("CODIGO_SYMIX").toString(), aco);
+
+    // A material chosen stays; "Sem" clears it.
+    e.t2.materialProtetor = "Latão";
+    aplica(d(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.t2.materialProtetor, "Latão");
+    e.t2.comProtetor = false;
+    aplica(d(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.t2.materialProtetor, "");
+    // The guard kept while the coupling supply comes back to the maker.
+    e.t2.comProtetor = true;
+    e.t2.luva = Fornec::Cliente;
+    aplica(d(), e, Mudanca::FornecLuva);
+    EXPECT_EQ(e.t2.materialProtetor, "");
+    e.t2.luva = Fornec::WQB;
+    aplica(d(), e, Mudanca::FornecLuva);
+    EXPECT_EQ(e.t2.materialProtetor, "Aço Carbono");
+
+    // A stored guard row without material: loaded with the first one, saved with its guard.
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = NULL WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'",
+             {kNum});
+    db::exec(d(), "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'PROTETOR'", {kNum});
+    EstadoVertical v = carrega();
+    EXPECT_TRUE(v.t2.comProtetor);
+    EXPECT_EQ(v.t2.materialProtetor, "Aço Carbono");
+    grava(d(), kAdministrador, v);
+    m = linhasGravadas(d(), 1);
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA3").toString(), "Aço Carbono");
+    ASSERT_TRUE(m.count("PROTETOR"));
+    EXPECT_EQ(m.at("PROTETOR").value("CODIGO_SYMIX").toString(), aco);
+    // The reset: no guard, no material.
+    zera(v);
+    EXPECT_FALSE(v.t2.comProtetor);
+    EXPECT_EQ(v.t2.materialProtetor, "");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Save
 

@@ -114,6 +114,16 @@ void selecionaLuvaModelo(const QSqlDatabase& db, EstadoVertical& e)
     pesoDoModelo(db, q);
 }
 
+// The guard material: none without a guard; a guard on the maker's coupling with no material yet
+// takes the first one offered, so that the save does not leave the guard out for want of a material.
+void regraMaterialProtetor(Tela2& q)
+{
+    if (!q.comProtetor)
+        q.materialProtetor.clear();
+    else if (q.luva == Fornec::WQB && q.materialProtetor.isEmpty())
+        q.materialProtetor = materiaisProtetor().first();
+}
+
 void fornecLuva(const QSqlDatabase* db, EstadoVertical& e)
 {
     Tela2& q = e.t2;
@@ -454,9 +464,18 @@ const QStringList& eixosMotor()
     return l;
 }
 
-EstadoVertical estadoInicial() { return {}; }
+EstadoVertical estadoInicial()
+{
+    EstadoVertical e;
+    regraMaterialProtetor(e.t2);
+    return e;
+}
 
-void zera(EstadoVertical& e) { zeraComum(e); }
+void zera(EstadoVertical& e)
+{
+    zeraComum(e);
+    regraMaterialProtetor(e.t2);
+}
 
 int classeRotacaoLuva(const QString& rotacao)
 {
@@ -490,13 +509,13 @@ void aplica(const QSqlDatabase& db, EstadoVertical& e, Mudanca m)
         if (p.eixo == eixosMotor().at(0))
             q.luva = Fornec::NaoIncluso;
         break;
-    case Mudanca::FornecLuva: fornecLuva(&db, e); break;
+    case Mudanca::FornecLuva:
+        fornecLuva(&db, e);
+        regraMaterialProtetor(q);
+        break;
     case Mudanca::LuvaFabricante: selecionaLuvaModelo(db, e); break;
     case Mudanca::LuvaModelo: pesoDoModelo(db, q); break;
-    case Mudanca::Protetor:
-        if (!q.comProtetor)
-            q.materialProtetor.clear();
-        break;
+    case Mudanca::Protetor: regraMaterialProtetor(q); break;
     case Mudanca::Pintura:
         if (q.pintura == Pintura::Padrao)
             q.normaPintura.clear();
@@ -673,6 +692,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         fornecLuva(&db, e);
         q.comProtetor = ca(*r, 2).trimmed() == QLatin1String("C");
         q.materialProtetor = q.comProtetor ? ca(*r, 3) : QString();
+        regraMaterialProtetor(q);
         q.luvaFabricante = ca(*r, 4);
         garanteNaLista(q.luvaFabricantes, q.luvaFabricante, true);
         q.luvaModelos = modelosLuva(db, e);
