@@ -318,6 +318,50 @@ TEST_P(EscopoVertical, LuvaSegueOMotorEListaVaziaLimpaOCodigo)
     EXPECT_FALSE(habilitacao(e).luva);
 }
 
+// A maker without motor at the line's class empties the power: the coupling of the motor before
+// goes with it, and the save writes no coupling code and no guard for it.
+TEST_P(EscopoVertical, MotorSemPotenciaLevaALuvaEOCodigo)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?", {kNum});
+    EstadoVertical e = carrega();
+    ASSERT_EQ(e.t1.fabricante, "SULMOTOR");
+    ASSERT_TRUE(e.t1.potencias.isEmpty()) << "no eight-pole motor of that maker";
+    e.t1.fabricante = "WEG/STANDARD";
+    aplica(d(), e, Mudanca::Fabricante);
+    ASSERT_FALSE(e.t1.potencia.isEmpty());
+    e.t2.luva = Fornec::WQB;
+    aplica(d(), e, Mudanca::FornecLuva);
+    e.t2.luvaFabricante = "FALK";
+    aplica(d(), e, Mudanca::LuvaFabricante);
+    ASSERT_FALSE(e.t2.codSymixLuva.isEmpty());
+    e.t2.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+
+    e.t1.fabricante = "SULMOTOR";
+    aplica(d(), e, Mudanca::Fabricante);
+    EXPECT_EQ(e.t1.potencia, "");
+    EXPECT_EQ(e.t1.codSymixMotor, "");
+    EXPECT_TRUE(e.t2.luvaModelos.empty());
+    EXPECT_EQ(e.t2.luvaModelo, "");
+    EXPECT_EQ(e.t2.codSymixLuva, "");
+    EXPECT_EQ(e.t2.pesoLuva, "");
+    grava(d(), kAdministrador, e);
+    const auto m = linhasGravadas(d(), 1);
+    ASSERT_TRUE(m.count("LUVA ELASTICA"));
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA5").toString(), "");
+    EXPECT_DOUBLE_EQ(m.at("LUVA ELASTICA").value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_FALSE(m.count("PROTETOR"));
+
+    // The maker with motors again: the coupling list comes back with the motor.
+    e.t1.fabricante = "WEG/STANDARD";
+    aplica(d(), e, Mudanca::Fabricante);
+    EXPECT_FALSE(e.t2.luvaModelos.empty());
+    EXPECT_FALSE(e.t2.codSymixLuva.isEmpty());
+}
+
 // The guard chosen on the maker's coupling takes the first material when it has none: on the
 // choice, on the coupling supply, at a load whose row has none; "Sem" and a reset clear it.
 TEST_P(EscopoVertical, ProtetorSemMaterialTomaOPrimeiro)

@@ -198,10 +198,8 @@ void cascata(const QSqlDatabase& db, EstadoVertical& e, Passo desde)
     p.pesoMotor = motor::peso(db, p.codSymixMotor);
     if (!p.rotacao.trimmed().isEmpty() && p.fornecMotor == Fornec::WQB)
         p.polos = motor::polos(classe);
-    // The coupling follows the motor.
-    const ChaveLinha& c = e.linha.chave;
-    if (!c.numero.isEmpty() && !c.versao.isEmpty() && c.linha > 0 &&
-        cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao, &p.carcaca, &p.voltagem, &e.t2.luvaFabricante}))
+    // The coupling follows the motor: a motor left without power leaves no coupling (nor its code).
+    if (!e.t2.luvaFabricante.isEmpty())
         selecionaLuvaModelo(db, e);
 }
 
