@@ -421,6 +421,80 @@ TEST_P(EscopoVertical, ProtetorSemMaterialTomaOPrimeiro)
     EXPECT_EQ(v.t2.materialProtetor, "");
 }
 
+// Why the power list and the coupling model list are empty or show nothing chosen.
+TEST_P(EscopoVertical, ListasVaziasDizemPorque)
+{
+    if (!bancoDisponivel())
+        return;
+    auto comLuva = [&](EstadoVertical& e, const char* fabricante) {
+        e.t2.luva = Fornec::WQB;
+        aplica(d(), e, Mudanca::FornecLuva);
+        e.t2.luvaFabricante = QString::fromUtf8(fabricante);
+        aplica(d(), e, Mudanca::LuvaFabricante);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> linha;                   // the line changed before the load
+        std::function<void(EstadoVertical&)> escolhas; // the choices after the load
+        MotivoLista potencias;
+        MotivoLista modelos;
+        const char* aviso; // a piece of the power list's message, or of the coupling's when the power has none
+    };
+    auto linha = [&](const char* sql) { return [&, sql] { db::exec(d(), QString::fromUtf8(sql), {kNum}); }; };
+    const auto nada = [] {};
+    const auto nenhuma = [](EstadoVertical&) {};
+    const Caso casos[] = {
+        {"a motor and a coupling chosen", nada, [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::Nenhum,
+         MotivoLista::Nenhum, ""},
+        {"no motor of the maker at the class", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?"),
+         [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::SemMotor, MotivoLista::SemPotencia,
+         "Nenhum motor deste fabricante"},
+        {"recommended power above every listed one", linha("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = 900 WHERE NUM_PROPOSTA = ?"),
+         [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::RecomendadaAcima, MotivoLista::SemPotencia, "900"},
+        {"no speed", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = NULL WHERE NUM_PROPOSTA = ?"), nenhuma, MotivoLista::SemRotacao,
+         MotivoLista::Nenhum, "não tem rotação"},
+        {"speed outside the classes", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 3700 WHERE NUM_PROPOSTA = ?"), nenhuma,
+         MotivoLista::RotacaoForaDasClasses, MotivoLista::Nenhum, "3700"},
+        {"no frequency", linha("UPDATE LINHA_PROPOSTA SET FREQUENCIA = '' WHERE NUM_PROPOSTA = ?"), nenhuma, MotivoLista::SemFrequencia,
+         MotivoLista::Nenhum, "frequência"},
+        {"no coupling maker chosen", nada, [&](EstadoVertical& e) { comLuva(e, ""); }, MotivoLista::Nenhum,
+         MotivoLista::SemFabricanteLuva, "fabricante da luva"},
+        {"no coupling for the motor", [&] { db::exec(d(), "UPDATE LUVA SET POTENCIA_LUVA = 0 WHERE LUVA_FABRICANTE = 'FALK'"); },
+         [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::Nenhum, MotivoLista::SemLuva, "Nenhuma luva"},
+        {"speed outside the coupling classes", nada,
+         [&](EstadoVertical& e) {
+             e.t1.rotacao = "3700";
+             comLuva(e, "FALK");
+         },
+         MotivoLista::Nenhum, MotivoLista::RotacaoForaDasLuvas, "3700"},
+        {"the client's motor and coupling", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?"),
+         [&](EstadoVertical& e) {
+             e.t1.fornecMotor = Fornec::Cliente;
+             e.t2.luva = Fornec::Cliente;
+         },
+         MotivoLista::Nenhum, MotivoLista::Nenhum, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The line's changes are rolled back for the next case.
+        const db::Transaction t(d());
+        c.linha();
+        EstadoVertical e = carrega();
+        c.escolhas(e);
+        const Motivo p = motivoPotencias(e);
+        const Motivo l = motivoModelosLuva(e);
+        EXPECT_EQ(p.codigo, c.potencias);
+        EXPECT_EQ(l.codigo, c.modelos);
+        EXPECT_EQ(p.aviso.vazia(), c.potencias == MotivoLista::Nenhum);
+        EXPECT_EQ(l.aviso.vazia(), c.modelos == MotivoLista::Nenhum);
+        const QString aviso = (p.aviso.vazia() ? l.aviso : p.aviso).texto();
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.aviso))) << aviso.toStdString();
+    }
+    // No line loaded: nothing to say.
+    EXPECT_EQ(motivoPotencias(estadoInicial()).codigo, MotivoLista::Nenhum);
+    EXPECT_EQ(motivoModelosLuva(estadoInicial()).codigo, MotivoLista::Nenhum);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Save
 

@@ -521,6 +521,52 @@ void aplica(const QSqlDatabase& db, EstadoVertical& e, Mudanca m)
     }
 }
 
+Motivo motivoPotencias(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    auto motivo = [](MotivoLista c, Mensagem m) { return Motivo{c, std::move(m)}; };
+    if (!e.linhaCarregada || p.fornecMotor != Fornec::WQB || !p.potencia.trimmed().isEmpty())
+        return {};
+    if (!p.potencias.isEmpty()) {
+        // Something listed, nothing chosen: the recommended power is above every listed one.
+        const bool todasAbaixo = std::all_of(p.potencias.begin(), p.potencias.end(), [&](const QString& t) {
+            const std::optional<double> v = paraNumero(t);
+            return v && *v < e.linha.potenciaRecomendada;
+        });
+        if (!todasAbaixo)
+            return {};
+        return motivo(MotivoLista::RecomendadaAcima,
+                      Mensagem("A potência recomendada %1 está acima das potências listadas").arg(comVirgula(e.linha.potenciaRecomendada)));
+    }
+    if (p.fabricante.trimmed().isEmpty())
+        return motivo(MotivoLista::SemFabricante, Mensagem("Escolha o fabricante do motor"));
+    if (p.frequencia.trimmed().isEmpty())
+        return motivo(MotivoLista::SemFrequencia, Mensagem("A linha não tem frequência"));
+    if (p.rotacao.trimmed().isEmpty())
+        return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
+    if (motor::classeRotacao(p.rotacao) == 0)
+        return motivo(MotivoLista::RotacaoForaDasClasses, Mensagem("Nenhuma classe de motor para a rotação %1").arg(p.rotacao.trimmed()));
+    return motivo(MotivoLista::SemMotor, Mensagem("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida"));
+}
+
+Motivo motivoModelosLuva(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    const Tela2& q = e.t2;
+    auto motivo = [](MotivoLista c, Mensagem m) { return Motivo{c, std::move(m)}; };
+    if (!e.linhaCarregada || q.luva != Fornec::WQB || !q.luvaModelos.empty())
+        return {};
+    if (q.luvaFabricante.trimmed().isEmpty())
+        return motivo(MotivoLista::SemFabricanteLuva, Mensagem("Escolha o fabricante da luva"));
+    if (!paraNumero(p.potencia))
+        return motivo(MotivoLista::SemPotencia, Mensagem("Escolha a potência do motor"));
+    if (p.rotacao.trimmed().isEmpty())
+        return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
+    if (classeRotacaoLuva(p.rotacao) == 0)
+        return motivo(MotivoLista::RotacaoForaDasLuvas, Mensagem("Nenhuma classe de luva para a rotação %1").arg(p.rotacao.trimmed()));
+    return motivo(MotivoLista::SemLuva, Mensagem("Nenhuma luva deste fabricante para a potência, a rotação e os eixos do motor e da bomba"));
+}
+
 Habilitacao habilitacao(const EstadoVertical& e)
 {
     const Tela1& p = e.t1;
