@@ -163,6 +163,10 @@ void TfAcesVert1::mostraTela()
     for (const ModeloLuva& m : q.luvaModelos)
         modelos << m.modelo;
     mostraLista(cbModLuva, modelos, q.luvaModelo);
+    // An empty model list says why (the whole reason also as the list's tip).
+    const QString motivo = ui::traduzida(vt::motivoModelosLuva(e).aviso);
+    cbModLuva->setPlaceholderText(motivo);
+    cbModLuva->setToolTip(motivo);
     ePesoLuva->setText(q.pesoLuva);
     rgPintura->setItemIndex(q.pintura == Pintura::Especial ? 1 : 0);
     eNormaPin->setText(q.normaPintura);

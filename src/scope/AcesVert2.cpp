@@ -229,6 +229,10 @@ void TfAcesVert2::mostraTela()
     eFrequencia->setText(p.frequencia);
     mostraLista(cbFabr_Mot, p.fabricantes, p.fabricante);
     mostraLista(cbPotencia, p.potencias, p.potencia);
+    // An empty power list, or none chosen, says why (the whole reason also as the list's tip).
+    const QString motivo = ui::traduzida(vt::motivoPotencias(estado_).aviso);
+    cbPotencia->setPlaceholderText(motivo);
+    cbPotencia->setToolTip(motivo);
     mostraLista(cbProtecao, p.protecoes, p.protecao);
     mostraLista(cbCarcaca, p.carcacas, p.carcaca);
     // The voltage box keeps its own items until the first list is loaded.

@@ -318,6 +318,183 @@ TEST_P(EscopoVertical, LuvaSegueOMotorEListaVaziaLimpaOCodigo)
     EXPECT_FALSE(habilitacao(e).luva);
 }
 
+// A maker without motor at the line's class empties the power: the coupling of the motor before
+// goes with it, and the save writes no coupling code and no guard for it.
+TEST_P(EscopoVertical, MotorSemPotenciaLevaALuvaEOCodigo)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?", {kNum});
+    EstadoVertical e = carrega();
+    ASSERT_EQ(e.t1.fabricante, "SULMOTOR");
+    ASSERT_TRUE(e.t1.potencias.isEmpty()) << "no eight-pole motor of that maker";
+    e.t1.fabricante = "WEG/STANDARD";
+    aplica(d(), e, Mudanca::Fabricante);
+    ASSERT_FALSE(e.t1.potencia.isEmpty());
+    e.t2.luva = Fornec::WQB;
+    aplica(d(), e, Mudanca::FornecLuva);
+    e.t2.luvaFabricante = "FALK";
+    aplica(d(), e, Mudanca::LuvaFabricante);
+    ASSERT_FALSE(e.t2.codSymixLuva.isEmpty());
+    e.t2.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+
+    e.t1.fabricante = "SULMOTOR";
+    aplica(d(), e, Mudanca::Fabricante);
+    EXPECT_EQ(e.t1.potencia, "");
+    EXPECT_EQ(e.t1.codSymixMotor, "");
+    EXPECT_TRUE(e.t2.luvaModelos.empty());
+    EXPECT_EQ(e.t2.luvaModelo, "");
+    EXPECT_EQ(e.t2.codSymixLuva, "");
+    EXPECT_EQ(e.t2.pesoLuva, "");
+    grava(d(), kAdministrador, e);
+    const auto m = linhasGravadas(d(), 1);
+    ASSERT_TRUE(m.count("LUVA ELASTICA"));
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA5").toString(), "");
+    EXPECT_DOUBLE_EQ(m.at("LUVA ELASTICA").value("VALOR_UNITARIO").toDouble(), 0);
+    EXPECT_FALSE(m.count("PROTETOR"));
+
+    // The maker with motors again: the coupling list comes back with the motor.
+    e.t1.fabricante = "WEG/STANDARD";
+    aplica(d(), e, Mudanca::Fabricante);
+    EXPECT_FALSE(e.t2.luvaModelos.empty());
+    EXPECT_FALSE(e.t2.codSymixLuva.isEmpty());
+}
+
+// The guard chosen on the maker's coupling takes the first material when it has none: on the
+// choice, on the coupling supply, at a load whose row has none; "Sem" and a reset clear it.
+TEST_P(EscopoVertical, ProtetorSemMaterialTomaOPrimeiro)
+{
+    if (!bancoDisponivel())
+        return;
+    EXPECT_EQ(estadoInicial().t2.materialProtetor, "");
+    EstadoVertical e = carrega();
+    e.t2.luva = Fornec::WQB;
+    aplica(d(), e, Mudanca::FornecLuva);
+    EXPECT_EQ(e.t2.materialProtetor, "") << "no guard yet";
+    e.t2.luvaFabricante = "FALK";
+    aplica(d(), e, Mudanca::LuvaFabricante);
+    e.t2.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.t2.materialProtetor, "Aço Carbono");
+    grava(d(), kAdministrador, e);
+    auto m = linhasGravadas(d(), 1);
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA2").toString(), "C");
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA3").toString(), "Aço Carbono");
+    const QString aco =
+        db::scalar(d(), "SELECT COD_SYMIX_PROT_ACO FROM LUVA WHERE COD_SYMIX = ?", {e.t2.codSymixLuva}).toString().trimmed();
+    ASSERT_TRUE(m.count("PROTETOR"));
+    EXPECT_EQ(m.at("PROTETOR").value("CODIGO_SYMIX").toString(), aco);
+
+    // A material chosen stays; "Sem" clears it.
+    e.t2.materialProtetor = "Latão";
+    aplica(d(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.t2.materialProtetor, "Latão");
+    e.t2.comProtetor = false;
+    aplica(d(), e, Mudanca::Protetor);
+    EXPECT_EQ(e.t2.materialProtetor, "");
+    // The guard kept while the coupling supply comes back to the maker.
+    e.t2.comProtetor = true;
+    e.t2.luva = Fornec::Cliente;
+    aplica(d(), e, Mudanca::FornecLuva);
+    EXPECT_EQ(e.t2.materialProtetor, "");
+    e.t2.luva = Fornec::WQB;
+    aplica(d(), e, Mudanca::FornecLuva);
+    EXPECT_EQ(e.t2.materialProtetor, "Aço Carbono");
+
+    // A stored guard row without material: loaded with the first one, saved with its guard.
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = NULL WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'",
+             {kNum});
+    db::exec(d(), "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'PROTETOR'", {kNum});
+    EstadoVertical v = carrega();
+    EXPECT_TRUE(v.t2.comProtetor);
+    EXPECT_EQ(v.t2.materialProtetor, "Aço Carbono");
+    grava(d(), kAdministrador, v);
+    m = linhasGravadas(d(), 1);
+    EXPECT_EQ(m.at("LUVA ELASTICA").value("CA3").toString(), "Aço Carbono");
+    ASSERT_TRUE(m.count("PROTETOR"));
+    EXPECT_EQ(m.at("PROTETOR").value("CODIGO_SYMIX").toString(), aco);
+    // The reset: no guard, no material.
+    zera(v);
+    EXPECT_FALSE(v.t2.comProtetor);
+    EXPECT_EQ(v.t2.materialProtetor, "");
+}
+
+// Why the power list and the coupling model list are empty or show nothing chosen.
+TEST_P(EscopoVertical, ListasVaziasDizemPorque)
+{
+    if (!bancoDisponivel())
+        return;
+    auto comLuva = [&](EstadoVertical& e, const char* fabricante) {
+        e.t2.luva = Fornec::WQB;
+        aplica(d(), e, Mudanca::FornecLuva);
+        e.t2.luvaFabricante = QString::fromUtf8(fabricante);
+        aplica(d(), e, Mudanca::LuvaFabricante);
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> linha;                   // the line changed before the load
+        std::function<void(EstadoVertical&)> escolhas; // the choices after the load
+        MotivoLista potencias;
+        MotivoLista modelos;
+        const char* aviso; // a piece of the power list's message, or of the coupling's when the power has none
+    };
+    auto linha = [&](const char* sql) { return [&, sql] { db::exec(d(), QString::fromUtf8(sql), {kNum}); }; };
+    const auto nada = [] {};
+    const auto nenhuma = [](EstadoVertical&) {};
+    const Caso casos[] = {
+        {"a motor and a coupling chosen", nada, [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::Nenhum,
+         MotivoLista::Nenhum, ""},
+        {"no motor of the maker at the class", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?"),
+         [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::SemMotor, MotivoLista::SemPotencia,
+         "Nenhum motor deste fabricante"},
+        {"recommended power above every listed one", linha("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = 900 WHERE NUM_PROPOSTA = ?"),
+         [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::RecomendadaAcima, MotivoLista::SemPotencia, "900"},
+        {"no speed", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = NULL WHERE NUM_PROPOSTA = ?"), nenhuma, MotivoLista::SemRotacao,
+         MotivoLista::Nenhum, "não tem rotação"},
+        {"speed outside the classes", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 3700 WHERE NUM_PROPOSTA = ?"), nenhuma,
+         MotivoLista::RotacaoForaDasClasses, MotivoLista::Nenhum, "3700"},
+        {"no frequency", linha("UPDATE LINHA_PROPOSTA SET FREQUENCIA = '' WHERE NUM_PROPOSTA = ?"), nenhuma, MotivoLista::SemFrequencia,
+         MotivoLista::Nenhum, "frequência"},
+        {"no coupling maker chosen", nada, [&](EstadoVertical& e) { comLuva(e, ""); }, MotivoLista::Nenhum,
+         MotivoLista::SemFabricanteLuva, "fabricante da luva"},
+        {"no coupling for the motor", [&] { db::exec(d(), "UPDATE LUVA SET POTENCIA_LUVA = 0 WHERE LUVA_FABRICANTE = 'FALK'"); },
+         [&](EstadoVertical& e) { comLuva(e, "FALK"); }, MotivoLista::Nenhum, MotivoLista::SemLuva, "Nenhuma luva"},
+        {"speed outside the coupling classes", nada,
+         [&](EstadoVertical& e) {
+             e.t1.rotacao = "3700";
+             comLuva(e, "FALK");
+         },
+         MotivoLista::Nenhum, MotivoLista::RotacaoForaDasLuvas, "3700"},
+        {"the client's motor and coupling", linha("UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?"),
+         [&](EstadoVertical& e) {
+             e.t1.fornecMotor = Fornec::Cliente;
+             e.t2.luva = Fornec::Cliente;
+         },
+         MotivoLista::Nenhum, MotivoLista::Nenhum, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The line's changes are rolled back for the next case.
+        const db::Transaction t(d());
+        c.linha();
+        EstadoVertical e = carrega();
+        c.escolhas(e);
+        const Motivo p = motivoPotencias(e);
+        const Motivo l = motivoModelosLuva(e);
+        EXPECT_EQ(p.codigo, c.potencias);
+        EXPECT_EQ(l.codigo, c.modelos);
+        EXPECT_EQ(p.aviso.vazia(), c.potencias == MotivoLista::Nenhum);
+        EXPECT_EQ(l.aviso.vazia(), c.modelos == MotivoLista::Nenhum);
+        const QString aviso = (p.aviso.vazia() ? l.aviso : p.aviso).texto();
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(c.aviso))) << aviso.toStdString();
+    }
+    // No line loaded: nothing to say.
+    EXPECT_EQ(motivoPotencias(estadoInicial()).codigo, MotivoLista::Nenhum);
+    EXPECT_EQ(motivoModelosLuva(estadoInicial()).codigo, MotivoLista::Nenhum);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Save
 

@@ -254,6 +254,70 @@ private slots:
         QVERIFY(tela1()->isVisible());
     }
 
+    // The power and coupling model lists say why they are empty, in the interface language; the
+    // guard chosen takes the first material and is saved; a maker without motor at the line's class
+    // takes the coupling of the motor before with it.
+    void listasVaziasDizemPorque_data() { teste::linhasIdioma(); }
+
+    void listasVaziasDizemPorque()
+    {
+        QFETCH(int, idioma);
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        auto traduzido = [&](const char* pt) {
+            const QString t = QString::fromUtf8(pt);
+            return idioma == 0 ? t : dicionario.value(t).value(idioma - 1);
+        };
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 880 WHERE NUM_PROPOSTA = ?", {kNum});
+        TfAcesVert2* t1 = abreNaLinha(kNum, "1");
+        QCOMPARE(t1->cbFabr_Mot->currentText(), QString("SULMOTOR"));
+        QCOMPARE(t1->cbPotencia->count(), 0);
+        const QString semMotor = traduzido("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida");
+        QVERIFY(!semMotor.isEmpty());
+        QCOMPARE(t1->cbPotencia->placeholderText(), semMotor);
+        QCOMPARE(t1->cbPotencia->toolTip(), semMotor);
+        escolhe(t1->cbFabr_Mot, "WEG/STANDARD");
+        QVERIFY(t1->cbPotencia->count() > 0);
+        QCOMPARE(t1->cbPotencia->placeholderText(), QString());
+
+        botao(t1, "btnProxima")->click();
+        TfAcesVert1* t2 = tela2();
+        grupo(t2, "rgFornLuva")->botao(0)->click();
+        QCOMPARE(t2->cbModLuva->count(), 0);
+        QCOMPARE(t2->cbModLuva->placeholderText(), traduzido("Escolha o fabricante da luva"));
+        escolhe(t2->cbFabrLuva, "FALK");
+        QVERIFY(t2->cbModLuva->count() > 0);
+        QCOMPARE(t2->cbModLuva->placeholderText(), QString());
+        QCOMPARE(t2->cbMatProt->currentIndex(), -1);
+        grupo(t2, "rgProtetor")->botao(0)->click();
+        QCOMPARE(t2->cbMatProt->currentText(), QString("Aço Carbono"));
+        botao(t2, "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR", "PROTETOR"}));
+        QCOMPARE(db::scalar(banco->db(), "SELECT CA3 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                         "ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'", {kNum}).toString(),
+                 QString("Aço Carbono"));
+
+        // Loaded again, then a maker without motor at the class: no power, no coupling, no guard.
+        escolhe(t1->cbLinha_Proposta, "1");
+        botao(t1, "btnProxima")->click();
+        QVERIFY(t2->cbModLuva->count() > 0);
+        QVERIFY(!t2->ePesoLuva->text().isEmpty());
+        escolhe(t1->cbFabr_Mot, "SULMOTOR");
+        QCOMPARE(t1->cbPotencia->placeholderText(), semMotor);
+        QCOMPARE(t2->cbModLuva->count(), 0);
+        QCOMPARE(t2->ePesoLuva->text(), QString());
+        QCOMPARE(t2->cbModLuva->placeholderText(), traduzido("Escolha a potência do motor"));
+        botao(t2, "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR"}));
+        QCOMPARE(db::scalar(banco->db(), "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                         "ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'", {kNum}).toString().trimmed(),
+                 QString());
+    }
+
     // "&Próxima" without a line, and a line of another family.
     void proximaPedeUmaLinhaVertical()
     {
@@ -332,7 +396,12 @@ private slots:
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(" | ")));
         for (const char* m : {"DataSheet da Proposta Inexistente!", "Este item não foi feito no Vortiga.",
                               "TipoDataSheet não é Vertical.", "Os dados não estam Gravados.", "Confirma Exclusão?",
-                              "A quantidade de \"%1\" deve ser um número: \"%2\".", "Finalizar"})
+                              "A quantidade de \"%1\" deve ser um número: \"%2\".", "Finalizar",
+                              "A potência recomendada %1 está acima das potências listadas", "Escolha o fabricante do motor",
+                              "A linha não tem frequência", "A linha não tem rotação", "Nenhuma classe de motor para a rotação %1",
+                              "Nenhum motor deste fabricante para esta rotação, frequência e potência consumida",
+                              "Escolha o fabricante da luva", "Escolha a potência do motor", "Nenhuma classe de luva para a rotação %1",
+                              "Nenhuma luva deste fabricante para a potência, a rotação e os eixos do motor e da bomba"})
             QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
     }
 };

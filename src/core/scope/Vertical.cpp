@@ -114,6 +114,16 @@ void selecionaLuvaModelo(const QSqlDatabase& db, EstadoVertical& e)
     pesoDoModelo(db, q);
 }
 
+// The guard material: none without a guard; a guard on the maker's coupling with no material yet
+// takes the first one offered, so that the save does not leave the guard out for want of a material.
+void regraMaterialProtetor(Tela2& q)
+{
+    if (!q.comProtetor)
+        q.materialProtetor.clear();
+    else if (q.luva == Fornec::WQB && q.materialProtetor.isEmpty())
+        q.materialProtetor = materiaisProtetor().first();
+}
+
 void fornecLuva(const QSqlDatabase* db, EstadoVertical& e)
 {
     Tela2& q = e.t2;
@@ -188,10 +198,8 @@ void cascata(const QSqlDatabase& db, EstadoVertical& e, Passo desde)
     p.pesoMotor = motor::peso(db, p.codSymixMotor);
     if (!p.rotacao.trimmed().isEmpty() && p.fornecMotor == Fornec::WQB)
         p.polos = motor::polos(classe);
-    // The coupling follows the motor.
-    const ChaveLinha& c = e.linha.chave;
-    if (!c.numero.isEmpty() && !c.versao.isEmpty() && c.linha > 0 &&
-        cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao, &p.carcaca, &p.voltagem, &e.t2.luvaFabricante}))
+    // The coupling follows the motor: a motor left without power leaves no coupling (nor its code).
+    if (!e.t2.luvaFabricante.isEmpty())
         selecionaLuvaModelo(db, e);
 }
 
@@ -454,9 +462,18 @@ const QStringList& eixosMotor()
     return l;
 }
 
-EstadoVertical estadoInicial() { return {}; }
+EstadoVertical estadoInicial()
+{
+    EstadoVertical e;
+    regraMaterialProtetor(e.t2);
+    return e;
+}
 
-void zera(EstadoVertical& e) { zeraComum(e); }
+void zera(EstadoVertical& e)
+{
+    zeraComum(e);
+    regraMaterialProtetor(e.t2);
+}
 
 int classeRotacaoLuva(const QString& rotacao)
 {
@@ -490,18 +507,64 @@ void aplica(const QSqlDatabase& db, EstadoVertical& e, Mudanca m)
         if (p.eixo == eixosMotor().at(0))
             q.luva = Fornec::NaoIncluso;
         break;
-    case Mudanca::FornecLuva: fornecLuva(&db, e); break;
+    case Mudanca::FornecLuva:
+        fornecLuva(&db, e);
+        regraMaterialProtetor(q);
+        break;
     case Mudanca::LuvaFabricante: selecionaLuvaModelo(db, e); break;
     case Mudanca::LuvaModelo: pesoDoModelo(db, q); break;
-    case Mudanca::Protetor:
-        if (!q.comProtetor)
-            q.materialProtetor.clear();
-        break;
+    case Mudanca::Protetor: regraMaterialProtetor(q); break;
     case Mudanca::Pintura:
         if (q.pintura == Pintura::Padrao)
             q.normaPintura.clear();
         break;
     }
+}
+
+Motivo motivoPotencias(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    auto motivo = [](MotivoLista c, Mensagem m) { return Motivo{c, std::move(m)}; };
+    if (!e.linhaCarregada || p.fornecMotor != Fornec::WQB || !p.potencia.trimmed().isEmpty())
+        return {};
+    if (!p.potencias.isEmpty()) {
+        // Something listed, nothing chosen: the recommended power is above every listed one.
+        const bool todasAbaixo = std::all_of(p.potencias.begin(), p.potencias.end(), [&](const QString& t) {
+            const std::optional<double> v = paraNumero(t);
+            return v && *v < e.linha.potenciaRecomendada;
+        });
+        if (!todasAbaixo)
+            return {};
+        return motivo(MotivoLista::RecomendadaAcima,
+                      Mensagem("A potência recomendada %1 está acima das potências listadas").arg(comVirgula(e.linha.potenciaRecomendada)));
+    }
+    if (p.fabricante.trimmed().isEmpty())
+        return motivo(MotivoLista::SemFabricante, Mensagem("Escolha o fabricante do motor"));
+    if (p.frequencia.trimmed().isEmpty())
+        return motivo(MotivoLista::SemFrequencia, Mensagem("A linha não tem frequência"));
+    if (p.rotacao.trimmed().isEmpty())
+        return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
+    if (motor::classeRotacao(p.rotacao) == 0)
+        return motivo(MotivoLista::RotacaoForaDasClasses, Mensagem("Nenhuma classe de motor para a rotação %1").arg(p.rotacao.trimmed()));
+    return motivo(MotivoLista::SemMotor, Mensagem("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida"));
+}
+
+Motivo motivoModelosLuva(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    const Tela2& q = e.t2;
+    auto motivo = [](MotivoLista c, Mensagem m) { return Motivo{c, std::move(m)}; };
+    if (!e.linhaCarregada || q.luva != Fornec::WQB || !q.luvaModelos.empty())
+        return {};
+    if (q.luvaFabricante.trimmed().isEmpty())
+        return motivo(MotivoLista::SemFabricanteLuva, Mensagem("Escolha o fabricante da luva"));
+    if (!paraNumero(p.potencia))
+        return motivo(MotivoLista::SemPotencia, Mensagem("Escolha a potência do motor"));
+    if (p.rotacao.trimmed().isEmpty())
+        return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
+    if (classeRotacaoLuva(p.rotacao) == 0)
+        return motivo(MotivoLista::RotacaoForaDasLuvas, Mensagem("Nenhuma classe de luva para a rotação %1").arg(p.rotacao.trimmed()));
+    return motivo(MotivoLista::SemLuva, Mensagem("Nenhuma luva deste fabricante para a potência, a rotação e os eixos do motor e da bomba"));
 }
 
 Habilitacao habilitacao(const EstadoVertical& e)
@@ -673,6 +736,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         fornecLuva(&db, e);
         q.comProtetor = ca(*r, 2).trimmed() == QLatin1String("C");
         q.materialProtetor = q.comProtetor ? ca(*r, 3) : QString();
+        regraMaterialProtetor(q);
         q.luvaFabricante = ca(*r, 4);
         garanteNaLista(q.luvaFabricantes, q.luvaFabricante, true);
         q.luvaModelos = modelosLuva(db, e);

@@ -146,6 +146,30 @@ enum class Mudanca {
 };
 void aplica(const QSqlDatabase& db, EstadoVertical& e, Mudanca m);
 
+// Why the power list or the coupling model list is empty or has nothing chosen.
+enum class MotivoLista {
+    Nenhum,                // the list has its choice, or needs no word (no line, a supply not the maker's)
+    SemFabricante,         // no motor maker chosen
+    SemFrequencia,         // the line has no frequency
+    SemRotacao,            // the line has no speed
+    RotacaoForaDasClasses, // the speed is outside the motor classes
+    SemMotor,              // no motor of the maker at the class and frequency, not below the absorbed power
+    RecomendadaAcima,      // every listed power is below the recommended one
+    SemFabricanteLuva,     // no coupling maker chosen
+    SemPotencia,           // no motor power to match a coupling
+    RotacaoForaDasLuvas,   // the speed is outside the coupling classes
+    SemLuva,               // no model of the coupling maker for the motor power, speed and shafts
+};
+
+struct Motivo {
+    MotivoLista codigo = MotivoLista::Nenhum;
+    Mensagem aviso; // empty with MotivoLista::Nenhum
+};
+
+// The reason shown by the power list ("Potência") and by the coupling model list ("Modelo").
+Motivo motivoPotencias(const EstadoVertical& e);
+Motivo motivoModelosLuva(const EstadoVertical& e);
+
 // Which fields are enabled for the choices.
 struct Habilitacao {
     bool motor = true;          // the motor fields (the area classification always)
