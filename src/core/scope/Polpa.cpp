@@ -465,27 +465,22 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     zera(e);
     selecionaFabricante(db, p);
 
-    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
-    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
-    if (l.tipoSelecao == QLatin1String("F")) {
+    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
-        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        c.aviso = avisoForaDoVortiga();
         return c;
     }
-    const QString linhaNome = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
-    auto numeroGuardado = [&](const char* col) {
-        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), linhaNome);
-    };
-    l.tag = db::text(*lp, QStringLiteral("TAG"));
-    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    auto numeroGuardado = [&](const char* col) { return numeroDaLinha(lp, col, l.chave); };
+    l.tag = db::text(lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp.value(QStringLiteral("QTD_BOMBAS")));
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
     l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
-    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
-    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
-    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
+    l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     if (const auto cons = db::first(db, QStringLiteral("SELECT COMPR_ESPACADOR, DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
                                     {l.modelo, l.tamanho})) {
         l.comprEspacador = cons->value(0).toInt();
@@ -505,7 +500,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     if (const std::optional<double> rotacao = numeroGuardado("ROTACAO_NOMINAL"))
         p.rotacao = QString::number(static_cast<int>(std::trunc(*rotacao)));
     const std::optional<double> recomendado = numeroGuardado("MOTOR_RECOMENDADO");
-    l.motorRecomendado = recomendado ? textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO"))) : QString();
+    l.motorRecomendado = recomendado ? textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO"))) : QString();
     p.potenciaBase = recomendado ? *recomendado : numeroLido(p.potenciaConsumida).value_or(0);
     p.potenciaRecomendada = recomendado.value_or(0);
     p.frequencia = l.frequencia;

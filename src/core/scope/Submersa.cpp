@@ -331,14 +331,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
 
-    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
-    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
-    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
-    if (l.tipoSelecao == QLatin1String("F")) {
+    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
-        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        c.aviso = avisoForaDoVortiga();
         return c;
     }
     if (l.chave.tipoDatasheet != kFamilia) {
@@ -346,19 +344,16 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Submersa.");
         return c;
     }
-    const QString nome = nomeLinha(l.chave);
-    auto numeroGuardado = [&](const char* col) {
-        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nome);
-    };
+    auto numeroGuardado = [&](const char* col) { return numeroDaLinha(lp, col, l.chave); };
     auto guardado = [&](const char* col) -> QString {
         const std::optional<double> v = numeroGuardado(col);
         return v ? comVirgula(*v) : QString();
     };
-    l.tag = db::text(*lp, QStringLiteral("TAG"));
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
-    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
-    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.tag = db::text(lp, QStringLiteral("TAG"));
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
+    l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
+    l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     l.qtdBombas = guardado("QTD_BOMBAS");
     l.rotacao = guardado("ROTACAO_NOMINAL");
     l.potenciaAbsorvida = guardado("POTENCIA_ABSORVIDA_NOMINAL");

@@ -604,28 +604,23 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
 
-    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(l.chave));
-    if (!lp)
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(linha).arg(numero).arg(versao));
-    l.tipoSelecao = db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed();
-    if (l.tipoSelecao == QLatin1String("F")) {
+    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
+    if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
-        c.aviso = Mensagem("Este item não foi feito no Vortiga.");
+        c.aviso = avisoForaDoVortiga();
         return c;
     }
-    const QString nomeLinha = QStringLiteral("%1/%2/%3").arg(numero, versao).arg(linha);
-    auto numeroGuardado = [&](const char* col) {
-        return db::finiteNumber(lp->value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nomeLinha);
-    };
-    l.chave.tipoDatasheet = db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
-    l.tag = db::text(*lp, QStringLiteral("TAG"));
-    l.qtdBombas = textoNumero(lp->value(QStringLiteral("QTD_BOMBAS")));
-    l.modelo = db::text(*lp, QStringLiteral("MODELO"));
-    l.tamanho = db::text(*lp, QStringLiteral("TAMANHO"));
+    auto numeroGuardado = [&](const char* col) { return numeroDaLinha(lp, col, l.chave); };
+    l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    l.tag = db::text(lp, QStringLiteral("TAG"));
+    l.qtdBombas = textoNumero(lp.value(QStringLiteral("QTD_BOMBAS")));
+    l.modelo = db::text(lp, QStringLiteral("MODELO"));
+    l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
     l.temperatura = static_cast<int>(std::trunc(numeroGuardado("TEMPERATURA_OPERACAO").value_or(0)));
-    l.combMatl = db::text(*lp, QStringLiteral("COMB_MATLS"));
-    l.roscadaFlangeada = db::text(*lp, QStringLiteral("ROSCADA_FLANGEADA"));
-    l.frequencia = db::text(*lp, QStringLiteral("FREQUENCIA")).trimmed();
+    l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
+    l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
+    l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     if (l.chave.tipoDatasheet != kFamilia) {
         c.resultado = ResultadoCarga::OutraFamilia;
         c.aviso = Mensagem("TipoDataSheet não é Vertical.");
@@ -637,12 +632,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const std::optional<double> absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL");
     l.potenciaConsumida = absorvida ? motor::corteDuasCasas(*absorvida) : QString();
     l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
-    l.motorRecomendado = textoNumero(lp->value(QStringLiteral("MOTOR_RECOMENDADO")));
+    l.motorRecomendado = textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO")));
     l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
     e.linhaCarregada = true;
 
     p.potenciaConsumida = l.potenciaConsumida;
-    p.rotacao = lp->value(QStringLiteral("ROTACAO_NOMINAL")).isNull() ? QString() : QString::number(l.rotacaoNominal);
+    p.rotacao = lp.value(QStringLiteral("ROTACAO_NOMINAL")).isNull() ? QString() : QString::number(l.rotacaoNominal);
     p.frequencia = l.frequencia;
 
     // The line's vertical rows by key word.
