@@ -241,10 +241,11 @@ void TTela_Inicio::aplicaDireitos()
         acao->setEnabled(direitos.value(acao->property("Tag").toInt(), false));
 }
 
-// The scope sets the "Escopo" menu opens besides the horizontal one.
+// The scope sets the "Escopo" menu opens.
 static escopo::Conjunto conjuntoDoMenu(const QString& objeto)
 {
     static const QHash<QString, escopo::Conjunto> conjuntos{
+        {QStringLiteral("Horizontais1"), escopo::Conjunto::Horizontal},
         {QStringLiteral("Verticais1"), escopo::Conjunto::Vertical},
         {QStringLiteral("Submersiveis1"), escopo::Conjunto::Submersivel},
         {QStringLiteral("Submersas1"), escopo::Conjunto::Submersa},
@@ -276,10 +277,8 @@ void TTela_Inicio::executa(const QString& objeto)
         Sobre1Click();
     else if (objeto == QLatin1String("Ajuda2"))
         Ajuda2Click();
-    else if (objeto == QLatin1String("Horizontais1"))
-        Horizontais1Click();
     else if (const escopo::Conjunto familia = conjuntoDoMenu(objeto); familia != escopo::Conjunto::Nenhum)
-        abreEscopo(familia, objeto);
+        abreEscopo(familia);
     else if (objeto == QLatin1String("Preos1"))
         Preos1Click();
     else if (const Comando* c = comando(objeto))
@@ -331,21 +330,12 @@ void TTela_Inicio::Seleo3Click()
     contexto->consulta->abre();
 }
 
-// The horizontal scope set, on the session's current proposal; the main window waits until the set
+// The scope set of a family, on the session's current proposal; the main window waits until the set
 // is released.
-void TTela_Inicio::Horizontais1Click()
+void TTela_Inicio::abreEscopo(escopo::Conjunto familia)
 {
     const Sessao& s = sessao();
-    escopo::abreHorizontal(this, s.Num_Proposta_Atual, s.Versao_Proposta_Atual);
-}
-
-// The scope set of another family, on the session's current proposal.
-void TTela_Inicio::abreEscopo(escopo::Conjunto familia, const QString& objeto)
-{
-    const Sessao& s = sessao();
-    if (!escopo::abreConjunto(familia, this, s.Num_Proposta_Atual, s.Versao_Proposta_Atual))
-        if (const Comando* c = comando(objeto))
-            formularioIndisponivel(c->titulo);
+    escopo::abreConjunto(familia, this, s.Num_Proposta_Atual, s.Versao_Proposta_Atual);
 }
 
 // The price build-up sheet; the main window waits until it is closed.

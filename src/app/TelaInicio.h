@@ -49,8 +49,7 @@ public:
     void CorreodeViscosidade1Click();
     void CurvaCaracteristica1Click();
     // The "Escopo" commands: the horizontal scope set and the price sheet.
-    void Horizontais1Click();
-    void abreEscopo(escopo::Conjunto familia, const QString& objeto);
+    void abreEscopo(escopo::Conjunto familia);
     void Preos1Click();
 
 protected:

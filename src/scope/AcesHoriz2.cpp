@@ -191,12 +191,8 @@ void TfAcesHoriz2::ativada()
         return;
     // What the companions deleted through their own "&Excluir" is no longer chosen.
     leTela();
-    if (conjunto_) {
-        if (conjunto_->tomaPcqExcluido())
-            p1->estado().p2.testes = false;
-        if (conjunto_->tomaDesenhosExcluidos())
-            p1->estado().p2.desenhos = false;
-    }
+    if (conjunto_)
+        conjunto_->desmarcaExcluidos(p1->estado().p2.testes, p1->estado().p2.desenhos);
     // The header of page 1.
     Edit22->setText(p1->numero());
     Edit19->setText(p1->versao());

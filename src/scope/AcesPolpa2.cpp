@@ -88,12 +88,8 @@ void TfAcesPolpa2::ativada()
         return;
     // What the companions deleted through their own "&Excluir" is no longer chosen.
     leTela();
-    if (conjunto_) {
-        if (conjunto_->tomaPcqExcluido())
-            p1->estado().p2.testes = false;
-        if (conjunto_->tomaDesenhosExcluidos())
-            p1->estado().p2.desenhos = false;
-    }
+    if (conjunto_)
+        conjunto_->desmarcaExcluidos(p1->estado().p2.testes, p1->estado().p2.desenhos);
     Edit22->setText(p1->numero());
     eVersao_Proposta->setText(p1->versao());
     Edit21->setText(p1->linha());

@@ -200,12 +200,8 @@ void TfAcesVert1::ativada()
         return;
     // What the companions deleted through their own "&Excluir" is no longer chosen.
     leTela();
-    if (conjunto_) {
-        if (conjunto_->tomaPcqExcluido())
-            t1->estado().t2.testes = false;
-        if (conjunto_->tomaDesenhosExcluidos())
-            t1->estado().t2.desenhos = false;
-    }
+    if (conjunto_)
+        conjunto_->desmarcaExcluidos(t1->estado().t2.testes, t1->estado().t2.desenhos);
     mostraTela();
     ui::Traduz_Form(this);
 }

@@ -117,6 +117,14 @@ bool ConjuntoEscopo::tomaPcqExcluido()
     return true;
 }
 
+void ConjuntoEscopo::desmarcaExcluidos(bool& testes, bool& desenhos)
+{
+    if (tomaPcqExcluido())
+        testes = false;
+    if (tomaDesenhosExcluidos())
+        desenhos = false;
+}
+
 bool ConjuntoEscopo::tomaDesenhosExcluidos()
 {
     if (!fDesenhosa || !fDesenhosa->excluido())

@@ -51,6 +51,8 @@ public:
     // drawings list) deleted the line's rows since the last call.
     bool tomaPcqExcluido();
     bool tomaDesenhosExcluidos();
+    // The same, unchecking the page's tests (drawings) choice when its rows were deleted.
+    void desmarcaExcluidos(bool& testes, bool& desenhos);
 
     QPointer<QWidget> pagina1;
     QPointer<QWidget> pagina2;
