@@ -1,0 +1,393 @@
+// The horizontal scope's save and deletes: the rows of the line in their order, the save of the
+// rows with the HORIZONTAL row and LINHA_PROPOSTA, and the deletes of tests, drawings and rows.
+#include "scope/Horizontal.h"
+
+#include "db/Sql.h"
+#include "scope/Comum.h"
+#include "scope/HorizontalSeries.h"
+#include "scope/PrecoTestesDesenhos.h"
+
+namespace vortiga::escopo {
+
+namespace {
+
+QString textoBase(TipoBase b)
+{
+    switch (b) {
+    case TipoBase::Dobrada: return QStringLiteral("DOBRADA");
+    case TipoBase::Estrutural: return QStringLiteral("ESTRUTURAL");
+    case TipoBase::Leve: return QStringLiteral("LEVE");
+    case TipoBase::Sem: break;
+    }
+    return {};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+EntradaInvalida::EntradaInvalida(QString c, Mensagem aviso) : db::DbError(std::move(aviso)), campo(std::move(c)) {}
+
+void verificaEntradas(const EstadoEscopo& e)
+{
+    auto confere = [](const QString& valor, const char* campo) {
+        if (valor.trimmed().isEmpty() || paraNumero(valor))
+            return;
+        throw EntradaInvalida(QString::fromUtf8(campo),
+                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
+    };
+    const Pagina2& q = e.p2;
+    confere(q.vedacaoVazao, "Vazão (Líquido Ext. Vedação)");
+    confere(q.vedacaoPressao, "Pressão (Líquido Ext. Vedação)");
+    confere(q.liqRefrigVazao, "Vazão (Líq. Refrigeração da Bomba)");
+    confere(q.liqRefrigPressao, "Pressão (Líq. Refrigeração da Bomba)");
+    const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
+    for (size_t i = 0; i < 3; ++i)
+        if (!q.outros[i].descricao.trimmed().isEmpty())
+            confere(q.outros[i].quantidade, qtdes[i]);
+    confere(e.p1.potencia, "Potência");
+}
+
+namespace {
+
+// The rows of the line in their order, with the pump item code used and the proposal currency.
+struct Linhas {
+    std::vector<Reg_Aces> regs;
+    QStringList semPreco;
+};
+
+Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString& codBomba)
+{
+    const LinhaEscopo& l = e.linha;
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const QString Q = l.qtdBombas;
+    const QString moeda = l.moeda;
+    Linhas out;
+    auto novo = [](const char* chave) {
+        Reg_Aces r;
+        Inic_Reg_Aces(r);
+        r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
+        return r;
+    };
+    auto preco = [&](Reg_Aces& r, const QString& codigo) {
+        r.CODIGO_SYMIX = codigo;
+        Busca_Preco(db, r, moeda);
+    };
+    const bool motorFornecido = p.fornecMotor == FornecMotor::MotorWQB || p.fornecMotor == FornecMotor::MotorCliente;
+
+    {
+        Reg_Aces r = novo("BOMBA");
+        r.QUANTIDADE = Q;
+        preco(r, codBomba);
+        out.regs.push_back(r);
+    }
+    if (motorFornecido || p.fornecMotor == FornecMotor::SelecaoWEG) {
+        Reg_Aces r = novo("ACIONADOR");
+        r.QUANTIDADE = Q;
+        if (p.tipoAcionador != TipoAcionador::Eletrico)
+            r.DESCRICAO = p.motorModelo;
+        preco(r, p.codSymixMotor);
+        if (l.modelo == kOxragolt)
+            r.VALOR_UNITARIO = QStringLiteral("0");
+        r.CA1 = p.carcaca;
+        r.CA2 = p.fabricante;
+        r.CA3 = p.forma;
+        r.CA4 = p.protecao;
+        r.CA5 = textoAcionador(p.tipoAcionador);
+        r.CA6 = textoFornecMotor(p.fornecMotor);
+        r.CA7 = p.isolacao;
+        r.CA8 = p.voltagem;
+        r.CA9 = p.potencia;
+        r.CA11 = p.numPolos;
+        r.CA12 = p.rotacao;
+        r.CA13 = p.pesoMotor;
+        r.CA14 = p.classArea;
+        out.regs.push_back(r);
+    }
+    if (p.base != TipoBase::Sem) {
+        Reg_Aces r = novo("BASE");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = p.baseDescricao;
+        preco(r, p.codSymixBase);
+        r.CA1 = textoBase(p.base);
+        r.CA2 = p.pesoBase;
+        out.regs.push_back(r);
+    }
+    if (q.vedacao == Vedacao::Gaxeta) {
+        Reg_Aces r = novo("GAXETA");
+        r.QUANTIDADE = Q;
+        r.CA1 = q.execucaoGaxeta;
+        r.CA2 = q.materialGaxeta;
+        out.regs.push_back(r);
+    }
+    if (p.fornecLuva == FornecLuva::LuvaWQB || p.fornecLuva == FornecLuva::LuvaCliente) {
+        Reg_Aces r = novo("LUVA ELASTICA");
+        r.QUANTIDADE = Q;
+        if (p.fornecLuva == FornecLuva::LuvaWQB) {
+            preco(r, p.codSymixLuva);
+            r.CA6 = QStringLiteral("WQB");
+            r.CA1 = p.comEspacador ? QStringLiteral("COM") : QStringLiteral("SEM");
+            r.CA2 = p.comProtetor ? QStringLiteral("COM") : QStringLiteral("SEM");
+            r.CA3 = p.luvaModelo;
+            r.CA4 = p.materialProtetor;
+            r.CA5 = p.luvaFabricante;
+            r.CA7 = p.tamanhoEspacador;
+        } else {
+            preco(r, QString());
+            r.CA6 = QStringLiteral("CLIENTE");
+            r.CA1 = QStringLiteral("SEM");
+            r.CA7 = QStringLiteral("5");
+        }
+        out.regs.push_back(r);
+    }
+    auto instrumento = [&](const char* chave, const char* descricao, FornecInstrumento f) {
+        if (f == FornecInstrumento::NaoIncluso)
+            return;
+        Reg_Aces r = novo(chave);
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QString::fromUtf8(descricao);
+        r.CA1 = f == FornecInstrumento::WQB ? QStringLiteral("WQB") : QStringLiteral("CLIENTE");
+        out.regs.push_back(r);
+    };
+    instrumento("MANOMETRO", "Manômetro", q.manometro);
+    instrumento("MANOVACUOMETRO", "Manovacuômetro", q.manovacuometro);
+    if (q.supervisao) {
+        Reg_Aces r = novo("SUPMONTAGEM");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("Supervisão de Montagem/Hora");
+        r.CA1 = QStringLiteral("INCLUSO");
+        out.regs.push_back(r);
+    }
+    if (p.pintura == Pintura::Especial) {
+        Reg_Aces r = novo("PINTURA");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("PINTURA ESPECIAL");
+        preco(r, l.temperatura > 60 ? l.codSymixPnt3 : l.codSymixPnt2);
+        out.regs.push_back(r);
+    }
+    if (p.comProtetor) {
+        Reg_Aces r = novo("PROTETOR");
+        r.QUANTIDADE = Q;
+        QString codigo;
+        if (!p.codSymixLuva.isEmpty()) {
+            const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
+                                        {p.codSymixLuva});
+            if (luva && p.materialProtetor == materiaisProtetor().at(0))
+                codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO"));
+            else if (luva && p.materialProtetor == materiaisProtetor().at(1))
+                codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO"));
+        }
+        preco(r, codigo);
+        out.regs.push_back(r);
+    }
+    if (q.vedacao == Vedacao::SeloMecanico) {
+        Reg_Aces r = novo("SELO MECANICO");
+        r.QUANTIDADE = Q;
+        preco(r, q.codSymixSelo);
+        r.CA1 = q.codApiSelo;
+        r.CA2 = q.fabricanteSelo;
+        r.CA3 = q.tipoSeloTexto;
+        r.CA4 = q.planoApiSelo;
+        r.CA5 = q.materialSelo;
+        r.CA6 = q.fichaTecSelo;
+        r.CA7 = q.tipoSelo == TipoSelo::Especial ? QStringLiteral("ESPECIAL")
+                : q.tipoSelo == TipoSelo::Padrao ? QStringLiteral("PADRÃO")
+                                                 : QString();
+        out.regs.push_back(r);
+    }
+    // The seal plan goes with a mechanical seal only.
+    if (q.vedacao == Vedacao::SeloMecanico && !q.planoApiSelo.trimmed().isEmpty()) {
+        Reg_Aces r = novo("PLANO SELAGEM");
+        r.QUANTIDADE = Q;
+        const QString plano = q.planoApiSelo.trimmed();
+        preco(r, plano == QLatin1String("11")   ? QStringLiteral("010907552")
+                 : plano == QLatin1String("13") ? QStringLiteral("010907560")
+                                                : QString());
+        out.regs.push_back(r);
+    }
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = QStringLiteral("H");
+    if (q.testes) {
+        Reg_Aces r = novo("TESTES E ENSAIOS");
+        r.QUANTIDADE = Q;
+        const PrecoItens t = precoTestes(db, chave, moeda);
+        r.VALOR_UNITARIO = t.total.textoCurto();
+        out.semPreco << t.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (q.desenhos) {
+        Reg_Aces r = novo("DESENHOS");
+        r.QUANTIDADE = QStringLiteral("1");
+        r.DESCRICAO = QStringLiteral("DESENHOS");
+        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        r.VALOR_UNITARIO = d.total.textoCurto();
+        out.semPreco << d.semPreco;
+        r.CA1 = QStringLiteral("COM");
+        out.regs.push_back(r);
+    }
+    if (l.modelo != kOxragolt && !serieTorvegolt(l.modelo) && motorFornecido) {
+        Reg_Aces r = novo("SERVICO CONJUGACAO");
+        r.QUANTIDADE = Q;
+        r.DESCRICAO = QStringLiteral("SERVIÇO DE CONJUGAÇÃO");
+        preco(r, QString());
+        out.regs.push_back(r);
+    }
+    acrescentaOutros(out.regs, q.outros, novo);
+    return out;
+}
+
+// The pump code of the save: for the series "OXRAGOLT" by motor power and speed, else the loaded one.
+QString codigoBombaGravacao(const QSqlDatabase& db, const EstadoEscopo& e)
+{
+    const Pagina1& p = e.p1;
+    if (e.linha.modelo == kOxragolt && !p.potencia.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty())
+        return codigoBombaPorMotor(db, e.linha, p.frequencia, p.potencia, p.rotacao);
+    return p.codSymixBomba;
+}
+
+// A number of the pages for the database: empty counts as 0.
+double numeroOuZero(const QString& s) { return paraNumero(s).value_or(0); }
+
+} // namespace
+
+std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo& e)
+{
+    return montaLinhas(db, e, codigoBombaGravacao(db, e)).regs;
+}
+
+Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& estado)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    verificaEntradas(estado);
+
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+
+    // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
+    EstadoEscopo e = estado;
+    const QSqlRecord lp = linhaDaGravacao(db, chave, QStringLiteral("H"), Mensagem("TipoDataSheet não é Horizontal."));
+    e.linha.qtdBombas = qtdBombas(lp, chave);
+    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = QStringLiteral("H");
+    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
+
+    // Every accessory row of the line goes, whatever its family letter, except the tests rows.
+    apagaLinhasGravacao(db, chave, {}, true);
+    const QString codBomba = codigoBombaGravacao(db, e);
+    const Linhas linhas = montaLinhas(db, e, codBomba);
+    insereLinhas(db, linhas.regs, e.linha.chave);
+
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const bool selo = q.vedacao == Vedacao::SeloMecanico;
+    try {
+        // A line without its HORIZONTAL row (made before the row was written with the line) gets
+        // one, so that sealing, painting, tests and drawings are not lost.
+        if (!db::first(db,
+                       QStringLiteral("SELECT 1 FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                       {chave.numero, chave.linha, chave.versao}))
+            db::exec(db,
+                     QStringLiteral("INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET) "
+                                    "VALUES (?, ?, ?, 'H')"),
+                     {chave.numero, chave.linha, chave.versao});
+        db::exec(db,
+                 QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, COD_SYMIX_HOR = ?, VEDACAO_GAXETA_HOR = ?, "
+                                "GAXETA_MAT_HOR = ?, VEDACAO_GAXETA_EXEC_HOR = ?, VEDACAO_LIQ_EXT_HOR = ?, VEDACAO_VAZAO_HOR = ?, "
+                                "VEDACAO_PRESSAO_HOR = ?, LIQ_REFRIG_BOMBA_VAZAO = ?, LIQ_REFRIG_BOMBA_PRESSAO = ?, PCQ_HOR = ?, "
+                                "DESENHO_HOR = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                 {p.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.normaPintura),
+                  db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
+                  selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
+                  selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
+                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), numeroOuZero(q.vedacaoVazao),
+                  numeroOuZero(q.vedacaoPressao), numeroOuZero(q.liqRefrigVazao), numeroOuZero(q.liqRefrigPressao),
+                  q.testes ? QStringLiteral("S") : QStringLiteral("N"), q.desenhos ? QStringLiteral("S") : QStringLiteral("N"),
+                  chave.numero, chave.linha, chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("HORIZONTAL"), erro);
+    }
+    try {
+        // An empty motor power leaves the recommended motor as it was.
+        if (const std::optional<double> potencia = paraNumero(p.potencia))
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? "
+                                    "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                     {db::textNotNull(codBomba), *potencia, chave.numero, chave.linha, chave.versao});
+        else
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                    "AND VERSAO_PROPOSTA = ?"),
+                     {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
+    } catch (const db::DbError& erro) {
+        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+    }
+    t.commit();
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deletes
+
+bool temTestes(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT TIPO_TESTE FROM SIMPLES_PCQ WHERE ") + kChaveSql + QStringLiteral(" ORDER BY TIPO_TESTE"),
+                                  chaveValores(chave));
+    return v.isValid() && !v.toString().trimmed().isEmpty();
+}
+
+bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const QVariant v = db::scalar(db, QStringLiteral("SELECT TIPO_DESENHO FROM SIMPLES_DESENHO WHERE ") + kChaveSql +
+                                          QStringLiteral(" ORDER BY TIPO_DESENHO"),
+                                  chaveValores(chave));
+    return v.isValid() && !v.toString().trimmed().isEmpty();
+}
+
+void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    excluiDaLinha(db, chave, QStringLiteral("SIMPLES_PCQ"));
+    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
+}
+
+void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    excluiDaLinha(db, chave, QStringLiteral("SIMPLES_DESENHO"));
+    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
+}
+
+void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiTestes(db, chave);
+    t.commit();
+}
+
+void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiDesenhos(db, chave);
+    t.commit();
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    excluiTestes(db, chave);
+    excluiDesenhos(db, chave);
+    if (familia.isEmpty())
+        excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq);
+    else
+        excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq + QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                        {familia});
+    t.commit();
+}
+
+} // namespace vortiga::escopo
