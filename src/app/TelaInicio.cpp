@@ -7,6 +7,7 @@
 #include "app/PasswordDlg.h"
 #include "app/Sobre.h"
 #include "auth/Login.h"
+#include "datasheets/ConjuntoFolhas.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
@@ -30,6 +31,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace vortiga::app {
 
@@ -254,6 +257,22 @@ static escopo::Conjunto conjuntoDoMenu(const QString& objeto)
     return conjuntos.value(objeto, escopo::Conjunto::Nenhum);
 }
 
+// The data sheets the "&Folhas de Dados" menu opens.
+static std::optional<folhas::Familia> folhaDoMenu(const QString& objeto)
+{
+    static const QHash<QString, folhas::Familia> folhasMenu{
+        {QStringLiteral("Horizontal1"), folhas::Familia::Horizontal},
+        {QStringLiteral("Vertical1"), folhas::Familia::Vertical},
+        {QStringLiteral("Submersvel1"), folhas::Familia::Submersivel},
+        {QStringLiteral("Submersa1"), folhas::Familia::Submersa},
+        {QStringLiteral("Polpa1"), folhas::Familia::Polpa},
+    };
+    const auto i = folhasMenu.constFind(objeto);
+    if (i == folhasMenu.constEnd())
+        return std::nullopt;
+    return *i;
+}
+
 void TTela_Inicio::executa(const QString& objeto)
 {
     QAction* acao = item(objeto);
@@ -281,6 +300,8 @@ void TTela_Inicio::executa(const QString& objeto)
         abreEscopo(familia);
     else if (objeto == QLatin1String("Preos1"))
         Preos1Click();
+    else if (const auto folha = folhaDoMenu(objeto); folha && folhas::abreFolhas(*folha, this))
+        return;
     else if (const Comando* c = comando(objeto))
         formularioIndisponivel(c->titulo);
 }

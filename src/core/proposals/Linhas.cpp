@@ -91,7 +91,11 @@ void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const 
                              .arg(linha)
                              .arg(numero, versao);
     try {
-        db::Transaction t(db);
+        // Inside the caller's transaction when one is open (a delete that checked the user's
+        // rights first), else in one of its own.
+        std::optional<db::Transaction> t;
+        if (!db::emTransacao(db))
+            t.emplace(db);
         for (const QString& tabela : tabelasExclusaoLinha()) {
             if (opcional(tabela) && !db::tableExists(db, tabela))
                 continue;
@@ -109,7 +113,8 @@ void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const 
         } catch (const db::DbError& e) {
             throw db::DbError(QStringLiteral("%1 (totais da proposta): %2").arg(onde, e.message()));
         }
-        t.commit();
+        if (t)
+            t->commit();
     } catch (const db::DbError& e) {
         if (e.message().startsWith(onde))
             throw;

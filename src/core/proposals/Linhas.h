@@ -21,7 +21,8 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
 // tables are skipped when the database does not have them.
 const QStringList& tabelasExclusaoLinha();
 
-// Deletes the line from every line table and recomputes the totals, in one transaction.
+// Deletes the line from every line table and recomputes the totals, in one transaction (the
+// caller's, when one is open on the connection).
 // The confirmation is the caller's business. Only rows of that number, version and line are
 // touched, so the designer's scratch proposal deletes only its own rows. A line that does not
 // exist deletes nothing and still brings the totals up to date.

@@ -1,0 +1,58 @@
+#include "datasheets/Codigos.h"
+
+namespace vortiga::folhas {
+
+QString chaveCodigo(const QString& texto)
+{
+    QString r;
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    r.reserve(decomposto.size());
+    for (const QChar c : decomposto) {
+        if (c.isSpace() || c.category() == QChar::Mark_NonSpacing)
+            continue;
+        r.append(c.toUpper());
+    }
+    return r;
+}
+
+ListaCodigos::ListaCodigos(std::initializer_list<OpcaoCodigo> opcoes) : opcoes_(opcoes) {}
+
+ListaCodigos::ListaCodigos(std::vector<OpcaoCodigo> opcoes) : opcoes_(std::move(opcoes)) {}
+
+QStringList ListaCodigos::itens() const
+{
+    QStringList r;
+    for (const OpcaoCodigo& o : opcoes_)
+        r << o.item;
+    return r;
+}
+
+int ListaCodigos::indice(const QString& guardado) const
+{
+    const QString k = chaveCodigo(guardado);
+    if (k.isEmpty())
+        return -1;
+    for (int i = 0; i < tamanho(); ++i) {
+        const OpcaoCodigo& o = opcoes_[static_cast<size_t>(i)];
+        if (chaveCodigo(o.codigo) == k)
+            return i;
+        for (const QString& v : o.variantes)
+            if (chaveCodigo(v) == k)
+                return i;
+    }
+    return -1;
+}
+
+Escolha Escolha::de(const ListaCodigos& lista, const QString& guardado)
+{
+    return Escolha{lista.indice(guardado), guardado};
+}
+
+QString Escolha::grava(const ListaCodigos& lista) const
+{
+    if (indice >= 0 && indice < lista.tamanho())
+        return lista.codigo(indice);
+    return guardado;
+}
+
+} // namespace vortiga::folhas

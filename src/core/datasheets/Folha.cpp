@@ -1,0 +1,481 @@
+#include "datasheets/Folha.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "proposals/Acesso.h"
+#include "proposals/Linhas.h"
+#include "scope/Comum.h"
+#include "text/Texto.h"
+#include "units/Unidades.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vortiga::folhas {
+
+QString letra(Familia f)
+{
+    switch (f) {
+    case Familia::Horizontal:
+        return QStringLiteral("H");
+    case Familia::Vertical:
+        return QStringLiteral("V");
+    case Familia::Submersivel:
+        return QStringLiteral("B");
+    case Familia::Submersa:
+        return QStringLiteral("S");
+    case Familia::Polpa:
+        return QStringLiteral("L");
+    }
+    return {};
+}
+
+QString tabela(Familia f)
+{
+    switch (f) {
+    case Familia::Horizontal:
+        return QStringLiteral("HORIZONTAL");
+    case Familia::Vertical:
+        return QStringLiteral("VERTICAIS");
+    case Familia::Submersivel:
+        return QStringLiteral("SUBMERSIVEL");
+    case Familia::Submersa:
+        return QStringLiteral("SUBMERSA");
+    case Familia::Polpa:
+        return QStringLiteral("POLPA");
+    }
+    return {};
+}
+
+int contextoAjuda(Familia f)
+{
+    switch (f) {
+    case Familia::Horizontal:
+        return 24;
+    case Familia::Vertical:
+        return 28;
+    case Familia::Submersivel:
+        return 26;
+    case Familia::Submersa:
+        return 27;
+    case Familia::Polpa:
+        return 25;
+    }
+    return 0;
+}
+
+Mensagem mensagemOutraFamilia(Familia f)
+{
+    switch (f) {
+    case Familia::Horizontal:
+        return Mensagem("TipoDataSheet não é Horizontal.");
+    case Familia::Vertical:
+        return Mensagem("TipoDataSheet não é Vertical.");
+    case Familia::Submersivel:
+        return Mensagem("TipoDataSheet não é Submersivel.");
+    case Familia::Submersa:
+        return Mensagem("TipoDataSheet não é Submersa.");
+    case Familia::Polpa:
+        return Mensagem("TipoDataSheet não é Polpa.");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refusals
+
+FolhaRecusada::FolhaRecusada(Recusa r) : db::DbError(r.mensagem), recusa_(std::move(r)) {}
+
+Verificacao& Verificacao::obrigatorio(const QString& texto, const QString& campo, const Mensagem& mensagem)
+{
+    if (!recusa_ && texto.trimmed().isEmpty())
+        recusa_ = Recusa{Motivo::Obrigatorio, mensagem, campo};
+    return *this;
+}
+
+static std::optional<double> numeroDigitado(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.count(QLatin1Char(',')) + t.count(QLatin1Char('.')) > 1)
+        return std::nullopt;
+    return lerNumeroFinito(t);
+}
+
+Verificacao& Verificacao::numero(const QString& texto, const QString& campo, const QString& rotulo)
+{
+    if (!recusa_ && !texto.trimmed().isEmpty() && !numeroDigitado(texto))
+        recusa_ = Recusa{Motivo::NaoNumero, Mensagem("O valor de \"%1\" não é um número: %2").termo(rotulo).arg(texto.trimmed()),
+                         campo};
+    return *this;
+}
+
+Verificacao& Verificacao::inteiro(const QString& texto, const QString& campo, const QString& rotulo)
+{
+    if (!recusa_ && !texto.trimmed().isEmpty() && !lerInteiro(texto))
+        recusa_ = Recusa{Motivo::NaoNumero,
+                         Mensagem("O valor de \"%1\" não é um número inteiro: %2").termo(rotulo).arg(texto.trimmed()), campo};
+    return *this;
+}
+
+Verificacao& Verificacao::ateh(const QString& texto, double maximo, bool exclusivo, bool inteiroSo, const QString& campo,
+                               const Mensagem& mensagem)
+{
+    if (recusa_ || texto.trimmed().isEmpty())
+        return *this;
+    std::optional<double> v;
+    if (inteiroSo) {
+        if (const auto i = lerInteiro(texto))
+            v = *i;
+    } else {
+        v = numeroDigitado(texto);
+    }
+    if (!v || (exclusivo ? *v >= maximo : *v > maximo))
+        recusa_ = Recusa{Motivo::ForaDoLimite, mensagem, campo};
+    return *this;
+}
+
+Verificacao& Verificacao::exige(bool condicao, Motivo motivo, const QString& campo, const Mensagem& mensagem)
+{
+    if (!recusa_ && !condicao)
+        recusa_ = Recusa{motivo, mensagem, campo};
+    return *this;
+}
+
+void Verificacao::exige() const
+{
+    if (recusa_)
+        throw FolhaRecusada(*recusa_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+QVariant numero(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return 0.0;
+    return numeroOuNulo(texto);
+}
+
+QVariant numeroOuNulo(const QString& texto)
+{
+    if (const auto v = numeroDigitado(texto))
+        return *v;
+    return QVariant(QMetaType::fromType<double>());
+}
+
+QVariant texto(const QString& t)
+{
+    QString r = t;
+    while (!r.isEmpty() && r.back().isSpace())
+        r.chop(1);
+    return r;
+}
+
+QString mostra(const QVariant& v)
+{
+    return escopo::textoNumero(v);
+}
+
+QString mostra(const QSqlRecord& r, const char* coluna)
+{
+    const int i = r.indexOf(QLatin1String(coluna));
+    return i < 0 ? QString() : mostra(r.value(i));
+}
+
+QVariant hoje()
+{
+    return QDate::currentDate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, versions and lines
+
+QStringList propostasDaFolha(const QSqlDatabase& db, const Autor& autor, Familia familia)
+{
+    QStringList r;
+    if (familia == Familia::Horizontal || familia == Familia::Vertical) {
+        r = Carga_cbNum_Proposta(db, autor.cargo, autor.codigo);
+    } else {
+        QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
+        QVariantList valores;
+        if (familia == Familia::Submersa) {
+            sql += QStringLiteral(" AND STATUS = ?");
+            valores << QStringLiteral("RE");
+        }
+        propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+        QSqlQuery q = db::exec(db, sql, valores);
+        while (q.next())
+            r << q.value(0).toString();
+    }
+    escopo::ordena(r);
+    return r;
+}
+
+QStringList versoesDaFolha(const QSqlDatabase& db, const Autor& autor, const QString& numero)
+{
+    return propostas::versoesProposta(db, autor, numero);
+}
+
+static Recusa semAcesso(const propostas::AlteracaoRecusada& e)
+{
+    return Recusa{Motivo::SemAcesso, e.aviso(), QString()};
+}
+
+Cabecalho leCabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    try {
+        escopo::exigeLeitura(db, autor, numero, versao);
+    } catch (const propostas::AlteracaoRecusada& e) {
+        throw FolhaRecusada(semAcesso(e));
+    }
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT NOME_FANTASIA, NOME_PADRAO_UNITARIO, MOEDA, STATUS, QUANTIDADE_ITENS FROM "
+                                            "PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao});
+    if (!r)
+        throw FolhaRecusada(Recusa{Motivo::SemAcesso,
+                                   Mensagem("A proposta %1 versão %2 não existe.").arg(numero).arg(versao), QString()});
+    Cabecalho c;
+    c.numero = numero;
+    c.versao = versao;
+    c.nomeFantasia = db::text(*r, QStringLiteral("NOME_FANTASIA"));
+    c.padraoUnitario = db::text(*r, QStringLiteral("NOME_PADRAO_UNITARIO"));
+    c.moeda = db::text(*r, QStringLiteral("MOEDA"));
+    c.status = db::text(*r, QStringLiteral("STATUS"));
+    const auto n = db::finiteNumber(r->value(QStringLiteral("QUANTIDADE_ITENS")), QStringLiteral("PROPOSTA"),
+                                    QStringLiteral("QUANTIDADE_ITENS"), numero + QLatin1Char('/') + versao);
+    c.quantidadeItens = n ? static_cast<int>(std::floor(*n)) : 0;
+    return c;
+}
+
+std::vector<ItemLinha> linhasDaFolha(const QSqlDatabase& db, const Cabecalho& cab, Familia familia)
+{
+    std::map<int, QString> guardadas;
+    for (const auto& [linha, tipo] : escopo::linhasComFamilia(db, cab.numero, cab.versao))
+        guardadas[linha] = tipo;
+    const int ultima = std::max(cab.quantidadeItens, guardadas.empty() ? 0 : guardadas.rbegin()->first);
+    std::vector<ItemLinha> r;
+    for (int n = 1; n <= ultima; ++n) {
+        ItemLinha i;
+        i.linha = n;
+        const auto g = guardadas.find(n);
+        i.existe = g != guardadas.end();
+        if (n > cab.quantidadeItens && !i.existe)
+            continue;
+        i.familia = i.existe ? g->second.trimmed() : QString();
+        if (familia == Familia::Submersa && !i.familia.isEmpty() && i.familia != letra(familia))
+            continue;
+        if (familia == Familia::Submersivel || familia == Familia::Polpa)
+            i.texto = QStringLiteral("%1 _ %2").arg(n).arg(i.familia);
+        else
+            i.texto = QString::number(n);
+        r.push_back(i);
+    }
+    return r;
+}
+
+std::optional<int> numeroDoItem(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const QString cabeca = t.section(QLatin1Char(' '), 0, 0);
+    bool ok = false;
+    const int n = cabeca.toInt(&ok);
+    if (!ok || n <= 0)
+        return std::nullopt;
+    return n;
+}
+
+Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)
+{
+    Unidades u;
+    if (padrao.trimmed().isEmpty())
+        return u;
+    const auto p = Carga_Padrao_Unitario(db, padrao);
+    if (!p)
+        return u;
+    auto poe = [](QString& alvo, const QString& v) {
+        if (!v.trimmed().isEmpty())
+            alvo = v.trimmed();
+    };
+    poe(u.pe, p->PE_ORIGEM);
+    poe(u.q, p->Q_ORIGEM);
+    poe(u.h, p->H_ORIGEM);
+    poe(u.pr, p->PR_ORIGEM);
+    poe(u.p, p->P_ORIGEM);
+    // A standard without a factor keeps the base unit.
+    u.fatorQ = p->fatores.Q_Fator > 0 ? p->fatores.Q_Fator : 1.0;
+    u.fatorH = p->fatores.H_Fator > 0 ? p->fatores.H_Fator : 1.0;
+    return u;
+}
+
+QStringList padroesUnitarios(const QSqlDatabase& db)
+{
+    QStringList r;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS"));
+    while (q.next())
+        r << q.value(0).toString();
+    escopo::ordena(r);
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+static const QString kChave = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+static QVariantList valoresChave(const ChaveLinha& c)
+{
+    return {c.numero, c.versao, c.linha};
+}
+
+// The line row (nothing when new) after the kind checks.
+static std::optional<QSqlRecord> linhaDaFolha(const QSqlDatabase& db, const ChaveLinha& chave, Familia familia)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChave, valoresChave(chave));
+    if (!r)
+        return std::nullopt;
+    if (db::text(*r, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+        throw FolhaRecusada(Recusa{Motivo::ForaDoVortiga, Mensagem("Este item não foi feito no Vortiga."), QString()});
+    const QString tipo = db::text(*r, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    if (!tipo.isEmpty() && tipo != letra(familia))
+        throw FolhaRecusada(Recusa{Motivo::OutraFamilia, mensagemOutraFamilia(familia), QString()});
+    return r;
+}
+
+LinhaLida leLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia)
+{
+    try {
+        escopo::exigeLeitura(db, autor, chave.numero, chave.versao);
+    } catch (const propostas::AlteracaoRecusada& e) {
+        throw FolhaRecusada(semAcesso(e));
+    }
+    LinhaLida l;
+    if (const auto r = linhaDaFolha(db, chave, familia)) {
+        l.estado = EstadoLinha::Existente;
+        l.linha = *r;
+    }
+    l.familia = db::first(db, QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela(familia)) + kChave +
+                                  QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                          {chave.numero, chave.versao, chave.linha, letra(familia)});
+    return l;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+static void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    try {
+        propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    } catch (const propostas::AlteracaoRecusada& e) {
+        throw FolhaRecusada(semAcesso(e));
+    }
+}
+
+static db::DbError falha(const ChaveLinha& c, const QString& passo, const db::DbError& e)
+{
+    return db::DbError(Mensagem("A linha %1 da proposta %2 versão %3 não foi gravada (%4): %5")
+                           .arg(c.linha)
+                           .arg(c.numero)
+                           .arg(c.versao)
+                           .arg(passo)
+                           .arg(e.message()));
+}
+
+static void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& a, const Colunas& b)
+{
+    QStringList nomes, marcas;
+    QVariantList valores;
+    for (const Colunas* cs : {&a, &b})
+        for (const auto& [nome, valor] : *cs) {
+            nomes << nome;
+            marcas << QStringLiteral("?");
+            valores << valor;
+        }
+    db::exec(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+             valores);
+}
+
+static void atualiza(const QSqlDatabase& db, const QString& tabela, const Colunas& cs, const QString& onde,
+                     const QVariantList& chave)
+{
+    if (cs.empty())
+        return;
+    QStringList sets;
+    QVariantList valores;
+    for (const auto& [nome, valor] : cs) {
+        sets << nome + QStringLiteral(" = ?");
+        valores << valor;
+    }
+    valores << chave;
+    db::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(QStringLiteral(", ")), onde), valores);
+}
+
+void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
+{
+    const ChaveLinha& c = g.chave;
+    const QString f = letra(g.familia);
+    db::Transaction t(db);
+    exigeAlteracao(db, autor, c);
+    const bool existe = linhaDaFolha(db, c, g.familia).has_value();
+    QString passo = QStringLiteral("PROPOSTA");
+    try {
+        atualiza(db, QStringLiteral("PROPOSTA"), g.proposta, QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                 {c.numero, c.versao});
+        passo = QStringLiteral("LINHA_PROPOSTA");
+        if (existe) {
+            Colunas cs = g.linha;
+            cs.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
+            atualiza(db, QStringLiteral("LINHA_PROPOSTA"), cs, kChave, valoresChave(c));
+        } else {
+            Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
+                          {QStringLiteral("VERSAO_PROPOSTA"), c.versao},
+                          {QStringLiteral("LINHA_PROPOSTA"), c.linha},
+                          {QStringLiteral("TIPO_SELECAO"), QStringLiteral("M")},
+                          {QStringLiteral("TIPO_DATASHEET"), f}};
+            chave.insert(chave.end(), g.linhaSoNova.begin(), g.linhaSoNova.end());
+            insere(db, QStringLiteral("LINHA_PROPOSTA"), chave, g.linha);
+        }
+        passo = QStringLiteral("totais da proposta");
+        Atualiza_Totais(db, c.numero, c.versao);
+        const QString tab = tabela(g.familia);
+        passo = tab;
+        const QString ondeFamilia = kChave + QStringLiteral(" AND TIPO_DATASHEET = ?");
+        const QVariantList chaveFamilia{c.numero, c.versao, c.linha, f};
+        const bool familiaExiste = db::first(db, QStringLiteral("SELECT NUM_PROPOSTA FROM %1 WHERE ").arg(tab) + ondeFamilia,
+                                             chaveFamilia)
+                                       .has_value();
+        if (familiaExiste) {
+            atualiza(db, tab, g.familiaRow, ondeFamilia, chaveFamilia);
+        } else {
+            Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
+                          {QStringLiteral("VERSAO_PROPOSTA"), c.versao},
+                          {QStringLiteral("LINHA_PROPOSTA"), c.linha},
+                          {QStringLiteral("TIPO_DATASHEET"), f}};
+            chave.insert(chave.end(), g.familiaSoNova.begin(), g.familiaSoNova.end());
+            insere(db, tab, chave, g.familiaRow);
+        }
+    } catch (const FolhaRecusada&) {
+        throw;
+    } catch (const db::DbError& e) {
+        throw falha(c, passo, e);
+    }
+    t.commit();
+}
+
+void excluiLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia)
+{
+    db::Transaction t(db);
+    exigeAlteracao(db, autor, chave);
+    linhaDaFolha(db, chave, familia);
+    Exclui_Linha_Proposta(db, chave.numero, chave.versao, chave.linha);
+    t.commit();
+}
+
+} // namespace vortiga::folhas

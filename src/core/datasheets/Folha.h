@@ -1,0 +1,191 @@
+#pragma once
+// What the data sheets of every pump family share: the family and its letter, the proposals and
+// lines a sheet offers, the proposal's header and unit captions, the load of a line with its
+// refusals, the checks of a save in order, and the one save and the one delete of a line, each
+// in one transaction with the user's rights checked inside it.
+#include "proposals/Acessorios.h"
+#include "proposals/Alteracao.h"
+#include "text/Mensagem.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vortiga::folhas {
+
+using propostas::Autor;
+
+enum class Familia { Horizontal, Vertical, Submersivel, Submersa, Polpa };
+
+// "H", "V", "B", "S", "L".
+QString letra(Familia f);
+// The family table: HORIZONTAL, VERTICAIS, SUBMERSIVEL, SUBMERSA, POLPA.
+QString tabela(Familia f);
+// The help context of the family's pages: 24, 28, 26, 27, 25.
+int contextoAjuda(Familia f);
+// "TipoDataSheet não é Horizontal." and its kin.
+Mensagem mensagemOutraFamilia(Familia f);
+
+// ---------------------------------------------------------------------------------------------
+// Refusals
+
+// Why a load, a save or a delete did not go on. The code decides; the message is shown.
+enum class Motivo {
+    Obrigatorio,    // a mandatory field is empty
+    NaoNumero,      // a field that takes a number holds something else
+    ForaDoLimite,   // a number beyond its digits
+    SemReferencia,  // an alternative line without its reference line
+    ForaDoVortiga,  // a line made outside this tool (TIPO_SELECAO "F")
+    OutraFamilia,   // a line of another family
+    SemAcesso,      // the user may not see or change the proposal
+};
+
+struct Recusa {
+    Motivo motivo;
+    Mensagem mensagem;
+    QString campo; // objectName of the field to put the cursor in (may be empty)
+};
+
+// Thrown by the saves and deletes when a check refuses: nothing was written.
+class FolhaRecusada : public db::DbError {
+public:
+    explicit FolhaRecusada(Recusa r);
+    const Recusa& recusa() const { return recusa_; }
+
+private:
+    Recusa recusa_;
+};
+
+// The checks of a save in the order they are added; the first that fails is the result.
+class Verificacao {
+public:
+    // The field must not be empty (blanks count as empty); `mensagem` is the Part's message.
+    Verificacao& obrigatorio(const QString& texto, const QString& campo, const Mensagem& mensagem);
+    // When not empty the field must hold a finite number (decimal comma or point); `rotulo` is its caption.
+    Verificacao& numero(const QString& texto, const QString& campo, const QString& rotulo);
+    // When not empty the field must hold a whole number.
+    Verificacao& inteiro(const QString& texto, const QString& campo, const QString& rotulo);
+    // When not empty the field must hold a number (a whole number when `inteiroSo`) not above
+    // `maximo` (below it when `exclusivo`); else `mensagem`.
+    Verificacao& ateh(const QString& texto, double maximo, bool exclusivo, bool inteiroSo, const QString& campo,
+                      const Mensagem& mensagem);
+    // A refusal of the caller's own.
+    Verificacao& exige(bool condicao, Motivo motivo, const QString& campo, const Mensagem& mensagem);
+
+    const std::optional<Recusa>& resultado() const { return recusa_; }
+    // Throws FolhaRecusada with the first failure.
+    void exige() const;
+
+private:
+    std::optional<Recusa> recusa_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Values typed and stored
+
+// A typed number as stored: empty gives 0 (as the sheets store an empty number), else the number
+// read with the decimal comma; callers check the text first (Verificacao::numero).
+QVariant numero(const QString& texto);
+// The same, empty giving NULL.
+QVariant numeroOuNulo(const QString& texto);
+// A typed text as stored (trailing blanks removed).
+QVariant texto(const QString& t);
+// A stored value as the sheets show it: numbers with the decimal comma, texts as they stand, NULL empty.
+QString mostra(const QVariant& v);
+// A column of a record as the sheets show it (empty when the record lacks it).
+QString mostra(const QSqlRecord& r, const char* coluna);
+// Today as stored in DATA_LINHA (an ISO date).
+QVariant hoje();
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, versions and lines offered
+
+// The proposals a sheet of `familia` offers the user, in text order: the role rule (propostas::
+// condicaoAcesso) with the family's status limit: H and V as Carga_cbNum_Proposta (role "A" every
+// proposal, the others registered or issued), B and L any status, S registered only.
+QStringList propostasDaFolha(const QSqlDatabase& db, const Autor& autor, Familia familia);
+
+// The versions of the number the user may see, the highest first (the default).
+QStringList versoesDaFolha(const QSqlDatabase& db, const Autor& autor, const QString& numero);
+
+struct Cabecalho {
+    QString numero, versao;
+    QString nomeFantasia;
+    QString padraoUnitario;
+    QString moeda;
+    QString status;
+    int quantidadeItens = 0;
+};
+// The proposal's header. Throws FolhaRecusada (SemAcesso) when the user may not see it or it does
+// not exist, db::DataError when QUANTIDADE_ITENS is damaged.
+Cabecalho leCabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
+// One entry of a sheet's line list.
+struct ItemLinha {
+    int linha = 0;
+    QString familia; // TIPO_DATASHEET of the stored line (empty: none or no row)
+    bool existe = false;
+    QString texto; // as the list shows it: "3" or, for B and L, "3 _ H"
+};
+// The lines 1 … QUANTIDADE_ITENS of the version, and any stored line beyond them; B and L show
+// "n _ letter", S offers only the lines without a row or of letter "S" (or empty).
+std::vector<ItemLinha> linhasDaFolha(const QSqlDatabase& db, const Cabecalho& cab, Familia familia);
+// The line number of a list entry ("3 _ H" -> 3); nothing when it has none.
+std::optional<int> numeroDoItem(const QString& texto);
+
+// The unit captions of the proposal's unit standard and its flow and head factors; the captions
+// of the Parts ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the standard is missing.
+struct Unidades {
+    QString pe = QStringLiteral("kgf/dm3"), q = QStringLiteral("m3/h"), h = QStringLiteral("m"),
+            pr = QStringLiteral("kgf/cm2"), p = QStringLiteral("cv");
+    double fatorQ = 1.0, fatorH = 1.0;
+};
+Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao);
+// Every unit standard name, in text order (the slurry sheet's list).
+QStringList padroesUnitarios(const QSqlDatabase& db);
+
+// ---------------------------------------------------------------------------------------------
+// Load of a line
+
+enum class EstadoLinha { Nova, Existente };
+struct LinhaLida {
+    EstadoLinha estado = EstadoLinha::Nova;
+    QSqlRecord linha;                   // the LINHA_PROPOSTA row (empty record when new)
+    std::optional<QSqlRecord> familia;  // the family row, when it exists
+};
+// Reads the line and its family row. Throws FolhaRecusada: SemAcesso when the user may not see the
+// proposal, ForaDoVortiga for a "F" line, OutraFamilia for a line whose TIPO_DATASHEET is neither
+// the family's letter nor empty.
+LinhaLida leLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia);
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+using Colunas = std::vector<std::pair<QString, QVariant>>;
+
+struct Gravacao {
+    ChaveLinha chave; // number, version, line; the family letter is the sheet's
+    Familia familia;
+    Colunas linha;          // LINHA_PROPOSTA columns written to a new and an existing row
+    Colunas linhaSoNova;    // written only when the row is new (TIPO_SELECAO "M" is added)
+    Colunas familiaRow;     // columns of the family row, new or existing
+    Colunas familiaSoNova;  // only when the family row is new
+    Colunas proposta;       // PROPOSTA columns of the version (the slurry sheet's unit standard, currency)
+};
+// Writes the proposal columns, the line row (inserted or updated by its existence read inside the
+// save), the proposal totals and the family row, in one transaction, after the user's right to
+// change the proposal and the line's kind (not "F", not of another family) were checked inside it.
+// Throws FolhaRecusada for a refusal, db::DbError naming the table that failed; nothing is written then.
+void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g);
+
+// Deletes the line from every line table and recomputes the totals, in one transaction, after the
+// user's right and the line's kind were checked. Throws as grava.
+void excluiLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia);
+
+} // namespace vortiga::folhas

@@ -1,0 +1,200 @@
+#include "datasheets/PaginaFolha.h"
+
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vortiga::folhas {
+
+void CabecalhoFolha::mostra(const ValoresCabecalho& v) const
+{
+    const std::pair<QLineEdit*, const QString*> pares[] = {{numero, &v.numero}, {versao, &v.versao}, {item, &v.item},
+                                                          {qtd, &v.qtd},       {cliente, &v.cliente}, {tag, &v.tag},
+                                                          {modelo, &v.modelo}, {tamanho, &v.tamanho}};
+    for (const auto& [e, t] : pares)
+        if (e)
+            e->setText(*t);
+}
+
+namespace {
+// The key filter of a number field, from its format hint.
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(QLineEdit* e, Filtro f) : QObject(e), f_(f) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override
+    {
+        if (ev->type() != QEvent::KeyPress)
+            return false;
+        auto* e = static_cast<QLineEdit*>(o);
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const QString t = k->text();
+        if (t.size() != 1 || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false; // backspace, moves, shortcuts
+        QString base = e->text();
+        if (e->hasSelectedText())
+            base.remove(e->selectionStart(), e->selectedText().size());
+        else
+            base = base.left(e->cursorPosition());
+        const QString poe = filtraTecla(f_, base, t.at(0));
+        if (poe != t) {
+            if (!poe.isEmpty())
+                e->insert(poe);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    Filtro f_;
+};
+} // namespace
+
+PaginaFolha::PaginaFolha(ConjuntoFolhas* conjunto, const char* nome, const QString& titulo)
+    : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
+{
+    setObjectName(QLatin1String(nome));
+    setWindowTitle(titulo);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+QGroupBox* PaginaFolha::grupoCabecalho(CabecalhoFolha& c, const char* const* nomes)
+{
+    static const char* const padrao[] = {"eNum_Proposta", "eVersao_Proposta", "eLinha_Proposta", "eQtd_Bombas",
+                                         "eNome_Fantasia", "eTag", "eModelo", "eTamanho"};
+    const char* const* n = nomes ? nomes : padrao;
+    static const char* const legendas[] = {"Número", "Rev", "Item", "Qtde", "Cliente", "# Tag", "Modelo", "Tamanho"};
+    static const int larguras[] = {90, 30, 40, 40, 160, 120, 140, 110};
+    QLineEdit** campos[] = {&c.numero, &c.versao, &c.item, &c.qtd, &c.cliente, &c.tag, &c.modelo, &c.tamanho};
+    auto* g = new QGroupBox(QStringLiteral("Proposta"), this);
+    g->setObjectName(QStringLiteral("gbProposta"));
+    auto* grade = new QGridLayout(g);
+    for (int i = 0; i < 8; ++i) {
+        auto* e = new QLineEdit(g);
+        e->setObjectName(QLatin1String(n[i]));
+        e->setEnabled(false);
+        e->setMinimumWidth(larguras[i]);
+        auto* l = new QLabel(QString::fromUtf8(legendas[i]), g);
+        l->setBuddy(e);
+        grade->addWidget(l, 0, i);
+        grade->addWidget(e, 1, i);
+        *campos[i] = e;
+    }
+    return g;
+}
+
+QPushButton* PaginaFolha::botao(const char* nome, const QString& legenda)
+{
+    auto* b = new QPushButton(legenda, this);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+void PaginaFolha::ligaSair(QPushButton* b)
+{
+    connect(b, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->liberaTodos();
+    });
+}
+
+void PaginaFolha::ligaAjuda(QPushButton* b)
+{
+    connect(b, &QPushButton::clicked, this, [this] {
+        if (conjunto_)
+            conjunto_->abreAjuda();
+    });
+}
+
+void PaginaFolha::ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco)
+{
+    connect(b, &QPushButton::clicked, this, [this, proxima, foco] {
+        if (conjunto_)
+            conjunto_->mostra(proxima, foco ? foco() : nullptr);
+    });
+}
+
+void PaginaFolha::ligaVoltar(QPushButton* b, int anterior, const std::function<QWidget*()>& foco)
+{
+    connect(b, &QPushButton::clicked, this, [this, anterior, foco] {
+        if (conjunto_)
+            conjunto_->volta(anterior, foco ? foco() : nullptr);
+    });
+}
+
+void PaginaFolha::formata(QLineEdit* e, const QString& dica, int maximo, Especie especie)
+{
+    e->setProperty("Hint", dica);
+    e->setToolTip(dica);
+    if (maximo > 0)
+        e->setMaxLength(maximo);
+    const Filtro f = filtroDaDica(dica, especie);
+    if (f.regra != Regra::Livre)
+        e->installEventFilter(new FiltroTeclas(e, f));
+}
+
+void PaginaFolha::maiusculas(QLineEdit* e)
+{
+    connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString m = t.toUpper();
+        if (m == t)
+            return;
+        const int pos = e->cursorPosition();
+        e->setText(m);
+        e->setCursorPosition(pos);
+    });
+}
+
+void PaginaFolha::mostraRecusa(const Recusa& r)
+{
+    const bool informa = r.motivo == Motivo::ForaDoVortiga || r.motivo == Motivo::OutraFamilia;
+    if (informa)
+        ui::informa(this, r.mensagem);
+    else
+        ui::erro(this, r.mensagem);
+    if (!r.campo.isEmpty()) {
+        for (QWidget* p : conjunto_ ? conjunto_->paginas : QList<QPointer<QWidget>>{this}) {
+            if (!p)
+                continue;
+            if (auto* w = p->findChild<QWidget*>(r.campo)) {
+                if (conjunto_ && !p->isVisible())
+                    conjunto_->mostra(static_cast<int>(conjunto_->paginas.indexOf(p)));
+                w->setFocus();
+                break;
+            }
+        }
+    }
+}
+
+void PaginaFolha::mostraFalha(const db::DbError& e)
+{
+    ui::erro(this, e.aviso());
+}
+
+void PaginaFolha::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (conjunto_ && !conjunto_->liberando())
+        conjunto_->liberaTodos();
+}
+
+void PaginaFolha::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
+        ui::Traduz_Form(this);
+        ativada();
+    }
+}
+
+} // namespace vortiga::folhas

@@ -1,0 +1,72 @@
+#pragma once
+// What every data-sheet page shares: its window in the family's set (closing any page releases the
+// whole sheet), the refresh when it becomes the active window, the disabled header group
+// "Proposta" of the later pages, the standard buttons, the key filter of the number fields driven
+// by their format hint, upper-case fields, and the messages of a refusal.
+#include "datasheets/ConjuntoFolhas.h"
+#include "datasheets/Filtro.h"
+#include "datasheets/Folha.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vortiga::folhas {
+
+// The header of the later pages: Número, Rev, Item, Qtde, Cliente, "# Tag", Modelo, Tamanho.
+struct ValoresCabecalho {
+    QString numero, versao, item, qtd, cliente, tag, modelo, tamanho;
+};
+struct CabecalhoFolha {
+    QLineEdit *numero = nullptr, *versao = nullptr, *item = nullptr, *qtd = nullptr, *cliente = nullptr, *tag = nullptr,
+              *modelo = nullptr, *tamanho = nullptr;
+    void mostra(const ValoresCabecalho& v) const;
+};
+
+class PaginaFolha : public QWidget {
+    Q_OBJECT
+public:
+    ConjuntoFolhas* conjunto() const { return conjunto_; }
+
+protected:
+    // A top-level window named `nome` with the title `titulo`, page `indice` of `conjunto`.
+    PaginaFolha(ConjuntoFolhas* conjunto, const char* nome, const QString& titulo);
+
+    // Run each time the shown page becomes the active window (translation done first).
+    virtual void ativada() {}
+
+    // The disabled group "Proposta" of a later page, its edits named by `nomes` (number, revision,
+    // item, quantity, client, tag, model, size; nullptr takes "eNum_Proposta" … "eTamanho").
+    QGroupBox* grupoCabecalho(CabecalhoFolha& c, const char* const* nomes = nullptr);
+
+    // A button named `nome` with the caption `legenda`.
+    QPushButton* botao(const char* nome, const QString& legenda);
+    // Standard buttons: "&Sair" releases the sheet, "&Ajuda" opens the help, "Próxima" shows page
+    // `proxima`, "Voltar" warns and shows page `anterior` (each connected when given).
+    void ligaSair(QPushButton* b);
+    void ligaAjuda(QPushButton* b);
+    void ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco = {});
+    void ligaVoltar(QPushButton* b, int anterior, const std::function<QWidget*()>& foco = {});
+
+    // The number field takes its format hint ("Number (4,2)", shown as its tip) and the key filter
+    // that follows from it; `maximo` characters (0: no limit).
+    static void formata(QLineEdit* e, const QString& dica, int maximo = 0, Especie especie = Especie::Comum);
+    // A field whose letters become capitals as they are typed.
+    static void maiusculas(QLineEdit* e);
+
+    // Shows a refusal (error for a check, information for a refused line) and puts the cursor in its field.
+    void mostraRecusa(const Recusa& r);
+    // Shows a database failure.
+    void mostraFalha(const db::DbError& e);
+
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+    QPointer<ConjuntoFolhas> conjunto_;
+    bool preenchendo_ = false; // filled by program: no change handlers
+};
+
+} // namespace vortiga::folhas

@@ -1,0 +1,106 @@
+// The pieces every data sheet shares: the key filter of the number fields, the option code lists,
+// the line numbers of the list entries.
+#include "datasheets/Codigos.h"
+#include "datasheets/Filtro.h"
+#include "datasheets/Folha.h"
+
+#include <gtest/gtest.h>
+
+using namespace vortiga::folhas;
+
+namespace {
+
+// The text a field holds after typing `teclas` one by one through the filter of `dica`.
+QString digita(const QString& dica, const QString& teclas, Especie especie = Especie::Comum, int maximo = 0)
+{
+    const Filtro f = filtroDaDica(dica, especie);
+    QString t;
+    for (const QChar c : teclas) {
+        t += filtraTecla(f, t, c);
+        if (maximo > 0 && t.size() > maximo)
+            t.truncate(maximo);
+    }
+    return t;
+}
+
+struct CasoFiltro {
+    const char* dica;
+    Especie especie;
+    int maximo;
+    const char* teclas;
+    const char* esperado;
+};
+
+class FiltroTeclas : public ::testing::TestWithParam<CasoFiltro> {};
+
+TEST_P(FiltroTeclas, DeixaPassarOQueAFormaPede)
+{
+    const CasoFiltro& c = GetParam();
+    EXPECT_EQ(digita(QString::fromUtf8(c.dica), QString::fromUtf8(c.teclas), c.especie, c.maximo),
+              QString::fromUtf8(c.esperado))
+        << c.dica << " " << c.teclas;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FiltroTeclas,
+    ::testing::Values(
+        // The forced comma keeps the digit that brought it.
+        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "1234", "12,34"},
+        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "1,05", "1,05"},
+        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "1a,b5", "1,5"},
+        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "12x3", "12,3"}, // a letter forces the comma alone
+        CasoFiltro{"Number (6,1)", Especie::Comum, 7, "123456", "12345,6"},
+        CasoFiltro{"Number (3,0)", Especie::Comum, 5, "1a2,3-", "123"},
+        // A positive pressure stops at five characters, a negative one reaches seven.
+        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "12345", "123,4"},
+        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "-12345", "-123,45"},
+        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "1-2", "12"},
+        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "--1", "-1"},
+        // The viscosity takes digits and commas, nothing more.
+        CasoFiltro{"Number (7,2)", Especie::Viscosidade, 7, "1,2,a3", "1,2,3"},
+        // A text hint filters nothing.
+        CasoFiltro{"Text(30)", Especie::Comum, 0, "ab 1,", "ab 1,"}));
+
+TEST(FormatoDaDica, LeNumeroETexto)
+{
+    const Formato n = formatoDaDica(QStringLiteral("Number (4,2)"));
+    EXPECT_EQ(n.tipo, Formato::Tipo::Numero);
+    EXPECT_EQ(n.p, 4);
+    EXPECT_EQ(n.s, 2);
+    const Formato t = formatoDaDica(QStringLiteral("Text(30)"));
+    EXPECT_EQ(t.tipo, Formato::Tipo::Texto);
+    EXPECT_EQ(t.p, 30);
+    EXPECT_EQ(formatoDaDica(QStringLiteral("number(3)")).s, 0);
+    EXPECT_EQ(formatoDaDica(QString()).tipo, Formato::Tipo::Livre);
+}
+
+TEST(ListaCodigos, CasaIgnorandoCaixaAcentosEBrancos)
+{
+    const ListaCodigos l{{QStringLiteral("Com luvas rosqueadas"), QStringLiteral("Com luvas rosqueadas"),
+                          {QStringLiteral("ACOPLADOS COM LUVAS ROSQUEADAS")}},
+                         {QStringLiteral("Sêlo mecânico"), QStringLiteral("Sêlo mecânico"), {}}};
+    EXPECT_EQ(l.indice(QStringLiteral("COM LUVAS ROSQUEADAS")), 0);
+    EXPECT_EQ(l.indice(QStringLiteral("acoplados com luvas  rosqueadas")), 0);
+    EXPECT_EQ(l.indice(QStringLiteral("SÊLO MECÂNICO")), 1);
+    EXPECT_EQ(l.indice(QStringLiteral("SELO MECANICO")), 1);
+    EXPECT_EQ(l.indice(QStringLiteral("Outro")), -1);
+    EXPECT_EQ(l.indice(QString()), -1);
+
+    // A stored text no item matches is written back unchanged unless an item is chosen.
+    Escolha e = Escolha::de(l, QStringLiteral("GAXETA ESPECIAL"));
+    EXPECT_EQ(e.indice, -1);
+    EXPECT_EQ(e.grava(l), QStringLiteral("GAXETA ESPECIAL"));
+    e.indice = 1;
+    EXPECT_EQ(e.grava(l), QStringLiteral("Sêlo mecânico"));
+}
+
+TEST(NumeroDoItem, LeONumeroAntesDoPrimeiroBranco)
+{
+    EXPECT_EQ(numeroDoItem(QStringLiteral("3 _ H")), 3);
+    EXPECT_EQ(numeroDoItem(QStringLiteral("12 _ ")), 12);
+    EXPECT_EQ(numeroDoItem(QStringLiteral("7")), 7);
+    EXPECT_FALSE(numeroDoItem(QStringLiteral("x _ H")));
+    EXPECT_FALSE(numeroDoItem(QString()));
+}
+
+} // namespace
