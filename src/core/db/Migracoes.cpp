@@ -18,6 +18,7 @@ const std::vector<Migracao>& migracoes()
         migracao9ProjetoUsuario,
         migracao10Escopo,
         migracao11EscopoFamilias,
+        migracao12FolhasDados,
     };
     return lista;
 }
