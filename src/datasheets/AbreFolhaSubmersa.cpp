@@ -1,11 +1,13 @@
-// Opening the data sheet of the family (not built yet: the main window says so).
+// Opening the borehole data sheet: its one page.
 #include "datasheets/ConjuntoFolhas.h"
+#include "datasheets/DataSheetSubmersas1.h"
 
 namespace vortiga::folhas {
 
-ConjuntoFolhas* abreFolhaSubmersa(QWidget*)
+ConjuntoFolhas* abreFolhaSubmersa(QWidget* principal)
 {
-    return nullptr;
+    return ConjuntoFolhas::abre(Familia::Submersa, principal,
+                                [](ConjuntoFolhas* c) { c->paginas << new TfDataSheetSubmersas1(c); });
 }
 
 } // namespace vortiga::folhas

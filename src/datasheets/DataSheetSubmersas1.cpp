@@ -1,0 +1,390 @@
+#include "datasheets/DataSheetSubmersas1.h"
+
+#include "db/Connection.h"
+#include "scope/Cabecalho.h"
+#include "session/Sessao.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace vortiga::folhas {
+
+using escopo::tela::escolhe;
+using escopo::tela::recarrega;
+using submersa::Valores;
+
+namespace {
+
+// A value into its field: a stored value longer than the field's limit is shown whole.
+void poe(QLineEdit* e, const QString& t)
+{
+    const int limite = e->property("limite").toInt();
+    e->setMaxLength(limite > 0 ? std::max(limite, static_cast<int>(t.size())) : 32767);
+    e->setText(t);
+}
+
+QSqlDatabase banco()
+{
+    return db::database();
+}
+
+} // namespace
+
+TfDataSheetSubmersas1::TfDataSheetSubmersas1(ConjuntoFolhas* conjunto)
+    : PaginaFolha(conjunto, "TfDataSheetSubmersas1", QStringLiteral("Folha de Dados - Submersas 1"))
+{
+    montaTela();
+    liga();
+}
+
+void TfDataSheetSubmersas1::liga()
+{
+    // Letters typed become capitals, except in the fields of numbers written as typed.
+    for (QLineEdit* e : {eTag, eQtd_Bombas, eVazao_Nominal, eAltura_Manometrica_Total, eNPSH_Requerido, eNPSH_Disponivel,
+                         eRendimento_Nominal, ePotencia_Absorvida_Nominal, eDiam_Boca_Rosqueada, eDiam_Min_Poco,
+                         eDia_Max_Conjunto, eDiam_Rotor_Projeto, eRotacao_Nominal, eFrequencia})
+        maiusculas(e);
+    for (QLineEdit* e : materiais)
+        maiusculas(e);
+    if (QLineEdit* e = cbLiquido_Bombear->lineEdit())
+        maiusculas(e);
+
+    connect(cbNum_Proposta, &QComboBox::activated, this, [this](int i) { escolheProposta(cbNum_Proposta->itemText(i)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this](int i) { escolheVersao(eVersao_Proposta->itemText(i)); });
+    connect(cbLinha_Proposta, &QComboBox::activated, this, [this](int i) {
+        if (const auto n = numeroDoItem(cbLinha_Proposta->itemText(i)))
+            escolheLinha(*n);
+    });
+    connect(cbModelo, &QComboBox::activated, this, [this] { cbModeloChange(); });
+    connect(cbComb_Matls, &QComboBox::activated, this, [this] { cbComb_MatlsChange(); });
+    connect(cbLiquido_Bombear, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (!preenchendo_)
+            cbLiquido_BombearChange(t);
+    });
+    connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, [this] {
+        if (!preenchendo_)
+            RadioGroup1Click();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(btnGravareAcessorios, &QPushButton::clicked, this, [this] { btnGravareAcessoriosClick(true); });
+    connect(btnGravareVoltar, &QPushButton::clicked, this, [this] { btnGravareAcessoriosClick(false); });
+    connect(bbtnExcluir, &QPushButton::clicked, this, [this] { bbtnExcluirClick(); });
+    connect(bbtnCancelar, &QPushButton::clicked, this, [this] { bbtnCancelarClick(); });
+    ligaSair(btnSair);
+    ligaAjuda(btnAjuda);
+}
+
+void TfDataSheetSubmersas1::showEvent(QShowEvent* e)
+{
+    PaginaFolha::showEvent(e);
+    if (!propostasCarregadas_) {
+        propostasCarregadas_ = true;
+        ui::Traduz_Form(this);
+        ativada();
+        carregaPropostas();
+    }
+}
+
+void TfDataSheetSubmersas1::ativada()
+{
+    // The hints of two captions, in the interface language.
+    lblAltura->setToolTip(ui::tr_(QStringLiteral("Nível Dinâmico + Desnível fora do Poço + Perdas de Carga em toda linha")));
+    lblDiamMaxConjunto->setToolTip(ui::tr_(QStringLiteral("Inclusive Cabo Terminal c/ Proteção")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, version, line
+
+void TfDataSheetSubmersas1::carregaPropostas()
+{
+    try {
+        recarrega(cbNum_Proposta, propostasDaFolha(banco(), propostas::autorDaSessao(), Familia::Submersa));
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+}
+
+void TfDataSheetSubmersas1::escolheProposta(const QString& numero)
+{
+    escolhe(cbNum_Proposta, numero);
+    QStringList versoes;
+    try {
+        versoes = versoesDaFolha(banco(), propostas::autorDaSessao(), numero);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    recarrega(eVersao_Proposta, versoes);
+    if (versoes.isEmpty()) {
+        recarrega(cbLinha_Proposta, {});
+        return;
+    }
+    escolheVersao(versoes.first());
+}
+
+void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
+{
+    escolhe(eVersao_Proposta, versao);
+    Valores v;
+    v.numero = cbNum_Proposta->currentText();
+    v.versao = versao;
+    try {
+        const Cabecalho cab = leCabecalho(banco(), propostas::autorDaSessao(), v.numero, versao);
+        eNome_Fantasia->setText(cab.nomeFantasia);
+        ui::defineValor(lblPadrao_Unitario, cab.padraoUnitario.isEmpty() ? QStringLiteral("?") : cab.padraoUnitario);
+        unidades_ = unidadesDoPadrao(banco(), cab.padraoUnitario);
+        QStringList itens;
+        for (const ItemLinha& i : linhasDaFolha(banco(), cab, Familia::Submersa))
+            itens << i.texto;
+        recarrega(cbLinha_Proposta, itens);
+    } catch (const FolhaRecusada& r) {
+        mostraRecusa(r.recusa());
+        recarrega(cbLinha_Proposta, {});
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        recarrega(cbLinha_Proposta, {});
+    }
+    mostraUnidades();
+    // Nothing of a line of the proposal chosen before stays.
+    recarrega(cbModelo, {});
+    recarrega(cbTamanho, {});
+    recarrega(cbComb_Matls, {});
+    mostraTela(v);
+}
+
+void TfDataSheetSubmersas1::mostraUnidades()
+{
+    ui::defineLegenda(lblUnVazao, unidades_.q, false);
+    ui::defineLegenda(lblUnAltura, unidades_.h, false);
+    ui::defineLegenda(lblUnNPSH_Requerido, unidades_.h, false);
+    ui::defineLegenda(lblUnNPSH_Disponivel, unidades_.h, false);
+    ui::defineLegenda(lblUnPotencia, unidades_.p, false);
+}
+
+void TfDataSheetSubmersas1::escolheLinha(int linha)
+{
+    escolhe(cbLinha_Proposta, QString::number(linha));
+    const ChaveLinha c{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), linha, QStringLiteral("S")};
+    try {
+        const submersa::Carga carga = submersa::carrega(banco(), propostas::autorDaSessao(), c);
+        recarrega(cbModelo, carga.modelos);
+        recarrega(cbTamanho, carga.tamanhos);
+        recarrega(cbComb_Matls, carga.combinacoes);
+        recarrega(cbLiquido_Bombear, carga.liquidos);
+        mostraTela(carga.valores);
+        if (carga.valores.alternativa)
+            Panel4->show();
+    } catch (const FolhaRecusada& r) {
+        Valores v;
+        v.numero = c.numero;
+        v.versao = c.versao;
+        mostraTela(v);
+        escolhe(cbLinha_Proposta, QString());
+        mostraRecusa(r.recusa());
+        cbLinha_Proposta->setFocus();
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+
+void TfDataSheetSubmersas1::cbModeloChange()
+{
+    try {
+        recarrega(cbTamanho, submersa::tamanhos(banco(), cbModelo->currentText()));
+        recarrega(cbComb_Matls, submersa::combinacoes(banco(), cbModelo->currentText()));
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+}
+
+void TfDataSheetSubmersas1::cbLiquido_BombearChange(const QString& texto)
+{
+    try {
+        ePeso_Especifico->setText(submersa::pesoEspecifico(banco(), texto));
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+}
+
+void TfDataSheetSubmersas1::cbComb_MatlsChange()
+{
+    try {
+        Valores v = leTela();
+        submersa::aplica(v, submersa::materiais(banco(), cbModelo->currentText(), cbComb_Matls->currentText()));
+        for (size_t i = 0; i < materiais.size(); ++i)
+            poe(materiais[i], v.materiais[i]);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+}
+
+void TfDataSheetSubmersas1::RadioGroup1Click()
+{
+    if (RadioGroup1->itemIndex() == 1) {
+        Panel4->show();
+        eLinha_Ref_Altern->setFocus();
+        eLinha_Ref_Altern->selectAll();
+    } else {
+        Panel4->hide();
+    }
+}
+
+void TfDataSheetSubmersas1::BitBtn2Click()
+{
+    if (eLinha_Ref_Altern->text().trimmed().isEmpty()) {
+        eLinha_Ref_Altern->setFocus();
+        return;
+    }
+    Panel4->hide();
+    cbModelo->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save, delete, clear
+
+ChaveLinha TfDataSheetSubmersas1::chave() const
+{
+    const auto n = numeroDoItem(cbLinha_Proposta->currentText());
+    return {cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), n ? *n : 0, QStringLiteral("S")};
+}
+
+void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
+{
+    Valores v = leTela();
+    try {
+        submersa::grava(banco(), propostas::autorDaSessao(), v);
+    } catch (const FolhaRecusada& r) {
+        mostraRecusa(r.recusa());
+        return;
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    // The list shows the saved line as one of the family from now on.
+    if (!segue) {
+        submersa::limpa(v);
+        mostraTela(v);
+        return;
+    }
+    // The scope of supply of the saved line opens; this sheet stays open behind it with its values.
+    if (conjunto_ && !conjunto_->passaAoEscopo(chave(), v.modelo, true))
+        ui::informa(this, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
+}
+
+void TfDataSheetSubmersas1::bbtnExcluirClick()
+{
+    const ChaveLinha c = chave();
+    if (c.numero.isEmpty() || c.versao.isEmpty() || c.linha <= 0) {
+        ui::erro(this, Mensagem("Linha da Proposta obrigatória."));
+        cbLinha_Proposta->setFocus();
+        return;
+    }
+    if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
+        return;
+    try {
+        submersa::exclui(banco(), propostas::autorDaSessao(), c);
+    } catch (const FolhaRecusada& r) {
+        mostraRecusa(r.recusa());
+        return;
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    Valores v = leTela();
+    submersa::limpa(v);
+    mostraTela(v);
+}
+
+void TfDataSheetSubmersas1::bbtnCancelarClick()
+{
+    Valores v = leTela();
+    submersa::limpa(v);
+    mostraTela(v);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+Valores TfDataSheetSubmersas1::leTela() const
+{
+    Valores v;
+    const ChaveLinha c = chave();
+    v.numero = c.numero;
+    v.versao = c.versao;
+    v.item = c.linha;
+    v.alternativa = RadioGroup1->itemIndex() == 1;
+    v.referencia = eLinha_Ref_Altern->text();
+    v.tag = eTag->text();
+    v.qtd = eQtd_Bombas->text();
+    v.modelo = cbModelo->currentText();
+    v.tamanho = cbTamanho->currentText();
+    v.liquido = cbLiquido_Bombear->currentText();
+    v.pesoEspecifico = ePeso_Especifico->text();
+    v.temperatura = eTemperatura_Operacao->text();
+    v.vazao = eVazao_Nominal->text();
+    v.altura = eAltura_Manometrica_Total->text();
+    v.npshRequerido = eNPSH_Requerido->text();
+    v.npshDisponivel = eNPSH_Disponivel->text();
+    v.rendimento = eRendimento_Nominal->text();
+    v.potencia = ePotencia_Absorvida_Nominal->text();
+    v.bocaRosqueada = eDiam_Boca_Rosqueada->text();
+    v.diamMinPoco = eDiam_Min_Poco->text();
+    v.diamMaxConjunto = eDia_Max_Conjunto->text();
+    v.comprimento = eCompr_Tot_Grupo->text();
+    v.diamRotorInterno = eDiam_Rotor_Projeto->text();
+    v.diamRotorExterno = eDiam_Rotor_Projeto_ext->text();
+    v.rotacao = eRotacao_Nominal->text();
+    v.frequencia = eFrequencia->text();
+    v.combinacao = cbComb_Matls->currentText();
+    for (size_t i = 0; i < materiais.size(); ++i)
+        v.materiais[i] = materiais[i]->text();
+    return v;
+}
+
+void TfDataSheetSubmersas1::mostraTela(const Valores& v)
+{
+    preenchendo_ = true;
+    RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
+    if (!v.alternativa)
+        Panel4->hide();
+    poe(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
+    const std::pair<QLineEdit*, const QString*> campos[] = {
+        {eTag, &v.tag},
+        {eQtd_Bombas, &v.qtd},
+        {ePeso_Especifico, &v.pesoEspecifico},
+        {eTemperatura_Operacao, &v.temperatura},
+        {eVazao_Nominal, &v.vazao},
+        {eAltura_Manometrica_Total, &v.altura},
+        {eNPSH_Requerido, &v.npshRequerido},
+        {eNPSH_Disponivel, &v.npshDisponivel},
+        {eRendimento_Nominal, &v.rendimento},
+        {ePotencia_Absorvida_Nominal, &v.potencia},
+        {eDiam_Boca_Rosqueada, &v.bocaRosqueada},
+        {eDiam_Min_Poco, &v.diamMinPoco},
+        {eDia_Max_Conjunto, &v.diamMaxConjunto},
+        {eCompr_Tot_Grupo, &v.comprimento},
+        {eDiam_Rotor_Projeto, &v.diamRotorInterno},
+        {eDiam_Rotor_Projeto_ext, &v.diamRotorExterno},
+        {eRotacao_Nominal, &v.rotacao},
+        {eFrequencia, &v.frequencia},
+    };
+    for (const auto& [e, t] : campos)
+        poe(e, *t);
+    for (size_t i = 0; i < materiais.size(); ++i)
+        poe(materiais[i], v.materiais[i]);
+    escolhe(cbModelo, v.modelo);
+    escolhe(cbTamanho, v.tamanho);
+    escolhe(cbComb_Matls, v.combinacao);
+    escolhe(cbLiquido_Bombear, v.liquido);
+    preenchendo_ = false;
+}
+
+} // namespace vortiga::folhas
