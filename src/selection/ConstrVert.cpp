@@ -1,6 +1,7 @@
 #include "ui/Componentes.h"
 #include "selection/ConstrVert.h"
 
+#include "datasheets/Vertical.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
@@ -24,13 +25,12 @@ namespace {
 const QString kHorario = QStringLiteral("HORÁRIO");
 const QString kAntiHorario = QStringLiteral("ANTI-HORÁRIO");
 
-QComboBox* lista(QWidget* pai, const char* nome, std::initializer_list<const char*> itens)
+QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens)
 {
     auto* c = new QComboBox(pai);
     c->setObjectName(QLatin1String(nome));
     c->setEditable(false); // only its items
-    for (const char* i : itens)
-        c->addItem(QString::fromUtf8(i));
+    c->addItems(itens);
     c->setCurrentIndex(-1);
     c->setMinimumWidth(360);
     return c;
@@ -44,10 +44,14 @@ QCheckBox* caixa(QWidget* pai, const QString& texto, const char* nome)
     return c;
 }
 
-// A stored text that is not one of the list's items leaves the list without a choice.
-void escolhe(QComboBox* c, const QString& texto)
+
+// The option texts of the choices, in the order of the lists.
+template <typename C>
+auto textosOpcoes(C& c) -> std::array<decltype(&c.bombaTipo), folhas::vertical::kOpcoes>
 {
-    c->setCurrentIndex(texto.isEmpty() ? -1 : c->findText(texto));
+    return {&c.bombaTipo,        &c.acionamento,      &c.rotorTipo, &c.rotorFluxo, &c.mancColLubrif,
+            &c.mancEscoraLubrif, &c.mancEscoraRefrig, &c.eixoAcoplados, &c.eixoTubo, &c.bocaDesc,
+            &c.vedacao,          &c.vedacaoLiquido};
 }
 
 } // namespace
@@ -65,27 +69,28 @@ void TfConstrVert::monta()
     auto* raiz = new QVBoxLayout(this);
     auto* g = new QGridLayout;
 
-    cbBomba_Tipo_Ver = lista(this, "cbBomba_Tipo_Ver",
-                             {"VERTICAL TIPO TURBINA", "VERTICAL TUBULAR", "VERTICAL COM DESCARGA LATERAL",
-                              "VERTICAL TIPO CAN"});
-    cbAcionamento_Ver = lista(this, "cbAcionamento_Ver",
-                              {"MOTOR ELÉTRICO VERTICAL COM EIXO SÓLIDO", "MOTOR ELÉTRICO VERTICAL COM EIXO OCO",
-                               "MOTOR DIESEL COM REDUTOR ANGULAR COM EIXO OCO"});
-    cbRotor_Tipo_Ver = lista(this, "cbRotor_Tipo_Ver", {"FECHADO", "ABERTO", "TUBULAR"});
-    cbRotor_Fluxo_Ver = lista(this, "cbRotor_Fluxo_Ver", {"RADIAL", "MISTO", "AXIAL"});
-    cbManc_Col_Lubrif_Ver = lista(this, "cbManc_Col_Lubrif_Ver",
-                                  {"PELO PRÓPRIO LÍQUIDO BOMBEADO", "GRAXA (COM BOMBA DE GRAXA)",
-                                   "ÓLEO (COM LUBRIFICADOR)", "ÁGUA LIMPA DE FONTE EXTERNA"});
-    cbManc_Escora_Lubrif_Ver = lista(this, "cbManc_Escora_Lubrif_Ver", {"GRAXA", "ÓLEO"});
-    cbManc_Escora_Refrig_Ver = lista(this, "cbManc_Escora_Refrig_Ver", {"COM", "SEM"});
-    cbEixo_Acoplados_Ver = lista(this, "cbEixo_Acoplados_Ver",
-                                 {"ACOPLADOS COM LUVAS ROSQUEADAS", "ACOPLADOS COM LUVAS BIPARTIDAS"});
-    cbEixo_Tubo_Ver = lista(this, "cbEixo_Tubo_Ver", {"COM", "SEM"});
-    cbBoca_Desc_Ver = lista(this, "cbBoca_Desc_Ver", {"ACIMA DA PLACA BASE", "ABAIXO DA PLACA BASE"});
-    cbVedacao_Ver = lista(this, "cbVedacao_Ver", {"GAXETA DE AMIANTO", "ANEL DE FELTRO", "SELO MECÂNICO", "RETENTOR"});
-    cbVedacao_Liquido_Ver = lista(this, "cbVedacao_Liquido_Ver",
-                                  {"COM INJEÇÃO DE LÍQUIDO EXTERNO", "SEM INJEÇÃO DE LÍQUIDO EXTERNO"});
-    cbSentido_Rotac_Ver = lista(this, "cbSentido_Rotac_Ver", {"ANTI-HORÁRIO", "HORÁRIO"}); // sorted list
+    // The options' own items come from the lists the data sheet shares, so that a text stored by
+    // either form is recognised by the other.
+    using folhas::vertical::Opcao;
+    const std::pair<QComboBox**, const char*> opcoes[folhas::vertical::kOpcoes] = {
+        {&cbBomba_Tipo_Ver, "cbBomba_Tipo_Ver"},
+        {&cbAcionamento_Ver, "cbAcionamento_Ver"},
+        {&cbRotor_Tipo_Ver, "cbRotor_Tipo_Ver"},
+        {&cbRotor_Fluxo_Ver, "cbRotor_Fluxo_Ver"},
+        {&cbManc_Col_Lubrif_Ver, "cbManc_Col_Lubrif_Ver"},
+        {&cbManc_Escora_Lubrif_Ver, "cbManc_Escora_Lubrif_Ver"},
+        {&cbManc_Escora_Refrig_Ver, "cbManc_Escora_Refrig_Ver"},
+        {&cbEixo_Acoplados_Ver, "cbEixo_Acoplados_Ver"},
+        {&cbEixo_Tubo_Ver, "cbEixo_Tubo_Ver"},
+        {&cbBoca_Desc_Ver, "cbBoca_Desc_Ver"},
+        {&cbVedacao_Ver, "cbVedacao_Ver"},
+        {&cbVedacao_Liquido_Ver, "cbVedacao_Liquido_Ver"},
+    };
+    for (int i = 0; i < folhas::vertical::kOpcoes; ++i) {
+        *opcoes[i].first = lista(this, opcoes[i].second, folhas::vertical::listaConstrucao(static_cast<Opcao>(i)).itens());
+        combos_[static_cast<size_t>(i)] = *opcoes[i].first;
+    }
+    cbSentido_Rotac_Ver = lista(this, "cbSentido_Rotac_Ver", {kAntiHorario, kHorario}); // sorted list
 
     // Rows: an optional group caption on the left, the caption of the list, the list.
     int r = 0;
@@ -151,46 +156,38 @@ void TfConstrVert::limpa()
 {
     for (QComboBox* c : findChildren<QComboBox*>())
         c->setCurrentIndex(-1);
+    guardados_ = {};
     for (QCheckBox* c : {cbxMano, cbxDreno, cbxAgua, cbxLubr})
         c->setChecked(false);
 }
 
 void TfConstrVert::defineEscolhas(const propostas::ConstrucaoVertical& c)
 {
-    escolhe(cbBomba_Tipo_Ver, c.bombaTipo);
-    escolhe(cbAcionamento_Ver, c.acionamento);
-    escolhe(cbRotor_Tipo_Ver, c.rotorTipo);
-    escolhe(cbRotor_Fluxo_Ver, c.rotorFluxo);
-    escolhe(cbManc_Col_Lubrif_Ver, c.mancColLubrif);
-    escolhe(cbManc_Escora_Lubrif_Ver, c.mancEscoraLubrif);
-    escolhe(cbManc_Escora_Refrig_Ver, c.mancEscoraRefrig);
-    escolhe(cbEixo_Acoplados_Ver, c.eixoAcoplados);
-    escolhe(cbEixo_Tubo_Ver, c.eixoTubo);
-    escolhe(cbBoca_Desc_Ver, c.bocaDesc);
-    escolhe(cbVedacao_Ver, c.vedacao);
-    escolhe(cbVedacao_Liquido_Ver, c.vedacaoLiquido);
+    // A stored text is matched with the list's items ignoring case, accents and blanks (the data
+    // sheet's texts included); one no item matches leaves the list without a choice and is kept.
+    const auto textos = textosOpcoes(c);
+    for (int i = 0; i < folhas::vertical::kOpcoes; ++i) {
+        const auto& l = folhas::vertical::listaConstrucao(static_cast<folhas::vertical::Opcao>(i));
+        const folhas::Escolha e = folhas::Escolha::de(l, *textos[static_cast<size_t>(i)]);
+        combos_[static_cast<size_t>(i)]->setCurrentIndex(e.indice);
+        guardados_[static_cast<size_t>(i)] = e.guardado;
+    }
     cbxMano->setChecked(c.manometro);
     cbxDreno->setChecked(c.dreno);
     cbxAgua->setChecked(c.agua);
     cbxLubr->setChecked(c.lubrificacao);
-    escolhe(cbSentido_Rotac_Ver, c.horario ? kHorario : kAntiHorario);
+    cbSentido_Rotac_Ver->setCurrentIndex(cbSentido_Rotac_Ver->findText(c.horario ? kHorario : kAntiHorario));
 }
 
 propostas::ConstrucaoVertical TfConstrVert::escolhas() const
 {
     propostas::ConstrucaoVertical c;
-    c.bombaTipo = cbBomba_Tipo_Ver->currentText();
-    c.acionamento = cbAcionamento_Ver->currentText();
-    c.rotorTipo = cbRotor_Tipo_Ver->currentText();
-    c.rotorFluxo = cbRotor_Fluxo_Ver->currentText();
-    c.mancColLubrif = cbManc_Col_Lubrif_Ver->currentText();
-    c.mancEscoraLubrif = cbManc_Escora_Lubrif_Ver->currentText();
-    c.mancEscoraRefrig = cbManc_Escora_Refrig_Ver->currentText();
-    c.eixoAcoplados = cbEixo_Acoplados_Ver->currentText();
-    c.eixoTubo = cbEixo_Tubo_Ver->currentText();
-    c.bocaDesc = cbBoca_Desc_Ver->currentText();
-    c.vedacao = cbVedacao_Ver->currentText();
-    c.vedacaoLiquido = cbVedacao_Liquido_Ver->currentText();
+    const auto textos = textosOpcoes(c);
+    for (int i = 0; i < folhas::vertical::kOpcoes; ++i) {
+        const auto& l = folhas::vertical::listaConstrucao(static_cast<folhas::vertical::Opcao>(i));
+        const folhas::Escolha e{combos_[static_cast<size_t>(i)]->currentIndex(), guardados_[static_cast<size_t>(i)]};
+        *textos[static_cast<size_t>(i)] = e.grava(l);
+    }
     c.manometro = cbxMano->isChecked();
     c.dreno = cbxDreno->isChecked();
     c.agua = cbxAgua->isChecked();

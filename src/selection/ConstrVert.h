@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -60,6 +62,11 @@ private:
     QGroupBox* gbConexoes = nullptr;
     QCheckBox *cbxMano = nullptr, *cbxDreno = nullptr, *cbxAgua = nullptr, *cbxLubr = nullptr;
     QPushButton* btnAvancar = nullptr;
+
+    // The option lists in the order of the shared lists, and the stored text of each as loaded
+    // (written back unchanged while no item is chosen).
+    std::array<QComboBox*, 12> combos_{};
+    std::array<QString, 12> guardados_{};
 };
 
 } // namespace vortiga::selecao

@@ -507,11 +507,16 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
     EXPECT_EQ(txt(v, "CONEXAO_AUX_VER_DRENO"), "NÃO");
     EXPECT_EQ(*propostas::carregaConstrucaoVertical(d, kNum, kVer, 1), c);
 
-    // Any rotation but "H" reads as anticlockwise; other lines are not touched.
-    db::exec(d, "UPDATE VERTICAIS SET SENTIDO_ROTAC_VER = 'X', CONEXAO_AUX_VER_DRENO = 'Sim' WHERE NUM_PROPOSTA = ?", {kNum});
+    // Any rotation but "H" reads as anticlockwise; the data sheet's "Sim" ticks a connection, a text
+    // that is neither yes nor no leaves it unticked; other lines are not touched.
+    db::exec(d,
+             "UPDATE VERTICAIS SET SENTIDO_ROTAC_VER = 'X', CONEXAO_AUX_VER_DRENO = 'Sim', CONEXAO_AUX_VER_AGUA = 'S' "
+             "WHERE NUM_PROPOSTA = ?",
+             {kNum});
     const auto outro = propostas::carregaConstrucaoVertical(d, kNum, kVer, 1);
     EXPECT_FALSE(outro->horario);
-    EXPECT_FALSE(outro->dreno);
+    EXPECT_TRUE(outro->dreno);
+    EXPECT_FALSE(outro->agua);
     EXPECT_FALSE(propostas::carregaConstrucaoVertical(d, kNum, kVer, 2));
 }
 

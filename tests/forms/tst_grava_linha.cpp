@@ -569,8 +569,8 @@ private slots:
         sessao().Linha_Proposta_Atual = "1";
         db::exec(banco->db(),
                  "INSERT INTO VERTICAIS (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, BOMBA_TIPO_VER, "
-                 "CONEXAO_AUX_VER_DRENO, SENTIDO_ROTAC_VER, ROTOR_TIPO_VER, COLUNA) "
-                 "VALUES (?, ?, 1, 'V', 'VERTICAL TUBULAR', 'SIM', 'H', 'Fechado', 'V40')",
+                 "CONEXAO_AUX_VER_DRENO, SENTIDO_ROTAC_VER, ROTOR_TIPO_VER, VEDACAO_VER, CONEXAO_AUX_VER_AGUA, COLUNA) "
+                 "VALUES (?, ?, 1, 'V', 'VERTICAL TUBULAR', 'SIM', 'H', 'Fechado', 'GAXETA ESPECIAL', 'Sim', 'V40')",
                  {kNum, kVer});
         {
             TfConstrVert f;
@@ -579,8 +579,11 @@ private slots:
             QCOMPARE(f.findChild<QComboBox*>("cbBomba_Tipo_Ver")->currentText(), QString("VERTICAL TUBULAR"));
             QVERIFY(f.findChild<QCheckBox*>("cbxDreno")->isChecked());
             QCOMPARE(f.findChild<QComboBox*>("cbSentido_Rotac_Ver")->currentText(), QString("HORÁRIO"));
-            // A stored text that is not one of the items shows no choice and is stored empty.
-            QCOMPARE(f.findChild<QComboBox*>("cbRotor_Tipo_Ver")->currentIndex(), -1);
+            // The data sheet's texts are recognised: "Fechado" is FECHADO, "Sim" ticks the box.
+            QCOMPARE(f.findChild<QComboBox*>("cbRotor_Tipo_Ver")->currentText(), QString("FECHADO"));
+            QVERIFY(f.findChild<QCheckBox*>("cbxAgua")->isChecked());
+            // A stored text that is none of the items shows no choice and is kept.
+            QCOMPARE(f.findChild<QComboBox*>("cbVedacao_Ver")->currentIndex(), -1);
             f.findChild<QComboBox*>("cbEixo_Tubo_Ver")->setCurrentIndex(1);
             f.findChild<QPushButton*>("btnAvancar")->click();
             QVERIFY(f.avancou());
@@ -588,7 +591,9 @@ private slots:
         }
         auto v = linhaDe("VERTICAIS", 1);
         QCOMPARE(v->value("EIXO_TUBO_VER").toString(), QString("SEM"));
-        QCOMPARE(v->value("ROTOR_TIPO_VER").toString(), QString(""));
+        QCOMPARE(v->value("ROTOR_TIPO_VER").toString(), QString("FECHADO"));
+        QCOMPARE(v->value("VEDACAO_VER").toString(), QString("GAXETA ESPECIAL"));
+        QCOMPARE(v->value("CONEXAO_AUX_VER_AGUA").toString(), QString("SIM"));
         QCOMPARE(v->value("CONEXAO_AUX_VER_DRENO").toString(), QString("SIM"));
         QCOMPARE(v->value("SENTIDO_ROTAC_VER").toString(), QString("H"));
         QCOMPARE(v->value("COLUNA").toString(), QString("V40"));

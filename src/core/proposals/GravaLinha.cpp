@@ -1,6 +1,7 @@
 #include "proposals/GravaLinha.h"
 
 #include "catalogue/ListasSelecao.h"
+#include "datasheets/Vertical.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
 #include "text/Texto.h"
@@ -538,10 +539,12 @@ std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& 
     c.bocaDesc = t("BOCA_DESC_VER");
     c.vedacao = t("VEDACAO_VER");
     c.vedacaoLiquido = t("VEDACAO_LIQUIDO_VER");
-    c.manometro = t("CONEXAO_AUX_VER_MANOMETRO") == QLatin1String("SIM");
-    c.dreno = t("CONEXAO_AUX_VER_DRENO") == QLatin1String("SIM");
-    c.agua = t("CONEXAO_AUX_VER_AGUA") == QLatin1String("SIM");
-    c.lubrificacao = t("CONEXAO_AUX_VER_LUB") == QLatin1String("SIM");
+    // A connection is ticked by "SIM" or the data sheet's "Sim" (the shared list, first item).
+    auto sim = [&t](const char* nome) { return folhas::vertical::listaConexaoConstrucao().indice(t(nome)) == 0; };
+    c.manometro = sim("CONEXAO_AUX_VER_MANOMETRO");
+    c.dreno = sim("CONEXAO_AUX_VER_DRENO");
+    c.agua = sim("CONEXAO_AUX_VER_AGUA");
+    c.lubrificacao = sim("CONEXAO_AUX_VER_LUB");
     c.horario = t("SENTIDO_ROTAC_VER") == QLatin1String("H");
     return c;
 }

@@ -1,0 +1,609 @@
+#include "datasheets/Vertical.h"
+
+#include "db/Sql.h"
+#include "scope/Comum.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vortiga::folhas::vertical {
+
+namespace {
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// One option: its column, the sheet's items and codes, and the construction form's texts (in the
+// sheet's item order; empty where that form has no such item) with the items it has beyond them.
+struct DefinicaoOpcao {
+    const char* coluna;
+    std::vector<std::pair<const char*, const char*>> folha; // item, code
+    std::vector<const char*> construcao;                    // the construction form's text of each item
+    std::vector<const char*> soConstrucao;                  // items only the construction form has
+};
+
+const std::array<DefinicaoOpcao, kOpcoes>& definicoes()
+{
+    static const std::array<DefinicaoOpcao, kOpcoes> d{{
+        {"BOMBA_TIPO_VER",
+         {{"Vertical tipo tubina", "Vertical tipo turbina"},
+          {"Vertical tubular", "Vertical tubular"},
+          {"Vertical com descarga lateral", "Vertical com descarga lateral"},
+          {"Vertical tipo CAN", "Vertical tipo CAN"}},
+         {"VERTICAL TIPO TURBINA", "VERTICAL TUBULAR", "VERTICAL COM DESCARGA LATERAL", "VERTICAL TIPO CAN"},
+         {}},
+        {"ACIONAMENTO_VER",
+         {{"Motor elétrico vertical com eixo sólido", "Motor elétrico vertical com eixo sólido"},
+          {"Motor elétrico vertical com eixo oco", "Motor elétrico vertical com eixo oco"},
+          {"Motor diesel com redutor angular com eixo oco", "Motor diesel com redutor angular com eixo oco"},
+          {"Outro", "Outro"}},
+         {"MOTOR ELÉTRICO VERTICAL COM EIXO SÓLIDO", "MOTOR ELÉTRICO VERTICAL COM EIXO OCO",
+          "MOTOR DIESEL COM REDUTOR ANGULAR COM EIXO OCO", ""},
+         {}},
+        {"ROTOR_TIPO_VER",
+         {{"Fechado", "Fechado"}, {"Aberto", "Aberto"}, {"Tubular", "Tubular"}},
+         {"FECHADO", "ABERTO", "TUBULAR"},
+         {}},
+        {"ROTOR_FLUXO_VER", {{"Radial", "Radial"}, {"Misto", "Misto"}, {"Axial", "Axial"}}, {"RADIAL", "MISTO", "AXIAL"}, {}},
+        {"MANC_COL_LUBRIF_VER",
+         {{"Pelo próprio líquido bombeado", "Pelo próprio líquido bombeado"},
+          {"Graxa (com bomba de graxa)", "graxa (com bomba de graxa)"},
+          {"Óleo (com lubrificador)", "Óleo (com lubrificador"},
+          {"Água limpa de fonte externa", "Água limpa de fonte externa"}},
+         {"PELO PRÓPRIO LÍQUIDO BOMBEADO", "GRAXA (COM BOMBA DE GRAXA)", "ÓLEO (COM LUBRIFICADOR)",
+          "ÁGUA LIMPA DE FONTE EXTERNA"},
+         {}},
+        {"MANC_ESCORA_LUBRIF_VER", {{"Graxa", "Graxa"}, {"Óleo", "Óleo"}}, {"GRAXA", "ÓLEO"}, {}},
+        {"MANC_ESCORA_REFRIG_VER", {{"Com", "Com"}, {"Sem", "Sem"}}, {"COM", "SEM"}, {}},
+        {"EIXO_ACOPLADOS_VER",
+         {{"Com luvas rosqueadas", "Com luvas rosqueadas"}, {"Com luvas bipartidas", "Com luvas bipartidas"}},
+         {"ACOPLADOS COM LUVAS ROSQUEADAS", "ACOPLADOS COM LUVAS BIPARTIDAS"},
+         {}},
+        {"EIXO_TUBO_VER", {{"Com", "Com"}, {"Sem", "Sem"}}, {"COM", "SEM"}, {}},
+        {"BOCA_DESC_VER",
+         {{"Acima da placa base", "Acima da placa base"}, {"Abaixo da placa base", "Abaixo da placa base"}},
+         {"ACIMA DA PLACA BASE", "ABAIXO DA PLACA BASE"},
+         {}},
+        {"VEDACAO_VER",
+         {{"Gaxeta de amianto grafitado", "Gaxeta de amianto grafitado"},
+          {"Anel de feltro", "Anel de feltro"},
+          {"Sêlo mecânico", "Sêlo mecânico"}},
+         {"GAXETA DE AMIANTO", "ANEL DE FELTRO", "SELO MECÂNICO"},
+         {"RETENTOR"}},
+        {"VEDACAO_LIQUIDO_VER",
+         {{"Com", "Com"}, {"Sem", "Sem"}},
+         {"COM INJEÇÃO DE LÍQUIDO EXTERNO", "SEM INJEÇÃO DE LÍQUIDO EXTERNO"},
+         {}},
+    }};
+    return d;
+}
+
+const DefinicaoOpcao& definicao(Opcao o)
+{
+    return definicoes()[static_cast<size_t>(o)];
+}
+
+ListaCodigos montaListaFolha(const DefinicaoOpcao& d)
+{
+    std::vector<OpcaoCodigo> r;
+    for (size_t i = 0; i < d.folha.size(); ++i) {
+        OpcaoCodigo o{u(d.folha[i].first), u(d.folha[i].second), {u(d.folha[i].first)}};
+        if (i < d.construcao.size() && *d.construcao[i])
+            o.variantes << u(d.construcao[i]);
+        r.push_back(o);
+    }
+    return ListaCodigos(std::move(r));
+}
+
+ListaCodigos montaListaConstrucao(const DefinicaoOpcao& d)
+{
+    std::vector<OpcaoCodigo> r;
+    for (size_t i = 0; i < d.construcao.size(); ++i) {
+        if (!*d.construcao[i])
+            continue;
+        r.push_back(OpcaoCodigo{u(d.construcao[i]), u(d.construcao[i]), {u(d.folha[i].second), u(d.folha[i].first)}});
+    }
+    for (const char* s : d.soConstrucao)
+        r.push_back(OpcaoCodigo{u(s), u(s), {}});
+    return ListaCodigos(std::move(r));
+}
+
+const char* const kColunasConexao[kConexoes] = {"CONEXAO_AUX_VER_MANOMETRO", "CONEXAO_AUX_VER_DRENO",
+                                                "CONEXAO_AUX_VER_AGUA", "CONEXAO_AUX_VER_LUB"};
+
+const QString kChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+QStringList consulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    QStringList r;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next()) {
+        const QString t = q.value(0).toString().trimmed();
+        if (!t.isEmpty() && !r.contains(t))
+            r << t;
+    }
+    escopo::ordena(r);
+    return r;
+}
+
+} // namespace
+
+QString coluna(Opcao o)
+{
+    return QLatin1String(definicao(o).coluna);
+}
+
+QString coluna(Conexao c)
+{
+    return QLatin1String(kColunasConexao[static_cast<int>(c)]);
+}
+
+const ListaCodigos& lista(Opcao o)
+{
+    static const std::array<ListaCodigos, kOpcoes> l = [] {
+        std::vector<ListaCodigos> v;
+        for (const DefinicaoOpcao& d : definicoes())
+            v.push_back(montaListaFolha(d));
+        return std::array<ListaCodigos, kOpcoes>{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+    }();
+    return l[static_cast<size_t>(o)];
+}
+
+const ListaCodigos& listaConstrucao(Opcao o)
+{
+    static const std::array<ListaCodigos, kOpcoes> l = [] {
+        std::vector<ListaCodigos> v;
+        for (const DefinicaoOpcao& d : definicoes())
+            v.push_back(montaListaConstrucao(d));
+        return std::array<ListaCodigos, kOpcoes>{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+    }();
+    return l[static_cast<size_t>(o)];
+}
+
+const ListaCodigos& listaConexao()
+{
+    static const ListaCodigos l{{u("Sim"), u("Sim"), {u("SIM")}}, {u("Não"), u("Não"), {u("NÃO")}}};
+    return l;
+}
+
+const ListaCodigos& listaConexaoConstrucao()
+{
+    static const ListaCodigos l{{u("SIM"), u("SIM"), {u("Sim")}}, {u("NÃO"), u("NÃO"), {u("Não")}}};
+    return l;
+}
+
+const ListaCodigos& listaSentido()
+{
+    static const ListaCodigos l{{u("Horário"), u("H"), {}}, {u("Anti-horário"), u("A"), {}}};
+    return l;
+}
+
+Valores valoresIniciais()
+{
+    Valores v;
+    for (Escolha& e : v.opcoes)
+        e = Escolha{0, QString()};
+    for (Escolha& e : v.conexoes)
+        e = Escolha{1, QString()};
+    v.sentido = Escolha{0, QString()};
+    return v;
+}
+
+void limpa(Valores& v)
+{
+    Valores n = valoresIniciais();
+    n.numero = v.numero;
+    n.versao = v.versao;
+    n.nomeFantasia = v.nomeFantasia;
+    n.padraoUnitario = v.padraoUnitario;
+    v = n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+QStringList modelos(const QSqlDatabase& db)
+{
+    return consulta(db, QStringLiteral("SELECT DISTINCT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ?"),
+                 {QStringLiteral("V")});
+}
+
+QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
+{
+    if (modelo.trimmed().isEmpty())
+        return {};
+    return consulta(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ?"), {modelo});
+}
+
+QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
+{
+    if (modelo.trimmed().isEmpty())
+        return {};
+    return consulta(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {modelo});
+}
+
+QStringList liquidos(const QSqlDatabase& db)
+{
+    return consulta(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO"));
+}
+
+Materiais materiais(const QSqlDatabase& db, const QString& modelo, const QString& combinacao)
+{
+    Materiais m;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                           {modelo, combinacao});
+    while (q.next()) {
+        const QString peca = q.value(0).toString().trimmed().toUpper();
+        const QString material = q.value(1).toString().trimmed();
+        if (peca == QLatin1String("CORPO"))
+            m.corpo = material;
+        else if (peca == QLatin1String("ROTOR"))
+            m.rotor = material;
+        else if (peca == QLatin1String("EIXO"))
+            m.eixo = material;
+        else if (peca == QLatin1String("LUVA"))
+            m.luva = material;
+        else if (peca == QLatin1String("ANEL DESG. CORPO"))
+            m.anelCorpo = material;
+        else if (peca == QLatin1String("ANEL DESG. ROTOR"))
+            m.anelRotor = material;
+    }
+    return m;
+}
+
+void aplicaMateriais(Valores& v, const Materiais& m)
+{
+    v.matlCorpo = m.corpo;
+    v.matlRotor = m.rotor;
+    v.matlEixo = m.eixo;
+    v.matlLuva = m.luva;
+    v.matlAnelCorpo = m.anelCorpo;
+    v.matlAnelRotor = m.anelRotor;
+}
+
+void aplicaConstrutivos(const QSqlDatabase& db, Valores& v)
+{
+    std::optional<QSqlRecord> r;
+    if (!v.modelo.trimmed().isEmpty() && !v.tamanho.trimmed().isEmpty())
+        r = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {v.modelo, v.tamanho});
+    const QSqlRecord c = r.value_or(QSqlRecord());
+    v.peso = mostra(c, "CONSTRUTIVOS_PESO");
+    v.gd2 = mostra(c, "GD2");
+    v.sucDiametro = mostra(c, "FLANGE_SUCCAO_DN1");
+    v.descDiametro = mostra(c, "FLANGE_DESCARGA_DN2");
+    v.sucNorma = mostra(c, "FLANGE_SUCCAO_NORMA_CON");
+    v.descNorma = mostra(c, "FLANGE_DESCARGA_NORMA_CON");
+    v.sucClasse = mostra(c, "FLANGE_SUCCAO_CLASSE_CON");
+    v.descClasse = mostra(c, "FLANGE_DESCARGA_CLASSE_CON");
+    v.sucPosicao = mostra(c, "FLANGE_SUCCAO_POSICAO_CON");
+    v.descPosicao = mostra(c, "FLANGE_DESCARGA_POSICAO_CON");
+    v.diametroMax = mostra(c, "DIAM_ROTOR_EXTERNO_MAX");
+    v.diametroMin = mostra(c, "DIAM_ROTOR_EXTERNO_MIN");
+    v.estagios = mostra(c, "NUM_ESTAGIOS_CON");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    const Cabecalho cab = leCabecalho(db, autor, numero, versao);
+    const LinhaLida lida = leLinha(db, autor, ChaveLinha{numero, versao, linha, QStringLiteral("V")}, Familia::Vertical);
+    // Nothing of a line loaded before stays.
+    Valores v = valoresIniciais();
+    v.numero = numero;
+    v.versao = versao;
+    v.linha = QString::number(linha);
+    v.nomeFantasia = cab.nomeFantasia;
+    v.padraoUnitario = cab.padraoUnitario;
+    if (lida.estado == EstadoLinha::Nova)
+        return v;
+
+    const QSqlRecord& l = lida.linha;
+    v.tag = mostra(l, "TAG");
+    v.qtd = mostra(l, "QTD_BOMBAS");
+    v.temperatura = mostra(l, "TEMPERATURA_OPERACAO");
+    v.pesoEspecifico = mostra(l, "PESO_ESPECIFICO");
+    v.viscosidade = mostra(l, "VISCOSIDADE");
+    v.vazao = mostra(l, "VAZAO_NOMINAL");
+    v.alturaTotal = mostra(l, "ALTURA_MANOMETRICA_TOTAL");
+    v.npshDisponivel = mostra(l, "NPSH_DISPONIVEL");
+    v.npshRequerido = mostra(l, "NPSH_REQUERIDO");
+    v.rotacao = mostra(l, "ROTACAO_NOMINAL");
+    v.frequenciaGuardada = mostra(l, "FREQUENCIA").trimmed();
+    v.frequencia = (v.frequenciaGuardada == QLatin1String("50") || v.frequenciaGuardada == QLatin1String("60"))
+                       ? v.frequenciaGuardada
+                       : QString();
+    v.solidos = mostra(l, "SOLIDO_SUSPENSAO");
+    v.perdas = mostra(l, "PERDA_COLUNA_CRIVO");
+    v.rendimento = mostra(l, "RENDIMENTO_NOMINAL");
+    v.potenciaBombeador = mostra(l, "POTENCIA_ABSORVIDA_NOMINAL");
+    v.motorRecomendado = mostra(l, "MOTOR_RECOMENDADO");
+    v.amtShutoff = mostra(l, "AMT_SHUTOFF");
+    v.modelo = mostra(l, "MODELO").trimmed();
+    v.tamanho = mostra(l, "TAMANHO").trimmed();
+    v.combinacao = mostra(l, "COMB_MATLS").trimmed();
+    const QString ref = mostra(l, "LINHA_REF_ALTERN").trimmed();
+    v.linhaRefAltern = ref.isEmpty() ? QStringLiteral("0") : ref;
+    v.liquido = mostra(l, "LIQUIDO_BOMBEAR");
+    v.alternativa = mostra(l, "TIPO_LINHA_PROPOSTA").trimmed() == QLatin1String("A");
+    aplicaConstrutivos(db, v);
+
+    if (!lida.familia) {
+        // No VERTICAIS row yet: the rotation the line keeps, when it has one.
+        const Escolha s = Escolha::de(listaSentido(), mostra(l, "SENTIDO_ROTACAO").trimmed());
+        if (s.indice >= 0)
+            v.sentido = s;
+        return v;
+    }
+    const QSqlRecord& f = *lida.familia;
+    v.peso = mostra(f, "PESO_TOTAL_VER");
+    v.potenciaMancais = mostra(f, "POTENCIA_DISSIP_MANCAIS_VER");
+    v.submergencia = mostra(f, "SUBMERGENCIA_MIN_VER");
+    for (int i = 0; i < kOpcoes; ++i) {
+        const auto o = static_cast<Opcao>(i);
+        v.opcao(o) = Escolha::de(lista(o), mostra(f, definicao(o).coluna));
+    }
+    for (int i = 0; i < kConexoes; ++i)
+        v.conexoes[static_cast<size_t>(i)] = Escolha::de(listaConexao(), mostra(f, kColunasConexao[i]));
+    v.sentido = Escolha::de(listaSentido(), mostra(f, "SENTIDO_ROTAC_VER"));
+    v.matlCorpo = mostra(f, "MATL_CORPO_VER");
+    v.matlRotor = mostra(f, "MATL_ROTOR_VER");
+    v.matlEixo = mostra(f, "MATL_EIXO_VER");
+    v.matlLuva = mostra(f, "MATL_LUVA_VER");
+    v.matlAnelCorpo = mostra(f, "MATL_ANEL_DESG_CORPO_VER");
+    v.matlAnelRotor = mostra(f, "MATL_ANEL_DESG_ROTOR_VER");
+    v.sucDiametro = mostra(f, "FLANGE_SUC_DIA_VER");
+    v.sucNorma = mostra(f, "FLANGE_SUC_NORMA_VER");
+    v.sucClasse = mostra(f, "FLANGE_SUC_CLASS_VER");
+    v.sucPosicao = mostra(f, "FLANGE_SUC_POSICAO_VER");
+    v.descDiametro = mostra(f, "FLANGE_DESC_DIA_VER");
+    v.descNorma = mostra(f, "FLANGE_DESC_NORMA_VER");
+    v.descClasse = mostra(f, "FLANGE_DESC_CLASS_VER");
+    v.descPosicao = mostra(f, "FLANGE_DESC_POSICAO_VER");
+    v.diametroMax = mostra(f, "DIA_ROTOR_MAX_VER");
+    v.diametroMin = mostra(f, "DIA_ROTOR_MIN_VER");
+    v.projInterno = mostra(f, "DIA_ROTOR_PROJ_VER");
+    v.projExterno = mostra(f, "DIA_ROTOR_PROJ_EXT_VER");
+    v.estagios = mostra(f, "NUM_ESTAG_VER");
+    v.diametroTubos = mostra(f, "DIA_TUBO_COL_VER");
+    v.comprCrivo = mostra(f, "COMPRIM_CRIVO_SUC_VER");
+    v.mancaisColuna = mostra(f, "NUM_MANCAIS_COL_VER");
+    v.comprBombeador = mostra(f, "COMPRIM_BOMBEADOR_VER");
+    v.qtdTubos = mostra(f, "TUBO_COL_QTD_VER");
+    v.comprTubos = mostra(f, "TUBO_COL_COMPRIM_VER");
+    v.comprTuboSuperior = mostra(f, "TUBO_SUP_COMPR_VER");
+    v.comprHaste = mostra(f, "TOTAL_HASTE_COMPR_VER");
+    v.alturaNominal = mostra(f, "ALTURA_MANOM_NOMINAL");
+    v.potenciaTotal = mostra(f, "POTENCIA_ABSORVIDA_TOTAL");
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+namespace {
+
+struct CampoNumero {
+    const QString* texto;
+    const char* campo; // "page/objectName" for a field of a later page
+    const char* rotulo;
+};
+
+std::vector<CampoNumero> numeros(const Valores& v)
+{
+    return {
+        {&v.solidos, "eSolido_Suspensao", "Sólidos em suspensão"},
+        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação"},
+        {&v.pesoEspecifico, "ePeso_Especifico", "Peso específico"},
+        {&v.viscosidade, "eViscosidade", "Viscosidade"},
+        {&v.vazao, "eVazao_Nominal", "Vazão nominal"},
+        {&v.alturaNominal, "eAltura_Manom_Nominal", "Altura monométrica nominal"},
+        {&v.perdas, "ePerda_Coluna_Crivo", "Perdas no crivo, coluna, curva"},
+        {&v.alturaTotal, "eAltura_Manometrica_Total", "Altura manométrica total"},
+        {&v.npshRequerido, "eNpsh_Requerido", "NPSH requerido"},
+        {&v.npshDisponivel, "eNpsh_Disponivel", "NPSH disponível"},
+        {&v.rotacao, "eRotacao_Nominal", "Rotação nominal"},
+        {&v.rendimento, "eRendimento_Nominal", "Rendimento do bombeador"},
+        {&v.potenciaBombeador, "ePotencia_Absorvida_Nominal", "Potência abs. no bombeador"},
+        {&v.potenciaMancais, "ePotencia_Dissip_Mancais_Ver", "Pot. dissip. mancais/gaxeta"},
+        {&v.potenciaTotal, "ePotencia_Absorvida_Total", "Potência absorvida total"},
+        {&v.motorRecomendado, "eMotor_Recomendado", "Motor recomendado"},
+        {&v.amtShutoff, "eAmt_Shutoff", "AMT de Shut-off"},
+        {&v.submergencia, "eSubmergencia_Min_Ver", "Submergência mínima"},
+        {&v.diametroMax, "fDataSheetVert2/Edit7", "Máx:"},
+        {&v.diametroMin, "fDataSheetVert2/Edit10", "Min:"},
+        {&v.projInterno, "fDataSheetVert2/Edit11", "Proj. Int."},
+        {&v.projExterno, "fDataSheetVert2/Edit21", "Proj. Ext"},
+        {&v.comprBombeador, "fDataSheetVert2/Edit16", "Comprimento do bombeador"},
+        {&v.qtdTubos, "fDataSheetVert2/Edit12", "Quant. de tubos da coluna"},
+        {&v.comprTubos, "fDataSheetVert2/Edit17", "Compr. tubos da coluna"},
+        {&v.estagios, "fDataSheetVert2/Edit14", "Número de estágios"},
+        {&v.comprTuboSuperior, "fDataSheetVert2/Edit15", "Compr. tubo superior"},
+        {&v.diametroTubos, "fDataSheetVert2/Edit13", "Diâm. dos tubos da coluna"},
+        {&v.comprHaste, "fDataSheetVert2/Edit18", "Compr. total da haste"},
+        {&v.mancaisColuna, "fDataSheetVert2/Edit9", "N.mancais radiais na coluna"},
+        {&v.comprCrivo, "fDataSheetVert2/Edit26", "Compr. do crivo de sucção"},
+        {&v.peso, "fDataSheetVert2/Edit19", "Peso total da bomba"},
+    };
+}
+
+struct CampoTexto {
+    const QString* texto;
+    const char* campo;
+    const char* rotulo;
+    int largura; // of its column
+};
+
+std::vector<CampoTexto> textos(const Valores& v)
+{
+    return {
+        {&v.tag, "Edit17", "Tag", 30},
+        {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 60},
+        {&v.sucDiametro, "fDataSheetVert2/Edit5", "Diam.(mm)", 10},
+        {&v.sucNorma, "fDataSheetVert2/Edit40", "Norma", 20},
+        {&v.sucClasse, "fDataSheetVert2/Edit42", "Classe pressão", 20},
+        {&v.sucPosicao, "fDataSheetVert2/Edit44", "Posição", 20},
+        {&v.descDiametro, "fDataSheetVert2/Edit6", "Diam.(mm)", 10},
+        {&v.descNorma, "fDataSheetVert2/Edit41", "Norma", 20},
+        {&v.descClasse, "fDataSheetVert2/Edit43", "Classe pressão", 20},
+        {&v.descPosicao, "fDataSheetVert2/Edit45", "Posição", 20},
+        {&v.combinacao, "cbComb_Matls", "Combinação", 10},
+        {&v.matlCorpo, "eMatl_Corpo_Ver", "Corpo", 30},
+        {&v.matlRotor, "eMatl_Rotor_Ver", "Rotor", 30},
+        {&v.matlEixo, "eMatl_Eixo_Ver", "Eixo", 30},
+        {&v.matlLuva, "eMatl_Luva_Ver", "Luva", 30},
+        {&v.matlAnelCorpo, "eMatl_Anel_Desg_Corpo_Ver", "Anel Desg Corpo", 30},
+        {&v.matlAnelRotor, "eMatl_Anel_Desg_Rotor_Ver", "Anel Desg Rotor", 30},
+    };
+}
+
+// An empty material combination is stored as "00".
+QString combinacaoGravada(const Valores& v)
+{
+    const QString c = v.combinacao.trimmed();
+    return c.isEmpty() ? QStringLiteral("00") : c;
+}
+
+// "Proj. Ext" left empty takes "Proj. Int.".
+QString projExternoGravado(const Valores& v)
+{
+    return v.projExterno.trimmed().isEmpty() ? v.projInterno : v.projExterno;
+}
+
+} // namespace
+
+Verificacao verifica(const Valores& v)
+{
+    Verificacao c;
+    c.obrigatorio(v.numero, QStringLiteral("cbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
+        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
+        .obrigatorio(v.linha, QStringLiteral("cbLinha_Proposta"), Mensagem("Linha da Proposta obrigatória."))
+        .obrigatorio(v.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
+        .obrigatorio(v.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
+        .obrigatorio(v.qtd, QStringLiteral("Edit8"), Mensagem("Quantidade de Bombas obrigatória."))
+        .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
+        .obrigatorio(v.alturaTotal, QStringLiteral("eAltura_Manometrica_Total"),
+                     Mensagem("Altura Manométrica Total obrigatória."))
+        .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."));
+    c.exige(numeroDoItem(v.linha).has_value(), Motivo::NaoNumero, QStringLiteral("cbLinha_Proposta"),
+            Mensagem("Linha da Proposta obrigatória."));
+    c.inteiro(v.qtd, QStringLiteral("Edit8"), QStringLiteral("Qtde"));
+    c.inteiro(v.linhaRefAltern, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Linha de Referência:"));
+    for (const CampoNumero& n : numeros(v))
+        c.numero(*n.texto, QLatin1String(n.campo), QString::fromUtf8(n.rotulo));
+    for (const CampoTexto& t : textos(v))
+        c.exige(t.texto->size() <= t.largura, Motivo::ForaDoLimite, QLatin1String(t.campo),
+                Mensagem("O valor de \"%1\" tem mais de %2 caracteres.").termo(QString::fromUtf8(t.rotulo)).arg(t.largura));
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save
+
+Gravacao gravacao(const Valores& v)
+{
+    Gravacao g;
+    g.chave = ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), numeroDoItem(v.linha).value_or(0), QStringLiteral("V")};
+    g.familia = Familia::Vertical;
+    const QString comb = combinacaoGravada(v);
+    const QString frequencia = v.frequencia.isEmpty() ? v.frequenciaGuardada : v.frequencia;
+    const auto ref = lerInteiro(v.linhaRefAltern);
+    auto n = [](const QString& t) { return folhas::numero(t); };
+    g.linha = {
+        {QStringLiteral("TAG"), texto(v.tag)},
+        {QStringLiteral("QTD_BOMBAS"), lerInteiro(v.qtd).value_or(0)},
+        {QStringLiteral("LIQUIDO_BOMBEAR"), texto(v.liquido)},
+        {QStringLiteral("TEMPERATURA_OPERACAO"), n(v.temperatura)},
+        {QStringLiteral("PESO_ESPECIFICO"), n(v.pesoEspecifico)},
+        {QStringLiteral("VISCOSIDADE"), n(v.viscosidade)},
+        {QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")},
+        {QStringLiteral("DATA_LINHA"), hoje()},
+        {QStringLiteral("VAZAO_NOMINAL"), n(v.vazao)},
+        {QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), n(v.alturaTotal)},
+        {QStringLiteral("NPSH_DISPONIVEL"), n(v.npshDisponivel)},
+        {QStringLiteral("NPSH_REQUERIDO"), n(v.npshRequerido)},
+        {QStringLiteral("AMT_SHUTOFF"), n(v.amtShutoff)},
+        {QStringLiteral("MOTOR_RECOMENDADO"), n(v.motorRecomendado)},
+        {QStringLiteral("ROTACAO_NOMINAL"), n(v.rotacao)},
+        {QStringLiteral("RENDIMENTO_NOMINAL"), n(v.rendimento)},
+        {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), n(v.potenciaBombeador)},
+        {QStringLiteral("SOLIDO_SUSPENSAO"), n(v.solidos)},
+        {QStringLiteral("FREQUENCIA"), frequencia.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(frequencia)},
+        {QStringLiteral("PERDA_COLUNA_CRIVO"), n(v.perdas)},
+        {QStringLiteral("MODELO"), texto(v.modelo)},
+        {QStringLiteral("TAMANHO"), texto(v.tamanho)},
+        {QStringLiteral("COMB_MATLS"), comb},
+        {QStringLiteral("ROTACAO_CURVA"), n(v.rotacao)},
+        {QStringLiteral("LINHA_REF_ALTERN"), ref.value_or(0)},
+    };
+    // The letter of the rotation goes to the line as well; a stored text no item matches leaves it.
+    if (v.sentido.indice >= 0)
+        g.linha.emplace_back(QStringLiteral("SENTIDO_ROTACAO"), v.sentido.grava(listaSentido()));
+    g.linha.emplace_back(QStringLiteral("TIPO_LINHA_PROPOSTA"), v.alternativa ? QStringLiteral("A") : QStringLiteral("B"));
+
+    Colunas& f = g.familiaRow;
+    f = {
+        {QStringLiteral("POTENCIA_DISSIP_MANCAIS_VER"), n(v.potenciaMancais)},
+        {QStringLiteral("SUBMERGENCIA_MIN_VER"), n(v.submergencia)},
+    };
+    for (int i = 0; i < kOpcoes; ++i) {
+        const auto o = static_cast<Opcao>(i);
+        f.emplace_back(coluna(o), v.opcao(o).grava(lista(o)));
+    }
+    for (int i = 0; i < kConexoes; ++i)
+        f.emplace_back(coluna(static_cast<Conexao>(i)), v.conexoes[static_cast<size_t>(i)].grava(listaConexao()));
+    const Colunas resto{
+        {QStringLiteral("COD_COMBINACAO_VER"), comb},
+        {QStringLiteral("MATL_CORPO_VER"), texto(v.matlCorpo)},
+        {QStringLiteral("MATL_ROTOR_VER"), texto(v.matlRotor)},
+        {QStringLiteral("MATL_EIXO_VER"), texto(v.matlEixo)},
+        {QStringLiteral("MATL_LUVA_VER"), texto(v.matlLuva)},
+        {QStringLiteral("MATL_ANEL_DESG_CORPO_VER"), texto(v.matlAnelCorpo)},
+        {QStringLiteral("MATL_ANEL_DESG_ROTOR_VER"), texto(v.matlAnelRotor)},
+        {QStringLiteral("FLANGE_SUC_DIA_VER"), texto(v.sucDiametro)},
+        {QStringLiteral("FLANGE_SUC_NORMA_VER"), texto(v.sucNorma)},
+        {QStringLiteral("FLANGE_SUC_CLASS_VER"), texto(v.sucClasse)},
+        {QStringLiteral("FLANGE_SUC_POSICAO_VER"), texto(v.sucPosicao)},
+        {QStringLiteral("FLANGE_DESC_DIA_VER"), texto(v.descDiametro)},
+        {QStringLiteral("FLANGE_DESC_NORMA_VER"), texto(v.descNorma)},
+        {QStringLiteral("FLANGE_DESC_CLASS_VER"), texto(v.descClasse)},
+        {QStringLiteral("FLANGE_DESC_POSICAO_VER"), texto(v.descPosicao)},
+        {QStringLiteral("DIA_ROTOR_MAX_VER"), n(v.diametroMax)},
+        {QStringLiteral("DIA_ROTOR_MIN_VER"), n(v.diametroMin)},
+        {QStringLiteral("DIA_ROTOR_PROJ_VER"), n(v.projInterno)},
+        {QStringLiteral("DIA_ROTOR_PROJ_EXT_VER"), n(projExternoGravado(v))},
+        {QStringLiteral("NUM_ESTAG_VER"), n(v.estagios)},
+        {QStringLiteral("DIA_TUBO_COL_VER"), n(v.diametroTubos)},
+        {QStringLiteral("COMPRIM_CRIVO_SUC_VER"), n(v.comprCrivo)},
+        {QStringLiteral("NUM_MANCAIS_COL_VER"), n(v.mancaisColuna)},
+        {QStringLiteral("COMPRIM_BOMBEADOR_VER"), n(v.comprBombeador)},
+        {QStringLiteral("TUBO_COL_QTD_VER"), n(v.qtdTubos)},
+        {QStringLiteral("TUBO_COL_COMPRIM_VER"), n(v.comprTubos)},
+        {QStringLiteral("TUBO_SUP_COMPR_VER"), n(v.comprTuboSuperior)},
+        {QStringLiteral("TOTAL_HASTE_COMPR_VER"), n(v.comprHaste)},
+        {QStringLiteral("ALTURA_MANOM_NOMINAL"), n(v.alturaNominal)},
+        {QStringLiteral("POTENCIA_ABSORVIDA_TOTAL"), n(v.potenciaTotal)},
+        {QStringLiteral("PESO_TOTAL_VER"), n(v.peso)},
+        // The rotation is kept in the VERTICAIS row, which the selection writes and the printed sheet reads.
+        {QStringLiteral("SENTIDO_ROTAC_VER"), v.sentido.grava(listaSentido())},
+    };
+    f.insert(f.end(), resto.begin(), resto.end());
+    return g;
+}
+
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+{
+    verifica(v).exige();
+    folhas::grava(db, autor, gravacao(v));
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+{
+    excluiLinha(db, autor, ChaveLinha{numero, versao, linha, QStringLiteral("V")}, Familia::Vertical);
+}
+
+} // namespace vortiga::folhas::vertical

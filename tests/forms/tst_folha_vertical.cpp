@@ -1,0 +1,302 @@
+// The data sheet of a vertical line as a user goes through it: the menu command opens the four
+// pages, a line is typed and saved, reopened and changed, handed over to the scope forms, and
+// deleted answering No and then Yes; the pages in Portuguese and English on a 1366 x 768 screen.
+#include "app/TelaInicio.h"
+#include "datasheets/ConjuntoFolhas.h"
+#include "datasheets/DataSheetVert1.h"
+#include "datasheets/DataSheetVert2.h"
+#include "datasheets/DataSheetVert3.h"
+#include "datasheets/DataSheetVert4.h"
+#include "db/Sql.h"
+#include "scope/AcesVert2.h"
+#include "scope/ConjuntoEscopo.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::folhas;
+using teste::escolhe;
+
+namespace {
+
+const QString kNum = QStringLiteral("V13F01");
+const QString kVer = QStringLiteral("0");
+const QString kModelo = QStringLiteral("ZOQ");
+const QString kTamanho = QStringLiteral("150-400");
+
+} // namespace
+
+class TstFolhaVertical : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    bool resposta = true; // the answer to a confirmation
+
+    static ConjuntoFolhas* conjunto() { return ConjuntoFolhas::atual(Familia::Vertical); }
+    template <typename T>
+    static T* pagina(int i)
+    {
+        return conjunto() ? qobject_cast<T*>(conjunto()->pagina(i)) : nullptr;
+    }
+    static TfDataSheetVert1* p1() { return pagina<TfDataSheetVert1>(0); }
+    static TfDataSheetVert2* p2() { return pagina<TfDataSheetVert2>(1); }
+    static TfDataSheetVert3* p3() { return pagina<TfDataSheetVert3>(2); }
+    static TfDataSheetVert4* p4() { return pagina<TfDataSheetVert4>(3); }
+
+    void preparaProposta()
+    {
+        const QSqlDatabase d = banco->db();
+        db::exec(d,
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
+                 "COD_ORCAMENTISTA, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO) VALUES (?, ?, 'AGUAS DO VALE', 'RE', 'R$', '12', "
+                 "'77', 2, 'SI')",
+                 {kNum, kVer});
+        for (const auto& [peca, material] :
+             {std::pair{"CORPO", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"}, {"LUVA", "AÇO INOX"}})
+            db::exec(d, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'VT1', ?, ?)",
+                     {kModelo, QString::fromUtf8(peca), QString::fromUtf8(material)});
+    }
+
+    std::optional<QSqlRecord> linha(int n = 1)
+    {
+        return db::first(banco->db(),
+                         "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                         {kNum, kVer, n});
+    }
+    std::optional<QSqlRecord> verticais(int n = 1)
+    {
+        return db::first(banco->db(),
+                         "SELECT * FROM VERTICAIS WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                         {kNum, kVer, n});
+    }
+
+    static void libera()
+    {
+        if (ConjuntoFolhas* c = conjunto())
+            c->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The sheet opened, the proposal and line `n` chosen as the user does.
+    void abreNaLinha(QWidget* principal, const QString& n)
+    {
+        QVERIFY(abreFolhaVertical(principal));
+        QVERIFY(p1()->isVisible());
+        escolhe(p1()->cbNum_Proposta, kNum);
+        QCOMPARE(p1()->eVersao_Proposta->currentText(), kVer);
+        escolhe(p1()->cbLinha_Proposta, n);
+    }
+
+    static void digita(QLineEdit* e, const QString& t)
+    {
+        e->setFocus();
+        e->setText(t);
+        emit e->editingFinished();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return t == ui::TipoMensagem::Confirmacao ? resposta : true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        teste::entraComo(teste::kAdministrador);
+        mensagens.clear();
+        resposta = true;
+    }
+
+    void cleanup()
+    {
+        libera();
+        teste::liberaEscopo();
+        sessao().Idioma_Sistema = 0;
+        banco.reset();
+    }
+
+    // The main menu's command opens the four pages, page 1 shown; the main window waits until they go.
+    void menuAbreAsQuatroPaginas()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(w.item("Vertical1"));
+        w.item("Vertical1")->trigger();
+        QVERIFY(conjunto());
+        QCOMPARE(conjunto()->paginas.size(), 4);
+        QVERIFY(p1()->isVisible());
+        QVERIFY(p2()->isHidden() && p3()->isHidden() && p4()->isHidden());
+        QCOMPARE(p1()->windowTitle(), QString("Folha de dados - Verticais 1"));
+        QCOMPARE(p2()->windowTitle(), QString("Folha de Dados - Verticais 2"));
+        QCOMPARE(p3()->windowTitle(), QString("Folha de Dados - Verticais 3"));
+        QCOMPARE(p4()->windowTitle(), QString("Folha de Dados - Verticais 4"));
+        QCOMPARE(p4()->BitBtn5->text(), QString("&Gravar e &Selec. Acessórios"));
+        QVERIFY(!w.isEnabled());
+        QVERIFY(mensagens.isEmpty());
+        p1()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QVERIFY(w.isEnabled());
+    }
+
+    // Type a line, save, reopen and change it, hand it over to the scope forms, delete it answering
+    // No and then Yes; on both databases.
+    void linhaDigitadaGravadaEExcluida_data() { teste::linhasBanco(); }
+    void linhaDigitadaGravadaEExcluida()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preparaProposta();
+        QWidget principal;
+        abreNaLinha(&principal, "1");
+        QVERIFY(!principal.isEnabled());
+        QCOMPARE(p1()->cbLinha_Proposta->count(), 2);
+        QCOMPARE(p1()->eNome_Fantasia->text(), QString("AGUAS DO VALE"));
+
+        // A save without the flow stops at its message, nothing written.
+        p1()->Edit17->setText("BV-7");
+        p1()->Edit8->setText("2");
+        escolhe(p1()->cbModelo, kModelo);
+        escolhe(p1()->cbTamanho, kTamanho);
+        p1()->eAltura_Manometrica_Total->setText("30");
+        p1()->eNpsh_Disponivel->setText("8");
+        conjunto()->mostra(3);
+        p4()->BitBtn4->click();
+        QCOMPARE(teste::textos(mensagens), QString("Vazão Nominal obrigatória."));
+        QVERIFY(!linha());
+        QVERIFY(p1()->isVisible());
+        mensagens.clear();
+
+        p1()->eVazao_Nominal->setText("500");
+        p1()->BitBtn2->click(); // "Próxima"
+        QVERIFY(p2()->isVisible());
+        QCOMPARE(p2()->findChild<QLineEdit*>("Edit38")->text(), kModelo); // header refreshed
+        digita(p2()->Edit11, "250");
+        QCOMPARE(p2()->Edit21->text(), QString("250"));
+        p2()->BitBtn4->click();
+        QVERIFY(p3()->isVisible());
+        p3()->grupos[0]->botao(2)->click(); // "Vertical com descarga lateral"
+        p3()->BitBtn2->click();
+        QVERIFY(p4()->isVisible());
+        p4()->conexoes[1]->click(); // "Dreno"
+        p4()->rgSentido_Rotacao->botao(1)->click();
+        escolhe(p4()->cbComb_Matls, "VT1");
+        QCOMPARE(p4()->eMatl_Corpo_Ver->text(), QString("FERRO FUNDIDO"));
+        p4()->BitBtn4->click(); // "&Gravar e Voltar"
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textos(mensagens)));
+        QVERIFY(p1()->isVisible());
+        auto l = linha();
+        auto f = verticais();
+        QVERIFY(l && f);
+        QCOMPARE(l->value("TAG").toString(), QString("BV-7"));
+        QCOMPARE(l->value("TIPO_SELECAO").toString(), QString("M"));
+        QCOMPARE(l->value("SENTIDO_ROTACAO").toString(), QString("A"));
+        QCOMPARE(f->value("BOMBA_TIPO_VER").toString(), QString("Vertical com descarga lateral"));
+        QCOMPARE(f->value("CONEXAO_AUX_VER_DRENO").toString(), QString("Sim"));
+        QCOMPARE(f->value("SENTIDO_ROTAC_VER").toString(), QString("A"));
+        QCOMPARE(f->value("MATL_CORPO_VER").toString(), QString("FERRO FUNDIDO"));
+        QCOMPARE(f->value("DIA_ROTOR_PROJ_EXT_VER").toDouble(), 250.0);
+        QVERIFY(p1()->Edit17->text().isEmpty()); // cleared after the save
+
+        // Reopened: the values come back; changed and handed over to the scope forms.
+        escolhe(p1()->cbLinha_Proposta, "1");
+        QCOMPARE(p1()->Edit17->text(), QString("BV-7"));
+        QCOMPARE(p3()->grupos[0]->itemIndex(), 2);
+        QVERIFY(p4()->conexoes[1]->isChecked());
+        QCOMPARE(p4()->rgSentido_Rotacao->itemIndex(), 1);
+        p1()->Edit8->setText("3");
+        conjunto()->mostra(3);
+        p4()->BitBtn5->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textos(mensagens)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!conjunto());
+        QCOMPARE(linha()->value("QTD_BOMBAS").toInt(), 3);
+        escopo::ConjuntoEscopo* e = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Vertical);
+        QVERIFY(e);
+        auto* aces = qobject_cast<escopo::TfAcesVert2*>(e->pagina1.data());
+        QVERIFY(aces && aces->isVisible());
+        QCOMPARE(aces->cbNum_Proposta->currentText(), kNum);
+        QCOMPARE(sessao().Num_Proposta_Atual, kNum);
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QVERIFY(!principal.isEnabled());
+        teste::liberaEscopo();
+        QVERIFY(principal.isEnabled());
+
+        // Delete: "No" keeps the line and the page; "Yes" deletes it.
+        abreNaLinha(&principal, "1");
+        conjunto()->mostra(3);
+        resposta = false;
+        p4()->BitBtn6->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QVERIFY(linha());
+        QVERIFY(p4()->isVisible());
+        QCOMPARE(p1()->Edit17->text(), QString("BV-7"));
+        resposta = true;
+        p4()->BitBtn6->click();
+        QVERIFY(!linha());
+        QVERIFY(!verticais());
+        QVERIFY(p1()->isVisible());
+        QVERIFY(p1()->Edit17->text().isEmpty());
+    }
+
+    // The four pages in Portuguese and English: every caption from the dictionary, nothing off a
+    // 1366 x 768 screen; screenshots with VORTIGA_CAPTURAS.
+    void paginasTraduzidasECabemNaTela_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("en") << 2;
+    }
+    void paginasTraduzidasECabemNaTela()
+    {
+        QFETCH(int, idioma);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const teste::Tela1366 tela;
+        preparaProposta();
+        QWidget principal;
+        abreNaLinha(&principal, "1");
+        escolhe(p1()->cbModelo, kModelo);
+        escolhe(p1()->cbTamanho, kTamanho);
+        const teste::Dicionario dic = teste::dicionario(banco->db());
+        QStringList semLinha;
+        for (int i = 0; i < 4; ++i) {
+            conjunto()->mostra(i);
+            QWidget* p = conjunto()->pagina(i);
+            const QString fora = teste::foraDaTela(
+                p, QStringLiteral("folha_vertical_%1_%2").arg(i + 1).arg(teste::kSufixosIdioma.value(idioma)));
+            QVERIFY2(fora.isEmpty(), qPrintable(fora));
+            // Unit captions come from the proposal's unit standard; "# Tag" is the frame's header caption.
+            QStringList valores{"lblPadrao_Unitario"};
+            for (QLabel* l : p->findChildren<QLabel*>())
+                if (l->objectName().startsWith("lblUn_"))
+                    valores << l->objectName();
+            const QStringList erradas = teste::legendasErradas({p}, dic, idioma, semLinha, valores);
+            QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join('\n')));
+        }
+        semLinha.removeAll("# Tag"); // its row starts like a comment line of the dictionary files
+        QVERIFY2(semLinha.isEmpty(), qPrintable(semLinha.join(" | ")));
+    }
+};
+
+QTEST_MAIN(TstFolhaVertical)
+#include "tst_folha_vertical.moc"
