@@ -61,6 +61,8 @@ void TfDataSheetHoriz1::montaTela()
     cbNum_Proposta = lista(gbProposta, "cbNum_Proposta", 120);
     eVersao_Proposta = lista(gbProposta, "eVersao_Proposta", 50);
     cbLinha_Proposta = lista(gbProposta, "cbLinha_Proposta", 60);
+    eVersao_Proposta->setMaximumWidth(80);
+    cbLinha_Proposta->setMaximumWidth(90);
     rgTipo_Linha_Proposta = ui::novoGrupo(gbProposta, "rgTipo_Linha_Proposta", QString(),
                                           escopo::tela::textos({"Básica", "Altern."}), 2, 0);
     pnlLinha_Ref_Altern = new QWidget(gbProposta);
@@ -136,7 +138,7 @@ void TfDataSheetHoriz1::montaTela()
     formata(edit(eTemperatura_Operacao, "eTemperatura_Operacao", 60), QStringLiteral("Number (3,0)"), 5);
     formata(edit(ePeso_Especifico, "ePeso_Especifico", 60), QStringLiteral("Number (4,2)"), 7);
     formata(edit(eViscosidade, "eViscosidade", 60), QStringLiteral("Number (7,2)"), 7, Especie::Viscosidade);
-    edit(eViscosidade_Unidade, "eViscosidade_Unidade", 40);
+    edit(eViscosidade_Unidade, "eViscosidade_Unidade", 40)->setMaximumWidth(50);
     eViscosidade_Unidade->setMaxLength(3);
     maiusculas(eViscosidade_Unidade);
     formata(edit(eVazao_Nominal, "eVazao_Nominal", 70), QStringLiteral("Number (6,1)"), 7);

@@ -164,6 +164,7 @@ void TfDataSheetHoriz2::montaTela()
     }
     // The design diameters take a decimal with the comma after three digits, and room for the
     // digit after it.
+    gd->setColumnStretch(4, 1);
     formata(eRotor_Dia_Proj_Int_Hor, QStringLiteral("Number (4,1)"), 5);
     formata(eRotor_Dia_Proj_Ext_Hor, QStringLiteral("Number (4,1)"), 5);
     gr->addWidget(gbDiametro, 1, 2);

@@ -4,6 +4,7 @@
 #include "datasheets/Horizontal.h"
 
 #include "db/Sql.h"
+#include "proposals/Linhas.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 
@@ -373,6 +374,10 @@ TEST_P(FolhaHorizontal, ValoresGravados)
     EXPECT_EQ(h.value("RESF_SUPORTE_HOR").toString(), QStringLiteral("N"));
     EXPECT_EQ(h.value("RESF_PEDESTAL_HOR").toString(), QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(h.value("ROTOR_DIA_PROJ_INT_HOR").toDouble(), 152.5);
+    EXPECT_DOUBLE_EQ(h.value("ROTOR_DIA_PROJ_EXT_HOR").toDouble(), 160);
+    EXPECT_DOUBLE_EQ(h.value("RESFRIAMENTO_CONSUMO_AGUA_HOR").toDouble(), 12);
+    EXPECT_EQ(h.value("FLANGE_SUCCAO_DIAM_HOR").toString(), QStringLiteral("65"));
+    EXPECT_EQ(h.value("MATL_LUVA_PROTETORA_EIXO_HOR").toString(), QStringLiteral("AÇO INOX"));
     EXPECT_EQ(h.value("FLANGE_DESCARGA_CLASSE_HOR").toString(), QStringLiteral("300#"));
     EXPECT_EQ(h.value("MATL_SOBREPOSTA_HOR").toString(), QStringLiteral("FERRO"));
     // The totals count the pumps of the basic lines only.
@@ -606,10 +611,12 @@ TEST_P(FolhaHorizontal, ExclusaoDeTodasAsTabelas)
         return;
     hz::grava(d(), kAdministrador, linhaPreenchida(1));
     hz::grava(d(), kAdministrador, linhaPreenchida(2));
-    const QStringList tabelas{QStringLiteral("SIMPLES_PCQ"),   QStringLiteral("SIMPLES_DESENHO"),
-                              QStringLiteral("ACESSORIO_LIN_PROPOSTA"), QStringLiteral("SOBRESSALENTES"),
-                              QStringLiteral("SUBMERSIVEL"),   QStringLiteral("SUBMERSA"),
-                              QStringLiteral("VERTICAIS"),     QStringLiteral("POLPA")};
+    // Every line table but the two the save wrote (the head-loss tables where the database has them).
+    QStringList tabelas;
+    for (const QString& t : tabelasExclusaoLinha())
+        if (t != QLatin1String("LINHA_PROPOSTA") && t != QLatin1String("HORIZONTAL") && db::tableExists(d(), t))
+            tabelas << t;
+    ASSERT_GE(tabelas.size(), 8);
     for (const QString& t : tabelas) {
         const QSqlRecord rec = db::tableRecord(d(), t);
         QStringList colunas, marcas;
