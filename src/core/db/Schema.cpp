@@ -68,7 +68,9 @@ void sincronizaDicionario(QSqlDatabase db)
         return;
     const QStringList linhas = QString::fromUtf8(dados).split(QLatin1Char('\n'));
     for (const QString& linha : linhas) {
-        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
+        // A comment is a line beginning with "#" that holds no tab: a row whose Portuguese text
+        // begins with "#" ("# Tag") is a row.
+        if (linha.trimmed().isEmpty() || (linha.startsWith(QLatin1Char('#')) && !linha.contains(QLatin1Char('\t'))))
             continue;
         const QStringList c = linha.split(QLatin1Char('\t'));
         if (c.size() < 3)

@@ -1,0 +1,632 @@
+#include "datasheets/DataSheetHoriz1.h"
+
+#include "datasheets/DataSheetHoriz2.h"
+#include "datasheets/DataSheetHoriz3.h"
+#include "db/Connection.h"
+#include "proposals/Alteracao.h"
+#include "scope/Cabecalho.h"
+#include "scope/Comum.h"
+#include "session/Sessao.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace vortiga::folhas {
+
+using escopo::tela::escolhe;
+using escopo::tela::lista;
+using escopo::tela::recarrega;
+namespace hz = horizontal;
+
+TfDataSheetHoriz1::TfDataSheetHoriz1(ConjuntoFolhas* conjunto)
+    : PaginaFolha(conjunto, "TfDataSheetHoriz1", QStringLiteral("Folha de dados - Bomba Horizontal 1"))
+{
+    montaTela();
+    liga();
+}
+
+TfDataSheetHoriz2* TfDataSheetHoriz1::pagina2() const
+{
+    return conjunto_ ? qobject_cast<TfDataSheetHoriz2*>(conjunto_->pagina(1)) : nullptr;
+}
+
+TfDataSheetHoriz3* TfDataSheetHoriz1::pagina3() const
+{
+    return conjunto_ ? qobject_cast<TfDataSheetHoriz3*>(conjunto_->pagina(2)) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TfDataSheetHoriz1::montaTela()
+{
+    auto* raiz = new QVBoxLayout(this);
+
+    // Proposal.
+    auto* gbProposta = new QGroupBox(QStringLiteral("Proposta"), this);
+    gbProposta->setObjectName(QStringLiteral("gbProposta"));
+    auto* gp = new QGridLayout(gbProposta);
+    cbNum_Proposta = lista(gbProposta, "cbNum_Proposta", 120);
+    eVersao_Proposta = lista(gbProposta, "eVersao_Proposta", 50);
+    cbLinha_Proposta = lista(gbProposta, "cbLinha_Proposta", 60);
+    eVersao_Proposta->setMaximumWidth(80);
+    cbLinha_Proposta->setMaximumWidth(90);
+    rgTipo_Linha_Proposta = ui::novoGrupo(gbProposta, "rgTipo_Linha_Proposta", QString(),
+                                          escopo::tela::textos({"Básica", "Altern."}), 2, 0);
+    pnlLinha_Ref_Altern = new QWidget(gbProposta);
+    pnlLinha_Ref_Altern->setObjectName(QStringLiteral("pnlLinha_Ref_Altern"));
+    auto* pr = new QHBoxLayout(pnlLinha_Ref_Altern);
+    pr->setContentsMargins(0, 0, 0, 0);
+    eLinha_Ref_Altern = ui::novoEdit(pnlLinha_Ref_Altern, QStringLiteral("eLinha_Ref_Altern"), 60);
+    eLinha_Ref_Altern->setText(QStringLiteral("0"));
+    BitBtn2 = ui::novoBotao(pnlLinha_Ref_Altern, QStringLiteral("&Ok"), QStringLiteral("BitBtn2"));
+    pr->addWidget(ui::novoRotulo(pnlLinha_Ref_Altern, QStringLiteral("Linha de Referência:"), QStringLiteral("lblLinha_Ref_Altern"),
+                                 eLinha_Ref_Altern));
+    pr->addWidget(eLinha_Ref_Altern);
+    pr->addWidget(BitBtn2);
+    pnlLinha_Ref_Altern->hide();
+    eNome_Fantasia = ui::novoEdit(gbProposta, QStringLiteral("eNome_Fantasia"));
+    eNome_Fantasia->setEnabled(false);
+    eNome_Fantasia->setMaxLength(20);
+    eNome_Fantasia->setMinimumWidth(160);
+    eTag = ui::novoEdit(gbProposta, QStringLiteral("eTag"), 160);
+    eTag->setMaxLength(15);
+    maiusculas(eTag);
+    eQtd_Bombas = ui::novoEdit(gbProposta, QStringLiteral("eQtd_Bombas"), 50);
+    formata(eQtd_Bombas, QStringLiteral("Number (2,0)"), 2);
+    cbModelo = lista(gbProposta, "cbModelo", 150);
+    cbTamanho = lista(gbProposta, "cbTamanho", 110);
+    for (QComboBox* c : {cbModelo, cbTamanho})
+        c->setMaxVisibleItems(20);
+    lblPadrao_Unitario = ui::novoRotulo(gbProposta, QStringLiteral("?"), QStringLiteral("lblPadrao_Unitario"));
+    auto par = [gbProposta, gp](int linha, int coluna, const char* legenda, const char* nome, QWidget* campo) {
+        gp->addWidget(ui::novoRotulo(gbProposta, QString::fromUtf8(legenda), QLatin1String(nome), campo), linha, coluna,
+                      Qt::AlignRight);
+        gp->addWidget(campo, linha, coluna + 1);
+    };
+    par(0, 0, "Número", "lblNum_Proposta", cbNum_Proposta);
+    par(0, 2, "Rev", "lblVersao_Proposta", eVersao_Proposta);
+    par(0, 4, "Item", "lblLinha_Proposta", cbLinha_Proposta);
+    gp->addWidget(rgTipo_Linha_Proposta, 0, 6, 1, 2);
+    gp->addWidget(pnlLinha_Ref_Altern, 0, 8, 1, 4);
+    par(1, 0, "Cliente", "lblNome_Fantasia", eNome_Fantasia);
+    par(1, 2, "# Tag", "lblTag", eTag);
+    par(1, 4, "Qtde", "lblQtd_Bombas", eQtd_Bombas);
+    par(1, 6, "Modelo", "lblModelo", cbModelo);
+    par(1, 8, "Tamanho", "lblTamanho", cbTamanho);
+    gp->addWidget(lblPadrao_Unitario, 1, 10);
+    gp->setColumnStretch(11, 1);
+    raiz->addWidget(gbProposta);
+
+    // Service conditions and operating data, in two columns.
+    auto* gbCondicoes = new QGroupBox(QStringLiteral("Condições de Serviço"), this);
+    gbCondicoes->setObjectName(QStringLiteral("gbCondicoes_Servico"));
+    auto* gc = new QGridLayout(gbCondicoes);
+    gc->setHorizontalSpacing(8);
+    auto edit = [gbCondicoes](QLineEdit*& e, const char* nome, int largura) {
+        e = ui::novoEdit(gbCondicoes, QLatin1String(nome));
+        e->setMinimumWidth(largura);
+        e->setMaximumWidth(largura + 40);
+        return e;
+    };
+    struct Linha {
+        const char* legenda;
+        const char* nomeRotulo;
+        QWidget* campo;
+        const char* unidade; // fixed caption, or nullptr
+        QList<QLabel*>* origem; // caption of the unit standard, or nullptr
+        QWidget* extra = nullptr;
+    };
+    edit(eServico, "eServico", 230);
+    formata(eServico, QStringLiteral("Text(30)"), 30);
+    maiusculas(eServico);
+    cbLiquido_Bombear = ui::novoCombo(gbCondicoes, "cbLiquido_Bombear", true);
+    cbLiquido_Bombear->setMinimumWidth(230);
+    cbLiquido_Bombear->lineEdit()->setMaxLength(30);
+    formata(edit(eTemperatura_Operacao, "eTemperatura_Operacao", 60), QStringLiteral("Number (3,0)"), 5);
+    formata(edit(ePeso_Especifico, "ePeso_Especifico", 60), QStringLiteral("Number (4,2)"), 7);
+    formata(edit(eViscosidade, "eViscosidade", 60), QStringLiteral("Number (7,2)"), 7, Especie::Viscosidade);
+    edit(eViscosidade_Unidade, "eViscosidade_Unidade", 40)->setMaximumWidth(50);
+    eViscosidade_Unidade->setMaxLength(3);
+    maiusculas(eViscosidade_Unidade);
+    formata(edit(eVazao_Nominal, "eVazao_Nominal", 70), QStringLiteral("Number (6,1)"), 7);
+    formata(edit(eAltura_Manometrica_Total, "eAltura_Manometrica_Total", 70), QStringLiteral("Number (5,1)"), 6);
+    formata(edit(ePressao_Succao, "ePressao_Succao", 70), QStringLiteral("Number (5,2)"), 7, Especie::Pressao);
+    formata(edit(ePressao_Descarga, "ePressao_Descarga", 70), QStringLiteral("Number (5,2)"), 7, Especie::Pressao);
+    formata(edit(ePressao_Diferencial, "ePressao_Diferencial", 70), QStringLiteral("Number (5,2)"));
+    ePressao_Diferencial->setEnabled(false);
+    formata(edit(eNpsh_Requerido, "eNpsh_Requerido", 60), QStringLiteral("Number (4,2)"), 5);
+    formata(edit(eNpsh_Disponivel, "eNpsh_Disponivel", 60), QStringLiteral("Number (5,2)"), 6);
+    formata(edit(eRotacao_Nominal, "eRotacao_Nominal", 60), QStringLiteral("Number (4,0)"), 4);
+    formata(edit(eRendimento_Nominal, "eRendimento_Nominal", 60), QStringLiteral("Number (4,2)"), 5);
+    formata(edit(ePotencia_Absorvida_Nominal, "ePotencia_Absorvida_Nominal", 70), QStringLiteral("Number (7,2)"), 8);
+    formata(edit(eMotor_Recomendado, "eMotor_Recomendado", 70), QStringLiteral("Number (7,2)"), 8);
+    formata(edit(eAmt_Shutoff, "eAmt_Shutoff", 70), QStringLiteral("Number (6,2)"), 7);
+    edit(eGd2, "eGd2", 70)->setMaxLength(7);
+    formata(edit(eVazao_Minima_Continua, "eVazao_Minima_Continua", 70), QStringLiteral("Number (7,2)"), 8);
+    // The frequency takes any key; the save checks it.
+    edit(Edit1, "Edit1", 40);
+    Edit1->setProperty("Hint", QStringLiteral("Number (2,0)"));
+    Edit1->setToolTip(QStringLiteral("Number (2,0)"));
+    Edit1->setMaxLength(2);
+
+    const Linha esquerda[] = {
+        {"Serviço", "lblServico", eServico, nullptr, nullptr},
+        {"Líquido a bombear", "lblLiquido_Bombear", cbLiquido_Bombear, nullptr, nullptr},
+        {"Temperatura de operação", "lblTemperatura_Operacao", eTemperatura_Operacao, "C", nullptr},
+        {"Peso específico", "lblPeso_Especifico", ePeso_Especifico, nullptr, &unidadesPE},
+        {"Viscosidade", "lblViscosidade", eViscosidade, nullptr, nullptr, eViscosidade_Unidade},
+        {"Vazão nominal", "lblVazao_Nominal", eVazao_Nominal, nullptr, &unidadesQ},
+        {"Altura manométrica total", "lblAltura_Manometrica_Total", eAltura_Manometrica_Total, nullptr, &unidadesH},
+        {"Pressão de sucção", "lblPressao_Succao", ePressao_Succao, nullptr, &unidadesPR},
+        {"Pressão de descarga", "lblPressao_Descarga", ePressao_Descarga, nullptr, &unidadesPR},
+        {"Pressão diferencial", "lblPressao_Diferencial", ePressao_Diferencial, nullptr, &unidadesPR},
+        {"Frequência", "lblFrequencia", Edit1, nullptr, nullptr},
+    };
+    const Linha direita[] = {
+        {"NPSH requerido", "lblNpsh_Requerido", eNpsh_Requerido, nullptr, &unidadesH},
+        {"NPSH disponível", "lblNpsh_Disponivel", eNpsh_Disponivel, nullptr, &unidadesH},
+        {"Rotação nominal", "lblRotacao_Nominal", eRotacao_Nominal, "rpm", nullptr},
+        {"Rendimento nominal", "lblRendimento_Nominal", eRendimento_Nominal, "%", nullptr},
+        {"Potência absorvida nominal", "lblPotencia_Absorvida_Nominal", ePotencia_Absorvida_Nominal, nullptr, &unidadesP},
+        {"Motor recomendado", "lblMotor_Recomendado", eMotor_Recomendado, nullptr, &unidadesP},
+        {"AMT Shut-Off", "lblAmt_Shutoff", eAmt_Shutoff, nullptr, &unidadesH},
+        {"GD2 da bomba (com água)", "lblGd2", eGd2, nullptr, nullptr},
+        {"Vazão mínima contínua", "lblVazao_Minima_Continua", eVazao_Minima_Continua, nullptr, &unidadesQ},
+    };
+    auto coluna = [&](const Linha* linhas, size_t n, int base) {
+        for (size_t i = 0; i < n; ++i) {
+            const Linha& l = linhas[i];
+            const int r = static_cast<int>(i);
+            gc->addWidget(ui::novoRotulo(gbCondicoes, QString::fromUtf8(l.legenda), QLatin1String(l.nomeRotulo), l.campo), r,
+                          base, Qt::AlignRight);
+            if (l.extra) {
+                auto* h = new QHBoxLayout;
+                h->addWidget(l.campo);
+                h->addWidget(l.extra);
+                h->addStretch(1);
+                gc->addLayout(h, r, base + 1);
+            } else {
+                gc->addWidget(l.campo, r, base + 1, Qt::AlignLeft);
+            }
+            if (l.unidade || l.origem) {
+                auto* u = ui::novoRotulo(gbCondicoes, l.unidade ? QString::fromUtf8(l.unidade) : QString(),
+                                         QLatin1String(l.nomeRotulo) + QStringLiteral("_Un"));
+                u->setMinimumWidth(50);
+                if (l.origem)
+                    l.origem->append(u);
+                gc->addWidget(u, r, base + 2);
+            }
+        }
+    };
+    coluna(esquerda, std::size(esquerda), 0);
+    coluna(direita, std::size(direita), 4);
+    gc->setColumnMinimumWidth(3, 30);
+    gc->setColumnStretch(7, 1);
+    gc->setRowStretch(static_cast<int>(std::size(esquerda)), 1);
+    raiz->addWidget(gbCondicoes, 1);
+
+    // Buttons.
+    auto* botoes = new QHBoxLayout;
+    bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
+    bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
+    bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
+    bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
+    botoes->addWidget(bbtnAjuda);
+    botoes->addStretch(1);
+    for (QPushButton* b : {bbtnProxima, bbtnCancelar, bbtnSair})
+        botoes->addWidget(b);
+    raiz->addLayout(botoes);
+}
+
+void TfDataSheetHoriz1::liga()
+{
+    connect(cbNum_Proposta, &QComboBox::activated, this, [this](int i) { escolheProposta(cbNum_Proposta->itemText(i)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this](int i) { escolheVersao(eVersao_Proposta->itemText(i)); });
+    connect(cbLinha_Proposta, &QComboBox::activated, this, [this](int i) { escolheLinha(cbLinha_Proposta->itemText(i)); });
+    connect(cbModelo, &QComboBox::activated, this, [this](int i) { escolheModelo(cbModelo->itemText(i)); });
+    connect(cbTamanho, &QComboBox::activated, this, [this](int i) { escolheTamanho(cbTamanho->itemText(i)); });
+    connect(rgTipo_Linha_Proposta, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
+        if (preenchendo_)
+            return;
+        mostraPainelReferencia(i == 1);
+        if (i == 1)
+            eLinha_Ref_Altern->setFocus();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (eLinha_Ref_Altern->text().trimmed().isEmpty()) {
+            eLinha_Ref_Altern->setFocus();
+            return;
+        }
+        pnlLinha_Ref_Altern->hide();
+        cbModelo->setFocus();
+    });
+    auto diferencial = [this] {
+        ePressao_Diferencial->setText(hz::pressaoDiferencial(ePressao_Succao->text(), ePressao_Descarga->text()));
+    };
+    connect(ePressao_Succao, &QLineEdit::textChanged, this, diferencial);
+    connect(ePressao_Descarga, &QLineEdit::textChanged, this, diferencial);
+    ligaProxima(bbtnProxima, 1, [this]() -> QWidget* {
+        auto* p2 = pagina2();
+        return p2 ? p2->eRotor_Dia_Proj_Int_Hor : nullptr;
+    });
+    connect(bbtnCancelar, &QPushButton::clicked, this, [this] { bbtnCancelarClick(); });
+    ligaSair(bbtnSair);
+    ligaAjuda(bbtnAjuda);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Proposal, version, line
+
+void TfDataSheetHoriz1::abre()
+{
+    const QSqlDatabase db = db::database();
+    try {
+        recarrega(cbLiquido_Bombear, hz::liquidos(db));
+        recarrega(cbModelo, hz::modelos(db));
+        recarrega(cbNum_Proposta, propostasDaFolha(db, propostas::autorDaSessao(), Familia::Horizontal));
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    const QString atual = sessao().Num_Proposta_Atual;
+    if (!atual.isEmpty() && cbNum_Proposta->findText(atual) >= 0) {
+        escolhe(cbNum_Proposta, atual);
+        escolheProposta(atual);
+    }
+}
+
+void TfDataSheetHoriz1::escolheProposta(const QString& numero)
+{
+    sessao().Num_Proposta_Atual = numero;
+    QStringList versoes;
+    try {
+        versoes = versoesDaFolha(db::database(), propostas::autorDaSessao(), numero);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    recarrega(eVersao_Proposta, versoes);
+    if (versoes.isEmpty()) {
+        recarrega(cbLinha_Proposta, {});
+        return;
+    }
+    escolhe(eVersao_Proposta, versoes.first());
+    escolheVersao(versoes.first());
+}
+
+void TfDataSheetHoriz1::escolheVersao(const QString& versao)
+{
+    const QSqlDatabase db = db::database();
+    const QString numero = cbNum_Proposta->currentText();
+    QStringList itens;
+    try {
+        cabecalho_ = leCabecalho(db, propostas::autorDaSessao(), numero, versao);
+        for (const ItemLinha& i : linhasDaFolha(db, cabecalho_, Familia::Horizontal))
+            itens << i.texto;
+        mostraUnidades(unidadesDoPadrao(db, cabecalho_.padraoUnitario));
+    } catch (const FolhaRecusada& r) {
+        mostraRecusa(r.recusa());
+        return;
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    sessao().Num_Proposta_Atual = numero;
+    sessao().Versao_Proposta_Atual = versao;
+    eNome_Fantasia->setText(cabecalho_.nomeFantasia);
+    ui::defineValor(lblPadrao_Unitario, cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
+    recarrega(cbLinha_Proposta, itens);
+    hz::Valores v;
+    v.numero = numero;
+    v.versao = versao;
+    carregados_ = v;
+    mostraValores(v);
+}
+
+void TfDataSheetHoriz1::escolheLinha(const QString& item)
+{
+    const auto n = numeroDoItem(item);
+    if (!n)
+        return;
+    const ChaveLinha chave{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), *n, letra(Familia::Horizontal)};
+    hz::Valores v;
+    try {
+        v = hz::carrega(db::database(), propostas::autorDaSessao(), chave);
+    } catch (const FolhaRecusada& r) {
+        limpaCampos();
+        mostraRecusa(r.recusa());
+        cbLinha_Proposta->setFocus();
+        return;
+    } catch (const db::DbError& e) {
+        limpaCampos();
+        mostraFalha(e);
+        return;
+    }
+    v.linha = item;
+    carregados_ = v;
+    mostraValores(v);
+    rgTipo_Linha_Proposta->setFocus();
+}
+
+void TfDataSheetHoriz1::escolheModelo(const QString& modelo)
+{
+    const QSqlDatabase db = db::database();
+    try {
+        recarrega(cbTamanho, hz::tamanhos(db, modelo));
+        recarregaCombinacoes(modelo, QString());
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+}
+
+void TfDataSheetHoriz1::escolheTamanho(const QString& tamanho)
+{
+    hz::Valores v = valores();
+    try {
+        hz::aplicaConstrutivos(v, hz::leConstrutivos(db::database(), v.modelo, tamanho));
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    mostraValores(v);
+}
+
+void TfDataSheetHoriz1::recarregaCombinacoes(const QString& modelo, const QString& escolhida)
+{
+    auto* p3 = pagina3();
+    if (!p3)
+        return;
+    QStringList combs = modelo.isEmpty() ? QStringList() : hz::combinacoes(db::database(), modelo);
+    escopo::garanteNaLista(combs, escolhida);
+    recarrega(p3->cbComb_Matls, combs);
+    escolhe(p3->cbComb_Matls, escolhida);
+}
+
+void TfDataSheetHoriz1::mostraUnidades(const Unidades& u)
+{
+    const std::pair<QList<QLabel*>*, const QString*> pares[] = {
+        {&unidadesPE, &u.pe}, {&unidadesQ, &u.q}, {&unidadesH, &u.h}, {&unidadesPR, &u.pr}, {&unidadesP, &u.p}};
+    for (const auto& [rotulos, texto] : pares)
+        for (QLabel* l : *rotulos)
+            ui::defineValor(l, *texto);
+}
+
+void TfDataSheetHoriz1::mostraPainelReferencia(bool alternativa)
+{
+    pnlLinha_Ref_Altern->setVisible(alternativa);
+}
+
+void TfDataSheetHoriz1::bbtnCancelarClick()
+{
+    limpaCampos();
+}
+
+void TfDataSheetHoriz1::ativada()
+{
+    ePressao_Diferencial->setText(hz::pressaoDiferencial(ePressao_Succao->text(), ePressao_Descarga->text()));
+}
+
+void TfDataSheetHoriz1::showEvent(QShowEvent* e)
+{
+    PaginaFolha::showEvent(e);
+    ui::Traduz_Form(this);
+}
+
+ValoresCabecalho TfDataSheetHoriz1::cabecalho() const
+{
+    return ValoresCabecalho{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), cbLinha_Proposta->currentText(),
+                            eQtd_Bombas->text(),           eNome_Fantasia->text(),           eTag->text(),
+                            cbModelo->currentText(),       cbTamanho->currentText()};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values of the three pages
+
+namespace {
+
+Escolha lida(const Escolha& carregada, const ui::RadioGroup* g)
+{
+    Escolha e = carregada;
+    e.indice = g->itemIndex();
+    return e;
+}
+
+void mostra(ui::RadioGroup* g, const Escolha& e)
+{
+    const QSignalBlocker b(g);
+    g->setItemIndex(e.indice);
+}
+
+} // namespace
+
+hz::Valores TfDataSheetHoriz1::valores() const
+{
+    hz::Valores v;
+    v.numero = cbNum_Proposta->currentText();
+    v.versao = eVersao_Proposta->currentText();
+    v.linha = cbLinha_Proposta->currentText();
+    v.basica = rgTipo_Linha_Proposta->itemIndex() != 1;
+    v.linhaRefAltern = eLinha_Ref_Altern->text();
+    v.tag = eTag->text();
+    v.qtdBombas = eQtd_Bombas->text();
+    v.modelo = cbModelo->currentText();
+    v.tamanho = cbTamanho->currentText();
+    v.servico = eServico->text();
+    v.liquido = cbLiquido_Bombear->currentText();
+    v.temperatura = eTemperatura_Operacao->text();
+    v.pesoEspecifico = ePeso_Especifico->text();
+    v.viscosidade = eViscosidade->text();
+    v.viscosidadeUnidade = eViscosidade_Unidade->text();
+    v.vazao = eVazao_Nominal->text();
+    v.altura = eAltura_Manometrica_Total->text();
+    v.pressaoSuccao = ePressao_Succao->text();
+    v.pressaoDescarga = ePressao_Descarga->text();
+    v.npshRequerido = eNpsh_Requerido->text();
+    v.npshDisponivel = eNpsh_Disponivel->text();
+    v.rotacao = eRotacao_Nominal->text();
+    v.rendimento = eRendimento_Nominal->text();
+    v.potenciaAbsorvida = ePotencia_Absorvida_Nominal->text();
+    v.motorRecomendado = eMotor_Recomendado->text();
+    v.amtShutoff = eAmt_Shutoff->text();
+    v.gd2 = eGd2->text();
+    v.vazaoMinima = eVazao_Minima_Continua->text();
+    v.frequencia = Edit1->text();
+    if (const TfDataSheetHoriz2* p = pagina2()) {
+        v.succao = {p->eFlange_Succao_Diam_Hor->text(), p->eFlange_Succao_Norma_Hor->text(),
+                    p->eFlange_Succao_Classe_Hor->text(), p->eFlange_Succao_Posicao_Hor->text()};
+        v.descarga = {p->eFlange_Descarga_Diam_Hor->text(), p->eFlange_Descarga_Norma_Hor->text(),
+                      p->eFlange_Descarga_Classe_Hor->text(), p->eFlange_Descarga_Posicao_Hor->text()};
+        v.numEstagios = p->eNum_Estagios_Con->text();
+        v.carcacaTipo = lida(carregados_.carcacaTipo, p->rgCarcaca_Tipo);
+        v.carcacaMontagem = lida(carregados_.carcacaMontagem, p->rgCarcaca_Montagem);
+        v.rotorTipo = lida(carregados_.rotorTipo, p->rgRotor_Tipo_Con);
+        v.rotorEntrada = lida(carregados_.rotorEntrada, p->rgRotor_Entrada);
+        v.rotorMontagem = lida(carregados_.rotorMontagem, p->rgRotor_Montagem);
+        v.rotorFluxo = lida(carregados_.rotorFluxo, p->rgRotor_Fluxo_Con);
+        v.mancaisTipo = lida(carregados_.mancaisTipo, p->rgMancais_Tipo);
+        v.mancaisLubrificacao = lida(carregados_.mancaisLubrificacao, p->rgMancais_Lubrificacao);
+        v.copo = lida(carregados_.copo, p->rgCopo_de_Ressuprimento);
+        v.diamMaxInt = p->eRotor_Dia_Max_Int_Hor->text();
+        v.diamMaxExt = p->eRotor_Dia_Max_Ext_Hor->text();
+        v.diamMinInt = p->eRotor_Dia_Min_Int_Hor->text();
+        v.diamMinExt = p->eRotor_Dia_Min_Ext_Hor->text();
+        v.diamProjInt = p->eRotor_Dia_Proj_Int_Hor->text();
+        v.diamProjExt = p->eRotor_Dia_Proj_Ext_Hor->text();
+    }
+    if (const TfDataSheetHoriz3* p = pagina3()) {
+        v.resfCxGax = p->cbxResf_Cx_Gax_Hor->isChecked();
+        v.resfApGax = p->cbxResf_Ap_Gax->isChecked();
+        v.resfSuporte = p->cbxResf_Suporte_Hor->isChecked();
+        v.resfPedestal = p->cbxResf_Pedestal_Hor->isChecked();
+        v.consumoAgua = p->eResfriamento_Consumo_Agua_Hor->text();
+        const auto caixas = p->conexoes();
+        for (size_t i = 0; i < caixas.size(); ++i)
+            v.conexoes[i] = caixas[i]->isChecked();
+        v.combinacao = p->cbComb_Matls->currentText();
+        v.materiais = {p->eMatl_Corpo_Hor->text(),
+                       p->eMatl_Rotor_Hor->text(),
+                       p->eMatl_Anel_Desgaste_Corpo_Hor->text(),
+                       p->eMatl_Anel_Desgaste_Rotor_Hor->text(),
+                       p->eMatl_Eixo_Hor->text(),
+                       p->eMatl_Luva_Protetora_Eixo_Hor->text(),
+                       p->eMatl_Sobreposta_Hor->text()};
+        v.sentido = lida(carregados_.sentido, p->rgSentido_Rotacao);
+    }
+    return v;
+}
+
+void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
+{
+    preenchendo_ = true;
+    {
+        const QSignalBlocker b(rgTipo_Linha_Proposta);
+        rgTipo_Linha_Proposta->setItemIndex(v.basica ? 0 : 1);
+    }
+    mostraPainelReferencia(!v.basica);
+    eLinha_Ref_Altern->setText(v.linhaRefAltern);
+    eTag->setText(v.tag);
+    eQtd_Bombas->setText(v.qtdBombas);
+    const QSqlDatabase db = db::database();
+    // The model and size lists hold the line's own, even when the catalogue no longer lists them.
+    QStringList modelos;
+    for (int i = 0; i < cbModelo->count(); ++i)
+        modelos << cbModelo->itemText(i);
+    escopo::garanteNaLista(modelos, v.modelo);
+    escopo::tela::mostraLista(cbModelo, modelos, v.modelo);
+    try {
+        QStringList tamanhos = v.modelo.isEmpty() ? QStringList() : hz::tamanhos(db, v.modelo);
+        escopo::garanteNaLista(tamanhos, v.tamanho);
+        escopo::tela::mostraLista(cbTamanho, tamanhos, v.tamanho);
+        recarregaCombinacoes(v.modelo, v.combinacao);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    eServico->setText(v.servico);
+    escolhe(cbLiquido_Bombear, v.liquido);
+    eTemperatura_Operacao->setText(v.temperatura);
+    ePeso_Especifico->setText(v.pesoEspecifico);
+    eViscosidade->setText(v.viscosidade);
+    eViscosidade_Unidade->setText(v.viscosidadeUnidade);
+    eVazao_Nominal->setText(v.vazao);
+    eAltura_Manometrica_Total->setText(v.altura);
+    ePressao_Succao->setText(v.pressaoSuccao);
+    ePressao_Descarga->setText(v.pressaoDescarga);
+    eNpsh_Requerido->setText(v.npshRequerido);
+    eNpsh_Disponivel->setText(v.npshDisponivel);
+    eRotacao_Nominal->setText(v.rotacao);
+    eRendimento_Nominal->setText(v.rendimento);
+    ePotencia_Absorvida_Nominal->setText(v.potenciaAbsorvida);
+    eMotor_Recomendado->setText(v.motorRecomendado);
+    eAmt_Shutoff->setText(v.amtShutoff);
+    eGd2->setText(v.gd2);
+    eVazao_Minima_Continua->setText(v.vazaoMinima);
+    Edit1->setText(v.frequencia);
+    if (TfDataSheetHoriz2* p = pagina2()) {
+        p->eFlange_Succao_Diam_Hor->setText(v.succao.diametro);
+        p->eFlange_Succao_Norma_Hor->setText(v.succao.norma);
+        p->eFlange_Succao_Classe_Hor->setText(v.succao.classe);
+        p->eFlange_Succao_Posicao_Hor->setText(v.succao.posicao);
+        p->eFlange_Descarga_Diam_Hor->setText(v.descarga.diametro);
+        p->eFlange_Descarga_Norma_Hor->setText(v.descarga.norma);
+        p->eFlange_Descarga_Classe_Hor->setText(v.descarga.classe);
+        p->eFlange_Descarga_Posicao_Hor->setText(v.descarga.posicao);
+        p->eNum_Estagios_Con->setText(v.numEstagios);
+        mostra(p->rgCarcaca_Tipo, v.carcacaTipo);
+        mostra(p->rgCarcaca_Montagem, v.carcacaMontagem);
+        mostra(p->rgRotor_Tipo_Con, v.rotorTipo);
+        mostra(p->rgRotor_Entrada, v.rotorEntrada);
+        mostra(p->rgRotor_Montagem, v.rotorMontagem);
+        mostra(p->rgRotor_Fluxo_Con, v.rotorFluxo);
+        mostra(p->rgMancais_Tipo, v.mancaisTipo);
+        mostra(p->rgMancais_Lubrificacao, v.mancaisLubrificacao);
+        mostra(p->rgCopo_de_Ressuprimento, v.copo);
+        p->eRotor_Dia_Max_Int_Hor->setText(v.diamMaxInt);
+        p->eRotor_Dia_Max_Ext_Hor->setText(v.diamMaxExt);
+        p->eRotor_Dia_Min_Int_Hor->setText(v.diamMinInt);
+        p->eRotor_Dia_Min_Ext_Hor->setText(v.diamMinExt);
+        p->eRotor_Dia_Proj_Int_Hor->setText(v.diamProjInt);
+        p->eRotor_Dia_Proj_Ext_Hor->setText(v.diamProjExt);
+    }
+    if (TfDataSheetHoriz3* p = pagina3()) {
+        p->cbxResf_Cx_Gax_Hor->setChecked(v.resfCxGax);
+        p->cbxResf_Ap_Gax->setChecked(v.resfApGax);
+        p->cbxResf_Suporte_Hor->setChecked(v.resfSuporte);
+        p->cbxResf_Pedestal_Hor->setChecked(v.resfPedestal);
+        p->eResfriamento_Consumo_Agua_Hor->setText(v.consumoAgua);
+        const auto caixas = p->conexoes();
+        for (size_t i = 0; i < caixas.size(); ++i)
+            caixas[i]->setChecked(v.conexoes[i]);
+        p->eMatl_Corpo_Hor->setText(v.materiais.corpo);
+        p->eMatl_Rotor_Hor->setText(v.materiais.rotor);
+        p->eMatl_Anel_Desgaste_Corpo_Hor->setText(v.materiais.anelCorpo);
+        p->eMatl_Anel_Desgaste_Rotor_Hor->setText(v.materiais.anelRotor);
+        p->eMatl_Eixo_Hor->setText(v.materiais.eixo);
+        p->eMatl_Luva_Protetora_Eixo_Hor->setText(v.materiais.luva);
+        p->eMatl_Sobreposta_Hor->setText(v.materiais.sobreposta);
+        mostra(p->rgSentido_Rotacao, v.sentido);
+    }
+    preenchendo_ = false;
+}
+
+void TfDataSheetHoriz1::limpaCampos()
+{
+    hz::Valores v = valores();
+    hz::limpa(v);
+    carregados_ = v;
+    mostraValores(v);
+}
+
+} // namespace vortiga::folhas
