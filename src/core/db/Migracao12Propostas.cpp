@@ -108,6 +108,18 @@ double motorAcima(double cv)
     return 300;
 }
 
+// LINHA_REF_ALTERN as each writer stores it: an alternative names its basic line; a basic line
+// typed on the submersible, borehole or slurry sheet names itself, any other 0.
+int referencia(const Linha& l)
+{
+    if (l.referencia > 0)
+        return l.referencia;
+    const QString f = QString::fromLatin1(l.familia);
+    const bool propria = QLatin1String(l.selecao) == QLatin1String("M") &&
+                         (f == QLatin1String("B") || f == QLatin1String("S") || f == QLatin1String("L"));
+    return propria ? l.linha : 0;
+}
+
 void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l)
 {
     const QString familia = QString::fromLatin1(l.familia);
@@ -148,7 +160,7 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             {QStringLiteral("VAZAO_MINIMA_CONTINUA"), std::round(l.vazao * 3.0) / 10.0},
             {QStringLiteral("TIPO_DATASHEET"), familia},
             {QStringLiteral("TIPO_LINHA_PROPOSTA"), QString::fromLatin1(l.tipoLinha)},
-            {QStringLiteral("LINHA_REF_ALTERN"), l.referencia > 0 ? QVariant(l.referencia) : QVariant(QMetaType(QMetaType::Int))},
+            {QStringLiteral("LINHA_REF_ALTERN"), referencia(l)},
             {QStringLiteral("MODELO"), QString::fromUtf8(l.modelo)},
             {QStringLiteral("TAMANHO"), QString::fromUtf8(l.tamanho)},
             {QStringLiteral("ROSCADA_FLANGEADA"), roscada.isEmpty() ? QStringLiteral("F") : roscada},
