@@ -325,7 +325,7 @@ TEST_P(GravaLinha, LinhaHorizontalComSuaFolhaDeDadosEOsTotais)
     EXPECT_DOUBLE_EQ(t.total, 200); // the new line has no price yet
     // No other family row.
     for (const char* tabela : {"VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA"})
-        EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+        EXPECT_EQ(teste::contaForaDaDemo(d, QLatin1String(tabela)), 0) << tabela;
 }
 
 TEST_P(GravaLinha, TabelaDeCasosDaLinha)
@@ -443,7 +443,7 @@ TEST_P(GravaLinha, LinhaVerticalComDadosDaColunaPotenciasEConstrucao)
     EXPECT_EQ(txt(v, "CONEXAO_AUX_VER_DRENO"), "SIM");
     EXPECT_EQ(txt(v, "CONEXAO_AUX_VER_MANOMETRO"), "NÃO");
     EXPECT_EQ(txt(v, "SENTIDO_ROTAC_VER"), "H");
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL"), 0);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "HORIZONTAL"), 0);
 
     // A vertical pump whose column data are empty stores 0 and empty texts; without construction
     // options those columns stay empty.
@@ -500,7 +500,7 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
     c.manometro = c.agua = c.lubrificacao = true;
     c.horario = true;
     propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM VERTICAIS"), 1);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "VERTICAIS"), 1);
     v = linha(d, "VERTICAIS", 1);
     EXPECT_EQ(txt(v, "COLUNA"), "V30");
     EXPECT_EQ(txt(v, "CONEXAO_AUX_VER_AGUA"), "SIM");
@@ -622,7 +622,7 @@ TEST_P(GravaLinha, LinhaDePolpaComSuaLinhaEmPolpa)
     EXPECT_EQ(txt(p, "MATL_ROTOR"), "GCUSN10");
     EXPECT_TRUE(nulo(p, "D50"));
     for (const char* tabela : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA"})
-        EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+        EXPECT_EQ(teste::contaForaDaDemo(d, QLatin1String(tabela)), 0) << tabela;
 }
 
 TEST_P(GravaLinha, OutraFamiliaSoGravaALinha)
@@ -635,7 +635,7 @@ TEST_P(GravaLinha, OutraFamiliaSoGravaALinha)
     ASSERT_FALSE(propostas::gravaLinhaSelecao(d, l));
     EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 1);
     for (const char* tabela : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA"})
-        EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+        EXPECT_EQ(teste::contaForaDaDemo(d, QLatin1String(tabela)), 0) << tabela;
 }
 
 TEST_P(GravaLinha, AlturaCalculadaNaLinhaDePerdaDeCarga)
@@ -711,7 +711,7 @@ TEST_P(GravaLinha, EntradaRuimDizOQueEstaErradoENadaMuda)
         EXPECT_EQ(f->mensagem(), v->mensagem());
         EXPECT_TRUE(f->detalhe.isEmpty());
         EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 1);
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL"), 0);
+        EXPECT_EQ(teste::contaForaDaDemo(d, "HORIZONTAL"), 0);
         const Totais t = totais(d);
         EXPECT_DOUBLE_EQ(t.bombas, antes.bombas);
         EXPECT_EQ(t.padrao, antes.padrao);
@@ -779,7 +779,7 @@ TEST_P(GravaLinha, AlteracaoRecusadaPeloCargoStatusOuDonoNaoMudaNada)
         EXPECT_EQ(f->mensagem(), v->mensagem());
         EXPECT_TRUE(f->mensagem().contains(c.numero)) << f->mensagem().toStdString();
         EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), linhas);
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL"), 0);
+        EXPECT_EQ(teste::contaForaDaDemo(d, "HORIZONTAL"), 0);
         EXPECT_EQ(totais(d).padrao, antes.padrao);
         EXPECT_DOUBLE_EQ(totais(d).bombas, antes.bombas);
 
@@ -791,7 +791,7 @@ TEST_P(GravaLinha, AlteracaoRecusadaPeloCargoStatusOuDonoNaoMudaNada)
             EXPECT_EQ(r.motivo, *c.motivo);
             EXPECT_EQ(r.message(), f->mensagem());
         }
-        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM VERTICAIS"), 0);
+        EXPECT_EQ(teste::contaForaDaDemo(d, "VERTICAIS"), 0);
         EXPECT_FALSE(db::emTransacao(d));
     }
 }
@@ -858,7 +858,7 @@ TEST_P(GravaLinha, FalhaNoMeioDaGravacaoNaoDeixaNada)
         EXPECT_EQ(teste::contaForaDaDemo(d, "LINHA_PROPOSTA"), 1);
         for (const char* tabela : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA"}) {
             if (db::tableExists(d, QLatin1String(tabela))) {
-                EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+                EXPECT_EQ(teste::contaForaDaDemo(d, QLatin1String(tabela)), 0) << tabela;
             }
         }
         const Totais t = totais(d);

@@ -13,6 +13,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -402,7 +403,7 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens[0].second.contains("já está gravado"), qPrintable(mensagens[0].second));
         QCOMPARE(novasLinhas(), 1);
-        QCOMPARE(conta("SELECT COUNT(*) FROM HORIZONTAL"), 0);
+        QCOMPARE(teste::contaForaDaDemo(db::database(), "HORIZONTAL"), 0);
     }
 
     void verticalPedeOsDadosConstrutivosEGravaTudoJunto()
@@ -624,7 +625,7 @@ private slots:
             QVERIFY(f.isVisible());
             QVERIFY(!f.avancou());
         }
-        QCOMPARE(conta("SELECT COUNT(*) FROM VERTICAIS"), 2);
+        QCOMPARE(teste::contaForaDaDemo(db::database(), "VERTICAIS"), 2);
     }
 
     // At 1366 x 768 the duty-point form of a proposal, with its header, keeps every button on the

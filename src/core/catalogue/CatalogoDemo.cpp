@@ -622,6 +622,14 @@ PerdasColuna perdasColuna(double q, int d)
     return {arredonda(tubo, 6), arredonda(tubo * 30.0 * d / 1000.0, 4)};
 }
 
+QStringList seriesDemo()
+{
+    QStringList l;
+    for (const SerieDemo& s : series())
+        l << QString::fromUtf8(s.modelo);
+    return l;
+}
+
 void geraCatalogoDemo(const QSqlDatabase& db)
 {
     Gravador g(db);

@@ -20,6 +20,9 @@ inline constexpr const char* kTextoTorvegoltFendrix =
 // pump losses and column data of the vertical sizes.
 void geraCatalogoDemo(const QSqlDatabase& db);
 
+// The series of the demo catalogue, in its order.
+QStringList seriesDemo();
+
 // Writes `series` generated series of `tamanhos` sizes each, named prefixo + "-001", ...,
 // with the same structure as the demo catalogue (family "H", 60 Hz at 3500 rpm and 50 Hz).
 void geraCatalogoGrande(const QSqlDatabase& db, int series, int tamanhos, const QString& prefixo = QStringLiteral("GEN"));
