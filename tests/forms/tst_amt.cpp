@@ -114,7 +114,7 @@ class TstAmt : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        teste::pastasDeTeste();
         ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
             mensagens.append({t, texto});
             return t == ui::TipoMensagem::Confirmacao ? resposta : true;

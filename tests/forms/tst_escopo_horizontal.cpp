@@ -126,7 +126,7 @@ class TstEscopoHorizontal : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        teste::pastasDeTeste();
         teste::gravaMensagens(mensagens);
     }
 

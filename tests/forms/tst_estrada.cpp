@@ -107,7 +107,7 @@ class TstEstrada : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        teste::pastasDeTeste();
         ui::defineTratadorMensagem([this](ui::TipoMensagem, const QString& t) {
             mensagens << t;
             return true;

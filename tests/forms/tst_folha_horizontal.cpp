@@ -118,7 +118,7 @@ class TstFolhaHorizontal : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        teste::pastasDeTeste();
         respostas();
     }
 

@@ -12,11 +12,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QLayout>
 #include <QList>
 #include <QPair>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace vortiga::teste {
 
@@ -50,11 +52,21 @@ inline void gravaMensagens(Mensagens& destino)
     });
 }
 
+// Files written under the test folders of a home of this program's own, so that test programs
+// running side by side never share settings, alias files or data files.
+inline void pastasDeTeste()
+{
+    static QTemporaryDir casa;
+    if (casa.isValid())
+        qputenv("HOME", QFile::encodeName(casa.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 // The start of every program of form tests: files written under the test folders, the dialogs
 // recorded in `destino`.
 inline void iniciaFormas(Mensagens& destino)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    pastasDeTeste();
     gravaMensagens(destino);
 }
 
