@@ -9,11 +9,14 @@
 #include "ui/Traducao.h"
 
 #include <QComboBox>
+#include <QVariant>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace vortiga::folhas {
 
@@ -34,6 +37,18 @@ QString texto(const QComboBox* c)
 }
 
 } // namespace
+
+void mostraTexto(QLineEdit* e, const QString& texto)
+{
+    static const char* const kLimite = "limiteDigitado";
+    QVariant limite = e->property(kLimite);
+    if (!limite.isValid()) {
+        limite = e->maxLength();
+        e->setProperty(kLimite, limite);
+    }
+    e->setMaxLength(std::max(limite.toInt(), static_cast<int>(texto.size())));
+    e->setText(texto);
+}
 
 TfDataSheetPolpa1::TfDataSheetPolpa1(ConjuntoFolhas* conjunto)
     : PaginaFolha(conjunto, "fDataSheetPolpa1", QStringLiteral("Folha de Dados - Bomba Polpa 1"))
@@ -333,12 +348,12 @@ polpa::Valores TfDataSheetPolpa1::valores() const
 void TfDataSheetPolpa1::mostra(const polpa::Valores& v)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    eNome_Fantasia->setText(v.cliente);
+    mostraTexto(eNome_Fantasia, v.cliente);
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
-    eLinha_Ref_Altern->setText(v.referencia);
+    mostraTexto(eLinha_Ref_Altern, v.referencia);
     Panel5->setVisible(v.alternativa);
-    eTag->setText(v.tag);
-    eQtd_Bombas->setText(v.qtd);
+    mostraTexto(eTag, v.tag);
+    mostraTexto(eQtd_Bombas, v.qtd);
     if (cbModelo->findText(v.modelo) < 0 && !v.modelo.isEmpty()) {
         // A series no longer in the catalogue list is still shown.
         cbModelo->addItem(v.modelo);
@@ -386,10 +401,10 @@ void TfDataSheetPolpa1::mostra(const polpa::Valores& v)
         {ePress_Max_Carc, &v.pressMaxCarc},
     };
     for (const auto& [e, valor] : campos)
-        e->setText(*valor);
+        mostraTexto(e, *valor);
     for (size_t i = 0; i < 6; ++i) {
-        eLb_Ret_Malha[i]->setText(v.malhas[i]);
-        eRet_Malha[i]->setText(v.retidas[i]);
+        mostraTexto(eLb_Ret_Malha[i], v.malhas[i]);
+        mostraTexto(eRet_Malha[i], v.retidas[i]);
     }
     if (TfDataSheetPolpa2* p2 = pagina2())
         p2->mostra(v);

@@ -152,8 +152,9 @@ void TfDataSheetPolpa1::montaTela()
     auto* gbGranulometria = grupo(this, "gbGranulometria", QStringLiteral("Análise granulométrica dos sólidos"), &g);
     static const char* const sufixos[6] = {"20", "35", "48", "100", "200", "M200"};
     for (int i = 0; i < 6; ++i) {
+        // A sieve label takes what its column holds (the last default, ">#200", has five characters).
         eLb_Ret_Malha[static_cast<size_t>(i)] =
-            campo(gbGranulometria, QByteArray("eLb_Ret_Malha_").append(sufixos[i]).constData(), 50, 4);
+            campo(gbGranulometria, QByteArray("eLb_Ret_Malha_").append(sufixos[i]).constData(), 50, 10);
         eRet_Malha[static_cast<size_t>(i)] = campo(gbGranulometria, QByteArray("eRet_Malha_").append(sufixos[i]).constData(), 50, 4);
         g->addWidget(eLb_Ret_Malha[static_cast<size_t>(i)], 0, i + 1);
         g->addWidget(eRet_Malha[static_cast<size_t>(i)], 1, i + 1);

@@ -114,12 +114,6 @@ void TfDataSheetPolpa2::montaTela()
         g->addWidget(linhaSuccao[i], 1, i + 1);
         g->addWidget(linhaDescarga[i], 2, i + 1);
     }
-    eFlange_Succao_Diam_Polp->setMaxLength(4);
-    eFlange_Descarga_Diam_Polp->setMaxLength(4);
-    eFlange_Succao_Norma_Polp->setMaxLength(10);
-    eFlange_Descarga_Norma_Polp->setMaxLength(10);
-    eFlange_Succao_Classe_Polp->setMaxLength(7);
-    eFlange_Descarga_Classe_Polp->setMaxLength(7);
     esquerda->addWidget(gbBocais);
 
     // Impeller and sealing side by side.
@@ -300,7 +294,7 @@ void TfDataSheetPolpa2::Le_Materiais()
     }
     const QScopedValueRollback<bool> r(preenchendo_, true);
     for (size_t i = 0; i < materiais.size(); ++i)
-        materiais[i]->setText(v.materiais[i]);
+        mostraTexto(materiais[i], v.materiais[i]);
 }
 
 void TfDataSheetPolpa2::le(polpa::Valores& v) const
@@ -334,20 +328,20 @@ void TfDataSheetPolpa2::le(polpa::Valores& v) const
 void TfDataSheetPolpa2::mostra(const polpa::Valores& v)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    eFlange_Succao_Diam_Polp->setText(v.succaoDiam);
-    eFlange_Succao_Norma_Polp->setText(v.succaoNorma);
-    eFlange_Succao_Classe_Polp->setText(v.succaoClasse);
+    mostraTexto(eFlange_Succao_Diam_Polp, v.succaoDiam);
+    mostraTexto(eFlange_Succao_Norma_Polp, v.succaoNorma);
+    mostraTexto(eFlange_Succao_Classe_Polp, v.succaoClasse);
     escolhe(cbFlange_Succao_Posicao_Polp, v.succaoPosicao);
-    eFlange_Descarga_Diam_Polp->setText(v.descargaDiam);
-    eFlange_Descarga_Norma_Polp->setText(v.descargaNorma);
-    eFlange_Descarga_Classe_Polp->setText(v.descargaClasse);
+    mostraTexto(eFlange_Descarga_Diam_Polp, v.descargaDiam);
+    mostraTexto(eFlange_Descarga_Norma_Polp, v.descargaNorma);
+    mostraTexto(eFlange_Descarga_Classe_Polp, v.descargaClasse);
     escolhe(cbFlange_Descarga_Posicao_Polp, v.descargaPosicao);
-    eRotor_Tipo->setText(v.rotorTipo);
-    eRotor_Diametro->setText(v.rotorDiametro);
+    mostraTexto(eRotor_Tipo, v.rotorTipo);
+    mostraTexto(eRotor_Diametro, v.rotorDiametro);
     escolhe(cbTipo_Vedacao, v.tipoVedacao);
     escolhe(cbTipo_Selo, v.tipoSelo);
-    eVazao_Agua_Gaxeta->setText(v.vazaoAguaGaxeta);
-    ePressao_Agua_Gaxeta->setText(v.pressaoAguaGaxeta);
+    mostraTexto(eVazao_Agua_Gaxeta, v.vazaoAguaGaxeta);
+    mostraTexto(ePressao_Agua_Gaxeta, v.pressaoAguaGaxeta);
     eVazao_Agua_Gaxeta->setEnabled(v.aguaGaxetaHabilitada);
     ePressao_Agua_Gaxeta->setEnabled(v.aguaGaxetaHabilitada);
     QStringList combinacoes = v.combinacoes;
@@ -356,16 +350,16 @@ void TfDataSheetPolpa2::mostra(const polpa::Valores& v)
     recarrega(cbComb_Matls, combinacoes);
     escolhe(cbComb_Matls, v.combinacao);
     for (size_t i = 0; i < materiais.size(); ++i)
-        materiais[i]->setText(v.materiais[i]);
+        mostraTexto(materiais[i], v.materiais[i]);
     escolhe(cbMancais_Lubrificacao, v.lubrificacao);
     escolhe(cbPosicao_Eixo, v.posicaoEixo);
-    eRotacao_Nominal->setText(v.rotacao);
-    eRendimento_Nominal->setText(v.rendimento);
-    eFrequencia->setText(v.frequencia);
-    eVazao_Minima_Continua->setText(v.vazaoMinima);
-    eAltura_Max_Proj->setText(v.alturaMaxProj);
-    ePot_Max_Em_Agua->setText(v.potMaxEmAgua);
-    eRendimento_Em_Agua->setText(v.rendimentoEmAgua);
+    mostraTexto(eRotacao_Nominal, v.rotacao);
+    mostraTexto(eRendimento_Nominal, v.rendimento);
+    mostraTexto(eFrequencia, v.frequencia);
+    mostraTexto(eVazao_Minima_Continua, v.vazaoMinima);
+    mostraTexto(eAltura_Max_Proj, v.alturaMaxProj);
+    mostraTexto(ePot_Max_Em_Agua, v.potMaxEmAgua);
+    mostraTexto(eRendimento_Em_Agua, v.rendimentoEmAgua);
 }
 
 bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)

@@ -167,9 +167,10 @@ private slots:
         QCOMPARE(p1->cbMoeda->count(), 3);
         QCOMPARE(p1->cbMoeda->currentText(), QString("R$"));
 
-        // A new line typed on both pages.
+        // A new line typed on both pages; the sieve labels start whole.
         escolhe(p1->dblcbLinha_Proposta, "1 _ ");
         QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(p1->eLb_Ret_Malha[5]->text(), QString(">#200"));
         escolhe(p1->cbNome_Padrao_Unitario, "SI l/s");
         QCOMPARE(p1->Label27->text(), QString("l/s"));
         escolhe(p1->cbMoeda, "US$");
@@ -218,6 +219,8 @@ private slots:
         QCOMPARE(linha->value("QC").toDouble(), 36.0);
         QCOMPARE(db::scalar(banco->db(), "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), QString("US$"));
         QCOMPARE(conta("SELECT COUNT(*) FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
+        QCOMPARE(db::scalar(banco->db(), "SELECT LB_RET_MALHA_M200 FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString(">#200"));
         // Back on page 1 with nothing of the line; the lists now fixed.
         QVERIFY(p1->eTag->text().isEmpty());
         QCOMPARE(p1->dblcbLinha_Proposta->itemText(0), QString("1 _ L"));
@@ -328,6 +331,37 @@ private slots:
         escolhe(p2->cbTipo_Selo, "GAXETAS");
         QVERIFY(textos().startsWith("A pressão de descarga \"abc\" não é um número"));
         QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("4"));
+    }
+
+    // Values stored by another form, longer than the typing limits of their fields, are shown
+    // whole and saved back unchanged.
+    void valoresGuardadosInteiros()
+    {
+        preenche();
+        const QString tag = QStringLiteral("TAG-DE-VINTE-CARACT");
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, TAG, "
+                 "MODELO, TAMANHO, QTD_BOMBAS, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, COMB_MATLS) "
+                 "VALUES (?, '0', 1, 'L', 'A', ?, ?, ?, 3, 123.456, 40, 6, 'A05')",
+                 {kNum, tag, kSerie, kTamanho});
+        db::exec(banco->db(),
+                 "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, D50, LB_RET_MALHA_20) "
+                 "VALUES (?, '0', 1, 'L', 123456.5, '#20/28')",
+                 {kNum});
+        TfDataSheetPolpa1* p1 = abreFolhas(Familia::Polpa, nullptr) ? pagina1() : nullptr;
+        QVERIFY(p1);
+        escolheLinha(p1, "1 _ L");
+        QCOMPARE(p1->eTag->text(), tag);
+        QCOMPARE(p1->eVazao_Nominal->text(), QString("123,456"));
+        QCOMPARE(p1->eD50->text(), QString("123456,5"));
+        QCOMPARE(p1->eLb_Ret_Malha[0]->text(), QString("#20/28"));
+        p1->bbtnProxima->click();
+        pagina2()->bbtnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        const auto linha = db::first(banco->db(), "SELECT TAG, VAZAO_NOMINAL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        QCOMPARE(db::text(*linha, "TAG"), tag);
+        QCOMPARE(linha->value("VAZAO_NOMINAL").toDouble(), 123.456);
+        QCOMPARE(db::scalar(banco->db(), "SELECT D50 FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 123456.5);
     }
 
     // Both pages in every interface language: every caption read from the dictionary, nothing
