@@ -9,7 +9,6 @@
 
 #include <QSqlQuery>
 
-#include <cmath>
 #include <utility>
 
 namespace vortiga::folhas::polpa {
