@@ -1,0 +1,634 @@
+#include "datasheets/Polpa.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "install/Instalacao.h"
+#include "scope/Comum.h"
+#include "text/Texto.h"
+#include "units/Unidades.h"
+
+#include <QSqlQuery>
+
+#include <utility>
+
+namespace vortiga::folhas::polpa {
+
+namespace {
+
+OpcaoCodigo item(const char* texto, QStringList variantes = {})
+{
+    const QString t = QString::fromUtf8(texto);
+    return OpcaoCodigo{t, t, std::move(variantes)};
+}
+
+// A text column of a record as stored (numbers kept as their text), empty when missing.
+QString textoDe(const QSqlRecord& r, const char* coluna)
+{
+    const int i = r.indexOf(QLatin1String(coluna));
+    return i < 0 || r.value(i).isNull() ? QString() : r.value(i).toString().trimmed();
+}
+
+// The part names of MATERIAIS and the field each fills.
+struct NomePeca {
+    const char* nome;
+    Peca peca;
+};
+constexpr NomePeca kNomesPecas[] = {
+    {"CARCAÇA", Peca::Carcaca}, {"REVESTIMENTO", Peca::Revestimento}, {"GAXETAS", Peca::Gaxetas},
+    {"BASE", Peca::Base},       {"PEDESTAL", Peca::Pedestal},         {"EIXO", Peca::Eixo},
+    {"ROTOR", Peca::Rotor},     {"LUVA PROT. DO EIXO", Peca::Luva},
+};
+
+} // namespace
+
+const ListaCodigos& listaServico()
+{
+    static const ListaCodigos l{item("PESADO"), item("MÉDIO"), item("LEVE")};
+    return l;
+}
+
+const ListaCodigos& listaUnidadeViscosidade()
+{
+    static const ListaCodigos l{item("CST"), item("SSU")};
+    return l;
+}
+
+const ListaCodigos& listaPosicaoSuccao()
+{
+    static const ListaCodigos l{item("HORIZONTAL"), item("VERTICAL")};
+    return l;
+}
+
+const ListaCodigos& listaPosicaoDescarga()
+{
+    static const ListaCodigos l{item("HORIZONTAL"), item("VERTICAL"),  item("45  Graus"), item("135 Graus"),
+                                item("180 Graus"),  item("225 Graus"), item("270 Graus"), item("315 Graus"),
+                                item("")};
+    return l;
+}
+
+const ListaCodigos& listaVedacao()
+{
+    static const ListaCodigos l{item("HIDRÁULICA"), item("CENTRÍFUGA")};
+    return l;
+}
+
+const ListaCodigos& listaSelo()
+{
+    // The line save of the selection writes the mechanical seal with its old spelling.
+    static const ListaCodigos l{item("GAXETAS"), item("SELO MECÂNICO", {QStringLiteral("SÊLO MECÂNICO")}),
+                                item("EXPELIDOR")};
+    return l;
+}
+
+const ListaCodigos& listaLubrificacao()
+{
+    static const ListaCodigos l{item("GRAXA"), item("ÓLEO")};
+    return l;
+}
+
+const ListaCodigos& listaPosicaoEixo()
+{
+    static const ListaCodigos l{item("HORIZONTAL"), item("VERTICAL")};
+    return l;
+}
+
+QString opcao(const ListaCodigos& lista, const QString& guardado)
+{
+    return Escolha::de(lista, guardado).grava(lista);
+}
+
+void limpaLinha(Valores& v)
+{
+    Valores limpo;
+    limpo.numero = v.numero;
+    limpo.versao = v.versao;
+    limpo.padraoUnitario = v.padraoUnitario;
+    limpo.moeda = v.moeda;
+    limpo.cliente = v.cliente;
+    v = std::move(limpo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+static QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    QStringList r;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        r << q.value(0).toString();
+    return r;
+}
+
+QStringList modelos(const QSqlDatabase& db)
+{
+    return coluna(db, QStringLiteral("SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ? GROUP BY MODELO ORDER BY ") +
+                          db::ordemBytes(db, QStringLiteral("MODELO")),
+                  {letra(Familia::Polpa)});
+}
+
+QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
+{
+    return coluna(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ? ORDER BY ") +
+                          db::ordemBytes(db, QStringLiteral("TAMANHO")),
+                  {modelo});
+}
+
+QStringList liquidos(const QSqlDatabase& db)
+{
+    return coluna(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO ORDER BY COD_LIQUIDO"));
+}
+
+QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
+{
+    // Each combination once (a combination is listed per liquid).
+    return coluna(db, QStringLiteral("SELECT COMB_MATL FROM COMB_MATERIAIS_DETALHE WHERE MODELO = ? GROUP BY COMB_MATL ORDER BY ") +
+                          db::ordemBytes(db, QStringLiteral("COMB_MATL")),
+                  {modelo});
+}
+
+QStringList moedas(const QSqlDatabase& db, const QString& nomeInstalacao)
+{
+    const QStringList fixas{QStringLiteral("US$"), QStringLiteral("FPK")};
+    QStringList r;
+    const QString padrao = carregaInstalacao(db, nomeInstalacao).moedaPadrao.trimmed();
+    if (!padrao.isEmpty() && !fixas.contains(padrao))
+        r << padrao;
+    return r + fixas;
+}
+
+bool temLinhas(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    return db::first(db, QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                     {numero, versao})
+        .has_value();
+}
+
+PropostaFolha leProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                         const QString& nomeInstalacao)
+{
+    PropostaFolha p;
+    p.cabecalho = leCabecalho(db, autor, numero, versao);
+    p.linhas = linhasDaFolha(db, p.cabecalho, Familia::Polpa);
+    p.padroes = padroesUnitarios(db);
+    p.moedas = moedas(db, nomeInstalacao);
+    p.listasLivres = !temLinhas(db, numero, versao);
+    return p;
+}
+
+QString unidadeVazao(const QSqlDatabase& db, const QString& padrao)
+{
+    return unidadesDoPadrao(db, padrao).q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catalogue defaults and materials
+
+void leConstrutivos(const QSqlDatabase& db, Valores& v)
+{
+    QSqlRecord r;
+    if (!v.modelo.isEmpty() && !v.tamanho.isEmpty())
+        if (const auto c = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                                     {v.modelo, v.tamanho}))
+            r = *c;
+    v.succaoDiam = textoDe(r, "FLANGE_SUCCAO_DN1");
+    v.descargaDiam = textoDe(r, "FLANGE_DESCARGA_DN2");
+    v.succaoNorma = textoDe(r, "FLANGE_SUCCAO_NORMA_CON");
+    v.descargaNorma = textoDe(r, "FLANGE_DESCARGA_NORMA_CON");
+    v.succaoClasse = textoDe(r, "FLANGE_SUCCAO_CLASSE_CON");
+    v.descargaClasse = textoDe(r, "FLANGE_DESCARGA_CLASSE_CON");
+    v.succaoPosicao = opcao(listaPosicaoSuccao(), textoDe(r, "FLANGE_SUCCAO_POSICAO_CON"));
+    v.descargaPosicao = opcao(listaPosicaoDescarga(), textoDe(r, "FLANGE_DESCARGA_POSICAO_CON"));
+    v.rotorTipo = textoDe(r, "ROTOR_TIPO_CON");
+    v.rotorDiametro = textoDe(r, "DIAM_ROTOR_INTERNO_MIN");
+    v.lubrificacao = opcao(listaLubrificacao(), textoDe(r, "MANCAIS_LUBRIFICACAO"));
+    v.combinacoes = v.modelo.isEmpty() ? QStringList() : combinacoes(db, v.modelo);
+}
+
+void leMateriais(const QSqlDatabase& db, Valores& v)
+{
+    if (v.modelo.isEmpty() || v.combinacao.trimmed().isEmpty())
+        return;
+    // Read whole before the fields are filled.
+    std::vector<std::pair<QString, QString>> linhas;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                               {v.modelo, v.combinacao.trimmed()});
+        while (q.next())
+            linhas.emplace_back(q.value(0).toString(), q.value(1).toString());
+    }
+    for (const auto& [peca, material] : linhas) {
+        const QString chave = chaveCodigo(peca);
+        for (const NomePeca& n : kNomesPecas)
+            if (chaveCodigo(QString::fromUtf8(n.nome)) == chave) {
+                v.material(n.peca) = material.trimmed();
+                break;
+            }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+// The POLPA row's columns 5 to 49 and the field of each; numbers shown with the decimal comma.
+struct ColunaPolpa {
+    const char* coluna;
+    QString Valores::*campo;
+    bool numero;
+};
+
+static const std::vector<ColunaPolpa>& colunasPolpa()
+{
+    static const std::vector<ColunaPolpa> c{
+        {"D50", &Valores::d50, true},
+        {"DENSIDADE_SOLIDOS", &Valores::densidadeSolidos, true},
+        {"TAM_MAX_PARTICULA", &Valores::tamMaxParticula, true},
+        {"DENSIDADE_POLPA", &Valores::densidadePolpa, true},
+        {"VISCOSIDADE_POLPA", &Valores::viscosidadePolpa, true},
+        {"CONC_SOLIDOS_PESO", &Valores::concSolidosPeso, true},
+        {"CONC_SOLIDOS_VOL", &Valores::concSolidosVol, true},
+        {"VAZAO_SOLIDOS", &Valores::vazaoSolidos, true},
+        // The six sieve rows come between these (see malhas below).
+        {"CICLO_TRAB", &Valores::cicloTrab, false},
+        {"VELOC_SUCCAO", &Valores::velocSuccao, true},
+        {"VELOC_RECALQUE", &Valores::velocRecalque, true},
+        {"VELOC_PERIF", &Valores::velocPerif, true},
+        {"PRESS_MAX_CARC", &Valores::pressMaxCarc, true},
+        {"ALTURA_MAX_PROJ", &Valores::alturaMaxProj, true},
+        {"POT_MAX_EM_AGUA", &Valores::potMaxEmAgua, true},
+        {"RENDIMENTO_EM_AGUA", &Valores::rendimentoEmAgua, true},
+        {"FLANGE_SUCCAO_POSICAO_POLP", &Valores::succaoPosicao, false},
+        {"FLANGE_DESCARGA_POSICAO_POLP", &Valores::descargaPosicao, false},
+        {"ROTOR_DIAMETRO", &Valores::rotorDiametro, true},
+        {"TIPO_VEDACAO", &Valores::tipoVedacao, false},
+        {"TIPO_SELO", &Valores::tipoSelo, false},
+        {"VAZAO_AGUA_GAXETA", &Valores::vazaoAguaGaxeta, true},
+        {"PRESSAO_AGUA_GAXETA", &Valores::pressaoAguaGaxeta, true},
+        {"MANCAIS_LUBRIFICACAO", &Valores::lubrificacao, false},
+        {"POSICAO_EIXO", &Valores::posicaoEixo, false},
+    };
+    return c;
+}
+
+// The sieve columns: suffixes of RET_MALHA_ and LB_RET_MALHA_.
+static const char* const kSufixosMalha[6] = {"20", "35", "48", "100", "200", "M200"};
+
+// The material columns, by part.
+static const char* const kColunasMaterial[kPecas] = {"MATL_CARCACA", "MATL_EIXO",    "MATL_REVESTIMENTO", "MATL_ROTOR",
+                                                     "MATL_PEDESTAL", "MATL_LUVA",   "MATL_BASE",         "MATL_GAXETAS"};
+
+static const ListaCodigos* listaDaColuna(const char* coluna)
+{
+    const QLatin1String c(coluna);
+    if (c == QLatin1String("FLANGE_SUCCAO_POSICAO_POLP"))
+        return &listaPosicaoSuccao();
+    if (c == QLatin1String("FLANGE_DESCARGA_POSICAO_POLP"))
+        return &listaPosicaoDescarga();
+    if (c == QLatin1String("TIPO_VEDACAO"))
+        return &listaVedacao();
+    if (c == QLatin1String("TIPO_SELO"))
+        return &listaSelo();
+    if (c == QLatin1String("MANCAIS_LUBRIFICACAO"))
+        return &listaLubrificacao();
+    if (c == QLatin1String("POSICAO_EIXO"))
+        return &listaPosicaoEixo();
+    return nullptr;
+}
+
+static void lePolpa(const QSqlRecord& r, Valores& v)
+{
+    for (const ColunaPolpa& c : colunasPolpa()) {
+        const QString valor = c.numero ? mostra(r, c.coluna) : textoDe(r, c.coluna);
+        const ListaCodigos* lista = listaDaColuna(c.coluna);
+        v.*c.campo = lista ? opcao(*lista, valor) : valor;
+    }
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray sufixo(kSufixosMalha[i]);
+        v.retidas[static_cast<size_t>(i)] = mostra(r, QByteArray("RET_MALHA_" + sufixo).constData());
+        v.malhas[static_cast<size_t>(i)] = textoDe(r, QByteArray("LB_RET_MALHA_" + sufixo).constData());
+    }
+    for (int i = 0; i < kPecas; ++i)
+        v.materiais[static_cast<size_t>(i)] = textoDe(r, kColunasMaterial[i]);
+}
+
+static void leLinhaProposta(const QSqlRecord& r, Valores& v)
+{
+    v.tag = textoDe(r, "TAG");
+    v.qtd = mostra(r, "QTD_BOMBAS");
+    v.frequencia = textoDe(r, "FREQUENCIA");
+    v.servico = opcao(listaServico(), textoDe(r, "SERVICO"));
+    v.liquido = textoDe(r, "LIQUIDO_BOMBEAR");
+    v.temperatura = mostra(r, "TEMPERATURA_OPERACAO");
+    v.pesoEspecifico = mostra(r, "PESO_ESPECIFICO");
+    v.viscosidadeUnidade = opcao(listaUnidadeViscosidade(), textoDe(r, "VISCOSIDADE_UNIDADE"));
+    v.viscosidade = mostra(r, "VISCOSIDADE");
+    v.vazao = mostra(r, "VAZAO_NOMINAL");
+    v.altura = mostra(r, "ALTURA_MANOMETRICA_TOTAL");
+    v.pressaoSuccao = mostra(r, "PRESSAO_SUCCAO");
+    v.pressaoDescarga = mostra(r, "PRESSAO_DESCARGA");
+    v.npshDisponivel = mostra(r, "NPSH_DISPONIVEL");
+    v.rotacao = mostra(r, "ROTACAO_NOMINAL");
+    v.npshRequerido = mostra(r, "NPSH_REQUERIDO");
+    v.rendimento = mostra(r, "RENDIMENTO_NOMINAL");
+    v.potenciaAbsorvida = mostra(r, "POTENCIA_ABSORVIDA_NOMINAL");
+    v.vazaoMinima = mostra(r, "VAZAO_MINIMA_CONTINUA");
+    v.modelo = textoDe(r, "MODELO");
+    v.tamanho = textoDe(r, "TAMANHO");
+    v.combinacao = textoDe(r, "COMB_MATLS");
+    v.sentidoRotacao = textoDe(r, "SENTIDO_ROTACAO");
+    // The line kind: an alternative shows the reference line it stands for.
+    v.alternativa = textoDe(r, "TIPO_LINHA_PROPOSTA").toUpper() == QLatin1String("A");
+    const QString ref = mostra(r, "LINHA_REF_ALTERN");
+    v.referencia = v.alternativa && ref != QLatin1String("0") ? ref : QString();
+}
+
+Valores carregaLinha(const QSqlDatabase& db, const Autor& autor, const Valores& atual, int linha)
+{
+    Valores v = atual;
+    limpaLinha(v);
+    v.linha = linha;
+    const LinhaLida lida = leLinha(db, autor, ChaveLinha{v.numero, v.versao, linha, letra(Familia::Polpa)}, Familia::Polpa);
+    if (lida.estado == EstadoLinha::Existente)
+        leLinhaProposta(lida.linha, v);
+    leConstrutivos(db, v);
+    leMateriais(db, v);
+    if (lida.familia)
+        lePolpa(*lida.familia, v);
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gland water
+
+std::optional<Recusa> mudaSelo(Valores& v)
+{
+    if (listaSelo().indice(v.tipoSelo) != 0) {
+        v.aguaGaxetaHabilitada = false;
+        return std::nullopt;
+    }
+    const QString t = v.pressaoDescarga.trimmed();
+    const std::optional<double> p = t.isEmpty() || t.count(QLatin1Char(',')) + t.count(QLatin1Char('.')) > 1
+                                        ? std::nullopt
+                                        : escopo::paraNumero(t);
+    if (!p)
+        return Recusa{Motivo::NaoNumero,
+                      Mensagem("A pressão de descarga \"%1\" não é um número: a pressão da água p/ gaxetas não foi calculada.")
+                          .arg(t),
+                      QStringLiteral("ePressao_Descarga")};
+    v.pressaoAguaGaxeta = escopo::comVirgula(*p + 1.0);
+    v.aguaGaxetaHabilitada = true;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+namespace {
+
+// A text field and the width of its column.
+struct Largura {
+    const QString* texto;
+    const char* campo;
+    const char* rotulo;
+    int maximo;
+};
+
+Verificacao& largura(Verificacao& c, const Largura& l)
+{
+    const QString t = texto(*l.texto).toString();
+    return c.exige(t.size() <= l.maximo, Motivo::ForaDoLimite, QLatin1String(l.campo),
+                   Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QString::fromUtf8(l.rotulo)).arg(l.maximo));
+}
+
+} // namespace
+
+std::optional<Recusa> verifica(const Valores& v)
+{
+    Verificacao c;
+    c.obrigatorio(v.numero, QStringLiteral("dblcbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
+        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
+        .exige(v.linha > 0, Motivo::Obrigatorio, QStringLiteral("dblcbLinha_Proposta"),
+               Mensagem("Linha da Proposta obrigatória."))
+        .obrigatorio(v.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
+        .obrigatorio(v.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
+        .obrigatorio(v.qtd, QStringLiteral("eQtd_Bombas"), Mensagem("Quantidade de Bombas obrigatória."))
+        .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão de polpa obrigatória."))
+        .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
+        .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("Npsh Disponível obrigatório."))
+        .obrigatorio(v.combinacao, QStringLiteral("cbComb_Matls"), Mensagem("Combinação de materiais obrigatória."));
+    // An alternative line needs the line it stands for.
+    c.exige(!v.alternativa || !v.referencia.trimmed().isEmpty(), Motivo::SemReferencia, QStringLiteral("eLinha_Ref_Altern"),
+            Mensagem("Linha de referência obrigatória para uma linha alternativa."));
+
+    // Whole numbers: quantity, frequency (two digits), reference line.
+    c.inteiro(v.qtd, QStringLiteral("eQtd_Bombas"), QStringLiteral("Qtde"))
+        .inteiro(v.frequencia, QStringLiteral("eFrequencia"), QStringLiteral("Frequencia"))
+        .ateh(v.frequencia, 99, false, true, QStringLiteral("eFrequencia"),
+              Mensagem("A frequência tem no máximo dois algarismos: %1").arg(v.frequencia.trimmed()));
+    if (v.alternativa)
+        c.inteiro(v.referencia, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Linha de Referência:"))
+            .exige(lerInteiro(v.referencia).value_or(1) > 0, Motivo::NaoNumero, QStringLiteral("eLinha_Ref_Altern"),
+                   Mensagem("O valor de \"%1\" não é um número inteiro: %2")
+                       .termo(QStringLiteral("Linha de Referência:"))
+                       .arg(v.referencia.trimmed()));
+
+    // Numbers of the first page, then of the second.
+    const std::pair<const QString*, std::pair<const char*, const char*>> numeros[] = {
+        {&v.d50, {"eD50", "D50"}},
+        {&v.densidadeSolidos, {"eDensidade_Solidos", "Densidade real dos sólidos"}},
+        {&v.tamMaxParticula, {"eTam_Max_Particula", "Tamanho máximo da partícula"}},
+        {&v.pesoEspecifico, {"ePeso_Especifico", "Densidade do fluido"}},
+        {&v.viscosidade, {"eViscosidade", "Viscosidade do fluido"}},
+        {&v.densidadePolpa, {"eDensidade_Polpa", "Densidade da polpa"}},
+        {&v.viscosidadePolpa, {"eViscosidade_Polpa", "Viscosidade da polpa"}},
+        {&v.concSolidosPeso, {"eConc_Solidos_Peso", "Concentr. sólidos (Em peso)"}},
+        {&v.concSolidosVol, {"eConc_Solidos_Vol", "Concentr. sólidos (Em volume)"}},
+        {&v.vazao, {"eVazao_Nominal", "Vazão de polpa"}},
+        {&v.vazaoSolidos, {"eVazao_Solidos", "Vazão de sólidos"}},
+        {&v.retidas[0], {"eRet_Malha_20", "% Retida"}},
+        {&v.retidas[1], {"eRet_Malha_35", "% Retida"}},
+        {&v.retidas[2], {"eRet_Malha_48", "% Retida"}},
+        {&v.retidas[3], {"eRet_Malha_100", "% Retida"}},
+        {&v.retidas[4], {"eRet_Malha_200", "% Retida"}},
+        {&v.retidas[5], {"eRet_Malha_M200", "% Retida"}},
+        {&v.temperatura, {"eTemperatura_Operacao", "Temperatura"}},
+        {&v.potenciaAbsorvida, {"ePotencia_Absorvida_Nominal", "Potenc.abs."}},
+        {&v.pressaoSuccao, {"ePressao_Succao", "Pressão de sucção"}},
+        {&v.pressaoDescarga, {"ePressao_Descarga", "Pressão de descarga"}},
+        {&v.altura, {"eAltura_Manometrica_Total", "Altura manométrica total"}},
+        {&v.npshDisponivel, {"eNpsh_Disponivel", "Disponível"}},
+        {&v.npshRequerido, {"eNpsh_Requerido", "Requerido"}},
+        {&v.velocSuccao, {"eVeloc_Succao", "Sucção"}},
+        {&v.velocRecalque, {"eVeloc_Recalque", "Rec."}},
+        {&v.velocPerif, {"eVeloc_Perif", "Vel.perif.rotor"}},
+        {&v.pressMaxCarc, {"ePress_Max_Carc", "Press.max.carc"}},
+        {&v.rotorDiametro, {"eRotor_Diametro", "Diametro"}},
+        {&v.vazaoAguaGaxeta, {"eVazao_Agua_Gaxeta", "Vazão água p/ gaxetas"}},
+        {&v.pressaoAguaGaxeta, {"ePressao_Agua_Gaxeta", "Pressão água p/ gaxetas"}},
+        {&v.rotacao, {"eRotacao_Nominal", "Rotação em polpa"}},
+        {&v.rendimento, {"eRendimento_Nominal", "Rend.em polpa"}},
+        {&v.vazaoMinima, {"eVazao_Minima_Continua", "Vazão mínima contínua"}},
+        {&v.alturaMaxProj, {"eAltura_Max_Proj", "Altura máxima de projeto"}},
+        {&v.potMaxEmAgua, {"ePot_Max_Em_Agua", "Potencia máxima c/rotor de projeto em água"}},
+        {&v.rendimentoEmAgua, {"eRendimento_Em_Agua", "Rendimento em água"}},
+    };
+    for (const auto& [texto, nomes] : numeros)
+        c.numero(*texto, QLatin1String(nomes.first), QString::fromUtf8(nomes.second));
+
+    // Texts no wider than their columns, so that both databases keep them alike.
+    const Largura larguras[] = {
+        {&v.padraoUnitario, "cbNome_Padrao_Unitario", "Padr. unit.", 10},
+        {&v.moeda, "cbMoeda", "Moeda", 7},
+        {&v.tag, "eTag", "Tag", 30},
+        {&v.liquido, "cbLiquido_Bombear", "Tipo de Polpa", 60},
+        {&v.viscosidadeUnidade, "cbViscosidade_Unidade", "Viscosidade do fluido", 3},
+        {&v.malhas[0], "eLb_Ret_Malha_20", "Malha", 10},
+        {&v.malhas[1], "eLb_Ret_Malha_35", "Malha", 10},
+        {&v.malhas[2], "eLb_Ret_Malha_48", "Malha", 10},
+        {&v.malhas[3], "eLb_Ret_Malha_100", "Malha", 10},
+        {&v.malhas[4], "eLb_Ret_Malha_200", "Malha", 10},
+        {&v.malhas[5], "eLb_Ret_Malha_M200", "Malha", 10},
+        {&v.cicloTrab, "eCiclo_Trab", "Ciclo de trabalho", 20},
+        {&v.servico, "cbServico", "Serviço", 60},
+        {&v.succaoPosicao, "cbFlange_Succao_Posicao_Polp", "Posição", 20},
+        {&v.descargaPosicao, "cbFlange_Descarga_Posicao_Polp", "Posição", 20},
+        {&v.tipoVedacao, "cbTipo_Vedacao", "Tipo", 20},
+        {&v.tipoSelo, "cbTipo_Selo", "Selo", 20},
+        {&v.combinacao, "cbComb_Matls", "Combinação", 10},
+        {&v.material(Peca::Carcaca), "eCarcaca", "Carcaça", 30},
+        {&v.material(Peca::Eixo), "eEixo", "Eixo", 30},
+        {&v.material(Peca::Revestimento), "eRevestimento", "Revestimento", 30},
+        {&v.material(Peca::Rotor), "eRotor", "Rotor", 30},
+        {&v.material(Peca::Pedestal), "ePedestal", "Pedestal", 30},
+        {&v.material(Peca::Luva), "eLuva", "Luva", 30},
+        {&v.material(Peca::Base), "eBase", "Base", 30},
+        {&v.material(Peca::Gaxetas), "eGaxetas", "Gaxetas", 30},
+        {&v.lubrificacao, "cbMancais_Lubrificacao", "Lubrificação", 20},
+        {&v.posicaoEixo, "cbPosicao_Eixo", "Posição do eixo", 20},
+    };
+    for (const Largura& l : larguras)
+        largura(c, l);
+    return c.resultado();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+static QVariant textoOuNulo(const QString& t)
+{
+    const QVariant v = texto(t);
+    return v.toString().isEmpty() ? QVariant(QMetaType::fromType<QString>()) : v;
+}
+
+Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
+{
+    Gravacao g;
+    g.chave = ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)};
+    g.familia = Familia::Polpa;
+
+    // The unit standard and currency of the version: written while it has no line, else kept.
+    const auto prop = db::first(db,
+                                QStringLiteral("SELECT NOME_PADRAO_UNITARIO, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                               "VERSAO_PROPOSTA = ?"),
+                                {g.chave.numero, g.chave.versao});
+    const QString padrao = v.padraoUnitario.trimmed();
+    const QString moeda = v.moeda.trimmed();
+    if (prop && temLinhas(db, g.chave.numero, g.chave.versao)) {
+        if (padrao != db::text(*prop, QStringLiteral("NOME_PADRAO_UNITARIO")).trimmed() ||
+            moeda != db::text(*prop, QStringLiteral("MOEDA")).trimmed())
+            throw FolhaRecusada(Recusa{Motivo::ForaDoLimite,
+                                       Mensagem("O padrão unitário e a moeda só mudam enquanto a proposta não tem linhas."),
+                                       QStringLiteral("cbNome_Padrao_Unitario")});
+    } else {
+        if (!padrao.isEmpty() && !Carga_Padrao_Unitario(db, padrao))
+            throw FolhaRecusada(Recusa{Motivo::ForaDoLimite, Mensagem("O padrão unitário %1 não existe.").arg(padrao),
+                                       QStringLiteral("cbNome_Padrao_Unitario")});
+        g.proposta = {{QStringLiteral("NOME_PADRAO_UNITARIO"), textoOuNulo(padrao)},
+                      {QStringLiteral("MOEDA"), textoOuNulo(moeda)}};
+    }
+
+    // QC and HC in base units, as the selection's line save writes them.
+    const Unidades u = unidadesDoPadrao(db, padrao);
+    const double vazao = numero(v.vazao).toDouble();
+    const double altura = numero(v.altura).toDouble();
+    const int referencia = v.alternativa ? lerInteiro(v.referencia).value_or(0) : v.linha;
+    const QVariant frequencia = textoOuNulo(v.frequencia.trimmed());
+    const QVariant um = 1.0;
+    g.linha = {
+        {QStringLiteral("TAG"), texto(v.tag)},
+        {QStringLiteral("COMB_MATLS"), texto(v.combinacao.trimmed())},
+        {QStringLiteral("QTD_BOMBAS"), lerInteiro(v.qtd).value_or(0)},
+        {QStringLiteral("FREQUENCIA"), frequencia},
+        {QStringLiteral("SERVICO"), texto(v.servico)},
+        {QStringLiteral("LIQUIDO_BOMBEAR"), texto(v.liquido)},
+        {QStringLiteral("TEMPERATURA_OPERACAO"), numero(v.temperatura)},
+        {QStringLiteral("PESO_ESPECIFICO"), numero(v.pesoEspecifico)},
+        {QStringLiteral("VISCOSIDADE_UNIDADE"), texto(v.viscosidadeUnidade)},
+        {QStringLiteral("VISCOSIDADE"), numero(v.viscosidade)},
+        {QStringLiteral("DATA_LINHA"), hoje()},
+        {QStringLiteral("VAZAO_NOMINAL"), numero(v.vazao)},
+        {QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), numero(v.altura)},
+        {QStringLiteral("PRESSAO_SUCCAO"), numero(v.pressaoSuccao)},
+        {QStringLiteral("PRESSAO_DESCARGA"), numero(v.pressaoDescarga)},
+        {QStringLiteral("NPSH_DISPONIVEL"), numero(v.npshDisponivel)},
+        {QStringLiteral("ROTACAO_NOMINAL"), numero(v.rotacao)},
+        {QStringLiteral("NPSH_REQUERIDO"), numero(v.npshRequerido)},
+        {QStringLiteral("RENDIMENTO_NOMINAL"), numero(v.rendimento)},
+        {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), numero(v.potenciaAbsorvida)},
+        {QStringLiteral("MOTOR_RECOMENDADO"), numero(v.potenciaAbsorvida)},
+        {QStringLiteral("VAZAO_MINIMA_CONTINUA"), numero(v.vazaoMinima)},
+        {QStringLiteral("FQ"), um},
+        {QStringLiteral("FR"), um},
+        {QStringLiteral("FH1"), um},
+        {QStringLiteral("FH2"), um},
+        {QStringLiteral("FH3"), um},
+        {QStringLiteral("FH4"), um},
+        {QStringLiteral("QC"), paraBase(vazao, u.fatorQ)},
+        {QStringLiteral("HC"), paraBase(altura, u.fatorH)},
+        {QStringLiteral("MODELO"), texto(v.modelo)},
+        {QStringLiteral("TAMANHO"), texto(v.tamanho)},
+        {QStringLiteral("TIPO_LINHA_PROPOSTA"), v.alternativa ? QStringLiteral("A") : QStringLiteral("B")},
+        {QStringLiteral("LINHA_REF_ALTERN"), referencia},
+    };
+    // A stored line keeps its rotation; a new one turns clockwise.
+    g.linhaSoNova = {{QStringLiteral("SENTIDO_ROTACAO"), QStringLiteral("H")}};
+
+    for (const ColunaPolpa& c : colunasPolpa())
+        g.familiaRow.emplace_back(QLatin1String(c.coluna), c.numero ? numero(v.*c.campo) : texto(v.*c.campo));
+    for (int i = 0; i < 6; ++i) {
+        const QString sufixo = QLatin1String(kSufixosMalha[i]);
+        g.familiaRow.emplace_back(QStringLiteral("RET_MALHA_") + sufixo, numero(v.retidas[static_cast<size_t>(i)]));
+        g.familiaRow.emplace_back(QStringLiteral("LB_RET_MALHA_") + sufixo, texto(v.malhas[static_cast<size_t>(i)]));
+    }
+    for (int i = 0; i < kPecas; ++i)
+        g.familiaRow.emplace_back(QLatin1String(kColunasMaterial[i]), texto(v.materiais[static_cast<size_t>(i)]));
+    return g;
+}
+
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+{
+    if (const auto r = verifica(v))
+        throw FolhaRecusada(*r);
+    // The user's right first, so that a proposal he may not change tells nothing of its lines (the
+    // save checks it again inside its transaction).
+    try {
+        propostas::exigeAlteracao(db, autor, v.numero.trimmed(), v.versao.trimmed());
+    } catch (const propostas::AlteracaoRecusada& e) {
+        throw FolhaRecusada(Recusa{Motivo::SemAcesso, e.aviso(), QString()});
+    }
+    folhas::grava(db, autor, gravacao(db, v));
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+{
+    Verificacao c;
+    c.obrigatorio(v.numero, QStringLiteral("dblcbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
+        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
+        .exige(v.linha > 0, Motivo::Obrigatorio, QStringLiteral("dblcbLinha_Proposta"),
+               Mensagem("Linha da Proposta obrigatória."))
+        .exige();
+    excluiLinha(db, autor, ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)}, Familia::Polpa);
+}
+
+} // namespace vortiga::folhas::polpa

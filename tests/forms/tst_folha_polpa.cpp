@@ -1,0 +1,410 @@
+// The slurry data sheet as a user goes through it: from the "&Folhas de Dados" menu to the first
+// page, a proposal, version and line chosen, both pages typed, saved, reopened and changed, handed
+// over to the scope forms on the saved proposal, and deleted answering No then Yes; the refusals;
+// both pages in the three languages on a 1366 x 768 screen.
+#include "app/TelaInicio.h"
+#include "datasheets/ConjuntoFolhas.h"
+#include "datasheets/DataSheetPolpa1.h"
+#include "datasheets/DataSheetPolpa2.h"
+#include "db/Sql.h"
+#include "scope/AcesPolpa1.h"
+#include "scope/ConjuntoEscopo.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vortiga;
+using namespace vortiga::folhas;
+using teste::conta;
+using teste::escolhe;
+
+namespace {
+
+const QString kNum = QStringLiteral("409SE00077");
+const QString kSerie = QStringLiteral("TP-POLPA");
+const QString kTamanho = QStringLiteral("100-400");
+
+ConjuntoFolhas* folha()
+{
+    return ConjuntoFolhas::atual(Familia::Polpa);
+}
+TfDataSheetPolpa1* pagina1()
+{
+    return folha() ? qobject_cast<TfDataSheetPolpa1*>(folha()->pagina(0)) : nullptr;
+}
+TfDataSheetPolpa2* pagina2()
+{
+    return folha() ? qobject_cast<TfDataSheetPolpa2*>(folha()->pagina(1)) : nullptr;
+}
+
+void liberaFolha()
+{
+    if (ConjuntoFolhas* c = folha())
+        c->liberaTodos();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TstFolhaPolpa : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    bool resposta = true; // the answer to every question
+
+    void preenche()
+    {
+        const QSqlDatabase d = banco->db();
+        db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'L')", {kSerie});
+        db::exec(d,
+                 "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, FLANGE_SUCCAO_NORMA_CON, "
+                 "FLANGE_DESCARGA_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON, FLANGE_DESCARGA_CLASSE_CON, FLANGE_SUCCAO_POSICAO_CON, "
+                 "FLANGE_DESCARGA_POSICAO_CON, ROTOR_TIPO_CON, DIAM_ROTOR_INTERNO_MIN, MANCAIS_LUBRIFICACAO) "
+                 "VALUES (?, ?, '150m', '100m', 'ANSI', 'ANSI', '150#', '150#', 'HORIZONTAL', 'VERTICAL', 'FECHADO', '355', "
+                 "'ÓLEO')",
+                 {kSerie, kTamanho});
+        for (const char* comb : {"A05", "B12"})
+            db::exec(d, "INSERT INTO COMB_MATERIAIS_DETALHE (MODELO, COD_LIQUIDO, COMB_MATL) VALUES (?, 1, ?)",
+                     {kSerie, QLatin1String(comb)});
+        const std::pair<const char*, const char*> pecas[] = {
+            {"CARCAÇA", "FOFO"},    {"REVESTIMENTO", "BORRACHA"}, {"GAXETAS", "PTFE"},   {"BASE", "AÇO CARBONO"},
+            {"PEDESTAL", "FOFO N"}, {"EIXO", "AÇO 1045"},        {"ROTOR", "HI-CROMO"}, {"LUVA PROT. DO EIXO", "AISI 420"}};
+        for (const auto& [peca, material] : pecas)
+            db::exec(d, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'A05', ?, ?)",
+                     {kSerie, QString::fromUtf8(peca), QString::fromUtf8(material)});
+        db::exec(d,
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, COD_COORDENADOR, MOEDA, "
+                 "NOME_PADRAO_UNITARIO, QUANTIDADE_ITENS, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
+                 "VALUES (?, '0', 'MINERADORA SUL', 'RE', '1', 'R$', 'SI', 2, 0, 0)",
+                 {kNum});
+    }
+
+    // The menu command of the main window `w` opens the first page.
+    TfDataSheetPolpa1* abrePeloMenu(app::TTela_Inicio& w)
+    {
+        w.item("Polpa1")->trigger();
+        TfDataSheetPolpa1* p1 = pagina1();
+        if (!p1)
+            qFatal("no first page");
+        return p1;
+    }
+
+    // The proposal and line chosen as the user does.
+    void escolheLinha(TfDataSheetPolpa1* p1, const QString& item)
+    {
+        escolhe(p1->dblcbNum_Proposta, kNum);
+        escolhe(p1->dblcbLinha_Proposta, item);
+    }
+
+    QString textos() const { return teste::textos(mensagens); }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return t == ui::TipoMensagem::Confirmacao ? resposta : true;
+        });
+    }
+
+    void init()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        teste::entraComo(teste::kAdministrador);
+        mensagens.clear();
+        resposta = true;
+    }
+
+    void cleanup()
+    {
+        liberaFolha();
+        teste::liberaEscopo();
+        banco.reset();
+        sessao().Idioma_Sistema = 0;
+    }
+
+    // Menu, both pages typed, saved, reopened and changed, handed over to the scope forms on the
+    // saved proposal, then deleted answering No and Yes; on both databases.
+    void caminhoCompleto_data() { teste::linhasBanco(); }
+
+    void caminhoCompleto()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preenche();
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QVERIFY(w.item("Polpa1") && w.item("Polpa1")->isEnabled());
+        TfDataSheetPolpa1* p1 = abrePeloMenu(w);
+        QVERIFY(p1->isVisible());
+        QVERIFY(pagina2()->isHidden());
+        QCOMPARE(p1->windowTitle(), QString("Folha de Dados - Bomba Polpa 1"));
+        QCOMPARE(pagina2()->windowTitle(), QString("Folha de Dados - Polpa 2"));
+        QVERIFY(!w.isEnabled());
+
+        // The proposal: its highest version, client, lines "n _ letter", lists free (no line yet).
+        escolhe(p1->dblcbNum_Proposta, kNum);
+        QCOMPARE(p1->eVersao_Proposta->currentText(), QString("0"));
+        QCOMPARE(p1->eNome_Fantasia->text(), QString("MINERADORA SUL"));
+        QCOMPARE(p1->dblcbLinha_Proposta->count(), 2);
+        QCOMPARE(p1->dblcbLinha_Proposta->itemText(0), QString("1 _ "));
+        QVERIFY(!p1->dblcbLinha_Proposta->isEditable());
+        QVERIFY(p1->cbNome_Padrao_Unitario->isEnabled());
+        QCOMPARE(p1->cbMoeda->count(), 3);
+        QCOMPARE(p1->cbMoeda->currentText(), QString("R$"));
+
+        // A new line typed on both pages; the sieve labels start whole.
+        escolhe(p1->dblcbLinha_Proposta, "1 _ ");
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(p1->eLb_Ret_Malha[5]->text(), QString(">#200"));
+        escolhe(p1->cbNome_Padrao_Unitario, "SI l/s");
+        QCOMPARE(p1->Label27->text(), QString("l/s"));
+        escolhe(p1->cbMoeda, "US$");
+        p1->eTag->setText("BP-101");
+        p1->eQtd_Bombas->setText("2");
+        escolhe(p1->cbModelo, kSerie);
+        escolhe(p1->cbTamanho, kTamanho);
+        p1->eVazao_Nominal->setText("10");
+        p1->eAltura_Manometrica_Total->setText("32");
+        p1->eNpsh_Disponivel->setText("8");
+        p1->ePressao_Descarga->setText("2,5");
+        p1->ePotencia_Absorvida_Nominal->setText("88,5");
+        p1->eD50->setText("150");
+        p1->eRet_Malha[0]->setText("5");
+        escolhe(p1->cbViscosidade_Unidade, "SSU");
+        QCOMPARE(p1->Label19->text(), QString("SSU"));
+        p1->bbtnProxima->click();
+        TfDataSheetPolpa2* p2 = pagina2();
+        QVERIFY(p2->isVisible());
+        QVERIFY(p1->isHidden());
+        QCOMPARE(p2->cabecalho.numero->text(), kNum);
+        QCOMPARE(p2->cabecalho.item->text(), QString("1"));
+        QCOMPARE(p2->cabecalho.tag->text(), QString("BP-101"));
+        QCOMPARE(p2->eMoeda->text(), QString("US$"));
+        // The catalogue defaults of the size.
+        QCOMPARE(p2->eFlange_Succao_Diam_Polp->text(), QString("150m"));
+        QCOMPARE(p2->eRotor_Diametro->text(), QString("355"));
+        QCOMPARE(p2->cbMancais_Lubrificacao->currentText(), QString("ÓLEO"));
+        QCOMPARE(p2->cbComb_Matls->count(), 2);
+        escolhe(p2->cbComb_Matls, "A05");
+        QCOMPARE(p2->materiais[static_cast<size_t>(polpa::Peca::Luva)]->text(), QString("AISI 420"));
+        QCOMPARE(p2->materiais[static_cast<size_t>(polpa::Peca::Gaxetas)]->text(), QString("PTFE"));
+        escolhe(p2->cbTipo_Selo, "GAXETAS");
+        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("3,5"));
+        escolhe(p2->cbTipo_Selo, "EXPELIDOR");
+        QVERIFY(!p2->ePressao_Agua_Gaxeta->isEnabled());
+        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("3,5"));
+        p2->eFrequencia->setText("60");
+        p2->bbtnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QVERIFY(p1->isVisible());
+        const auto linha = db::first(banco->db(), "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        QVERIFY(linha);
+        QCOMPARE(db::text(*linha, "TIPO_SELECAO"), QString("M"));
+        QCOMPARE(db::text(*linha, "TAG"), QString("BP-101"));
+        QCOMPARE(linha->value("QC").toDouble(), 36.0);
+        QCOMPARE(db::scalar(banco->db(), "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), QString("US$"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
+        QCOMPARE(db::scalar(banco->db(), "SELECT LB_RET_MALHA_M200 FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString(">#200"));
+        // Back on page 1 with nothing of the line; the lists now fixed.
+        QVERIFY(p1->eTag->text().isEmpty());
+        QCOMPARE(p1->dblcbLinha_Proposta->itemText(0), QString("1 _ L"));
+        QVERIFY(!p1->cbNome_Padrao_Unitario->isEnabled());
+        QVERIFY(!p1->cbMoeda->isEnabled());
+
+        // Reopened: the values typed; changed and saved again.
+        escolhe(p1->dblcbLinha_Proposta, "1 _ L");
+        QCOMPARE(p1->eTag->text(), QString("BP-101"));
+        QCOMPARE(p1->eD50->text(), QString("150"));
+        QCOMPARE(p1->cbTamanho->currentText(), kTamanho);
+        QCOMPARE(p1->cbNome_Padrao_Unitario->currentText(), QString("SI l/s"));
+        QCOMPARE(p2->cbTipo_Selo->currentText(), QString("EXPELIDOR"));
+        QCOMPARE(p2->materiais[static_cast<size_t>(polpa::Peca::Luva)]->text(), QString("AISI 420"));
+        p1->eTag->setText("BP-102");
+        p1->bbtnProxima->click();
+        p2->bbtnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(db::scalar(banco->db(), "SELECT TAG FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString("BP-102"));
+
+        // "Gravar e Selec. Acessórios": the slurry scope forms open on the saved proposal; the sheet is released.
+        escolhe(p1->dblcbLinha_Proposta, "1 _ L");
+        p1->bbtnProxima->click();
+        p2->BitBtn1->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!folha());
+        escopo::ConjuntoEscopo* escopoAberto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Polpa);
+        QVERIFY(escopoAberto);
+        auto* aces = qobject_cast<escopo::TfAcesPolpa1*>(escopoAberto->pagina1.data());
+        QVERIFY(aces && aces->isVisible());
+        QCOMPARE(aces->numero(), kNum);
+        QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
+        QVERIFY(!w.isEnabled());
+        teste::liberaEscopo();
+        QVERIFY(w.isEnabled());
+
+        // The delete asks first: No changes nothing, Yes removes the line.
+        p1 = abrePeloMenu(w);
+        escolheLinha(p1, "1 _ L");
+        p1->bbtnProxima->click();
+        p2 = pagina2();
+        resposta = false;
+        p2->bbtnExcluir->click();
+        QCOMPARE(textos(), QString("Confirma exclusão?"));
+        QVERIFY(p2->isVisible());
+        QCOMPARE(p2->cabecalho.tag->text(), QString("BP-102"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
+        mensagens.clear();
+        resposta = true;
+        p2->bbtnExcluir->click();
+        QCOMPARE(textos(), QString("Confirma exclusão?"));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+        QCOMPARE(conta("SELECT COUNT(*) FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+        QVERIFY(p1->isVisible());
+        QVERIFY(p1->eTag->text().isEmpty());
+        QCOMPARE(p1->dblcbLinha_Proposta->itemText(0), QString("1 _ "));
+        QVERIFY(p1->cbMoeda->isEnabled());
+        p1->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!folha());
+        QVERIFY(w.isEnabled());
+    }
+
+    // The refusals: a line of another family, the first empty mandatory field (its page shown), an
+    // alternative without a reference, a discharge pressure that is no number for the gland water.
+    void recusas()
+    {
+        preenche();
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, TAG) "
+                 "VALUES (?, '0', 2, 'H', 'A', 'H-1')",
+                 {kNum});
+        TfDataSheetPolpa1* p1 = abreFolhas(Familia::Polpa, nullptr) ? pagina1() : nullptr;
+        QVERIFY(p1);
+        escolheLinha(p1, "2 _ H");
+        QCOMPARE(textos(), QString("TipoDataSheet não é Polpa."));
+        QVERIFY(p1->eTag->text().isEmpty());
+        mensagens.clear();
+
+        escolhe(p1->dblcbLinha_Proposta, "1 _ ");
+        p1->bbtnProxima->click();
+        TfDataSheetPolpa2* p2 = pagina2();
+        p2->bbtnGravar->click();
+        QCOMPARE(textos(), QString("Modelo da Bomba obrigatório."));
+        QVERIFY(p1->isVisible());
+        mensagens.clear();
+
+        escolhe(p1->cbModelo, kSerie);
+        escolhe(p1->cbTamanho, kTamanho);
+        p1->eQtd_Bombas->setText("1");
+        p1->eVazao_Nominal->setText("10");
+        p1->eAltura_Manometrica_Total->setText("30");
+        p1->eNpsh_Disponivel->setText("5");
+        teste::grupo(p1, "RadioGroup1")->botao(1)->click();
+        QVERIFY(p1->Panel5->isVisible());
+        p1->bbtnProxima->click();
+        escolhe(p2->cbComb_Matls, "B12");
+        p2->bbtnGravar->click();
+        QCOMPARE(textos(), QString("Linha de referência obrigatória para uma linha alternativa."));
+        QCOMPARE(conta("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}), 0);
+        mensagens.clear();
+
+        p1->ePressao_Descarga->setText("abc");
+        p1->bbtnProxima->click();
+        p2->ePressao_Agua_Gaxeta->setText("4");
+        escolhe(p2->cbTipo_Selo, "GAXETAS");
+        QVERIFY(textos().startsWith("A pressão de descarga \"abc\" não é um número"));
+        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("4"));
+    }
+
+    // Values stored by another form, longer than the typing limits of their fields, are shown
+    // whole and saved back unchanged.
+    void valoresGuardadosInteiros()
+    {
+        preenche();
+        const QString tag = QStringLiteral("TAG-DE-VINTE-CARACT");
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, TAG, "
+                 "MODELO, TAMANHO, QTD_BOMBAS, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, COMB_MATLS) "
+                 "VALUES (?, '0', 1, 'L', 'A', ?, ?, ?, 3, 123.456, 40, 6, 'A05')",
+                 {kNum, tag, kSerie, kTamanho});
+        db::exec(banco->db(),
+                 "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, D50, LB_RET_MALHA_20) "
+                 "VALUES (?, '0', 1, 'L', 123456.5, '#20/28')",
+                 {kNum});
+        TfDataSheetPolpa1* p1 = abreFolhas(Familia::Polpa, nullptr) ? pagina1() : nullptr;
+        QVERIFY(p1);
+        escolheLinha(p1, "1 _ L");
+        QCOMPARE(p1->eTag->text(), tag);
+        QCOMPARE(p1->eVazao_Nominal->text(), QString("123,456"));
+        QCOMPARE(p1->eD50->text(), QString("123456,5"));
+        QCOMPARE(p1->eLb_Ret_Malha[0]->text(), QString("#20/28"));
+        p1->bbtnProxima->click();
+        pagina2()->bbtnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        const auto linha = db::first(banco->db(), "SELECT TAG, VAZAO_NOMINAL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        QCOMPARE(db::text(*linha, "TAG"), tag);
+        QCOMPARE(linha->value("VAZAO_NOMINAL").toDouble(), 123.456);
+        QCOMPARE(db::scalar(banco->db(), "SELECT D50 FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 123456.5);
+    }
+
+    // Both pages in every interface language: every caption read from the dictionary, nothing
+    // outside a 1366 x 768 screen; screenshots when asked for.
+    void tresIdiomasECabemNaTela_data() { teste::linhasIdioma(); }
+
+    void tresIdiomasECabemNaTela()
+    {
+        QFETCH(int, idioma);
+        preenche();
+        const teste::Dicionario dicionario = teste::dicionario(banco->db());
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const QString sufixo = teste::kSufixosIdioma.value(idioma);
+        teste::Tela1366 tela;
+        TfDataSheetPolpa1* p1 = abreFolhas(Familia::Polpa, nullptr) ? pagina1() : nullptr;
+        QVERIFY(p1);
+        escolheLinha(p1, "1 _ ");
+        escolhe(p1->cbModelo, kSerie);
+        escolhe(p1->cbTamanho, kTamanho);
+        teste::grupo(p1, "RadioGroup1")->botao(1)->click();
+        QCoreApplication::processEvents();
+        const QString fora1 = teste::foraDaTela(p1, "folha_polpa_1_" + sufixo);
+        QVERIFY2(fora1.isEmpty(), qPrintable(fora1));
+        p1->bbtnProxima->click();
+        TfDataSheetPolpa2* p2 = pagina2();
+        escolhe(p2->cbComb_Matls, "A05");
+        QCoreApplication::processEvents();
+        const QString fora2 = teste::foraDaTela(p2, "folha_polpa_2_" + sufixo);
+        QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
+
+        // Values shown in labels are not captions; "# Tag" reads alike in every language.
+        QStringList semLinha;
+        const QStringList errados =
+            teste::legendasErradas({p1, p2}, dicionario, idioma, semLinha, {"Label19", "Label27"});
+        semLinha.removeAll(QStringLiteral("# Tag"));
+        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        QVERIFY2(errados.isEmpty(), qPrintable(errados.join(" | ")));
+        for (const char* m : {"Vazão de polpa obrigatória.", "Npsh Disponível obrigatório.", "Combinação de materiais obrigatória.",
+                              "Confirma exclusão?", "TipoDataSheet não é Polpa.", "Os dados não foram Gravados.",
+                              "Linha de referência obrigatória para uma linha alternativa."})
+            QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
+    }
+};
+
+QTEST_MAIN(TstFolhaPolpa)
+#include "tst_folha_polpa.moc"
