@@ -107,7 +107,9 @@ TEST_P(QuadroFolhas, ListaDeLinhasPorFamilia)
 
 Gravacao gravacaoDe(const QString& numero, int item, Familia f)
 {
-    Gravacao g{ChaveLinha{numero, "0", item, {}}, f, {}, {}, {}, {}, {}};
+    Gravacao g;
+    g.chave = ChaveLinha{numero, "0", item, {}};
+    g.familia = f;
     g.linha = {{"TAG", QStringLiteral("B-101")}, {"QTD_BOMBAS", 2}, {"VALOR_UNIT_LIN_PROPOSTA", 10.0}, {"TIPO_LINHA_PROPOSTA", QStringLiteral("B")}};
     g.familiaRow = {{"MATL_CORPO_HOR", QStringLiteral("FOFO")}};
     return g;

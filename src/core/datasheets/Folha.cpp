@@ -424,6 +424,8 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
     db::Transaction t(db);
     exigeAlteracao(db, autor, c);
     const bool existe = linhaDaFolha(db, c, g.familia).has_value();
+    if (g.confere)
+        g.confere(db);
     QString passo = QStringLiteral("PROPOSTA");
     try {
         atualiza(db, QStringLiteral("PROPOSTA"), g.proposta, QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),

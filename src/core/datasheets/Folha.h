@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -171,12 +172,15 @@ using Colunas = std::vector<std::pair<QString, QVariant>>;
 
 struct Gravacao {
     ChaveLinha chave; // number, version, line; the family letter is the sheet's
-    Familia familia;
+    Familia familia = Familia::Horizontal;
     Colunas linha;          // LINHA_PROPOSTA columns written to a new and an existing row
     Colunas linhaSoNova;    // written only when the row is new (TIPO_SELECAO "M" is added)
     Colunas familiaRow;     // columns of the family row, new or existing
     Colunas familiaSoNova;  // only when the family row is new
     Colunas proposta;       // PROPOSTA columns of the version (the slurry sheet's unit standard, currency)
+    // A check of the sheet's own that reads the database, run inside the save's transaction after
+    // the rights; it throws FolhaRecusada to refuse.
+    std::function<void(const QSqlDatabase&)> confere;
 };
 // Writes the proposal columns, the line row (inserted or updated by its existence read inside the
 // save), the proposal totals and the family row, in one transaction, after the user's right to

@@ -527,26 +527,28 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
     g.chave = ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)};
     g.familia = Familia::Polpa;
 
-    // The unit standard and currency of the version: written while it has no line, else kept.
-    const auto prop = db::first(db,
-                                QStringLiteral("SELECT NOME_PADRAO_UNITARIO, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                               "VERSAO_PROPOSTA = ?"),
-                                {g.chave.numero, g.chave.versao});
+    // The unit standard and currency of the version: changed only while it has no line, a standard
+    // that exists; checked inside the save's transaction.
     const QString padrao = v.padraoUnitario.trimmed();
     const QString moeda = v.moeda.trimmed();
-    if (prop && temLinhas(db, g.chave.numero, g.chave.versao)) {
-        if (padrao != db::text(*prop, QStringLiteral("NOME_PADRAO_UNITARIO")).trimmed() ||
-            moeda != db::text(*prop, QStringLiteral("MOEDA")).trimmed())
-            throw FolhaRecusada(Recusa{Motivo::ForaDoLimite,
-                                       Mensagem("O padrão unitário e a moeda só mudam enquanto a proposta não tem linhas."),
-                                       QStringLiteral("cbNome_Padrao_Unitario")});
-    } else {
-        if (!padrao.isEmpty() && !Carga_Padrao_Unitario(db, padrao))
+    g.proposta = {{QStringLiteral("NOME_PADRAO_UNITARIO"), textoOuNulo(padrao)},
+                  {QStringLiteral("MOEDA"), textoOuNulo(moeda)}};
+    g.confere = [numero = g.chave.numero, versao = g.chave.versao, padrao, moeda](const QSqlDatabase& d) {
+        const auto prop = db::first(d,
+                                    QStringLiteral("SELECT NOME_PADRAO_UNITARIO, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                   "VERSAO_PROPOSTA = ?"),
+                                    {numero, versao});
+        if (prop && temLinhas(d, numero, versao)) {
+            if (padrao != db::text(*prop, QStringLiteral("NOME_PADRAO_UNITARIO")).trimmed() ||
+                moeda != db::text(*prop, QStringLiteral("MOEDA")).trimmed())
+                throw FolhaRecusada(Recusa{Motivo::ForaDoLimite,
+                                           Mensagem("O padrão unitário e a moeda só mudam enquanto a proposta não tem linhas."),
+                                           QStringLiteral("cbNome_Padrao_Unitario")});
+        } else if (!padrao.isEmpty() && !Carga_Padrao_Unitario(d, padrao)) {
             throw FolhaRecusada(Recusa{Motivo::ForaDoLimite, Mensagem("O padrão unitário %1 não existe.").arg(padrao),
                                        QStringLiteral("cbNome_Padrao_Unitario")});
-        g.proposta = {{QStringLiteral("NOME_PADRAO_UNITARIO"), textoOuNulo(padrao)},
-                      {QStringLiteral("MOEDA"), textoOuNulo(moeda)}};
-    }
+        }
+    };
 
     // QC and HC in base units, as the selection's line save writes them.
     const Unidades u = unidadesDoPadrao(db, padrao);
@@ -610,13 +612,6 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
 {
     if (const auto r = verifica(v))
         throw FolhaRecusada(*r);
-    // The user's right first, so that a proposal he may not change tells nothing of its lines (the
-    // save checks it again inside its transaction).
-    try {
-        propostas::exigeAlteracao(db, autor, v.numero.trimmed(), v.versao.trimmed());
-    } catch (const propostas::AlteracaoRecusada& e) {
-        throw FolhaRecusada(Recusa{Motivo::SemAcesso, e.aviso(), QString()});
-    }
     folhas::grava(db, autor, gravacao(db, v));
 }
 

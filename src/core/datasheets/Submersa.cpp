@@ -265,7 +265,9 @@ void verifica(const Valores& v)
 Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
 {
     verifica(v);
-    Gravacao g{ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.item, QStringLiteral("S")}, Familia::Submersa, {}, {}, {}, {}, {}};
+    Gravacao g;
+    g.chave = ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.item, QStringLiteral("S")};
+    g.familia = Familia::Submersa;
     const QString comb = v.combinacao.trimmed().isEmpty() ? QStringLiteral("XX") : v.combinacao.trimmed();
     const QVariant qtd = v.qtd.trimmed().isEmpty() ? QVariant(0) : QVariant(*lerInteiro(v.qtd));
     const QString frequencia =
