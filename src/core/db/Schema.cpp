@@ -68,7 +68,8 @@ void sincronizaDicionario(QSqlDatabase db)
         return;
     const QStringList linhas = QString::fromUtf8(dados).split(QLatin1Char('\n'));
     for (const QString& linha : linhas) {
-        if (linha.trimmed().isEmpty() || linha.startsWith(QLatin1Char('#')))
+        // A comment line has no tab: a row may begin with "#" (the caption "# Tag").
+        if (linha.trimmed().isEmpty() || (linha.startsWith(QLatin1Char('#')) && !linha.contains(QLatin1Char('\t'))))
             continue;
         const QStringList c = linha.split(QLatin1Char('\t'));
         if (c.size() < 3)
