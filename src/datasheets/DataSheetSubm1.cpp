@@ -163,6 +163,7 @@ void TfDataSheetSubm1::montaTela()
     formata(eSubmergencia_Min, QStringLiteral("Number (4,0)"), 4);
     eSubmergencia_Min->setEnabled(false);
     linha(gs, gbServico, 0, "Líquido a bombear", "cbLiquido_Bombear", cbLiquido_Bombear);
+    gs->addWidget(cbLiquido_Bombear, 0, 1, 1, 2);
     linha(gs, gbServico, 1, "Diâmetro máximo de sólidos", "eLargura_Solidos", eLargura_Solidos, "mm");
     linha(gs, gbServico, 2, "Temperatura de operação", "eTemperatura_Operacao", eTemperatura_Operacao, "C");
     linha(gs, gbServico, 3, "Densidade", "ePeso_Especifico", ePeso_Especifico);

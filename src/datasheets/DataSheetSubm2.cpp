@@ -156,7 +156,7 @@ void TfDataSheetSubm2::montaTela()
         ui::novoGrupo(gbVedacao, "rgVedacao_Superior_Subvel", QStringLiteral("Superior"), sub::listaVedacaoSuperior().itens());
     rgVedacao_Inferior_Subvel =
         ui::novoGrupo(gbVedacao, "rgVedacao_Inferior_Subvel", QStringLiteral("Inferior"), sub::listaVedacaoInferior().itens());
-    gv->addWidget(rgVedacao_Superior_Subvel);
+    gv->addWidget(rgVedacao_Superior_Subvel, 0, Qt::AlignTop);
     gv->addWidget(rgVedacao_Inferior_Subvel, 0, Qt::AlignTop);
     dados->addWidget(gbVedacao, 1, 2, 2, 1);
     dados->setColumnStretch(3, 1);

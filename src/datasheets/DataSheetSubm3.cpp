@@ -128,6 +128,7 @@ void TfDataSheetSubm3::montaTela()
         ++i;
     }
     ga->setColumnMinimumWidth(3, 20);
+    ga->setRowStretch(porColuna, 1);
     meio->addWidget(gbAcionador);
 
     // Materials, typed freely.
