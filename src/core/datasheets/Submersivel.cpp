@@ -1,0 +1,386 @@
+#include "datasheets/Submersivel.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "scope/Comum.h"
+#include "scope/Submersivel.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vortiga::folhas::submersivel {
+
+namespace {
+
+const Familia kFamilia = Familia::Submersivel;
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A number column as stored: empty gives 0, as the sheet stores an empty number.
+QVariant inteiroOuZero(const QString& texto)
+{
+    return texto.trimmed().isEmpty() ? 0 : lerInteiro(texto).value_or(0);
+}
+
+// A number kept in a text column: trimmed, empty giving "0".
+QString textoOuZero(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+// The item of `escolha` a catalogue code selects; a code that matches no item keeps the choice.
+void escolheDoCatalogo(Escolha& escolha, const ListaCodigos& lista, const QString& codigo)
+{
+    const int i = lista.indice(codigo);
+    if (i >= 0)
+        escolha.indice = i;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+const ListaCodigos& listaBipartida()
+{
+    static const ListaCodigos l{{u("Radialmente"), u("RADIALMENTE"), {u("BIPARTIDA RADIALMENTE")}},
+                                {u("Axialmente"), u("AXIALMENTE"), {u("BIPARTIDA AXIALMENTE")}}};
+    return l;
+}
+
+const ListaCodigos& listaMontagem()
+{
+    static const ListaCodigos l{{u("Fixa"), u("FIXA"), {}}, {u("Móvel"), u("MÓVEL"), {u("MOVEL")}}};
+    return l;
+}
+
+const ListaCodigos& listaRotorTipo()
+{
+    static const ListaCodigos l{{u("Pá única"), u("PÁ ÚNICA"), {}}, {u("Triturador"), u("TRITURADOR"), {}},
+                                {u("Vortex"), u("VORTEX"), {}}};
+    return l;
+}
+
+const ListaCodigos& listaRotorEntrada()
+{
+    static const ListaCodigos l{{u("Simples"), u("SIMPLES"), {}}, {u("Dupla"), u("DUPLA"), {}}};
+    return l;
+}
+
+const ListaCodigos& listaRotorFluxo()
+{
+    static const ListaCodigos l{{u("Radial"), u("RADIAL"), {}}};
+    return l;
+}
+
+const ListaCodigos& listaVedacaoSuperior()
+{
+    static const ListaCodigos l{{u("Retentor"), u("RETENTOR"), {}},
+                                {u("Selo mecânico aço/carvão"), u("SELO MECÂNICO AÇO/CARVÃO"), {u("SÊLO MECÂNICO")}}};
+    return l;
+}
+
+const ListaCodigos& listaVedacaoInferior()
+{
+    static const ListaCodigos l{{u("Selo mecânico carb.sil."), u("SELO MECÂNICO CARB.SIL."), {u("SÊLO MECÂNICO")}}};
+    return l;
+}
+
+QString semVedacaoInferior()
+{
+    return u("Sem vedação inferior");
+}
+
+QStringList tensoes()
+{
+    return {QStringLiteral("220"), QStringLiteral("380"), QStringLiteral("720")};
+}
+
+std::optional<QString> polosDaRotacao(const QString& rotacao)
+{
+    const QString p = escopo::submersivel::numPolos(rotacao);
+    if (p.isEmpty())
+        return std::nullopt;
+    return p;
+}
+
+std::optional<int> linhaDoItem(const Folha& f)
+{
+    return numeroDoItem(f.p1.item);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists and load
+
+static QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    QStringList r;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        r << q.value(0).toString();
+    r.removeDuplicates();
+    escopo::ordena(r);
+    return r;
+}
+
+QStringList modelos(const QSqlDatabase& db)
+{
+    return coluna(db, QStringLiteral("SELECT DISTINCT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ?"), {letra(kFamilia)});
+}
+
+QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
+{
+    return coluna(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ?"), {modelo});
+}
+
+QStringList liquidos(const QSqlDatabase& db)
+{
+    return coluna(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO WHERE DESC_LIQUIDO_PORT IS NOT NULL"));
+}
+
+void aplicaConstrutivos(const QSqlDatabase& db, Folha& f)
+{
+    if (f.p1.modelo.isEmpty() || f.p1.tamanho.isEmpty())
+        return;
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                             {f.p1.modelo, f.p1.tamanho});
+    if (!r)
+        return;
+    auto m = [&](const char* coluna) { return mostra(*r, coluna); };
+    f.p1.larguraSolidos = m("LARGURA_SOLIDOS");
+    f.p1.submergencia = m("SUBMERGENCIA_MIN");
+    Pagina2& p = f.p2;
+    p.bomba = {m("FLANGE_SUCCAO_DN1"), m("FLANGE_SUCCAO_NORMA_CON"), m("FLANGE_SUCCAO_CLASSE_CON"), m("FLANGE_SUCCAO_POSICAO_CON")};
+    p.curva = {m("FLANGE_DESCARGA_DN2"), m("FLANGE_DESCARGA_NORMA_CON"), m("FLANGE_DESCARGA_CLASSE_CON"),
+               m("FLANGE_DESCARGA_POSICAO_CON")};
+    p.numEstagios = m("NUM_ESTAGIOS_CON");
+    escolheDoCatalogo(p.carcaca, listaBipartida(), m("CARCACA_TIPO"));
+    escolheDoCatalogo(p.montagem, listaMontagem(), m("CARCACA_MONTAGEM"));
+    escolheDoCatalogo(p.rotorTipo, listaRotorTipo(), m("ROTOR_TIPO_CON"));
+    escolheDoCatalogo(p.rotorEntrada, listaRotorEntrada(), m("ROTOR_ENTRADA"));
+    escolheDoCatalogo(p.rotorFluxo, listaRotorFluxo(), m("ROTOR_FLUXO_CON"));
+    p.diamMax = m("DIAM_ROTOR_INTERNO_MAX");
+    p.diamMin = m("DIAM_ROTOR_INTERNO_MIN");
+}
+
+Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& item)
+{
+    // Everything starts empty: nothing of a line loaded before stays.
+    Folha f;
+    f.p1.numero = chave.numero;
+    f.p1.versao = chave.versao;
+    f.p1.item = item;
+    f.p1.referencia = QString::number(chave.linha);
+
+    const Cabecalho cab = leCabecalho(db, autor, chave.numero, chave.versao);
+    f.p1.nomeFantasia = cab.nomeFantasia;
+    f.p1.padraoUnitario = cab.padraoUnitario;
+
+    const LinhaLida lida = leLinha(db, autor, chave, kFamilia);
+    f.estado = lida.estado;
+    Pagina1& p = f.p1;
+    if (lida.estado == EstadoLinha::Existente) {
+        const QSqlRecord& l = lida.linha;
+        auto m = [&](const char* coluna) { return mostra(l, coluna); };
+        p.tag = m("TAG");
+        p.qtd = m("QTD_BOMBAS");
+        p.liquido = m("LIQUIDO_BOMBEAR");
+        p.temperatura = m("TEMPERATURA_OPERACAO");
+        p.pesoEspecifico = m("PESO_ESPECIFICO");
+        p.viscosidade = m("VISCOSIDADE");
+        p.vazao = m("VAZAO_NOMINAL");
+        p.motorRecomendado = m("MOTOR_RECOMENDADO");
+        p.altura = m("ALTURA_MANOMETRICA_TOTAL");
+        p.rotacao = m("ROTACAO_NOMINAL");
+        p.rendimento = m("RENDIMENTO_NOMINAL");
+        p.potenciaAbsorvida = m("POTENCIA_ABSORVIDA_NOMINAL");
+        p.amtShutoff = m("AMT_SHUTOFF");
+        p.vazaoMinima = m("VAZAO_MINIMA_CONTINUA");
+        p.modelo = m("MODELO").trimmed();
+        p.tamanho = m("TAMANHO").trimmed();
+        f.p3.frequencia = m("FREQUENCIA").trimmed();
+        // An alternative keeps the reference it was stored with; a basic line is its own reference.
+        if (m("TIPO_LINHA_PROPOSTA").trimmed() == QLatin1String("A")) {
+            p.alternativa = true;
+            p.referencia = m("LINHA_REF_ALTERN");
+        }
+    }
+
+    // The options the row stored; the catalogue's codes choose over them where they match an item.
+    const std::optional<QSqlRecord>& sub = lida.familia;
+    f.temFamilia = sub.has_value();
+    auto s = [&](const char* coluna) { return sub ? mostra(*sub, coluna) : QString(); };
+    Pagina2& q = f.p2;
+    if (sub) {
+        q.carcaca = Escolha::de(listaBipartida(), s("CARCACA_SUBVEL"));
+        q.montagem = Escolha::de(listaMontagem(), s("CARCACA_MONTAGEM_SUBVEL"));
+        q.rotorTipo = Escolha::de(listaRotorTipo(), s("ROTOR_TIPO_SUBVEL"));
+        q.rotorEntrada = Escolha::de(listaRotorEntrada(), s("ROTOR_ENTRADA_SUBVEL"));
+        q.rotorFluxo = Escolha::de(listaRotorFluxo(), s("ROTOR_FLUXO_RADIAL_SUBVEL"));
+    }
+    aplicaConstrutivos(db, f);
+
+    Pagina3& r = f.p3;
+    if (sub) {
+        r.tipoPartida = s("TIPO_PARTIDA");
+        if (!s("SUBMERGENCIA_MINIMA").isEmpty())
+            p.submergencia = s("SUBMERGENCIA_MINIMA");
+        q.projeto = s("ROTOR_PROJETO_SUBVEL");
+        q.vedacaoSuperior = Escolha::de(listaVedacaoSuperior(), s("VEDACAO_SUPERIOR_SUBVEL"));
+        q.vedacaoInferior = Escolha::de(listaVedacaoInferior(), s("VEDACAO_INFERIOR_SUBVEL"));
+        r.matlCorpo = s("MATL_CORPO_SUBVEL");
+        r.matlRotorBomba = s("MATL_ROTOR_BOMBA_SUBVEL");
+        r.matlEixo = s("MATL_EIXO_SUBVEL");
+        r.matlLuva = s("MATL_LUVA_PROT_EIXO_SUBVEL");
+        r.tensao = s("TENSAO_OPERACAO").trimmed();
+        r.numPolos = s("NUM_POLOS").trimmed();
+    }
+    if (const auto polos = polosDaRotacao(p.rotacao))
+        r.numPolos = *polos;
+    r.temperatura = p.temperatura;
+    return f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+Verificacao verifica(const Folha& f)
+{
+    const Pagina1& p = f.p1;
+    const Pagina2& q = f.p2;
+    const Pagina3& r = f.p3;
+    Verificacao v;
+    v.obrigatorio(p.numero, QStringLiteral("DBLookupComboBox1"), Mensagem("Numero da Proposta obrigatório."))
+        .obrigatorio(p.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
+        .obrigatorio(p.item, QStringLiteral("DBLookupComboBox2"), Mensagem("Linha da Proposta obrigatória."))
+        .exige(linhaDoItem(f).has_value(), Motivo::Obrigatorio, QStringLiteral("DBLookupComboBox2"),
+               Mensagem("Linha da Proposta obrigatória."))
+        .obrigatorio(p.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
+        .obrigatorio(p.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
+        .obrigatorio(p.qtd, QStringLiteral("eQtd_Bombas"), Mensagem("Quantidade de Bombas obrigatória."))
+        .obrigatorio(p.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
+        .obrigatorio(p.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."));
+
+    // The digits of the numbers, all before anything is written.
+    v.ateh(p.temperatura, 999, false, true, QStringLiteral("eTemperatura_Operacao"),
+           Mensagem("Temperatura de operação inválida. (3 dig)"))
+        .ateh(p.pesoEspecifico, 100, true, false, QStringLiteral("ePeso_Especifico"), Mensagem("Peso específico inválido. (2 dig)"))
+        .ateh(p.viscosidade, 99999.99, false, false, QStringLiteral("eViscosidade"), Mensagem("Viscosidade inválida. (5,2 dig)"))
+        .ateh(p.rotacao, 9999, false, true, QStringLiteral("eRotacao_Nominal"), Mensagem("Rotação inválida. (4 dig)"))
+        .ateh(p.rendimento, 99.99, false, false, QStringLiteral("eRendimento_Nominal"), Mensagem("Rendimento inválido. (2,2 dig)"))
+        .ateh(p.potenciaAbsorvida, 99999.99, false, false, QStringLiteral("ePotencia_Absorvida_Nominal"),
+              Mensagem("Potencia absorvida inválida. (5,2 dig)"))
+        .ateh(p.motorRecomendado, 99999.99, false, false, QStringLiteral("eMotor_Recomendado"),
+              Mensagem("Motor recomendado inválido. (5,2 dig)"))
+        .ateh(p.amtShutoff, 9999.99, false, false, QStringLiteral("eAmt_Shutoff"), Mensagem("Alt. man. shut-off inválida. (4,2 dig)"))
+        .ateh(p.vazaoMinima, 99999.99, false, false, QStringLiteral("eVazao_Minima_Continua"),
+              Mensagem("Vazao min. contínua inválida. (5,2 dig)"))
+        .ateh(r.numPolos, 99, false, true, QStringLiteral("eNum_Polos"), Mensagem("Número de pólos inválida. (2 dig)"))
+        .ateh(p.submergencia, 9999, false, true, QStringLiteral("eSubmergencia_Min"),
+              Mensagem("Submergencia mínima inválida. (4 dig)"))
+        .ateh(q.projeto, 9999, false, true, QStringLiteral("eRotor_Projeto_Subvel"), Mensagem("Rotor de Projeto inválido. (4 dig)"));
+
+    // The other numbers must be numbers.
+    v.inteiro(p.qtd, QStringLiteral("eQtd_Bombas"), QStringLiteral("Qtde"))
+        .numero(p.vazao, QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão nominal"))
+        .numero(p.altura, QStringLiteral("eAltura_Manometrica_Total"), QStringLiteral("Altura monométrica total"))
+        .inteiro(r.frequencia, QStringLiteral("eFrequencia"), QStringLiteral("Frequência"));
+
+    v.exige(r.tensao.trimmed().size() <= 10, Motivo::ForaDoLimite, QStringLiteral("cbTensao_Operacao"),
+            Mensagem("A Tensão de operação tem no máximo 10 caracteres: nada foi gravado."));
+
+    // An alternative names the line it stands for.
+    if (p.alternativa) {
+        v.exige(!p.referencia.trimmed().isEmpty(), Motivo::SemReferencia, QStringLiteral("Edit3"),
+                Mensagem("Linha de Referência obrigatória para a linha alternativa."))
+            .exige(p.referencia.trimmed().isEmpty() || lerInteiro(p.referencia).has_value(), Motivo::NaoNumero,
+                   QStringLiteral("Edit3"),
+                   Mensagem("O ítem de referência da alternativa \"%1\" não é um número inteiro.").arg(p.referencia.trimmed()));
+    }
+    return v;
+}
+
+Gravacao gravacao(const Folha& f)
+{
+    const Pagina1& p = f.p1;
+    const Pagina2& q = f.p2;
+    const Pagina3& r = f.p3;
+    const int linha = linhaDoItem(f).value_or(0);
+    Gravacao g{{p.numero, p.versao, linha, letra(kFamilia)}, kFamilia, {}, {}, {}, {}, {}};
+    auto c = [](const char* nome, QVariant v) { return std::pair<QString, QVariant>(QLatin1String(nome), std::move(v)); };
+    const QVariant referencia = p.alternativa ? QVariant(lerInteiro(p.referencia).value_or(0)) : QVariant(linha);
+    g.linha = {
+        c("TAG", texto(p.tag)),
+        c("QTD_BOMBAS", inteiroOuZero(p.qtd)),
+        c("FREQUENCIA", textoOuZero(r.frequencia)),
+        c("LIQUIDO_BOMBEAR", texto(p.liquido)),
+        c("TEMPERATURA_OPERACAO", numero(p.temperatura)),
+        c("PESO_ESPECIFICO", numero(p.pesoEspecifico)),
+        c("VISCOSIDADE", numero(p.viscosidade)),
+        c("DATA_LINHA", hoje()),
+        c("VAZAO_NOMINAL", numero(p.vazao)),
+        c("ALTURA_MANOMETRICA_TOTAL", numero(p.altura)),
+        c("ROTACAO_NOMINAL", numero(p.rotacao)),
+        c("RENDIMENTO_NOMINAL", numero(p.rendimento)),
+        c("POTENCIA_ABSORVIDA_NOMINAL", numero(p.potenciaAbsorvida)),
+        c("MOTOR_RECOMENDADO", numero(p.motorRecomendado)),
+        c("AMT_SHUTOFF", numero(p.amtShutoff)),
+        c("VAZAO_MINIMA_CONTINUA", numero(p.vazaoMinima)),
+        c("MODELO", texto(p.modelo)),
+        c("TAMANHO", texto(p.tamanho)),
+        c("TIPO_LINHA_PROPOSTA", p.alternativa ? QStringLiteral("A") : QStringLiteral("B")),
+        c("LINHA_REF_ALTERN", referencia),
+    };
+    // What the selection or another writer stored stays on an existing line.
+    g.linhaSoNova = {c("COMB_MATLS", QStringLiteral("99")), c("NPSH_DISPONIVEL", 0.0), c("SENTIDO_ROTACAO", QStringLiteral("H"))};
+
+    QString inferior = q.vedacaoInferior.grava(listaVedacaoInferior());
+    if (inferior.trimmed().isEmpty())
+        inferior = semVedacaoInferior();
+    g.familiaRow = {
+        c("NUM_POLOS", textoOuZero(r.numPolos)),
+        c("TENSAO_OPERACAO", texto(r.tensao.trimmed())),
+        c("SUBMERGENCIA_MINIMA", numero(p.submergencia)),
+        c("FLANGE_BOMBA_DIAM_SUBVEL", texto(q.bomba.diametro)),
+        c("FLANGE_BOMBA_NORMA_SUBVEL", texto(q.bomba.norma)),
+        c("FLANGE_BOMBA_CLASSE_SUBVEL", texto(q.bomba.classe)),
+        c("FLANGE_BOMBA_POSICAO_SUBVEL", texto(q.bomba.posicao)),
+        c("FLANGE_CURVA_DIAM_SUBVEL", texto(q.curva.diametro)),
+        c("FLANGE_CURVA_NORMA_SUBVEL", texto(q.curva.norma)),
+        c("FLANGE_CURVA_CLASSE_SUBVEL", texto(q.curva.classe)),
+        c("FLANGE_CURVA_POSICAO_SUBVEL", texto(q.curva.posicao)),
+        c("CARCACA_SUBVEL", q.carcaca.grava(listaBipartida())),
+        c("CARCACA_MONTAGEM_SUBVEL", q.montagem.grava(listaMontagem())),
+        c("ROTOR_TIPO_SUBVEL", q.rotorTipo.grava(listaRotorTipo())),
+        c("ROTOR_ENTRADA_SUBVEL", q.rotorEntrada.grava(listaRotorEntrada())),
+        c("ROTOR_FLUXO_RADIAL_SUBVEL", q.rotorFluxo.grava(listaRotorFluxo())),
+        c("ROTOR_PROJETO_SUBVEL", numero(q.projeto)),
+        c("VEDACAO_SUPERIOR_SUBVEL", q.vedacaoSuperior.grava(listaVedacaoSuperior())),
+        c("VEDACAO_INFERIOR_SUBVEL", inferior),
+        c("MATL_CORPO_SUBVEL", texto(r.matlCorpo)),
+        c("MATL_ROTOR_BOMBA_SUBVEL", texto(r.matlRotorBomba)),
+        c("MATL_EIXO_SUBVEL", texto(r.matlEixo)),
+        c("MATL_LUVA_PROT_EIXO_SUBVEL", texto(r.matlLuva)),
+    };
+    // The starting method is the scope's once the row exists.
+    g.familiaSoNova = {c("TIPO_PARTIDA", texto(r.tipoPartida))};
+    return g;
+}
+
+void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f)
+{
+    verifica(f).exige();
+    folhas::grava(db, autor, gravacao(f));
+}
+
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+{
+    folhas::excluiLinha(db, autor, chave, kFamilia);
+}
+
+} // namespace vortiga::folhas::submersivel

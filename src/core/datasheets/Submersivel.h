@@ -1,0 +1,127 @@
+#pragma once
+// The data sheet of a submersible pump line (family "B"): the values of its three pages, the
+// option lists with what each choice stores, the load of a line with its catalogue defaults, the
+// checks of a save in order, and the save and delete of the line with its SUBMERSIVEL row.
+#include "datasheets/Codigos.h"
+#include "datasheets/Folha.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vortiga::folhas::submersivel {
+
+// ---------------------------------------------------------------------------------------------
+// Options of page 2
+
+// "Bipartida": "Radialmente", "Axialmente" (the catalogue's "BIPARTIDA RADIALMENTE" / "BIPARTIDA AXIALMENTE").
+const ListaCodigos& listaBipartida();
+// "Montagem": "Fixa", "Móvel" ("MÓVEL"; "MOVEL" without the accent as well).
+const ListaCodigos& listaMontagem();
+// Impeller "Tipo": "Pá única", "Triturador", "Vortex".
+const ListaCodigos& listaRotorTipo();
+// "Entrada": "Simples", "Dupla".
+const ListaCodigos& listaRotorEntrada();
+// "Fluxo": "Radial".
+const ListaCodigos& listaRotorFluxo();
+// Upper sealing: "Retentor", "Selo mecânico aço/carvão" (the line save's "SÊLO MECÂNICO" too).
+const ListaCodigos& listaVedacaoSuperior();
+// Lower sealing: "Selo mecânico carb.sil." (the line save's "SÊLO MECÂNICO" too).
+const ListaCodigos& listaVedacaoInferior();
+// What a lower sealing with no item chosen stores.
+QString semVedacaoInferior();
+// The voltages offered: "220", "380", "720".
+QStringList tensoes();
+
+// The motor poles of a rated speed typed exactly as 3500, 1750, 1160, 880, 710 or 580 (2 … 12);
+// nothing for any other text, which leaves the poles as they are.
+std::optional<QString> polosDaRotacao(const QString& rotacao);
+
+// ---------------------------------------------------------------------------------------------
+// Values of the pages (texts as typed or shown)
+
+struct Pagina1 {
+    QString numero, versao, item; // proposal, "Rv", the item entry ("3 _ B")
+    bool alternativa = false;     // "Altern." chosen
+    QString referencia;           // the reference line of an alternative ("Linha de Referência:")
+    QString nomeFantasia, padraoUnitario;
+    QString tag, qtd, modelo, tamanho;
+    QString liquido, larguraSolidos, temperatura, pesoEspecifico, viscosidade, vazao, altura, submergencia;
+    QString rotacao, rendimento, potenciaAbsorvida, motorRecomendado, amtShutoff, vazaoMinima;
+};
+
+struct Bocal {
+    QString diametro, norma, classe, posicao;
+};
+
+struct Pagina2 {
+    Bocal bomba, curva;
+    QString numEstagios;
+    Escolha carcaca, montagem, rotorTipo, rotorEntrada, rotorFluxo;
+    QString diamMax, diamMin, projeto;
+    Escolha vedacaoSuperior, vedacaoInferior;
+};
+
+struct Pagina3 {
+    QString potenciaNominal, numPolos, tensao, frequencia, temperatura;
+    QString modeloTipo, velocidadeAssincrona, numFases, enrolamento, corrente, eficiencia, fatorPotencia;
+    QString classeIsolacao, classeProtecao, tipoCabo, tipoPartida;
+    QString matlCorpo, matlRotorBomba, matlRotorMotor, matlTampa, matlEixo, matlLuva, matlAnelO;
+};
+
+struct Folha {
+    Pagina1 p1;
+    Pagina2 p2;
+    Pagina3 p3;
+    EstadoLinha estado = EstadoLinha::Nova; // the line row existed at load
+    bool temFamilia = false;                // its SUBMERSIVEL row existed at load
+};
+
+// The line number of the item entry (nothing when it has none).
+std::optional<int> linhaDoItem(const Folha& f);
+
+// ---------------------------------------------------------------------------------------------
+// Lists and load
+
+// The series of the family ("B"), the sizes of a series, the liquids: in text order.
+QStringList modelos(const QSqlDatabase& db);
+QStringList tamanhos(const QSqlDatabase& db, const QString& modelo);
+QStringList liquidos(const QSqlDatabase& db);
+
+// The catalogue's construction data of the model and size into the pages: largest solid,
+// submergence, the two nozzles, stages, the options whose code matches an item (an option whose
+// code matches none keeps its choice) and the impeller diameters. Nothing changes when the size has
+// no catalogue row.
+void aplicaConstrutivos(const QSqlDatabase& db, Folha& f);
+
+// The line `chave` of the sheet: the pages reset, then the proposal header, the line row, the
+// catalogue defaults of its model and size, and the SUBMERSIVEL row (starting method, submergence,
+// design impeller, sealings, materials, voltage, poles; the poles follow the rated speed when it is
+// one of the table). The options of a line whose catalogue codes match no item keep the stored
+// choice. Throws FolhaRecusada (no access, a line made outside the tool, another family) and
+// db::DbError.
+Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& item);
+
+// ---------------------------------------------------------------------------------------------
+// Save and delete
+
+// The checks of a save in order: the eight mandatory fields, the digits of the numbers, the
+// numbers that are no numbers, the voltage's width, the reference line of an alternative.
+Verificacao verifica(const Folha& f);
+
+// What the save writes: the line columns (COMB_MATLS "99", NPSH_DISPONIVEL 0 and SENTIDO_ROTACAO "H"
+// only on a new line), the SUBMERSIVEL columns (TIPO_PARTIDA only on a new row). The checks must
+// have passed.
+Gravacao gravacao(const Folha& f);
+
+// Checks, then saves the line and its SUBMERSIVEL row in one transaction. Throws FolhaRecusada
+// (a check, the rights) or db::DbError; nothing is written then.
+void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f);
+
+// Deletes the line from every line table (head loss, scope rows, tests, drawings, SUBMERSIVEL, the
+// line) and recomputes the totals, in one transaction.
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+
+} // namespace vortiga::folhas::submersivel

@@ -1,0 +1,539 @@
+#include "datasheets/DataSheetSubm1.h"
+
+#include "datasheets/DataSheetSubm2.h"
+#include "datasheets/DataSheetSubm3.h"
+#include "db/Connection.h"
+#include "session/Sessao.h"
+#include "ui/Componentes.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+namespace vortiga::folhas {
+
+namespace sub = submersivel;
+
+namespace {
+
+// "lblLiquido_Bombear" for "cbLiquido_Bombear": the field's name without its lower-case prefix.
+QString nomeRotulo(const char* campo, const char* prefixo = "lbl")
+{
+    QString n = QLatin1String(campo);
+    while (!n.isEmpty() && n.front().isLower())
+        n.remove(0, 1);
+    return QLatin1String(prefixo) + n;
+}
+
+// A row "caption field unit" of a grid; the unit label shows a value (a unit symbol), not a caption.
+QLabel* linha(QGridLayout* g, QWidget* pai, int l, const char* titulo, const char* nome, QWidget* campo,
+              const char* unidade = nullptr)
+{
+    g->addWidget(ui::novoRotulo(pai, QString::fromUtf8(titulo), nomeRotulo(nome), campo), l, 0);
+    g->addWidget(campo, l, 1);
+    if (!unidade)
+        return nullptr;
+    auto* u = ui::novoRotulo(pai, QString(), nomeRotulo(nome, "lblUn_"));
+    ui::defineValor(u, QString::fromUtf8(unidade));
+    u->setMinimumWidth(55);
+    g->addWidget(u, l, 2);
+    return u;
+}
+
+QLineEdit* campo(QWidget* pai, const char* nome, int largura = 90)
+{
+    auto* e = ui::novoEdit(pai, QLatin1String(nome));
+    e->setFixedWidth(largura);
+    return e;
+}
+
+} // namespace
+
+TfDataSheetSubm1::TfDataSheetSubm1(ConjuntoFolhas* conjunto)
+    : PaginaFolha(conjunto, "fDataSheetSubm1", QStringLiteral("Folha de Dados - Submersíveis 1"))
+{
+    montaTela();
+    liga();
+    ui::dimensionaJanela(this, QSize(1100, 600));
+}
+
+void TfDataSheetSubm1::montaTela()
+{
+    auto* raiz = new QVBoxLayout(this);
+
+    // Proposal, version, item, line kind and the line's identification.
+    auto* gbProposta = new QGroupBox(QStringLiteral("Proposta"), this);
+    gbProposta->setObjectName(QStringLiteral("gbProposta"));
+    auto* gp = new QGridLayout(gbProposta);
+    DBLookupComboBox1 = ui::novoCombo(gbProposta, "DBLookupComboBox1", false);
+    DBLookupComboBox1->setMinimumWidth(130);
+    eVersao_Proposta = ui::novoCombo(gbProposta, "eVersao_Proposta", false);
+    eVersao_Proposta->setMinimumWidth(55);
+    DBLookupComboBox2 = ui::novoCombo(gbProposta, "DBLookupComboBox2", false);
+    DBLookupComboBox2->setMinimumWidth(80);
+    RadioGroup1 = ui::novoGrupo(gbProposta, "RadioGroup1", QString(), {QStringLiteral("Básica"), QStringLiteral("Altern.")}, 2, 0);
+    Panel5 = new QFrame(gbProposta);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    Panel5->setFrameShape(QFrame::StyledPanel);
+    auto* hp = new QHBoxLayout(Panel5);
+    hp->setContentsMargins(4, 2, 4, 2);
+    Edit3 = campo(Panel5, "Edit3", 50);
+    Edit3->setMaxLength(4);
+    formata(Edit3, QStringLiteral("Number (4,0)"), 4);
+    hp->addWidget(ui::novoRotulo(Panel5, QStringLiteral("Linha de Referência:"), QStringLiteral("lblLinha_Referencia"), Edit3));
+    hp->addWidget(Edit3);
+    BitBtn2 = ui::novoBotao(Panel5, QStringLiteral("&Ok"), QStringLiteral("BitBtn2"));
+    hp->addWidget(BitBtn2);
+    Panel5->hide();
+    lblPadrao_Unitario = ui::novoRotulo(gbProposta, QString(), QStringLiteral("lblPadrao_Unitario"));
+    ui::defineValor(lblPadrao_Unitario, QStringLiteral("?"));
+    eNome_Fantasia = campo(gbProposta, "eNome_Fantasia", 170);
+    eNome_Fantasia->setMaxLength(20);
+    eNome_Fantasia->setEnabled(false);
+    eTag = campo(gbProposta, "eTag", 130);
+    eTag->setMaxLength(15);
+    maiusculas(eTag);
+    eQtd_Bombas = campo(gbProposta, "eQtd_Bombas", 40);
+    formata(eQtd_Bombas, QStringLiteral("Number (2,0)"), 2);
+    cbModelo = ui::novoCombo(gbProposta, "cbModelo", false);
+    cbModelo->setMaxVisibleItems(20);
+    cbModelo->setMinimumWidth(150);
+    cbTamanho = ui::novoCombo(gbProposta, "cbTamanho", false);
+    cbTamanho->setMaxVisibleItems(20);
+    cbTamanho->setMinimumWidth(110);
+
+    auto rotulo = [&](const char* t, const char* nome, QWidget* parceiro) {
+        return ui::novoRotulo(gbProposta, QString::fromUtf8(t), QLatin1String(nome), parceiro);
+    };
+    gp->addWidget(rotulo("Número", "lblNum_Proposta", DBLookupComboBox1), 0, 0);
+    gp->addWidget(DBLookupComboBox1, 0, 1);
+    gp->addWidget(rotulo("Rv", "lblVersao_Proposta", eVersao_Proposta), 0, 2);
+    gp->addWidget(eVersao_Proposta, 0, 3);
+    gp->addWidget(rotulo("Ítem", "lblLinha_Proposta", DBLookupComboBox2), 0, 4);
+    gp->addWidget(DBLookupComboBox2, 0, 5);
+    gp->addWidget(RadioGroup1, 0, 6, 1, 2);
+    gp->addWidget(Panel5, 0, 8, 1, 3);
+    gp->addWidget(lblPadrao_Unitario, 1, 0);
+    gp->addWidget(rotulo("Cliente", "lblNome_Fantasia", eNome_Fantasia), 1, 1, Qt::AlignRight);
+    gp->addWidget(eNome_Fantasia, 1, 2, 1, 3);
+    gp->addWidget(rotulo("Tag", "lblTag", eTag), 1, 5, Qt::AlignRight);
+    gp->addWidget(eTag, 1, 6);
+    gp->addWidget(rotulo("Qtde", "lblQtd_Bombas", eQtd_Bombas), 1, 7, Qt::AlignRight);
+    gp->addWidget(eQtd_Bombas, 1, 8);
+    gp->addWidget(rotulo("Modelo", "lblModelo", cbModelo), 2, 0);
+    gp->addWidget(cbModelo, 2, 1, 1, 2);
+    gp->addWidget(rotulo("Tamanho", "lblTamanho", cbTamanho), 2, 3, Qt::AlignRight);
+    gp->addWidget(cbTamanho, 2, 4, 1, 2);
+    gp->setColumnStretch(11, 1);
+    raiz->addWidget(gbProposta);
+
+    // Service conditions and operating data, side by side.
+    auto* meio = new QHBoxLayout;
+    auto* gbServico = new QGroupBox(QStringLiteral("Condições de Serviço"), this);
+    gbServico->setObjectName(QStringLiteral("gbCondicoes_Servico"));
+    auto* gs = new QGridLayout(gbServico);
+    cbLiquido_Bombear = ui::novoCombo(gbServico, "cbLiquido_Bombear", true);
+    cbLiquido_Bombear->setFixedWidth(230);
+    cbLiquido_Bombear->lineEdit()->setMaxLength(30);
+    eLargura_Solidos = campo(gbServico, "eLargura_Solidos");
+    eLargura_Solidos->setMaxLength(4);
+    eLargura_Solidos->setEnabled(false);
+    eTemperatura_Operacao = campo(gbServico, "eTemperatura_Operacao");
+    eTemperatura_Operacao->setMaxLength(5);
+    ePeso_Especifico = campo(gbServico, "ePeso_Especifico");
+    formata(ePeso_Especifico, QStringLiteral("Number (4,2)"), 7);
+    eViscosidade = campo(gbServico, "eViscosidade");
+    formata(eViscosidade, QStringLiteral("Number (7,2)"), 7, Especie::Viscosidade);
+    eVazao_Nominal = campo(gbServico, "eVazao_Nominal");
+    formata(eVazao_Nominal, QStringLiteral("Number (7,2)"), 7);
+    eAltura_Manometrica_Total = campo(gbServico, "eAltura_Manometrica_Total");
+    formata(eAltura_Manometrica_Total, QStringLiteral("Number (6,2)"), 6);
+    eSubmergencia_Min = campo(gbServico, "eSubmergencia_Min");
+    formata(eSubmergencia_Min, QStringLiteral("Number (4,0)"), 4);
+    eSubmergencia_Min->setEnabled(false);
+    linha(gs, gbServico, 0, "Líquido a bombear", "cbLiquido_Bombear", cbLiquido_Bombear);
+    gs->addWidget(cbLiquido_Bombear, 0, 1, 1, 2);
+    linha(gs, gbServico, 1, "Diâmetro máximo de sólidos", "eLargura_Solidos", eLargura_Solidos, "mm");
+    linha(gs, gbServico, 2, "Temperatura de operação", "eTemperatura_Operacao", eTemperatura_Operacao, "C");
+    linha(gs, gbServico, 3, "Densidade", "ePeso_Especifico", ePeso_Especifico);
+    linha(gs, gbServico, 4, "Viscosidade", "eViscosidade", eViscosidade, "cst");
+    lblUn_Vazao_Nominal = linha(gs, gbServico, 5, "Vazão nominal", "eVazao_Nominal", eVazao_Nominal, "m3/h");
+    lblUn_Altura = linha(gs, gbServico, 6, "Altura monométrica total", "eAltura_Manometrica_Total", eAltura_Manometrica_Total, "m");
+    lblUn_Submergencia = linha(gs, gbServico, 7, "Submergência mín. recom.", "eSubmergencia_Min", eSubmergencia_Min, "m");
+    gs->setRowStretch(8, 1);
+    meio->addWidget(gbServico);
+
+    auto* gbOperacao = new QGroupBox(this);
+    gbOperacao->setObjectName(QStringLiteral("gbDados_Operacao"));
+    auto* go = new QGridLayout(gbOperacao);
+    eRotacao_Nominal = campo(gbOperacao, "eRotacao_Nominal");
+    formata(eRotacao_Nominal, QStringLiteral("Number (4,0)"), 4);
+    eRendimento_Nominal = campo(gbOperacao, "eRendimento_Nominal");
+    formata(eRendimento_Nominal, QStringLiteral("Number (4,2)"), 5);
+    ePotencia_Absorvida_Nominal = campo(gbOperacao, "ePotencia_Absorvida_Nominal");
+    formata(ePotencia_Absorvida_Nominal, QStringLiteral("Number (7,2)"), 8);
+    eMotor_Recomendado = campo(gbOperacao, "eMotor_Recomendado");
+    eMotor_Recomendado->setMaxLength(8);
+    eAmt_Shutoff = campo(gbOperacao, "eAmt_Shutoff");
+    formata(eAmt_Shutoff, QStringLiteral("Number (6,2)"), 7);
+    eVazao_Minima_Continua = campo(gbOperacao, "eVazao_Minima_Continua");
+    formata(eVazao_Minima_Continua, QStringLiteral("Number (7,2)"), 8);
+    linha(go, gbOperacao, 0, "Rotação nominal", "eRotacao_Nominal", eRotacao_Nominal, "rpm");
+    linha(go, gbOperacao, 1, "Rendimento nominal", "eRendimento_Nominal", eRendimento_Nominal, "%");
+    lblUn_Potencia_Absorvida =
+        linha(go, gbOperacao, 2, "Potência absorvida nominal ", "ePotencia_Absorvida_Nominal", ePotencia_Absorvida_Nominal, "cv");
+    lblUn_Motor_Recomendado = linha(go, gbOperacao, 3, "Motor recomendado", "eMotor_Recomendado", eMotor_Recomendado, "cv");
+    lblUn_Amt_Shutoff = linha(go, gbOperacao, 4, "AMT de Shut-off", "eAmt_Shutoff", eAmt_Shutoff, "m");
+    lblUn_Vazao_Minima = linha(go, gbOperacao, 5, "Vazão mínima contínua", "eVazao_Minima_Continua", eVazao_Minima_Continua, "m3/h");
+    go->setRowStretch(6, 1);
+    meio->addWidget(gbOperacao);
+    meio->addStretch(1);
+    raiz->addLayout(meio, 1);
+
+    auto* botoes = new QHBoxLayout;
+    bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
+    bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
+    bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
+    bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
+    botoes->addStretch(1);
+    for (QPushButton* b : {bbtnProxima, bbtnCancelar, bbtnSair, bbtnAjuda})
+        botoes->addWidget(b);
+    raiz->addLayout(botoes);
+}
+
+void TfDataSheetSubm1::liga()
+{
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(DBLookupComboBox1->currentText()); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
+    connect(DBLookupComboBox2, &QComboBox::activated, this, &TfDataSheetSubm1::escolheLinha);
+    connect(cbModelo, &QComboBox::activated, this, &TfDataSheetSubm1::escolheModelo);
+    connect(cbTamanho, &QComboBox::activated, this, &TfDataSheetSubm1::escolheTamanho);
+    connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
+        if (!preenchendo_)
+            mudaLinhaTipo(i);
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+        if (Edit3->text().trimmed().isEmpty()) {
+            Edit3->setFocus();
+            return;
+        }
+        Panel5->hide();
+        cbModelo->setFocus();
+    });
+    connect(bbtnProxima, &QPushButton::clicked, this, &TfDataSheetSubm1::proxima);
+    connect(bbtnCancelar, &QPushButton::clicked, this, &TfDataSheetSubm1::limpa);
+    ligaSair(bbtnSair);
+    ligaAjuda(bbtnAjuda);
+}
+
+TfDataSheetSubm2* TfDataSheetSubm1::pagina2() const
+{
+    return conjunto_ ? qobject_cast<TfDataSheetSubm2*>(conjunto_->pagina(1)) : nullptr;
+}
+
+TfDataSheetSubm3* TfDataSheetSubm1::pagina3() const
+{
+    return conjunto_ ? qobject_cast<TfDataSheetSubm3*>(conjunto_->pagina(2)) : nullptr;
+}
+
+void TfDataSheetSubm1::poeNaLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
+{
+    const QSignalBlocker b(c);
+    QStringList l = itens;
+    // A stored value the list no longer offers is still shown, so that a save keeps it.
+    if (!escolhido.isEmpty() && !l.contains(escolhido))
+        l.prepend(escolhido);
+    c->clear();
+    c->addItems(l);
+    c->setCurrentIndex(escolhido.isEmpty() ? -1 : static_cast<int>(l.indexOf(escolhido)));
+}
+
+void TfDataSheetSubm1::abre()
+{
+    const QSqlDatabase db = db::database();
+    const Autor autor = propostas::autorDaSessao();
+    QStringList propostas, series, liquidos;
+    try {
+        propostas = propostasDaFolha(db, autor, Familia::Submersivel);
+        series = sub::modelos(db);
+        liquidos = sub::liquidos(db);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    const QString atual = sessao().Num_Proposta_Atual;
+    poeNaLista(DBLookupComboBox1, propostas, QString());
+    poeNaLista(cbModelo, series, QString());
+    {
+        const QSignalBlocker b(cbLiquido_Bombear);
+        cbLiquido_Bombear->clear();
+        cbLiquido_Bombear->addItems(liquidos);
+        cbLiquido_Bombear->setCurrentIndex(-1);
+        cbLiquido_Bombear->setEditText(QString());
+    }
+    if (!atual.isEmpty() && propostas.contains(atual)) {
+        DBLookupComboBox1->setCurrentIndex(static_cast<int>(propostas.indexOf(atual)));
+        escolheProposta(atual);
+    }
+}
+
+void TfDataSheetSubm1::escolheProposta(const QString& numero)
+{
+    QStringList versoes;
+    try {
+        versoes = versoesDaFolha(db::database(), propostas::autorDaSessao(), numero);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    poeNaLista(eVersao_Proposta, versoes, QString());
+    if (versoes.isEmpty()) {
+        DBLookupComboBox2->clear();
+        return;
+    }
+    sessao().Num_Proposta_Atual = numero;
+    eVersao_Proposta->setCurrentIndex(0);
+    escolheVersao(versoes.first());
+}
+
+void TfDataSheetSubm1::escolheVersao(const QString& versao)
+{
+    {
+        const QSignalBlocker b(DBLookupComboBox2);
+        DBLookupComboBox2->clear();
+    }
+    sub::Folha f;
+    f.p1.numero = DBLookupComboBox1->currentText();
+    f.p1.versao = versao;
+    try {
+        const Cabecalho c = leCabecalho(db::database(), propostas::autorDaSessao(), f.p1.numero, versao);
+        f.p1.nomeFantasia = c.nomeFantasia;
+        f.p1.padraoUnitario = c.padraoUnitario;
+        const QSignalBlocker b(DBLookupComboBox2);
+        for (const ItemLinha& i : linhasDaFolha(db::database(), c, Familia::Submersivel))
+            DBLookupComboBox2->addItem(i.texto, i.linha);
+        DBLookupComboBox2->setCurrentIndex(-1);
+    } catch (const FolhaRecusada& e) {
+        mostraRecusa(e.recusa());
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    mostraFolha(f);
+}
+
+void TfDataSheetSubm1::recarregaLinhas()
+{
+    escolheVersao(eVersao_Proposta->currentText());
+}
+
+void TfDataSheetSubm1::escolheLinha(int indice)
+{
+    if (indice < 0)
+        return;
+    const ChaveLinha k = chave();
+    try {
+        const sub::Folha f = sub::carrega(db::database(), propostas::autorDaSessao(), k, DBLookupComboBox2->itemText(indice));
+        mostraFolha(f);
+        RadioGroup1->setFocus();
+    } catch (const FolhaRecusada& e) {
+        // Nothing of the refused line stays: the fields are emptied and no line is chosen.
+        limpa();
+        {
+            const QSignalBlocker b(DBLookupComboBox2);
+            DBLookupComboBox2->setCurrentIndex(-1);
+        }
+        mostraRecusa(e.recusa());
+        DBLookupComboBox2->setFocus();
+    } catch (const db::DbError& e) {
+        limpa();
+        mostraFalha(e);
+    }
+}
+
+void TfDataSheetSubm1::escolheModelo()
+{
+    QStringList tamanhos;
+    try {
+        tamanhos = sub::tamanhos(db::database(), cbModelo->currentText());
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    poeNaLista(cbTamanho, tamanhos, QString());
+}
+
+void TfDataSheetSubm1::escolheTamanho()
+{
+    sub::Folha f = leFolha();
+    try {
+        sub::aplicaConstrutivos(db::database(), f);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    mostraFolha(f);
+}
+
+void TfDataSheetSubm1::mudaLinhaTipo(int indice)
+{
+    if (indice == 1) {
+        Panel5->show();
+        Edit3->setFocus();
+    } else {
+        Panel5->hide();
+    }
+}
+
+void TfDataSheetSubm1::proxima()
+{
+    // The first empty field of these gets the cursor; the page stays.
+    const std::pair<QWidget*, QString> exigidos[] = {
+        {DBLookupComboBox1, DBLookupComboBox1->currentText()}, {eVersao_Proposta, eVersao_Proposta->currentText()},
+        {eQtd_Bombas, eQtd_Bombas->text()},                    {cbModelo, cbModelo->currentText()},
+        {cbTamanho, cbTamanho->currentText()},                 {eVazao_Nominal, eVazao_Nominal->text()},
+        {eAltura_Manometrica_Total, eAltura_Manometrica_Total->text()},
+        {eRotacao_Nominal, eRotacao_Nominal->text()}};
+    for (const auto& [campo, texto] : exigidos)
+        if (texto.trimmed().isEmpty()) {
+            campo->setFocus();
+            return;
+        }
+    if (conjunto_)
+        conjunto_->mostra(1, pagina2() ? pagina2()->eRotor_Projeto_Subvel : nullptr);
+}
+
+ChaveLinha TfDataSheetSubm1::chave() const
+{
+    const int indice = DBLookupComboBox2->currentIndex();
+    const int linha = indice < 0 ? 0 : numeroDoItem(DBLookupComboBox2->itemText(indice)).value_or(0);
+    return {DBLookupComboBox1->currentText(), eVersao_Proposta->currentText(), linha, letra(Familia::Submersivel)};
+}
+
+ValoresCabecalho TfDataSheetSubm1::valoresCabecalho() const
+{
+    const QString item = DBLookupComboBox2->currentIndex() < 0 ? QString() : DBLookupComboBox2->currentText().section(QLatin1Char(' '), 0, 0);
+    return {DBLookupComboBox1->currentText(), eVersao_Proposta->currentText(), item, eQtd_Bombas->text(), eNome_Fantasia->text(),
+            eTag->text(), cbModelo->currentText(), cbTamanho->currentText()};
+}
+
+sub::Folha TfDataSheetSubm1::leFolha() const
+{
+    sub::Folha f = carregada_;
+    sub::Pagina1& p = f.p1;
+    p.numero = DBLookupComboBox1->currentText();
+    p.versao = eVersao_Proposta->currentText();
+    p.item = DBLookupComboBox2->currentIndex() < 0 ? QString() : DBLookupComboBox2->currentText();
+    p.alternativa = RadioGroup1->itemIndex() == 1;
+    p.referencia = Edit3->text();
+    p.nomeFantasia = eNome_Fantasia->text();
+    p.tag = eTag->text();
+    p.qtd = eQtd_Bombas->text();
+    p.modelo = cbModelo->currentText();
+    p.tamanho = cbTamanho->currentText();
+    p.liquido = cbLiquido_Bombear->currentText();
+    p.larguraSolidos = eLargura_Solidos->text();
+    p.temperatura = eTemperatura_Operacao->text();
+    p.pesoEspecifico = ePeso_Especifico->text();
+    p.viscosidade = eViscosidade->text();
+    p.vazao = eVazao_Nominal->text();
+    p.altura = eAltura_Manometrica_Total->text();
+    p.submergencia = eSubmergencia_Min->text();
+    p.rotacao = eRotacao_Nominal->text();
+    p.rendimento = eRendimento_Nominal->text();
+    p.potenciaAbsorvida = ePotencia_Absorvida_Nominal->text();
+    p.motorRecomendado = eMotor_Recomendado->text();
+    p.amtShutoff = eAmt_Shutoff->text();
+    p.vazaoMinima = eVazao_Minima_Continua->text();
+    if (TfDataSheetSubm2* p2 = pagina2())
+        p2->le(f);
+    if (TfDataSheetSubm3* p3 = pagina3())
+        p3->le(f);
+    return f;
+}
+
+void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
+{
+    const QScopedValueRollback<bool> r(preenchendo_, true);
+    carregada_ = f;
+    const sub::Pagina1& p = f.p1;
+    eNome_Fantasia->setText(p.nomeFantasia);
+    ui::defineValor(lblPadrao_Unitario, p.padraoUnitario.isEmpty() ? QStringLiteral("?") : p.padraoUnitario);
+    mostraUnidades(p.padraoUnitario);
+    RadioGroup1->setItemIndex(p.alternativa ? 1 : 0);
+    Panel5->setVisible(p.alternativa);
+    Edit3->setText(p.alternativa ? p.referencia : QString());
+    eTag->setText(p.tag);
+    eQtd_Bombas->setText(p.qtd);
+    QStringList series, tamanhos;
+    try {
+        series = sub::modelos(db::database());
+        if (!p.modelo.isEmpty())
+            tamanhos = sub::tamanhos(db::database(), p.modelo);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
+    poeNaLista(cbModelo, series, p.modelo);
+    poeNaLista(cbTamanho, tamanhos, p.tamanho);
+    {
+        const QSignalBlocker b(cbLiquido_Bombear);
+        const int i = cbLiquido_Bombear->findText(p.liquido);
+        cbLiquido_Bombear->setCurrentIndex(i);
+        cbLiquido_Bombear->setEditText(p.liquido);
+    }
+    eLargura_Solidos->setText(p.larguraSolidos);
+    eTemperatura_Operacao->setText(p.temperatura);
+    ePeso_Especifico->setText(p.pesoEspecifico);
+    eViscosidade->setText(p.viscosidade);
+    eVazao_Nominal->setText(p.vazao);
+    eAltura_Manometrica_Total->setText(p.altura);
+    eSubmergencia_Min->setText(p.submergencia);
+    eRotacao_Nominal->setText(p.rotacao);
+    eRendimento_Nominal->setText(p.rendimento);
+    ePotencia_Absorvida_Nominal->setText(p.potenciaAbsorvida);
+    eMotor_Recomendado->setText(p.motorRecomendado);
+    eAmt_Shutoff->setText(p.amtShutoff);
+    eVazao_Minima_Continua->setText(p.vazaoMinima);
+    if (TfDataSheetSubm2* p2 = pagina2())
+        p2->mostra(f);
+    if (TfDataSheetSubm3* p3 = pagina3())
+        p3->mostra(f);
+}
+
+void TfDataSheetSubm1::limpa()
+{
+    sub::Folha f;
+    f.p1.numero = carregada_.p1.numero;
+    f.p1.versao = carregada_.p1.versao;
+    f.p1.item = carregada_.p1.item;
+    f.p1.nomeFantasia = carregada_.p1.nomeFantasia;
+    f.p1.padraoUnitario = carregada_.p1.padraoUnitario;
+    f.p1.alternativa = RadioGroup1->itemIndex() == 1;
+    mostraFolha(f);
+    Panel5->hide();
+}
+
+void TfDataSheetSubm1::mostraUnidades(const QString& padrao)
+{
+    Unidades u;
+    try {
+        u = unidadesDoPadrao(db::database(), padrao);
+    } catch (const db::DbError&) {
+        // The captions of the base units stay.
+    }
+    for (QLabel* l : {lblUn_Vazao_Nominal, lblUn_Vazao_Minima})
+        ui::defineValor(l, u.q);
+    for (QLabel* l : {lblUn_Altura, lblUn_Submergencia, lblUn_Amt_Shutoff})
+        ui::defineValor(l, u.h);
+    for (QLabel* l : {lblUn_Potencia_Absorvida, lblUn_Motor_Recomendado})
+        ui::defineValor(l, u.p);
+}
+
+} // namespace vortiga::folhas

@@ -1,0 +1,81 @@
+#pragma once
+// Page 1 of the submersible data sheet: the proposal, its version and line, the service conditions
+// and the operating data. It holds the line being worked on: the load fills every page, and the
+// save and delete of page 3 read every page through it.
+#include "datasheets/PaginaFolha.h"
+#include "datasheets/Submersivel.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vortiga::ui {
+class RadioGroup;
+}
+
+namespace vortiga::folhas {
+
+class TfDataSheetSubm2;
+class TfDataSheetSubm3;
+
+class TfDataSheetSubm1 : public PaginaFolha {
+    Q_OBJECT
+public:
+    explicit TfDataSheetSubm1(ConjuntoFolhas* conjunto);
+
+    // Fills the proposals the user may open, the series and the liquids; the session's proposal,
+    // when offered, is chosen.
+    void abre();
+
+    // Every page's fields (the options keep the texts they were loaded from), and a value into them.
+    submersivel::Folha leFolha() const;
+    void mostraFolha(const submersivel::Folha& f);
+    // "Cancelar": the line's fields emptied; the proposal, version, item and line kind stay.
+    void limpa();
+    // The proposal's lines again, none chosen, the fields emptied (after a save or a delete).
+    void recarregaLinhas();
+
+    ValoresCabecalho valoresCabecalho() const;
+    // The key of the chosen line (line 0 when none).
+    ChaveLinha chave() const;
+
+    void escolheProposta(const QString& numero);
+    void escolheVersao(const QString& versao);
+    void escolheLinha(int indice);
+
+    TfDataSheetSubm2* pagina2() const;
+    TfDataSheetSubm3* pagina3() const;
+
+    QComboBox *DBLookupComboBox1 = nullptr, *eVersao_Proposta = nullptr, *DBLookupComboBox2 = nullptr;
+    ui::RadioGroup* RadioGroup1 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLabel* lblPadrao_Unitario = nullptr;
+    QLineEdit *eNome_Fantasia = nullptr, *eTag = nullptr, *eQtd_Bombas = nullptr;
+    QComboBox *cbModelo = nullptr, *cbTamanho = nullptr, *cbLiquido_Bombear = nullptr;
+    QLineEdit *eLargura_Solidos = nullptr, *eTemperatura_Operacao = nullptr, *ePeso_Especifico = nullptr, *eViscosidade = nullptr,
+              *eVazao_Nominal = nullptr, *eAltura_Manometrica_Total = nullptr, *eSubmergencia_Min = nullptr;
+    QLineEdit *eRotacao_Nominal = nullptr, *eRendimento_Nominal = nullptr, *ePotencia_Absorvida_Nominal = nullptr,
+              *eMotor_Recomendado = nullptr, *eAmt_Shutoff = nullptr, *eVazao_Minima_Continua = nullptr;
+    // Unit labels that follow the proposal's unit standard.
+    QLabel *lblUn_Vazao_Nominal = nullptr, *lblUn_Altura = nullptr, *lblUn_Submergencia = nullptr, *lblUn_Potencia_Absorvida = nullptr,
+           *lblUn_Motor_Recomendado = nullptr, *lblUn_Amt_Shutoff = nullptr, *lblUn_Vazao_Minima = nullptr;
+    QPushButton *bbtnProxima = nullptr, *bbtnCancelar = nullptr, *bbtnSair = nullptr, *bbtnAjuda = nullptr;
+
+private:
+    void montaTela();
+    void liga();
+    void proxima();
+    void mudaLinhaTipo(int indice);
+    void escolheModelo();
+    void escolheTamanho();
+    void mostraUnidades(const QString& padrao);
+    static void poeNaLista(QComboBox* c, const QStringList& itens, const QString& escolhido);
+
+    submersivel::Folha carregada_; // the line as loaded: the stored texts of its options, its state
+};
+
+} // namespace vortiga::folhas
