@@ -311,7 +311,9 @@ Gravacao gravacao(const Folha& f)
     const Pagina2& q = f.p2;
     const Pagina3& r = f.p3;
     const int linha = linhaDoItem(f).value_or(0);
-    Gravacao g{{p.numero, p.versao, linha, letra(kFamilia)}, kFamilia, {}, {}, {}, {}, {}};
+    Gravacao g;
+    g.chave = ChaveLinha{p.numero, p.versao, linha, letra(kFamilia)};
+    g.familia = kFamilia;
     auto c = [](const char* nome, QVariant v) { return std::pair<QString, QVariant>(QLatin1String(nome), std::move(v)); };
     const QVariant referencia = p.alternativa ? QVariant(lerInteiro(p.referencia).value_or(0)) : QVariant(linha);
     g.linha = {
