@@ -55,4 +55,11 @@ QString Escolha::grava(const ListaCodigos& lista) const
     return guardado;
 }
 
+void escolheSeCasa(Escolha& escolha, const ListaCodigos& lista, const QString& codigo)
+{
+    const int i = lista.indice(codigo);
+    if (i >= 0)
+        escolha.indice = i;
+}
+
 } // namespace vortiga::folhas

@@ -47,4 +47,7 @@ struct Escolha {
     QString grava(const ListaCodigos& lista) const;
 };
 
+// The item a catalogue code selects; a code that matches no item keeps the choice as it is.
+void escolheSeCasa(Escolha& escolha, const ListaCodigos& lista, const QString& codigo);
+
 } // namespace vortiga::folhas

@@ -91,6 +91,16 @@ Mensagem mensagemOutraFamilia(Familia f)
 
 FolhaRecusada::FolhaRecusada(Recusa r) : db::DbError(r.mensagem), recusa_(std::move(r)) {}
 
+Verificacao& Verificacao::preambulo(const Preambulo& p, const CamposPreambulo& c)
+{
+    obrigatorio(p.numero, c.numero, Mensagem("Numero da Proposta obrigatório."));
+    obrigatorio(p.versao, c.versao, Mensagem("Numero da Versão da Proposta obrigatória."));
+    exige(p.linha.has_value(), Motivo::Obrigatorio, c.linha, Mensagem("Linha da Proposta obrigatória."));
+    obrigatorio(p.modelo, c.modelo, Mensagem("Modelo da Bomba obrigatório."));
+    obrigatorio(p.tamanho, c.tamanho, Mensagem("Tamanho da Bomba obrigatório."));
+    return obrigatorio(p.qtd, c.qtd, Mensagem("Quantidade de Bombas obrigatória."));
+}
+
 Verificacao& Verificacao::obrigatorio(const QString& texto, const QString& campo, const Mensagem& mensagem)
 {
     if (!recusa_ && texto.trimmed().isEmpty())
@@ -98,7 +108,7 @@ Verificacao& Verificacao::obrigatorio(const QString& texto, const QString& campo
     return *this;
 }
 
-static std::optional<double> numeroDigitado(const QString& texto)
+std::optional<double> numeroDigitado(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty() || t.count(QLatin1Char(',')) + t.count(QLatin1Char('.')) > 1)
@@ -139,6 +149,25 @@ Verificacao& Verificacao::ateh(const QString& texto, double maximo, bool exclusi
     return *this;
 }
 
+Verificacao& Verificacao::numeros(std::span<const CampoNumero> campos)
+{
+    for (const CampoNumero& c : campos) {
+        if (c.inteiro)
+            inteiro(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo));
+        else
+            numero(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo));
+    }
+    return *this;
+}
+
+Verificacao& Verificacao::larguras(std::span<const CampoTexto> campos, const Mensagem& modelo)
+{
+    for (const CampoTexto& c : campos)
+        exige(texto(*c.texto).toString().size() <= c.largura, Motivo::ForaDoLimite, QLatin1String(c.campo),
+              Mensagem(modelo).termo(QString::fromUtf8(c.rotulo)).arg(c.largura));
+    return *this;
+}
+
 Verificacao& Verificacao::exige(bool condicao, Motivo motivo, const QString& campo, const Mensagem& mensagem)
 {
     if (!recusa_ && !condicao)
@@ -154,6 +183,15 @@ void Verificacao::exige() const
 
 // ---------------------------------------------------------------------------------------------
 // Values
+
+QVariant inteiroOuZero(const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return 0;
+    if (const auto i = lerInteiro(texto))
+        return *i;
+    return QVariant(QMetaType::fromType<int>());
+}
 
 QVariant numero(const QString& texto)
 {
@@ -186,6 +224,17 @@ QString mostra(const QSqlRecord& r, const char* coluna)
 {
     const int i = r.indexOf(QLatin1String(coluna));
     return i < 0 ? QString() : mostra(r.value(i));
+}
+
+QString guardado(const QSqlRecord& r, const char* coluna)
+{
+    const int i = r.indexOf(QLatin1String(coluna));
+    return i < 0 || r.isNull(i) ? QString() : r.value(i).toString().trimmed();
+}
+
+Escolha escolhaGuardada(const ListaCodigos& lista, const QSqlRecord& r, const char* coluna)
+{
+    return Escolha::de(lista, mostra(r, coluna));
 }
 
 QVariant hoje()
@@ -312,6 +361,18 @@ Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)
     u.fatorQ = p->fatores.Q_Fator > 0 ? p->fatores.Q_Fator : 1.0;
     u.fatorH = p->fatores.H_Fator > 0 ? p->fatores.H_Fator : 1.0;
     return u;
+}
+
+void acrescentaFatores(Colunas& linha, const QString& vazao, const QString& altura, const Unidades& u)
+{
+    for (const char* fator : {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"})
+        linha.emplace_back(QLatin1String(fator), 1.0);
+    auto base = [](const QString& t, double f) {
+        const QVariant n = numero(t);
+        return n.isNull() ? n : QVariant(paraBase(n.toDouble(), f));
+    };
+    linha.emplace_back(QStringLiteral("QC"), base(vazao, u.fatorQ));
+    linha.emplace_back(QStringLiteral("HC"), base(altura, u.fatorH));
 }
 
 QStringList padroesUnitarios(const QSqlDatabase& db)

@@ -3,6 +3,7 @@
 // lines a sheet offers, the proposal's header and unit captions, the load of a line with its
 // refusals, the checks of a save in order, and the one save and the one delete of a line, each
 // in one transaction with the user's rights checked inside it.
+#include "datasheets/Codigos.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -63,9 +65,42 @@ private:
     Recusa recusa_;
 };
 
+// A field that takes a number, with its caption: a whole number when `inteiro`.
+struct CampoNumero {
+    const QString* texto;
+    const char* campo; // objectName ("page/objectName" for a field of another page)
+    const char* rotulo;
+    bool inteiro = false;
+};
+
+// A text field and the width of the column it is stored in.
+struct CampoTexto {
+    const QString* texto;
+    const char* campo;
+    const char* rotulo;
+    int largura;
+};
+
+// The fields every sheet asks for first, and their objectNames on the family's page.
+struct Preambulo {
+    QString numero, versao;
+    std::optional<int> linha; // the chosen line; nothing when none is chosen or it names no line
+    QString modelo, tamanho, qtd;
+};
+struct CamposPreambulo {
+    QString numero = QStringLiteral("cbNum_Proposta");
+    QString versao = QStringLiteral("eVersao_Proposta");
+    QString linha = QStringLiteral("cbLinha_Proposta");
+    QString modelo = QStringLiteral("cbModelo");
+    QString tamanho = QStringLiteral("cbTamanho");
+    QString qtd = QStringLiteral("eQtd_Bombas");
+};
+
 // The checks of a save in the order they are added; the first that fails is the result.
 class Verificacao {
 public:
+    // Proposal number, version, line, model, size and quantity, in this order, each with its message.
+    Verificacao& preambulo(const Preambulo& p, const CamposPreambulo& campos = {});
     // The field must not be empty (blanks count as empty); `mensagem` is the Part's message.
     Verificacao& obrigatorio(const QString& texto, const QString& campo, const Mensagem& mensagem);
     // When not empty the field must hold a finite number (decimal comma or point); `rotulo` is its caption.
@@ -76,6 +111,12 @@ public:
     // `maximo` (below it when `exclusivo`); else `mensagem`.
     Verificacao& ateh(const QString& texto, double maximo, bool exclusivo, bool inteiroSo, const QString& campo,
                       const Mensagem& mensagem);
+    // Each field of the table, in its order: `numero` or `inteiro` with its caption.
+    Verificacao& numeros(std::span<const CampoNumero> campos);
+    // Each text of the table no longer, as stored, than its column; `modelo` is the message, with
+    // the caption and the width for its values.
+    Verificacao& larguras(std::span<const CampoTexto> campos,
+                          const Mensagem& modelo = Mensagem("O texto de \"%1\" passa de %2 caracteres."));
     // A refusal of the caller's own.
     Verificacao& exige(bool condicao, Motivo motivo, const QString& campo, const Mensagem& mensagem);
 
@@ -90,6 +131,10 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Values typed and stored
 
+// A typed number (decimal comma or point, one at most); nothing when empty or no finite number.
+std::optional<double> numeroDigitado(const QString& texto);
+// A typed whole number as stored: empty gives 0, a text that is none NULL (callers check it first).
+QVariant inteiroOuZero(const QString& texto);
 // A typed number as stored: empty gives 0 (as the sheets store an empty number), else the number
 // read with the decimal comma; callers check the text first (Verificacao::numero).
 QVariant numero(const QString& texto);
@@ -101,6 +146,11 @@ QVariant texto(const QString& t);
 QString mostra(const QVariant& v);
 // A column of a record as the sheets show it (empty when the record lacks it).
 QString mostra(const QSqlRecord& r, const char* coluna);
+// A column of a record as stored, whole (a number-looking text such as "06" stays as it is),
+// blanks trimmed; empty for NULL and when the record lacks it.
+QString guardado(const QSqlRecord& r, const char* coluna);
+// The option a column of a record stores (see Escolha::de).
+Escolha escolhaGuardada(const ListaCodigos& lista, const QSqlRecord& r, const char* coluna);
 // Today as stored in DATA_LINHA (an ISO date).
 QVariant hoje();
 
@@ -148,6 +198,11 @@ struct Unidades {
     double fatorQ = 1.0, fatorH = 1.0;
 };
 Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao);
+// Appends to a line's columns the correction factors FQ, FR, FH1 … FH4 of a line typed by hand (1)
+// and its flow and head in base units (QC, HC: typed value × the standard's factor), as the
+// selection's line save writes them.
+void acrescentaFatores(std::vector<std::pair<QString, QVariant>>& linha, const QString& vazao, const QString& altura,
+                       const Unidades& u);
 // Every unit standard name, in text order (the slurry sheet's list).
 QStringList padroesUnitarios(const QSqlDatabase& db);
 

@@ -1,5 +1,7 @@
 #include "datasheets/Horizontal.h"
 
+#include "datasheets/Listas.h"
+
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/Comum.h"
@@ -107,12 +109,6 @@ void limpa(Valores& v)
 
 namespace {
 
-QString txt(const QSqlRecord& r, const char* coluna)
-{
-    const int i = r.indexOf(QLatin1String(coluna));
-    return i < 0 ? QString() : r.value(i).toString().trimmed();
-}
-
 // A stored number shown with `casas` decimals and the decimal comma; empty for NULL; a stored text
 // that is no number as it stands.
 QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
@@ -127,61 +123,40 @@ QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
     return QString::number(d, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-void escolheSeCasa(Escolha& alvo, const ListaCodigos& lista, const QString& codigo)
-{
-    const Escolha e = Escolha::de(lista, codigo);
-    if (e.indice >= 0)
-        alvo = e;
-}
-
-// The first column of every row, blanks trimmed, empty and repeated values left out (the order kept).
-QStringList lista(QSqlQuery q)
-{
-    QStringList r;
-    while (q.next())
-        r << q.value(0).toString().trimmed();
-    r.removeAll(QString());
-    r.removeDuplicates();
-    return r;
-}
-
 } // namespace
 
 Construtivos leConstrutivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
     Construtivos c;
     c.gd2 = QStringLiteral("0,000");
-    if (modelo.trimmed().isEmpty() || tamanho.trimmed().isEmpty())
-        return c;
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                             {modelo, tamanho});
+    const auto r = construtivosDe(db, modelo, tamanho);
     if (!r)
         return c;
     c.existe = true;
     const QString gd2 = comCasas(*r, "GD2", 3);
     if (!gd2.isEmpty())
         c.gd2 = gd2;
-    c.succao = {txt(*r, "FLANGE_SUCCAO_DN1"), txt(*r, "FLANGE_SUCCAO_NORMA_CON"), txt(*r, "FLANGE_SUCCAO_CLASSE_CON"),
-                txt(*r, "FLANGE_SUCCAO_POSICAO_CON")};
-    c.descarga = {txt(*r, "FLANGE_DESCARGA_DN2"), txt(*r, "FLANGE_DESCARGA_NORMA_CON"),
-                  txt(*r, "FLANGE_DESCARGA_CLASSE_CON"), txt(*r, "FLANGE_DESCARGA_POSICAO_CON")};
+    c.succao = {guardado(*r, "FLANGE_SUCCAO_DN1"), guardado(*r, "FLANGE_SUCCAO_NORMA_CON"), guardado(*r, "FLANGE_SUCCAO_CLASSE_CON"),
+                guardado(*r, "FLANGE_SUCCAO_POSICAO_CON")};
+    c.descarga = {guardado(*r, "FLANGE_DESCARGA_DN2"), guardado(*r, "FLANGE_DESCARGA_NORMA_CON"),
+                  guardado(*r, "FLANGE_DESCARGA_CLASSE_CON"), guardado(*r, "FLANGE_DESCARGA_POSICAO_CON")};
     c.numEstagios = escopo::textoNumero(r->value(QStringLiteral("NUM_ESTAGIOS_CON")));
-    c.carcacaTipo = txt(*r, "CARCACA_TIPO");
-    c.carcacaMontagem = txt(*r, "CARCACA_MONTAGEM");
-    c.rotorTipo = txt(*r, "ROTOR_TIPO_CON");
-    c.rotorEntrada = txt(*r, "ROTOR_ENTRADA");
-    c.rotorMontagem = txt(*r, "ROTOR_MONTAGEM");
-    c.rotorFluxo = txt(*r, "ROTOR_FLUXO_CON");
-    c.mancaisTipo = txt(*r, "MANCAIS_TIPO");
-    c.mancaisLubrificacao = txt(*r, "MANCAIS_LUBRIFICACAO");
-    c.copo = txt(*r, "COPO_DE_RESSUPRIMENTO");
-    c.diamMaxInt = txt(*r, "DIAM_ROTOR_INTERNO_MAX");
-    c.diamMaxExt = txt(*r, "DIAM_ROTOR_EXTERNO_MAX");
-    c.diamMinInt = txt(*r, "DIAM_ROTOR_INTERNO_MIN");
-    c.diamMinExt = txt(*r, "DIAM_ROTOR_EXTERNO_MIN");
+    c.carcacaTipo = guardado(*r, "CARCACA_TIPO");
+    c.carcacaMontagem = guardado(*r, "CARCACA_MONTAGEM");
+    c.rotorTipo = guardado(*r, "ROTOR_TIPO_CON");
+    c.rotorEntrada = guardado(*r, "ROTOR_ENTRADA");
+    c.rotorMontagem = guardado(*r, "ROTOR_MONTAGEM");
+    c.rotorFluxo = guardado(*r, "ROTOR_FLUXO_CON");
+    c.mancaisTipo = guardado(*r, "MANCAIS_TIPO");
+    c.mancaisLubrificacao = guardado(*r, "MANCAIS_LUBRIFICACAO");
+    c.copo = guardado(*r, "COPO_DE_RESSUPRIMENTO");
+    c.diamMaxInt = guardado(*r, "DIAM_ROTOR_INTERNO_MAX");
+    c.diamMaxExt = guardado(*r, "DIAM_ROTOR_EXTERNO_MAX");
+    c.diamMinInt = guardado(*r, "DIAM_ROTOR_INTERNO_MIN");
+    c.diamMinExt = guardado(*r, "DIAM_ROTOR_EXTERNO_MIN");
     for (int i = 0; i < kConexoes; ++i)
-        c.conexoes[static_cast<size_t>(i)] = txt(*r, kColunasConexao[static_cast<size_t>(i)]);
-    c.sentido = txt(*r, "SENTIDO_ROTACAO");
+        c.conexoes[static_cast<size_t>(i)] = guardado(*r, kColunasConexao[static_cast<size_t>(i)]);
+    c.sentido = guardado(*r, "SENTIDO_ROTACAO");
     return c;
 }
 
@@ -212,29 +187,22 @@ void aplicaConstrutivos(Valores& v, const Construtivos& c)
 
 QStringList modelos(const QSqlDatabase& db)
 {
-    return lista(db::exec(db, QStringLiteral("SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ? ORDER BY ") +
-                                   db::ordemBytes(db, QStringLiteral("MODELO")),
-                           {letra(Familia::Horizontal)}));
+    return modelosDaFamilia(db, Familia::Horizontal);
 }
 
 QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
 {
-    return lista(db::exec(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ? ORDER BY ") +
-                                   db::ordemBytes(db, QStringLiteral("TAMANHO")),
-                           {modelo}));
+    return tamanhosDoModelo(db, modelo);
 }
 
 QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
 {
-    return lista(db::exec(db, QStringLiteral("SELECT COMB_MATL FROM MATERIAIS WHERE MODELO = ? ORDER BY ") +
-                                   db::ordemBytes(db, QStringLiteral("COMB_MATL")),
-                           {modelo}));
+    return combinacoesDoModelo(db, modelo);
 }
 
 QStringList liquidos(const QSqlDatabase& db)
 {
-    return lista(db::exec(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO ORDER BY ") +
-                                   db::ordemBytes(db, QStringLiteral("DESC_LIQUIDO_PORT"))));
+    return liquidosDaFolha(db, OrdemLiquidos::PorNome);
 }
 
 Materiais materiais(const QSqlDatabase& db, const QString& modelo, const QString& combinacao)
@@ -244,23 +212,14 @@ Materiais materiais(const QSqlDatabase& db, const QString& modelo, const QString
         {"CORPO", &Materiais::corpo},          {"ROTOR", &Materiais::rotor},
         {"EIXO", &Materiais::eixo},            {"ANEL DESG. CORPO", &Materiais::anelCorpo},
         {"ANEL DESG. ROTOR", &Materiais::anelRotor}, {"LUVA", &Materiais::luva}};
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
-                           {modelo, combinacao});
-    while (q.next()) {
-        const QString peca = chaveCodigo(q.value(0).toString());
-        for (const auto& [nome, campo] : pecas)
-            if (peca == chaveCodigo(QString::fromUtf8(nome)))
-                m.*campo = q.value(1).toString().trimmed();
-    }
+    std::vector<QString> nomes;
+    for (const auto& p : pecas)
+        nomes.push_back(QString::fromUtf8(p.first));
+    const auto lidos = materiaisPorPeca(db, modelo, combinacao, nomes);
+    for (size_t i = 0; i < lidos.size(); ++i)
+        if (lidos[i])
+            m.*pecas[i].second = *lidos[i];
     return m;
-}
-
-static std::optional<double> numeroDigitado(const QString& t)
-{
-    const QString s = t.trimmed();
-    if (s.isEmpty() || s.count(QLatin1Char(',')) + s.count(QLatin1Char('.')) > 1)
-        return std::nullopt;
-    return lerNumeroFinito(s);
 }
 
 QString pressaoDiferencial(const QString& succao, const QString& descarga)
@@ -286,16 +245,16 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
     if (lida.estado == EstadoLinha::Nova)
         return v;
     const QSqlRecord& l = lida.linha;
-    v.tag = txt(l, "TAG");
-    v.combinacao = txt(l, "COMB_MATLS");
+    v.tag = guardado(l, "TAG");
+    v.combinacao = guardado(l, "COMB_MATLS");
     v.qtdBombas = mostra(l, "QTD_BOMBAS");
     const QString ref = mostra(l, "LINHA_REF_ALTERN");
     v.linhaRefAltern = ref.isEmpty() ? QStringLiteral("0") : ref;
-    v.liquido = txt(l, "LIQUIDO_BOMBEAR");
+    v.liquido = guardado(l, "LIQUIDO_BOMBEAR");
     v.temperatura = mostra(l, "TEMPERATURA_OPERACAO");
     v.pesoEspecifico = mostra(l, "PESO_ESPECIFICO");
     v.viscosidade = mostra(l, "VISCOSIDADE");
-    v.viscosidadeUnidade = txt(l, "VISCOSIDADE_UNIDADE");
+    v.viscosidadeUnidade = guardado(l, "VISCOSIDADE_UNIDADE");
     v.vazao = mostra(l, "VAZAO_NOMINAL");
     v.altura = mostra(l, "ALTURA_MANOMETRICA_TOTAL");
     v.pressaoSuccao = mostra(l, "PRESSAO_SUCCAO");
@@ -304,7 +263,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
     v.npshRequerido = comCasas(l, "NPSH_REQUERIDO", 2);
     v.rotacao = mostra(l, "ROTACAO_NOMINAL");
     v.rendimento = mostra(l, "RENDIMENTO_NOMINAL");
-    const QString tipo = txt(l, "TIPO_LINHA_PROPOSTA");
+    const QString tipo = guardado(l, "TIPO_LINHA_PROPOSTA");
     if (tipo.isEmpty() || tipo == QLatin1String("B"))
         v.basica = true;
     else if (tipo == QLatin1String("A"))
@@ -313,10 +272,10 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
     v.motorRecomendado = comCasas(l, "MOTOR_RECOMENDADO", 2);
     v.amtShutoff = comCasas(l, "AMT_SHUTOFF", 2);
     v.vazaoMinima = comCasas(l, "VAZAO_MINIMA_CONTINUA", 2);
-    v.frequencia = txt(l, "FREQUENCIA");
-    v.servico = txt(l, "SERVICO");
-    v.modelo = txt(l, "MODELO");
-    v.tamanho = txt(l, "TAMANHO");
+    v.frequencia = guardado(l, "FREQUENCIA");
+    v.servico = guardado(l, "SERVICO");
+    v.modelo = guardado(l, "MODELO");
+    v.tamanho = guardado(l, "TAMANHO");
     aplicaConstrutivos(v, leConstrutivos(db, v.modelo, v.tamanho));
 
     // The line's own sense of rotation; the catalogue's only when it has none.
@@ -326,20 +285,20 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
 
     if (lida.familia) {
         const QSqlRecord& h = *lida.familia;
-        v.succao = {txt(h, "FLANGE_SUCCAO_DIAM_HOR"), txt(h, "FLANGE_SUCCAO_NORMA_HOR"),
-                    txt(h, "FLANGE_SUCCAO_CLASSE_HOR"), txt(h, "FLANGE_SUCCAO_POSICAO_HOR")};
-        v.descarga = {txt(h, "FLANGE_DESCARGA_DIAM_HOR"), txt(h, "FLANGE_DESCARGA_NORMA_HOR"),
-                      txt(h, "FLANGE_DESCARGA_CLASSE_HOR"), txt(h, "FLANGE_DESCARGA_POSICAO_HOR")};
+        v.succao = {guardado(h, "FLANGE_SUCCAO_DIAM_HOR"), guardado(h, "FLANGE_SUCCAO_NORMA_HOR"),
+                    guardado(h, "FLANGE_SUCCAO_CLASSE_HOR"), guardado(h, "FLANGE_SUCCAO_POSICAO_HOR")};
+        v.descarga = {guardado(h, "FLANGE_DESCARGA_DIAM_HOR"), guardado(h, "FLANGE_DESCARGA_NORMA_HOR"),
+                      guardado(h, "FLANGE_DESCARGA_CLASSE_HOR"), guardado(h, "FLANGE_DESCARGA_POSICAO_HOR")};
         v.diamProjInt = mostra(h, "ROTOR_DIA_PROJ_INT_HOR");
         v.diamProjExt = mostra(h, "ROTOR_DIA_PROJ_EXT_HOR");
-        v.materiais = {txt(h, "MATL_CORPO_HOR"),
-                       txt(h, "MATL_ROTOR_HOR"),
-                       txt(h, "MATL_ANEL_DESGASTE_CORPO_HOR"),
-                       txt(h, "MATL_ANEL_DESGASTE_ROTOR_HOR"),
-                       txt(h, "MATL_EIXO_HOR"),
-                       txt(h, "MATL_LUVA_PROTETORA_EIXO_HOR"),
-                       txt(h, "MATL_SOBREPOSTA_HOR")};
-        auto marcado = [&h](const char* c) { return chaveCodigo(txt(h, c)) == QLatin1String("S"); };
+        v.materiais = {guardado(h, "MATL_CORPO_HOR"),
+                       guardado(h, "MATL_ROTOR_HOR"),
+                       guardado(h, "MATL_ANEL_DESGASTE_CORPO_HOR"),
+                       guardado(h, "MATL_ANEL_DESGASTE_ROTOR_HOR"),
+                       guardado(h, "MATL_EIXO_HOR"),
+                       guardado(h, "MATL_LUVA_PROTETORA_EIXO_HOR"),
+                       guardado(h, "MATL_SOBREPOSTA_HOR")};
+        auto marcado = [&h](const char* c) { return chaveCodigo(guardado(h, c)) == QLatin1String("S"); };
         v.resfCxGax = marcado("RESF_CX_GAX_HOR");
         v.resfApGax = marcado("RESF_AP_GAX");
         v.resfSuporte = marcado("RESF_SUPORTE_HOR");
@@ -352,40 +311,16 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-namespace {
-
-// A typed text within the characters its field takes.
-void cabe(Verificacao& ver, const QString& t, int maximo, const char* campo, const char* rotulo)
-{
-    ver.exige(t.trimmed().size() <= maximo, Motivo::ForaDoLimite, QLatin1String(campo),
-              Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QString::fromUtf8(rotulo)).arg(maximo));
-}
-
-} // namespace
-
 Verificacao verifica(const Valores& v)
 {
     Verificacao ver;
-    ver.obrigatorio(v.numero, QStringLiteral("cbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
-        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
-        .obrigatorio(v.linha, QStringLiteral("cbLinha_Proposta"), Mensagem("Linha da Proposta obrigatória."))
-        .obrigatorio(v.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
-        .obrigatorio(v.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
-        .obrigatorio(v.qtdBombas, QStringLiteral("eQtd_Bombas"), Mensagem("Quantidade de Bombas obrigatória."))
+    ver.preambulo({v.numero, v.versao, numeroDoItem(v.linha), v.modelo, v.tamanho, v.qtdBombas})
         .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
         .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."))
         .obrigatorio(v.combinacao, QStringLiteral("cbComb_Matls"), Mensagem("Combinação de Materiais obrigatória."));
-    ver.exige(numeroDoItem(v.linha).has_value(), Motivo::NaoNumero, QStringLiteral("cbLinha_Proposta"),
-              Mensagem("Linha da Proposta obrigatória."));
 
-    struct Campo {
-        const QString* texto;
-        const char* campo;
-        const char* rotulo;
-        bool inteiro;
-    };
-    const Campo numeros[] = {
+    const CampoNumero numeros[] = {
         {&v.qtdBombas, "eQtd_Bombas", "Qtde", true},
         {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", true},
         {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação", false},
@@ -408,40 +343,34 @@ Verificacao verifica(const Valores& v)
         {&v.diamProjExt, "eRotor_Dia_Proj_Ext_Hor", "Proj:", false},
         {&v.consumoAgua, "eResfriamento_Consumo_Agua_Hor", "Consumo total de água", false},
     };
-    for (const Campo& c : numeros) {
-        if (c.inteiro)
-            ver.inteiro(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo));
-        else
-            ver.numero(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo));
-    }
+    ver.numeros(numeros);
 
     // Texts within the characters of their fields (the same on both databases).
-    cabe(ver, v.tag, 15, "eTag", "# Tag");
-    cabe(ver, v.servico, 30, "eServico", "Serviço");
-    cabe(ver, v.liquido, 30, "cbLiquido_Bombear", "Líquido a bombear");
-    cabe(ver, v.viscosidadeUnidade, 3, "eViscosidade_Unidade", "Viscosidade");
-    cabe(ver, v.frequencia, 2, "Edit1", "Frequência");
-    cabe(ver, v.combinacao, 10, "cbComb_Matls", "Combinação");
-    const std::pair<const Bocal*, const char*> bocais[] = {{&v.succao, "Succao"}, {&v.descarga, "Descarga"}};
-    for (const auto& [b, nome] : bocais) {
-        const QString base = QStringLiteral("eFlange_%1_").arg(QLatin1String(nome));
-        ver.exige(b->diametro.trimmed().size() <= 4, Motivo::ForaDoLimite, base + QStringLiteral("Diam_Hor"),
-                  Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QStringLiteral("Diam.(mm)")).arg(4));
-        ver.exige(b->norma.trimmed().size() <= 10, Motivo::ForaDoLimite, base + QStringLiteral("Norma_Hor"),
-                  Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QStringLiteral("Norma")).arg(10));
-        ver.exige(b->classe.trimmed().size() <= 7, Motivo::ForaDoLimite, base + QStringLiteral("Classe_Hor"),
-                  Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QStringLiteral("Classe pressão")).arg(7));
-        ver.exige(b->posicao.trimmed().size() <= 10, Motivo::ForaDoLimite, base + QStringLiteral("Posicao_Hor"),
-                  Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QStringLiteral("Posição")).arg(10));
-    }
     const Materiais& m = v.materiais;
-    cabe(ver, m.corpo, 20, "eMatl_Corpo_Hor", "Corpo");
-    cabe(ver, m.rotor, 20, "eMatl_Rotor_Hor", "Rotor");
-    cabe(ver, m.anelCorpo, 20, "eMatl_Anel_Desgaste_Corpo_Hor", "Anel de desgaste do corpo");
-    cabe(ver, m.anelRotor, 20, "eMatl_Anel_Desgaste_Rotor_Hor", "Anel de desgaste do rotor");
-    cabe(ver, m.eixo, 20, "eMatl_Eixo_Hor", "Eixo");
-    cabe(ver, m.luva, 20, "eMatl_Luva_Protetora_Eixo_Hor", "Luva protetora do eixo");
-    cabe(ver, m.sobreposta, 20, "eMatl_Sobreposta_Hor", "Sobreposta");
+    const CampoTexto textos[] = {
+        {&v.tag, "eTag", "# Tag", 15},
+        {&v.servico, "eServico", "Serviço", 30},
+        {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 30},
+        {&v.viscosidadeUnidade, "eViscosidade_Unidade", "Viscosidade", 3},
+        {&v.frequencia, "Edit1", "Frequência", 2},
+        {&v.combinacao, "cbComb_Matls", "Combinação", 10},
+        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm)", 4},
+        {&v.succao.norma, "eFlange_Succao_Norma_Hor", "Norma", 10},
+        {&v.succao.classe, "eFlange_Succao_Classe_Hor", "Classe pressão", 7},
+        {&v.succao.posicao, "eFlange_Succao_Posicao_Hor", "Posição", 10},
+        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm)", 4},
+        {&v.descarga.norma, "eFlange_Descarga_Norma_Hor", "Norma", 10},
+        {&v.descarga.classe, "eFlange_Descarga_Classe_Hor", "Classe pressão", 7},
+        {&v.descarga.posicao, "eFlange_Descarga_Posicao_Hor", "Posição", 10},
+        {&m.corpo, "eMatl_Corpo_Hor", "Corpo", 20},
+        {&m.rotor, "eMatl_Rotor_Hor", "Rotor", 20},
+        {&m.anelCorpo, "eMatl_Anel_Desgaste_Corpo_Hor", "Anel de desgaste do corpo", 20},
+        {&m.anelRotor, "eMatl_Anel_Desgaste_Rotor_Hor", "Anel de desgaste do rotor", 20},
+        {&m.eixo, "eMatl_Eixo_Hor", "Eixo", 20},
+        {&m.luva, "eMatl_Luva_Protetora_Eixo_Hor", "Luva protetora do eixo", 20},
+        {&m.sobreposta, "eMatl_Sobreposta_Hor", "Sobreposta", 20},
+    };
+    ver.larguras(textos);
     return ver;
 }
 
@@ -449,23 +378,6 @@ Verificacao verifica(const Valores& v)
 // Save and delete
 
 namespace {
-
-QVariant inteiroOuZero(const QString& t)
-{
-    if (t.trimmed().isEmpty())
-        return 0;
-    if (const auto i = lerInteiro(t))
-        return *i;
-    return QVariant(QMetaType::fromType<int>());
-}
-
-QVariant basePor(const QString& t, double fator)
-{
-    const QVariant n = numero(t);
-    if (n.isNull())
-        return n;
-    return n.toDouble() * fator;
-}
 
 QString sn(bool marcado)
 {
@@ -507,14 +419,6 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
         {QStringLiteral("VAZAO_MINIMA_CONTINUA"), numero(v.vazaoMinima)},
         {QStringLiteral("FREQUENCIA"), frequencia},
         {QStringLiteral("DENSIDADE"), numero(v.pesoEspecifico)},
-        {QStringLiteral("FQ"), 1.0},
-        {QStringLiteral("FR"), 1.0},
-        {QStringLiteral("FH1"), 1.0},
-        {QStringLiteral("FH2"), 1.0},
-        {QStringLiteral("FH3"), 1.0},
-        {QStringLiteral("FH4"), 1.0},
-        {QStringLiteral("QC"), basePor(v.vazao, u.fatorQ)},
-        {QStringLiteral("HC"), basePor(v.altura, u.fatorH)},
         {QStringLiteral("MODELO"), texto(v.modelo)},
         {QStringLiteral("TAMANHO"), texto(v.tamanho)},
         {QStringLiteral("TIPO_LINHA_PROPOSTA"), v.basica ? QStringLiteral("B") : QStringLiteral("A")},
@@ -522,6 +426,7 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
         // No sense chosen keeps the stored one.
         {QStringLiteral("SENTIDO_ROTACAO"), sentido.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(sentido)},
     };
+    acrescentaFatores(g.linha, v.vazao, v.altura, u);
     const Materiais& m = v.materiais;
     g.familiaRow = {
         {QStringLiteral("MATL_CORPO_HOR"), texto(m.corpo)},

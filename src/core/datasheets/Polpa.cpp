@@ -1,5 +1,7 @@
 #include "datasheets/Polpa.h"
 
+#include "datasheets/Listas.h"
+
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "install/Instalacao.h"
@@ -19,13 +21,6 @@ OpcaoCodigo item(const char* texto, QStringList variantes = {})
 {
     const QString t = QString::fromUtf8(texto);
     return OpcaoCodigo{t, t, std::move(variantes)};
-}
-
-// A text column of a record as stored (numbers kept as their text), empty when missing.
-QString textoDe(const QSqlRecord& r, const char* coluna)
-{
-    const int i = r.indexOf(QLatin1String(coluna));
-    return i < 0 || r.value(i).isNull() ? QString() : r.value(i).toString().trimmed();
 }
 
 // The part names of MATERIAIS and the field each fills.
@@ -112,40 +107,25 @@ void limpaLinha(Valores& v)
 // ---------------------------------------------------------------------------------------------
 // Lists
 
-static QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
-{
-    QStringList r;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
-}
-
 QStringList modelos(const QSqlDatabase& db)
 {
-    return coluna(db, QStringLiteral("SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ? GROUP BY MODELO ORDER BY ") +
-                          db::ordemBytes(db, QStringLiteral("MODELO")),
-                  {letra(Familia::Polpa)});
+    return modelosDaFamilia(db, Familia::Polpa);
 }
 
 QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
 {
-    return coluna(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ? ORDER BY ") +
-                          db::ordemBytes(db, QStringLiteral("TAMANHO")),
-                  {modelo});
+    return tamanhosDoModelo(db, modelo);
 }
 
 QStringList liquidos(const QSqlDatabase& db)
 {
-    return coluna(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO ORDER BY COD_LIQUIDO"));
+    return liquidosDaFolha(db, OrdemLiquidos::PorCodigo);
 }
 
 QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
 {
     // Each combination once (a combination is listed per liquid).
-    return coluna(db, QStringLiteral("SELECT COMB_MATL FROM COMB_MATERIAIS_DETALHE WHERE MODELO = ? GROUP BY COMB_MATL ORDER BY ") +
-                          db::ordemBytes(db, QStringLiteral("COMB_MATL")),
-                  {modelo});
+    return combinacoesDoDetalhe(db, modelo);
 }
 
 QStringList moedas(const QSqlDatabase& db, const QString& nomeInstalacao)
@@ -187,45 +167,30 @@ QString unidadeVazao(const QSqlDatabase& db, const QString& padrao)
 
 void leConstrutivos(const QSqlDatabase& db, Valores& v)
 {
-    QSqlRecord r;
-    if (!v.modelo.isEmpty() && !v.tamanho.isEmpty())
-        if (const auto c = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                                     {v.modelo, v.tamanho}))
-            r = *c;
-    v.succaoDiam = textoDe(r, "FLANGE_SUCCAO_DN1");
-    v.descargaDiam = textoDe(r, "FLANGE_DESCARGA_DN2");
-    v.succaoNorma = textoDe(r, "FLANGE_SUCCAO_NORMA_CON");
-    v.descargaNorma = textoDe(r, "FLANGE_DESCARGA_NORMA_CON");
-    v.succaoClasse = textoDe(r, "FLANGE_SUCCAO_CLASSE_CON");
-    v.descargaClasse = textoDe(r, "FLANGE_DESCARGA_CLASSE_CON");
-    v.succaoPosicao = opcao(listaPosicaoSuccao(), textoDe(r, "FLANGE_SUCCAO_POSICAO_CON"));
-    v.descargaPosicao = opcao(listaPosicaoDescarga(), textoDe(r, "FLANGE_DESCARGA_POSICAO_CON"));
-    v.rotorTipo = textoDe(r, "ROTOR_TIPO_CON");
-    v.rotorDiametro = textoDe(r, "DIAM_ROTOR_INTERNO_MIN");
-    v.lubrificacao = opcao(listaLubrificacao(), textoDe(r, "MANCAIS_LUBRIFICACAO"));
+    const QSqlRecord r = construtivosDe(db, v.modelo, v.tamanho).value_or(QSqlRecord());
+    v.succaoDiam = guardado(r, "FLANGE_SUCCAO_DN1");
+    v.descargaDiam = guardado(r, "FLANGE_DESCARGA_DN2");
+    v.succaoNorma = guardado(r, "FLANGE_SUCCAO_NORMA_CON");
+    v.descargaNorma = guardado(r, "FLANGE_DESCARGA_NORMA_CON");
+    v.succaoClasse = guardado(r, "FLANGE_SUCCAO_CLASSE_CON");
+    v.descargaClasse = guardado(r, "FLANGE_DESCARGA_CLASSE_CON");
+    v.succaoPosicao = opcao(listaPosicaoSuccao(), guardado(r, "FLANGE_SUCCAO_POSICAO_CON"));
+    v.descargaPosicao = opcao(listaPosicaoDescarga(), guardado(r, "FLANGE_DESCARGA_POSICAO_CON"));
+    v.rotorTipo = guardado(r, "ROTOR_TIPO_CON");
+    v.rotorDiametro = guardado(r, "DIAM_ROTOR_INTERNO_MIN");
+    v.lubrificacao = opcao(listaLubrificacao(), guardado(r, "MANCAIS_LUBRIFICACAO"));
     v.combinacoes = v.modelo.isEmpty() ? QStringList() : combinacoes(db, v.modelo);
 }
 
 void leMateriais(const QSqlDatabase& db, Valores& v)
 {
-    if (v.modelo.isEmpty() || v.combinacao.trimmed().isEmpty())
-        return;
-    // Read whole before the fields are filled.
-    std::vector<std::pair<QString, QString>> linhas;
-    {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
-                               {v.modelo, v.combinacao.trimmed()});
-        while (q.next())
-            linhas.emplace_back(q.value(0).toString(), q.value(1).toString());
-    }
-    for (const auto& [peca, material] : linhas) {
-        const QString chave = chaveCodigo(peca);
-        for (const NomePeca& n : kNomesPecas)
-            if (chaveCodigo(QString::fromUtf8(n.nome)) == chave) {
-                v.material(n.peca) = material.trimmed();
-                break;
-            }
-    }
+    std::vector<QString> nomes;
+    for (const NomePeca& n : kNomesPecas)
+        nomes.push_back(QString::fromUtf8(n.nome));
+    const auto lidos = materiaisPorPeca(db, v.modelo, v.combinacao, nomes);
+    for (size_t i = 0; i < lidos.size(); ++i)
+        if (lidos[i])
+            v.material(kNomesPecas[i].peca) = *lidos[i];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -299,29 +264,29 @@ static const ListaCodigos* listaDaColuna(const char* coluna)
 static void lePolpa(const QSqlRecord& r, Valores& v)
 {
     for (const ColunaPolpa& c : colunasPolpa()) {
-        const QString valor = c.numero ? mostra(r, c.coluna) : textoDe(r, c.coluna);
+        const QString valor = c.numero ? mostra(r, c.coluna) : guardado(r, c.coluna);
         const ListaCodigos* lista = listaDaColuna(c.coluna);
         v.*c.campo = lista ? opcao(*lista, valor) : valor;
     }
     for (int i = 0; i < 6; ++i) {
         const QByteArray sufixo(kSufixosMalha[i]);
         v.retidas[static_cast<size_t>(i)] = mostra(r, QByteArray("RET_MALHA_" + sufixo).constData());
-        v.malhas[static_cast<size_t>(i)] = textoDe(r, QByteArray("LB_RET_MALHA_" + sufixo).constData());
+        v.malhas[static_cast<size_t>(i)] = guardado(r, QByteArray("LB_RET_MALHA_" + sufixo).constData());
     }
     for (int i = 0; i < kPecas; ++i)
-        v.materiais[static_cast<size_t>(i)] = textoDe(r, kColunasMaterial[i]);
+        v.materiais[static_cast<size_t>(i)] = guardado(r, kColunasMaterial[i]);
 }
 
 static void leLinhaProposta(const QSqlRecord& r, Valores& v)
 {
-    v.tag = textoDe(r, "TAG");
+    v.tag = guardado(r, "TAG");
     v.qtd = mostra(r, "QTD_BOMBAS");
-    v.frequencia = textoDe(r, "FREQUENCIA");
-    v.servico = opcao(listaServico(), textoDe(r, "SERVICO"));
-    v.liquido = textoDe(r, "LIQUIDO_BOMBEAR");
+    v.frequencia = guardado(r, "FREQUENCIA");
+    v.servico = opcao(listaServico(), guardado(r, "SERVICO"));
+    v.liquido = guardado(r, "LIQUIDO_BOMBEAR");
     v.temperatura = mostra(r, "TEMPERATURA_OPERACAO");
     v.pesoEspecifico = mostra(r, "PESO_ESPECIFICO");
-    v.viscosidadeUnidade = opcao(listaUnidadeViscosidade(), textoDe(r, "VISCOSIDADE_UNIDADE"));
+    v.viscosidadeUnidade = opcao(listaUnidadeViscosidade(), guardado(r, "VISCOSIDADE_UNIDADE"));
     v.viscosidade = mostra(r, "VISCOSIDADE");
     v.vazao = mostra(r, "VAZAO_NOMINAL");
     v.altura = mostra(r, "ALTURA_MANOMETRICA_TOTAL");
@@ -333,12 +298,12 @@ static void leLinhaProposta(const QSqlRecord& r, Valores& v)
     v.rendimento = mostra(r, "RENDIMENTO_NOMINAL");
     v.potenciaAbsorvida = mostra(r, "POTENCIA_ABSORVIDA_NOMINAL");
     v.vazaoMinima = mostra(r, "VAZAO_MINIMA_CONTINUA");
-    v.modelo = textoDe(r, "MODELO");
-    v.tamanho = textoDe(r, "TAMANHO");
-    v.combinacao = textoDe(r, "COMB_MATLS");
-    v.sentidoRotacao = textoDe(r, "SENTIDO_ROTACAO");
+    v.modelo = guardado(r, "MODELO");
+    v.tamanho = guardado(r, "TAMANHO");
+    v.combinacao = guardado(r, "COMB_MATLS");
+    v.sentidoRotacao = guardado(r, "SENTIDO_ROTACAO");
     // The line kind: an alternative shows the reference line it stands for.
-    v.alternativa = textoDe(r, "TIPO_LINHA_PROPOSTA").toUpper() == QLatin1String("A");
+    v.alternativa = guardado(r, "TIPO_LINHA_PROPOSTA").toUpper() == QLatin1String("A");
     const QString ref = mostra(r, "LINHA_REF_ALTERN");
     v.referencia = v.alternativa && ref != QLatin1String("0") ? ref : QString();
 }
@@ -386,19 +351,21 @@ std::optional<Recusa> mudaSelo(Valores& v)
 
 namespace {
 
-// A text field and the width of its column.
-struct Largura {
-    const QString* texto;
-    const char* campo;
-    const char* rotulo;
-    int maximo;
-};
+} // namespace
 
-Verificacao& largura(Verificacao& c, const Largura& l)
+namespace {
+
+std::optional<int> linhaEscolhida(const Valores& v)
 {
-    const QString t = texto(*l.texto).toString();
-    return c.exige(t.size() <= l.maximo, Motivo::ForaDoLimite, QLatin1String(l.campo),
-                   Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QString::fromUtf8(l.rotulo)).arg(l.maximo));
+    return v.linha > 0 ? std::optional<int>(v.linha) : std::nullopt;
+}
+
+CamposPreambulo camposPreambulo()
+{
+    CamposPreambulo c;
+    c.numero = QStringLiteral("dblcbNum_Proposta");
+    c.linha = QStringLiteral("dblcbLinha_Proposta");
+    return c;
 }
 
 } // namespace
@@ -406,13 +373,7 @@ Verificacao& largura(Verificacao& c, const Largura& l)
 std::optional<Recusa> verifica(const Valores& v)
 {
     Verificacao c;
-    c.obrigatorio(v.numero, QStringLiteral("dblcbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
-        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
-        .exige(v.linha > 0, Motivo::Obrigatorio, QStringLiteral("dblcbLinha_Proposta"),
-               Mensagem("Linha da Proposta obrigatória."))
-        .obrigatorio(v.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
-        .obrigatorio(v.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
-        .obrigatorio(v.qtd, QStringLiteral("eQtd_Bombas"), Mensagem("Quantidade de Bombas obrigatória."))
+    c.preambulo({v.numero, v.versao, linhaEscolhida(v), v.modelo, v.tamanho, v.qtd}, camposPreambulo())
         .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão de polpa obrigatória."))
         .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("Npsh Disponível obrigatório."))
@@ -434,50 +395,49 @@ std::optional<Recusa> verifica(const Valores& v)
                        .arg(v.referencia.trimmed()));
 
     // Numbers of the first page, then of the second.
-    const std::pair<const QString*, std::pair<const char*, const char*>> numeros[] = {
-        {&v.d50, {"eD50", "D50"}},
-        {&v.densidadeSolidos, {"eDensidade_Solidos", "Densidade real dos sólidos"}},
-        {&v.tamMaxParticula, {"eTam_Max_Particula", "Tamanho máximo da partícula"}},
-        {&v.pesoEspecifico, {"ePeso_Especifico", "Densidade do fluido"}},
-        {&v.viscosidade, {"eViscosidade", "Viscosidade do fluido"}},
-        {&v.densidadePolpa, {"eDensidade_Polpa", "Densidade da polpa"}},
-        {&v.viscosidadePolpa, {"eViscosidade_Polpa", "Viscosidade da polpa"}},
-        {&v.concSolidosPeso, {"eConc_Solidos_Peso", "Concentr. sólidos (Em peso)"}},
-        {&v.concSolidosVol, {"eConc_Solidos_Vol", "Concentr. sólidos (Em volume)"}},
-        {&v.vazao, {"eVazao_Nominal", "Vazão de polpa"}},
-        {&v.vazaoSolidos, {"eVazao_Solidos", "Vazão de sólidos"}},
-        {&v.retidas[0], {"eRet_Malha_20", "% Retida"}},
-        {&v.retidas[1], {"eRet_Malha_35", "% Retida"}},
-        {&v.retidas[2], {"eRet_Malha_48", "% Retida"}},
-        {&v.retidas[3], {"eRet_Malha_100", "% Retida"}},
-        {&v.retidas[4], {"eRet_Malha_200", "% Retida"}},
-        {&v.retidas[5], {"eRet_Malha_M200", "% Retida"}},
-        {&v.temperatura, {"eTemperatura_Operacao", "Temperatura"}},
-        {&v.potenciaAbsorvida, {"ePotencia_Absorvida_Nominal", "Potenc.abs."}},
-        {&v.pressaoSuccao, {"ePressao_Succao", "Pressão de sucção"}},
-        {&v.pressaoDescarga, {"ePressao_Descarga", "Pressão de descarga"}},
-        {&v.altura, {"eAltura_Manometrica_Total", "Altura manométrica total"}},
-        {&v.npshDisponivel, {"eNpsh_Disponivel", "Disponível"}},
-        {&v.npshRequerido, {"eNpsh_Requerido", "Requerido"}},
-        {&v.velocSuccao, {"eVeloc_Succao", "Sucção"}},
-        {&v.velocRecalque, {"eVeloc_Recalque", "Rec."}},
-        {&v.velocPerif, {"eVeloc_Perif", "Vel.perif.rotor"}},
-        {&v.pressMaxCarc, {"ePress_Max_Carc", "Press.max.carc"}},
-        {&v.rotorDiametro, {"eRotor_Diametro", "Diametro"}},
-        {&v.vazaoAguaGaxeta, {"eVazao_Agua_Gaxeta", "Vazão água p/ gaxetas"}},
-        {&v.pressaoAguaGaxeta, {"ePressao_Agua_Gaxeta", "Pressão água p/ gaxetas"}},
-        {&v.rotacao, {"eRotacao_Nominal", "Rotação em polpa"}},
-        {&v.rendimento, {"eRendimento_Nominal", "Rend.em polpa"}},
-        {&v.vazaoMinima, {"eVazao_Minima_Continua", "Vazão mínima contínua"}},
-        {&v.alturaMaxProj, {"eAltura_Max_Proj", "Altura máxima de projeto"}},
-        {&v.potMaxEmAgua, {"ePot_Max_Em_Agua", "Potencia máxima c/rotor de projeto em água"}},
-        {&v.rendimentoEmAgua, {"eRendimento_Em_Agua", "Rendimento em água"}},
+    const CampoNumero numeros[] = {
+        {&v.d50, "eD50", "D50"},
+        {&v.densidadeSolidos, "eDensidade_Solidos", "Densidade real dos sólidos"},
+        {&v.tamMaxParticula, "eTam_Max_Particula", "Tamanho máximo da partícula"},
+        {&v.pesoEspecifico, "ePeso_Especifico", "Densidade do fluido"},
+        {&v.viscosidade, "eViscosidade", "Viscosidade do fluido"},
+        {&v.densidadePolpa, "eDensidade_Polpa", "Densidade da polpa"},
+        {&v.viscosidadePolpa, "eViscosidade_Polpa", "Viscosidade da polpa"},
+        {&v.concSolidosPeso, "eConc_Solidos_Peso", "Concentr. sólidos (Em peso)"},
+        {&v.concSolidosVol, "eConc_Solidos_Vol", "Concentr. sólidos (Em volume)"},
+        {&v.vazao, "eVazao_Nominal", "Vazão de polpa"},
+        {&v.vazaoSolidos, "eVazao_Solidos", "Vazão de sólidos"},
+        {&v.retidas[0], "eRet_Malha_20", "% Retida"},
+        {&v.retidas[1], "eRet_Malha_35", "% Retida"},
+        {&v.retidas[2], "eRet_Malha_48", "% Retida"},
+        {&v.retidas[3], "eRet_Malha_100", "% Retida"},
+        {&v.retidas[4], "eRet_Malha_200", "% Retida"},
+        {&v.retidas[5], "eRet_Malha_M200", "% Retida"},
+        {&v.temperatura, "eTemperatura_Operacao", "Temperatura"},
+        {&v.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potenc.abs."},
+        {&v.pressaoSuccao, "ePressao_Succao", "Pressão de sucção"},
+        {&v.pressaoDescarga, "ePressao_Descarga", "Pressão de descarga"},
+        {&v.altura, "eAltura_Manometrica_Total", "Altura manométrica total"},
+        {&v.npshDisponivel, "eNpsh_Disponivel", "Disponível"},
+        {&v.npshRequerido, "eNpsh_Requerido", "Requerido"},
+        {&v.velocSuccao, "eVeloc_Succao", "Sucção"},
+        {&v.velocRecalque, "eVeloc_Recalque", "Rec."},
+        {&v.velocPerif, "eVeloc_Perif", "Vel.perif.rotor"},
+        {&v.pressMaxCarc, "ePress_Max_Carc", "Press.max.carc"},
+        {&v.rotorDiametro, "eRotor_Diametro", "Diametro"},
+        {&v.vazaoAguaGaxeta, "eVazao_Agua_Gaxeta", "Vazão água p/ gaxetas"},
+        {&v.pressaoAguaGaxeta, "ePressao_Agua_Gaxeta", "Pressão água p/ gaxetas"},
+        {&v.rotacao, "eRotacao_Nominal", "Rotação em polpa"},
+        {&v.rendimento, "eRendimento_Nominal", "Rend.em polpa"},
+        {&v.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua"},
+        {&v.alturaMaxProj, "eAltura_Max_Proj", "Altura máxima de projeto"},
+        {&v.potMaxEmAgua, "ePot_Max_Em_Agua", "Potencia máxima c/rotor de projeto em água"},
+        {&v.rendimentoEmAgua, "eRendimento_Em_Agua", "Rendimento em água"},
     };
-    for (const auto& [texto, nomes] : numeros)
-        c.numero(*texto, QLatin1String(nomes.first), QString::fromUtf8(nomes.second));
+    c.numeros(numeros);
 
     // Texts no wider than their columns, so that both databases keep them alike.
-    const Largura larguras[] = {
+    const CampoTexto larguras[] = {
         {&v.padraoUnitario, "cbNome_Padrao_Unitario", "Padr. unit.", 10},
         {&v.moeda, "cbMoeda", "Moeda", 7},
         {&v.tag, "eTag", "Tag", 30},
@@ -507,8 +467,7 @@ std::optional<Recusa> verifica(const Valores& v)
         {&v.lubrificacao, "cbMancais_Lubrificacao", "Lubrificação", 20},
         {&v.posicaoEixo, "cbPosicao_Eixo", "Posição do eixo", 20},
     };
-    for (const Largura& l : larguras)
-        largura(c, l);
+    c.larguras(larguras);
     return c.resultado();
 }
 
@@ -550,13 +509,8 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
         }
     };
 
-    // QC and HC in base units, as the selection's line save writes them.
-    const Unidades u = unidadesDoPadrao(db, padrao);
-    const double vazao = numero(v.vazao).toDouble();
-    const double altura = numero(v.altura).toDouble();
     const int referencia = v.alternativa ? lerInteiro(v.referencia).value_or(0) : v.linha;
     const QVariant frequencia = textoOuNulo(v.frequencia.trimmed());
-    const QVariant um = 1.0;
     g.linha = {
         {QStringLiteral("TAG"), texto(v.tag)},
         {QStringLiteral("COMB_MATLS"), texto(v.combinacao.trimmed())},
@@ -580,19 +534,13 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
         {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), numero(v.potenciaAbsorvida)},
         {QStringLiteral("MOTOR_RECOMENDADO"), numero(v.potenciaAbsorvida)},
         {QStringLiteral("VAZAO_MINIMA_CONTINUA"), numero(v.vazaoMinima)},
-        {QStringLiteral("FQ"), um},
-        {QStringLiteral("FR"), um},
-        {QStringLiteral("FH1"), um},
-        {QStringLiteral("FH2"), um},
-        {QStringLiteral("FH3"), um},
-        {QStringLiteral("FH4"), um},
-        {QStringLiteral("QC"), paraBase(vazao, u.fatorQ)},
-        {QStringLiteral("HC"), paraBase(altura, u.fatorH)},
         {QStringLiteral("MODELO"), texto(v.modelo)},
         {QStringLiteral("TAMANHO"), texto(v.tamanho)},
         {QStringLiteral("TIPO_LINHA_PROPOSTA"), v.alternativa ? QStringLiteral("A") : QStringLiteral("B")},
         {QStringLiteral("LINHA_REF_ALTERN"), referencia},
     };
+    // QC and HC in base units, as the selection's line save writes them.
+    acrescentaFatores(g.linha, v.vazao, v.altura, unidadesDoPadrao(db, padrao));
     // A stored line keeps its rotation; a new one turns clockwise.
     g.linhaSoNova = {{QStringLiteral("SENTIDO_ROTACAO"), QStringLiteral("H")}};
 
@@ -617,11 +565,11 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v)
 {
-    Verificacao c;
-    c.obrigatorio(v.numero, QStringLiteral("dblcbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
-        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
-        .exige(v.linha > 0, Motivo::Obrigatorio, QStringLiteral("dblcbLinha_Proposta"),
-               Mensagem("Linha da Proposta obrigatória."))
+    const CamposPreambulo campos = camposPreambulo();
+    Verificacao()
+        .obrigatorio(v.numero, campos.numero, Mensagem("Numero da Proposta obrigatório."))
+        .obrigatorio(v.versao, campos.versao, Mensagem("Numero da Versão da Proposta obrigatória."))
+        .exige(linhaEscolhida(v).has_value(), Motivo::Obrigatorio, campos.linha, Mensagem("Linha da Proposta obrigatória."))
         .exige();
     excluiLinha(db, autor, ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)}, Familia::Polpa);
 }

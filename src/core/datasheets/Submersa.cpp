@@ -1,5 +1,7 @@
 #include "datasheets/Submersa.h"
 
+#include "datasheets/Listas.h"
+
 #include "db/Sql.h"
 #include "scope/Comum.h"
 #include "text/Texto.h"
@@ -36,31 +38,6 @@ const DadosPeca& dados(Peca p)
     return kDadosPecas[static_cast<size_t>(p)];
 }
 
-// A text column as stored (a number-looking text such as "06" stays as it is).
-QString textoDe(const QSqlRecord& r, const char* coluna)
-{
-    const int i = r.indexOf(QLatin1String(coluna));
-    return i < 0 || r.isNull(i) ? QString() : r.value(i).toString().trimmed();
-}
-
-QStringList lista(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
-{
-    QStringList r;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next()) {
-        const QString t = q.value(0).toString().trimmed();
-        if (!t.isEmpty() && !r.contains(t))
-            r << t;
-    }
-    return r;
-}
-
-QStringList ordenada(QStringList l)
-{
-    escopo::ordena(l);
-    return l;
-}
-
 const Mensagem kSemReferencia("Linha de Referência obrigatória.");
 
 } // namespace
@@ -77,9 +54,9 @@ QString colunaPeca(Peca p)
 
 std::optional<Peca> pecaDoNome(const QString& nome)
 {
-    const QString n = nome.trimmed().toUpper();
+    const QString n = chaveCodigo(nome);
     for (const DadosPeca& d : kDadosPecas)
-        if (n == QLatin1String(d.nome))
+        if (n == chaveCodigo(QString::fromUtf8(d.nome)))
             return d.peca;
     return std::nullopt;
 }
@@ -101,26 +78,22 @@ void limpa(Valores& v)
 
 QStringList modelos(const QSqlDatabase& db)
 {
-    return ordenada(lista(db, QStringLiteral("SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ?"), {QStringLiteral("S")}));
+    return modelosDaFamilia(db, Familia::Submersa);
 }
 
 QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
 {
-    if (modelo.trimmed().isEmpty())
-        return {};
-    return ordenada(lista(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ?"), {modelo.trimmed()}));
+    return tamanhosDoModelo(db, modelo);
 }
 
 QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
 {
-    if (modelo.trimmed().isEmpty())
-        return {};
-    return ordenada(lista(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {modelo.trimmed()}));
+    return combinacoesDoModelo(db, modelo);
 }
 
 QStringList liquidos(const QSqlDatabase& db)
 {
-    return lista(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO ORDER BY COD_LIQUIDO"));
+    return liquidosDaFolha(db, OrdemLiquidos::PorCodigo);
 }
 
 QString pesoEspecifico(const QSqlDatabase& db, const QString& liquido)
@@ -134,14 +107,13 @@ QString pesoEspecifico(const QSqlDatabase& db, const QString& liquido)
 
 Materiais materiais(const QSqlDatabase& db, const QString& modelo, const QString& combinacao)
 {
+    std::vector<QString> nomes;
+    for (const DadosPeca& d : kDadosPecas)
+        nomes.push_back(QString::fromUtf8(d.nome));
+    const auto lidos = materiaisPorPeca(db, modelo, combinacao, nomes);
     Materiais m;
-    if (modelo.trimmed().isEmpty() || combinacao.trimmed().isEmpty())
-        return m;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
-                           {modelo.trimmed(), combinacao.trimmed()});
-    while (q.next())
-        if (const auto p = pecaDoNome(q.value(0).toString()))
-            m[static_cast<size_t>(*p)] = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
+    for (size_t i = 0; i < m.size(); ++i)
+        m[i] = lidos[i];
     return m;
 }
 
@@ -154,9 +126,8 @@ void aplica(Valores& v, const Materiais& m)
 
 QString sentidoRotacao(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
-    const auto r = db::first(db, QStringLiteral("SELECT SENTIDO_ROTACAO FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                             {modelo.trimmed(), tamanho.trimmed()});
-    return r ? textoDe(*r, "SENTIDO_ROTACAO") : QString();
+    const auto r = construtivosDe(db, modelo.trimmed(), tamanho.trimmed());
+    return r ? guardado(*r, "SENTIDO_ROTACAO") : QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,10 +148,10 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 
     c.linhaExiste = true;
     const QSqlRecord& r = l.linha;
-    v.tag = textoDe(r, "TAG");
+    v.tag = guardado(r, "TAG");
     v.qtd = mostra(r, "QTD_BOMBAS");
     v.pesoEspecifico = mostra(r, "PESO_ESPECIFICO");
-    v.liquido = textoDe(r, "LIQUIDO_BOMBEAR");
+    v.liquido = guardado(r, "LIQUIDO_BOMBEAR");
     v.temperatura = mostra(r, "TEMPERATURA_OPERACAO");
     v.vazao = mostra(r, "VAZAO_NOMINAL");
     v.altura = mostra(r, "ALTURA_MANOMETRICA_TOTAL");
@@ -190,11 +161,11 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     v.potencia = mostra(r, "POTENCIA_ABSORVIDA_NOMINAL");
     v.referencia = mostra(r, "LINHA_REF_ALTERN");
     v.rotacao = mostra(r, "ROTACAO_NOMINAL");
-    v.frequencia = textoDe(r, "FREQUENCIA");
-    v.alternativa = textoDe(r, "TIPO_LINHA_PROPOSTA").toUpper() == QLatin1String("A");
-    v.modelo = textoDe(r, "MODELO");
-    v.tamanho = textoDe(r, "TAMANHO");
-    v.combinacao = textoDe(r, "COMB_MATLS");
+    v.frequencia = guardado(r, "FREQUENCIA");
+    v.alternativa = guardado(r, "TIPO_LINHA_PROPOSTA").toUpper() == QLatin1String("A");
+    v.modelo = guardado(r, "MODELO");
+    v.tamanho = guardado(r, "TAMANHO");
+    v.combinacao = guardado(r, "COMB_MATLS");
     c.tamanhos = tamanhos(db, v.modelo);
     c.combinacoes = combinacoes(db, v.modelo);
     // A stored choice the catalogue no longer lists is still shown, so that a save keeps it.
@@ -211,14 +182,14 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
         return c;
     c.folhaExiste = true;
     const QSqlRecord& f = *l.familia;
-    v.bocaRosqueada = textoDe(f, "DIAM_BOCA_ROSQUEADA_SUBSA");
-    v.diamMinPoco = textoDe(f, "DIAM_MIN_POCO_SUBSA");
+    v.bocaRosqueada = guardado(f, "DIAM_BOCA_ROSQUEADA_SUBSA");
+    v.diamMinPoco = guardado(f, "DIAM_MIN_POCO_SUBSA");
     v.diamRotorInterno = mostra(f, "DIAM_ROTOR_PROJETO");
     v.diamRotorExterno = mostra(f, "DIAM_ROTOR_EXT_SUBSA");
     v.comprimento = mostra(f, "COMPR_TOT_GRUPO_SUBSA");
-    v.diamMaxConjunto = textoDe(f, "DIAM_MAX_CONJ_SUBSA");
+    v.diamMaxConjunto = guardado(f, "DIAM_MAX_CONJ_SUBSA");
     for (const DadosPeca& d : kDadosPecas)
-        v.material(d.peca) = textoDe(f, d.coluna);
+        v.material(d.peca) = guardado(f, d.coluna);
     return c;
 }
 
@@ -228,13 +199,7 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 void verifica(const Valores& v)
 {
     Verificacao c;
-    c.obrigatorio(v.numero, QStringLiteral("cbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
-        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
-        .obrigatorio(v.item > 0 ? QString::number(v.item) : QString(), QStringLiteral("cbLinha_Proposta"),
-                     Mensagem("Linha da Proposta obrigatória."))
-        .obrigatorio(v.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
-        .obrigatorio(v.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
-        .obrigatorio(v.qtd, QStringLiteral("eQtd_Bombas"), Mensagem("Quantidade de Bombas obrigatória."))
+    c.preambulo({v.numero, v.versao, v.item > 0 ? std::optional<int>(v.item) : std::nullopt, v.modelo, v.tamanho, v.qtd})
         .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
         .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNPSH_Disponivel"), Mensagem("NPSH Disponível obrigatório."));
@@ -245,20 +210,23 @@ void verifica(const Valores& v)
             .inteiro(v.referencia, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Linha de Referência"))
             .exige(!referencia || *referencia > 0, Motivo::SemReferencia, QStringLiteral("eLinha_Ref_Altern"), kSemReferencia);
     }
-    c.inteiro(v.qtd, QStringLiteral("eQtd_Bombas"), QStringLiteral("Qtde"))
-        .numero(v.pesoEspecifico, QStringLiteral("ePeso_Especifico"), QStringLiteral("Peso Específico"))
-        .numero(v.temperatura, QStringLiteral("eTemperatura_Operacao"), QStringLiteral("Temperatura de Operação"))
-        .numero(v.vazao, QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão Nominal"))
-        .numero(v.altura, QStringLiteral("eAltura_Manometrica_Total"), QStringLiteral("Altura Manométrica(*)"))
-        .numero(v.npshRequerido, QStringLiteral("eNPSH_Requerido"), QStringLiteral("NPSH Requerido"))
-        .numero(v.npshDisponivel, QStringLiteral("eNPSH_Disponivel"), QStringLiteral("NPSH Disponível"))
-        .numero(v.rendimento, QStringLiteral("eRendimento_Nominal"), QStringLiteral("Rendimento"))
-        .numero(v.potencia, QStringLiteral("ePotencia_Absorvida_Nominal"), QStringLiteral("Consumo no Eixo"))
-        .numero(v.comprimento, QStringLiteral("eCompr_Tot_Grupo"), QStringLiteral("Comprimento Total do Grupo"))
-        .numero(v.diamRotorInterno, QStringLiteral("eDiam_Rotor_Projeto"), QStringLiteral("Diam. Rotor Interno"))
-        .numero(v.diamRotorExterno, QStringLiteral("eDiam_Rotor_Projeto_ext"), QStringLiteral("Diam. Rotor Externo"))
-        .numero(v.rotacao, QStringLiteral("eRotacao_Nominal"), QStringLiteral("Velocidade Nominal"))
-        .inteiro(v.frequencia, QStringLiteral("eFrequencia"), QStringLiteral("Frequência"));
+    const CampoNumero numeros[] = {
+        {&v.qtd, "eQtd_Bombas", "Qtde", true},
+        {&v.pesoEspecifico, "ePeso_Especifico", "Peso Específico"},
+        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de Operação"},
+        {&v.vazao, "eVazao_Nominal", "Vazão Nominal"},
+        {&v.altura, "eAltura_Manometrica_Total", "Altura Manométrica(*)"},
+        {&v.npshRequerido, "eNPSH_Requerido", "NPSH Requerido"},
+        {&v.npshDisponivel, "eNPSH_Disponivel", "NPSH Disponível"},
+        {&v.rendimento, "eRendimento_Nominal", "Rendimento"},
+        {&v.potencia, "ePotencia_Absorvida_Nominal", "Consumo no Eixo"},
+        {&v.comprimento, "eCompr_Tot_Grupo", "Comprimento Total do Grupo"},
+        {&v.diamRotorInterno, "eDiam_Rotor_Projeto", "Diam. Rotor Interno"},
+        {&v.diamRotorExterno, "eDiam_Rotor_Projeto_ext", "Diam. Rotor Externo"},
+        {&v.rotacao, "eRotacao_Nominal", "Velocidade Nominal"},
+        {&v.frequencia, "eFrequencia", "Frequência", true},
+    };
+    c.numeros(numeros);
     c.exige();
 }
 

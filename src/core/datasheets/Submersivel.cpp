@@ -1,5 +1,7 @@
 #include "datasheets/Submersivel.h"
 
+#include "datasheets/Listas.h"
+
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/Comum.h"
@@ -20,25 +22,11 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-// A number column as stored: empty gives 0, as the sheet stores an empty number.
-QVariant inteiroOuZero(const QString& texto)
-{
-    return texto.trimmed().isEmpty() ? 0 : lerInteiro(texto).value_or(0);
-}
-
 // A number kept in a text column: trimmed, empty giving "0".
 QString textoOuZero(const QString& texto)
 {
     const QString t = texto.trimmed();
     return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
-// The item of `escolha` a catalogue code selects; a code that matches no item keeps the choice.
-void escolheDoCatalogo(Escolha& escolha, const ListaCodigos& lista, const QString& codigo)
-{
-    const int i = lista.indice(codigo);
-    if (i >= 0)
-        escolha.indice = i;
 }
 
 } // namespace
@@ -117,38 +105,24 @@ std::optional<int> linhaDoItem(const Folha& f)
 // ---------------------------------------------------------------------------------------------
 // Lists and load
 
-static QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
-{
-    QStringList r;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        r << q.value(0).toString();
-    r.removeDuplicates();
-    escopo::ordena(r);
-    return r;
-}
-
 QStringList modelos(const QSqlDatabase& db)
 {
-    return coluna(db, QStringLiteral("SELECT DISTINCT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ?"), {letra(kFamilia)});
+    return modelosDaFamilia(db, kFamilia);
 }
 
 QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
 {
-    return coluna(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ?"), {modelo});
+    return tamanhosDoModelo(db, modelo);
 }
 
 QStringList liquidos(const QSqlDatabase& db)
 {
-    return coluna(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO WHERE DESC_LIQUIDO_PORT IS NOT NULL"));
+    return liquidosDaFolha(db, OrdemLiquidos::PorNome);
 }
 
 void aplicaConstrutivos(const QSqlDatabase& db, Folha& f)
 {
-    if (f.p1.modelo.isEmpty() || f.p1.tamanho.isEmpty())
-        return;
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                             {f.p1.modelo, f.p1.tamanho});
+    const auto r = construtivosDe(db, f.p1.modelo, f.p1.tamanho);
     if (!r)
         return;
     auto m = [&](const char* coluna) { return mostra(*r, coluna); };
@@ -159,11 +133,11 @@ void aplicaConstrutivos(const QSqlDatabase& db, Folha& f)
     p.curva = {m("FLANGE_DESCARGA_DN2"), m("FLANGE_DESCARGA_NORMA_CON"), m("FLANGE_DESCARGA_CLASSE_CON"),
                m("FLANGE_DESCARGA_POSICAO_CON")};
     p.numEstagios = m("NUM_ESTAGIOS_CON");
-    escolheDoCatalogo(p.carcaca, listaBipartida(), m("CARCACA_TIPO"));
-    escolheDoCatalogo(p.montagem, listaMontagem(), m("CARCACA_MONTAGEM"));
-    escolheDoCatalogo(p.rotorTipo, listaRotorTipo(), m("ROTOR_TIPO_CON"));
-    escolheDoCatalogo(p.rotorEntrada, listaRotorEntrada(), m("ROTOR_ENTRADA"));
-    escolheDoCatalogo(p.rotorFluxo, listaRotorFluxo(), m("ROTOR_FLUXO_CON"));
+    escolheSeCasa(p.carcaca, listaBipartida(), m("CARCACA_TIPO"));
+    escolheSeCasa(p.montagem, listaMontagem(), m("CARCACA_MONTAGEM"));
+    escolheSeCasa(p.rotorTipo, listaRotorTipo(), m("ROTOR_TIPO_CON"));
+    escolheSeCasa(p.rotorEntrada, listaRotorEntrada(), m("ROTOR_ENTRADA"));
+    escolheSeCasa(p.rotorFluxo, listaRotorFluxo(), m("ROTOR_FLUXO_CON"));
     p.diamMax = m("DIAM_ROTOR_INTERNO_MAX");
     p.diamMin = m("DIAM_ROTOR_INTERNO_MIN");
 }
@@ -217,11 +191,11 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     auto s = [&](const char* coluna) { return sub ? mostra(*sub, coluna) : QString(); };
     Pagina2& q = f.p2;
     if (sub) {
-        q.carcaca = Escolha::de(listaBipartida(), s("CARCACA_SUBVEL"));
-        q.montagem = Escolha::de(listaMontagem(), s("CARCACA_MONTAGEM_SUBVEL"));
-        q.rotorTipo = Escolha::de(listaRotorTipo(), s("ROTOR_TIPO_SUBVEL"));
-        q.rotorEntrada = Escolha::de(listaRotorEntrada(), s("ROTOR_ENTRADA_SUBVEL"));
-        q.rotorFluxo = Escolha::de(listaRotorFluxo(), s("ROTOR_FLUXO_RADIAL_SUBVEL"));
+        q.carcaca = escolhaGuardada(listaBipartida(), *sub, "CARCACA_SUBVEL");
+        q.montagem = escolhaGuardada(listaMontagem(), *sub, "CARCACA_MONTAGEM_SUBVEL");
+        q.rotorTipo = escolhaGuardada(listaRotorTipo(), *sub, "ROTOR_TIPO_SUBVEL");
+        q.rotorEntrada = escolhaGuardada(listaRotorEntrada(), *sub, "ROTOR_ENTRADA_SUBVEL");
+        q.rotorFluxo = escolhaGuardada(listaRotorFluxo(), *sub, "ROTOR_FLUXO_RADIAL_SUBVEL");
     }
     aplicaConstrutivos(db, f);
 
@@ -231,8 +205,8 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
         if (!s("SUBMERGENCIA_MINIMA").isEmpty())
             p.submergencia = s("SUBMERGENCIA_MINIMA");
         q.projeto = s("ROTOR_PROJETO_SUBVEL");
-        q.vedacaoSuperior = Escolha::de(listaVedacaoSuperior(), s("VEDACAO_SUPERIOR_SUBVEL"));
-        q.vedacaoInferior = Escolha::de(listaVedacaoInferior(), s("VEDACAO_INFERIOR_SUBVEL"));
+        q.vedacaoSuperior = escolhaGuardada(listaVedacaoSuperior(), *sub, "VEDACAO_SUPERIOR_SUBVEL");
+        q.vedacaoInferior = escolhaGuardada(listaVedacaoInferior(), *sub, "VEDACAO_INFERIOR_SUBVEL");
         r.matlCorpo = s("MATL_CORPO_SUBVEL");
         r.matlRotorBomba = s("MATL_ROTOR_BOMBA_SUBVEL");
         r.matlEixo = s("MATL_EIXO_SUBVEL");
@@ -255,14 +229,10 @@ Verificacao verifica(const Folha& f)
     const Pagina2& q = f.p2;
     const Pagina3& r = f.p3;
     Verificacao v;
-    v.obrigatorio(p.numero, QStringLiteral("DBLookupComboBox1"), Mensagem("Numero da Proposta obrigatório."))
-        .obrigatorio(p.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
-        .obrigatorio(p.item, QStringLiteral("DBLookupComboBox2"), Mensagem("Linha da Proposta obrigatória."))
-        .exige(linhaDoItem(f).has_value(), Motivo::Obrigatorio, QStringLiteral("DBLookupComboBox2"),
-               Mensagem("Linha da Proposta obrigatória."))
-        .obrigatorio(p.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
-        .obrigatorio(p.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
-        .obrigatorio(p.qtd, QStringLiteral("eQtd_Bombas"), Mensagem("Quantidade de Bombas obrigatória."))
+    CamposPreambulo campos;
+    campos.numero = QStringLiteral("DBLookupComboBox1");
+    campos.linha = QStringLiteral("DBLookupComboBox2");
+    v.preambulo({p.numero, p.versao, linhaDoItem(f), p.modelo, p.tamanho, p.qtd}, campos)
         .obrigatorio(p.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
         .obrigatorio(p.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."));
 
@@ -286,10 +256,13 @@ Verificacao verifica(const Folha& f)
         .ateh(q.projeto, 9999, false, true, QStringLiteral("eRotor_Projeto_Subvel"), Mensagem("Rotor de Projeto inválido. (4 dig)"));
 
     // The other numbers must be numbers.
-    v.inteiro(p.qtd, QStringLiteral("eQtd_Bombas"), QStringLiteral("Qtde"))
-        .numero(p.vazao, QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão nominal"))
-        .numero(p.altura, QStringLiteral("eAltura_Manometrica_Total"), QStringLiteral("Altura monométrica total"))
-        .inteiro(r.frequencia, QStringLiteral("eFrequencia"), QStringLiteral("Frequência"));
+    const CampoNumero numeros[] = {
+        {&p.qtd, "eQtd_Bombas", "Qtde", true},
+        {&p.vazao, "eVazao_Nominal", "Vazão nominal"},
+        {&p.altura, "eAltura_Manometrica_Total", "Altura monométrica total"},
+        {&r.frequencia, "eFrequencia", "Frequência", true},
+    };
+    v.numeros(numeros);
 
     v.exige(r.tensao.trimmed().size() <= 10, Motivo::ForaDoLimite, QStringLiteral("cbTensao_Operacao"),
             Mensagem("A Tensão de operação tem no máximo 10 caracteres: nada foi gravado."));

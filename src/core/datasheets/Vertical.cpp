@@ -1,5 +1,7 @@
 #include "datasheets/Vertical.h"
 
+#include "datasheets/Listas.h"
+
 #include "db/Sql.h"
 #include "scope/Comum.h"
 #include "text/Texto.h"
@@ -116,19 +118,6 @@ const char* const kColunasConexao[kConexoes] = {"CONEXAO_AUX_VER_MANOMETRO", "CO
 
 const QString kChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
 
-QStringList consulta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
-{
-    QStringList r;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next()) {
-        const QString t = q.value(0).toString().trimmed();
-        if (!t.isEmpty() && !r.contains(t))
-            r << t;
-    }
-    escopo::ordena(r);
-    return r;
-}
-
 } // namespace
 
 QString coluna(Opcao o)
@@ -207,50 +196,38 @@ void limpa(Valores& v)
 
 QStringList modelos(const QSqlDatabase& db)
 {
-    return consulta(db, QStringLiteral("SELECT DISTINCT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ?"),
-                 {QStringLiteral("V")});
+    return modelosDaFamilia(db, Familia::Vertical);
 }
 
 QStringList tamanhos(const QSqlDatabase& db, const QString& modelo)
 {
-    if (modelo.trimmed().isEmpty())
-        return {};
-    return consulta(db, QStringLiteral("SELECT TAMANHO FROM CONSTRUTIVOS WHERE MODELO = ?"), {modelo});
+    return tamanhosDoModelo(db, modelo);
 }
 
 QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
 {
-    if (modelo.trimmed().isEmpty())
-        return {};
-    return consulta(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?"), {modelo});
+    return combinacoesDoModelo(db, modelo);
 }
 
 QStringList liquidos(const QSqlDatabase& db)
 {
-    return consulta(db, QStringLiteral("SELECT DESC_LIQUIDO_PORT FROM LIQUIDO"));
+    return liquidosDaFolha(db, OrdemLiquidos::PorNome);
 }
 
 Materiais materiais(const QSqlDatabase& db, const QString& modelo, const QString& combinacao)
 {
     Materiais m;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
-                           {modelo, combinacao});
-    while (q.next()) {
-        const QString peca = q.value(0).toString().trimmed().toUpper();
-        const QString material = q.value(1).toString().trimmed();
-        if (peca == QLatin1String("CORPO"))
-            m.corpo = material;
-        else if (peca == QLatin1String("ROTOR"))
-            m.rotor = material;
-        else if (peca == QLatin1String("EIXO"))
-            m.eixo = material;
-        else if (peca == QLatin1String("LUVA"))
-            m.luva = material;
-        else if (peca == QLatin1String("ANEL DESG. CORPO"))
-            m.anelCorpo = material;
-        else if (peca == QLatin1String("ANEL DESG. ROTOR"))
-            m.anelRotor = material;
-    }
+    const std::pair<const char*, QString Materiais::*> pecas[] = {
+        {"CORPO", &Materiais::corpo}, {"ROTOR", &Materiais::rotor},
+        {"EIXO", &Materiais::eixo},   {"LUVA", &Materiais::luva},
+        {"ANEL DESG. CORPO", &Materiais::anelCorpo}, {"ANEL DESG. ROTOR", &Materiais::anelRotor}};
+    std::vector<QString> nomes;
+    for (const auto& p : pecas)
+        nomes.push_back(QString::fromUtf8(p.first));
+    const auto lidos = materiaisPorPeca(db, modelo, combinacao, nomes);
+    for (size_t i = 0; i < lidos.size(); ++i)
+        if (lidos[i])
+            m.*pecas[i].second = *lidos[i];
     return m;
 }
 
@@ -266,10 +243,7 @@ void aplicaMateriais(Valores& v, const Materiais& m)
 
 void aplicaConstrutivos(const QSqlDatabase& db, Valores& v)
 {
-    std::optional<QSqlRecord> r;
-    if (!v.modelo.trimmed().isEmpty() && !v.tamanho.trimmed().isEmpty())
-        r = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {v.modelo, v.tamanho});
-    const QSqlRecord c = r.value_or(QSqlRecord());
+    const QSqlRecord c = construtivosDe(db, v.modelo, v.tamanho).value_or(QSqlRecord());
     v.peso = mostra(c, "CONSTRUTIVOS_PESO");
     v.gd2 = mostra(c, "GD2");
     v.sucDiametro = mostra(c, "FLANGE_SUCCAO_DN1");
@@ -345,11 +319,11 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.submergencia = mostra(f, "SUBMERGENCIA_MIN_VER");
     for (int i = 0; i < kOpcoes; ++i) {
         const auto o = static_cast<Opcao>(i);
-        v.opcao(o) = Escolha::de(lista(o), mostra(f, definicao(o).coluna));
+        v.opcao(o) = escolhaGuardada(lista(o), f, definicao(o).coluna);
     }
     for (int i = 0; i < kConexoes; ++i)
-        v.conexoes[static_cast<size_t>(i)] = Escolha::de(listaConexao(), mostra(f, kColunasConexao[i]));
-    v.sentido = Escolha::de(listaSentido(), mostra(f, "SENTIDO_ROTAC_VER"));
+        v.conexoes[static_cast<size_t>(i)] = escolhaGuardada(listaConexao(), f, kColunasConexao[i]);
+    v.sentido = escolhaGuardada(listaSentido(), f, "SENTIDO_ROTAC_VER");
     v.matlCorpo = mostra(f, "MATL_CORPO_VER");
     v.matlRotor = mostra(f, "MATL_ROTOR_VER");
     v.matlEixo = mostra(f, "MATL_EIXO_VER");
@@ -387,15 +361,11 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
 
 namespace {
 
-struct CampoNumero {
-    const QString* texto;
-    const char* campo; // "page/objectName" for a field of a later page
-    const char* rotulo;
-};
-
 std::vector<CampoNumero> numeros(const Valores& v)
 {
     return {
+        {&v.qtd, "Edit8", "Qtde", true},
+        {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", true},
         {&v.solidos, "eSolido_Suspensao", "Sólidos em suspensão"},
         {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação"},
         {&v.pesoEspecifico, "ePeso_Especifico", "Peso específico"},
@@ -430,13 +400,6 @@ std::vector<CampoNumero> numeros(const Valores& v)
         {&v.peso, "fDataSheetVert2/Edit19", "Peso total da bomba"},
     };
 }
-
-struct CampoTexto {
-    const QString* texto;
-    const char* campo;
-    const char* rotulo;
-    int largura; // of its column
-};
 
 std::vector<CampoTexto> textos(const Valores& v)
 {
@@ -479,25 +442,14 @@ QString projExternoGravado(const Valores& v)
 Verificacao verifica(const Valores& v)
 {
     Verificacao c;
-    c.obrigatorio(v.numero, QStringLiteral("cbNum_Proposta"), Mensagem("Numero da Proposta obrigatório."))
-        .obrigatorio(v.versao, QStringLiteral("eVersao_Proposta"), Mensagem("Numero da Versão da Proposta obrigatória."))
-        .obrigatorio(v.linha, QStringLiteral("cbLinha_Proposta"), Mensagem("Linha da Proposta obrigatória."))
-        .obrigatorio(v.modelo, QStringLiteral("cbModelo"), Mensagem("Modelo da Bomba obrigatório."))
-        .obrigatorio(v.tamanho, QStringLiteral("cbTamanho"), Mensagem("Tamanho da Bomba obrigatório."))
-        .obrigatorio(v.qtd, QStringLiteral("Edit8"), Mensagem("Quantidade de Bombas obrigatória."))
+    CamposPreambulo campos;
+    campos.qtd = QStringLiteral("Edit8");
+    c.preambulo({v.numero, v.versao, numeroDoItem(v.linha), v.modelo, v.tamanho, v.qtd}, campos)
         .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
         .obrigatorio(v.alturaTotal, QStringLiteral("eAltura_Manometrica_Total"),
                      Mensagem("Altura Manométrica Total obrigatória."))
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."));
-    c.exige(numeroDoItem(v.linha).has_value(), Motivo::NaoNumero, QStringLiteral("cbLinha_Proposta"),
-            Mensagem("Linha da Proposta obrigatória."));
-    c.inteiro(v.qtd, QStringLiteral("Edit8"), QStringLiteral("Qtde"));
-    c.inteiro(v.linhaRefAltern, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Linha de Referência:"));
-    for (const CampoNumero& n : numeros(v))
-        c.numero(*n.texto, QLatin1String(n.campo), QString::fromUtf8(n.rotulo));
-    for (const CampoTexto& t : textos(v))
-        c.exige(t.texto->size() <= t.largura, Motivo::ForaDoLimite, QLatin1String(t.campo),
-                Mensagem("O valor de \"%1\" tem mais de %2 caracteres.").termo(QString::fromUtf8(t.rotulo)).arg(t.largura));
+    c.numeros(numeros(v)).larguras(textos(v), Mensagem("O valor de \"%1\" tem mais de %2 caracteres."));
     return c;
 }
 
