@@ -207,19 +207,13 @@ QStringList liquidos(const QSqlDatabase& db)
 
 Materiais materiais(const QSqlDatabase& db, const QString& modelo, const QString& combinacao)
 {
-    Materiais m;
-    const std::pair<const char*, QString Materiais::*> pecas[] = {
-        {"CORPO", &Materiais::corpo},          {"ROTOR", &Materiais::rotor},
-        {"EIXO", &Materiais::eixo},            {"ANEL DESG. CORPO", &Materiais::anelCorpo},
-        {"ANEL DESG. ROTOR", &Materiais::anelRotor}, {"LUVA", &Materiais::luva}};
-    std::vector<QString> nomes;
-    for (const auto& p : pecas)
-        nomes.push_back(QString::fromUtf8(p.first));
-    const auto lidos = materiaisPorPeca(db, modelo, combinacao, nomes);
-    for (size_t i = 0; i < lidos.size(); ++i)
-        if (lidos[i])
-            m.*pecas[i].second = *lidos[i];
-    return m;
+    return materiaisDe<Materiais>(db, modelo, combinacao,
+                                  {{"CORPO", &Materiais::corpo},
+                                   {"ROTOR", &Materiais::rotor},
+                                   {"EIXO", &Materiais::eixo},
+                                   {"ANEL DESG. CORPO", &Materiais::anelCorpo},
+                                   {"ANEL DESG. ROTOR", &Materiais::anelRotor},
+                                   {"LUVA", &Materiais::luva}});
 }
 
 QString pressaoDiferencial(const QString& succao, const QString& descarga)

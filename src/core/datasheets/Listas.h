@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vortiga::folhas {
@@ -40,5 +42,24 @@ std::optional<QSqlRecord> construtivosDe(const QSqlDatabase& db, const QString& 
 // is empty.
 std::vector<std::optional<QString>> materiaisPorPeca(const QSqlDatabase& db, const QString& modelo,
                                                      const QString& combinacao, const std::vector<QString>& pecas);
+
+// The same into the members of a family's material record, one per part name.
+template <class M>
+M materiaisDe(const QSqlDatabase& db, const QString& modelo, const QString& combinacao,
+              std::initializer_list<std::pair<const char*, QString M::*>> pecas)
+{
+    std::vector<QString> nomes;
+    for (const auto& p : pecas)
+        nomes.push_back(QString::fromUtf8(p.first));
+    const auto lidos = materiaisPorPeca(db, modelo, combinacao, nomes);
+    M m;
+    size_t i = 0;
+    for (const auto& p : pecas) {
+        if (lidos[i])
+            m.*p.second = *lidos[i];
+        ++i;
+    }
+    return m;
+}
 
 } // namespace vortiga::folhas
