@@ -219,16 +219,11 @@ void TfDataSheetHoriz1::montaTela()
     raiz->addWidget(gbCondicoes, 1);
 
     // Buttons.
-    auto* botoes = new QHBoxLayout;
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
     bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
-    botoes->addWidget(bbtnAjuda);
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnProxima, bbtnCancelar, bbtnSair})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(bbtnAjuda, {bbtnProxima, bbtnCancelar, bbtnSair}));
 }
 
 void TfDataSheetHoriz1::liga()
@@ -241,18 +236,10 @@ void TfDataSheetHoriz1::liga()
     connect(rgTipo_Linha_Proposta, &ui::RadioGroup::itemIndexChanged, this, [this](int i) {
         if (preenchendo_)
             return;
-        mostraPainelReferencia(i == 1);
-        if (i == 1)
-            eLinha_Ref_Altern->setFocus();
+        mostraReferencia(pnlLinha_Ref_Altern, eLinha_Ref_Altern, i == 1);
     });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        if (eLinha_Ref_Altern->text().trimmed().isEmpty()) {
-            eLinha_Ref_Altern->setFocus();
-            return;
-        }
-        pnlLinha_Ref_Altern->hide();
-        cbModelo->setFocus();
-    });
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { confirmaReferencia(pnlLinha_Ref_Altern, eLinha_Ref_Altern, cbModelo); });
     auto diferencial = [this] {
         ePressao_Diferencial->setText(hz::pressaoDiferencial(ePressao_Succao->text(), ePressao_Descarga->text()));
     };
@@ -312,18 +299,14 @@ void TfDataSheetHoriz1::escolheVersao(const QString& versao)
     const QSqlDatabase db = db::database();
     const QString numero = cbNum_Proposta->currentText();
     QStringList itens;
-    try {
+    const bool lida = executa([&] {
         cabecalho_ = leCabecalho(db, propostas::autorDaSessao(), numero, versao);
         for (const ItemLinha& i : linhasDaFolha(db, cabecalho_, Familia::Horizontal))
             itens << i.texto;
         mostraUnidades(unidadesDoPadrao(db, cabecalho_.padraoUnitario));
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
+    });
+    if (!lida)
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     sessao().Num_Proposta_Atual = numero;
     sessao().Versao_Proposta_Atual = versao;
     eNome_Fantasia->setText(cabecalho_.nomeFantasia);
@@ -389,10 +372,7 @@ void TfDataSheetHoriz1::recarregaCombinacoes(const QString& modelo, const QStrin
     auto* p3 = pagina3();
     if (!p3)
         return;
-    QStringList combs = modelo.isEmpty() ? QStringList() : hz::combinacoes(db::database(), modelo);
-    escopo::garanteNaLista(combs, escolhida);
-    recarrega(p3->cbComb_Matls, combs);
-    escolhe(p3->cbComb_Matls, escolhida);
+    mostraGuardado(p3->cbComb_Matls, modelo.isEmpty() ? QStringList() : hz::combinacoes(db::database(), modelo), escolhida);
 }
 
 void TfDataSheetHoriz1::mostraUnidades(const Unidades& u)
@@ -544,12 +524,9 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     QStringList modelos;
     for (int i = 0; i < cbModelo->count(); ++i)
         modelos << cbModelo->itemText(i);
-    escopo::garanteNaLista(modelos, v.modelo);
-    escopo::tela::mostraLista(cbModelo, modelos, v.modelo);
+    mostraGuardado(cbModelo, modelos, v.modelo);
     try {
-        QStringList tamanhos = v.modelo.isEmpty() ? QStringList() : hz::tamanhos(db, v.modelo);
-        escopo::garanteNaLista(tamanhos, v.tamanho);
-        escopo::tela::mostraLista(cbTamanho, tamanhos, v.tamanho);
+        mostraGuardado(cbTamanho, v.modelo.isEmpty() ? QStringList() : hz::tamanhos(db, v.modelo), v.tamanho);
         recarregaCombinacoes(v.modelo, v.combinacao);
     } catch (const db::DbError& e) {
         mostraFalha(e);

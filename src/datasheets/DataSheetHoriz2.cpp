@@ -188,17 +188,12 @@ void TfDataSheetHoriz2::montaTela()
     raiz->addWidget(gbMancais);
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
     bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
     bbtnVoltar = ui::novoBotao(this, QStringLiteral("Voltar"), QStringLiteral("bbtnVoltar"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
-    botoes->addWidget(bbtnAjuda);
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnProxima, bbtnVoltar, bbtnCancelar, bbtnSair})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(bbtnAjuda, {bbtnProxima, bbtnVoltar, bbtnCancelar, bbtnSair}));
 }
 
 } // namespace vortiga::folhas

@@ -95,19 +95,10 @@ void TfDataSheetHoriz3::bbtnGravarClick(bool acessorios)
         return;
     const horizontal::Valores v = p1->valores();
     ChaveLinha salva;
-    try {
-        salva = horizontal::grava(db::database(), propostas::autorDaSessao(), v);
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
+    if (!executa([&] { salva = horizontal::grava(db::database(), propostas::autorDaSessao(), v); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     if (acessorios) {
-        QPointer<TfDataSheetHoriz3> eu(this);
-        if (!conjunto_->passaAoEscopo(salva, v.modelo) && eu)
-            ui::informa(this, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
+        passaAoEscopo(salva, v.modelo, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
         return;
     }
     conjunto_->mostra(0, p1->cbLinha_Proposta);
@@ -132,19 +123,9 @@ void TfDataSheetHoriz3::bbtnExcluirClick()
     if (!ui::confirma(this, Mensagem("Confirma exclusão?")))
         return;
     const ChaveLinha chave{v.numero, v.versao, *numeroDoItem(v.linha), letra(Familia::Horizontal)};
-    Sessao& s = sessao();
-    s.Num_Proposta_Atual = chave.numero;
-    s.Versao_Proposta_Atual = chave.versao;
-    s.Linha_Proposta_Atual = QString::number(chave.linha);
-    try {
-        horizontal::exclui(db::database(), propostas::autorDaSessao(), chave);
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
+    tornaAtual(chave);
+    if (!executa([&] { horizontal::exclui(db::database(), propostas::autorDaSessao(), chave); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     conjunto_->mostra(0, p1->cbLinha_Proposta);
     p1->limpaCampos();
 }
@@ -249,7 +230,6 @@ void TfDataSheetHoriz3::montaTela()
     raiz->addLayout(sentido);
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
     bbtnGravar = ui::novoBotao(this, QStringLiteral("&Gravar e Voltar"), QStringLiteral("bbtnGravar"));
     BitBtn1 = ui::novoBotao(this, QStringLiteral("Gravar e &Selec. Acessórios"), QStringLiteral("BitBtn1"));
@@ -257,11 +237,7 @@ void TfDataSheetHoriz3::montaTela()
     bbtnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("bbtnVoltar"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
-    botoes->addWidget(bbtnAjuda);
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnGravar, BitBtn1, bbtnExcluir, bbtnVoltar, bbtnCancelar, bbtnSair})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(bbtnAjuda, {bbtnGravar, BitBtn1, bbtnExcluir, bbtnVoltar, bbtnCancelar, bbtnSair}));
 }
 
 } // namespace vortiga::folhas

@@ -38,18 +38,6 @@ QString texto(const QComboBox* c)
 
 } // namespace
 
-void mostraTexto(QLineEdit* e, const QString& texto)
-{
-    static const char* const kLimite = "limiteDigitado";
-    QVariant limite = e->property(kLimite);
-    if (!limite.isValid()) {
-        limite = e->maxLength();
-        e->setProperty(kLimite, limite);
-    }
-    e->setMaxLength(std::max(limite.toInt(), static_cast<int>(texto.size())));
-    e->setText(texto);
-}
-
 TfDataSheetPolpa1::TfDataSheetPolpa1(ConjuntoFolhas* conjunto)
     : PaginaFolha(conjunto, "fDataSheetPolpa1", QStringLiteral("Folha de Dados - Bomba Polpa 1"))
 {
@@ -259,20 +247,12 @@ void TfDataSheetPolpa1::mudaTamanho()
 
 void TfDataSheetPolpa1::tipoLinhaMudou()
 {
-    const bool alternativa = RadioGroup1->itemIndex() == 1;
-    Panel5->setVisible(alternativa);
-    if (alternativa)
-        eLinha_Ref_Altern->setFocus();
+    mostraReferencia(Panel5, eLinha_Ref_Altern, RadioGroup1->itemIndex() == 1);
 }
 
 void TfDataSheetPolpa1::BitBtn2Click()
 {
-    if (eLinha_Ref_Altern->text().trimmed().isEmpty()) {
-        eLinha_Ref_Altern->setFocus();
-        return;
-    }
-    Panel5->hide();
-    cbModelo->setFocus();
+    confirmaReferencia(Panel5, eLinha_Ref_Altern, cbModelo);
 }
 
 QString TfDataSheetPolpa1::numero() const

@@ -22,10 +22,6 @@ namespace vortiga::folhas {
 
 class TfDataSheetPolpa2;
 
-// A stored value into an edit: the edit's typing limit grows to the value, so that nothing of a
-// value written by another form is cut when it is shown (and saved back).
-void mostraTexto(QLineEdit* e, const QString& texto);
-
 class TfDataSheetPolpa1 : public PaginaFolha {
     Q_OBJECT
 public:

@@ -199,18 +199,11 @@ void TfDataSheetPolpa1::montaTela()
     raiz->addLayout(meio, 1);
 
     // Buttons.
-    auto* botoes = new QHBoxLayout;
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
     bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
-    botoes->addWidget(bbtnAjuda);
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnProxima, bbtnCancelar, bbtnSair}) {
-        b->setMinimumWidth(100);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(bbtnAjuda, {bbtnProxima, bbtnCancelar, bbtnSair}, 100));
 }
 
 } // namespace vortiga::folhas

@@ -196,7 +196,6 @@ void TfDataSheetPolpa2::montaTela()
     raiz->addLayout(meio, 1);
 
     // Buttons.
-    auto* botoes = new QHBoxLayout;
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
     BitBtn1 = ui::novoBotao(this, QStringLiteral("&Gravar e &Selec. Acessórios"), QStringLiteral("BitBtn1"));
     bbtnGravar = ui::novoBotao(this, QStringLiteral("&Gravar e Voltar"), QStringLiteral("bbtnGravar"));
@@ -204,13 +203,7 @@ void TfDataSheetPolpa2::montaTela()
     bbtnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("bbtnVoltar"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
-    botoes->addWidget(bbtnAjuda);
-    botoes->addStretch(1);
-    for (QPushButton* b : {BitBtn1, bbtnGravar, bbtnExcluir, bbtnVoltar, bbtnCancelar, bbtnSair}) {
-        b->setMinimumWidth(100);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(bbtnAjuda, {BitBtn1, bbtnGravar, bbtnExcluir, bbtnVoltar, bbtnCancelar, bbtnSair}, 100));
 }
 
 void TfDataSheetPolpa2::liga()
@@ -368,18 +361,11 @@ bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)
     if (!p1 || !conjunto_)
         return false;
     const polpa::Valores v = p1->valores();
-    try {
-        polpa::grava(db::database(), propostas::autorDaSessao(), v);
-    } catch (const FolhaRecusada& e) {
-        mostraRecusa(e.recusa());
+    if (!executa([&] { polpa::grava(db::database(), propostas::autorDaSessao(), v); }))
         return false;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return false;
-    }
     if (acessorios) {
         const ChaveLinha salva{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)};
-        conjunto_->passaAoEscopo(salva, v.modelo.trimmed());
+        passaAoEscopo(salva, v.modelo.trimmed(), std::nullopt);
         return true;
     }
     p1->LimparCampos();
@@ -394,15 +380,8 @@ void TfDataSheetPolpa2::bbtnExcluirClick()
         return;
     if (!ui::confirma(this, Mensagem("Confirma exclusão?")))
         return;
-    try {
-        polpa::exclui(db::database(), propostas::autorDaSessao(), p1->valores());
-    } catch (const FolhaRecusada& e) {
-        mostraRecusa(e.recusa());
+    if (!executa([&] { polpa::exclui(db::database(), propostas::autorDaSessao(), p1->valores()); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     p1->LimparCampos();
     conjunto_->mostra(0, p1->dblcbLinha_Proposta);
 }

@@ -201,15 +201,11 @@ void TfDataSheetSubm1::montaTela()
     meio->addStretch(1);
     raiz->addLayout(meio, 1);
 
-    auto* botoes = new QHBoxLayout;
     bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnProxima, bbtnCancelar, bbtnSair, bbtnAjuda})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {bbtnProxima, bbtnCancelar, bbtnSair, bbtnAjuda}));
 }
 
 void TfDataSheetSubm1::liga()
@@ -223,14 +219,7 @@ void TfDataSheetSubm1::liga()
         if (!preenchendo_)
             mudaLinhaTipo(i);
     });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        if (Edit3->text().trimmed().isEmpty()) {
-            Edit3->setFocus();
-            return;
-        }
-        Panel5->hide();
-        cbModelo->setFocus();
-    });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { confirmaReferencia(Panel5, Edit3, cbModelo); });
     connect(bbtnProxima, &QPushButton::clicked, this, &TfDataSheetSubm1::proxima);
     connect(bbtnCancelar, &QPushButton::clicked, this, &TfDataSheetSubm1::limpa);
     ligaSair(bbtnSair);
@@ -247,18 +236,6 @@ TfDataSheetSubm3* TfDataSheetSubm1::pagina3() const
     return conjunto_ ? qobject_cast<TfDataSheetSubm3*>(conjunto_->pagina(2)) : nullptr;
 }
 
-void TfDataSheetSubm1::poeNaLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
-{
-    const QSignalBlocker b(c);
-    QStringList l = itens;
-    // A stored value the list no longer offers is still shown, so that a save keeps it.
-    if (!escolhido.isEmpty() && !l.contains(escolhido))
-        l.prepend(escolhido);
-    c->clear();
-    c->addItems(l);
-    c->setCurrentIndex(escolhido.isEmpty() ? -1 : static_cast<int>(l.indexOf(escolhido)));
-}
-
 void TfDataSheetSubm1::abre()
 {
     const QSqlDatabase db = db::database();
@@ -272,8 +249,8 @@ void TfDataSheetSubm1::abre()
         mostraFalha(e);
     }
     const QString atual = sessao().Num_Proposta_Atual;
-    poeNaLista(DBLookupComboBox1, propostas, QString());
-    poeNaLista(cbModelo, series, QString());
+    mostraGuardado(DBLookupComboBox1, propostas, QString(), true);
+    mostraGuardado(cbModelo, series, QString(), true);
     {
         const QSignalBlocker b(cbLiquido_Bombear);
         cbLiquido_Bombear->clear();
@@ -295,7 +272,7 @@ void TfDataSheetSubm1::escolheProposta(const QString& numero)
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    poeNaLista(eVersao_Proposta, versoes, QString());
+    mostraGuardado(eVersao_Proposta, versoes, QString(), true);
     if (versoes.isEmpty()) {
         DBLookupComboBox2->clear();
         return;
@@ -314,7 +291,7 @@ void TfDataSheetSubm1::escolheVersao(const QString& versao)
     sub::Folha f;
     f.p1.numero = DBLookupComboBox1->currentText();
     f.p1.versao = versao;
-    try {
+    executa([&] {
         const Cabecalho c = leCabecalho(db::database(), propostas::autorDaSessao(), f.p1.numero, versao);
         f.p1.nomeFantasia = c.nomeFantasia;
         f.p1.padraoUnitario = c.padraoUnitario;
@@ -322,11 +299,7 @@ void TfDataSheetSubm1::escolheVersao(const QString& versao)
         for (const ItemLinha& i : linhasDaFolha(db::database(), c, Familia::Submersivel))
             DBLookupComboBox2->addItem(i.texto, i.linha);
         DBLookupComboBox2->setCurrentIndex(-1);
-    } catch (const FolhaRecusada& e) {
-        mostraRecusa(e.recusa());
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-    }
+    });
     mostraFolha(f);
 }
 
@@ -367,7 +340,7 @@ void TfDataSheetSubm1::escolheModelo()
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    poeNaLista(cbTamanho, tamanhos, QString());
+    mostraGuardado(cbTamanho, tamanhos, QString(), true);
 }
 
 void TfDataSheetSubm1::escolheTamanho()
@@ -384,12 +357,7 @@ void TfDataSheetSubm1::escolheTamanho()
 
 void TfDataSheetSubm1::mudaLinhaTipo(int indice)
 {
-    if (indice == 1) {
-        Panel5->show();
-        Edit3->setFocus();
-    } else {
-        Panel5->hide();
-    }
+    mostraReferencia(Panel5, Edit3, indice == 1);
 }
 
 void TfDataSheetSubm1::proxima()
@@ -480,8 +448,8 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    poeNaLista(cbModelo, series, p.modelo);
-    poeNaLista(cbTamanho, tamanhos, p.tamanho);
+    mostraGuardado(cbModelo, series, p.modelo, true);
+    mostraGuardado(cbTamanho, tamanhos, p.tamanho, true);
     {
         const QSignalBlocker b(cbLiquido_Bombear);
         const int i = cbLiquido_Bombear->findText(p.liquido);

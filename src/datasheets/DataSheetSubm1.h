@@ -73,7 +73,6 @@ private:
     void escolheModelo();
     void escolheTamanho();
     void mostraUnidades(const QString& padrao);
-    static void poeNaLista(QComboBox* c, const QStringList& itens, const QString& escolhido);
 
     submersivel::Folha carregada_; // the line as loaded: the stored texts of its options, its state
 };

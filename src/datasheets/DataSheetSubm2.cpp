@@ -162,16 +162,12 @@ void TfDataSheetSubm2::montaTela()
     dados->setColumnStretch(3, 1);
     raiz->addWidget(gbDados, 1);
 
-    auto* botoes = new QHBoxLayout;
     bbtnVoltar = ui::novoBotao(this, QStringLiteral("Voltar"), QStringLiteral("bbtnVoltar"));
     bbtnProxima = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("bbtnProxima"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnVoltar, bbtnProxima, bbtnCancelar, bbtnSair, bbtnAjuda})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {bbtnVoltar, bbtnProxima, bbtnCancelar, bbtnSair, bbtnAjuda}));
 }
 
 void TfDataSheetSubm2::showEvent(QShowEvent* e)

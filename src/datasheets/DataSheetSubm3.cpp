@@ -158,7 +158,6 @@ void TfDataSheetSubm3::montaTela()
     meio->addStretch(1);
     raiz->addLayout(meio, 1);
 
-    auto* botoes = new QHBoxLayout;
     bbtnGravar = ui::novoBotao(this, QStringLiteral("&Gravar e Voltar"), QStringLiteral("bbtnGravar"));
     BitBtn1 = ui::novoBotao(this, QStringLiteral("&Gravar e &Selec. Acessórios"), QStringLiteral("BitBtn1"));
     bbtnExcluir = ui::novoBotao(this, QStringLiteral("&Excluir"), QStringLiteral("bbtnExcluir"));
@@ -166,10 +165,7 @@ void TfDataSheetSubm3::montaTela()
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     bbtnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("bbtnSair"));
     bbtnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("bbtnAjuda"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {bbtnGravar, BitBtn1, bbtnExcluir, bbtnVoltar, bbtnCancelar, bbtnSair, bbtnAjuda})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {bbtnGravar, BitBtn1, bbtnExcluir, bbtnVoltar, bbtnCancelar, bbtnSair, bbtnAjuda}));
 }
 
 void TfDataSheetSubm3::showEvent(QShowEvent* e)
@@ -251,15 +247,8 @@ bool TfDataSheetSubm3::grava(bool paraEscopo)
     if (!p1)
         return false;
     const sub::Folha f = p1->leFolha();
-    try {
-        sub::grava(db::database(), propostas::autorDaSessao(), f);
-    } catch (const FolhaRecusada& e) {
-        mostraRecusa(e.recusa());
+    if (!executa([&] { sub::grava(db::database(), propostas::autorDaSessao(), f); }))
         return false;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return false;
-    }
     const ChaveLinha salva = p1->chave();
     sessao().Num_Proposta_Atual = salva.numero;
     if (!paraEscopo) {
@@ -267,9 +256,8 @@ bool TfDataSheetSubm3::grava(bool paraEscopo)
         p1->recarregaLinhas();
         return true;
     }
-    QPointer<TfDataSheetSubm3> eu(this);
-    if (!conjunto_->passaAoEscopo(salva, f.p1.modelo) && eu)
-        ui::informa(this, Mensagem("A linha foi gravada, mas o escopo de fornecimento desta bomba não pôde ser aberto."));
+    passaAoEscopo(salva, f.p1.modelo,
+                  Mensagem("A linha foi gravada, mas o escopo de fornecimento desta bomba não pôde ser aberto."));
     return true;
 }
 
@@ -285,19 +273,9 @@ bool TfDataSheetSubm3::exclui()
     }
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return false;
-    Sessao& s = sessao();
-    s.Num_Proposta_Atual = k.numero;
-    s.Versao_Proposta_Atual = k.versao;
-    s.Linha_Proposta_Atual = QString::number(k.linha);
-    try {
-        sub::exclui(db::database(), propostas::autorDaSessao(), k);
-    } catch (const FolhaRecusada& e) {
-        mostraRecusa(e.recusa());
+    tornaAtual(k);
+    if (!executa([&] { sub::exclui(db::database(), propostas::autorDaSessao(), k); }))
         return false;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return false;
-    }
     conjunto_->mostra(0);
     p1->recarregaLinhas();
     return true;

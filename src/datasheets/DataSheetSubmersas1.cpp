@@ -21,14 +21,6 @@ using submersa::Valores;
 
 namespace {
 
-// A value into its field: a stored value longer than the field's limit is shown whole.
-void poe(QLineEdit* e, const QString& t)
-{
-    const int limite = e->property("limite").toInt();
-    e->setMaxLength(limite > 0 ? std::max(limite, static_cast<int>(t.size())) : 32767);
-    e->setText(t);
-}
-
 QSqlDatabase banco()
 {
     return db::database();
@@ -133,7 +125,7 @@ void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
     Valores v;
     v.numero = cbNum_Proposta->currentText();
     v.versao = versao;
-    try {
+    const bool lida = executa([&] {
         const Cabecalho cab = leCabecalho(banco(), propostas::autorDaSessao(), v.numero, versao);
         eNome_Fantasia->setText(cab.nomeFantasia);
         ui::defineValor(lblPadrao_Unitario, cab.padraoUnitario.isEmpty() ? QStringLiteral("?") : cab.padraoUnitario);
@@ -142,13 +134,9 @@ void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
         for (const ItemLinha& i : linhasDaFolha(banco(), cab, Familia::Submersa))
             itens << i.texto;
         recarrega(cbLinha_Proposta, itens);
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
+    });
+    if (!lida)
         recarrega(cbLinha_Proposta, {});
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        recarrega(cbLinha_Proposta, {});
-    }
     mostraUnidades();
     // Nothing of a line of the proposal chosen before stays.
     recarrega(cbModelo, {});
@@ -220,7 +208,7 @@ void TfDataSheetSubmersas1::cbComb_MatlsChange()
         Valores v = leTela();
         submersa::aplica(v, submersa::materiais(banco(), cbModelo->currentText(), cbComb_Matls->currentText()));
         for (size_t i = 0; i < materiais.size(); ++i)
-            poe(materiais[i], v.materiais[i]);
+            mostraTexto(materiais[i], v.materiais[i]);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -228,23 +216,15 @@ void TfDataSheetSubmersas1::cbComb_MatlsChange()
 
 void TfDataSheetSubmersas1::RadioGroup1Click()
 {
-    if (RadioGroup1->itemIndex() == 1) {
-        Panel4->show();
-        eLinha_Ref_Altern->setFocus();
+    const bool alternativa = RadioGroup1->itemIndex() == 1;
+    mostraReferencia(Panel4, eLinha_Ref_Altern, alternativa);
+    if (alternativa)
         eLinha_Ref_Altern->selectAll();
-    } else {
-        Panel4->hide();
-    }
 }
 
 void TfDataSheetSubmersas1::BitBtn2Click()
 {
-    if (eLinha_Ref_Altern->text().trimmed().isEmpty()) {
-        eLinha_Ref_Altern->setFocus();
-        return;
-    }
-    Panel4->hide();
-    cbModelo->setFocus();
+    confirmaReferencia(Panel4, eLinha_Ref_Altern, cbModelo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -259,15 +239,8 @@ ChaveLinha TfDataSheetSubmersas1::chave() const
 void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
 {
     Valores v = leTela();
-    try {
-        submersa::grava(banco(), propostas::autorDaSessao(), v);
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
+    if (!executa([&] { submersa::grava(banco(), propostas::autorDaSessao(), v); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     // The list shows the saved line as one of the family from now on.
     if (!segue) {
         submersa::limpa(v);
@@ -275,8 +248,8 @@ void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
         return;
     }
     // The scope of supply of the saved line opens; this sheet stays open behind it with its values.
-    if (conjunto_ && !conjunto_->passaAoEscopo(chave(), v.modelo, true))
-        ui::informa(this, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
+    passaAoEscopo(chave(), v.modelo, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."),
+                  true);
 }
 
 void TfDataSheetSubmersas1::bbtnExcluirClick()
@@ -289,15 +262,8 @@ void TfDataSheetSubmersas1::bbtnExcluirClick()
     }
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
-    try {
-        submersa::exclui(banco(), propostas::autorDaSessao(), c);
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
+    if (!executa([&] { submersa::exclui(banco(), propostas::autorDaSessao(), c); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     Valores v = leTela();
     submersa::limpa(v);
     mostraTela(v);
@@ -355,7 +321,7 @@ void TfDataSheetSubmersas1::mostraTela(const Valores& v)
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
     if (!v.alternativa)
         Panel4->hide();
-    poe(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
+    mostraTexto(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
     const std::pair<QLineEdit*, const QString*> campos[] = {
         {eTag, &v.tag},
         {eQtd_Bombas, &v.qtd},
@@ -377,9 +343,9 @@ void TfDataSheetSubmersas1::mostraTela(const Valores& v)
         {eFrequencia, &v.frequencia},
     };
     for (const auto& [e, t] : campos)
-        poe(e, *t);
+        mostraTexto(e, *t);
     for (size_t i = 0; i < materiais.size(); ++i)
-        poe(materiais[i], v.materiais[i]);
+        mostraTexto(materiais[i], v.materiais[i]);
     escolhe(cbModelo, v.modelo);
     escolhe(cbTamanho, v.tamanho);
     escolhe(cbComb_Matls, v.combinacao);

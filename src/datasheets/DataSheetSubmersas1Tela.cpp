@@ -24,14 +24,6 @@ using submersa::Peca;
 
 namespace {
 
-// A field with its limit of characters kept, so that a stored value longer than it can be shown whole.
-QLineEdit* campoLimitado(QWidget* pai, const char* nome, int largura, int limite)
-{
-    QLineEdit* e = campo(pai, nome, largura, limite);
-    e->setProperty("limite", limite);
-    return e;
-}
-
 QLabel* rotulo(QWidget* pai, const char* texto, QWidget* campo)
 {
     return ui::novoRotulo(pai, QString::fromUtf8(texto), QStringLiteral("lbl") + campo->objectName(), campo);
@@ -56,10 +48,10 @@ void TfDataSheetSubmersas1::montaTela()
     eVersao_Proposta = lista(gbProposta, "eVersao_Proposta", 50);
     cbLinha_Proposta = lista(gbProposta, "cbLinha_Proposta", 60);
     RadioGroup1 = ui::novoGrupo(gbProposta, "RadioGroup1", QString(), {QStringLiteral("Básica"), QStringLiteral("Altern.")}, 2, 0);
-    eNome_Fantasia = campoLimitado(gbProposta, "eNome_Fantasia", 180, 20);
+    eNome_Fantasia = campo(gbProposta, "eNome_Fantasia", 180, 20);
     eNome_Fantasia->setEnabled(false);
-    eTag = campoLimitado(gbProposta, "eTag", 140, 15);
-    eQtd_Bombas = campoLimitado(gbProposta, "eQtd_Bombas", 40, 2);
+    eTag = campo(gbProposta, "eTag", 140, 15);
+    eQtd_Bombas = campo(gbProposta, "eQtd_Bombas", 40, 2);
     cbModelo = lista(gbProposta, "cbModelo", 150);
     cbTamanho = lista(gbProposta, "cbTamanho", 120);
     for (QComboBox* c : {cbModelo, cbTamanho})
@@ -87,7 +79,7 @@ void TfDataSheetSubmersas1::montaTela()
     Panel4->setObjectName(QStringLiteral("Panel4"));
     auto* painel = new QHBoxLayout(Panel4);
     painel->setContentsMargins(0, 0, 0, 0);
-    eLinha_Ref_Altern = campoLimitado(Panel4, "eLinha_Ref_Altern", 50, 0);
+    eLinha_Ref_Altern = campo(Panel4, "eLinha_Ref_Altern", 50, 0);
     eLinha_Ref_Altern->setText(QStringLiteral("0"));
     BitBtn2 = ui::novoBotao(Panel4, QStringLiteral("&Ok"), QStringLiteral("BitBtn2"));
     painel->addWidget(rotulo(Panel4, "Linha de Referência:", eLinha_Ref_Altern));
@@ -104,20 +96,20 @@ void TfDataSheetSubmersas1::montaTela()
     cbLiquido_Bombear->setMaxVisibleItems(20);
     if (QLineEdit* e = cbLiquido_Bombear->lineEdit())
         e->setMaxLength(30);
-    ePeso_Especifico = campoLimitado(gbServico, "ePeso_Especifico", 70, 0);
-    eTemperatura_Operacao = campoLimitado(gbServico, "eTemperatura_Operacao", 70, 5);
-    eVazao_Nominal = campoLimitado(gbServico, "eVazao_Nominal", 70, 7);
-    eAltura_Manometrica_Total = campoLimitado(gbServico, "eAltura_Manometrica_Total", 70, 6);
-    eNPSH_Requerido = campoLimitado(gbServico, "eNPSH_Requerido", 70, 5);
-    eNPSH_Disponivel = campoLimitado(gbServico, "eNPSH_Disponivel", 70, 6);
-    eRendimento_Nominal = campoLimitado(gbServico, "eRendimento_Nominal", 70, 5);
-    ePotencia_Absorvida_Nominal = campoLimitado(gbServico, "ePotencia_Absorvida_Nominal", 70, 5);
-    eDiam_Boca_Rosqueada = campoLimitado(gbServico, "eDiam_Boca_Rosqueada", 70, 2);
-    eDiam_Min_Poco = campoLimitado(gbServico, "eDiam_Min_Poco", 70, 2);
-    eDia_Max_Conjunto = campoLimitado(gbServico, "eDia_Max_Conjunto", 70, 6);
-    eCompr_Tot_Grupo = campoLimitado(gbServico, "eCompr_Tot_Grupo", 70, 4);
-    eDiam_Rotor_Projeto = campoLimitado(gbServico, "eDiam_Rotor_Projeto", 70, 3);
-    eDiam_Rotor_Projeto_ext = campoLimitado(gbServico, "eDiam_Rotor_Projeto_ext", 70, 0);
+    ePeso_Especifico = campo(gbServico, "ePeso_Especifico", 70, 0);
+    eTemperatura_Operacao = campo(gbServico, "eTemperatura_Operacao", 70, 5);
+    eVazao_Nominal = campo(gbServico, "eVazao_Nominal", 70, 7);
+    eAltura_Manometrica_Total = campo(gbServico, "eAltura_Manometrica_Total", 70, 6);
+    eNPSH_Requerido = campo(gbServico, "eNPSH_Requerido", 70, 5);
+    eNPSH_Disponivel = campo(gbServico, "eNPSH_Disponivel", 70, 6);
+    eRendimento_Nominal = campo(gbServico, "eRendimento_Nominal", 70, 5);
+    ePotencia_Absorvida_Nominal = campo(gbServico, "ePotencia_Absorvida_Nominal", 70, 5);
+    eDiam_Boca_Rosqueada = campo(gbServico, "eDiam_Boca_Rosqueada", 70, 2);
+    eDiam_Min_Poco = campo(gbServico, "eDiam_Min_Poco", 70, 2);
+    eDia_Max_Conjunto = campo(gbServico, "eDia_Max_Conjunto", 70, 6);
+    eCompr_Tot_Grupo = campo(gbServico, "eCompr_Tot_Grupo", 70, 4);
+    eDiam_Rotor_Projeto = campo(gbServico, "eDiam_Rotor_Projeto", 70, 3);
+    eDiam_Rotor_Projeto_ext = campo(gbServico, "eDiam_Rotor_Projeto_ext", 70, 0);
     lblUnVazao = unidade(gbServico, "m3/h", QStringLiteral("lblUnVazao"));
     lblUnAltura = unidade(gbServico, "m.c.a.", QStringLiteral("lblUnAltura"));
     lblUnNPSH_Requerido = unidade(gbServico, "m", QStringLiteral("lblUnNPSH_Requerido"));
@@ -173,8 +165,8 @@ void TfDataSheetSubmersas1::montaTela()
 
     // Speed, frequency, combination and the materials of pump and motor.
     auto* gbMateriais = grupo(this, "gbMateriais", QString(), &g);
-    eRotacao_Nominal = campoLimitado(gbMateriais, "eRotacao_Nominal", 70, 4);
-    eFrequencia = campoLimitado(gbMateriais, "eFrequencia", 50, 2);
+    eRotacao_Nominal = campo(gbMateriais, "eRotacao_Nominal", 70, 4);
+    eFrequencia = campo(gbMateriais, "eFrequencia", 50, 2);
     cbComb_Matls = lista(gbMateriais, "cbComb_Matls", 90);
     g->addWidget(rotulo(gbMateriais, "Velocidade Nominal", eRotacao_Nominal), 0, 0);
     g->addWidget(eRotacao_Nominal, 0, 1);
@@ -210,7 +202,7 @@ void TfDataSheetSubmersas1::montaTela()
         auto* caixa = grupo(gbMateriais, nome, QString::fromUtf8(titulo), &gm);
         int l = 0;
         for (const Material& m : lista) {
-            QLineEdit* e = campoLimitado(caixa, m.nome, 170, 20);
+            QLineEdit* e = campo(caixa, m.nome, 170, 20);
             materiais[static_cast<size_t>(m.peca)] = e;
             gm->addWidget(rotulo(caixa, m.legenda, e), l, 0);
             gm->addWidget(e, l, 1);
@@ -228,7 +220,6 @@ void TfDataSheetSubmersas1::montaTela()
     raiz->addStretch(1);
 
     // Buttons.
-    auto* botoes = new QHBoxLayout;
     btnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("btnAjuda"));
     btnGravareAcessorios =
         ui::novoBotao(this, QStringLiteral("&Gravar e &Selec. Acessórios"), QStringLiteral("btnGravareAcessorios"));
@@ -236,11 +227,7 @@ void TfDataSheetSubmersas1::montaTela()
     bbtnExcluir = ui::novoBotao(this, QStringLiteral("&Excluir"), QStringLiteral("bbtnExcluir"));
     bbtnCancelar = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("bbtnCancelar"));
     btnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("btnSair"));
-    botoes->addWidget(btnAjuda);
-    botoes->addStretch(1);
-    for (QPushButton* b : {btnGravareAcessorios, btnGravareVoltar, bbtnExcluir, bbtnCancelar, btnSair})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(btnAjuda, {btnGravareAcessorios, btnGravareVoltar, bbtnExcluir, bbtnCancelar, btnSair}));
 }
 
 } // namespace vortiga::folhas

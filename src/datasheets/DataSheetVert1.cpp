@@ -35,29 +35,6 @@ TfDataSheetVert1* PaginaVertical::primeira() const
     return conjunto_ ? qobject_cast<TfDataSheetVert1*>(conjunto_->pagina(0)) : nullptr;
 }
 
-void PaginaVertical::recusa(const Recusa& r)
-{
-    const int barra = r.campo.indexOf(QLatin1Char('/'));
-    if (barra < 0 || !conjunto_) {
-        mostraRecusa(r);
-        return;
-    }
-    Recusa semCampo = r;
-    semCampo.campo.clear();
-    mostraRecusa(semCampo);
-    const QString pagina = r.campo.left(barra);
-    for (int i = 0; i < conjunto_->paginas.size(); ++i) {
-        QWidget* p = conjunto_->pagina(i);
-        if (p && p->objectName() == pagina) {
-            if (QWidget* w = p->findChild<QWidget*>(r.campo.mid(barra + 1))) {
-                conjunto_->mostra(i, w);
-                w->setFocus();
-            }
-            return;
-        }
-    }
-}
-
 void PaginaVertical::ligaCancelar(QPushButton* b)
 {
     connect(b, &QPushButton::clicked, this, [this] {
@@ -272,17 +249,13 @@ void TfDataSheetVert1::monta()
     mostraUnidades(Unidades{});
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
     BitBtn2 = botao("BitBtn2", QStringLiteral("Próxima"));
     BitBtn3 = botao("BitBtn3", QStringLiteral("Cancelar"));
     BitBtn1 = botao("BitBtn1", QStringLiteral("&Sair"));
     BitBtn5 = botao("BitBtn5", QStringLiteral("&Ajuda"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn1, BitBtn5}) {
+    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn1, BitBtn5})
         b->setAutoDefault(false);
-        botoes->addWidget(b);
-    }
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {BitBtn2, BitBtn3, BitBtn1, BitBtn5}));
 
     ligaSair(BitBtn1);
     ligaAjuda(BitBtn5);
@@ -367,15 +340,11 @@ void TfDataSheetVert1::leProposta()
     if (numero.isEmpty() || versao.isEmpty())
         return;
     const QSqlDatabase d = db::database();
-    try {
+    executa([&] {
         cabecalho_ = leCabecalho(d, propostas::autorDaSessao(), numero, versao);
         recarregaLinhas();
         mostraUnidades(unidadesDoPadrao(d, cabecalho_.padraoUnitario));
-    } catch (const FolhaRecusada& r) {
-        mostraRecusa(r.recusa());
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-    }
+    });
     atual_.numero = numero;
     atual_.versao = versao;
     atual_.nomeFantasia = cabecalho_.nomeFantasia;
@@ -437,22 +406,12 @@ void TfDataSheetVert1::cbTamanhoChange()
 
 void TfDataSheetVert1::RadioGroup1Click()
 {
-    if (RadioGroup1->itemIndex() == 1) {
-        pnlLinha_Ref->show();
-        eLinha_Ref_Altern->setFocus();
-    } else {
-        pnlLinha_Ref->hide();
-    }
+    mostraReferencia(pnlLinha_Ref, eLinha_Ref_Altern, RadioGroup1->itemIndex() == 1);
 }
 
 void TfDataSheetVert1::BitBtn4Click()
 {
-    if (eLinha_Ref_Altern->text().trimmed().isEmpty()) {
-        eLinha_Ref_Altern->setFocus();
-        return;
-    }
-    pnlLinha_Ref->hide();
-    cbModelo->setFocus();
+    confirmaReferencia(pnlLinha_Ref, eLinha_Ref_Altern, cbModelo);
 }
 
 void TfDataSheetVert1::BitBtn2Click()

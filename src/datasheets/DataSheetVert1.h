@@ -32,8 +32,6 @@ protected:
     PaginaVertical(ConjuntoFolhas* conjunto, const char* nome, const QString& titulo);
 
     TfDataSheetVert1* primeira() const;
-    // A refusal whose field may be "page/field" (the pages repeat some component names).
-    void recusa(const Recusa& r);
     // "Cancelar" of a later page: clears every page and shows page 1.
     void ligaCancelar(QPushButton* b);
     // The disabled header of a later page, refreshed from page 1 on activation.

@@ -112,16 +112,12 @@ TfDataSheetVert2::TfDataSheetVert2(ConjuntoFolhas* conjunto)
     raiz->addWidget(gd);
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
     BitBtn6 = ui::novoBotao(this, QStringLiteral("Voltar"), QStringLiteral("BitBtn6"));
     BitBtn4 = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("BitBtn4"));
     BitBtn5 = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("BitBtn5"));
     BitBtn2 = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("BitBtn2"));
     BitBtn7 = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("BitBtn7"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {BitBtn6, BitBtn4, BitBtn5, BitBtn2, BitBtn7})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {BitBtn6, BitBtn4, BitBtn5, BitBtn2, BitBtn7}));
 
     ligaVoltar(BitBtn6, 0, [this]() -> QWidget* { return primeira() ? primeira()->cbLinha_Proposta : nullptr; });
     ligaProxima(BitBtn4, 2, [this]() -> QWidget* {

@@ -67,16 +67,12 @@ TfDataSheetVert3::TfDataSheetVert3(ConjuntoFolhas* conjunto)
     raiz->addLayout(grade);
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
     BitBtn1 = ui::novoBotao(this, QStringLiteral("Voltar"), QStringLiteral("BitBtn1"));
     BitBtn2 = ui::novoBotao(this, QStringLiteral("Próxima"), QStringLiteral("BitBtn2"));
     BitBtn3 = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("BitBtn3"));
     BitBtn4 = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("BitBtn4"));
     BitBtn7 = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("BitBtn7"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn7})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn7}));
 
     ligaVoltar(BitBtn1, 1, [this]() -> QWidget* {
         auto* p2 = conjunto_ ? qobject_cast<TfDataSheetVert2*>(conjunto_->pagina(1)) : nullptr;

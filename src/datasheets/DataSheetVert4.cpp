@@ -96,7 +96,6 @@ TfDataSheetVert4::TfDataSheetVert4(ConjuntoFolhas* conjunto)
     raiz->addLayout(grade);
     raiz->addStretch(1);
 
-    auto* botoes = new QHBoxLayout;
     BitBtn4 = ui::novoBotao(this, QStringLiteral("&Gravar e Voltar"), QStringLiteral("BitBtn4"));
     BitBtn5 = ui::novoBotao(this, QStringLiteral("&Gravar e &Selec. Acessórios"), QStringLiteral("BitBtn5"));
     BitBtn6 = ui::novoBotao(this, QStringLiteral("&Excluir"), QStringLiteral("BitBtn6"));
@@ -104,10 +103,7 @@ TfDataSheetVert4::TfDataSheetVert4(ConjuntoFolhas* conjunto)
     BitBtn3 = ui::novoBotao(this, QStringLiteral("Cancelar"), QStringLiteral("BitBtn3"));
     BitBtn2 = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("BitBtn2"));
     BitBtn7 = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("BitBtn7"));
-    botoes->addStretch(1);
-    for (QPushButton* b : {BitBtn4, BitBtn5, BitBtn6, BitBtn1, BitBtn3, BitBtn2, BitBtn7})
-        botoes->addWidget(b);
-    raiz->addLayout(botoes);
+    raiz->addLayout(linhaBotoes(nullptr, {BitBtn4, BitBtn5, BitBtn6, BitBtn1, BitBtn3, BitBtn2, BitBtn7}));
 
     connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(false); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn4Click(true); });
@@ -207,19 +203,11 @@ void TfDataSheetVert4::BitBtn4Click(bool escopo)
     if (!p1 || !conjunto_)
         return;
     const Valores v = p1->coleta();
-    try {
-        grava(db::database(), propostas::autorDaSessao(), v);
-    } catch (const FolhaRecusada& r) {
-        recusa(r.recusa());
+    if (!executa([&] { grava(db::database(), propostas::autorDaSessao(), v); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     if (escopo) {
         const ChaveLinha salva{v.numero, v.versao, numeroDoItem(v.linha).value_or(0), QStringLiteral("V")};
-        if (!conjunto_->passaAoEscopo(salva, v.modelo))
-            ui::informa(this, Mensagem("A linha foi gravada, mas os acessórios não puderam ser abertos."));
+        passaAoEscopo(salva, v.modelo, Mensagem("A linha foi gravada, mas os acessórios não puderam ser abertos."));
         return;
     }
     p1->recarregaLinhas();
@@ -235,24 +223,14 @@ void TfDataSheetVert4::BitBtn6Click()
     const Valores v = p1->coleta();
     const auto linha = numeroDoItem(v.linha);
     if (v.numero.trimmed().isEmpty() || v.versao.trimmed().isEmpty() || !linha) {
-        recusa(Recusa{Motivo::Obrigatorio, Mensagem("Linha da Proposta obrigatória."), QStringLiteral("cbLinha_Proposta")});
+        mostraRecusa(Recusa{Motivo::Obrigatorio, Mensagem("Linha da Proposta obrigatória."), QStringLiteral("cbLinha_Proposta")});
         return;
     }
     if (!ui::confirma(this, Mensagem("Confirma exclusão?")))
         return; // the page stays as it is
-    Sessao& s = sessao();
-    s.Num_Proposta_Atual = v.numero;
-    s.Versao_Proposta_Atual = v.versao;
-    s.Linha_Proposta_Atual = QString::number(*linha);
-    try {
-        exclui(db::database(), propostas::autorDaSessao(), v.numero, v.versao, *linha);
-    } catch (const FolhaRecusada& r) {
-        recusa(r.recusa());
+    tornaAtual(ChaveLinha{v.numero, v.versao, *linha, QStringLiteral("V")});
+    if (!executa([&] { exclui(db::database(), propostas::autorDaSessao(), v.numero, v.versao, *linha); }))
         return;
-    } catch (const db::DbError& e) {
-        mostraFalha(e);
-        return;
-    }
     p1->recarregaLinhas();
     p1->limpaTodos();
     conjunto_->mostra(0, p1->cbLinha_Proposta);

@@ -1,12 +1,17 @@
 #include "datasheets/PaginaFolha.h"
 
+#include "scope/Cabecalho.h"
+#include "scope/Comum.h"
+#include "session/Sessao.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +27,25 @@ void CabecalhoFolha::mostra(const ValoresCabecalho& v) const
     for (const auto& [e, t] : pares)
         if (e)
             e->setText(*t);
+}
+
+void mostraTexto(QLineEdit* e, const QString& texto)
+{
+    static const char* const kLimite = "limiteDigitado";
+    QVariant limite = e->property(kLimite);
+    if (!limite.isValid()) {
+        limite = e->maxLength();
+        e->setProperty(kLimite, limite);
+    }
+    e->setMaxLength(std::max(limite.toInt(), static_cast<int>(texto.size())));
+    e->setText(texto);
+}
+
+void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guardado, bool noInicio)
+{
+    QStringList l = itens;
+    escopo::garanteNaLista(l, guardado, noInicio);
+    escopo::tela::mostraLista(c, l, guardado);
 }
 
 namespace {
@@ -93,6 +117,21 @@ QGroupBox* PaginaFolha::grupoCabecalho(CabecalhoFolha& c, const char* const* nom
     return g;
 }
 
+QHBoxLayout* PaginaFolha::linhaBotoes(QPushButton* aEsquerda, std::initializer_list<QPushButton*> aDireita,
+                                      int larguraMinima)
+{
+    auto* botoes = new QHBoxLayout;
+    if (aEsquerda)
+        botoes->addWidget(aEsquerda);
+    botoes->addStretch(1);
+    for (QPushButton* b : aDireita) {
+        if (larguraMinima > 0)
+            b->setMinimumWidth(larguraMinima);
+        botoes->addWidget(b);
+    }
+    return botoes;
+}
+
 QPushButton* PaginaFolha::botao(const char* nome, const QString& legenda)
 {
     auto* b = new QPushButton(legenda, this);
@@ -162,16 +201,34 @@ void PaginaFolha::mostraRecusa(const Recusa& r)
         ui::informa(this, r.mensagem);
     else
         ui::erro(this, r.mensagem);
-    if (!r.campo.isEmpty()) {
-        for (QWidget* p : conjunto_ ? conjunto_->paginas : QList<QPointer<QWidget>>{this}) {
-            if (!p)
-                continue;
-            if (auto* w = p->findChild<QWidget*>(r.campo)) {
-                if (conjunto_ && !p->isVisible())
-                    conjunto_->mostra(static_cast<int>(conjunto_->paginas.indexOf(p)));
-                w->setFocus();
-                break;
+    if (r.campo.isEmpty())
+        return;
+    const int barra = static_cast<int>(r.campo.indexOf(QLatin1Char('/')));
+    if (barra >= 0) {
+        // "page/field": the field of the page of that name.
+        if (!conjunto_)
+            return;
+        const QString pagina = r.campo.left(barra);
+        for (int i = 0; i < conjunto_->paginas.size(); ++i) {
+            QWidget* p = conjunto_->pagina(i);
+            if (p && p->objectName() == pagina) {
+                if (QWidget* w = p->findChild<QWidget*>(r.campo.mid(barra + 1))) {
+                    conjunto_->mostra(i, w);
+                    w->setFocus();
+                }
+                return;
             }
+        }
+        return;
+    }
+    for (QWidget* p : conjunto_ ? conjunto_->paginas : QList<QPointer<QWidget>>{this}) {
+        if (!p)
+            continue;
+        if (auto* w = p->findChild<QWidget*>(r.campo)) {
+            if (conjunto_ && !p->isVisible())
+                conjunto_->mostra(static_cast<int>(conjunto_->paginas.indexOf(p)));
+            w->setFocus();
+            break;
         }
     }
 }
@@ -179,6 +236,55 @@ void PaginaFolha::mostraRecusa(const Recusa& r)
 void PaginaFolha::mostraFalha(const db::DbError& e)
 {
     ui::erro(this, e.aviso());
+}
+
+bool PaginaFolha::executa(const std::function<void()>& chamada)
+{
+    try {
+        chamada();
+    } catch (const FolhaRecusada& r) {
+        mostraRecusa(r.recusa());
+        return false;
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return false;
+    }
+    return true;
+}
+
+void PaginaFolha::tornaAtual(const ChaveLinha& k)
+{
+    Sessao& s = sessao();
+    s.Num_Proposta_Atual = k.numero;
+    s.Versao_Proposta_Atual = k.versao;
+    s.Linha_Proposta_Atual = QString::number(k.linha);
+}
+
+void PaginaFolha::passaAoEscopo(const ChaveLinha& salva, const QString& modelo, const std::optional<Mensagem>& aviso,
+                                bool ficaAberta)
+{
+    if (!conjunto_)
+        return;
+    QPointer<PaginaFolha> eu(this);
+    if (!conjunto_->passaAoEscopo(salva, modelo, ficaAberta) && eu && aviso)
+        ui::informa(this, *aviso);
+}
+
+void PaginaFolha::mostraReferencia(QWidget* painel, QLineEdit* referencia, bool alternativa)
+{
+    painel->setVisible(alternativa);
+    if (alternativa)
+        referencia->setFocus();
+}
+
+void PaginaFolha::confirmaReferencia(QWidget* painel, QLineEdit* referencia, QWidget* seguinte)
+{
+    if (referencia->text().trimmed().isEmpty()) {
+        referencia->setFocus();
+        return;
+    }
+    painel->hide();
+    seguinte->setFocus();
 }
 
 void PaginaFolha::closeEvent(QCloseEvent* e)

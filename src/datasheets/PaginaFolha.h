@@ -10,7 +10,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +31,14 @@ struct CabecalhoFolha {
               *modelo = nullptr, *tamanho = nullptr;
     void mostra(const ValoresCabecalho& v) const;
 };
+
+// A stored value into an edit: the edit's typing limit grows to the value, so that nothing of a
+// value written by another form is cut when it is shown (and saved back).
+void mostraTexto(QLineEdit* e, const QString& texto);
+
+// The list shows `itens` with the stored `guardado` chosen; a stored value the list no longer
+// offers is added (first when `noInicio`), so that it is shown and a save keeps it. No change signal.
+void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guardado, bool noInicio = false);
 
 class PaginaFolha : public QWidget {
     Q_OBJECT
@@ -42,6 +56,11 @@ protected:
     // item, quantity, client, tag, model, size; nullptr takes "eNum_Proposta" … "eTamanho").
     QGroupBox* grupoCabecalho(CabecalhoFolha& c, const char* const* nomes = nullptr);
 
+    // The row of buttons at the foot of a page: `aEsquerda` (if any) alone on the left, the others
+    // on the right in the given order, each at least `larguraMinima` wide when given.
+    static QHBoxLayout* linhaBotoes(QPushButton* aEsquerda, std::initializer_list<QPushButton*> aDireita,
+                                    int larguraMinima = 0);
+
     // A button named `nome` with the caption `legenda`.
     QPushButton* botao(const char* nome, const QString& legenda);
     // Standard buttons: "&Sair" releases the sheet, "&Ajuda" opens the help, "Próxima" shows page
@@ -57,10 +76,27 @@ protected:
     // A field whose letters become capitals as they are typed.
     static void maiusculas(QLineEdit* e);
 
-    // Shows a refusal (error for a check, information for a refused line) and puts the cursor in its field.
+    // Shows a refusal (error for a check, information for a refused line) and puts the cursor in its field,
+    // which may be named "page/field" where the pages repeat a component name.
     void mostraRecusa(const Recusa& r);
     // Shows a database failure.
     void mostraFalha(const db::DbError& e);
+    // Runs a call into the sheet's core; a refusal or a database failure is shown and gives false.
+    bool executa(const std::function<void()>& chamada);
+
+    // The line becomes the session's current proposal, version and line (before a delete).
+    static void tornaAtual(const ChaveLinha& k);
+    // After a save, the hand-over to the family's scope forms (see ConjuntoFolhas::passaAoEscopo);
+    // when they cannot be opened, `aviso` is shown if given.
+    void passaAoEscopo(const ChaveLinha& salva, const QString& modelo, const std::optional<Mensagem>& aviso,
+                       bool ficaAberta = false);
+
+    // The reference-line panel of page 1 ("Altern."): shown with the cursor in the reference for an
+    // alternative line, hidden for a basic one.
+    static void mostraReferencia(QWidget* painel, QLineEdit* referencia, bool alternativa);
+    // Its "&Ok": an empty reference keeps the cursor in it; otherwise the panel closes and the cursor
+    // goes to `seguinte`.
+    static void confirmaReferencia(QWidget* painel, QLineEdit* referencia, QWidget* seguinte);
 
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
