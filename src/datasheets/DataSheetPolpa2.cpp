@@ -365,7 +365,8 @@ bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)
         return false;
     if (acessorios) {
         const ChaveLinha salva{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)};
-        passaAoEscopo(salva, v.modelo.trimmed(), std::nullopt);
+        passaAoEscopo(salva, v.modelo.trimmed(),
+                      Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
         return true;
     }
     p1->LimparCampos();
