@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
+#include "support/DadosFolhas.h"
 
 #include <QDate>
 #include <QSqlField>
@@ -86,7 +87,7 @@ protected:
     void preenche() override
     {
         const QSqlDatabase b = d();
-        db::exec(b, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'H')", {kModelo});
+        teste::insereSerie(b, kModelo, QStringLiteral("H"));
         db::exec(b,
                  "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, GD2, FLANGE_SUCCAO_DN1, FLANGE_SUCCAO_NORMA_CON, "
                  "FLANGE_SUCCAO_CLASSE_CON, FLANGE_SUCCAO_POSICAO_CON, FLANGE_DESCARGA_DN2, FLANGE_DESCARGA_NORMA_CON, "
@@ -100,18 +101,11 @@ protected:
                  "'S', 'S', 'N', 'S', 'N', 'S', 'N', 'A')",
                  {kModelo, kTamanho});
         for (const auto& [comb, corpo] : {std::pair{"AI", "FERRO FUNDIDO"}, std::pair{"BZ", "BRONZE"}})
-            for (const auto& [peca, material] :
-                 {std::pair{"CORPO", corpo}, std::pair{"ROTOR", "BRONZE"}, std::pair{"EIXO", "AÇO 1045"},
-                  std::pair{"ANEL DESG. CORPO", "FOFO"}, std::pair{"ANEL DESG. ROTOR", "BRONZE"},
-                  std::pair{"LUVA", "AÇO INOX"}, std::pair{"GAXETA", "GRAFITE"}})
-                db::exec(b, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, ?, ?, ?)",
-                         {kModelo, QString::fromUtf8(comb), QString::fromUtf8(peca), QString::fromUtf8(material)});
+            teste::insereMateriais(b, kModelo, QLatin1String(comb),
+                                   {{"CORPO", corpo}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"}, {"ANEL DESG. CORPO", "FOFO"},
+                                    {"ANEL DESG. ROTOR", "BRONZE"}, {"LUVA", "AÇO INOX"}, {"GAXETA", "GRAFITE"}});
         // Flows typed in l/s: the base unit is 3.6 times as much.
-        db::exec(b,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI l/s', 'Águas do Norte', 0, 0)",
-                 {kNum, kVer});
+        teste::PropostaDeTeste{.numero = kNum, .versao = kVer, .padrao = QStringLiteral("SI l/s")}.insere(b);
     }
 
     QSqlRecord linhaGravada(int linha = 1) const

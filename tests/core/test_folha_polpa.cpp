@@ -8,6 +8,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/DadosFolhas.h"
 
 #include <QDate>
 #include <QSqlField>
@@ -311,7 +312,7 @@ class FolhaPolpa : public teste::TesteComBanco {
 protected:
     void preenche() override
     {
-        db::exec(d(), "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'L')", {kSerie});
+        teste::insereSerie(d(), kSerie, QStringLiteral("L"));
         db::exec(d(),
                  "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, FLANGE_SUCCAO_NORMA_CON, "
                  "FLANGE_DESCARGA_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON, FLANGE_DESCARGA_CLASSE_CON, FLANGE_SUCCAO_POSICAO_CON, "
@@ -324,11 +325,9 @@ protected:
             for (int liquido : {1, 2})
                 db::exec(d(), "INSERT INTO COMB_MATERIAIS_DETALHE (MODELO, COD_LIQUIDO, COMB_MATL) VALUES (?, ?, ?)",
                          {kSerie, liquido, QLatin1String(comb)});
-        db::exec(d(),
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, NOME_PADRAO_UNITARIO, "
-                 "COD_COORDENADOR, QUANTIDADE_ITENS, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, '0', 'MINERADORA SUL', 'RE', 'R$', 'SI', '12', 3, 7, 123)",
-                 {kNum});
+        teste::PropostaDeTeste{
+            .numero = kNum, .cliente = QStringLiteral("MINERADORA SUL"), .coordenador = QStringLiteral("12"), .bombas = 7, .valorTotal = 123}
+            .insere(d());
     }
 
     // A stored line of the test proposal.
@@ -345,16 +344,11 @@ protected:
 
     void insereMateriais()
     {
-        const std::pair<const char*, const char*> pecas[] = {
-            {"CARCAÇA", "FOFO"},   {"REVESTIMENTO", "BORRACHA"}, {"GAXETAS", "PTFE"},         {"BASE", "AÇO CARBONO"},
-            {"PEDESTAL", "FOFO N"}, {"EIXO", "AÇO 1045"},        {"ROTOR", "HI-CROMO"},       {"LUVA PROT. DO EIXO", "AISI 420"},
-            {"IMPULSOR", "OUTRO"},
-        };
-        for (const auto& [peca, material] : pecas)
-            db::exec(d(), "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'A05', ?, ?)",
-                     {kSerie, QString::fromUtf8(peca), QString::fromUtf8(material)});
-        db::exec(d(), "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'B12', 'ROTOR', 'B-ROTOR')",
-                 {kSerie});
+        teste::insereMateriais(d(), kSerie, QStringLiteral("A05"),
+                               {{"CARCAÇA", "FOFO"}, {"REVESTIMENTO", "BORRACHA"}, {"GAXETAS", "PTFE"}, {"BASE", "AÇO CARBONO"},
+                                {"PEDESTAL", "FOFO N"}, {"EIXO", "AÇO 1045"}, {"ROTOR", "HI-CROMO"}, {"LUVA PROT. DO EIXO", "AISI 420"},
+                                {"IMPULSOR", "OUTRO"}});
+        teste::insereMateriais(d(), kSerie, QStringLiteral("B12"), {{"ROTOR", "B-ROTOR"}});
     }
 
     Valores carrega(int linha)

@@ -8,6 +8,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/DadosFolhas.h"
 
 #include <QDate>
 #include <QSqlField>
@@ -30,27 +31,28 @@ const QString kTamanhoA = QStringLiteral("4P-12");
 void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& status, const QString& coordenador,
                     int itens = 4, const QString& orcamentista = QStringLiteral("77"))
 {
-    db::exec(d,
-             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
-             "COD_ORCAMENTISTA, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-             "VALUES (?, '0', 'POCOS DO SERTAO', ?, 'R$', ?, ?, ?, 'SI', 7, 7)",
-             {numero, status, coordenador, orcamentista, itens});
+    teste::PropostaDeTeste{.numero = numero,
+                           .cliente = QStringLiteral("POCOS DO SERTAO"),
+                           .status = status,
+                           .coordenador = coordenador,
+                           .orcamentista = orcamentista,
+                           .itens = itens,
+                           .bombas = 7,
+                           .valorTotal = 7}
+        .insere(d);
 }
 
 void insereLinha(const QSqlDatabase& d, int item, const QString& familia, const QString& tipoSelecao = QStringLiteral("A"))
 {
-    db::exec(d,
-             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
-             "MODELO, QTD_BOMBAS) VALUES (?, '0', ?, ?, ?, 'ZOQ', 1)",
-             {kNum, item, familia, tipoSelecao});
+    teste::LinhaDeTeste{.numero = kNum, .linha = item, .familia = familia, .tipoSelecao = tipoSelecao}.insere(d);
 }
 
 // The series of family "S" with two sizes of opposite rotation, a size without one, and the eleven
 // parts of combination "AI" (with a part the sheet has no field for); a liquid.
 void insereCatalogo(const QSqlDatabase& d)
 {
-    db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'S')", {kModelo});
-    db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES ('TS-HORIZ', 'H')");
+    teste::insereSerie(d, kModelo, QStringLiteral("S"));
+    teste::insereSerie(d, QStringLiteral("TS-HORIZ"), QStringLiteral("H"));
     for (const auto& [tamanho, sentido] : {std::pair{kTamanhoH, QVariant(QStringLiteral("H"))},
                                            std::pair{kTamanhoA, QVariant(QStringLiteral("A"))},
                                            std::pair{QStringLiteral("4P-14"), QVariant(QMetaType(QMetaType::QString))}})

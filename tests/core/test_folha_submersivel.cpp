@@ -7,6 +7,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/DadosFolhas.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -268,7 +269,7 @@ class FolhaSubmersivel : public teste::TesteComBanco {
 protected:
     void preenche() override
     {
-        db::exec(d(), "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'B')", {kSerie});
+        teste::insereSerie(d(), kSerie, QStringLiteral("B"));
         db::exec(d(),
                  "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, LARGURA_SOLIDOS, SUBMERGENCIA_MIN, FLANGE_SUCCAO_DN1, "
                  "FLANGE_SUCCAO_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON, FLANGE_SUCCAO_POSICAO_CON, FLANGE_DESCARGA_DN2, "
@@ -283,11 +284,13 @@ protected:
                  "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, LARGURA_SOLIDOS, SUBMERGENCIA_MIN, CARCACA_TIPO, CARCACA_MONTAGEM, "
                  "ROTOR_TIPO_CON) VALUES (?, 'S150', 50, 1500, 'OUTRA', '', 'HELICOIDAL')",
                  {kSerie});
-        db::exec(d(),
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
-                 "COD_ORCAMENTISTA, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'SANEAMENTO SUL', 'RE', 'R$', '12', '77', 3, 'SI', 0)",
-                 {kNum, kVer});
+        teste::PropostaDeTeste{.numero = kNum,
+                               .versao = kVer,
+                               .cliente = QStringLiteral("SANEAMENTO SUL"),
+                               .coordenador = QStringLiteral("12"),
+                               .orcamentista = QStringLiteral("77"),
+                               .bombas = QVariant()}
+            .insere(d());
     }
 
     // A line as the selection writes it, with its SUBMERSIVEL row.

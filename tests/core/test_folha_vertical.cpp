@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
+#include "support/DadosFolhas.h"
 
 #include <QDate>
 #include <QSqlRecord>
@@ -264,16 +265,18 @@ protected:
             return;
         banco.abre(GetParam());
         d = banco.db();
-        db::exec(d,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
-                 "COD_ORCAMENTISTA, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO) VALUES (?, ?, 'AGUAS DO VALE', 'RE', 'R$', '12', "
-                 "'77', 4, 'SI')",
-                 {kNum, kVer});
-        for (const auto& [peca, material] : {std::pair{"CORPO", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"},
-                                             {"LUVA", "AÇO INOX"}, {"ANEL DESG. CORPO", "BRONZE"},
-                                             {"ANEL DESG. ROTOR", "LATÃO"}, {"GAXETA", "GRAFITE"}})
-            db::exec(d, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'VT1', ?, ?)",
-                     {kModelo, QString::fromUtf8(peca), QString::fromUtf8(material)});
+        teste::PropostaDeTeste{.numero = kNum,
+                               .versao = kVer,
+                               .cliente = QStringLiteral("AGUAS DO VALE"),
+                               .coordenador = QStringLiteral("12"),
+                               .orcamentista = QStringLiteral("77"),
+                               .itens = 4,
+                               .bombas = QVariant(),
+                               .valorTotal = QVariant()}
+            .insere(d);
+        teste::insereMateriais(d, kModelo, QStringLiteral("VT1"),
+                               {{"CORPO", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"}, {"LUVA", "AÇO INOX"},
+                                {"ANEL DESG. CORPO", "BRONZE"}, {"ANEL DESG. ROTOR", "LATÃO"}, {"GAXETA", "GRAFITE"}});
     }
 
     std::optional<QSqlRecord> linha(int n = 1)

@@ -6,6 +6,7 @@
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
+#include "support/DadosFolhas.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -24,10 +25,16 @@ const propostas::Autor kOrcamentista{QStringLiteral("orc"), QStringLiteral("O"),
 void proposta(const QSqlDatabase& d, const QString& numero, const QString& versao, const QString& status,
               const QString& coordenador, const QString& orcamentista, int itens)
 {
-    db::exec(d,
-             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
-             "COD_ORCAMENTISTA, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO) VALUES (?, ?, 'CLIENTE FOLHA', ?, 'R$', ?, ?, ?, 'SI')",
-             {numero, versao, status, coordenador, orcamentista, itens});
+    teste::PropostaDeTeste{.numero = numero,
+                           .versao = versao,
+                           .cliente = QStringLiteral("CLIENTE FOLHA"),
+                           .status = status,
+                           .coordenador = coordenador,
+                           .orcamentista = orcamentista,
+                           .itens = itens,
+                           .bombas = QVariant(),
+                           .valorTotal = QVariant()}
+        .insere(d);
 }
 
 void linha(const QSqlDatabase& d, const QString& numero, const QString& versao, int item, const QString& familia,

@@ -15,6 +15,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -40,7 +41,7 @@ const QString kTamanho = QStringLiteral("32-160");
 // What the sheet needs of the catalogue and a registered proposal with three items in two versions.
 void preenche(const QSqlDatabase& b)
 {
-    db::exec(b, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'H')", {kModelo});
+    teste::insereSerie(b, kModelo, QStringLiteral("H"));
     db::exec(b,
              "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, GD2, FLANGE_SUCCAO_DN1, FLANGE_SUCCAO_NORMA_CON, "
              "FLANGE_DESCARGA_DN2, NUM_ESTAGIOS_CON, CARCACA_TIPO, CARCACA_MONTAGEM, ROTOR_TIPO_CON, ROTOR_ENTRADA, "
@@ -49,55 +50,35 @@ void preenche(const QSqlDatabase& b)
              "VALUES (?, ?, 0.125, '50', 'DIN', '32', 1, 'BIPARTIDA AXIALMENTE', 'EM PÉS', 'FECHADO', 'SIMPLES', "
              "'EM BALANÇO', 'RADIAL', '120', '169', 'ROLAMENTOS', 'ÓLEO', 'S', 'S', 'N', 'A')",
              {kModelo, kTamanho});
-    for (const auto& [peca, material] : {std::pair{"CORPO", "FERRO FUNDIDO"}, std::pair{"ROTOR", "BRONZE"},
-                                         std::pair{"EIXO", "AÇO 1045"}, std::pair{"LUVA", "AÇO INOX"}})
-        db::exec(b, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'AI', ?, ?)",
-                 {kModelo, QString::fromUtf8(peca), QString::fromUtf8(material)});
+    teste::insereMateriais(b, kModelo, QStringLiteral("AI"),
+                           {{"CORPO", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"}, {"LUVA", "AÇO INOX"}});
     for (const QString& versao : {QStringLiteral("0"), QStringLiteral("1")})
-        db::exec(b,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                 "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'Águas do Norte', 0, 0)",
-                 {kNum, versao});
+        teste::PropostaDeTeste{.numero = kNum, .versao = versao}.insere(b);
 }
 
 int linhas(const QString& versao, int linha)
 {
-    return teste::conta(db::database(),
-                        "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
-                        {kNum, versao, linha});
+    return teste::linhasDe(QStringLiteral("LINHA_PROPOSTA"), kNum, versao, linha);
 }
 
 QString coluna(const char* nome, const QString& versao = QStringLiteral("1"))
 {
-    return db::scalar(db::database(),
-                      QStringLiteral("SELECT %1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                     "LINHA_PROPOSTA = 1")
-                          .arg(QLatin1String(nome)),
-                      {kNum, versao})
-        .toString();
+    return teste::colunaDaLinha(QLatin1String(nome), kNum, versao, 1).toString();
 }
 
 } // namespace
 
 class TstFolhaHorizontal : public QObject {
     Q_OBJECT
-    std::unique_ptr<teste::BancoTeste> banco;
-    teste::Mensagens mensagens;
-    bool respostaConfirmacao = true;
+    teste::TesteFolha t{Familia::Horizontal};
+    std::unique_ptr<teste::BancoTeste>& banco = t.banco;
+    teste::Mensagens& mensagens = t.mensagens;
+    bool& respostaConfirmacao = t.resposta;
 
-    static ConjuntoFolhas* conjunto() { return ConjuntoFolhas::atual(Familia::Horizontal); }
-    static TfDataSheetHoriz1* p1() { return conjunto() ? qobject_cast<TfDataSheetHoriz1*>(conjunto()->pagina(0)) : nullptr; }
-    static TfDataSheetHoriz2* p2() { return conjunto() ? qobject_cast<TfDataSheetHoriz2*>(conjunto()->pagina(1)) : nullptr; }
-    static TfDataSheetHoriz3* p3() { return conjunto() ? qobject_cast<TfDataSheetHoriz3*>(conjunto()->pagina(2)) : nullptr; }
-
-    void respostas()
-    {
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return t == ui::TipoMensagem::Confirmacao ? respostaConfirmacao : true;
-        });
-    }
+    ConjuntoFolhas* conjunto() const { return t.conjunto(); }
+    TfDataSheetHoriz1* p1() const { return t.pagina<TfDataSheetHoriz1>(0); }
+    TfDataSheetHoriz2* p2() const { return t.pagina<TfDataSheetHoriz2>(1); }
+    TfDataSheetHoriz3* p3() const { return t.pagina<TfDataSheetHoriz3>(2); }
 
     // The sheet opened by the main menu's command, the proposal and line chosen.
     void abreNaLinha(app::TTela_Inicio& w, const QString& linha)
@@ -116,37 +97,11 @@ class TstFolhaHorizontal : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        teste::pastasDeTeste();
-        respostas();
-    }
+    void initTestCase() { t.inicia(); }
+    void init() { t.prepara(); }
+    void cleanup() { t.encerra(); }
 
-    void init()
-    {
-        teste::entraComo(teste::kAdministrador);
-        mensagens.clear();
-        respostaConfirmacao = true;
-    }
-
-    void cleanup()
-    {
-        if (ConjuntoFolhas* c = conjunto())
-            c->liberaTodos();
-        teste::liberaEscopo();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        sessao().Idioma_Sistema = 0;
-        banco.reset();
-    }
-
-    void linhaDigitadaGravadaAlteradaEExcluida_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("sqlite-pt") << std::string("sqlite") << 0;
-        QTest::newRow("sqlite-en") << std::string("sqlite") << 2;
-        QTest::newRow("postgres-pt") << std::string("postgres") << 0;
-    }
+    void linhaDigitadaGravadaAlteradaEExcluida_data() { teste::linhasBancoEIdiomas({0, 2}); }
     void linhaDigitadaGravadaAlteradaEExcluida()
     {
         QFETCH(std::string, backend);
@@ -154,14 +109,11 @@ private slots:
         EXIGE_BANCO(backend);
         banco = std::make_unique<teste::BancoTeste>(backend);
         preenche(banco->db());
-        db::exec(banco->db(), "UPDATE INSTALACAO SET IDIOMA = ?", {idioma});
         const teste::Tela1366 tela;
         const QString sufixo = teste::kSufixosIdioma.value(idioma);
 
         app::TTela_Inicio w;
-        QVERIFY(w.FormShow());
-        w.FormActivate();
-        QCOMPARE(int(sessao().Idioma_Sistema), idioma);
+        QCOMPARE(teste::abrePrincipal(w, banco->db(), idioma), QString());
 
         abreNaLinha(w, QStringLiteral("1"));
         TfDataSheetHoriz1* a = p1();
@@ -217,13 +169,9 @@ private slots:
         QCOMPARE(teste::foraDaTela(c, QStringLiteral("folha_horizontal_3_") + sufixo), QString());
 
         // The captions read as the dictionary says.
-        QStringList semLinha;
-        const QStringList valores{QStringLiteral("lblPadrao_Unitario")};
-        QCOMPARE(teste::legendasErradas({a, b, c}, teste::dicionario(banco->db()), idioma, semLinha, valores), QStringList());
-        semLinha.removeAll(QStringLiteral("?"));
-        for (const char* fixo : {"C", "rpm", "%", "mm", "l/s"})
-            semLinha.removeAll(QLatin1String(fixo));
-        QVERIFY2(semLinha.isEmpty(), qPrintable(semLinha.join(QStringLiteral(" | "))));
+        QCOMPARE(teste::legendasDaFolha({a, b, c}, teste::dicionario(banco->db()), idioma, {QStringLiteral("lblPadrao_Unitario")},
+                                        {"?", "C", "rpm", "%", "mm", "l/s"}),
+                 QStringList());
         ui::Traduz_Form(c);
 
         c->bbtnGravar->click();

@@ -13,6 +13,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -34,38 +35,23 @@ const QString kNum = QStringLiteral("409SE00077");
 const QString kSerie = QStringLiteral("TP-POLPA");
 const QString kTamanho = QStringLiteral("100-400");
 
-ConjuntoFolhas* folha()
-{
-    return ConjuntoFolhas::atual(Familia::Polpa);
-}
-TfDataSheetPolpa1* pagina1()
-{
-    return folha() ? qobject_cast<TfDataSheetPolpa1*>(folha()->pagina(0)) : nullptr;
-}
-TfDataSheetPolpa2* pagina2()
-{
-    return folha() ? qobject_cast<TfDataSheetPolpa2*>(folha()->pagina(1)) : nullptr;
-}
-
-void liberaFolha()
-{
-    if (ConjuntoFolhas* c = folha())
-        c->liberaTodos();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class TstFolhaPolpa : public QObject {
     Q_OBJECT
-    std::unique_ptr<teste::BancoTeste> banco;
-    teste::Mensagens mensagens;
-    bool resposta = true; // the answer to every question
+    teste::TesteFolha t{Familia::Polpa};
+    std::unique_ptr<teste::BancoTeste>& banco = t.banco;
+    teste::Mensagens& mensagens = t.mensagens;
+    bool& resposta = t.resposta; // the answer to every question
+
+    ConjuntoFolhas* folha() const { return t.conjunto(); }
+    TfDataSheetPolpa1* pagina1() const { return t.pagina<TfDataSheetPolpa1>(0); }
+    TfDataSheetPolpa2* pagina2() const { return t.pagina<TfDataSheetPolpa2>(1); }
 
     void preenche()
     {
         const QSqlDatabase d = banco->db();
-        db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'L')", {kSerie});
+        teste::insereSerie(d, kSerie, QStringLiteral("L"));
         db::exec(d,
                  "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, FLANGE_SUCCAO_NORMA_CON, "
                  "FLANGE_DESCARGA_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON, FLANGE_DESCARGA_CLASSE_CON, FLANGE_SUCCAO_POSICAO_CON, "
@@ -76,17 +62,10 @@ class TstFolhaPolpa : public QObject {
         for (const char* comb : {"A05", "B12"})
             db::exec(d, "INSERT INTO COMB_MATERIAIS_DETALHE (MODELO, COD_LIQUIDO, COMB_MATL) VALUES (?, 1, ?)",
                      {kSerie, QLatin1String(comb)});
-        const std::pair<const char*, const char*> pecas[] = {
-            {"CARCAÇA", "FOFO"},    {"REVESTIMENTO", "BORRACHA"}, {"GAXETAS", "PTFE"},   {"BASE", "AÇO CARBONO"},
-            {"PEDESTAL", "FOFO N"}, {"EIXO", "AÇO 1045"},        {"ROTOR", "HI-CROMO"}, {"LUVA PROT. DO EIXO", "AISI 420"}};
-        for (const auto& [peca, material] : pecas)
-            db::exec(d, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'A05', ?, ?)",
-                     {kSerie, QString::fromUtf8(peca), QString::fromUtf8(material)});
-        db::exec(d,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, COD_COORDENADOR, MOEDA, "
-                 "NOME_PADRAO_UNITARIO, QUANTIDADE_ITENS, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                 "VALUES (?, '0', 'MINERADORA SUL', 'RE', '1', 'R$', 'SI', 2, 0, 0)",
-                 {kNum});
+        teste::insereMateriais(d, kSerie, QStringLiteral("A05"),
+                               {{"CARCAÇA", "FOFO"}, {"REVESTIMENTO", "BORRACHA"}, {"GAXETAS", "PTFE"}, {"BASE", "AÇO CARBONO"},
+                                {"PEDESTAL", "FOFO N"}, {"EIXO", "AÇO 1045"}, {"ROTOR", "HI-CROMO"}, {"LUVA PROT. DO EIXO", "AISI 420"}});
+        teste::PropostaDeTeste{.numero = kNum, .cliente = QStringLiteral("MINERADORA SUL"), .itens = 2}.insere(d);
     }
 
     // The menu command of the main window `w` opens the first page.
@@ -106,33 +85,18 @@ class TstFolhaPolpa : public QObject {
         escolhe(p1->dblcbLinha_Proposta, item);
     }
 
-    QString textos() const { return teste::textos(mensagens); }
+    QString textos() const { return t.textos(); }
 
 private slots:
-    void initTestCase()
-    {
-        teste::iniciaFormas(mensagens);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return t == ui::TipoMensagem::Confirmacao ? resposta : true;
-        });
-    }
+    void initTestCase() { t.inicia(); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        teste::entraComo(teste::kAdministrador);
-        mensagens.clear();
-        resposta = true;
+        t.prepara();
     }
 
-    void cleanup()
-    {
-        liberaFolha();
-        teste::liberaEscopo();
-        banco.reset();
-        sessao().Idioma_Sistema = 0;
-    }
+    void cleanup() { t.encerra(); }
 
     // Menu, both pages typed, saved, reopened and changed, handed over to the scope forms on the
     // saved proposal, then deleted answering No and Yes; on both databases.
@@ -291,10 +255,8 @@ private slots:
     void recusas()
     {
         preenche();
-        db::exec(banco->db(),
-                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, TAG) "
-                 "VALUES (?, '0', 2, 'H', 'A', 'H-1')",
-                 {kNum});
+        teste::LinhaDeTeste{.numero = kNum, .linha = 2, .modelo = QVariant(), .bombas = QVariant(), .tag = QStringLiteral("H-1")}
+            .insere(banco->db());
         TfDataSheetPolpa1* p1 = abreFolhas(Familia::Polpa, nullptr) ? pagina1() : nullptr;
         QVERIFY(p1);
         escolheLinha(p1, "2 _ H");
@@ -393,11 +355,7 @@ private slots:
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
 
         // Values shown in labels are not captions; "# Tag" reads alike in every language.
-        QStringList semLinha;
-        const QStringList errados =
-            teste::legendasErradas({p1, p2}, dicionario, idioma, semLinha, {"Label19", "Label27"});
-        semLinha.removeAll(QStringLiteral("# Tag"));
-        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        const QStringList errados = teste::legendasDaFolha({p1, p2}, dicionario, idioma, {"Label19", "Label27"}, {"# Tag"});
         QVERIFY2(errados.isEmpty(), qPrintable(errados.join(" | ")));
         for (const char* m : {"Vazão de polpa obrigatória.", "Npsh Disponível obrigatório.", "Combinação de materiais obrigatória.",
                               "Confirma exclusão?", "TipoDataSheet não é Polpa.", "Os dados não foram Gravados.",

@@ -12,6 +12,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -34,26 +35,21 @@ const QString kModelo = QStringLiteral("TS-POCO");
 
 QVariant coluna(const char* col, int linha = 1)
 {
-    return db::scalar(db::database(),
-                      QStringLiteral("SELECT %1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1' AND "
-                                     "LINHA_PROPOSTA = ?")
-                          .arg(QLatin1String(col)),
-                      {kNum, linha});
+    return teste::colunaDaLinha(QLatin1String(col), kNum, QStringLiteral("1"), linha);
 }
 
 int linhas(const char* tabela)
 {
-    return teste::conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1'")
-                            .arg(QLatin1String(tabela)),
-                        {kNum});
+    return teste::linhasDe(QLatin1String(tabela), kNum, QStringLiteral("1"));
 }
 
 } // namespace
 
 class TstFolhaSubmersa : public QObject {
     Q_OBJECT
-    std::unique_ptr<teste::BancoTeste> banco;
-    teste::Mensagens mensagens;
+    teste::TesteFolha t{Familia::Submersa};
+    std::unique_ptr<teste::BancoTeste>& banco = t.banco;
+    teste::Mensagens& mensagens = t.mensagens;
 
     QString ultimas() const { return teste::textos(mensagens); }
 
@@ -62,67 +58,34 @@ class TstFolhaSubmersa : public QObject {
     void preenche()
     {
         const QSqlDatabase d = banco->db();
-        db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'S')", {kModelo});
+        teste::insereSerie(d, kModelo, QStringLiteral("S"));
         db::exec(d, "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, SENTIDO_ROTACAO) VALUES (?, '4P-10', 'H')", {kModelo});
         db::exec(d, "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, SENTIDO_ROTACAO) VALUES (?, '4P-12', 'A')", {kModelo});
-        const char* const pecas[][2] = {
-            {"CORPO BOMBA", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"},          {"DIFUSOR", "NORYL"},
-            {"EIXO BOMBA", "AÇO INOX 420"},   {"BUCHA MANCAL", "BORRACHA"}, {"LUVA MANCAL", "AÇO INOX 304"},
-            {"CORPO DO MOTOR", "AÇO INOX"},   {"CAMISA ESTATOR", "AÇO INOX 316"}, {"EIXO MOTOR", "AÇO 1045"},
-            {"BUCHA M MOTOR", "GRAFITE"},     {"MANCAL AXIAL", "CARBETO"},
-        };
-        for (const auto& p : pecas)
-            db::exec(d, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'AI', ?, ?)",
-                     {kModelo, QString::fromUtf8(p[0]), QString::fromUtf8(p[1])});
+        teste::insereMateriais(d, kModelo, QStringLiteral("AI"),
+                               {{"CORPO BOMBA", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"DIFUSOR", "NORYL"},
+                                {"EIXO BOMBA", "AÇO INOX 420"}, {"BUCHA MANCAL", "BORRACHA"}, {"LUVA MANCAL", "AÇO INOX 304"},
+                                {"CORPO DO MOTOR", "AÇO INOX"}, {"CAMISA ESTATOR", "AÇO INOX 316"}, {"EIXO MOTOR", "AÇO 1045"},
+                                {"BUCHA M MOTOR", "GRAFITE"}, {"MANCAL AXIAL", "CARBETO"}});
         db::exec(d, "INSERT INTO LIQUIDO (COD_LIQUIDO, DESC_LIQUIDO_PORT, DENSIDADE) VALUES (9901, 'SALMOURA DE TESTE', 1.18)");
-        teste::insereProposta(d, kNum, QStringLiteral("0"), QStringLiteral("Poços do Agreste"));
-        teste::insereProposta(d, kNum, QStringLiteral("1"), QStringLiteral("Poços do Agreste"));
-        db::exec(d,
-                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
-                 "MODELO, QTD_BOMBAS) VALUES (?, '1', 2, 'H', 'A', 'ZOQ', 1)",
-                 {kNum});
+        for (const char* versao : {"0", "1"})
+            teste::PropostaDeTeste{.numero = kNum, .versao = QLatin1String(versao), .cliente = QStringLiteral("Poços do Agreste")}
+                .insere(d);
+        teste::LinhaDeTeste{.numero = kNum, .versao = QStringLiteral("1"), .linha = 2}.insere(d);
     }
 
-    static TfDataSheetSubmersas1* pagina()
-    {
-        ConjuntoFolhas* c = ConjuntoFolhas::atual(Familia::Submersa);
-        return c ? qobject_cast<TfDataSheetSubmersas1*>(c->pagina(0)) : nullptr;
-    }
-
-    static void liberaFolha()
-    {
-        if (ConjuntoFolhas* c = ConjuntoFolhas::atual(Familia::Submersa))
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    TfDataSheetSubmersas1* pagina() const { return t.pagina<TfDataSheetSubmersas1>(0); }
 
 private slots:
     void initTestCase() { teste::iniciaFormas(mensagens); }
-
-    void init()
-    {
-        teste::entraComo(teste::kAdministrador);
-        mensagens.clear();
-    }
+    void init() { t.prepara(); }
 
     void cleanup()
     {
         teste::gravaMensagens(mensagens);
-        liberaFolha();
-        teste::liberaEscopo();
-        sessao().Idioma_Sistema = 0;
-        banco.reset();
+        t.encerra();
     }
 
-    void daMenuAExclusao_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        QTest::addColumn<int>("idioma");
-        for (const std::string& b : teste::backends())
-            for (int idioma : {0, 2})
-                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), teste::kSufixosIdioma[idioma]).toUtf8().constData())
-                    << b << idioma;
-    }
+    void daMenuAExclusao_data() { teste::linhasBancoEIdiomas({0, 2}); }
     void daMenuAExclusao()
     {
         QFETCH(std::string, backend);
@@ -134,10 +97,7 @@ private slots:
         const teste::Tela1366 tela;
 
         app::TTela_Inicio w;
-        db::exec(banco->db(), QStringLiteral("UPDATE INSTALACAO SET IDIOMA = ?"), {idioma});
-        QVERIFY(w.FormShow());
-        w.FormActivate();
-        QCOMPARE(int(sessao().Idioma_Sistema), idioma);
+        QCOMPARE(teste::abrePrincipal(w, banco->db(), idioma), QString());
 
         // The menu command opens the one page, the main window waiting.
         w.item(QStringLiteral("Submersa1"))->trigger();
@@ -148,12 +108,10 @@ private slots:
 
         // In the interface language, every caption as the dictionary has it.
         const teste::Dicionario dic = teste::dicionario(banco->db());
-        QStringList semLinha;
-        const QStringList erradas = teste::legendasErradas({p}, dic, idioma, semLinha,
+        const QStringList erradas = teste::legendasDaFolha({p}, dic, idioma,
                                                            {"lblPadrao_Unitario", "lblUnVazao", "lblUnAltura",
                                                             "lblUnNPSH_Requerido", "lblUnNPSH_Disponivel", "lblUnPotencia"});
         QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(" | ")));
-        QVERIFY2(semLinha.isEmpty(), qPrintable(semLinha.join(" | ")));
         if (idioma == 2) {
             QCOMPARE(p->windowTitle(), dic.value(QStringLiteral("Folha de Dados - Submersas 1")).value(1));
             QCOMPARE(p->lblAltura->toolTip(),
@@ -233,18 +191,16 @@ private slots:
         QVERIFY(!w.isEnabled());
 
         // "&Excluir" answered No: nothing changes.
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return t != ui::TipoMensagem::Confirmacao;
-        });
-        botao(p, "bbtnExcluir")->click();
+        {
+            teste::RespondeNao nao(mensagens);
+            botao(p, "bbtnExcluir")->click();
+        }
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens.first().first, ui::TipoMensagem::Confirmacao);
         QCOMPARE(linhas("SUBMERSA"), 1);
         QCOMPARE(p->eTag->text(), QStringLiteral("BP-1A"));
 
         // And Yes: the line is gone from its tables, the page cleared, the proposal kept.
-        teste::gravaMensagens(mensagens);
         mensagens.clear();
         botao(p, "bbtnExcluir")->click();
         QCOMPARE(mensagens.size(), 1);
@@ -266,10 +222,7 @@ private slots:
     {
         banco = std::make_unique<teste::BancoTeste>();
         preenche();
-        db::exec(banco->db(),
-                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
-                 "MODELO, QTD_BOMBAS) VALUES (?, '1', 5, 'H', 'A', 'ZOQ', 1)",
-                 {kNum});
+        teste::LinhaDeTeste{.numero = kNum, .versao = QStringLiteral("1"), .linha = 5}.insere(banco->db());
         QWidget principal;
         QVERIFY(abreFolhas(Familia::Submersa, &principal));
         TfDataSheetSubmersas1* p = pagina();

@@ -14,6 +14,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -39,16 +40,17 @@ const QString kSerie = QStringLiteral("FB-SUB");
 
 class TstFolhaSubmersivel : public QObject {
     Q_OBJECT
-    std::unique_ptr<teste::BancoTeste> banco;
-    teste::Mensagens mensagens;
+    teste::TesteFolha t{Familia::Submersivel};
+    std::unique_ptr<teste::BancoTeste>& banco = t.banco;
+    teste::Mensagens& mensagens = t.mensagens;
 
-    QSqlDatabase d() const { return banco->db(); }
+    QSqlDatabase d() const { return t.d(); }
 
     // The catalogue of a test series and a proposal in two versions whose version 0 has a
     // horizontal line 1 and room for three lines.
     void preenche()
     {
-        db::exec(d(), "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, 'B')", {kSerie});
+        teste::insereSerie(d(), kSerie, QStringLiteral("B"));
         db::exec(d(),
                  "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, LARGURA_SOLIDOS, SUBMERGENCIA_MIN, FLANGE_SUCCAO_DN1, "
                  "FLANGE_SUCCAO_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON, FLANGE_SUCCAO_POSICAO_CON, FLANGE_DESCARGA_DN2, "
@@ -59,36 +61,15 @@ class TstFolhaSubmersivel : public QObject {
                  "'180')",
                  {kSerie});
         for (const char* versao : {"0", "1"})
-            db::exec(d(),
-                     "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-                     "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-                     "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', 'SANEAMENTO SUL', 0, 0)",
-                     {kNum, QLatin1String(versao)});
-        db::exec(d(),
-                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_SELECAO, TIPO_DATASHEET, MODELO, "
-                 "QTD_BOMBAS) VALUES (?, '0', 1, 'A', 'H', 'HX', 1)",
-                 {kNum});
+            teste::PropostaDeTeste{.numero = kNum, .versao = QLatin1String(versao), .cliente = QStringLiteral("SANEAMENTO SUL")}
+                .insere(d());
+        teste::LinhaDeTeste{.numero = kNum, .modelo = QStringLiteral("HX")}.insere(d());
     }
 
-    static ConjuntoFolhas* conjunto() { return ConjuntoFolhas::atual(Familia::Submersivel); }
-    static TfDataSheetSubm1* p1() { return conjunto() ? qobject_cast<TfDataSheetSubm1*>(conjunto()->pagina(0)) : nullptr; }
-    static TfDataSheetSubm2* p2() { return conjunto() ? qobject_cast<TfDataSheetSubm2*>(conjunto()->pagina(1)) : nullptr; }
-    static TfDataSheetSubm3* p3() { return conjunto() ? qobject_cast<TfDataSheetSubm3*>(conjunto()->pagina(2)) : nullptr; }
-
-    static void liberaFolha()
-    {
-        if (ConjuntoFolhas* c = conjunto())
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void abrePrincipal(app::TTela_Inicio& w, int idioma)
-    {
-        db::exec(d(), QStringLiteral("UPDATE INSTALACAO SET IDIOMA = ?"), {idioma});
-        QVERIFY(w.FormShow());
-        w.FormActivate();
-        QCOMPARE(int(sessao().Idioma_Sistema), idioma);
-    }
+    ConjuntoFolhas* conjunto() const { return t.conjunto(); }
+    TfDataSheetSubm1* p1() const { return t.pagina<TfDataSheetSubm1>(0); }
+    TfDataSheetSubm2* p2() const { return t.pagina<TfDataSheetSubm2>(1); }
+    TfDataSheetSubm3* p3() const { return t.pagina<TfDataSheetSubm3>(2); }
 
     // The menu command, then the proposal, version 0 and the item `item` chosen.
     void abreNaLinha(app::TTela_Inicio& w, const QString& item)
@@ -100,42 +81,18 @@ class TstFolhaSubmersivel : public QObject {
         escolhe(p1()->DBLookupComboBox2, item);
     }
 
-    int linhas(int linha) const
-    {
-        return db::scalar(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
-                          {kNum, linha})
-            .toInt();
-    }
-
-    // Answers the questions "No" while alive; the dialogs are still recorded.
-    struct RespondeNao {
-        explicit RespondeNao(teste::Mensagens& m)
-        {
-            anterior = ui::defineTratadorMensagem([&m](ui::TipoMensagem t, const QString& texto) {
-                m.append({t, texto});
-                return t != ui::TipoMensagem::Confirmacao;
-            });
-        }
-        ~RespondeNao() { ui::defineTratadorMensagem(anterior); }
-        ui::TratadorMensagem anterior;
-    };
+    int linhas(int linha) const { return teste::linhasDe(QStringLiteral("LINHA_PROPOSTA"), kNum, QStringLiteral("0"), linha); }
 
 private slots:
     void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
-        teste::entraComo(teste::kAdministrador);
-        mensagens.clear();
+        t.prepara();
         ui::limpaEncerramento();
     }
 
-    void cleanup()
-    {
-        liberaFolha();
-        teste::liberaEscopo();
-        banco.reset();
-    }
+    void cleanup() { t.encerra(); }
 
     void doMenuAoEscopo_data() { teste::linhasBanco(); }
 
@@ -146,7 +103,7 @@ private slots:
         banco = std::make_unique<teste::BancoTeste>(backend);
         preenche();
         app::TTela_Inicio w;
-        abrePrincipal(w, 0);
+        QCOMPARE(teste::abrePrincipal(w, d(), 0), QString());
 
         // The menu command opens page 1; the main window waits.
         w.item(QStringLiteral("Submersvel1"))->trigger();
@@ -283,7 +240,7 @@ private slots:
         botao(p2(), "bbtnProxima")->click();
         QVERIFY(p3()->isVisible());
         {
-            RespondeNao nao(mensagens);
+            teste::RespondeNao nao(mensagens);
             botao(p3(), "bbtnExcluir")->click();
         }
         QCOMPARE(mensagens.size(), 1);
@@ -314,7 +271,7 @@ private slots:
         banco = std::make_unique<teste::BancoTeste>();
         preenche();
         app::TTela_Inicio w;
-        abrePrincipal(w, 0);
+        QCOMPARE(teste::abrePrincipal(w, d(), 0), QString());
         abreNaLinha(w, QStringLiteral("3 _ "));
         TfDataSheetSubm1* f1 = p1();
         f1->eQtd_Bombas->setText(QStringLiteral("1"));
@@ -362,7 +319,7 @@ private slots:
         const teste::Dicionario dicionario = teste::dicionario(d());
         const teste::Tela1366 tela;
         app::TTela_Inicio w;
-        abrePrincipal(w, idioma);
+        QCOMPARE(teste::abrePrincipal(w, d(), idioma), QString());
         const QString sufixo = teste::kSufixosIdioma.value(idioma);
         abreNaLinha(w, QStringLiteral("2 _ "));
         TfDataSheetSubm1* f1 = p1();
@@ -382,9 +339,7 @@ private slots:
             const QString fora = teste::foraDaTela(p, QStringLiteral("folha_submersivel_%1_%2").arg(i + 1).arg(sufixo));
             QVERIFY2(fora.isEmpty(), qPrintable(fora));
         }
-        QStringList semLinha;
-        const QStringList erradas = teste::legendasErradas(paginas, dicionario, idioma, semLinha);
-        QVERIFY2(semLinha.isEmpty(), qPrintable("no dictionary row: " + semLinha.join(" | ")));
+        const QStringList erradas = teste::legendasDaFolha(paginas, dicionario, idioma);
         QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join(" | ")));
         for (const char* m : {"Temperatura de operação inválida. (3 dig)", "Peso específico inválido. (2 dig)",
                               "Viscosidade inválida. (5,2 dig)", "Rotação inválida. (4 dig)", "Rendimento inválido. (2,2 dig)",

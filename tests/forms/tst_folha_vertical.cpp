@@ -14,6 +14,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -39,33 +40,31 @@ const QString kTamanho = QStringLiteral("150-400");
 
 class TstFolhaVertical : public QObject {
     Q_OBJECT
-    std::unique_ptr<teste::BancoTeste> banco;
-    teste::Mensagens mensagens;
-    bool resposta = true; // the answer to a confirmation
+    teste::TesteFolha t{Familia::Vertical};
+    std::unique_ptr<teste::BancoTeste>& banco = t.banco;
+    teste::Mensagens& mensagens = t.mensagens;
+    bool& resposta = t.resposta; // the answer to a confirmation
 
-    static ConjuntoFolhas* conjunto() { return ConjuntoFolhas::atual(Familia::Vertical); }
-    template <typename T>
-    static T* pagina(int i)
-    {
-        return conjunto() ? qobject_cast<T*>(conjunto()->pagina(i)) : nullptr;
-    }
-    static TfDataSheetVert1* p1() { return pagina<TfDataSheetVert1>(0); }
-    static TfDataSheetVert2* p2() { return pagina<TfDataSheetVert2>(1); }
-    static TfDataSheetVert3* p3() { return pagina<TfDataSheetVert3>(2); }
-    static TfDataSheetVert4* p4() { return pagina<TfDataSheetVert4>(3); }
+    ConjuntoFolhas* conjunto() const { return t.conjunto(); }
+    TfDataSheetVert1* p1() const { return t.pagina<TfDataSheetVert1>(0); }
+    TfDataSheetVert2* p2() const { return t.pagina<TfDataSheetVert2>(1); }
+    TfDataSheetVert3* p3() const { return t.pagina<TfDataSheetVert3>(2); }
+    TfDataSheetVert4* p4() const { return t.pagina<TfDataSheetVert4>(3); }
 
     void preparaProposta()
     {
         const QSqlDatabase d = banco->db();
-        db::exec(d,
-                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, STATUS, MOEDA, COD_COORDENADOR, "
-                 "COD_ORCAMENTISTA, QUANTIDADE_ITENS, NOME_PADRAO_UNITARIO) VALUES (?, ?, 'AGUAS DO VALE', 'RE', 'R$', '12', "
-                 "'77', 2, 'SI')",
-                 {kNum, kVer});
-        for (const auto& [peca, material] :
-             {std::pair{"CORPO", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"}, {"LUVA", "AÇO INOX"}})
-            db::exec(d, "INSERT INTO MATERIAIS (MODELO, COMB_MATL, NOME_PECA, NOME_MATERIAL) VALUES (?, 'VT1', ?, ?)",
-                     {kModelo, QString::fromUtf8(peca), QString::fromUtf8(material)});
+        teste::PropostaDeTeste{.numero = kNum,
+                               .versao = kVer,
+                               .cliente = QStringLiteral("AGUAS DO VALE"),
+                               .coordenador = QStringLiteral("12"),
+                               .orcamentista = QStringLiteral("77"),
+                               .itens = 2,
+                               .bombas = QVariant(),
+                               .valorTotal = QVariant()}
+            .insere(d);
+        teste::insereMateriais(d, kModelo, QStringLiteral("VT1"),
+                               {{"CORPO", "FERRO FUNDIDO"}, {"ROTOR", "BRONZE"}, {"EIXO", "AÇO 1045"}, {"LUVA", "AÇO INOX"}});
     }
 
     std::optional<QSqlRecord> linha(int n = 1)
@@ -81,13 +80,6 @@ class TstFolhaVertical : public QObject {
                          {kNum, kVer, n});
     }
 
-    static void libera()
-    {
-        if (ConjuntoFolhas* c = conjunto())
-            c->liberaTodos();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The sheet opened, the proposal and line `n` chosen as the user does.
     void abreNaLinha(QWidget* principal, const QString& n)
     {
@@ -98,38 +90,23 @@ class TstFolhaVertical : public QObject {
         escolhe(p1()->cbLinha_Proposta, n);
     }
 
-    static void digita(QLineEdit* e, const QString& t)
+    static void digita(QLineEdit* e, const QString& texto)
     {
         e->setFocus();
-        e->setText(t);
+        e->setText(texto);
         emit e->editingFinished();
     }
 
 private slots:
-    void initTestCase()
-    {
-        teste::iniciaFormas(mensagens);
-        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
-            mensagens.append({t, texto});
-            return t == ui::TipoMensagem::Confirmacao ? resposta : true;
-        });
-    }
+    void initTestCase() { t.inicia(); }
 
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
-        teste::entraComo(teste::kAdministrador);
-        mensagens.clear();
-        resposta = true;
+        t.prepara();
     }
 
-    void cleanup()
-    {
-        libera();
-        teste::liberaEscopo();
-        sessao().Idioma_Sistema = 0;
-        banco.reset();
-    }
+    void cleanup() { t.encerra(); }
 
     // The main menu's command opens the four pages, page 1 shown; the main window waits until they go.
     void menuAbreAsQuatroPaginas()
@@ -261,12 +238,7 @@ private slots:
 
     // The four pages in Portuguese and English: every caption from the dictionary, nothing off a
     // 1366 x 768 screen; screenshots with VORTIGA_CAPTURAS.
-    void paginasTraduzidasECabemNaTela_data()
-    {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("pt") << 0;
-        QTest::newRow("en") << 2;
-    }
+    void paginasTraduzidasECabemNaTela_data() { teste::linhasIdiomas({0, 2}); }
     void paginasTraduzidasECabemNaTela()
     {
         QFETCH(int, idioma);
@@ -278,7 +250,6 @@ private slots:
         escolhe(p1()->cbModelo, kModelo);
         escolhe(p1()->cbTamanho, kTamanho);
         const teste::Dicionario dic = teste::dicionario(banco->db());
-        QStringList semLinha;
         for (int i = 0; i < 4; ++i) {
             conjunto()->mostra(i);
             QWidget* p = conjunto()->pagina(i);
@@ -290,11 +261,9 @@ private slots:
             for (QLabel* l : p->findChildren<QLabel*>())
                 if (l->objectName().startsWith("lblUn_"))
                     valores << l->objectName();
-            const QStringList erradas = teste::legendasErradas({p}, dic, idioma, semLinha, valores);
+            const QStringList erradas = teste::legendasDaFolha({p}, dic, idioma, valores, {"# Tag"});
             QVERIFY2(erradas.isEmpty(), qPrintable(erradas.join('\n')));
         }
-        semLinha.removeAll("# Tag"); // its row starts like a comment line of the dictionary files
-        QVERIFY2(semLinha.isEmpty(), qPrintable(semLinha.join(" | ")));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/DadosFolhas.h"
 #include "support/Formas.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -107,11 +108,7 @@ inline QString primeiroTamanho(const QString& modelo)
 inline void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& versao = QStringLiteral("0"),
                            const QString& cliente = QStringLiteral("Águas do Norte"))
 {
-    db::exec(d,
-             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
-             "NOME_PADRAO_UNITARIO, NOME_FANTASIA, QTD_BOMBAS_PROPOSTA, VALOR_TOTAL_PROPOSTA) "
-             "VALUES (?, ?, 'RE', '1', 'R$', 3, 'SI', ?, 0, 0)",
-             {numero, versao, cliente});
+    PropostaDeTeste{.numero = numero, .versao = versao, .cliente = cliente}.insere(d);
 }
 
 // The duty point `e` of the smallest combination of materials of its series run in the selection

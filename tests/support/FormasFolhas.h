@@ -1,0 +1,191 @@
+#pragma once
+// Helpers of the form tests of the data sheets: the pages of a family's open sheet, its release,
+// the dialogs recorded with the answer a test gives to questions, the main form in a language,
+// the captions of the pages against the dictionary, and the rows a save left.
+#include "app/TelaInicio.h"
+#include "datasheets/ConjuntoFolhas.h"
+#include "db/Sql.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/DadosFolhas.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+namespace vortiga::teste {
+
+// Page `i` of the open sheet of `familia` as a T, or nullptr.
+template <typename T>
+T* paginaFolha(folhas::Familia familia, int i)
+{
+    folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(familia);
+    return c ? qobject_cast<T*>(c->pagina(i)) : nullptr;
+}
+
+// Ends the open sheet of `familia`, if any, and deletes its pages at once.
+inline void liberaFolha(folhas::Familia familia)
+{
+    if (folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(familia))
+        c->liberaTodos();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Records the dialogs in `destino`; a question is answered `resposta` as it is when asked, any
+// other dialog yes.
+inline void respondeCom(Mensagens& destino, const bool& resposta)
+{
+    ui::defineTratadorMensagem([&destino, &resposta](ui::TipoMensagem t, const QString& texto) {
+        destino.append({t, texto});
+        return t == ui::TipoMensagem::Confirmacao ? resposta : true;
+    });
+}
+
+// While alive, questions are answered No, the dialogs still recorded in `destino`; then the
+// handler before it is back.
+class RespondeNao {
+public:
+    explicit RespondeNao(Mensagens& destino)
+        : anterior(ui::defineTratadorMensagem([&destino](ui::TipoMensagem t, const QString& texto) {
+              destino.append({t, texto});
+              return t != ui::TipoMensagem::Confirmacao;
+          }))
+    {
+    }
+    ~RespondeNao() { ui::defineTratadorMensagem(anterior); }
+    RespondeNao(const RespondeNao&) = delete;
+    RespondeNao& operator=(const RespondeNao&) = delete;
+
+private:
+    ui::TratadorMensagem anterior;
+};
+
+// The state of a program of data-sheet form tests: the test database, the dialogs seen and the
+// answer given to questions; `inicia` in initTestCase, `prepara` in init, `encerra` in cleanup.
+struct TesteFolha {
+    explicit TesteFolha(folhas::Familia f) : familia(f) {}
+
+    folhas::Familia familia;
+    std::unique_ptr<BancoTeste> banco;
+    Mensagens mensagens;
+    bool resposta = true; // the answer to a question
+
+    QSqlDatabase d() const { return banco->db(); }
+    folhas::ConjuntoFolhas* conjunto() const { return folhas::ConjuntoFolhas::atual(familia); }
+    template <typename T>
+    T* pagina(int i) const
+    {
+        return paginaFolha<T>(familia, i);
+    }
+    QString textos() const { return teste::textos(mensagens); }
+
+    // Files under the test folders; the dialogs recorded, questions answered `resposta`.
+    void inicia()
+    {
+        iniciaFormas(mensagens);
+        respondeCom(mensagens, resposta);
+    }
+    // The administrator logged in, no dialog seen yet, questions answered yes.
+    void prepara()
+    {
+        entraComo(kAdministrador);
+        mensagens.clear();
+        resposta = true;
+    }
+    // The sheet and any scope forms released, Portuguese again, the database closed.
+    void encerra()
+    {
+        liberaFolha(familia);
+        liberaEscopo();
+        sessao().Idioma_Sistema = 0;
+        banco.reset();
+    }
+};
+
+// Shows and activates the main form `w` with `idioma` stored as the installation's language.
+// Returns what went wrong; empty when the form shows in that language.
+inline QString abrePrincipal(app::TTela_Inicio& w, const QSqlDatabase& d, int idioma)
+{
+    db::exec(d, QStringLiteral("UPDATE INSTALACAO SET IDIOMA = ?"), {idioma});
+    if (!w.FormShow())
+        return QStringLiteral("the main form did not show");
+    w.FormActivate();
+    if (int(sessao().Idioma_Sistema) != idioma)
+        return QStringLiteral("language %1, expected %2").arg(int(sessao().Idioma_Sistema)).arg(idioma);
+    return QString();
+}
+
+// What of the pages `paginas` does not read as the dictionary says for `idioma`: the captions shown
+// otherwise, then "no dictionary row: …" for each original without a row but those in `semLinha`.
+// The controls named in `valores` show values, not captions. Empty when every caption reads right.
+inline QStringList legendasDaFolha(const QList<QWidget*>& paginas, const Dicionario& dic, int idioma,
+                                   const QStringList& valores = {}, const QStringList& semLinha = {})
+{
+    QStringList faltam;
+    QStringList r = legendasErradas(paginas, dic, idioma, faltam, valores);
+    for (const QString& pt : faltam)
+        if (!semLinha.contains(pt))
+            r << QStringLiteral("no dictionary row: ") + pt;
+    return r;
+}
+
+// The data rows of a test run on every backend in the interface languages `idiomas`: columns
+// "backend" and "idioma", rows "sqlite-pt" … .
+inline void linhasBancoEIdiomas(const QList<int>& idiomas)
+{
+    QTest::addColumn<std::string>("backend");
+    QTest::addColumn<int>("idioma");
+    for (const std::string& b : backends())
+        for (int idioma : idiomas)
+            QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), kSufixosIdioma.value(idioma)).toUtf8().constData())
+                << b << idioma;
+}
+
+// The data rows of a test run in the interface languages `idiomas`: column "idioma", rows "pt" … .
+inline void linhasIdiomas(const QList<int>& idiomas)
+{
+    QTest::addColumn<int>("idioma");
+    for (int idioma : idiomas)
+        QTest::newRow(kSufixosIdioma.value(idioma).toUtf8().constData()) << idioma;
+}
+
+// How many rows of `tabela` belong to proposal `numero`: of version `versao` when given, of line
+// `linha` when above 0.
+inline int linhasDe(const QString& tabela, const QString& numero, const QString& versao = QString(), int linha = 0)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ?").arg(tabela);
+    QVariantList valores{numero};
+    if (!versao.isNull()) {
+        sql += QStringLiteral(" AND VERSAO_PROPOSTA = ?");
+        valores << versao;
+    }
+    if (linha > 0) {
+        sql += QStringLiteral(" AND LINHA_PROPOSTA = ?");
+        valores << linha;
+    }
+    return conta(sql, valores);
+}
+
+// Column `coluna` of line `linha` of `numero` version `versao`, as stored.
+inline QVariant colunaDaLinha(const QString& coluna, const QString& numero, const QString& versao, int linha)
+{
+    return db::scalar(db::database(),
+                      QStringLiteral("SELECT %1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                     "LINHA_PROPOSTA = ?")
+                          .arg(coluna),
+                      {numero, versao, linha});
+}
+
+} // namespace vortiga::teste
