@@ -342,7 +342,7 @@ QString materialDaPeca(const QString& peca, const QString& comb, const QHash<QSt
     const bool inox316 = comb == QLatin1String("AA");
     const bool altoCromo = comb == QLatin1String("HC");
     if (peca == QLatin1String("CORPO") || peca == QLatin1String("CORPO BOMBA") || peca == QLatin1String("DIFUSOR") ||
-        peca == QLatin1String("CARCAÇA") || peca == QLatin1String("ANEL DESG. CORPO"))
+        peca == QStringLiteral("CARCAÇA") || peca == QLatin1String("ANEL DESG. CORPO"))
         return carcaca;
     if (peca == QLatin1String("ROTOR") || peca == QLatin1String("ANEL DESG. ROTOR"))
         return rotor;
