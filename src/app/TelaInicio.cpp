@@ -8,6 +8,7 @@
 #include "app/Sobre.h"
 #include "auth/Login.h"
 #include "datasheets/ConjuntoFolhas.h"
+#include "documents/Abertura.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
@@ -300,6 +301,10 @@ void TTela_Inicio::executa(const QString& objeto)
         abreEscopo(familia);
     else if (objeto == QLatin1String("Preos1"))
         Preos1Click();
+    else if (objeto == QLatin1String("PropostaCompleta1"))
+        documentos::abreCompleta(this);
+    else if (objeto == QLatin1String("PropostaFax1"))
+        documentos::abreImprimePropSimples(this);
     else if (const auto folha = folhaDoMenu(objeto); folha && folhas::abreFolhas(*folha, this))
         return;
     else if (const Comando* c = comando(objeto))

@@ -87,6 +87,7 @@ public:
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line: from, to; rectangle/logo: corners; text: corner
         QString texto;
         Estado estado;
+        int ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0; // the coordinates as the sheet gave them (undivided)
     };
 
     int divisor() const override { return divisor_; }

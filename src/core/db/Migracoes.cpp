@@ -19,6 +19,7 @@ const std::vector<Migracao>& migracoes()
         migracao10Escopo,
         migracao11EscopoFamilias,
         migracao12FolhasDados,
+        migracao13Documentos,
     };
     return lista;
 }

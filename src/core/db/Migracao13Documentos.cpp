@@ -1,0 +1,36 @@
+// Schema version 13: what the printed proposal documents read. CONSTRUTIVOS gains the catalogue
+// columns the data sheets print that earlier steps did not add; a new database gets the demo data
+// of the documents (weights, motor data, demo proposals of every family with their scope rows).
+#include "db/Migracoes.h"
+
+#include "db/MigracaoApoio.h"
+#include "db/Sql.h"
+
+namespace vortiga::db {
+
+namespace {
+
+void colunasConstrutivos(QSqlDatabase& db)
+{
+    const QString t = QStringLiteral("CONSTRUTIVOS");
+    if (!tableExists(db, t))
+        return;
+    for (const char* coluna : {"PRESSAO_MAX_DESCARGA", "CONSTRUTIVOS_PESO", "POTENCIA_MOTOR"})
+        apoio::acrescentaColuna(db, t, QLatin1String(coluna), QStringLiteral("DOUBLE PRECISION"));
+    for (const char* coluna : {"ROTACAO_MAXIMA_S_CAMARA", "DIAM_BOCA_ROSQUEADA", "DIA_MAX_CONJUNTO", "COMPRIM_TOTAL_CON",
+                               "DIAM_MIN_POCO"})
+        apoio::acrescentaColuna(db, t, QLatin1String(coluna), QStringLiteral("VARCHAR(20)"));
+}
+
+} // namespace
+
+// Demo data of the documents (its own file).
+void documentosDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
+
+void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes)
+{
+    colunasConstrutivos(db);
+    documentosDemo(db, opcoes);
+}
+
+} // namespace vortiga::db

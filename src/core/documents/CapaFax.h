@@ -1,0 +1,38 @@
+#pragma once
+// The fax cover letter of a proposal ("Capa_Fax"): one US Letter page with the recipient (the
+// client's contact), the sender (the proposal's estimator and the installation's letterhead), the
+// references, the letter and the signatures of the coordinator and of the division's manager.
+#include "documents/Contexto.h"
+#include "documents/Relatorio.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace vortiga::documentos {
+
+// The values of the cover, read from the proposal, client, contact, coordinator, estimator, the
+// division of the current year and the installation row (the maker's row "WQB" when the
+// estimator's division has none).
+struct DadosCapa {
+    QString razaoPara, nomePara, faxPara, deptoPara, telPara, dataHoje;
+    QString razaoDe, enderecoDe, home, email, nomeDe, cargoDe, emailDe, faxDe, deptoDe, telDe;
+    QString suaRef, numProp, verProp;
+    QString nomeGerente, cargoGerente, deptoGerente, emailGerente;
+    QString nomeCoord, cargoCoord, deptoCoord, emailCoord;
+    QStringList corpo;            // the letter, in the print language
+};
+
+// Reads the cover of a proposal version in the print language `idioma` (the letter body in
+// English for 2, the Portuguese body otherwise; "COMERCIAL" before the estimator's division
+// translated). Throws db::DbError when a row cannot be read.
+DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje);
+
+// The cover as a report of one page; fixed captions are translated when it is laid out.
+relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados);
+
+// Reads and lays out the cover (dictionary read once). Throws db::DbError when a row cannot be read.
+relatorio::Documento capaFax(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje,
+                             const relatorio::Medidor* medidor = nullptr);
+
+} // namespace vortiga::documentos

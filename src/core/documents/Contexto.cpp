@@ -1,0 +1,140 @@
+#include "documents/Contexto.h"
+
+#include "db/Sql.h"
+#include "proposals/Acesso.h"
+#include "proposals/Linhas.h"
+#include "text/Texto.h"
+
+namespace vortiga::documentos {
+
+namespace {
+double fator(const QSqlRecord& r, const QString& coluna)
+{
+    return lerNumeroFinito(db::text(r, coluna)).value_or(0.0);
+}
+} // namespace
+
+PadraoUnidades lePadraoUnidades(const QSqlDatabase& db, const QString& nome)
+{
+    PadraoUnidades u;
+    u.nome = nome;
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome});
+    if (!r)
+        return u;
+    u.q = db::text(*r, QStringLiteral("Q_ORIGEM"));
+    u.h = db::text(*r, QStringLiteral("H_ORIGEM"));
+    u.l = db::text(*r, QStringLiteral("L_ORIGEM"));
+    u.pe = db::text(*r, QStringLiteral("PE_ORIGEM"));
+    u.p = db::text(*r, QStringLiteral("P_ORIGEM"));
+    u.pr = db::text(*r, QStringLiteral("PR_ORIGEM"));
+    u.fq = fator(*r, QStringLiteral("Q_FATOR"));
+    u.fh = fator(*r, QStringLiteral("H_FATOR"));
+    u.fl = fator(*r, QStringLiteral("L_FATOR"));
+    u.fw = fator(*r, QStringLiteral("W_FATOR"));
+    u.fv = fator(*r, QStringLiteral("V_FATOR"));
+    u.fpr = fator(*r, QStringLiteral("PR_FATOR"));
+    u.fp = fator(*r, QStringLiteral("P_FATOR"));
+    u.fpe = fator(*r, QStringLiteral("PE_FATOR"));
+    return u;
+}
+
+QStringList propostasParaImpressao(const QSqlDatabase& db, const propostas::Autor& autor, ListaImpressao lista)
+{
+    if (lista == ListaImpressao::Completa)
+        return Carga_cbNum_Proposta(db, autor.cargo, autor.codigo);
+    return propostas::propostasVisiveis(db, autor);
+}
+
+std::vector<int> itensDaProposta(const QSqlDatabase& db, const ChaveProposta& chave)
+{
+    std::vector<int> r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    while (q.next())
+        r.push_back(q.value(0).toInt());
+    return r;
+}
+
+std::optional<propostas::MotivoRecusa> recusaImpressao(const QSqlDatabase& db, const propostas::Autor& autor,
+                                                       const ChaveProposta& chave)
+{
+    return propostas::recusaLeitura(db, autor, chave.numero, chave.versao);
+}
+
+namespace {
+
+ContextoImpressao base(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, int divisor)
+{
+    ContextoImpressao c;
+    c.chave = chave;
+    c.idioma = idioma;
+    c.divisor = divisor < 1 ? 1 : divisor;
+    const auto p = db::first(db,
+                             QStringLiteral("SELECT NOME_PADRAO_UNITARIO, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                            "AND VERSAO_PROPOSTA = ?"),
+                             {chave.numero, chave.versao});
+    if (p) {
+        c.unidades = lePadraoUnidades(db, db::text(*p, QStringLiteral("NOME_PADRAO_UNITARIO")));
+        c.moeda = db::text(*p, QStringLiteral("MOEDA"));
+    }
+    return c;
+}
+
+std::vector<int>* conjunto(LinhasPorFamilia& f, const QString& letra)
+{
+    if (letra == QLatin1String("H"))
+        return &f.horizontal;
+    if (letra == QLatin1String("V"))
+        return &f.vertical;
+    if (letra == QLatin1String("S"))
+        return &f.submersa;
+    if (letra == QLatin1String("B"))
+        return &f.submersivel;
+    if (letra == QLatin1String("L"))
+        return &f.polpa;
+    return nullptr;
+}
+
+} // namespace
+
+ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, int divisor)
+{
+    ContextoImpressao c = base(db, chave, idioma, divisor);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                          "AND VERSAO_PROPOSTA = ? AND (TIPO_SELECAO = 'M' OR TIPO_SELECAO = 'A') "
+                                          "ORDER BY LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    while (q.next())
+        if (auto* v = conjunto(c.familias, q.value(1).toString().trimmed()))
+            v->push_back(q.value(0).toInt());
+    return c;
+}
+
+ContextoImpressao contextoDoItem(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma,
+                                 int divisor)
+{
+    ContextoImpressao c = base(db, chave, idioma, divisor);
+    c.linha = linha;
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_SELECAO <> 'F'"),
+                             {chave.numero, chave.versao, linha});
+    if (r)
+        if (auto* v = conjunto(c.familias, db::text(*r, QStringLiteral("TIPO_DATASHEET")).trimmed()))
+            v->push_back(linha);
+    return c;
+}
+
+QString familiaDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, int linha)
+{
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                             {chave.numero, chave.versao, linha});
+    return r ? db::text(*r, QStringLiteral("TIPO_DATASHEET")).trimmed() : QString();
+}
+
+} // namespace vortiga::documentos

@@ -1,0 +1,56 @@
+#pragma once
+// Shared by the pages of the simplified proposal: the rows of the line being printed, the page's
+// canvas, formatter and translator, and the steps of the page each family file provides.
+#include "documents/Formato.h"
+#include "documents/PropostaFax.h"
+
+#include <QSqlRecord>
+
+#include <functional>
+#include <optional>
+
+namespace vortiga::documentos::fax {
+
+struct PaginaFax {
+    curvas::Canvas& tela;
+    QSqlDatabase db;
+    const PedidoFax& pedido;
+    int linha = 0;
+    QSqlRecord registro;                    // LINHA_PROPOSTA
+    std::optional<QSqlRecord> proposta;     // PROPOSTA
+    std::optional<QSqlRecord> unidades;     // PADROES_UNITARIOS of the proposal
+    std::optional<QSqlRecord> construtivos; // CONSTRUTIVOS of MODELO and TAMANHO
+    Formato formato;                        // with the proposal's MOEDA
+    std::function<QString(const QString&)> traduz; // into pedido.idioma
+    bool projetista() const { return pedido.chave.numero == QLatin1String("PROJETISTA"); }
+};
+
+// What a family body leaves for the foot and the curve box.
+struct CorpoFax {
+    int diamInterno = 0;          // design impeller diameters (mm) for the curve box
+    int diamExterno = 0;
+    QStringList materiais;        // the five material values, drawn by the foot at x 1130, y 4800..5200
+    QString familia;              // "H", "B", "S", "L"
+};
+
+// Column scheme of the operating, construction and material rows: caption at 250 and ":" at
+// 1080 in 11 regular, value at 1130 in 10 bold italic, unit at 1550 in 11 regular. Captions are
+// translated; values are drawn as given.
+void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor, const QString& unidade = {});
+
+// The bodies of the families (operating, construction and material data), the model line's
+// suffix included where a family adds one.
+CorpoFax corpoHorizontal(PaginaFax& p);
+CorpoFax corpoSubmersivel(PaginaFax& p);
+CorpoFax corpoSubmersa(PaginaFax& p);
+CorpoFax corpoPolpa(PaginaFax& p);
+
+// The model line's text: MODELO + " " + TAMANHO + the family's suffix (the submersible family
+// adds the motor; the others add nothing).
+QString modeloDaLinha(PaginaFax& p);
+QString sufixoModelo(PaginaFax& p);
+
+// The foot of the page: scope of supply, material values, prices and the closing sentence.
+void rodapeFax(PaginaFax& p, const CorpoFax& corpo);
+
+} // namespace vortiga::documentos::fax

@@ -1,0 +1,124 @@
+#include "documents/FolhasDados.h"
+
+#include "db/Sql.h"
+#include "translation/Dicionario.h"
+
+namespace vortiga::documentos {
+
+AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& contexto)
+{
+    AmbienteFolhas a;
+    a.db = db;
+    a.contexto = contexto;
+    a.formato = Formato(contexto.moeda);
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
+    const quint8 idioma = contexto.idioma;
+    a.traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
+    return a;
+}
+
+relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor)
+{
+    const AmbienteFolhas a = ambienteFolhas(db, c);
+    std::vector<relatorio::Relatorio> rs;
+    if (!c.familias.horizontal.empty())
+        rs.push_back(folhaHorizontal(a, c.familias.horizontal));
+    if (!c.familias.vertical.empty())
+        rs.push_back(folhaVertical(a, c.familias.vertical));
+    if (!c.familias.submersa.empty())
+        rs.push_back(folhaSubmersa(a, c.familias.submersa));
+    if (!c.familias.submersivel.empty())
+        rs.push_back(folhaSubmersivel(a, c.familias.submersivel));
+    if (!c.familias.polpa.empty())
+        rs.push_back(folhaPolpa(a, c.familias.polpa));
+    std::vector<relatorio::Relatorio*> ps;
+    for (auto& r : rs)
+        ps.push_back(&r);
+    relatorio::Opcoes o;
+    o.traduz = a.traduz;
+    o.medidor = medidor;
+    return relatorio::monta(ps, o);
+}
+
+relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor)
+{
+    if (!c.partes.dsheet)
+        return {};
+    const AmbienteFolhas a = ambienteFolhas(db, c);
+    std::vector<relatorio::Relatorio> rs;
+    rs.push_back(folhaHorizontal(a, c.familias.horizontal));
+    rs.push_back(folhaVertical(a, c.familias.vertical));
+    rs.push_back(folhaSubmersivel(a, c.familias.submersivel));
+    rs.push_back(folhaPolpa(a, c.familias.polpa));
+    rs.push_back(folhaSubmersa(a, c.familias.submersa));
+    std::vector<relatorio::Relatorio*> ps;
+    for (auto& r : rs)
+        ps.push_back(&r);
+    relatorio::Opcoes o;
+    o.traduz = a.traduz;
+    o.medidor = medidor;
+    return relatorio::monta(ps, o, QStringLiteral("Data Sheet"));
+}
+
+DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, int linha, const QString& tabela,
+                          const QString& letra)
+{
+    DadosPagina d;
+    const QVariantList k{chave.numero, chave.versao, linha};
+    if (auto l = db::first(db,
+                           QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                          "AND LINHA_PROPOSTA = ?"),
+                           k))
+        d.linha = *l;
+    d.proposta = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                           {chave.numero, chave.versao});
+    d.construtivos = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                               {campo(d.linha, QStringLiteral("MODELO")), campo(d.linha, QStringLiteral("TAMANHO"))});
+    if (!tabela.isEmpty())
+        d.familia = db::first(db,
+                              QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                             "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ?")
+                                  .arg(tabela),
+                              {chave.numero, chave.versao, linha, letra});
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                           k);
+    while (q.next())
+        d.acessorios.push_back(q.record());
+    return d;
+}
+
+QString campo(const QSqlRecord& r, const QString& coluna)
+{
+    return db::text(r, coluna);
+}
+
+QString campo(const std::optional<QSqlRecord>& r, const QString& coluna)
+{
+    return r ? db::text(*r, coluna) : QString();
+}
+
+QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(const QString&)>& traduz)
+{
+    QString t = campo(linha, QStringLiteral("LINHA_PROPOSTA"));
+    if (campo(linha, QStringLiteral("TIPO_LINHA_PROPOSTA")) == QLatin1String("A")) {
+        const QString alt = QStringLiteral("(Alternativa do Item");
+        t += QLatin1Char(' ') + (traduz ? traduz(alt) : alt) + QLatin1Char(' ') +
+             campo(linha, QStringLiteral("LINHA_REF_ALTERN")) + QLatin1Char(')');
+    }
+    return t;
+}
+
+bool ehTorvegolt(const QString& modelo)
+{
+    return modelo.left(9) == QLatin1String("TORVEGOLT");
+}
+
+void figurasDaFolha(relatorio::Banda& b, double xMarca, double larguraMarca, double alturaMarca)
+{
+    b.figura(QStringLiteral("qriLogotipo"), 1.0, 2.0, 30.1, 12.9, kFiguraLogotipo);
+    b.figura(QStringLiteral("qriMarca"), xMarca, 2.0, larguraMarca, alturaMarca, kFiguraMarca);
+}
+
+} // namespace vortiga::documentos

@@ -1,0 +1,97 @@
+#pragma once
+// The full technical data sheets of proposal lines: one banded report per pump family, one A4
+// page per line, and the documents the print roads ask for.
+#include "documents/Contexto.h"
+#include "documents/Formato.h"
+#include "documents/Relatorio.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vortiga::documentos {
+
+// What every page of a data sheet reads besides its line. `traduz` translates a Portuguese text
+// into the print language from the dictionary read once for the job.
+struct AmbienteFolhas {
+    QSqlDatabase db;
+    ContextoImpressao contexto;
+    Formato formato;
+    std::function<QString(const QString&)> traduz;
+};
+
+// The environment of a print: the dictionary of the connection read once, the formatter with the
+// proposal's currency. Throws db::DbError when the dictionary cannot be read.
+AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& contexto);
+
+// Picture keys of the sheets, resolved by the print layer: the letterhead logo ("Logotipo.bmp" in
+// the rich-text folder when present, else the logo shipped with the program) and the picture
+// printed at the top right of every sheet (shipped with the program).
+inline const QString kFiguraLogotipo = QStringLiteral("logotipo");
+inline const QString kFiguraMarca = QStringLiteral("marca");
+
+// The reports of the families, each printing one page per line of `linhas` (line numbers of the
+// context's proposal version):
+//   name         family  job name
+//   "DSheet_HP"  "H"     "Data Sheet Horizontal"
+//   "DSheet_VP"  "V"     "Data Sheet Vertical"
+//   "DSheet_BP"  "B"     "Data Sheet Submersível"
+//   "DSheet_LP"  "L"     "FDPolpa"
+//   "DSheet_SP"  "S"     "Data Sheet Submersa"
+// The returned report keeps a copy of the environment; its hooks read the database while it is
+// laid out (relatorio::monta), and throw db::DbError when a row cannot be read.
+relatorio::Relatorio folhaHorizontal(const AmbienteFolhas& a, const std::vector<int>& linhas);
+relatorio::Relatorio folhaVertical(const AmbienteFolhas& a, const std::vector<int>& linhas);
+relatorio::Relatorio folhaSubmersivel(const AmbienteFolhas& a, const std::vector<int>& linhas);
+relatorio::Relatorio folhaPolpa(const AmbienteFolhas& a, const std::vector<int>& linhas);
+relatorio::Relatorio folhaSubmersa(const AmbienteFolhas& a, const std::vector<int>& linhas);
+
+// The sheets of a context's line sets as one document, each family's sheet that has lines, in the
+// order horizontal, vertical, submersa, submersible, slurry ("Datasheet Item", "Datasheet
+// Proposta" and the designer's complete listing). Empty when no set has a line.
+relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpressao& c,
+                                   const relatorio::Medidor* medidor = nullptr);
+
+// The data-sheet composite of the complete proposal: nothing unless "Folha de Dados" is ticked
+// (c.partes.dsheet); then the sheets in the order horizontal, vertical, submersible, slurry,
+// submersa.
+relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpressao& c,
+                                    const relatorio::Medidor* medidor = nullptr);
+
+// ---------------------------------------------------------------------------------------------
+// Shared by the family sheets.
+
+// The rows one page reads. Rows that do not exist are left empty (a missing catalogue or family
+// row prints blanks and zeros; the page still prints).
+struct DadosPagina {
+    QSqlRecord linha;                       // LINHA_PROPOSTA
+    std::optional<QSqlRecord> proposta;     // PROPOSTA of the line's number and version
+    std::optional<QSqlRecord> construtivos; // CONSTRUTIVOS of the line's MODELO and TAMANHO
+    std::optional<QSqlRecord> familia;      // the family row (HORIZONTAL, VERTICAIS, ...)
+    std::vector<QSqlRecord> acessorios;     // the line's ACESSORIO_LIN_PROPOSTA rows, as stored
+};
+
+// Reads the rows of one line. `tabela` and `letra` name the family row (e.g. "HORIZONTAL", "H").
+// Throws db::DbError when a statement fails; a line that does not exist gives an empty record.
+DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, int linha, const QString& tabela,
+                          const QString& letra);
+
+// A column of a row as text ("" when the row or the value is missing).
+QString campo(const QSqlRecord& r, const QString& coluna);
+QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
+
+// The item text of a line: LINHA_PROPOSTA; for TIPO_LINHA_PROPOSTA "A" followed by " " and the
+// translated "(Alternativa do Item" + " " + LINHA_REF_ALTERN + ")".
+QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(const QString&)>& traduz);
+
+// True when the first nine characters of MODELO are "TORVEGOLT" (case-sensitive).
+bool ehTorvegolt(const QString& modelo);
+
+// The logo box at the top left (30.1 x 12.9 at 1.0, 2.0) and the picture at the top right.
+void figurasDaFolha(relatorio::Banda& b, double xMarca = 159.0, double larguraMarca = 30.0,
+                    double alturaMarca = 14.0);
+
+} // namespace vortiga::documentos

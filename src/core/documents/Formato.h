@@ -1,0 +1,58 @@
+#pragma once
+// The number formatter of the printed documents. One instance per document: it carries the
+// decimal and thousands separators and the proposal's currency (PROPOSTA.MOEDA), so no global
+// setting is changed by a print.
+//
+// Every function is tolerant: a null, empty or non-numeric value gives an empty text, never an
+// exception, so no value stops a document half-way.
+#include "pricing/Decimal.h"
+
+#include <QChar>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace vortiga::documentos {
+
+class Formato {
+public:
+    explicit Formato(QString moeda = {}, QChar decimal = QLatin1Char(','), QChar milhar = QLatin1Char('.'));
+
+    const QString& moeda() const { return moeda_; }
+    void defineMoeda(const QString& moeda) { moeda_ = moeda; }
+    QChar decimal() const { return decimal_; }
+
+    // A value read as a number: numbers as they are (NaN and infinities excluded), texts with a
+    // decimal comma or point ("1,5", "1.5", blanks around allowed). Nothing for null, empty or
+    // other texts.
+    static std::optional<double> numero(const QVariant& valor);
+
+    // A decimal picture: "#" an optional digit, "0" a required digit, "." the decimal separator,
+    // "," anywhere before it asks for thousands separators. "#0.00" prints 1,5 as "1,50";
+    // "#.00" prints 0,5 as ",50"; "###0.0", "##0.00", "#0.000". Rounded half away from zero.
+    QString figura(const QVariant& valor, const QString& figura) const;
+
+    // The shortest plain decimal text with at most `digitos` significant digits (no exponent):
+    // 1234,567 -> "1234,6"; 150 -> "150"; 0,000012345 -> "0,000012345".
+    QString geral(const QVariant& valor, int digitos = 5) const;
+
+    // A C-like format of one value: "%d" (rounded to a whole number), "%5d", "%7.2f", "%6.2f",
+    // "%4.3f" (width padded with blanks on the left, the decimal separator of this formatter),
+    // "%s" (the value's text as it is) and "%m" (money, below).
+    QString printf(const QVariant& valor, const QString& formato) const;
+
+    // Money: the currency, a blank, the amount with two decimals and thousands separators:
+    // "R$ 1.134,00"; a negative amount "-R$ 5,00". Without a currency only the amount.
+    QString dinheiro(const Decimal& valor) const;
+    QString dinheiro(const QVariant& valor) const;
+
+private:
+    QString comSeparadores(const QString& pontoDecimal, bool milhares) const;
+
+    QString moeda_;
+    QChar decimal_;
+    QChar milhar_;
+};
+
+} // namespace vortiga::documentos

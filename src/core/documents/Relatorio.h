@@ -1,0 +1,184 @@
+#pragma once
+// Banded reports, laid out as data. A report has a paper (A4 or Letter, portrait, millimetres,
+// margins), an optional page header and page footer band and one detail band printed once per
+// row of its row set (nothing for an empty set). Bands hold items placed in millimetres from the
+// band's top-left corner: labels (fixed Portuguese captions, translated when laid out), data
+// texts and memos (printed as given), frames, rules and stretched pictures.
+//
+// Before a band is placed its hook receives a fresh copy of the band as designed, so every value
+// and every caption a hook blanks, moves or fills is back to its design on the next page. The
+// detail band of a row is prepared before the page header of the page it lands on, so a detail
+// hook may leave values the page header reads. `monta` lays the reports out into pages of placed
+// items; the print layer paints those pages on a printer, a PDF file, a picture or a preview, and
+// tests read them. A report needing "page x of y" is laid out twice: the first pass counts the
+// pages, the second gives every hook the total.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vortiga::relatorio {
+
+enum class Papel { A4, Carta };
+
+// Paper size in millimetres, portrait.
+double larguraPapel(Papel p);
+double alturaPapel(Papel p);
+
+struct Margens {
+    double esquerda = 10, topo = 10, direita = 10, base = 10;
+};
+
+enum class Alinhamento { Esquerda, Direita, Centro };
+
+struct Fonte {
+    QString nome = QStringLiteral("Arial");
+    double pontos = 10;
+    bool negrito = false;
+    bool italico = false;
+    bool sublinhado = false;
+
+    bool operator==(const Fonte&) const = default;
+};
+// Shorthands: fonte(10), fonte(12, true), fonte(12, true, false, true).
+Fonte fonte(double pontos, bool negrito = false, bool italico = false, bool sublinhado = false,
+            const QString& nome = QStringLiteral("Arial"));
+
+enum class TipoItem {
+    Rotulo, // fixed caption (Portuguese), translated when laid out
+    Texto,  // data text, printed as given
+    Memo,   // several lines of text, printed as given, broken at "\n" (and at words with `quebra`)
+    Quadro, // rectangle outline
+    Regua,  // straight rule: horizontal (width) or vertical (height)
+    Figura, // picture stretched into its box
+};
+
+struct Item {
+    QString nome;                 // how hooks and tests find it; unique within a band
+    TipoItem tipo = TipoItem::Rotulo;
+    double x = 0, y = 0;          // top-left corner, mm from the band's top-left corner
+    double largura = 0;           // 0 for a text: as wide as the text (the box is the text)
+    double altura = 0;            // 0 for a text: one line (or the lines of the text)
+    QString texto;                // caption, value or memo lines; key or path of a picture
+    Fonte fonte;
+    Alinhamento alinhamento = Alinhamento::Esquerda; // within a fixed box
+    bool quebra = false;          // break lines at words to fit the box width
+    bool cresce = false;          // the box grows downward when its lines need more room
+    bool visivel = true;
+    double caneta = 1;            // pen width of frames and rules, in points (1/72 inch)
+
+    // Fills the text (labels stay translatable; texts and memos print as given).
+    Item& com(const QString& t) { texto = t; return *this; }
+    Item& em(double nx, double ny) { x = nx; y = ny; return *this; }
+    Item& esconde() { visivel = false; return *this; }
+};
+
+enum class TipoBanda { CabecalhoPagina, Detalhe, RodapePagina };
+
+struct Banda {
+    QString nome;
+    TipoBanda tipo = TipoBanda::Detalhe;
+    double altura = 0;            // mm; grows when an item that grows needs it
+    std::vector<Item> itens;
+
+    // The item of that name; throws std::out_of_range when the band has none.
+    Item& item(const QString& nome);
+    const Item& item(const QString& nome) const;
+    Item* procura(const QString& nome);
+
+    // Adds an item and returns it. Names are free; an empty name stays empty.
+    Item& rotulo(const QString& nome, double x, double y, const QString& legenda, const Fonte& f = {});
+    Item& texto(const QString& nome, double x, double y, const QString& valor = {}, const Fonte& f = {});
+    // A text in a fixed box (alignment within it; `quebra` breaks at words, `cresce` grows it).
+    Item& caixa(const QString& nome, TipoItem tipo, double x, double y, double largura, double altura,
+                const QString& t = {}, const Fonte& f = {}, Alinhamento a = Alinhamento::Esquerda);
+    Item& memo(const QString& nome, double x, double y, double largura, double altura, const QString& linhas = {},
+               const Fonte& f = {});
+    Item& quadro(const QString& nome, double x, double y, double largura, double altura, double caneta = 1);
+    Item& reguaHorizontal(const QString& nome, double x, double y, double largura, double caneta = 1);
+    Item& reguaVertical(const QString& nome, double x, double y, double altura, double caneta = 1);
+    Item& figura(const QString& nome, double x, double y, double largura, double altura, const QString& chave);
+};
+
+struct InfoPagina {
+    int numero = 1;   // page number within the document (1-based)
+    int total = 0;    // pages of the document; 0 in the counting pass
+};
+
+struct Relatorio {
+    QString nome;                 // component name ("DSheet_HP")
+    QString titulo;               // print job name ("Data Sheet Horizontal")
+    Papel papel = Papel::A4;
+    Margens margens;
+    int linhas = 0;               // rows of the detail set: the detail band prints once per row
+    bool contaPaginas = false;    // lay out twice so hooks see the total number of pages
+    std::optional<Banda> cabecalho, detalhe, rodape;
+
+    std::function<void()> aoIniciar;                                   // report start
+    std::function<void(Banda&, int linha, const InfoPagina&)> antesDetalhe;
+    std::function<void(Banda&, const InfoPagina&)> antesCabecalho;
+    std::function<void(Banda&, const InfoPagina&)> antesRodape;
+};
+
+// A laid-out item: position and size in mm from the paper's top-left corner, the final text
+// (translated when it was a label; the lines of a broken text joined with "\n").
+struct ItemPosto {
+    QString nome;
+    QString banda;
+    TipoItem tipo = TipoItem::Texto;
+    double x = 0, y = 0, largura = 0, altura = 0;
+    QString texto;
+    Fonte fonte;
+    Alinhamento alinhamento = Alinhamento::Esquerda;
+    double caneta = 1;
+    double alturaLinha = 0;       // mm between lines of a text
+};
+
+struct Pagina {
+    Papel papel = Papel::A4;
+    QString relatorio;            // name of the report the page belongs to
+    std::vector<ItemPosto> itens;
+
+    // The first item of that name, or nullptr.
+    const ItemPosto* procura(const QString& nome) const;
+    // The text of the item of that name ("" when absent).
+    QString texto(const QString& nome) const;
+    // Every text on the page, in placing order.
+    QStringList textos() const;
+};
+
+struct Documento {
+    QString nome;                 // print job name
+    std::vector<Pagina> paginas;
+    bool vazio() const { return paginas.empty(); }
+};
+
+// Measures texts in millimetres. The print layer measures with the fonts it prints with; the
+// default measure is an approximation good enough for tests and for counting lines.
+class Medidor {
+public:
+    virtual ~Medidor() = default;
+    virtual double largura(const QString& texto, const Fonte& f) const;
+    virtual double alturaLinha(const Fonte& f) const;
+};
+
+struct Opcoes {
+    // Translates a label's caption (Portuguese key) into the print language; none: as is.
+    std::function<QString(const QString&)> traduz;
+    const Medidor* medidor = nullptr; // none: the default measure
+};
+
+// Lays out one report, or several one after the other in one document (each report starts on a
+// new page; a report with no rows adds nothing). The job name is the first report's title unless
+// `nome` is given. Exceptions thrown by a hook (a database error) leave the layout unfinished:
+// nothing has been printed, and the caller reports the failure.
+Documento monta(Relatorio& relatorio, const Opcoes& opcoes = {});
+Documento monta(const std::vector<Relatorio*>& relatorios, const Opcoes& opcoes = {}, const QString& nome = {});
+
+// Breaks a text into lines that fit `largura` mm (at blanks; a word longer than the width stays
+// whole on its line), after breaking at "\n".
+QStringList quebraLinhas(const QString& texto, const Fonte& f, double largura, const Medidor& m);
+
+} // namespace vortiga::relatorio

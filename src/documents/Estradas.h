@@ -1,0 +1,29 @@
+#pragma once
+// The print roads of the proposal documents. Each runs: printer set-up (Cancel: nothing printed,
+// nothing changed, no message) -> the rights check and the document built in memory (a database
+// error or a refusal: a message, nothing printed) -> the job on the chosen printer; the message of
+// a good job only after the job ended well.
+#include "documents/Contexto.h"
+#include "documents/PropostaFax.h"
+#include "print/Relatorios.h"
+
+class QWidget;
+
+namespace vortiga::documentos {
+
+// The full data sheets of the context's line sets; after a good job "Folha de Dados enviada à
+// impressora.". A context without lines says that there is no data sheet to print.
+impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c);
+
+// The simplified proposal; a request that prints no line says so.
+impressao::Resultado imprimePropostaFax(QWidget* pai, const PedidoFax& p);
+
+// The fax cover letter of a proposal version in the print language.
+impressao::Resultado imprimeCapaFax(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
+
+// The designer's listing of line 1 of the login's scratch proposal: `completa` the full data
+// sheet, then (when the model has curves) the curve sheet; otherwise the simplified page.
+// `divisor` 1 laser, 2 ink-jet. Cancel in any of its dialogs ends the whole listing.
+void imprimeListagem(QWidget* pai, bool completa, int divisor);
+
+} // namespace vortiga::documentos

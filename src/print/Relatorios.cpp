@@ -1,0 +1,395 @@
+#include "print/Relatorios.h"
+
+#include "db/Sql.h"
+#include "session/Sessao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace vortiga::impressao {
+
+namespace {
+
+constexpr double kMmPorPolegada = 25.4;
+constexpr double kMmPorPonto = 25.4 / 72.0;
+
+QString familia(const QString& nome)
+{
+    if (nome.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+        nome.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    return nome;
+}
+
+QImage& referenciaMedida()
+{
+    static QImage img = [] {
+        QImage i(8, 8, QImage::Format_RGB32);
+        const int ppm = int(std::lround(600 / 0.0254));
+        i.setDotsPerMeterX(ppm);
+        i.setDotsPerMeterY(ppm);
+        return i;
+    }();
+    return img;
+}
+
+ResolvedorFiguras& resolvedor()
+{
+    static ResolvedorFiguras r;
+    return r;
+}
+
+QPageSize tamanhoQt(relatorio::Papel p)
+{
+    return QPageSize(p == relatorio::Papel::Carta ? QPageSize::Letter : QPageSize::A4);
+}
+
+} // namespace
+
+QFont fonteQt(const relatorio::Fonte& f)
+{
+    QFont q(familia(f.nome));
+    q.setPointSizeF(f.pontos);
+    q.setBold(f.negrito);
+    q.setItalic(f.italico);
+    q.setUnderline(f.sublinhado);
+    return q;
+}
+
+double MedidorImpressao::largura(const QString& texto, const relatorio::Fonte& f) const
+{
+    const QFontMetricsF m(fonteQt(f), &referenciaMedida());
+    return m.horizontalAdvance(texto) / 600.0 * kMmPorPolegada;
+}
+
+double MedidorImpressao::alturaLinha(const relatorio::Fonte& f) const
+{
+    const QFontMetricsF m(fonteQt(f), &referenciaMedida());
+    return m.height() / 600.0 * kMmPorPolegada;
+}
+
+const MedidorImpressao& medidorImpressao()
+{
+    static const MedidorImpressao m;
+    return m;
+}
+
+ResolvedorFiguras defineResolvedorFiguras(ResolvedorFiguras r)
+{
+    ResolvedorFiguras antigo = resolvedor();
+    resolvedor() = std::move(r);
+    return antigo;
+}
+
+QImage figura(const QString& chave)
+{
+    if (resolvedor())
+        return resolvedor()(chave);
+    if (chave == QLatin1String("logotipo")) {
+        const QString pasta = sessao().Pasta_Rtf;
+        if (!pasta.isEmpty()) {
+            const QString arquivo = QDir(pasta).filePath(QStringLiteral("Logotipo.bmp"));
+            QImage i;
+            if (QFileInfo::exists(arquivo) && i.load(arquivo))
+                return i;
+        }
+        return logotipoPadrao();
+    }
+    if (chave == QLatin1String("marca"))
+        return QImage(QStringLiteral(":/impressao/marca.png"));
+    return QImage(chave);
+}
+
+void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina)
+{
+    QPaintDevice* d = pintor.device();
+    const double ex = d->logicalDpiX() / kMmPorPolegada;
+    const double ey = d->logicalDpiY() / kMmPorPolegada;
+    auto r = [&](double x, double y, double w, double h) { return QRectF(x * ex, y * ey, w * ex, h * ey); };
+    pintor.save();
+    for (const relatorio::ItemPosto& i : pagina.itens) {
+        switch (i.tipo) {
+        case relatorio::TipoItem::Quadro:
+        case relatorio::TipoItem::Regua: {
+            QPen caneta(Qt::black);
+            caneta.setWidthF(std::max(1.0, i.caneta * kMmPorPonto * ex));
+            pintor.setPen(caneta);
+            pintor.setBrush(Qt::NoBrush);
+            if (i.tipo == relatorio::TipoItem::Quadro)
+                pintor.drawRect(r(i.x, i.y, i.largura, i.altura));
+            else
+                pintor.drawLine(QPointF(i.x * ex, i.y * ey), QPointF((i.x + i.largura) * ex, (i.y + i.altura) * ey));
+            break;
+        }
+        case relatorio::TipoItem::Figura: {
+            const QImage img = figura(i.texto);
+            if (!img.isNull())
+                pintor.drawImage(r(i.x, i.y, i.largura, i.altura), img);
+            break;
+        }
+        default: {
+            QFont f = fonteQt(i.fonte);
+            pintor.setFont(f);
+            pintor.setPen(Qt::black);
+            const QStringList linhas = i.texto.split(QLatin1Char('\n'));
+            const double passo = i.alturaLinha > 0 ? i.alturaLinha : i.altura / std::max<qsizetype>(1, linhas.size());
+            int flag = Qt::AlignLeft;
+            if (i.alinhamento == relatorio::Alinhamento::Direita)
+                flag = Qt::AlignRight;
+            else if (i.alinhamento == relatorio::Alinhamento::Centro)
+                flag = Qt::AlignHCenter;
+            for (qsizetype n = 0; n < linhas.size(); ++n) {
+                const QRectF caixa = r(i.x, i.y + n * passo, std::max(i.largura, 0.1), passo);
+                pintor.drawText(caixa, flag | Qt::AlignTop | Qt::TextDontClip, linhas.at(n));
+            }
+            break;
+        }
+        }
+    }
+    pintor.restore();
+}
+
+void reproduzPagina(const curvas::CanvasGravador& pagina, Tela& tela)
+{
+    using T = curvas::CanvasGravador::Tipo;
+    for (const auto& c : pagina.comandos()) {
+        const auto& e = c.estado;
+        tela.defineLarguraCaneta(e.larguraCaneta);
+        tela.defineCorCaneta(e.corCaneta);
+        tela.defineEstiloCaneta(e.estiloCaneta);
+        tela.defineCorPincel(e.corPincel);
+        tela.defineEstiloPincel(e.estiloPincel);
+        tela.defineNomeFonte(e.nomeFonte);
+        tela.defineTamanhoFonte(e.tamanhoFonte);
+        tela.defineEstiloFonte(e.estiloFonte);
+        tela.defineCorFonte(e.corFonte);
+        switch (c.tipo) {
+        case T::Linha:
+            tela.moveTo(c.ox1, c.oy1);
+            tela.lineTo(c.ox2, c.oy2);
+            break;
+        case T::Retangulo:
+            tela.retangulo(c.ox1, c.oy1, c.ox2, c.oy2);
+            break;
+        case T::Texto:
+            tela.texto(c.ox1, c.oy1, c.texto);
+            break;
+        case T::Logotipo:
+            if (c.x2 == -1 && c.y2 == -1)
+                tela.logotipoNatural(c.ox1, c.oy1);
+            else
+                tela.logotipo(c.ox1, c.oy1, c.ox2, c.oy2);
+            break;
+        }
+    }
+}
+
+namespace {
+
+bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& doc)
+{
+    QPainter pintor;
+    bool primeira = true;
+    for (const relatorio::Pagina& p : doc.paginas) {
+        dispositivo.setPageSize(tamanhoQt(p.papel));
+        if (primeira) {
+            if (!pintor.begin(&dispositivo))
+                return false;
+            primeira = false;
+        } else if (!dispositivo.newPage()) {
+            pintor.end();
+            return false;
+        }
+        pintaPagina(pintor, p);
+    }
+    return primeira || pintor.end();
+}
+
+bool pintaGravadas(QPaintDevice& dispositivo, const documentos::PaginasGravadas& paginas)
+{
+    if (paginas.paginas() == 0)
+        return false;
+    Trabalho t(dispositivo, paginas.pagina(0).divisor());
+    if (!t.ativo())
+        return false;
+    for (int i = 0; i < paginas.paginas(); ++i) {
+        if (i > 0 && !t.novaPagina())
+            return false;
+        t.tela().defineDivisor(paginas.pagina(i).divisor());
+        reproduzPagina(paginas.pagina(i), t.tela());
+    }
+    return t.encerra();
+}
+
+void preparaPapel(QPrinter& impressora, relatorio::Papel papel)
+{
+    impressora.setPageLayout(QPageLayout(tamanhoQt(papel), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Millimeter));
+    impressora.setFullPage(true);
+    impressora.setCopyCount(1);
+}
+
+// Runs a builder, turning its exceptions into a failure.
+template <class F>
+bool protegido(F&& f, QString& erro)
+{
+    try {
+        f();
+        return true;
+    } catch (const db::DbError& e) {
+        erro = e.aviso().texto();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+} // namespace
+
+SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
+                                const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta)
+{
+    SaidaImpressao s;
+    QPrinter impressora(QPrinter::HighResolution);
+    preparaPapel(impressora, papel);
+    if (!configuraImpressora(pai, impressora)) {
+        s.resultado = Resultado::Cancelado;
+        return s;
+    }
+    relatorio::Documento doc;
+    if (!protegido([&] { doc = monta(medidorImpressao()); }, s.erro))
+        return s;
+    if (doc.vazio()) {
+        s.resultado = Resultado::Vazio;
+        return s;
+    }
+    impressora.setDocName(doc.nome);
+    const QString arquivo = impressora.outputFileName();
+    if (!pintaDocumento(impressora, doc)) {
+        if (!arquivo.isEmpty())
+            QFile::remove(arquivo);
+        s.erro = QStringLiteral("Não foi possível imprimir o documento.");
+        return s;
+    }
+    s.resultado = Resultado::Impresso;
+    return s;
+}
+
+SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrabalho,
+                              const std::function<bool(documentos::Paginador&)>& desenha)
+{
+    SaidaImpressao s;
+    QPrinter impressora(QPrinter::HighResolution);
+    preparaImpressora(impressora);
+    if (!configuraImpressora(pai, impressora)) {
+        s.resultado = Resultado::Cancelado;
+        return s;
+    }
+    documentos::PaginasGravadas paginas(divisor);
+    bool algo = false;
+    if (!protegido([&] { algo = desenha(paginas); }, s.erro))
+        return s;
+    if (!algo) {
+        s.resultado = Resultado::Vazio;
+        return s;
+    }
+    impressora.setDocName(nomeTrabalho);
+    const QString arquivo = impressora.outputFileName();
+    if (!pintaGravadas(impressora, paginas)) {
+        if (!arquivo.isEmpty())
+            QFile::remove(arquivo);
+        s.erro = QStringLiteral("Não foi possível imprimir o documento.");
+        return s;
+    }
+    s.resultado = Resultado::Impresso;
+    return s;
+}
+
+bool salvaDocumentoPdf(const QString& caminho, const relatorio::Documento& doc)
+{
+    if (doc.vazio())
+        return false;
+    const QString parcial = caminho + QStringLiteral(".parcial");
+    bool ok = false;
+    {
+        QPdfWriter pdf(parcial);
+        pdf.setResolution(600);
+        pdf.setCreator(QStringLiteral("Vortiga"));
+        pdf.setTitle(doc.nome);
+        pdf.setPageLayout(QPageLayout(tamanhoQt(doc.paginas.front().papel), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        ok = pintaDocumento(pdf, doc);
+    }
+    if (!ok) {
+        QFile::remove(parcial);
+        return false;
+    }
+    QFile::remove(caminho);
+    return QFile::rename(parcial, caminho);
+}
+
+bool salvaPaginasPdf(const QString& caminho, const documentos::PaginasGravadas& paginas, const QString& nome)
+{
+    const QString parcial = caminho + QStringLiteral(".parcial");
+    bool ok = false;
+    {
+        QPdfWriter pdf(parcial);
+        pdf.setResolution(600);
+        pdf.setCreator(QStringLiteral("Vortiga"));
+        pdf.setTitle(nome);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        ok = pintaGravadas(pdf, paginas);
+    }
+    if (!ok) {
+        QFile::remove(parcial);
+        return false;
+    }
+    QFile::remove(caminho);
+    return QFile::rename(parcial, caminho);
+}
+
+QImage renderizaPagina(const relatorio::Documento& doc, int i, int dpi)
+{
+    if (i < 0 || size_t(i) >= doc.paginas.size())
+        return {};
+    const relatorio::Pagina& p = doc.paginas.at(size_t(i));
+    const int w = int(std::lround(relatorio::larguraPapel(p.papel) / kMmPorPolegada * dpi));
+    const int h = int(std::lround(relatorio::alturaPapel(p.papel) / kMmPorPolegada * dpi));
+    QImage img(w, h, QImage::Format_RGB32);
+    const int ppm = int(std::lround(dpi / 0.0254));
+    img.setDotsPerMeterX(ppm);
+    img.setDotsPerMeterY(ppm);
+    img.fill(Qt::white);
+    QPainter pintor(&img);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setRenderHint(QPainter::TextAntialiasing);
+    pintaPagina(pintor, p);
+    return img;
+}
+
+void visualizaDocumento(QWidget* pai, const relatorio::Documento& doc)
+{
+    if (doc.vazio())
+        return;
+    QPrinter impressora(QPrinter::HighResolution);
+    preparaPapel(impressora, doc.paginas.front().papel);
+    QPrintPreviewDialog dialogo(&impressora, pai);
+    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
+                     [&doc](QPrinter* p) { pintaDocumento(*p, doc); });
+    dialogo.exec();
+}
+
+} // namespace vortiga::impressao

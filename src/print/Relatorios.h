@@ -1,0 +1,80 @@
+#pragma once
+// Printing of laid-out documents: the banded reports (relatorio::Documento, positions in mm) and
+// the printer-canvas documents recorded page by page (documentos::PaginasGravadas). Both are
+// built wholly in memory before anything reaches a device, so a failure while they are built
+// prints nothing and leaves no file.
+//
+// Every print road goes: printer set-up (Cancel: nothing is built, printed or changed) -> build
+// the document (a database error: a message, nothing printed) -> paint it on the chosen printer
+// (or PDF file). The set-up dialog is replaced in tests with impressao::defineTratadorConfiguracao.
+#include "documents/Paginas.h"
+#include "documents/Relatorio.h"
+#include "print/Impressao.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace vortiga::impressao {
+
+// Measures texts with the fonts the documents are printed with (Liberation Sans for "Arial" and
+// "MS Sans Serif"), so the layout's line breaks and widths match the printed page.
+class MedidorImpressao : public relatorio::Medidor {
+public:
+    double largura(const QString& texto, const relatorio::Fonte& f) const override;
+    double alturaLinha(const relatorio::Fonte& f) const override;
+};
+const MedidorImpressao& medidorImpressao();
+
+// The font of a document item for a painter on a device (point size kept on paper).
+QFont fonteQt(const relatorio::Fonte& f);
+
+// Pictures of the documents by key: "logotipo" is "Logotipo.bmp" in the rich-text folder when that
+// file exists and reads as a picture, else the logo shipped with the program; "marca" is the
+// picture shipped for the top right of the data sheets; any other key is a resource or file path.
+// Replaceable in tests (nullptr restores the default); returns the previous resolver.
+using ResolvedorFiguras = std::function<QImage(const QString& chave)>;
+ResolvedorFiguras defineResolvedorFiguras(ResolvedorFiguras r);
+QImage figura(const QString& chave);
+
+// Paints one page of a banded document through a painter active on a device (any resolution).
+void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina);
+
+// Replays one recorded canvas page on a printer canvas.
+void reproduzPagina(const curvas::CanvasGravador& pagina, Tela& tela);
+
+enum class Resultado { Impresso, Cancelado, Vazio, Falhou };
+struct SaidaImpressao {
+    Resultado resultado = Resultado::Falhou;
+    QString erro;                 // what failed (Portuguese), for Falhou
+    bool ok() const { return resultado == Resultado::Impresso; }
+};
+
+// Set-up, build, print. `monta` receives the measure to lay out with; it may throw db::DbError or
+// std::exception (reported as Falhou with its message; nothing printed). An empty document gives
+// Vazio (nothing printed). The job name is the document's name. Shows no message itself.
+SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
+                                const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta);
+
+// Set-up, record, replay: the canvas document drawn by `desenha` at `divisor`; `desenha` returns
+// false when it drew nothing to print (Vazio). Exceptions as above.
+SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrabalho,
+                              const std::function<bool(documentos::Paginador&)>& desenha);
+
+// Without a dialog: a banded document or recorded pages written to a PDF file (written beside the
+// file first and moved into place only when complete; false and no file when it fails).
+bool salvaDocumentoPdf(const QString& caminho, const relatorio::Documento& doc);
+bool salvaPaginasPdf(const QString& caminho, const documentos::PaginasGravadas& paginas, const QString& nome = {});
+
+// Page `i` of a banded document as a white picture at `dpi`.
+QImage renderizaPagina(const relatorio::Documento& doc, int i, int dpi = 100);
+
+// The print preview of a banded document (modal).
+void visualizaDocumento(QWidget* pai, const relatorio::Documento& doc);
+
+} // namespace vortiga::impressao
