@@ -381,9 +381,18 @@ void TTela_Inicio::CurvaCaracteristica1Click()
     ui::abreFormTrabalho(this, new TfCurvaCaracteristica(nullptr));
 }
 
+// The designer's listing: the project form in its listing layout (printer, kind, "Imprimir").
 void TTela_Inicio::Listagem1Click()
 {
-    formularioIndisponivel(QStringLiteral("Listagem"));
+    if (trazSelecaoAberta(fRegPropCliente_.data()))
+        return;
+    auto* f = new selecao::TfRegPropCliente(this, this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->layoutListagem();
+    fRegPropCliente_ = f;
+    f->show();
+    f->raise();
+    f->activateWindow();
 }
 
 void TTela_Inicio::Configurao1Click()

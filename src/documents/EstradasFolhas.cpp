@@ -1,20 +1,97 @@
-// Placeholder: the data-sheet road and the designer's listing.
+// The data-sheet road and the designer's listing.
 #include "documents/Estradas.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "documents/FolhasDados.h"
+#include "documents/Listagem.h"
+#include "print/Trabalhos.h"
+#include "proposals/Projeto.h"
+#include "session/Sessao.h"
+#include "ui/Mensagens.h"
+
+#include <QPrinter>
 
 namespace vortiga::documentos {
 
+namespace {
+
+const char* const kSemFolha = "Não há folha de dados a imprimir: nenhuma linha escolhida é de uma família com folha "
+                              "de dados completa (horizontal, vertical, submersa, submersível ou polpa).";
+const char* const kFolhaEnviada = "Folha de Dados enviada à impressora.";
+
+} // namespace
+
 impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c)
 {
-    (void)pai;
-    (void)c;
-    return impressao::Resultado::Vazio;
+    if (c.familias.vazio()) {
+        ui::informa(pai, kSemFolha);
+        return impressao::Resultado::Vazio;
+    }
+    const QSqlDatabase banco = db::database();
+    const impressao::SaidaImpressao s =
+        impressao::imprimeDocumento(pai, relatorio::Papel::A4, [&](const relatorio::Medidor& medidor) {
+            return folhasDeDados(banco, c, &medidor);
+        });
+    switch (s.resultado) {
+    case impressao::Resultado::Cancelado:
+        break;
+    case impressao::Resultado::Vazio:
+        ui::informa(pai, kSemFolha);
+        break;
+    case impressao::Resultado::Falhou:
+        ui::erro(pai, Mensagem("A folha de dados não foi impressa: %1").arg(s.erro));
+        break;
+    case impressao::Resultado::Impresso:
+        ui::informa(pai, kFolhaEnviada);
+        break;
+    }
+    return s.resultado;
 }
 
 void imprimeListagem(QWidget* pai, bool completa, int divisor)
 {
-    (void)pai;
-    (void)completa;
-    (void)divisor;
+    const Sessao& sessaoAtual = sessao();
+    const quint8 idioma = sessaoAtual.Idioma_Impressao;
+    // The printer set-up shared by the whole listing: Cancel ends it, with nothing printed.
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!impressao::configuraImpressoraCompartilhada(pai, impressora))
+        return;
+
+    const QSqlDatabase banco = db::database();
+    ChaveProposta chave{propostas::kNumProjeto, {}};
+    const int linha = propostas::kLinhaProjeto.toInt();
+    try {
+        chave.versao = propostas::versaoProjeto(banco, sessaoAtual.Usuario_Logado).value_or(QString());
+    } catch (const db::DbError& e) {
+        ui::erro(pai, Mensagem("A listagem não foi impressa: %1").arg(e.aviso().texto()));
+        return;
+    }
+
+    if (!completa) {
+        // A login without a project has no version: the request then prints nothing and says so.
+        imprimePropostaFax(pai, pedidoProjetista(divisor, idioma, chave.versao));
+        return;
+    }
+
+    ContextoImpressao contexto;
+    try {
+        contexto = contextoDoItem(banco, chave, linha, idioma, divisor);
+    } catch (const db::DbError& e) {
+        ui::erro(pai, Mensagem("A folha de dados não foi impressa: %1").arg(e.aviso().texto()));
+        return;
+    }
+    const impressao::Resultado folha = imprimeFolhasDados(pai, contexto);
+    if (folha == impressao::Resultado::Cancelado || folha == impressao::Resultado::Falhou)
+        return;
+
+    // The curve sheet, on the printer of the first dialog.
+    const impressao::SaidaImpressao s = impressao::imprimePaginasNaImpressora(
+        impressora, divisor, QStringLiteral("Curva Característica"), [&](Paginador& paginas) {
+            return desenhaCurvaListagem(paginas, banco, chave, linha, idioma, divisor);
+        });
+    if (s.resultado == impressao::Resultado::Falhou)
+        ui::erro(pai, Mensagem("A folha de curvas não foi impressa: %1").arg(s.erro));
 }
 
 } // namespace vortiga::documentos

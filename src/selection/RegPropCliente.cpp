@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "documents/Estradas.h"
 #include "proposals/Projeto.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
@@ -225,9 +226,18 @@ void TfRegPropCliente::btnSairClick()
     close();
 }
 
+// The designer's listing of the project: "Simplificada" or "Completa", on a DeskJet (300 dpi,
+// divisor 2) or a LaserJet (600 dpi, divisor 1). The main window waits while it prints.
 void TfRegPropCliente::btnImprimirClick()
 {
-    ui::informa(this, QStringLiteral("Este formulário ainda não está disponível nesta versão."));
+    const bool completa = rgTipo->itemIndex() == 1;
+    const int divisor = rgImpressora->itemIndex() == 1 ? 1 : 2;
+    const QPointer<QWidget> principal = principal_;
+    if (principal)
+        principal->setEnabled(false);
+    documentos::imprimeListagem(this, completa, divisor);
+    if (principal)
+        principal->setEnabled(true);
 }
 
 } // namespace vortiga::selecao

@@ -5,6 +5,8 @@
 #include "proposals/Linhas.h"
 #include "text/Texto.h"
 
+#include <algorithm>
+
 namespace vortiga::documentos {
 
 namespace {
@@ -40,9 +42,12 @@ PadraoUnidades lePadraoUnidades(const QSqlDatabase& db, const QString& nome)
 
 QStringList propostasParaImpressao(const QSqlDatabase& db, const propostas::Autor& autor, ListaImpressao lista)
 {
-    if (lista == ListaImpressao::Completa)
-        return Carga_cbNum_Proposta(db, autor.cargo, autor.codigo);
-    return propostas::propostasVisiveis(db, autor);
+    if (lista == ListaImpressao::Fax)
+        return propostas::propostasVisiveis(db, autor);
+    // The database's own order depends on its collation: the list is sorted here, as the fax list is.
+    QStringList numeros = Carga_cbNum_Proposta(db, autor.cargo, autor.codigo);
+    std::sort(numeros.begin(), numeros.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    return numeros;
 }
 
 std::vector<int> itensDaProposta(const QSqlDatabase& db, const ChaveProposta& chave)
@@ -57,10 +62,37 @@ std::vector<int> itensDaProposta(const QSqlDatabase& db, const ChaveProposta& ch
     return r;
 }
 
+std::vector<LinhaDaVersao> linhasDaVersao(const QSqlDatabase& db, const ChaveProposta& chave)
+{
+    std::vector<LinhaDaVersao> r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, NUM_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET FROM "
+                                          "LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY "
+                                          "LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    while (q.next())
+        r.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString().trimmed()});
+    return r;
+}
+
 std::optional<propostas::MotivoRecusa> recusaImpressao(const QSqlDatabase& db, const propostas::Autor& autor,
                                                        const ChaveProposta& chave)
 {
     return propostas::recusaLeitura(db, autor, chave.numero, chave.versao);
+}
+
+Mensagem mensagemRecusaImpressao(propostas::MotivoRecusa motivo, const ChaveProposta& chave)
+{
+    switch (motivo) {
+    case propostas::MotivoRecusa::PropostaInexistente:
+        return Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(chave.numero).arg(chave.versao);
+    case propostas::MotivoRecusa::ProjetoDeOutroLogin:
+        return Mensagem("A proposta %1 revisão %2 é o projeto de outro usuário e não pode ser aberta.")
+            .arg(chave.numero)
+            .arg(chave.versao);
+    default:
+        return Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(chave.numero).arg(chave.versao);
+    }
 }
 
 namespace {

@@ -63,17 +63,30 @@ struct ContextoImpressao {
 
 // Which list of proposals a print form shows. Both follow the one role rule
 // (propostas::condicaoAcesso); the complete-proposal form adds the status limit of
-// Carga_cbNum_Proposta (registered or issued, for roles other than "A").
+// Carga_cbNum_Proposta (registered or issued, for roles other than "A"). Each number once, in byte
+// order on every database.
 enum class ListaImpressao { Completa, Fax };
 QStringList propostasParaImpressao(const QSqlDatabase& db, const propostas::Autor& autor, ListaImpressao lista);
 
 // The line numbers of a proposal version, ascending (every selection kind).
 std::vector<int> itensDaProposta(const QSqlDatabase& db, const ChaveProposta& chave);
 
+// A line of a proposal version as the print forms list it.
+struct LinhaDaVersao {
+    int linha = 0;           // LINHA_PROPOSTA
+    QString numero, versao;  // NUM_PROPOSTA, VERSAO_PROPOSTA
+    QString tipoDatasheet;   // TIPO_DATASHEET
+};
+// The lines of a proposal version, ascending by line number (every selection kind).
+std::vector<LinhaDaVersao> linhasDaVersao(const QSqlDatabase& db, const ChaveProposta& chave);
+
 // Why a proposal may not be printed by the user (it does not exist, or his role does not reach
 // it); nothing when it may. Every print checks it when it opens the proposal.
 std::optional<propostas::MotivoRecusa> recusaImpressao(const QSqlDatabase& db, const propostas::Autor& autor,
                                                        const ChaveProposta& chave);
+
+// The message of a refused print (the patterns the scope forms show when a proposal is opened).
+Mensagem mensagemRecusaImpressao(propostas::MotivoRecusa motivo, const ChaveProposta& chave);
 
 // The print context of a proposal version: its unit standard and currency, and the line sets of
 // the "Datasheet Proposta" road: every line of each family whose TIPO_SELECAO is "M" or "A".

@@ -1,26 +1,196 @@
-// Placeholder: the curve sheet of the designer's complete listing.
 #include "documents/Listagem.h"
+
+#include "curves/FolhaCaracteristica.h"
+#include "db/Sql.h"
+#include "documents/FolhasDados.h"
+#include "documents/Formato.h"
+#include "translation/Dicionario.h"
+
+#include <QSqlRecord>
+
+#include <cmath>
+#include <optional>
 
 namespace vortiga::documentos {
 
+namespace {
+
+// The line as the listing reads it: not one registered only on the follow-up sheet.
+std::optional<QSqlRecord> leLinha(const QSqlDatabase& db, const ChaveProposta& chave, int linha)
+{
+    return db::first(db,
+                     QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                    "LINHA_PROPOSTA = ? AND TIPO_SELECAO <> 'F'"),
+                     {chave.numero, chave.versao, linha});
+}
+
+bool modeloTemCurva(const QSqlDatabase& db, const QString& modelo)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT COM_CURVA FROM MODELO_BOMBAS WHERE MODELO = ?"), {modelo});
+    return r && db::text(*r, QStringLiteral("COM_CURVA")).trimmed() == QLatin1String("S");
+}
+
+// A diameter of the family row: a whole number of millimetres (rounded); 0 for a missing row (as
+// the fields of an empty query read), nothing for a value that is empty or not a number.
+std::optional<int> diametro(const std::optional<QSqlRecord>& familia, const QString& coluna)
+{
+    if (!familia)
+        return 0;
+    const std::optional<double> v = Formato::numero(familia->value(coluna));
+    if (!v)
+        return std::nullopt;
+    return int(std::lround(*v));
+}
+
+// The design-diameter text: the inner diameter when both are equal, else "outer/inner".
+QString textoDiametros(const Formato& f, std::optional<int> interno, std::optional<int> externo)
+{
+    auto texto = [&f](std::optional<int> v) { return v ? f.printf(*v, QStringLiteral("%d")) : QString(); };
+    if (interno == externo)
+        return texto(interno);
+    return texto(externo) + QLatin1Char('/') + texto(interno);
+}
+
+struct FamiliaListagem {
+    const char* letra;
+    const char* tabela;
+};
+constexpr FamiliaListagem kFamilias[] = {
+    {"H", "HORIZONTAL"}, {"V", "VERTICAIS"}, {"S", "SUBMERSA"}, {"B", "SUBMERSIVEL"}, {"L", "POLPA"}};
+
+} // namespace
+
 bool listagemTemCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha)
 {
-    (void)db;
-    (void)chave;
-    (void)linha;
-    return false;
+    const auto l = leLinha(db, chave, linha);
+    return l && modeloTemCurva(db, db::text(*l, QStringLiteral("MODELO")));
 }
 
 bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const ChaveProposta& chave, int linha,
                           quint8 idioma, int divisor)
 {
-    (void)paginas;
-    (void)db;
-    (void)chave;
-    (void)linha;
-    (void)idioma;
-    (void)divisor;
-    return false;
+    const auto l = leLinha(db, chave, linha);
+    if (!l)
+        return false;
+    const QString modelo = db::text(*l, QStringLiteral("MODELO"));
+    if (!modeloTemCurva(db, modelo))
+        return false;
+
+    const auto p = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {chave.numero, chave.versao});
+    const PadraoUnidades unidades =
+        lePadraoUnidades(db, p ? db::text(*p, QStringLiteral("NOME_PADRAO_UNITARIO")) : QString());
+    const QString letra = db::text(*l, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    std::optional<QSqlRecord> familia;
+    for (const FamiliaListagem& f : kFamilias)
+        if (letra == QLatin1String(f.letra))
+            familia = db::first(db,
+                                QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                               "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ?")
+                                    .arg(QLatin1String(f.tabela)),
+                                {chave.numero, chave.versao, linha, letra});
+    const std::shared_ptr<const Dicionario> dicionario = Dicionario::le(db);
+    const Formato fmt(p ? db::text(*p, QStringLiteral("MOEDA")) : QString());
+
+    // Design impeller diameters by family (a slurry line keeps inner 1 and outer 0) and their text.
+    const bool torvegolt = ehTorvegolt(modelo);
+    std::optional<int> interno = 1, externo = 0;
+    QString textoDiametro;
+    if (letra == QLatin1String("H")) {
+        interno = diametro(familia, QStringLiteral("ROTOR_DIA_PROJ_INT_HOR"));
+        externo = diametro(familia, QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR"));
+        if (!torvegolt)
+            textoDiametro = textoDiametros(fmt, interno, externo);
+    } else if (letra == QLatin1String("V")) {
+        interno = diametro(familia, QStringLiteral("DIA_ROTOR_PROJ_VER"));
+        externo = diametro(familia, QStringLiteral("DIA_ROTOR_PROJ_EXT_VER"));
+        textoDiametro = textoDiametros(fmt, interno, externo);
+    } else if (letra == QLatin1String("B")) {
+        interno = externo = diametro(familia, QStringLiteral("ROTOR_PROJETO_SUBVEL"));
+        if (modelo != QLatin1String("TORVEGOLT FENDRIX"))
+            textoDiametro = textoDiametros(fmt, interno, externo);
+    } else if (letra == QLatin1String("S")) {
+        interno = externo = diametro(familia, QStringLiteral("DIAM_ROTOR_PROJETO"));
+        if (modelo != QLatin1String("TORVEGOLT SUBMERSA"))
+            textoDiametro = textoDiametros(fmt, interno, externo);
+    }
+
+    curvas::Canvas& tela = paginas.tela();
+    tela.defineDivisor(divisor);
+    tela.defineEstiloPincel(curvas::EstiloPincel::Solido);
+    tela.defineCorPincel(curvas::cores::Branco);
+    tela.defineEstiloCaneta(curvas::EstiloCaneta::Solido);
+    tela.defineLarguraCaneta(5);
+    tela.defineCorCaneta(curvas::cores::Preto);
+    tela.defineTamanhoFonte(10);
+    tela.defineEstiloFonte(curvas::Normal);
+    tela.retangulo(200, 400, 4650, 1300);
+
+    auto rotulo = [&](int x, int y, const char* texto) {
+        tela.texto(x, y, dicionario->traduz(QString::fromUtf8(texto), idioma));
+    };
+    rotulo(380, 420, "N/Ref.:");
+    rotulo(380, 560, "Item num.:");
+    rotulo(380, 710, "Bomba:");
+    rotulo(380, 850, "Vazao:");
+    rotulo(380, 1000, "Altura:");
+    rotulo(2100, 1000, "Rotacao:");
+    rotulo(2100, 420, "S/Ref.:");
+    rotulo(2100, 560, "Tag num. :");
+    if (!torvegolt) {
+        rotulo(2100, 850, "NPSHR:");
+        rotulo(3300, 850, "Diam.Rotor Projeto:");
+        tela.texto(4400, 850, QStringLiteral("mm"));
+        tela.texto(2900, 850, unidades.h);
+    }
+    rotulo(2100, 710, "Projeto:");
+    rotulo(2900, 1000, "rpm");
+    tela.texto(1300, 850, unidades.q);
+    tela.texto(1300, 1000, unidades.h);
+    rotulo(3300, 1000, "Viscosidade:");
+
+    auto valorP = [&](const char* coluna) { return p ? p->value(QLatin1String(coluna)) : QVariant(); };
+    auto valorL = [&](const char* coluna) { return l->value(QLatin1String(coluna)); };
+    const QString s = QStringLiteral("%s");
+    tela.defineEstiloFonte(curvas::Negrito);
+    tela.texto(900, 420, fmt.printf(valorP("NUM_PROPOSTA"), s));
+    tela.texto(2600, 710, fmt.printf(valorP("NOME_FANTASIA"), s));
+    tela.texto(2600, 420, fmt.printf(valorP("NUM_SOLICITACAO_CLIENTE"), s));
+    tela.texto(900, 560, fmt.printf(valorL("LINHA_PROPOSTA"), QStringLiteral("%d")));
+    tela.texto(2600, 560, fmt.printf(valorL("TAG"), s));
+    tela.texto(900, 710, db::text(*l, QStringLiteral("MODELO")) + QLatin1Char(' ') + db::text(*l, QStringLiteral("TAMANHO")));
+    tela.texto(900, 850, fmt.printf(valorL("VAZAO_NOMINAL"), QStringLiteral("%7.2f")));
+    if (!torvegolt)
+        tela.texto(2600, 850, fmt.figura(valorL("NPSH_REQUERIDO"), QStringLiteral("##0.00")));
+    tela.texto(890, 1000, fmt.printf(valorL("ALTURA_MANOMETRICA_TOTAL"), QStringLiteral("%7.2f")));
+    tela.texto(2600, 1000, fmt.printf(valorL("ROTACAO_NOMINAL"), QStringLiteral("%d")));
+    tela.texto(4100, 1000, fmt.printf(valorL("VISCOSIDADE"), QStringLiteral("%6.2f")));
+    tela.texto(4400, 1000, fmt.printf(valorL("VISCOSIDADE_UNIDADE"), s));
+    tela.texto(4100, 850, textoDiametro);
+
+    // The viscosity correction factors, only for a viscous liquid.
+    if (Formato::numero(valorL("VISCOSIDADE")).value_or(0.0) > 10.0) {
+        struct Fator {
+            int xRotulo;
+            const char* rotulo;
+            int xValor;
+            const char* coluna;
+        };
+        constexpr Fator fatores[] = {{250, "fq: ", 400, "FQ"},         {900, "fr: ", 1100, "FR"},
+                                     {1600, "fh(0.6): ", 1900, "FH1"}, {2400, "fh(0.8): ", 2700, "FH2"},
+                                     {3200, "fh(1.0): ", 3500, "FH3"}, {4000, "fh(1.2): ", 4250, "FH4"}};
+        tela.defineEstiloFonte(curvas::Normal);
+        for (const Fator& f : fatores)
+            tela.texto(f.xRotulo, 1150, QString::fromUtf8(f.rotulo));
+        tela.defineEstiloFonte(curvas::Negrito);
+        for (const Fator& f : fatores)
+            tela.texto(f.xValor, 1150, fmt.printf(valorL(f.coluna), QStringLiteral("%4.3f")));
+    }
+
+    curvas::Imprime_Curva_Linha(tela, db, chave.numero, chave.versao, linha, curvas::Retangulo{200, 1400, 4650, 6150},
+                                interno.value_or(0), externo.value_or(0), idioma, divisor,
+                                db::text(*l, QStringLiteral("FREQUENCIA")));
+    return true;
 }
 
 } // namespace vortiga::documentos

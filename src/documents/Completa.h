@@ -1,0 +1,101 @@
+#pragma once
+// The complete-proposal form "Impressão da Proposta": the user picks a proposal number, one of its
+// versions (the highest by default) and, when needed, one of its items, the print language and the
+// printer kind, and prints the documents of that version from the menu. The picks become a plain
+// print context (documentos::ContextoImpressao); no document reads this form's widgets.
+#include "documents/Contexto.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace vortiga::ui {
+class RadioGroup;
+}
+
+namespace vortiga::documentos {
+
+class TfCompleta : public QMainWindow {
+    Q_OBJECT
+public:
+    // `principal` is the main window: disabled while the form is open, enabled when it is left.
+    explicit TfCompleta(QWidget* principal = nullptr);
+    ~TfCompleta() override;
+
+    // Handlers.
+    void FormShow();
+    void cbNum_PropostaClick();    // a proposal number picked: its versions, the highest chosen
+    void versaoClick();            // a version picked: its items and lines
+    void cbLinha_PropostaClick();
+    void rgIdiomaClick();
+    void dbClick();                // "&Proposta Completa": the part panel
+    void btnOKCompClick();
+    void BitBtn1Click();           // "Cancelar" of the part panel
+    void btnVisualizarClick();
+    void Ajuda1Click();
+    void sair1Click();
+    void DatasheetItem1Click();
+    void DatasheetProposta1Click();
+
+    // The picks as a print context: key, item, language, printer divisor, part choices (the unit
+    // standard and the line sets are added by contextoDaProposta / contextoDoItem).
+    ChaveProposta chave() const;
+    int item() const;               // 0 when no item is picked
+    quint8 idioma() const;
+    int divisor() const;            // 1 laser, 2 ink-jet
+    PartesProposta partes() const;
+
+    // Controls, by the names the rest of the program and the tests look them up by.
+    QComboBox* cbNum_Proposta = nullptr;
+    QComboBox* Edit1 = nullptr;     // the versions of the picked number
+    QComboBox* cbLinha_Proposta = nullptr;
+    QTableWidget* DBGrid1 = nullptr;
+    QPushButton* btnVisualizar = nullptr;
+    ui::RadioGroup* rgIdioma = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QPlainTextEdit* MemoIngles = nullptr;
+    QFrame* pCompleta = nullptr;
+    QCheckBox *cbxCapaCom = nullptr, *cbxComplCom = nullptr, *cbxEscopoForn = nullptr, *cbxPrecos = nullptr,
+              *cbxAnexosCom = nullptr, *cbxGarantia = nullptr, *cbxComentarios = nullptr;
+    QCheckBox *cbxCapaTec = nullptr, *cbxComplTec = nullptr, *cbxDsheet = nullptr, *cbxPintura = nullptr,
+              *cbxAnexosTec = nullptr, *cbxDesenhos = nullptr, *cbxPcq = nullptr;
+    QPushButton* btnOKComp = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    // The menu items by their names ("Relatrios1", "DatasheetItem1", "sair1" ...).
+    QAction* acaoMenu(const QString& nome) const;
+    QMenu* Relatrios1 = nullptr;
+    QMenu* PropostaTcnica1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void montaTela();
+    void montaMenu();
+    QAction* acao(QMenu* menu, const char* nome, const char* texto);
+    QList<QCheckBox*> caixasPartes() const;
+    void indisponivel();
+    // The print context of the picks after the rights check; nothing (the user was told) when the
+    // proposal may not be printed or cannot be read.
+    std::optional<ContextoImpressao> contextoDeImpressao(bool doItem);
+
+    QPointer<QWidget> principal_;
+    QList<QAction*> acoes_;
+    QAction* acaoComercial_ = nullptr;
+    QAction* acaoTecnica_ = nullptr;
+    bool mostrado_ = false;
+};
+
+} // namespace vortiga::documentos

@@ -1,0 +1,419 @@
+// The complete-proposal form "Impressão da Proposta": the proposal list by role, the versions of
+// the picked number (the highest chosen), the items and grid of the picked version, the menu
+// states, and the data-sheet commands: a PDF and the message after a good job, nothing after
+// Cancel, a message and no PDF when the database fails during the job or the user's role does not
+// reach the proposal.
+#include "db/Sql.h"
+#include "documents/Completa.h"
+#include "print/Impressao.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/DadosFolhas.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortiga;
+using documentos::TfCompleta;
+
+namespace {
+
+QStringList itens(const QComboBox* c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+// The pages of a PDF file written by the print layer.
+int paginasPdf(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+} // namespace
+
+class TstCompleta : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QTemporaryDir pasta;
+
+    void abreBanco(const std::string& backend)
+    {
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        struct P {
+            const char *numero, *versao, *status, *coordenador, *orcamentista;
+        };
+        for (const P& p : {P{"T801", "0", "RE", "101", "101"}, P{"T801", "1", "RE", "101", "101"},
+                           P{"T801", "2", "EM", "101", "101"}, P{"T802", "0", "EM", "20", "1011"},
+                           P{"T803", "0", "DE", "101", "101"}, P{"T804", "0", "RE", "20", "20"}}) {
+            teste::PropostaDeTeste t;
+            t.numero = QString::fromUtf8(p.numero);
+            t.versao = QString::fromUtf8(p.versao);
+            t.status = QString::fromUtf8(p.status);
+            t.coordenador = QString::fromUtf8(p.coordenador);
+            t.orcamentista = QString::fromUtf8(p.orcamentista);
+            t.insere(d);
+        }
+        struct L {
+            const char* versao;
+            int linha;
+            const char *familia, *tipoSelecao;
+        };
+        for (const L& l : {L{"2", 1, "H", "A"}, L{"2", 2, "V", "M"}, L{"2", 3, "H", "F"}, L{"1", 1, "L", "A"}}) {
+            teste::LinhaDeTeste t;
+            t.numero = QStringLiteral("T801");
+            t.versao = QString::fromUtf8(l.versao);
+            t.linha = l.linha;
+            t.familia = QString::fromUtf8(l.familia);
+            t.tipoSelecao = QString::fromUtf8(l.tipoSelecao);
+            t.modelo = QStringLiteral("WQB-ETA");
+            t.insere(d);
+        }
+    }
+
+    static QStringList deTeste(const QStringList& l)
+    {
+        QStringList r;
+        for (const QString& n : l)
+            if (n.startsWith(QLatin1String("T8")))
+                r << n;
+        return r;
+    }
+
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    // The form open on T801 with its highest version and item `item` picked.
+    std::unique_ptr<TfCompleta> formNaProposta(int item)
+    {
+        auto f = std::make_unique<TfCompleta>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        escolhe(f->cbNum_Proposta, QStringLiteral("T801"));
+        if (item > 0)
+            escolhe(f->cbLinha_Proposta, QString::number(item));
+        return f;
+    }
+
+    QStringList textosMensagens() const
+    {
+        QStringList l;
+        for (const auto& m : mensagens)
+            l << m.second;
+        return l;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        QVERIFY(pasta.isValid());
+    }
+
+    void init()
+    {
+        teste::entraComo(teste::kAdministrador);
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        impressao::defineTratadorConfiguracao(nullptr);
+        banco.reset();
+    }
+
+    void listaPorCargo_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<QString>("cargo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("esperado");
+        for (const std::string& b : teste::backends()) {
+            const QString n = QString::fromStdString(b);
+            // Role "O" by prefix (estimator 1011 among them), registered or issued only; "A" every status.
+            QTest::newRow(qPrintable(n + "-O-101")) << b << QStringLiteral("O") << QStringLiteral("101")
+                                                    << QStringList{"T801", "T802"};
+            QTest::newRow(qPrintable(n + "-C-101")) << b << QStringLiteral("C") << QStringLiteral("101")
+                                                    << QStringList{"T801"};
+            QTest::newRow(qPrintable(n + "-A")) << b << QStringLiteral("A") << QStringLiteral("9")
+                                                << QStringList{"T801", "T802", "T803", "T804"};
+            QTest::newRow(qPrintable(n + "-X")) << b << QStringLiteral("X") << QStringLiteral("101") << QStringList{};
+        }
+    }
+
+    void listaPorCargo()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(QString, cargo);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, esperado);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::entraComo({QStringLiteral("Vortiga"), cargo, codigo});
+        TfCompleta f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QCOMPARE(deTeste(itens(f.cbNum_Proposta)), esperado);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Impressão da Proposta"));
+        // Until a proposal is picked only the follow-up sheet's neighbours help and exit are usable.
+        for (const char* nome : {"Relatrios1", "PropostaTcnica1", "db", "FAP1"})
+            QVERIFY2(!f.acaoMenu(QString::fromUtf8(nome))->isEnabled(), nome);
+        for (const char* nome : {"Ajuda1", "sair1"})
+            QVERIFY2(f.acaoMenu(QString::fromUtf8(nome))->isEnabled(), nome);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void versaoMaisAltaEEscolhida_data() { teste::linhasBanco(); }
+    void versaoMaisAltaEEscolhida()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        sessao().Num_Proposta_Atual = QStringLiteral("T801");
+        TfCompleta f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        // The session's proposal is shown chosen, but nothing is loaded until the user picks it.
+        QCOMPARE(f.cbNum_Proposta->currentText(), QStringLiteral("T801"));
+        QCOMPARE(f.Edit1->count(), 0);
+        QCOMPARE(f.DBGrid1->rowCount(), 0);
+
+        escolhe(f.cbNum_Proposta, QStringLiteral("T801"));
+        QCOMPARE(itens(f.Edit1), (QStringList{"2", "1", "0"}));
+        QCOMPARE(f.Edit1->currentText(), QStringLiteral("2"));
+        QCOMPARE(itens(f.cbLinha_Proposta), (QStringList{"1", "2", "3"}));
+        QCOMPARE(f.DBGrid1->rowCount(), 3);
+        QCOMPARE(f.DBGrid1->columnCount(), 4);
+        QCOMPARE(f.DBGrid1->item(1, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(f.DBGrid1->item(1, 1)->text(), QStringLiteral("T801"));
+        QCOMPARE(f.DBGrid1->item(1, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(f.DBGrid1->item(1, 3)->text(), QStringLiteral("V"));
+        for (const char* nome : {"Relatrios1", "PropostaTcnica1", "db", "FAP1"})
+            QVERIFY2(f.acaoMenu(QString::fromUtf8(nome))->isEnabled(), nome);
+        QVERIFY(!f.acaoMenu(QStringLiteral("ListadeDesenhos1"))->isEnabled());
+
+        // Another version: its own lines only.
+        escolhe(f.Edit1, QStringLiteral("1"));
+        QCOMPARE(itens(f.cbLinha_Proposta), QStringList{"1"});
+        QCOMPARE(f.DBGrid1->rowCount(), 1);
+        QCOMPARE(f.DBGrid1->item(0, 3)->text(), QStringLiteral("L"));
+        QCOMPARE(f.chave().versao, QStringLiteral("1"));
+
+        escolhe(f.cbLinha_Proposta, QStringLiteral("1"));
+        QVERIFY(f.acaoMenu(QStringLiteral("ListadeDesenhos1"))->isEnabled());
+        QCOMPARE(f.item(), 1);
+
+        // The print language and printer choices.
+        f.rgIdioma->setItemIndex(2);
+        QCOMPARE(sessao().Idioma_Impressao, quint8(2));
+        QCOMPARE(f.idioma(), quint8(2));
+        QCOMPARE(f.divisor(), 1);
+        f.RadioButton2->setChecked(true);
+        QCOMPARE(f.divisor(), 2);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void painelDasPartes_data() { teste::linhasBanco(); }
+    void painelDasPartes()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta(0);
+        QVERIFY(!f->pCompleta->isVisible());
+        QVERIFY(!f->MemoIngles->isVisible());
+        QCOMPARE(f->MemoIngles->toPlainText().split(QLatin1Char('\n')).size(), 7);
+        f->acaoMenu(QStringLiteral("db"))->trigger();
+        QVERIFY(f->pCompleta->isVisible());
+        QVERIFY(f->partes().capaCom && f->partes().dsheet && f->partes().pcq);
+        f->cbxPrecos->setChecked(false);
+        QVERIFY(!f->partes().precos);
+        f->BitBtn1->click();
+        QVERIFY(!f->pCompleta->isVisible());
+        QVERIFY(!f->partes().dsheet && !f->partes().capaCom);
+        // The chain of editors is not built yet: its OK says so, as the other commands do.
+        f->acaoMenu(QStringLiteral("db"))->trigger();
+        f->btnOKComp->click();
+        QVERIFY(!f->pCompleta->isVisible());
+        f->acaoMenu(QStringLiteral("CurvadoSistema1"))->trigger();
+        f->btnVisualizar->click();
+        QCOMPARE(mensagens.size(), 3);
+        for (const auto& m : mensagens)
+            QCOMPARE(m.second, QStringLiteral("Este formulário ainda não está disponível nesta versão."));
+    }
+
+    void datasheetItemImprime_data() { teste::linhasBanco(); }
+    void datasheetItemImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-item.pdf"));
+        QFile::remove(arquivo);
+        int dialogos = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            ++dialogos;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return true;
+        });
+        auto f = formNaProposta(1);
+        f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
+        QCOMPARE(dialogos, 1);
+        QVERIFY(QFile::exists(arquivo));
+        QCOMPARE(paginasPdf(arquivo), 1);
+        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+
+        // The proposal: lines 1 (H) and 2 (V) of version 2; the follow-up-only line 3 is left out.
+        QFile::remove(arquivo);
+        mensagens.clear();
+        f->acaoMenu(QStringLiteral("DatasheetProposta1"))->trigger();
+        QVERIFY(QFile::exists(arquivo));
+        QCOMPARE(paginasPdf(arquivo), 2);
+        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+
+        // A follow-up-only item has no data sheet: the user is told why, no dialog.
+        QFile::remove(arquivo);
+        mensagens.clear();
+        escolhe(f->cbLinha_Proposta, QStringLiteral("3"));
+        f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
+        QCOMPARE(dialogos, 2);
+        QVERIFY(!QFile::exists(arquivo));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY(mensagens.first().second.startsWith(QStringLiteral("Não há folha de dados a imprimir")));
+    }
+
+    void canceladoNadaImprime_data() { teste::linhasBanco(); }
+    void canceladoNadaImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-cancelado.pdf"));
+        int dialogos = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            ++dialogos;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return false;
+        });
+        auto f = formNaProposta(1);
+        f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
+        f->acaoMenu(QStringLiteral("DatasheetProposta1"))->trigger();
+        QCOMPARE(dialogos, 2);
+        QVERIFY(!QFile::exists(arquivo));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void falhaDoBancoDuranteOTrabalho_data() { teste::linhasBanco(); }
+    void falhaDoBancoDuranteOTrabalho()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-falha.pdf"));
+        QFile::remove(arquivo);
+        auto f = formNaProposta(1);
+        // The dictionary every sheet reads at the start of its job disappears after the set-up.
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            db::exec(banco->db(), QStringLiteral("ALTER TABLE DICIONARIO RENAME TO DICIONARIO_FORA"));
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return true;
+        });
+        f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
+        db::exec(banco->db(), QStringLiteral("ALTER TABLE DICIONARIO_FORA RENAME TO DICIONARIO"));
+        QVERIFY(!QFile::exists(arquivo));
+        QVERIFY(!QFile::exists(arquivo + QStringLiteral(".parcial")));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens.first().second.startsWith(QStringLiteral("A folha de dados não foi impressa: ")),
+                 qPrintable(mensagens.first().second));
+    }
+
+    void cargoSemAcessoAvisado_data() { teste::linhasBanco(); }
+    void cargoSemAcessoAvisado()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-recusa.pdf"));
+        int dialogos = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            ++dialogos;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return true;
+        });
+        auto f = formNaProposta(1);
+        // The user's rights are checked when the proposal is opened for print, not only in the list.
+        teste::entraComo({QStringLiteral("Vortiga"), QStringLiteral("C"), QStringLiteral("20")});
+        f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
+        QCOMPARE(dialogos, 0);
+        QVERIFY(!QFile::exists(arquivo));
+        QCOMPARE(textosMensagens(), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
+    }
+
+    void abertaPelaPrincipal_data() { teste::linhasBanco(); }
+    void abertaPelaPrincipal()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::Tela1366 tela;
+        QWidget principal;
+        principal.show();
+        documentos::abreCompleta(&principal);
+        QVERIFY(!principal.isEnabled());
+        TfCompleta* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<TfCompleta*>(w))
+                f = c;
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        QVERIFY(f->isMaximized());
+        escolhe(f->cbNum_Proposta, QStringLiteral("T801"));
+        // Screenshots of the form in Portuguese and English (VORTIGA_CAPTURAS), the part panel shown.
+        f->acaoMenu(QStringLiteral("db"))->trigger();
+        const QString fora = teste::foraDaTela(f, QStringLiteral("completa_pt_") + QString::fromStdString(backend));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        sessao().Idioma_Sistema = 2;
+        ui::Traduz_Form(f);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Proposal Printing"));
+        QCOMPARE(f->menuBar()->actions().first()->text(), QStringLiteral("&Commercial Proposal"));
+        const QString foraEn = teste::foraDaTela(f, QStringLiteral("completa_en_") + QString::fromStdString(backend));
+        QVERIFY2(foraEn.isEmpty(), qPrintable(foraEn));
+        sessao().Idioma_Sistema = 0;
+        f->acaoMenu(QStringLiteral("sair1"))->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
+    }
+};
+
+QTEST_MAIN(TstCompleta)
+#include "tst_completa.moc"

@@ -1,0 +1,228 @@
+// The designer's listing from the project form's listing layout: the complete listing prints the
+// line's data sheet (its own set-up) and then the curve sheet on the printer of the first dialog;
+// a model without curves gets no curve sheet; Cancel in either dialog ends the whole listing with
+// nothing printed and no message; the simplified listing never prints on the first printer.
+#include "db/Sql.h"
+#include "proposals/Projeto.h"
+#include "print/Impressao.h"
+#include "selection/RegPropCliente.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/RadioGroup.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortiga;
+using selecao::TfRegPropCliente;
+
+namespace {
+
+int paginasPdf(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// With VORTIGA_CAPTURAS set, the PDF's pages as PNG pictures there (when pdftoppm is installed).
+void capturaPdf(const QString& pdf, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pasta.isEmpty() || programa.isEmpty() || !QFile::exists(pdf))
+        return;
+    QDir().mkpath(pasta);
+    QProcess::execute(programa, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
+                                 QDir(pasta).filePath(nome)});
+}
+
+} // namespace
+
+class TstListagem : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QTemporaryDir pasta;
+    QStringList arquivos; // the file each printer set-up chose, in order
+
+    // The login's project with line 1 of a horizontal pump whose model has (or has not) curves.
+    void projeto(const std::string& backend, bool comCurva)
+    {
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        propostas::Projeto p;
+        p.nome = QStringLiteral("Usina Azul");
+        p.contato = QStringLiteral("Ana Lima");
+        p.referencia = QStringLiteral("RFQ-12");
+        p.data = QDate(2024, 5, 6);
+        QCOMPARE(propostas::gravaProjeto(d, sessao().Usuario_Logado, p), QString());
+        const QString versao = propostas::versaoProjeto(d, sessao().Usuario_Logado).value_or(QString());
+        QVERIFY(!versao.isEmpty());
+        db::exec(d, "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'SI' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                 {propostas::kNumProjeto, versao});
+        db::exec(d,
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
+                 "MODELO, TAMANHO, TAG, FREQUENCIA, ROTACAO_CURVA, ROTACAO_NOMINAL, VAZAO_NOMINAL, "
+                 "ALTURA_MANOMETRICA_TOTAL, QC, NPSH_REQUERIDO, VISCOSIDADE, VISCOSIDADE_UNIDADE, FQ, FR, FH1, FH2, FH3, "
+                 "FH4) VALUES (?, ?, 1, 'H', 'A', 'WQB-ETA', '80-200', 'B-101', '60', 3500, 3500, 100, 55, 100, 4.2, 20, "
+                 "'cSt', 0.95, 0.9, 0.98, 0.97, 0.96, 0.955)",
+                 {propostas::kNumProjeto, versao});
+        db::exec(d,
+                 "INSERT INTO HORIZONTAL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                 "ROTOR_DIA_PROJ_INT_HOR, ROTOR_DIA_PROJ_EXT_HOR) VALUES (?, ?, 1, 'H', 195, 200)",
+                 {propostas::kNumProjeto, versao});
+        db::exec(d, "UPDATE MODELO_BOMBAS SET COM_CURVA = ? WHERE MODELO = 'WQB-ETA'",
+                 {comCurva ? QStringLiteral("S") : QStringLiteral("N")});
+    }
+
+    // Each printer set-up answers `respostas[i]` (true: OK) and prints to a file of its own.
+    void dialogos(const QString& prefixo, const QList<bool>& respostas)
+    {
+        arquivos.clear();
+        impressao::defineTratadorConfiguracao([this, prefixo, respostas](QWidget*, QPrinter& p) {
+            const int i = int(arquivos.size());
+            const QString arquivo = pasta.filePath(QStringLiteral("%1-%2.pdf").arg(prefixo).arg(i + 1));
+            QFile::remove(arquivo);
+            arquivos << arquivo;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return respostas.value(i, false);
+        });
+    }
+
+    std::unique_ptr<TfRegPropCliente> formListagem(bool completa, bool laser)
+    {
+        auto f = std::make_unique<TfRegPropCliente>(nullptr);
+        f->layoutListagem();
+        f->show();
+        f->rgTipo->setItemIndex(completa ? 1 : 0);
+        f->rgImpressora->setItemIndex(laser ? 1 : 0);
+        return f;
+    }
+
+    QStringList textosMensagens() const
+    {
+        QStringList l;
+        for (const auto& m : mensagens)
+            l << m.second;
+        return l;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        QVERIFY(pasta.isValid());
+    }
+
+    void init()
+    {
+        teste::entraComo(teste::kAdministrador);
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        impressao::defineTratadorConfiguracao(nullptr);
+        banco.reset();
+    }
+
+    void completaFolhaECurva_data() { teste::linhasBancoEIdioma(); }
+    void completaFolhaECurva()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        EXIGE_BANCO(backend);
+        projeto(backend, true);
+        // The listing prints in the print language as last chosen.
+        sessao().Idioma_Impressao = quint8(idioma);
+        const QString prefixo = QStringLiteral("completa-%1-%2").arg(QString::fromStdString(backend)).arg(idioma);
+        dialogos(prefixo, {true, true});
+        auto f = formListagem(true, idioma != 1);
+        f->btnImprimir->click();
+        QCOMPARE(arquivos.size(), 2);
+        // The data sheet on the printer of its own set-up, then the curve sheet on the first one.
+        QVERIFY(QFile::exists(arquivos[1]));
+        QCOMPARE(paginasPdf(arquivos[1]), 1);
+        QVERIFY(QFile::exists(arquivos[0]));
+        QCOMPARE(paginasPdf(arquivos[0]), 1);
+        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+        QCOMPARE(sessao().Idioma_Impressao, quint8(idioma));
+        capturaPdf(arquivos[0], QStringLiteral("listagem_curva_") + QString::number(idioma));
+        capturaPdf(arquivos[1], QStringLiteral("listagem_folha_") + QString::number(idioma));
+    }
+
+    void semCurvaSoAFolha_data() { teste::linhasBanco(); }
+    void semCurvaSoAFolha()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        projeto(backend, false);
+        dialogos(QStringLiteral("semcurva-") + QString::fromStdString(backend), {true, true});
+        auto f = formListagem(true, true);
+        f->btnImprimir->click();
+        QCOMPARE(arquivos.size(), 2);
+        QVERIFY(QFile::exists(arquivos[1]));
+        QVERIFY(!QFile::exists(arquivos[0]));
+        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+    }
+
+    void canceladoEncerraTudo_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("completa");
+        QTest::addColumn<QList<bool>>("respostas");
+        for (const std::string& b : teste::backends()) {
+            const QString n = QString::fromStdString(b);
+            QTest::newRow(qPrintable(n + "-completa-primeiro")) << b << true << QList<bool>{false};
+            QTest::newRow(qPrintable(n + "-completa-folha")) << b << true << QList<bool>{true, false};
+            QTest::newRow(qPrintable(n + "-simplificada-primeiro")) << b << false << QList<bool>{false};
+        }
+    }
+    void canceladoEncerraTudo()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, completa);
+        QFETCH(QList<bool>, respostas);
+        EXIGE_BANCO(backend);
+        projeto(backend, true);
+        dialogos(QStringLiteral("cancelado-") + QString::fromStdString(backend), respostas);
+        auto f = formListagem(completa, true);
+        f->btnImprimir->click();
+        // No further dialog after a Cancel, nothing printed, no message.
+        QCOMPARE(arquivos.size(), respostas.size());
+        for (const QString& a : arquivos)
+            QVERIFY2(!QFile::exists(a), qPrintable(a));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void simplificadaNaoUsaOPrimeiroDialogo_data() { teste::linhasBanco(); }
+    void simplificadaNaoUsaOPrimeiroDialogo()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        projeto(backend, true);
+        dialogos(QStringLiteral("simplificada-") + QString::fromStdString(backend), {true, true});
+        auto f = formListagem(false, false);
+        f->btnImprimir->click();
+        QVERIFY(!arquivos.isEmpty());
+        QVERIFY(!QFile::exists(arquivos[0]));
+        QVERIFY(!textosMensagens().contains(QStringLiteral("Folha de Dados enviada à impressora.")));
+    }
+};
+
+QTEST_MAIN(TstListagem)
+#include "tst_listagem.moc"
