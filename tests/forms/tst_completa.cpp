@@ -4,6 +4,7 @@
 // Cancel, a message and no PDF when the database fails during the job or the user's role does not
 // reach the proposal.
 #include "db/Sql.h"
+#include "documents/Abertura.h"
 #include "documents/Completa.h"
 #include "print/Impressao.h"
 #include "session/Sessao.h"
@@ -17,6 +18,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
