@@ -165,6 +165,8 @@ void TfCompleta::montaTela()
     painel->addWidget(BitBtn1, 8, 1);
     pCompleta->adjustSize();
     pCompleta->setVisible(false);
+    // The panel is shown over the form at (140, 14): the form never gets smaller than that.
+    centro->setMinimumSize(140 + pCompleta->width() + 8, 14 + pCompleta->height() + 8);
 
     auto* coluna = new QVBoxLayout(centro);
     coluna->addLayout(topo);

@@ -52,8 +52,11 @@ protected:
         db::exec(d, "UPDATE MODELO_BOMBAS SET COM_CURVA = 'S' WHERE MODELO = 'WQB-ETA'");
         for (const char* m : {"TORVEGOLT X", "TORVEGOLT FENDRIX", "TORVEGOLT SUBMERSA", "OXRA-B", "SEMCURVA"}) {
             const QString modelo = QString::fromUtf8(m);
-            db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, COM_CURVA) VALUES (?, ?)",
-                     {modelo, modelo == QLatin1String("SEMCURVA") ? QStringLiteral("N") : QStringLiteral("S")});
+            const QString comCurva = modelo == QLatin1String("SEMCURVA") ? QStringLiteral("N") : QStringLiteral("S");
+            if (db::scalar(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE MODELO = ?", {modelo}).toInt() > 0)
+                db::exec(d, "UPDATE MODELO_BOMBAS SET COM_CURVA = ? WHERE MODELO = ?", {comCurva, modelo});
+            else
+                db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, COM_CURVA) VALUES (?, ?)", {modelo, comCurva});
         }
     }
 
