@@ -6,7 +6,9 @@
 #include "datasheets/Folha.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "documents/FolhasDados.h"
 #include "support/Dados.h"
+#include "support/DadosFolhas.h"
 #include "support/TesteBanco.h"
 
 #include <QRegularExpression>
@@ -415,5 +417,109 @@ TEST_P(FolhasDados, ColunasConstrutivasComAMesmaLarguraEValoresQueCabem)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FolhasDados, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, FolhasDadosAtualizacao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The data-sheet documents of the print roads: which family sheets a document holds, in which
+// order, and none for a family without lines.
+
+namespace {
+
+class DocumentosFolhas : public teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        teste::PropostaDeTeste p;
+        p.numero = kNumero;
+        p.insere(banco.db());
+    }
+
+    // Lines of the families given by their letters, numbered from 1 in that order.
+    void insereLinhas(const QString& letras, const QString& tipoSelecao = QStringLiteral("A"))
+    {
+        for (const QChar l : letras) {
+            teste::LinhaDeTeste linha;
+            linha.numero = kNumero;
+            linha.linha = ++ultima;
+            linha.familia = QString(l);
+            linha.tipoSelecao = tipoSelecao;
+            linha.insere(banco.db());
+        }
+    }
+
+    // The report of each page, in page order.
+    static QStringList relatorios(const relatorio::Documento& doc)
+    {
+        QStringList r;
+        for (const relatorio::Pagina& p : doc.paginas)
+            r << p.relatorio;
+        return r;
+    }
+
+    documentos::ContextoImpressao proposta()
+    {
+        return documentos::contextoDaProposta(banco.db(), {kNumero, QStringLiteral("0")}, 0, 1);
+    }
+
+    const QString kNumero = QStringLiteral("5120DS00001");
+    int ultima = 0;
+    BancoTeste banco{BancoTeste::Adiado{}};
+};
+
+TEST_P(DocumentosFolhas, DatasheetPropostaNaOrdemHorizontalVerticalSubmersaSubmersivelPolpa)
+{
+    if (!bancoDisponivel())
+        return;
+    insereLinhas(QStringLiteral("LBSVHH"));
+    const relatorio::Documento doc = documentos::folhasDeDados(banco.db(), proposta());
+    EXPECT_EQ(relatorios(doc), (QStringList{"DSheet_HP", "DSheet_HP", "DSheet_VP", "DSheet_SP", "DSheet_BP", "DSheet_LP"}));
+    EXPECT_EQ(doc.nome, "Data Sheet Horizontal");
+}
+
+TEST_P(DocumentosFolhas, CompostoNaOrdemHorizontalVerticalSubmersivelPolpaSubmersa)
+{
+    if (!bancoDisponivel())
+        return;
+    insereLinhas(QStringLiteral("LBSVH"));
+    documentos::ContextoImpressao c = proposta();
+    EXPECT_TRUE(documentos::compostoFolhas(banco.db(), c).vazio()); // "Folha de Dados" not ticked
+    c.partes.dsheet = true;
+    EXPECT_EQ(relatorios(documentos::compostoFolhas(banco.db(), c)),
+              (QStringList{"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_LP", "DSheet_SP"}));
+}
+
+TEST_P(DocumentosFolhas, FamiliaSemLinhasNaoComecaRelatorio)
+{
+    if (!bancoDisponivel())
+        return;
+    insereLinhas(QStringLiteral("HL"));
+    insereLinhas(QStringLiteral("V"), QStringLiteral("F")); // follow-up only: no data sheet
+    documentos::ContextoImpressao c = proposta();
+    EXPECT_EQ(relatorios(documentos::folhasDeDados(banco.db(), c)), (QStringList{"DSheet_HP", "DSheet_LP"}));
+    c.partes.dsheet = true;
+    EXPECT_EQ(relatorios(documentos::compostoFolhas(banco.db(), c)), (QStringList{"DSheet_HP", "DSheet_LP"}));
+    // A proposal without lines: an empty document on both roads.
+    c.familias = {};
+    EXPECT_TRUE(documentos::folhasDeDados(banco.db(), c).vazio());
+    EXPECT_TRUE(documentos::compostoFolhas(banco.db(), c).vazio());
+}
+
+TEST_P(DocumentosFolhas, DatasheetItemSoAFolhaDaLinha)
+{
+    if (!bancoDisponivel())
+        return;
+    insereLinhas(QStringLiteral("HVB"));
+    for (const auto& [linha, esperado] : {std::pair{1, "DSheet_HP"}, std::pair{2, "DSheet_VP"}, std::pair{3, "DSheet_BP"}}) {
+        const documentos::ContextoImpressao c =
+            documentos::contextoDoItem(banco.db(), {kNumero, QStringLiteral("0")}, linha, 0, 1);
+        EXPECT_EQ(relatorios(documentos::folhasDeDados(banco.db(), c)), QStringList{QString::fromLatin1(esperado)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, DocumentosFolhas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 } // namespace

@@ -1,16 +1,545 @@
-// Placeholder: the Horizontal data sheet is laid out here.
+// The full data sheet of a horizontal pump line: one A4 page per line, laid out from the design
+// below and filled from the line's own rows (the line by number, version and line; its
+// HORIZONTAL row; the CONSTRUTIVOS row of its model and size; its scope rows).
 #include "documents/FolhasDados.h"
+
+#include "db/Sql.h"
+
+#include <optional>
+#include <string_view>
 
 namespace vortiga::documentos {
 
+namespace {
+
+using relatorio::Alinhamento;
+using relatorio::Banda;
+using relatorio::Fonte;
+using relatorio::TipoItem;
+
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+Fonte legenda(double pt = 10) { return relatorio::fonte(pt); }
+Fonte valor(double pt = 10) { return relatorio::fonte(pt, true); }
+Fonte tituloSecao() { return relatorio::fonte(12, true, false, true, kSansSerif); }
+
+// Section 1: two columns of caption, value and unit.
+struct LinhaOperacional {
+    const char* nome;      // item names: "lbl" + nome, "val" + nome, "uni" + nome
+    const char* legenda;
+    double x;              // caption column: 3.3 (value 61.2, unit 80.4) or 110.8 (148.5, 171.6)
+    double y;
+    const char* unidade;   // a fixed unit caption; empty when the unit comes from the unit standard
+};
+
+const LinhaOperacional kOperacionais[] = {
+    {"Liquido", "Líquido Bombeado", 3.3, 64.2, ""},
+    {"Temperatura", "Temperatura", 110.8, 64.2, "°C"},
+    {"PesoEspecifico", "Peso Específico", 3.3, 68.8, ""},
+    {"Viscosidade", "Viscosidade", 110.8, 68.8, "Cst"},
+    {"Vazao", "Vazão Nominal", 3.3, 73.1, ""},
+    {"Amt", "AMT", 110.8, 73.1, ""},
+    {"PressaoSuccao", "Pressão Sucção", 3.3, 77.4, ""},
+    {"PressaoDescarga", "Pressão Descarga", 110.8, 77.4, ""},
+    {"PressaoDiferencial", "Pressão Diferencial", 3.3, 81.7, ""},
+    {"AmtShutoff", "AMT Shutoff", 110.8, 81.7, ""},
+    {"NpshRequerido", "NPSH Requerido", 3.3, 86.0, ""},
+    {"NpshDisponivel", "NPSH Disponível", 110.8, 86.0, ""},
+    {"Rotacao", "Rotação Nominal", 3.3, 90.3, "rpm"},
+    {"Rendimento", "Rendimento", 110.8, 90.3, "%"},
+    {"PotenciaConsumida", "Potência Consumida", 3.3, 94.6, "HP"},
+    {"PotenciaMotor", "Potência Motor", 110.8, 94.6, "HP"},
+    {"VazaoMinima", "Vazão Mínima Contínua", 3.3, 98.9, ""},
+    {"Gd2", "GD ²", 110.8, 98.9, "Kg/m²"},
+};
+
+QString nomeItem(const char* prefixo, const char* nome)
+{
+    return QLatin1String(prefixo) + QLatin1String(nome);
+}
+
+// The band as designed: every caption, value box, unit, frame and picture of the page.
+Banda bandaHorizontal()
+{
+    Banda b{QStringLiteral("DSheet_HPD"), relatorio::TipoBanda::Detalhe, 265.0, {}};
+    figurasDaFolha(b);
+    b.caixa(QStringLiteral("lblTitulo"), TipoItem::Rotulo, 40.3, 7.9, 149.4 - 40.3, 6.0,
+            QStringLiteral("FOLHA DE DADOS - BOMBA HORIZONTAL"), relatorio::fonte(14, true, false, false, kSansSerif),
+            Alinhamento::Centro);
+
+    // Header block.
+    const Fonte cab = valor(10);
+    b.quadro(QStringLiteral("qdCabecalho"), 2.1, 21.4, 186.3, 24.9, 3);
+    b.rotulo(QStringLiteral("lblCliente"), 3.3, 24.1, QStringLiteral("CLIENTE"), cab);
+    b.texto(QStringLiteral("valCliente"), 33.4, 23.8, {}, cab);
+    b.rotulo(QStringLiteral("lblReferencia"), 3.3, 28.4, QStringLiteral("REFERÊNCIA"), cab);
+    b.texto(QStringLiteral("valReferencia"), 33.4, 29.4, {}, cab);
+    b.rotulo(QStringLiteral("lblProjeto"), 99.9, 29.4, QStringLiteral("PROJETO"), cab);
+    b.texto(QStringLiteral("valProjeto"), 126.3, 29.4, {}, cab);
+    b.rotulo(QStringLiteral("lblItem"), 3.3, 33.7, QStringLiteral("ITEM"), cab);
+    b.texto(QStringLiteral("valItem"), 33.4, 34.7, {}, cab);
+    b.rotulo(QStringLiteral("lblTag"), 99.9, 33.7, QStringLiteral("TAG"), cab);
+    b.texto(QStringLiteral("valTag"), 132.0, 34.7, {}, cab);
+    b.rotulo(QStringLiteral("lblQtde"), 3.3, 40.0, QStringLiteral("QTDE"), cab);
+    b.texto(QStringLiteral("valQtde"), 33.4, 40.0, {}, cab);
+    b.rotulo(QStringLiteral("lblProposta"), 99.9, 40.0, QStringLiteral("PROPOSTA Nº"), cab);
+    b.texto(QStringLiteral("valProposta"), 132.0, 39.0, {}, cab);
+
+    // Model band.
+    b.quadro(QStringLiteral("qdModelo"), 2.0, 47.0, 186.2, 8.9, 3);
+    b.rotulo(QStringLiteral("lblModelo"), 53.9, 48.3, QStringLiteral("MODELO DA BOMBA:"), valor(12));
+    b.texto(QStringLiteral("valModelo"), 100.5, 48.3, {}, valor(12));
+    b.texto(QStringLiteral("valTamanho"), 144.9, 48.3, {}, valor(12));
+
+    // 1- Operating data.
+    b.quadro(QStringLiteral("qdOperacionais"), 2.0, 56.6, 186.2, 47.6, 3);
+    b.rotulo(QStringLiteral("lblSecao1"), 3.3, 58.5, QStringLiteral("1- Dados Operacionais:"), tituloSecao());
+    for (const LinhaOperacional& l : kOperacionais) {
+        const bool esquerda = l.x < 100;
+        b.rotulo(nomeItem("lbl", l.nome), l.x, l.y, QString::fromUtf8(l.legenda), legenda());
+        b.texto(nomeItem("val", l.nome), esquerda ? 61.2 : 148.5, l.y, {}, valor());
+        const double xu = esquerda ? 80.4 : 171.6;
+        if (*l.unidade)
+            b.rotulo(nomeItem("uni", l.nome), xu, l.y, QString::fromUtf8(l.unidade), legenda());
+        else if (std::string_view(l.nome) != "Liquido")
+            b.texto(nomeItem("uni", l.nome), xu, l.y, {}, legenda());
+    }
+
+    // 2- Materials.
+    b.quadro(QStringLiteral("qdMateriais"), 2.1, 104.8, 186.3, 22.2, 3);
+    b.rotulo(QStringLiteral("lblSecao2"), 3.3, 106.2, QStringLiteral("2- Materiais:"), tituloSecao());
+    b.rotulo(QStringLiteral("lblCorpo"), 3.6, 113.1, QStringLiteral("Corpo Espiral"), legenda());
+    b.texto(QStringLiteral("valCorpo"), 63.2, 113.1, {}, valor());
+    b.rotulo(QStringLiteral("lblRotor"), 110.1, 113.1, QStringLiteral("Rotor"), legenda());
+    b.texto(QStringLiteral("valRotor"), 149.5, 113.1, {}, valor());
+    b.rotulo(QStringLiteral("lblDesgaste1"), 3.6, 117.1, QStringLiteral("Anel Desgaste Corpo"), legenda());
+    b.texto(QStringLiteral("valDesgaste1"), 63.2, 117.1, {}, valor());
+    b.rotulo(QStringLiteral("lblDesgaste2"), 110.1, 117.1, QStringLiteral("Anel Desgaste Rotor"), legenda());
+    b.texto(QStringLiteral("valDesgaste2"), 149.5, 117.1, {}, valor());
+    b.rotulo(QStringLiteral("lblEixo"), 3.6, 121.0, QStringLiteral("Eixo da Bomba"), legenda());
+    b.texto(QStringLiteral("valEixo"), 63.2, 121.0, {}, valor());
+    b.rotulo(QStringLiteral("lblLuvaEixo"), 110.1, 121.0, QStringLiteral("Luva Protetora Eixo"), legenda());
+    b.texto(QStringLiteral("valLuvaEixo"), 149.5, 121.0, {}, valor());
+
+    // 3- Construction.
+    b.quadro(QStringLiteral("qdConstrutivos"), 2.1, 127.3, 186.3, 59.3, 3);
+    b.rotulo(QStringLiteral("lblSecao3"), 3.0, 127.7, QStringLiteral("3- Dados Construtivos:"), tituloSecao());
+    auto cap = [&b](const char* nome, double x, double y, const char* t) {
+        b.rotulo(QLatin1String(nome), x, y, QString::fromUtf8(t), legenda());
+    };
+    auto val = [&b](const char* nome, double x, double y) { b.texto(QLatin1String(nome), x, y, {}, valor()); };
+    cap("lblEstagios", 3.6, 133.0, "Número de Estágios");
+    val("valEstagios", 63.2, 133.0);
+    cap("lblSuccao", 3.6, 137.6, "Bocal de Sucção");
+    val("valSuccaoDiam", 63.2, 137.6);
+    cap("lblSuccaoNorma", 81.7, 137.6, "Norma/Classe/Posição");
+    val("valSuccaoNorma", 118.7, 137.6);
+    val("valSuccaoClasse", 139.9, 137.6);
+    val("valSuccaoPosicao", 161.1, 137.6);
+    cap("lblDescarga", 3.6, 141.9, "Bocal de Descarga");
+    val("valDescargaDiam", 63.2, 141.9);
+    cap("lblDescargaNorma", 81.7, 141.9, "Norma/Classe/Posição");
+    val("valDescargaNorma", 118.7, 141.9);
+    val("valDescargaClasse", 139.9, 141.9);
+    val("valDescargaPosicao", 161.1, 141.9);
+    cap("lblCarcaca", 3.6, 146.2, "Carcaça Bipartida/Montagem");
+    val("valCarcacaTipo", 63.2, 146.2);
+    val("valCarcacaMontagem", 120.4, 146.2);
+    cap("lblRotorTipo", 3.6, 150.5, "Rotor Tipo/Entrada/Fluxo");
+    val("valRotorTipo", 63.2, 150.5);
+    val("valRotorEntrada", 90.6, 150.5);
+    val("valRotorFluxo", 120.4, 150.5);
+    cap("lblDiametro", 3.6, 155.1, "Rotor Diâmetro (mm)");
+    cap("lblDiametroMax", 63.2, 155.1, "Máximo:");
+    val("valDiametroMax", 78.1, 155.1);
+    cap("lblDiametroMin", 90.6, 155.1, "Mínimo:");
+    val("valDiametroMin", 104.2, 155.1);
+    cap("lblDiametroProj", 120.4, 155.1, "Projeto:");
+    val("valDiametroProj", 135.9, 155.1);
+    cap("lblMancais", 3.6, 159.4, "Mancais Tipo/Lubrificação");
+    val("valMancaisTipo", 63.2, 159.4);
+    val("valMancaisLubrificacao", 90.6, 159.4);
+    cap("lblVedacao", 3.6, 164.0, "Vedação de Eixo");
+    val("valVedacao", 63.2, 164.0);
+    val("valVedacaoMaterial", 90.6, 164.0);
+    cap("lblLiqVedacao", 3.6, 168.0, "Líquido Externo de Vedação");
+    cap("lblLiqVedacaoVazao", 63.2, 168.0, "Vazão");
+    val("valLiqVedacaoVazao", 76.7, 168.0);
+    cap("uniLiqVedacaoVazao", 86.3, 168.0, "l/min");
+    cap("lblLiqVedacaoPressao", 97.2, 168.0, "Pressão");
+    val("valLiqVedacaoPressao", 112.4, 168.0);
+    cap("uniLiqVedacaoPressao", 126.3, 168.0, "kgf/cm2");
+    cap("lblConexoes", 3.6, 172.3, "Conexões Auxiliares");
+    cap("lblRespiro", 63.2, 172.3, "Respiro:");
+    val("valRespiro", 77.4, 172.3);
+    cap("lblDreno", 90.6, 172.3, "Dreno:");
+    val("valDreno", 102.2, 172.3);
+    cap("lblManometroAux", 115.1, 172.3, "Manômetro:");
+    val("valManometroAux", 134.9, 172.3);
+    cap("lblGotejamento", 146.5, 172.3, "Gotejamento:");
+    val("valGotejamento", 169.0, 172.3);
+    cap("lblSentido", 3.6, 176.6, "Rotação (visto do lado do acion.)");
+    val("valSentido", 63.2, 176.6);
+    cap("lblPintura", 97.6, 176.6, "Pintura:");
+    val("valPintura", 110.8, 176.6);
+    cap("lblRefrigeracao", 3.6, 180.9, "Líquido de Refrigeração da Bomba");
+    cap("lblRefrigeracaoVazao", 63.2, 180.9, "Vazão");
+    val("valRefrigeracaoVazao", 75.4, 180.9);
+    cap("uniRefrigeracaoVazao", 86.3, 180.9, "l/min");
+    cap("lblRefrigeracaoPressao", 97.2, 180.9, "Pressão");
+    val("valRefrigeracaoPressao", 112.1, 180.9);
+    cap("uniRefrigeracaoPressao", 126.3, 180.9, "kgf/cm2");
+
+    // 4- Accessories.
+    b.quadro(QStringLiteral("qdAcessorios"), 2.1, 187.6, 186.3, 55.8, 3);
+    b.rotulo(QStringLiteral("lblSecao4"), 4.0, 188.5, QStringLiteral("4- Acessórios:"), tituloSecao());
+    cap("lblBase", 3.6, 193.8, "Base Metálica Tipo");
+    val("valBase", 72.4, 193.8);
+    cap("lblLuva", 3.6, 198.4, "Luva Elástica (Fabricante/Modelo)");
+    val("valLuva", 72.4, 198.4);
+    val("valLuvaModelo", 110.1, 198.4);
+    cap("lblProtetor", 3.6, 202.7, "Protetor da Luva Elástica (Material)");
+    val("valProtetor", 72.4, 202.7);
+    cap("lblSelo", 3.6, 207.0, "Selo Mecânico (Fabricante/Cod. API)");
+    val("valSelo", 72.4, 207.0);
+    cap("lblPlano", 3.6, 211.7, "Plano de Selagem/Modelo");
+    val("valPlano", 72.4, 211.7);
+    cap("lblMotor", 3.6, 216.0, "Motor Elétrico");
+    b.caixa(QStringLiteral("valMotor"), TipoItem::Texto, 72.5, 215.9, 115.1, 4.2, {}, valor()).quebra = true;
+    b.item(QStringLiteral("valMotor")).cresce = true;
+    cap("lblManometro", 3.6, 224.2, "Manômetro/Manovacuômetro");
+    val("valManometro", 72.4, 224.2);
+    cap("lblBarraManometro", 98.2, 224.2, "/");
+    val("valManovacuometro", 103.8, 224.2);
+    const double yOutros[] = {229.2, 233.5, 237.8};
+    for (int i = 0; i < 3; ++i) {
+        b.texto(QStringLiteral("lblOutros%1").arg(i + 1), 3.6, yOutros[i], {}, legenda());
+        b.texto(QStringLiteral("valOutros%1").arg(i + 1), 72.4, yOutros[i], {}, valor());
+    }
+
+    // 5- Weights.
+    b.quadro(QStringLiteral("qdPesos"), 2.1, 243.7, 186.3, 8.2, 3);
+    b.rotulo(QStringLiteral("lblSecao5"), 3.0, 245.1, QStringLiteral("5- Pesos:"), tituloSecao());
+    struct Peso {
+        const char* nome;
+        const char* legenda;
+        double x, de, ate, xKg;
+    };
+    const Peso pesos[] = {
+        {"PesoBomba", "Bomba", 28.1, 41.0, 56.2, 57.9},
+        {"PesoMotor", "Motor", 68.1, 78.1, 93.6, 94.9},
+        {"PesoBase", "Base", 106.2, 115.4, 130.6, 132.6},
+        {"PesoLuva", "Luva + Protetor", 143.2, 166.4, 178.0, 179.6},
+    };
+    for (const Peso& p : pesos) {
+        b.rotulo(nomeItem("lbl", p.nome), p.x, 245.1, QString::fromUtf8(p.legenda), legenda(9));
+        b.caixa(nomeItem("val", p.nome), TipoItem::Texto, p.de, 245.1, p.ate - p.de, 4.0, {}, valor(9),
+                Alinhamento::Direita);
+        b.rotulo(nomeItem("uni", p.nome), p.xKg, 245.1, QStringLiteral("Kg"), legenda(8));
+    }
+    return b;
+}
+
+// Items blanked on the page of a TORVEGOLT model.
+const char* const kOcultosTorvegolt[] = {
+    // 1- Operating data
+    "lblPressaoSuccao", "valPressaoSuccao", "uniPressaoSuccao",
+    "lblPressaoDiferencial", "valPressaoDiferencial", "uniPressaoDiferencial",
+    "lblNpshRequerido", "valNpshRequerido", "uniNpshRequerido",
+    "lblVazaoMinima", "valVazaoMinima", "uniVazaoMinima",
+    "lblPressaoDescarga", "valPressaoDescarga", "uniPressaoDescarga",
+    "lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel",
+    "lblPotenciaConsumida", "valPotenciaConsumida",
+    "lblRendimento", "valRendimento", "uniRendimento",
+    "lblGd2", "valGd2", "uniGd2",
+    // 2- Materials
+    "lblDesgaste1", "lblDesgaste2", "lblEixo", "lblLuvaEixo",
+    // 3- Construction
+    "lblDiametro", "lblDiametroMax", "valDiametroMax", "lblDiametroMin", "valDiametroMin", "lblDiametroProj",
+    "valDiametroProj", "lblLiqVedacao",
+    // 4- Accessories
+    "lblBase", "valBase", "lblLuva", "valLuva", "valLuvaModelo", "lblProtetor", "valProtetor", "lblPlano", "valPlano",
+    "lblManometro", "valManometro", "valManovacuometro",
+    // 5- Weights
+    "lblPesoMotor", "valPesoMotor", "uniPesoMotor", "lblPesoBase", "valPesoBase", "uniPesoBase", "lblPesoLuva",
+    "valPesoLuva", "uniPesoLuva",
+};
+
+// A stored value in its plain text form: numbers with the document's decimal separator and up to
+// 15 significant digits, texts as they are; "" for null.
+QString comoGuardado(const Formato& f, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return f.geral(v, 15);
+    default:
+        return v.toString();
+    }
+}
+
+QVariant valorDe(const QSqlRecord& r, const char* coluna)
+{
+    return r.value(QLatin1String(coluna));
+}
+
+// A number formatted from a row that may be missing: a missing row prints zero in the format.
+QString numeroDaLinha(const std::optional<QSqlRecord>& r, const char* coluna,
+                      const std::function<QString(const QVariant&)>& formata)
+{
+    return formata(r ? valorDe(*r, coluna) : QVariant(0));
+}
+
+// A weight of a scope row: general, 5 digits; "0" when the attribute is empty.
+QString pesoDoEscopo(const Formato& f, const QString& t)
+{
+    return t.trimmed().isEmpty() ? QStringLiteral("0") : f.geral(t, 5);
+}
+
+class PaginaHorizontal {
+public:
+    PaginaHorizontal(const AmbienteFolhas& a, Banda& b, const DadosPagina& d) : a_(a), b_(b), d_(d) {}
+
+    void preenche()
+    {
+        cabecalho();
+        operacionais();
+        materiais();
+        construtivos();
+        acessorios();
+        if (ehTorvegolt(linha("MODELO")))
+            for (const char* n : kOcultosTorvegolt)
+                b_.item(QLatin1String(n)).esconde();
+    }
+
+private:
+    QString tr(const QString& t) const { return a_.traduz ? a_.traduz(t) : t; }
+    QString tr(const char* t) const { return tr(QString::fromUtf8(t)); }
+    QString linha(const char* c) const { return comoGuardado(a_.formato, valorDe(d_.linha, c)); }
+    QString familia(const char* c) const { return d_.familia ? comoGuardado(a_.formato, valorDe(*d_.familia, c)) : QString(); }
+    QString construtivo(const char* c) const
+    {
+        return d_.construtivos ? comoGuardado(a_.formato, valorDe(*d_.construtivos, c)) : QString();
+    }
+    QString figura(const char* c, const char* pic) const { return a_.formato.figura(valorDe(d_.linha, c), QLatin1String(pic)); }
+    void poe(const char* nome, const QString& t) { b_.item(QLatin1String(nome)).texto = t; }
+
+    void cabecalho()
+    {
+        poe("valCliente", campo(d_.proposta, QStringLiteral("NOME_FANTASIA")));
+        poe("valReferencia", campo(d_.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
+        poe("valProjeto", campo(d_.proposta, QStringLiteral("NOME_PROJETO")));
+        poe("valItem", textoItemFolha(d_.linha, a_.traduz));
+        poe("valTag", linha("TAG"));
+        poe("valQtde", linha("QTD_BOMBAS"));
+        poe("valProposta", linha("NUM_PROPOSTA"));
+        poe("valModelo", linha("MODELO"));
+        poe("valTamanho", linha("TAMANHO"));
+    }
+
+    void operacionais()
+    {
+        const PadraoUnidades& u = a_.contexto.unidades;
+        const QString liquido = tr(linha("LIQUIDO_BOMBEAR"));
+        poe("valLiquido", liquido);
+        b_.item(QStringLiteral("valLiquido")).fonte.pontos = liquido.size() <= 15 ? 10 : 8;
+        poe("valTemperatura", linha("TEMPERATURA_OPERACAO"));
+        poe("valPesoEspecifico", figura("DENSIDADE", "#0.00"));
+        poe("uniPesoEspecifico", u.pe);
+        poe("valViscosidade", figura("VISCOSIDADE", "###0.00"));
+        poe("valVazao", figura("VAZAO_NOMINAL", "###0.0"));
+        poe("uniVazao", u.q);
+        poe("valAmt", figura("ALTURA_MANOMETRICA_TOTAL", "#.00"));
+        poe("uniAmt", u.h);
+        poe("valPressaoSuccao", figura("PRESSAO_SUCCAO", "###0.00"));
+        poe("uniPressaoSuccao", u.pr);
+        poe("valPressaoDescarga", figura("PRESSAO_DESCARGA", "###0.0"));
+        poe("uniPressaoDescarga", u.pr);
+        poe("valPressaoDiferencial", diferencial());
+        poe("uniPressaoDiferencial", u.pr);
+        poe("valAmtShutoff", figura("AMT_SHUTOFF", "###0.0"));
+        poe("uniAmtShutoff", u.h);
+        poe("valNpshRequerido", figura("NPSH_REQUERIDO", "##0.00"));
+        poe("uniNpshRequerido", u.h);
+        poe("valNpshDisponivel", figura("NPSH_DISPONIVEL", "##0.00"));
+        poe("uniNpshDisponivel", u.h);
+        poe("valRotacao", linha("ROTACAO_NOMINAL"));
+        poe("valRendimento", linha("RENDIMENTO_NOMINAL"));
+        poe("valPotenciaConsumida", figura("POTENCIA_ABSORVIDA_NOMINAL", "###0.0"));
+        poe("valVazaoMinima", figura("VAZAO_MINIMA_CONTINUA", "###0.0"));
+        poe("uniVazaoMinima", u.q);
+        poe("valGd2", numeroDaLinha(d_.construtivos, "GD2",
+                                    [this](const QVariant& v) { return a_.formato.figura(v, QStringLiteral("#0.000")); }));
+        // The motor power is filled with the scope rows (section 4).
+    }
+
+    // Discharge minus suction pressure; a pressure that is not stored counts as zero, blank when
+    // neither is.
+    QString diferencial() const
+    {
+        const auto desc = Formato::numero(valorDe(d_.linha, "PRESSAO_DESCARGA"));
+        const auto suc = Formato::numero(valorDe(d_.linha, "PRESSAO_SUCCAO"));
+        if (!desc && !suc)
+            return {};
+        return a_.formato.figura(desc.value_or(0) - suc.value_or(0), QStringLiteral("##0.00"));
+    }
+
+    void materiais()
+    {
+        poe("valCorpo", familia("MATL_CORPO_HOR"));
+        poe("valRotor", familia("MATL_ROTOR_HOR"));
+        poe("valDesgaste1", familia("MATL_ANEL_DESGASTE_CORPO_HOR"));
+        poe("valDesgaste2", familia("MATL_ANEL_DESGASTE_ROTOR_HOR"));
+        poe("valEixo", familia("MATL_EIXO_HOR"));
+        poe("valLuvaEixo", familia("MATL_LUVA_PROTETORA_EIXO_HOR"));
+        if (linha("MODELO") == QLatin1String("OXRATEMS")) {
+            // Captions: the layout translates them from Portuguese.
+            poe("lblDesgaste1", QStringLiteral("Placa de Desgaste"));
+            poe("lblDesgaste2", QString());
+        }
+    }
+
+    void construtivos()
+    {
+        poe("valEstagios", construtivo("NUM_ESTAGIOS_CON"));
+        poe("valSuccaoDiam", familia("FLANGE_SUCCAO_DIAM_HOR"));
+        poe("valSuccaoNorma", familia("FLANGE_SUCCAO_NORMA_HOR"));
+        poe("valSuccaoClasse", familia("FLANGE_SUCCAO_CLASSE_HOR"));
+        poe("valSuccaoPosicao", familia("FLANGE_SUCCAO_POSICAO_HOR"));
+        poe("valDescargaDiam", familia("FLANGE_DESCARGA_DIAM_HOR"));
+        poe("valDescargaNorma", familia("FLANGE_DESCARGA_NORMA_HOR"));
+        poe("valDescargaClasse", familia("FLANGE_DESCARGA_CLASSE_HOR"));
+        poe("valDescargaPosicao", familia("FLANGE_DESCARGA_POSICAO_HOR"));
+        poe("valCarcacaTipo", tr(construtivo("CARCACA_TIPO")));
+        poe("valCarcacaMontagem", tr(construtivo("CARCACA_MONTAGEM")));
+        poe("valRotorTipo", tr(construtivo("ROTOR_TIPO_CON")));
+        poe("valRotorEntrada", tr(construtivo("ROTOR_ENTRADA")));
+        poe("valRotorFluxo", tr(construtivo("ROTOR_FLUXO_CON")));
+        poe("valDiametroMax", construtivo("DIAM_ROTOR_INTERNO_MAX"));
+        poe("valDiametroMin", construtivo("DIAM_ROTOR_INTERNO_MIN"));
+        const QString ext = familia("ROTOR_DIA_PROJ_EXT_HOR");
+        const QString inte = familia("ROTOR_DIA_PROJ_INT_HOR");
+        poe("valDiametroProj", inte == ext ? ext : ext + QStringLiteral("/ ") + inte);
+        poe("valMancaisTipo", tr(construtivo("MANCAIS_TIPO")));
+        poe("valMancaisLubrificacao", tr(construtivo("MANCAIS_LUBRIFICACAO")));
+        if (familia("VEDACAO_GAXETA_HOR") == QLatin1String("G")) {
+            poe("valVedacao", tr("GAXETA"));
+            poe("valVedacaoMaterial", familia("GAXETA_MAT_HOR"));
+        } else {
+            poe("valVedacao", tr("SELO MECÂNICO"));
+            poe("valVedacaoMaterial", QString());
+        }
+        poe("valLiqVedacaoVazao", familia("VEDACAO_VAZAO_HOR"));
+        poe("valLiqVedacaoPressao", familia("VEDACAO_PRESSAO_HOR"));
+        auto simNao = [this](const char* c) { return tr(construtivo(c) == QLatin1String("N") ? "NÃO" : "SIM"); };
+        poe("valRespiro", simNao("CONEXAO_AUX_RESPIRO"));
+        poe("valDreno", simNao("CONEXAO_AUX_DRENO"));
+        poe("valManometroAux", simNao("CONEXAO_AUX_MANOMETRO"));
+        poe("valGotejamento", simNao("CONEXAO_AUX_GOTEJAMENTO"));
+        poe("valSentido", tr(linha("SENTIDO_ROTACAO") == QLatin1String("H") ? "HORÁRIO" : "ANTI-HORÁRIO"));
+        QString pintura = tr(familia("PINTURA") == QLatin1String("E") ? "ESPECIAL" : "PADRÃO");
+        const QString norma = familia("PINTURA_NORMA_HOR");
+        if (!norma.isEmpty())
+            pintura += QLatin1Char(' ') + tr("NORMA") + QLatin1Char(' ') + norma;
+        poe("valPintura", pintura);
+        poe("valRefrigeracaoVazao", familia("LIQ_REFRIG_BOMBA_VAZAO"));
+        poe("valRefrigeracaoPressao", familia("LIQ_REFRIG_BOMBA_PRESSAO"));
+    }
+
+    void acessorios()
+    {
+        const QString naoPrevisto = tr("Não Previsto");
+        poe("valBase", tr("Não  Previsto"));
+        poe("valLuva", naoPrevisto);
+        poe("valProtetor", naoPrevisto);
+        poe("valSelo", naoPrevisto);
+        poe("valPlano", naoPrevisto);
+        poe("valMotor", naoPrevisto);
+        poe("valManometro", naoPrevisto);
+        poe("valManovacuometro", naoPrevisto);
+        poe("valPesoBomba", numeroDaLinha(d_.construtivos, "CONSTRUTIVOS_PESO",
+                                          [this](const QVariant& v) { return a_.formato.geral(v, 5); }));
+        QString codigoLuva;
+        bool comLuva = false;
+        for (const QSqlRecord& r : d_.acessorios) {
+            auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+            const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+            if (tipo == QLatin1String("BASE")) {
+                if (!ca(1).isEmpty())
+                    poe("valBase", tr(ca(1)));
+                poe("valPesoBase", pesoDoEscopo(a_.formato, ca(2)));
+            }
+            if (tipo == QLatin1String("LUVA ELASTICA")) {
+                if (!ca(5).isEmpty()) {
+                    poe("valLuva", tr(ca(5)));
+                    poe("valLuvaModelo", ca(3));
+                } else {
+                    poe("valLuva", naoPrevisto);
+                    poe("valLuvaModelo", QString());
+                }
+                poe("valProtetor", ca(4).isEmpty() ? naoPrevisto : tr(ca(4)));
+                comLuva = true;
+                codigoLuva = campo(r, QStringLiteral("CODIGO_SYMIX"));
+            }
+            if (tipo.toUpper() == QLatin1String("SELO MECANICO")) {
+                poe("valSelo", ca(2) + QStringLiteral(" / ") + ca(1) + QStringLiteral(" / ") + ca(3));
+                poe("valPlano", ca(4));
+            }
+            if (tipo == QLatin1String("ACIONADOR")) {
+                poe("valMotor", textoMotor(r));
+                poe("valPotenciaMotor", ca(9));
+                poe("valPesoMotor", pesoDoEscopo(a_.formato, ca(13)));
+            }
+            if (tipo == QLatin1String("MANOMETRO"))
+                poe("valManometro", ca(1));
+            if (tipo == QLatin1String("MANOVACUOMETRO"))
+                poe("valManovacuometro", ca(1));
+            for (int i = 1; i <= 3; ++i)
+                if (tipo == QStringLiteral("OUTROS%1").arg(i)) {
+                    b_.item(QStringLiteral("lblOutros%1").arg(i)).texto = campo(r, QStringLiteral("DESCRICAO"));
+                    b_.item(QStringLiteral("valOutros%1").arg(i)).texto = tr("INCLUSO");
+                }
+        }
+        if (comLuva) {
+            const auto peso = db::first(a_.db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"),
+                                        {codigoLuva});
+            poe("valPesoLuva", peso ? comoGuardado(a_.formato, peso->value(0)) : QString());
+        }
+    }
+
+    // The motor of an "ACIONADOR" row: the customer's (power and frame) or the maker's data.
+    QString textoMotor(const QSqlRecord& r) const
+    {
+        auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+        const QString barra = QStringLiteral(" / ");
+        if (ca(6).toUpper() == QLatin1String("MOTOR CLIENTE"))
+            return tr("CLIENTE") + barra + ca(9) + QStringLiteral(" CV / ") + ca(1);
+        return ca(2) + barra + ca(9) + QStringLiteral(" CV / ") + ca(11) + QStringLiteral(" Pólos / ") + ca(1) + barra +
+               ca(4) + barra + ca(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
+    }
+
+    const AmbienteFolhas& a_;
+    Banda& b_;
+    const DadosPagina& d_;
+};
+
+} // namespace
+
 relatorio::Relatorio folhaHorizontal(const AmbienteFolhas& a, const std::vector<int>& linhas)
 {
-    (void)a;
     relatorio::Relatorio r;
     r.nome = QStringLiteral("DSheet_HP");
     r.titulo = QStringLiteral("Data Sheet Horizontal");
+    r.papel = relatorio::Papel::A4;
     r.linhas = int(linhas.size());
-    r.detalhe = relatorio::Banda{QStringLiteral("DSheet_HPD"), relatorio::TipoBanda::Detalhe, 265.0, {}};
+    r.detalhe = bandaHorizontal();
+    r.antesDetalhe = [a, linhas](Banda& b, int i, const relatorio::InfoPagina&) {
+        const DadosPagina d =
+            leDadosPagina(a.db, a.contexto.chave, linhas.at(std::size_t(i)), QStringLiteral("HORIZONTAL"), QStringLiteral("H"));
+        PaginaHorizontal(a, b, d).preenche();
+    };
     return r;
 }
 

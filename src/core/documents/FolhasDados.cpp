@@ -46,11 +46,16 @@ relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpres
         return {};
     const AmbienteFolhas a = ambienteFolhas(db, c);
     std::vector<relatorio::Relatorio> rs;
-    rs.push_back(folhaHorizontal(a, c.familias.horizontal));
-    rs.push_back(folhaVertical(a, c.familias.vertical));
-    rs.push_back(folhaSubmersivel(a, c.familias.submersivel));
-    rs.push_back(folhaPolpa(a, c.familias.polpa));
-    rs.push_back(folhaSubmersa(a, c.familias.submersa));
+    if (!c.familias.horizontal.empty())
+        rs.push_back(folhaHorizontal(a, c.familias.horizontal));
+    if (!c.familias.vertical.empty())
+        rs.push_back(folhaVertical(a, c.familias.vertical));
+    if (!c.familias.submersivel.empty())
+        rs.push_back(folhaSubmersivel(a, c.familias.submersivel));
+    if (!c.familias.polpa.empty())
+        rs.push_back(folhaPolpa(a, c.familias.polpa));
+    if (!c.familias.submersa.empty())
+        rs.push_back(folhaSubmersa(a, c.familias.submersa));
     std::vector<relatorio::Relatorio*> ps;
     for (auto& r : rs)
         ps.push_back(&r);
