@@ -68,6 +68,10 @@ class TstListagem : public QObject {
         p.contato = QStringLiteral("Ana Lima");
         p.referencia = QStringLiteral("RFQ-12");
         p.data = QDate(2024, 5, 6);
+        // The server's database registers its own user only: the login of the session is added.
+        if (db::scalar(d, "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = ?", {sessao().Usuario_Logado}).toInt() == 0)
+            db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, '1', 'A')",
+                     {sessao().Usuario_Logado});
         QCOMPARE(propostas::gravaProjeto(d, sessao().Usuario_Logado, p), QString());
         const QString versao = propostas::versaoProjeto(d, sessao().Usuario_Logado).value_or(QString());
         QVERIFY(!versao.isEmpty());

@@ -6,6 +6,7 @@
 #include "selection/ConsultaProposta.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/CorVisc.h"
+#include "print/Impressao.h"
 #include "selection/RegPropCliente.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include "print/Impressao.h"
+
 #include <QtTest>
 
 using namespace vortiga;
@@ -163,10 +166,16 @@ private slots:
         QVERIFY(l.rgImpressora->isVisible() && l.rgTipo->isVisible());
         QCOMPARE(l.rgImpressora->itemIndex(), 0);
         QCOMPARE(l.rgTipo->itemIndex(), 0);
+        // "Imprimir" starts the listing with the printer set-up: cancelled, nothing is printed or said.
+        int configuracoes = 0;
+        const auto anterior = impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter&) {
+            ++configuracoes;
+            return false;
+        });
         QTest::mouseClick(l.btnImprimir, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
-        QCOMPARE(mensagens[0].second, QString("Este formulário ainda não está disponível nesta versão."));
+        impressao::defineTratadorConfiguracao(anterior);
+        QCOMPARE(configuracoes, 1);
+        QVERIFY(mensagens.isEmpty());
     }
 
     void projetoCamposObrigatorios()
