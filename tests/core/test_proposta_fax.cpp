@@ -228,7 +228,7 @@ TEST_P(PropostaFax, CabecalhoDoFaxEDoProjetista)
          QStringLiteral("A"),
          2,
          {{600, 700, QStringLiteral("3 - Alternative to item 2"), 12, Negrito},
-          {300, 550, QStringLiteral("Our Ref.:"), 10, Normal}}},
+          {300, 550, QStringLiteral("Our ref:"), 10, Normal}}},
         {"projetista",
          projetista,
          QStringLiteral("A"),
