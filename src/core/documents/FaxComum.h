@@ -37,6 +37,11 @@ struct CorpoFax {
 // 1080 in 11 regular, value at 1130 in 10 bold italic, unit at 1550 in 11 regular. Captions are
 // translated; values are drawn as given.
 void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor, const QString& unidade = {});
+// A text at (x, y) in Arial of that size and style (curvas::EstiloFonte flags); an empty text
+// draws nothing. The frame draws the three headings ("Dados Operacionais:", "Dados
+// Construtivos:", "Materiais:") before the body; an empty caption in linhaFax draws neither
+// caption nor ":", an empty value or unit draws nothing.
+void textoFax(PaginaFax& p, int x, int y, const QString& t, int tamanho, int estilo);
 
 // The bodies of the families (operating, construction and material data), the model line's
 // suffix included where a family adds one.

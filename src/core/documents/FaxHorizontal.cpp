@@ -1,12 +1,211 @@
-// Placeholder: the horizontal pump page of the simplified proposal.
+// The horizontal pump page of the simplified proposal: operating data, construction data and the
+// material captions of a line of the family "H".
 #include "documents/FaxComum.h"
+
+#include "db/Sql.h"
+#include "documents/FolhasDados.h"
+
+#include <cmath>
 
 namespace vortiga::documentos::fax {
 
+namespace {
+
+QString valor(const QSqlRecord& r, const char* coluna)
+{
+    return campo(r, QLatin1String(coluna));
+}
+
+QString valor(const std::optional<QSqlRecord>& r, const char* coluna)
+{
+    return campo(r, QLatin1String(coluna));
+}
+
+// A whole number of a row: nothing for a null, empty or non-numeric value.
+std::optional<long long> inteiro(const std::optional<QSqlRecord>& r, const char* coluna)
+{
+    if (!r)
+        return std::nullopt;
+    const auto v = Formato::numero(r->value(QLatin1String(coluna)));
+    if (!v)
+        return std::nullopt;
+    return std::llround(*v);
+}
+
+// The design diameters: one number when the inner and outer are equal as whole numbers, else
+// outer "/" inner. A line without its family row prints the zeros of the missing numbers.
+QString diametros(const std::optional<QSqlRecord>& familia, const Formato& f)
+{
+    if (!familia)
+        return QStringLiteral("0");
+    const auto interno = inteiro(familia, "ROTOR_DIA_PROJ_INT_HOR");
+    const auto externo = inteiro(familia, "ROTOR_DIA_PROJ_EXT_HOR");
+    const QString ti = f.printf(familia->value(QStringLiteral("ROTOR_DIA_PROJ_INT_HOR")), QStringLiteral("%d"));
+    if (interno == externo)
+        return ti;
+    return f.printf(familia->value(QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR")), QStringLiteral("%d")) + QLatin1Char('/') +
+           ti;
+}
+
+} // namespace
+
 CorpoFax corpoHorizontal(PaginaFax& p)
 {
-    (void)p;
-    return {};
+    using namespace curvas;
+    const auto& tr = p.traduz;
+    const Formato& f = p.formato;
+    const QSqlRecord& l = p.registro;
+    const QVariantList chave{p.pedido.chave.numero, p.pedido.chave.versao, p.linha};
+    const std::optional<QSqlRecord> familia =
+        db::first(p.db,
+                  QStringLiteral("SELECT * FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                 "LINHA_PROPOSTA = ?"),
+                  chave);
+
+    const QString modelo = valor(l, "MODELO");
+    const bool compacta = ehTorvegolt(modelo);
+    const QString q = valor(p.unidades, "Q_ORIGEM");
+    const QString h = valor(p.unidades, "H_ORIGEM");
+    const QString potencia = p.pedido.idiomaFormulario == 2 ? QStringLiteral("HP") : valor(p.unidades, "P_ORIGEM");
+    auto numero = [&](const char* coluna, const char* formato) {
+        return f.printf(l.value(QLatin1String(coluna)), QLatin1String(formato));
+    };
+
+    // Operating data.
+    linhaFax(p, 1350, QStringLiteral("Vazão"), numero("VAZAO_NOMINAL", "%7.2f"), q);
+    linhaFax(p, 1450, QStringLiteral("Amt"), numero("ALTURA_MANOMETRICA_TOTAL", "%7.2f"), h);
+    if (!compacta) {
+        linhaFax(p, 1550, QStringLiteral("NPSH (Requerido)"), numero("NPSH_REQUERIDO", "%5.2f"), h);
+        linhaFax(p, 1650, QStringLiteral("Rendimento"), numero("RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
+        linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametros(familia, f), QStringLiteral("mm"));
+    }
+    linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), tr(valor(l, "LIQUIDO_BOMBEAR")));
+    linhaFax(p, 1950, QStringLiteral("Temperatura"), numero("TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
+    linhaFax(p, 2050, QStringLiteral("Densidade"), numero("DENSIDADE", "%1.3f"), QStringLiteral("Kgf/dm3"));
+    linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
+    linhaFax(p, 2250, QStringLiteral("Viscosidade"), numero("VISCOSIDADE", "%7.2f"));
+    if (!compacta)
+        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), numero("POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
+    textoFax(p, 1550, 2250, valor(l, "VISCOSIDADE_UNIDADE"), 10, Normal);
+
+    // Construction data: the captions, then what the scope rows give, then the values.
+    const char* legendas[] = {"Diam. Sucção",   "Posição",    "Classe Pressão", "Norma",
+                              "Diam. Recalque", "Posição",    "Classe Pressão", "Norma",
+                              "Construção",     "Mancais",    "Lubrificação",   "Rotação(v.l.acion)"};
+    int y = 2900;
+    for (const char* legenda : legendas) {
+        linhaFax(p, y, QString::fromUtf8(legenda), {});
+        y += 100;
+    }
+    if (!compacta) {
+        linhaFax(p, 4100, QStringLiteral("Base"), {});
+        linhaFax(p, 4200, QStringLiteral("Luva Elástica"), {});
+    }
+    linhaFax(p, 4300, QStringLiteral("Motor"), {});
+    linhaFax(p, 4500, QStringLiteral("Vedação"), {});
+
+    // The scope rows, in stored order; a later row of a kind stands over an earlier one, so each
+    // place carries one text.
+    QString base, luva, motor, detalhes, vedacao;
+    bool temLuva = false, temMotor = false;
+    const QString naoIncluso = tr(QStringLiteral("Não Incluso"));
+    QSqlQuery a = db::exec(p.db,
+                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                           {valor(l, "NUM_PROPOSTA"), valor(l, "VERSAO_PROPOSTA"), l.value(QStringLiteral("LINHA_PROPOSTA"))});
+    while (a.next()) {
+        const QSqlRecord r = a.record();
+        const QString tipo = valor(r, "ACESSORIO_PARA_BOMBA");
+        if (tipo == QLatin1String("BASE")) {
+            const QString ca1 = valor(r, "CA1");
+            if (ca1 == QLatin1String("DOBRADA"))
+                base = tr(QStringLiteral("Dobrada"));
+            else if (ca1 == QLatin1String("ESTRUTURAL"))
+                base = tr(QStringLiteral("Estrutural"));
+            else if (ca1 == QLatin1String("LEVE"))
+                base = tr(QStringLiteral("Leve"));
+            else
+                base = naoIncluso;
+        }
+        if (tipo == QLatin1String("LUVA ELASTICA")) {
+            luva = valor(r, "CA3");
+            temLuva = true;
+        }
+        if (tipo == QLatin1String("ACIONADOR")) {
+            temMotor = true;
+            const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
+            motor = cliente ? tr(QStringLiteral("CLIENTE")) : valor(r, "CA2");
+            detalhes.clear();
+            if (motor != naoIncluso) {
+                if (cliente)
+                    detalhes = valor(r, "CA9") + QStringLiteral(" HP / ") + valor(r, "CA1");
+                else
+                    detalhes = valor(r, "CA9") + QStringLiteral(" HP / ") + valor(r, "CA4") + QStringLiteral(" / ") +
+                               valor(r, "CA1") + QStringLiteral(" / ") + valor(r, "CA8") + QStringLiteral(" / ") +
+                               (valor(r, "CA10") == QLatin1String("1") ? tr(QStringLiteral("Monofásico"))
+                                                                        : tr(QStringLiteral("Trifásico")));
+            }
+        }
+        if (tipo == QLatin1String("SELO MECANICO"))
+            vedacao = tr(QStringLiteral("Selo Mecânico"));
+        if (tipo == QLatin1String("GAXETA"))
+            vedacao = tr(QStringLiteral("Gaxeta"));
+    }
+    // Sealing by model: the stored suction norm is compared, whatever the print language.
+    if ((modelo == QLatin1String("OXRAGOLT") &&
+         valor(familia, "FLANGE_SUCCAO_NORMA_HOR") == QLatin1String("ROSCA BSP")) ||
+        (compacta && valor(l, "TAMANHO").startsWith(QLatin1Char('M'))))
+        vedacao = tr(QStringLiteral("Selo Mecânico"));
+
+    if (temLuva)
+        textoFax(p, 1130, 4200, luva, 10, Negrito | Italico);
+    if (temMotor) {
+        textoFax(p, 1130, 4300, motor, 10, Negrito | Italico);
+        textoFax(p, 350, 4400, detalhes, 10, Negrito | Italico);
+    }
+    textoFax(p, 1130, 4500, vedacao, 10, Negrito | Italico);
+
+    const QString valores[] = {
+        valor(familia, "FLANGE_SUCCAO_DIAM_HOR"),
+        tr(valor(familia, "FLANGE_SUCCAO_POSICAO_HOR")),
+        valor(familia, "FLANGE_SUCCAO_CLASSE_HOR"),
+        valor(familia, "FLANGE_SUCCAO_NORMA_HOR"),
+        valor(familia, "FLANGE_DESCARGA_DIAM_HOR"),
+        tr(valor(familia, "FLANGE_DESCARGA_POSICAO_HOR")),
+        valor(familia, "FLANGE_DESCARGA_CLASSE_HOR"),
+        valor(familia, "FLANGE_DESCARGA_NORMA_HOR"),
+        tr(valor(p.construtivos, "CARCACA_MONTAGEM")),
+        tr(valor(p.construtivos, "MANCAIS_TIPO")),
+        tr(valor(p.construtivos, "MANCAIS_LUBRIFICACAO")),
+        valor(l, "SENTIDO_ROTACAO") == QLatin1String("H") ? tr(QStringLiteral("HORÁRIO"))
+                                                          : tr(QStringLiteral("ANTI-HORÁRIO")),
+        base,
+    };
+    y = 2900;
+    for (const QString& v : valores) {
+        textoFax(p, 1130, y, v, 10, Negrito | Italico);
+        y += 100;
+    }
+
+    // Material captions; the foot draws the values.
+    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
+    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
+    if (!compacta) {
+        linhaFax(p, 5000, QStringLiteral("Eixo"), {});
+        linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
+        linhaFax(p, 5200,
+                 modelo == QLatin1String("OXRATEMS") ? QStringLiteral("Placa Desgaste") : QStringLiteral("Anel de Desgaste"),
+                 {});
+    }
+
+    CorpoFax c;
+    c.familia = QStringLiteral("H");
+    c.diamInterno = int(inteiro(familia, "ROTOR_DIA_PROJ_INT_HOR").value_or(0));
+    c.diamExterno = int(inteiro(familia, "ROTOR_DIA_PROJ_EXT_HOR").value_or(0));
+    c.materiais = QStringList{valor(familia, "MATL_CORPO_HOR"), valor(familia, "MATL_ROTOR_HOR"),
+                              valor(familia, "MATL_EIXO_HOR"), valor(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"),
+                              valor(familia, "MATL_ANEL_DESGASTE_CORPO_HOR")};
+    return c;
 }
 
 } // namespace vortiga::documentos::fax

@@ -1,12 +1,185 @@
-// Placeholder: scope of supply, prices and closing sentence of the simplified proposal.
+// The foot of a simplified-proposal page: scope of supply, material values, prices and the
+// closing sentence.
+#include "documents/FaxPrecos.h"
+
 #include "documents/FaxComum.h"
+#include "db/Sql.h"
+#include "documents/FolhasDados.h"
+#include "text/Texto.h"
 
 namespace vortiga::documentos::fax {
 
+namespace {
+
+// A stored amount or fraction: nothing for a null, empty or non-numeric value.
+std::optional<Decimal> decimal(const QVariant& v)
+{
+    const auto n = Formato::numero(v);
+    return n ? Decimal::deDouble(*n) : std::nullopt;
+}
+
+Decimal decimalOuZero(const QVariant& v)
+{
+    return decimal(v).value_or(Decimal{});
+}
+
+Decimal precoDoTipo(const QSqlDatabase& db, const QVariantList& chaveLinha, const QString& tipo, Decimal encargos)
+{
+    QVariantList valores = chaveLinha;
+    valores << tipo;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA "
+                                          "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                          "AND ACESSORIO_PARA_BOMBA = ?"),
+                           valores);
+    Decimal total;
+    while (q.next())
+        total += decimalOuZero(q.value(0)) * decimalOuZero(q.value(1)) * (Decimal{1} - decimalOuZero(q.value(2))) *
+                 encargos;
+    return total;
+}
+
+// Appends `t` to the first scope line that still holds it within `limite` characters (the ", "
+// separator not counted); false when neither does.
+bool acrescenta(EscopoFax& e, const QString& t, int limite)
+{
+    for (QString* l : {&e.primeira, &e.segunda}) {
+        if (l->size() + t.size() <= limite) {
+            if (!l->isEmpty())
+                *l += QStringLiteral(", ");
+            *l += t;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool temVinculo(const QSqlRecord& linha)
+{
+    const QString v = campo(linha, QStringLiteral("LINHA_VINCULO"));
+    return !v.isEmpty() && v != QLatin1String("0");
+}
+
+PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
+                        const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados)
+{
+    PrecosFax r;
+    if (proposta)
+        for (const char* c : {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_COMISSAO", "PERCENTO_ENCARGOS_FINAN",
+                              "PERCENTO_OUTROS"})
+            r.fatorEncargos += decimalOuZero(proposta->value(QLatin1String(c)));
+
+    const QVariantList chaveLinha{campo(linha, QStringLiteral("NUM_PROPOSTA")),
+                                  campo(linha, QStringLiteral("VERSAO_PROPOSTA")),
+                                  linha.value(QStringLiteral("LINHA_PROPOSTA"))};
+    const bool motorSubmerso = familia == QLatin1String("B") || familia == QLatin1String("S");
+    r.motor = precoDoTipo(db, chaveLinha, motorSubmerso ? QStringLiteral("MOTOR") : QStringLiteral("ACIONADOR"),
+                          r.fatorEncargos);
+    r.testes = precoDoTipo(db, chaveLinha, QStringLiteral("TESTES E ENSAIOS"), r.fatorEncargos);
+    r.supervisao = precoDoTipo(db, chaveLinha, QStringLiteral("SUPMONTAGEM"), r.fatorEncargos);
+
+    if (const auto v = decimal(linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"))))
+        r.unitario = *v - r.supervisao - (testesSeparados ? r.testes : Decimal{});
+
+    r.temSobressalentes = temVinculo(linha);
+    if (r.temSobressalentes) {
+        bool ok = false;
+        const int vinculo = campo(linha, QStringLiteral("LINHA_VINCULO")).trimmed().toInt(&ok);
+        std::optional<QSqlRecord> s;
+        if (ok)
+            s = db::first(db,
+                          QStringLiteral("SELECT VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                         "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                          {chave.numero, chave.versao, vinculo});
+        r.sobressalentes = s ? decimal(s->value(0)) : std::optional<Decimal>(Decimal{});
+    }
+    return r;
+}
+
+EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
+                        const std::function<QString(const QString&)>& traduz)
+{
+    EscopoFax e;
+    for (const QSqlRecord& r : acessorios) {
+        const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        if (familia == QLatin1String("H") && tipo == QLatin1String("ACIONADOR") &&
+            campo(r, QStringLiteral("CA6")) == QLatin1String("MOTOR CLIENTE"))
+            continue;
+        if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
+            continue;
+        const QString descricao = campo(r, QStringLiteral("DESCRICAO"));
+        if (descricao.isEmpty())
+            continue;
+        acrescenta(e, Capitaliza(traduz(descricao)), 100);
+    }
+    if (sobressalentes)
+        acrescenta(e, traduz(QStringLiteral("Sobressalentes")), 110);
+    return e;
+}
+
 void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
 {
-    (void)p;
-    (void)corpo;
+    using namespace curvas;
+    const auto& tr = p.traduz;
+    const QString familia =
+        corpo.familia.isEmpty() ? campo(p.registro, QStringLiteral("TIPO_DATASHEET")) : corpo.familia;
+
+    if (!p.projetista())
+        textoFax(p, 250, 5350, tr(QStringLiteral("Escopo de Fornecimento:")), 11, Negrito | Sublinhado);
+
+    // Scope of supply.
+    std::vector<QSqlRecord> acessorios;
+    QSqlQuery q = db::exec(p.db,
+                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                           {campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
+                            campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")),
+                            p.registro.value(QStringLiteral("LINHA_PROPOSTA"))});
+    while (q.next())
+        acessorios.push_back(q.record());
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr);
+    textoFax(p, 250, 5475, escopo.primeira, 11, Normal);
+    textoFax(p, 250, 5575, escopo.segunda, 11, Normal);
+
+    // Material values.
+    int y = 4800;
+    for (const QString& m : corpo.materiais) {
+        textoFax(p, 1130, y, m, 10, Negrito | Italico);
+        y += 100;
+    }
+
+    // Prices.
+    const PrecosFax precos = precosDaLinha(p.db, p.pedido.chave, p.registro, p.proposta, familia, p.pedido.precoTestes);
+    const int estilo = familia == QLatin1String("S") ? int(Normal) : Negrito | Italico;
+    auto preco = [&](int x, int y, const QString& legenda, int xValor, const std::optional<Decimal>& v) {
+        textoFax(p, x, y, tr(legenda), 12, estilo);
+        if (v)
+            textoFax(p, xValor, y, p.formato.dinheiro(*v), 12, estilo);
+    };
+    if (p.pedido.precoMotor && !precos.motor.ehZero())
+        preco(2650, 5800, QStringLiteral("Preço do Motor"), 3400, precos.motor);
+    const bool testes = p.pedido.precoTestes && !precos.testes.ehZero();
+    if (testes)
+        preco(250, 5950, QStringLiteral("Preço dos Testes"), 1300, precos.testes);
+    if (!precos.supervisao.ehZero())
+        preco(2450, 5950, QStringLiteral("Preço de Sup. de Montagem"), 3830, precos.supervisao);
+    if (!p.projetista())
+        preco(250, 5800, QStringLiteral("Preço Unit. Conjunto Motobomba"), 1870, precos.unitario);
+    // The spare parts go one row under the tests price when both print, and so the closing
+    // sentence goes one row lower.
+    const int ySobressalentes = testes ? 6100 : 5950;
+    if (precos.temSobressalentes)
+        preco(250, ySobressalentes, QStringLiteral("Preço de Sobressalentes"), 1450, precos.sobressalentes);
+
+    if (!p.projetista()) {
+        const int yFecho = precos.temSobressalentes && testes ? 6250 : 6100;
+        textoFax(p, 250, yFecho,
+                 tr(QStringLiteral("As demais condições comerciais ")) + tr(QStringLiteral("estão descritas em nosso ")) +
+                     tr(QStringLiteral("complemento comercial anexo.")),
+                 11, Normal);
+    }
 }
 
 } // namespace vortiga::documentos::fax

@@ -1,12 +1,149 @@
-// Placeholder: the frame of the simplified proposal (request, lines, header, curve box).
+// The frame of the simplified proposal: the lines a request prints, the page of each line (framed
+// header, model line, headings, the family body, the foot) and the curve box.
 #include "documents/FaxComum.h"
 
+#include "curves/FolhaCaracteristica.h"
+#include "documents/FolhasDados.h"
+#include "db/Sql.h"
+#include "translation/Dicionario.h"
+
+#include <map>
+
 namespace vortiga::documentos {
+
+namespace {
+
+const QString kProjetista = QStringLiteral("PROJETISTA");
+
+bool familiaComPagina(const QString& letra)
+{
+    return letra == QLatin1String("H") || letra == QLatin1String("B") || letra == QLatin1String("S") ||
+           letra == QLatin1String("L");
+}
+
+void texto(curvas::Canvas& t, int x, int y, const QString& s, int tamanho, int estilo)
+{
+    if (s.isEmpty())
+        return;
+    t.defineTamanhoFonte(tamanho);
+    t.defineEstiloFonte(estilo);
+    t.texto(x, y, s);
+}
+
+// The item of the header: the line number; an alternative adds " - ", "Alternativa do item" and
+// the basic line it refers to.
+QString textoItem(const fax::PaginaFax& p)
+{
+    QString t = p.formato.printf(p.registro.value(QStringLiteral("LINHA_PROPOSTA")), QStringLiteral("%d"));
+    if (campo(p.registro, QStringLiteral("TIPO_LINHA_PROPOSTA")) != QLatin1String("B"))
+        t += QStringLiteral(" - ") + p.traduz(QStringLiteral("Alternativa do item")) + QLatin1Char(' ') +
+             campo(p.registro, QStringLiteral("LINHA_REF_ALTERN"));
+    return t;
+}
+
+void cabecalho(fax::PaginaFax& p)
+{
+    using namespace curvas;
+    Canvas& t = p.tela;
+    const auto& tr = p.traduz;
+    const QString data = p.pedido.hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString tag = campo(p.registro, QStringLiteral("TAG"));
+    if (p.projetista()) {
+        texto(t, 300, 550, tr(QStringLiteral("Cliente:")), 10, Normal);
+        texto(t, 650, 540, campo(p.proposta, QStringLiteral("NOME_FANTASIA")), 10, Normal);
+        texto(t, 2000, 550, tr(QStringLiteral("S/Ref.:")), 10, Normal);
+        texto(t, 2350, 540, campo(p.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")), 10, Normal);
+        texto(t, 3900, 550, tr(QStringLiteral("Data:")), 10, Normal);
+        texto(t, 4100, 540, data, 10, Normal);
+        texto(t, 280, 700, tr(QStringLiteral("Contato:")), 10, Normal);
+        texto(t, 650, 700, campo(p.proposta, QStringLiteral("CONTATO")), 10, Normal);
+        texto(t, 2000, 700, tr(QStringLiteral("Tel/Fax:")), 10, Normal);
+        texto(t, 2600, 700, campo(p.proposta, QStringLiteral("CARGO_CONTATO")), 10, Normal);
+        texto(t, 3300, 700, tr(QStringLiteral("Tag: ")), 10, Normal);
+        texto(t, 3500, 700, tag, 10, Normal);
+        return;
+    }
+    const QString ref = p.proposta ? campo(p.proposta, QStringLiteral("NUM_PROPOSTA")) + QLatin1Char('-') +
+                                         campo(p.proposta, QStringLiteral("VERSAO_PROPOSTA"))
+                                   : QString();
+    texto(t, 300, 550, tr(QStringLiteral("N/Ref.:")), 10, Normal);
+    texto(t, 650, 540, ref, 12, Negrito);
+    texto(t, 2000, 550, tr(QStringLiteral("S/Ref.:")), 10, Normal);
+    texto(t, 2350, 540, campo(p.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")), 12, Negrito);
+    texto(t, 3900, 550, tr(QStringLiteral("Data:")), 10, Normal);
+    texto(t, 4100, 540, data, 12, Negrito);
+    texto(t, 280, 700, tr(QStringLiteral("Item:")), 12, Normal);
+    texto(t, 600, 700, textoItem(p), 12, Negrito);
+    texto(t, 2000, 700, tr(QStringLiteral("Quantidade:")), 12, Normal);
+    texto(t, 2650, 700, p.formato.printf(p.registro.value(QStringLiteral("QTD_BOMBAS")), QStringLiteral("%d")), 12,
+          Negrito);
+    texto(t, 3300, 700, tr(QStringLiteral("Tag: ")), 12, Normal);
+    texto(t, 3500, 700, tag, 12, Negrito);
+}
+
+fax::CorpoFax corpoDaFamilia(fax::PaginaFax& p, const QString& letra)
+{
+    if (letra == QLatin1String("H"))
+        return fax::corpoHorizontal(p);
+    if (letra == QLatin1String("B"))
+        return fax::corpoSubmersivel(p);
+    if (letra == QLatin1String("S"))
+        return fax::corpoSubmersa(p);
+    return fax::corpoPolpa(p);
+}
+
+// One page: the frame, the family body, the foot and the curve box.
+void desenhaPagina(fax::PaginaFax& p)
+{
+    using namespace curvas;
+    Canvas& t = p.tela;
+    const auto& tr = p.traduz;
+    const QString letra = campo(p.registro, QStringLiteral("TIPO_DATASHEET"));
+
+    t.defineDivisor(p.pedido.divisor);
+    t.defineNomeFonte(QStringLiteral("Arial"));
+    t.defineCorFonte(cores::Preto);
+    t.defineTamanhoFonte(10);
+    t.defineEstiloFonte(Normal);
+    t.defineEstiloCaneta(EstiloCaneta::Solido);
+    t.defineCorCaneta(cores::Preto);
+    t.defineLarguraCaneta(4);
+    t.retangulo(250, 500, 4650, 850);
+
+    cabecalho(p);
+
+    texto(t, 250, 925, tr(QStringLiteral("Conjunto Moto Bomba Modelo:")), 15, Italico | Sublinhado);
+    const QString modelo = fax::modeloDaLinha(p);
+    texto(t, 2000, 925, modelo, 15, Italico);
+    texto(t, 250, 1150, tr(QStringLiteral("Dados Operacionais:")), 12, Negrito | Sublinhado);
+    texto(t, 250, 2750, tr(QStringLiteral("Dados Construtivos:")), 11, Negrito | Sublinhado);
+    texto(t, 250, 4650, tr(QStringLiteral("Materiais:")), 11, Negrito | Sublinhado);
+    t.defineTamanhoFonte(11);
+    t.defineEstiloFonte(Normal);
+
+    fax::CorpoFax corpo = corpoDaFamilia(p, letra);
+    if (corpo.familia.isEmpty())
+        corpo.familia = letra;
+    fax::rodapeFax(p, corpo);
+
+    if (campo(p.registro, QStringLiteral("TIPO_SELECAO")) == QLatin1String("A")) {
+        // The curve routine divides by the divisor it is given, the same as the canvas's.
+        curvas::Imprime_Curva_Linha(t, p.db, p.pedido.chave.numero, p.pedido.chave.versao, p.linha, curvas::kAreaFax,
+                                    corpo.diamInterno, corpo.diamExterno, p.pedido.idioma, p.pedido.divisor,
+                                    campo(p.registro, QStringLiteral("FREQUENCIA")));
+    } else {
+        t.defineEstiloCaneta(EstiloCaneta::Solido);
+        texto(t, 3000, 1350, tr(QStringLiteral("Elaboração Manual")), 20, Normal);
+        t.defineTamanhoFonte(10);
+    }
+}
+
+} // namespace
 
 PedidoFax pedidoProjetista(int divisor, quint8 idioma, const QString& versao)
 {
     PedidoFax p;
-    p.chave = {QStringLiteral("PROJETISTA"), versao};
+    p.chave = {kProjetista, versao};
     p.linha = 1;
     p.divisor = divisor;
     p.idioma = idioma;
@@ -15,28 +152,91 @@ PedidoFax pedidoProjetista(int divisor, quint8 idioma, const QString& versao)
 
 std::vector<int> linhasDoFax(const QSqlDatabase& db, const PedidoFax& p)
 {
-    (void)db;
-    (void)p;
-    return {};
+    // Every line of the version, read before any page is drawn, so a page is started only for a
+    // line that prints.
+    struct Linha {
+        QString selecao, familia;
+    };
+    std::map<int, Linha> linhas;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_SELECAO, TIPO_DATASHEET FROM LINHA_PROPOSTA "
+                                          "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                           {p.chave.numero, p.chave.versao});
+    while (q.next())
+        linhas[q.value(0).toInt()] = {q.value(1).toString(), q.value(2).toString()};
+
+    auto imprime = [&](int i) {
+        const auto it = linhas.find(i);
+        return it != linhas.end() && it->second.selecao != QLatin1String("F") && familiaComPagina(it->second.familia);
+    };
+    std::vector<int> r;
+    if (p.linha) {
+        if (imprime(*p.linha))
+            r.push_back(*p.linha);
+        return r;
+    }
+    // From 1 to the highest line number.
+    for (const auto& [i, l] : linhas)
+        if (i >= 1 && imprime(i))
+            r.push_back(i);
+    return r;
 }
 
 int desenhaPropostaFax(Paginador& paginas, const QSqlDatabase& db, const PedidoFax& p)
 {
-    (void)paginas;
-    (void)db;
-    (void)p;
-    return 0;
+    const std::vector<int> linhas = linhasDoFax(db, p);
+    if (linhas.empty())
+        return 0;
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
+    const quint8 idioma = p.idioma;
+    const std::function<QString(const QString&)> traduz = [dic, idioma](const QString& t) {
+        return dic->traduz(t, idioma);
+    };
+    const QVariantList chave{p.chave.numero, p.chave.versao};
+    const std::optional<QSqlRecord> proposta =
+        db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), chave);
+    const std::optional<QSqlRecord> unidades =
+        db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"),
+                  {campo(proposta, QStringLiteral("NOME_PADRAO_UNITARIO"))});
+
+    int impressas = 0;
+    for (const int i : linhas) {
+        const std::optional<QSqlRecord> registro =
+            db::first(db,
+                      QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                     "AND LINHA_PROPOSTA = ?"),
+                      {p.chave.numero, p.chave.versao, i});
+        if (!registro)
+            continue; // removed since the lines were read
+        if (impressas > 0)
+            paginas.novaPagina();
+        const std::optional<QSqlRecord> construtivos =
+            db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                      {campo(*registro, QStringLiteral("MODELO")), campo(*registro, QStringLiteral("TAMANHO"))});
+        fax::PaginaFax pagina{paginas.tela(), db, p, i, *registro, proposta, unidades, construtivos,
+                              Formato(campo(proposta, QStringLiteral("MOEDA"))), traduz};
+        desenhaPagina(pagina);
+        ++impressas;
+    }
+    return impressas;
 }
 
 namespace fax {
 
+void textoFax(PaginaFax& p, int x, int y, const QString& t, int tamanho, int estilo)
+{
+    texto(p.tela, x, y, t, tamanho, estilo);
+}
+
 void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor, const QString& unidade)
 {
-    (void)p;
-    (void)y;
-    (void)legenda;
-    (void)valor;
-    (void)unidade;
+    using namespace curvas;
+    if (!legenda.isEmpty()) {
+        texto(p.tela, 250, y, p.traduz(legenda), 11, Normal);
+        texto(p.tela, 1080, y, QStringLiteral(":"), 11, Normal);
+    }
+    texto(p.tela, 1130, y, valor, 10, Negrito | Italico);
+    texto(p.tela, 1550, y, unidade, 11, Normal);
 }
 
 QString modeloDaLinha(PaginaFax& p)

@@ -1,0 +1,53 @@
+#pragma once
+// The prices at the foot of a simplified-proposal page and the scope-of-supply lines, computed
+// apart from the drawing.
+#include "documents/Contexto.h"
+#include "pricing/Decimal.h"
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vortiga::documentos::fax {
+
+struct PrecosFax {
+    Decimal fatorEncargos{1};   // 1 + packing, freight, commission, financial and other charges
+    Decimal motor;              // the family's motor kind ("ACIONADOR" in H and L, "MOTOR" in B and S)
+    Decimal testes;             // "TESTES E ENSAIOS"
+    Decimal supervisao;         // "SUPMONTAGEM"
+    // VALOR_UNIT_LIN_PROPOSTA less the supervision and, when the tests are priced apart, the
+    // tests; nothing when the line's price is empty.
+    std::optional<Decimal> unitario;
+    // The spare-parts line (LINHA_VINCULO neither empty nor "0"): whether there is one, and its
+    // VALOR_UNIT_LIN_PROPOSTA (0 when that line does not exist; nothing when its price is empty).
+    bool temSobressalentes = false;
+    std::optional<Decimal> sobressalentes;
+};
+
+// Each priced kind sums all its rows of the line: VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x
+// the charge factor (an empty value counts as 0). `familia` is the line's family letter;
+// `testesSeparados` the "Preço de Testes separado" choice. Throws db::DbError when a row cannot be
+// read.
+PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
+                        const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados);
+
+// The two scope-of-supply lines of a page from the line's scope rows (as stored, in order): each
+// non-empty DESCRICAO translated and capitalised goes on the first line when the line and the text
+// together hold at most 100 characters, else on the second by the same rule, else it is left
+// out; rows left out by family: in "H" a driver supplied by the client ("ACIONADOR" with CA6
+// "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts adds the translated
+// "Sobressalentes" by the same rule with 110 characters.
+struct EscopoFax {
+    QString primeira, segunda;
+};
+EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
+                        const std::function<QString(const QString&)>& traduz);
+
+// True when LINHA_VINCULO names a spare-parts line (neither empty nor "0").
+bool temVinculo(const QSqlRecord& linha);
+
+} // namespace vortiga::documentos::fax
