@@ -1,30 +1,388 @@
-// Placeholder: the submersible, submersa and slurry pages of the simplified proposal.
+// The submersible ("B"), submersa ("S") and slurry ("L") pages of the simplified proposal: the
+// model line's suffix and each family's operating, construction and material rows. The frame
+// (header, headings, curve box) and the foot (scope, material values, prices) draw the rest.
 #include "documents/FaxComum.h"
+
+#include "db/Sql.h"
+#include "documents/FolhasDados.h"
+
+#include <cmath>
+#include <vector>
 
 namespace vortiga::documentos::fax {
 
+namespace {
+
+const QString kZoqFendrix = QStringLiteral("ZOQ FENDRIX");
+const QString kTorvegoltFendrix = QStringLiteral("TORVEGOLT FENDRIX");
+const QString kTorvegoltSubmersa = QStringLiteral("TORVEGOLT SUBMERSA");
+
+// Positions of the rows drawn outside the column scheme.
+constexpr int kXUnidade = 1550;
+constexpr int kXDetalhes = 350;
+
+QString modelo(const PaginaFax& p)
+{
+    return campo(p.registro, QStringLiteral("MODELO"));
+}
+
+// Drainage models of the submersible family: no lower flange group, no shaft, sleeve and wear ring.
+bool ehDrenagem(const QString& m)
+{
+    return m == kZoqFendrix || m == kTorvegoltFendrix;
+}
+
+// The line's family row of `tabela` (number, version and line of the page); none when missing.
+std::optional<QSqlRecord> linhaFamilia(const PaginaFax& p, const char* tabela)
+{
+    return db::first(p.db,
+                     QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(QLatin1String(tabela)),
+                     {p.pedido.chave.numero, p.pedido.chave.versao, p.linha});
+}
+
+// The line's accessory rows, as stored; with a kind word, only the rows of that kind.
+std::vector<QSqlRecord> acessorios(const PaginaFax& p, const QString& tipo = {})
+{
+    QString sql = QStringLiteral(
+        "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+    QVariantList valores{p.pedido.chave.numero, p.pedido.chave.versao, p.linha};
+    if (!tipo.isEmpty()) {
+        sql += QStringLiteral(" AND ACESSORIO_PARA_BOMBA = ?");
+        valores << tipo;
+    }
+    QSqlQuery q = db::exec(p.db, sql, valores);
+    std::vector<QSqlRecord> r;
+    while (q.next())
+        r.push_back(q.record());
+    return r;
+}
+
+// The line's first "MOTOR" row; none when the line has no motor row (its columns read empty).
+std::optional<QSqlRecord> linhaMotor(const PaginaFax& p)
+{
+    std::vector<QSqlRecord> r = acessorios(p, QStringLiteral("MOTOR"));
+    if (r.empty())
+        return std::nullopt;
+    return r.front();
+}
+
+// A number column of a row: zero when the row is missing (printed "0" in its format), the value
+// as stored otherwise (an empty or non-numeric value prints blank).
+QVariant numero(const std::optional<QSqlRecord>& r, const QString& coluna)
+{
+    return r ? r->value(coluna) : QVariant(0);
+}
+
+// A column shown as text: a number column in the shortest decimal form, with the decimal comma.
+QString texto(const PaginaFax& p, const std::optional<QSqlRecord>& r, const QString& coluna)
+{
+    if (!r)
+        return {};
+    const QVariant v = r->value(coluna);
+    if (v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return p.formato.geral(v, 15);
+    default:
+        return v.toString();
+    }
+}
+
+QString linha(const PaginaFax& p, const QString& coluna)
+{
+    return campo(p.registro, coluna);
+}
+
+QString traduzido(const PaginaFax& p, const QString& t)
+{
+    return p.traduz ? p.traduz(t) : t;
+}
+
+// A whole number of millimetres for the curve box (0 when missing or not a number).
+int inteiro(const QVariant& v)
+{
+    const auto n = Formato::numero(v);
+    return n ? int(std::lround(*n)) : 0;
+}
+
+// The power unit: "HP" when the emission form's language choice is English, else the standard's.
+QString unidadePotencia(const PaginaFax& p)
+{
+    if (p.pedido.idiomaFormulario == 2)
+        return QStringLiteral("HP");
+    return campo(p.unidades, QStringLiteral("P_ORIGEM"));
+}
+
+QString unidade(const PaginaFax& p, const char* coluna)
+{
+    return campo(p.unidades, QLatin1String(coluna));
+}
+
+// The rotation seen from the driver: the translated "HORÁRIO" for "H", else "ANTI-HORÁRIO".
+QString rotacao(const PaginaFax& p)
+{
+    return traduzido(p, linha(p, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
+                                                                                           : QStringLiteral("ANTI-HORÁRIO"));
+}
+
+// Text drawn outside the column scheme; the body's font (11 regular) is set back afterwards.
+void textoSolto(PaginaFax& p, int x, int y, int tamanho, int estilo, const QString& t)
+{
+    p.tela.defineTamanhoFonte(tamanho);
+    p.tela.defineEstiloFonte(estilo);
+    p.tela.texto(x, y, t);
+    p.tela.defineTamanhoFonte(11);
+    p.tela.defineEstiloFonte(curvas::Normal);
+}
+
+// The viscosity row: its unit is the line's own, after the value in 10 regular.
+void linhaViscosidade(PaginaFax& p)
+{
+    linhaFax(p, 2250, QStringLiteral("Viscosidade"), p.formato.printf(p.registro.value(QStringLiteral("VISCOSIDADE")), QStringLiteral("%7.2f")));
+    const QString u = linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"));
+    if (!u.isEmpty())
+        textoSolto(p, kXUnidade, 2250, 10, curvas::Normal, u);
+}
+
+QString formatoLinha(const PaginaFax& p, const char* coluna, const char* formato)
+{
+    return p.formato.printf(p.registro.value(QLatin1String(coluna)), QLatin1String(formato));
+}
+
+// Operating rows every family prints alike: flow and head.
+void vazaoAmt(PaginaFax& p)
+{
+    linhaFax(p, 1350, QStringLiteral("Vazão"), formatoLinha(p, "VAZAO_NOMINAL", "%7.2f"), unidade(p, "Q_ORIGEM"));
+    linhaFax(p, 1450, QStringLiteral("Amt"), formatoLinha(p, "ALTURA_MANOMETRICA_TOTAL", "%7.2f"), unidade(p, "H_ORIGEM"));
+}
+
+// Liquid, temperature, density (with the family's unit), speed and viscosity.
+void liquidoAViscosidade(PaginaFax& p, const QString& unidadeDensidade)
+{
+    linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), traduzido(p, linha(p, QStringLiteral("LIQUIDO_BOMBEAR"))));
+    linhaFax(p, 1950, QStringLiteral("Temperatura"), formatoLinha(p, "TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
+    linhaFax(p, 2050, QStringLiteral("Densidade"), formatoLinha(p, "DENSIDADE", "%1.3f"), unidadeDensidade);
+    linhaFax(p, 2150, QStringLiteral("Velocidade"), formatoLinha(p, "ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
+    linhaViscosidade(p);
+}
+
+QString coluna(const std::optional<QSqlRecord>& r, const char* c)
+{
+    return campo(r, QLatin1String(c));
+}
+
+} // namespace
+
 QString sufixoModelo(PaginaFax& p)
 {
-    (void)p;
-    return {};
+    if (linha(p, QStringLiteral("TIPO_DATASHEET")) != QLatin1String("B") || ehDrenagem(modelo(p)))
+        return {};
+    return QStringLiteral("  /") + coluna(linhaMotor(p), "CA6");
 }
 
 CorpoFax corpoSubmersivel(PaginaFax& p)
 {
-    (void)p;
-    return {};
+    CorpoFax c;
+    c.familia = QStringLiteral("B");
+    const QString m = modelo(p);
+    const bool drenagem = ehDrenagem(m);
+    const bool zoq = m == kZoqFendrix;
+    const std::optional<QSqlRecord> f = linhaFamilia(p, "SUBMERSIVEL");
+    const std::optional<QSqlRecord> motor = linhaMotor(p);
+    const std::optional<QSqlRecord>& k = p.construtivos;
+    const QString potencia = unidadePotencia(p);
+
+    // Operating data (no NPSH row in this family).
+    vazaoAmt(p);
+    if (!zoq) {
+        linhaFax(p, 1650, QStringLiteral("Rendimento"), formatoLinha(p, "RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
+        linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"),
+                 p.formato.printf(numero(f, QStringLiteral("ROTOR_PROJETO_SUBVEL")), QStringLiteral("%d")), QStringLiteral("mm"));
+    }
+    liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
+    if (!zoq)
+        linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
+    linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? coluna(motor, "CA4") : coluna(f, "TENSAO_OPERACAO"));
+    linhaFax(p, 2550, QStringLiteral("Potência do Motor"), formatoLinha(p, "MOTOR_RECOMENDADO", "%7.1f"), potencia);
+
+    // Construction data: the outlet bend's flange always, the pump's flange outside drainage models.
+    linhaFax(p, 2900, QStringLiteral("Diam. Rec.(Bomba)"), coluna(f, "FLANGE_CURVA_DIAM_SUBVEL"));
+    linhaFax(p, 3000, QStringLiteral("Posição"), traduzido(p, coluna(f, "FLANGE_CURVA_POSICAO_SUBVEL")));
+    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), coluna(f, "FLANGE_CURVA_CLASSE_SUBVEL"));
+    linhaFax(p, 3200, QStringLiteral("Norma"), coluna(f, "FLANGE_CURVA_NORMA_SUBVEL"));
+    if (!drenagem) {
+        linhaFax(p, 3300, QStringLiteral("Diam. Rec.(Curva)"), coluna(f, "FLANGE_BOMBA_DIAM_SUBVEL"));
+        linhaFax(p, 3400, QStringLiteral("Posição"), traduzido(p, coluna(f, "FLANGE_BOMBA_POSICAO_SUBVEL")));
+        linhaFax(p, 3500, QStringLiteral("Classe Pressão"), coluna(f, "FLANGE_BOMBA_CLASSE_SUBVEL"));
+        linhaFax(p, 3600, QStringLiteral("Norma"), coluna(f, "FLANGE_BOMBA_NORMA_SUBVEL"));
+    }
+    linhaFax(p, 3700, QStringLiteral("Construção"), traduzido(p, coluna(k, "CARCACA_MONTAGEM")));
+    linhaFax(p, 3800, QStringLiteral("Mancais"), traduzido(p, coluna(k, "MANCAIS_TIPO")));
+    linhaFax(p, 3900, QStringLiteral("Lubrificação"), traduzido(p, coluna(k, "MANCAIS_LUBRIFICACAO")));
+    linhaFax(p, 4000, QStringLiteral("Rotação(v.l.acion)"), rotacao(p));
+    linhaFax(p, 4100, QStringLiteral("Passagem Sólidos"), texto(p, k, QStringLiteral("LARGURA_SOLIDOS")), QStringLiteral("mm"));
+    linhaFax(p, 4200, QStringLiteral("Submergência Min"), texto(p, k, QStringLiteral("SUBMERGENCIA_MIN")), QStringLiteral("mm"));
+
+    // Materials: captions here, values drawn by the foot; drainage models have casing and impeller only.
+    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
+    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
+    c.materiais << coluna(f, "MATL_CORPO_SUBVEL") << coluna(f, "MATL_ROTOR_BOMBA_SUBVEL");
+    if (drenagem) {
+        c.materiais << QString() << QString() << QString();
+    } else {
+        linhaFax(p, 5000, QStringLiteral("Eixo"), {});
+        linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
+        linhaFax(p, 5200, QStringLiteral("Anéis Desgaste"), {});
+        c.materiais << coluna(f, "MATL_EIXO_SUBVEL") << coluna(f, "MATL_LUVA_PROT_EIXO_SUBVEL")
+                    << coluna(f, "MATL_ANEL_DESG_CORPO_SUBVEL");
+    }
+
+    c.diamInterno = c.diamExterno = inteiro(numero(f, QStringLiteral("ROTOR_PROJETO_SUBVEL")));
+    return c;
 }
 
 CorpoFax corpoSubmersa(PaginaFax& p)
 {
-    (void)p;
-    return {};
+    CorpoFax c;
+    c.familia = QStringLiteral("S");
+    const bool compacta = modelo(p) == kTorvegoltSubmersa;
+    const std::optional<QSqlRecord> f = linhaFamilia(p, "SUBMERSA");
+
+    // Operating data.
+    vazaoAmt(p);
+    if (!compacta) {
+        linhaFax(p, 1550, QStringLiteral("NPSH (Requerido)"), formatoLinha(p, "NPSH_REQUERIDO", "%5.2f"), unidade(p, "H_ORIGEM"));
+        linhaFax(p, 1650, QStringLiteral("Rendimento"), formatoLinha(p, "RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
+    }
+    // Design diameters: one number when the outer and inner are equal as whole numbers (or the outer
+    // is blank), else outer "/" inner.
+    const QVariant interno = numero(f, QStringLiteral("DIAM_ROTOR_PROJETO"));
+    const QVariant externo = numero(f, QStringLiteral("DIAM_ROTOR_EXT_SUBSA"));
+    const QString tInterno = p.formato.printf(interno, QStringLiteral("%d"));
+    const QString tExterno = p.formato.printf(externo, QStringLiteral("%d"));
+    const QString diametros = tExterno.isEmpty() || tExterno == tInterno ? tInterno : tExterno + QLatin1Char('/') + tInterno;
+    linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametros, QStringLiteral("mm"));
+    liquidoAViscosidade(p, QStringLiteral("Kg/dm3"));
+    if (!compacta)
+        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"),
+                 unidadePotencia(p));
+
+    // Construction data: the set's dimensions, then the motor.
+    const std::optional<QSqlRecord> motor = linhaMotor(p);
+    linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), traduzido(p, coluna(f, "DIAM_BOCA_ROSQUEADA_SUBSA")));
+    linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), traduzido(p, coluna(f, "DIAM_MAX_CONJ_SUBSA")), QStringLiteral("mm"));
+    linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), traduzido(p, coluna(f, "DIAM_MIN_POCO_SUBSA")));
+    linhaFax(p, 3200, QStringLiteral("Comprim. Grupo"), traduzido(p, texto(p, f, QStringLiteral("COMPR_TOT_GRUPO_SUBSA"))),
+             QStringLiteral("mm"));
+    if (compacta) {
+        linhaFax(p, 3300, QStringLiteral("Motor"), coluna(motor, "CA6"));
+        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), coluna(motor, "CA7"));
+        linhaFax(p, 3500, QStringLiteral("Corrente"), coluna(motor, "CA8"));
+        linhaFax(p, 3600, QStringLiteral("Proteção"), coluna(motor, "CA9"));
+        linhaFax(p, 3700, QStringLiteral("Potência"), coluna(motor, "CA3") + QStringLiteral(" HP"));
+    } else {
+        linhaFax(p, 3300, QStringLiteral("Potência Motor"), traduzido(p, coluna(motor, "CA3")), QStringLiteral("HP"));
+        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), traduzido(p, coluna(f, "TENSAO_OPERACAO_SUBSA")));
+        linhaFax(p, 3500, QStringLiteral("Corrente"), traduzido(p, QStringLiteral("TRIFÁSICA")));
+        linhaFax(p, 3600, QStringLiteral("Frequência"), traduzido(p, linha(p, QStringLiteral("FREQUENCIA"))), QStringLiteral("Hz"));
+        linhaFax(p, 3700, QStringLiteral("Enrolamento"), traduzido(p, coluna(f, "ENROLAMENTO_SUBSA")));
+        linhaFax(p, 3800, QStringLiteral("Método Partida"), traduzido(p, coluna(f, "METODO_PARTIDA_SUBSA")));
+    }
+
+    // Materials: the five values print for every model, the last three captions outside the
+    // compact submersa only.
+    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
+    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
+    if (!compacta) {
+        linhaFax(p, 5000, QStringLiteral("Eixo"), {});
+        linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
+        linhaFax(p, 5200, QStringLiteral("Difusor"), {});
+    }
+    c.materiais << coluna(f, "MATL_CORPO_BOMBA_SUBSA") << coluna(f, "MATL_ROTOR_BOMBA_SUBSA") << coluna(f, "MATL_EIXO_BOMBA_SUBSA")
+                << coluna(f, "MATL_LUVA_MANCAL_SUBSA") << coluna(f, "MATL_DIFUSOR_SUBSA");
+
+    c.diamInterno = inteiro(interno);
+    c.diamExterno = inteiro(externo);
+    return c;
 }
 
 CorpoFax corpoPolpa(PaginaFax& p)
 {
-    (void)p;
-    return {};
+    CorpoFax c;
+    c.familia = QStringLiteral("L");
+    const std::optional<QSqlRecord> f = linhaFamilia(p, "POLPA");
+    const std::optional<QSqlRecord>& k = p.construtivos;
+
+    // Operating data: no NPSH, efficiency or power rows.
+    vazaoAmt(p);
+    const QVariant diametro = numero(f, QStringLiteral("ROTOR_DIAMETRO"));
+    linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), p.formato.printf(diametro, QStringLiteral("%d")), QStringLiteral("mm"));
+    liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
+
+    // The accessory rows, walked once in stored order: base, coupling and driver. A later row of a
+    // kind takes the place of an earlier one (one text per position).
+    const QString naoIncluso = traduzido(p, QStringLiteral("Não Incluso"));
+    QString base;
+    QString luva;
+    QString motor;
+    QString detalhes;
+    for (const QSqlRecord& r : acessorios(p)) {
+        const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        if (tipo == QLatin1String("BASE")) {
+            base = campo(r, QStringLiteral("CA1"));
+        } else if (tipo == QLatin1String("LUVA ELASTICA")) {
+            luva = campo(r, QStringLiteral("CA6")) == QLatin1String("SEM") ? naoIncluso : campo(r, QStringLiteral("CA3"));
+        } else if (tipo == QLatin1String("ACIONADOR")) {
+            motor = campo(r, QStringLiteral("CA2"));
+            // No details for a driver that is not supplied (stored in Portuguese or in the print language).
+            if (motor == naoIncluso || motor == QLatin1String("Não Incluso"))
+                detalhes.clear();
+            else
+                detalhes = campo(r, QStringLiteral("CA9")) + QStringLiteral(" HP / ") + campo(r, QStringLiteral("CA4")) +
+                           QStringLiteral(" / ") + campo(r, QStringLiteral("CA1")) + QStringLiteral(" / ") +
+                           campo(r, QStringLiteral("CA8"));
+        }
+    }
+
+    // Construction data: the sixteen rows of the horizontal page; flanges from the catalogue, their
+    // positions from the family row.
+    linhaFax(p, 2900, QStringLiteral("Diam. Sucção"), coluna(k, "FLANGE_SUCCAO_DN1"));
+    linhaFax(p, 3000, QStringLiteral("Posição"), coluna(f, "FLANGE_SUCCAO_POSICAO_POLP"));
+    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), coluna(k, "FLANGE_SUCCAO_CLASSE_CON"));
+    linhaFax(p, 3200, QStringLiteral("Norma"), coluna(k, "FLANGE_SUCCAO_NORMA_CON"));
+    linhaFax(p, 3300, QStringLiteral("Diam. Recalque"), coluna(k, "FLANGE_DESCARGA_DN2"));
+    linhaFax(p, 3400, QStringLiteral("Posição"), coluna(f, "FLANGE_DESCARGA_POSICAO_POLP"));
+    linhaFax(p, 3500, QStringLiteral("Classe Pressão"), coluna(k, "FLANGE_DESCARGA_CLASSE_CON"));
+    linhaFax(p, 3600, QStringLiteral("Norma"), coluna(k, "FLANGE_DESCARGA_NORMA_CON"));
+    linhaFax(p, 3700, QStringLiteral("Construção"), traduzido(p, coluna(k, "CARCACA_MONTAGEM")));
+    linhaFax(p, 3800, QStringLiteral("Mancais"), traduzido(p, coluna(k, "MANCAIS_TIPO")));
+    linhaFax(p, 3900, QStringLiteral("Lubrificação"), traduzido(p, coluna(k, "MANCAIS_LUBRIFICACAO")));
+    linhaFax(p, 4000, QStringLiteral("Rotação(v.l.acion)"), rotacao(p));
+    linhaFax(p, 4100, QStringLiteral("Base"), base);
+    linhaFax(p, 4200, QStringLiteral("Luva Elástica"), luva);
+    linhaFax(p, 4300, QStringLiteral("Motor"), motor);
+    if (!detalhes.isEmpty())
+        textoSolto(p, kXDetalhes, 4400, 10, curvas::Negrito | curvas::Italico, detalhes);
+    linhaFax(p, 4500, QStringLiteral("Vedação"), {});
+
+    // Materials: every caption for every model; values drawn by the foot.
+    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
+    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
+    linhaFax(p, 5000, QStringLiteral("Eixo"), {});
+    linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
+    linhaFax(p, 5200, QStringLiteral("Anéis Desgaste"), {});
+    c.materiais << coluna(f, "MATL_CARCACA") << coluna(f, "MATL_ROTOR") << coluna(f, "MATL_EIXO") << coluna(f, "MATL_LUVA")
+                << coluna(f, "MATL_REVESTIMENTO");
+
+    c.diamInterno = c.diamExterno = inteiro(diametro);
+    return c;
 }
 
 } // namespace vortiga::documentos::fax
