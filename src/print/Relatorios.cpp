@@ -1,6 +1,7 @@
 #include "print/Relatorios.h"
 
 #include "db/Sql.h"
+#include "print/Recursos.h"
 #include "session/Sessao.h"
 
 #include <QDir>
@@ -60,6 +61,7 @@ QPageSize tamanhoQt(relatorio::Papel p)
 
 QFont fonteQt(const relatorio::Fonte& f)
 {
+    iniciaRecursosImpressao(); // the shipped fonts, before anything is measured or painted
     QFont q(familia(f.nome));
     q.setPointSizeF(f.pontos);
     q.setBold(f.negrito);
@@ -107,8 +109,10 @@ QImage figura(const QString& chave)
         }
         return logotipoPadrao();
     }
-    if (chave == QLatin1String("marca"))
+    if (chave == QLatin1String("marca")) {
+        iniciaRecursosImpressao();
         return QImage(QStringLiteral(":/impressao/marca.png"));
+    }
     return QImage(chave);
 }
 

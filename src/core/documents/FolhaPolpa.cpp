@@ -1,16 +1,332 @@
-// Placeholder: the Polpa data sheet is laid out here.
-#include "documents/FolhasDados.h"
+// The full data sheet of a slurry pump line ("DSheet_LP"): one A4 page per line with the slurry
+// feed conditions, the operating and construction data of the POLPA row, the materials of the
+// model's combination, the scope rows of the line and the weights.
+//
+// The fixed captions are translated when the page is laid out; every value prints as stored and
+// untranslated, the rotation words and the coupling and drive texts included.
+#include "documents/FolhaPolpaSubmersa.h"
+
+#include "db/Sql.h"
+
+#include <QSqlQuery>
+
+#include <array>
 
 namespace vortiga::documentos {
 
+using relatorio::Alinhamento;
+using relatorio::Banda;
+using relatorio::Fonte;
+using relatorio::TipoItem;
+
+namespace {
+
+using folhas::ca;
+using folhas::Colunas;
+using folhas::guardado;
+using folhas::kLegenda;
+using folhas::kValor;
+using folhas::linha;
+const Fonte kCabecalho = relatorio::fonte(10, true);
+const Fonte kSecao = relatorio::fonte(12, true, false, true, QStringLiteral("MS Sans Serif"));
+
+// The nine parts of the materials section: item name, caption, part name matched, position.
+struct Peca {
+    const char* nome;
+    const char* legenda;
+    const char* peca;
+    double xLegenda, xValor, topo;
+};
+
+const std::array<Peca, 9> kPecas{{
+    {"Carcaca", "Carcaça", "CARCAÇA", 3.3, 25.1, 194.3},
+    {"Base", "Base", "BASE", 56.9, 80.7, 194.3},
+    {"Revestimento", "Revestimento", "REVESTIMENTO", 117.1, 147.2, 194.3},
+    {"Eixo", "Eixo", "EIXO", 3.3, 25.1, 199.2},
+    {"Rotor", "Rotor", "ROTOR", 56.9, 80.7, 199.2},
+    {"Pedestal", "Pedestal", "PEDESTAL", 117.1, 147.2, 199.2},
+    {"Gaxetas", "Gaxetas", "GAXETAS", 3.3, 25.1, 204.2},
+    {"LuvaEixo", "Luva do Eixo", "LUVA PROT. DO EIXO", 56.9, 80.7, 204.2},
+    {"Rolamentos", "Rolamentos", "ROLAMENTOS", 117.1, 147.2, 204.2},
+}};
+
+// Characters of a coupling or drive text that still fit its row at 10 pt bold.
+constexpr int kCaracteresLinha = 60;
+
+const std::array<const char*, 6> kMalhas{"20", "35", "48", "100", "200", "M200"};
+const std::array<double, 6> kColunasMalha{44.6, 70.4, 94.9, 120.1, 143.9, 168.0};
+
+Banda bandaPolpa()
+{
+    Banda b{QStringLiteral("DSheet_LPD"), relatorio::TipoBanda::Detalhe, 265.0, {}};
+    figurasDaFolha(b, 155.4, 33.7, 15.2);
+    b.caixa(QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 41.7, 8.9, 148.2 - 41.7, 0,
+            QStringLiteral("Folha de Dados - Bomba de Polpa"), relatorio::fonte(19, true), Alinhamento::Centro);
+
+    // Header.
+    b.quadro(QStringLiteral("shpCabecalho"), 0.3, 20.4, 188.6, 26.5, 3);
+    b.rotulo(QStringLiteral("rCliente"), 2.0, 21.8, QStringLiteral("CLIENTE"), kCabecalho);
+    b.rotulo(QStringLiteral("rReferencia"), 2.0, 28.1, QStringLiteral("REFERÊNCIA"), kCabecalho);
+    b.rotulo(QStringLiteral("rItem"), 2.0, 34.1, QStringLiteral("ITEM"), kCabecalho);
+    b.rotulo(QStringLiteral("rQtde"), 2.0, 40.3, QStringLiteral("QTDE"), kCabecalho);
+    b.rotulo(QStringLiteral("rTag"), 98.2, 34.1, QStringLiteral("TAG"), kCabecalho);
+    b.rotulo(QStringLiteral("rProposta"), 98.2, 40.3, QStringLiteral("PROPOSTA Nº"), kCabecalho);
+    b.texto(QStringLiteral("vCliente"), 31.1, 21.8, {}, kValor);
+    b.texto(QStringLiteral("vReferencia"), 31.1, 28.1, {}, kValor);
+    b.texto(QStringLiteral("vItem"), 31.1, 34.1, {}, kValor);
+    b.texto(QStringLiteral("vQtde"), 31.1, 40.3, {}, kValor);
+    b.texto(QStringLiteral("vTag"), 128.0, 34.1, {}, kValor);
+    b.texto(QStringLiteral("vProposta"), 128.0, 40.3, {}, kValor);
+    b.quadro(QStringLiteral("shpModelo"), 0.3, 47.9, 188.6, 7.9, 3);
+    b.rotulo(QStringLiteral("rModelo"), 38.4, 49.3, QStringLiteral("MODELO DA BOMBA:"), kCabecalho);
+    b.texto(QStringLiteral("vModelo"), 83.7, 49.3, {}, kValor);
+    b.texto(QStringLiteral("vTamanho"), 116.7, 49.3, {}, kValor);
+
+    // 1- Feed conditions.
+    b.quadro(QStringLiteral("shpSecao1"), 0.3, 56.9, 188.6, 50.8, 3);
+    b.rotulo(QStringLiteral("rSecao1"), 3.6, 57.5, QStringLiteral("1- Condições de Alimentação:"), kSecao);
+    const Colunas e1{3.6, 62.2, 80.4}, d1{110.8, 162.1, 175.0};
+    b.rotulo(QStringLiteral("rTipoPolpa"), 3.6, 63.5, QStringLiteral("Tipo de Polpa"), kLegenda);
+    b.texto(QStringLiteral("vTipoPolpa"), 28.1, 63.5, {}, kValor);
+    linha(b, d1, {63.5, "DensidadePolpa", "Densidade da Polpa", "t/m3"});
+    linha(b, e1, {68.5, "D50", "D50 - Estimado", "mícrons"});
+    linha(b, Colunas{110.8, 162.1, 174.6}, {68.5, "ViscosidadePolpa", "Viscosidade da Polpa", "="});
+    linha(b, e1, {73.1, "DensidadeSolidos", "Densidade Real dos Sólidos", "t/m3"});
+    linha(b, d1, {73.1, "ConcPeso", "Conc. de Sólidos - Em Peso", "%"});
+    linha(b, e1, {78.1, "TamanhoParticula", "Tamanho Max. Partícula", "mm"});
+    linha(b, d1, {78.1, "ConcVolume", "Conc. de Sólidos - Em Volume", "%"});
+    linha(b, e1, {83.0, "DensidadeFluido", "Densidade do Fluido", "t/m3"});
+    linha(b, d1, {83.0, "VazaoPolpa", "Vazão de Polpa", "m3/h"});
+    linha(b, e1, {87.6, "ViscosidadeFluido", "Viscosidade do Fluido", "="});
+    linha(b, d1, {87.6, "VazaoSolidos", "Vazão de Sólidos", "t/h"});
+    b.rotulo(QStringLiteral("rGranulometria"), 3.6, 92.6, QStringLiteral("Análise Granulométrica dos sólidos"), kLegenda);
+    b.rotulo(QStringLiteral("rMalha"), 23.2, 97.2, QStringLiteral("Malha"), kLegenda);
+    b.rotulo(QStringLiteral("rRetida"), 23.2, 102.2, QStringLiteral("% Retida"), kLegenda);
+    for (size_t i = 0; i < kMalhas.size(); ++i) {
+        const QString m = QString::fromLatin1(kMalhas[i]);
+        b.texto(QStringLiteral("vMalha") + m, kColunasMalha[i], 97.2, {}, kValor);
+        b.texto(QStringLiteral("vRetida") + m, kColunasMalha[i], 102.2, {}, kValor);
+    }
+
+    // 2- Operating data.
+    b.quadro(QStringLiteral("shpSecao2"), 0.3, 108.2, 188.6, 35.2, 3);
+    b.rotulo(QStringLiteral("rSecao2"), 3.6, 109.1, QStringLiteral("2- Dados Operacionais:"), kSecao);
+    const Colunas e2{3.6, 62.2, 80.4}, d2{110.8, 152.5, 170.7};
+    linha(b, e2, {113.8, "Ciclo", "Ciclo de Trabalho", "h/dia"});
+    linha(b, d2, {113.8, "NpshDisp", "NPSH Disponível", "m"});
+    linha(b, e2, {118.7, "Servico", "Serviço", ""});
+    linha(b, d2, {118.7, "NpshReq", "NPSH Requerido", "m"});
+    linha(b, e2, {123.4, "Temperatura", "Temperatura", "C"});
+    linha(b, d2, {123.4, "VelSuccao", "Velocidade Sucção", "m/s"});
+    linha(b, e2, {128.3, "PressaoSuccao", "Pressão de Sucção", "kgf/cm2"});
+    linha(b, d2, {128.3, "VelDescarga", "Velocidade Descarga", "m/s"});
+    linha(b, e2, {133.0, "PressaoDescarga", "Pressão de Descarga", "kgf/cm2"});
+    linha(b, d2, {133.0, "VelPeriferica", "Veloc. Perif. Rotor", "m/s"});
+    linha(b, e2, {137.9, "Amt", "Altura Manométrica Total", "mcl"});
+    linha(b, d2, {137.9, "PressaoCarcaca", "Máx.Pressão Carcaça", "kgf/cm2"});
+
+    // 3- Construction data.
+    b.quadro(QStringLiteral("shpSecao3"), 0.3, 143.9, 188.6, 44.5, 3);
+    b.rotulo(QStringLiteral("rSecao3"), 3.3, 144.9, QStringLiteral("3- Dados Construtivos:"), kSecao);
+    const Colunas e3{3.3, 51.9, 67.5}, d3a{110.8, 145.9, 170.7}, d3{110.8, 152.5, 170.7};
+    linha(b, e3, {150.5, "BocaSuccao", "Diâmetro Boca Sucção", ""});
+    linha(b, d3a, {150.5, "Lubrificacao", "Lubrificação", ""});
+    linha(b, e3, {155.1, "BocaRecalque", "Diâmetro Boca de Recalque", ""});
+    linha(b, d3a, {155.1, "PosicaoEixo", "Posição do Eixo", ""});
+    linha(b, e3, {159.4, "TipoRotor", "Tipo de Rotor", ""});
+    linha(b, d3a, {159.4, "Rotacao", "Rotação", "rpm"});
+    linha(b, e3, {164.0, "DiametroRotor", "Diâmetro do Rotor", "mm"});
+    linha(b, d3a, {164.0, "Rendimento", "Rendimento", "%"});
+    linha(b, e3, {168.7, "TipoVedacao", "Tipo de Vedação", ""});
+    linha(b, d3, {168.7, "Sentido", "Sentido de Rotação (LA)", ""});
+    linha(b, e3, {173.3, "TipoSelagem", "Tipo de Selagem", ""});
+    linha(b, d3, {173.3, "VazaoMinima", "Vazão Mínima Contínua", "m3/h"});
+    linha(b, e3, {177.9, "VazaoAgua", "Vazão de água p/ gaxetas", "m3/h"});
+    linha(b, d3, {177.9, "AlturaMaxima", "Altura Máxima de Projeto", "m"});
+    linha(b, e3, {182.2, "PressaoAgua", "Pressão de água p/ gaxetas", "kgf/cm2"});
+    linha(b, Colunas{110.8, 172.6, 182.9}, {182.2, "PotenciaAgua", "Pot. Max. com Rotor Projeto em Água", "CV"});
+
+    // 4- Materials.
+    b.quadro(QStringLiteral("shpSecao4"), 0.3, 188.9, 188.6, 20.6, 3);
+    b.rotulo(QStringLiteral("rSecao4"), 3.3, 189.8, QStringLiteral("4- Materiais:"), kSecao);
+    for (const Peca& p : kPecas) {
+        const QString n = QString::fromLatin1(p.nome);
+        b.rotulo(QStringLiteral("rMat") + n, p.xLegenda, p.topo, QString::fromUtf8(p.legenda), kLegenda);
+        b.texto(QStringLiteral("vMat") + n, p.xValor, p.topo, {}, n == QLatin1String("LuvaEixo") ? relatorio::fonte(9, true) : kValor);
+    }
+
+    // 5- Accessories.
+    b.quadro(QStringLiteral("shpSecao5"), 0.3, 210.1, 188.6, 38.1, 3);
+    b.rotulo(QStringLiteral("rSecao5"), 3.3, 211.7, QStringLiteral("5- Acessórios"), kSecao);
+    b.rotulo(QStringLiteral("rBase"), 3.3, 217.6, QStringLiteral("Base Metálica Tipo"), kLegenda);
+    b.texto(QStringLiteral("vBase"), 43.3, 217.6, {}, kValor);
+    b.rotulo(QStringLiteral("rAcoplamento"), 3.3, 222.6, QStringLiteral("Acoplamento"), kLegenda);
+    b.texto(QStringLiteral("vAcoplamento"), 43.3, 221.6, {}, kValor);
+    b.rotulo(QStringLiteral("rAcionamento"), 3.3, 226.9, QStringLiteral("Acionamento"), kLegenda);
+    b.texto(QStringLiteral("vAcionamento"), 43.3, 225.6, {}, kValor);
+    b.texto(QStringLiteral("vOutros1"), 3.3, 231.5, {}, kValor);
+    b.texto(QStringLiteral("vOutros2"), 3.3, 236.1, {}, kValor);
+    b.texto(QStringLiteral("vOutros3"), 3.3, 241.4, {}, kValor);
+
+    // 6- Weights.
+    b.quadro(QStringLiteral("shpSecao6"), 0.3, 248.7, 188.6, 9.5, 3);
+    b.rotulo(QStringLiteral("rSecao6"), 3.3, 249.4, QStringLiteral("6- Pesos"), kSecao);
+    b.rotulo(QStringLiteral("rPesoBomba"), 27.5, 250.7, QStringLiteral("Bomba"), kLegenda);
+    b.texto(QStringLiteral("vPesoBomba"), 44.6, 250.7, {}, kValor);
+    b.rotulo(QStringLiteral("uPesoBomba"), 70.1, 250.7, QStringLiteral("Kg"), kLegenda);
+    b.rotulo(QStringLiteral("rPesoMotor"), 92.3, 250.7, QStringLiteral("Motor"), kLegenda);
+    b.texto(QStringLiteral("vPesoMotor"), 108.1, 250.7, {}, kValor);
+    b.rotulo(QStringLiteral("uPesoMotor"), 130.3, 250.7, QStringLiteral("Kg"), kLegenda);
+    return b;
+}
+
+// The coupling text of a coupling row: maker, model, spacer and guard.
+QString textoLuva(const QSqlRecord& r)
+{
+    return QStringLiteral("LUVA ELÁSTICA ") + ca(r, 5) + QLatin1Char(' ') + ca(r, 3) + QLatin1Char(' ') + ca(r, 1) +
+           QStringLiteral(" ESPAÇADOR ") + ca(r, 2) + QStringLiteral(" PROTETOR");
+}
+
+QString textoPolias(const QSqlRecord& r)
+{
+    return QStringLiteral("POLIAS - Motora: Diam ") + ca(r, 2) + QStringLiteral("/ Canais ") + ca(r, 3) +
+           QStringLiteral("/ Perf ") + ca(r, 4) + QStringLiteral(" Movida: Diam ") + ca(r, 5) +
+           QStringLiteral("/ Canais ") + ca(r, 6) + QStringLiteral("/ Perf ") + ca(r, 7);
+}
+
+QString textoAcionamento(const QSqlRecord& r)
+{
+    if (ca(r, 6) == QLatin1String("SEM MOTOR"))
+        return {};
+    return ca(r, 2) + QLatin1Char('/') + ca(r, 9) + QStringLiteral(" CV / ") + ca(r, 11) + QStringLiteral(" Pólos / ") +
+           ca(r, 1) + QStringLiteral(" / ") + ca(r, 4) + QStringLiteral(" / ") + ca(r, 8);
+}
+
+void preenche(const AmbienteFolhas& a, int numero, Banda& b)
+{
+    const DadosPagina d = leDadosPagina(a.db, a.contexto.chave, numero, QStringLiteral("POLPA"), QStringLiteral("L"));
+    const QSqlRecord& l = d.linha;
+    const std::optional<QSqlRecord> daLinhaReg = l;
+    const Formato& f = a.formato;
+    auto poe = [&b](const char* nome, const QString& valor) { b.item(QString::fromLatin1(nome)).com(valor); };
+    auto daLinha = [&](const char* coluna) { return guardado(f, daLinhaReg, QString::fromLatin1(coluna)); };
+    auto daPolpa = [&](const char* coluna) { return guardado(f, d.familia, QString::fromLatin1(coluna)); };
+    auto doCatalogo = [&](const char* coluna) { return guardado(f, d.construtivos, QString::fromLatin1(coluna)); };
+
+    poe("vCliente", campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
+    poe("vReferencia", campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
+    poe("vItem", daLinha("LINHA_PROPOSTA"));
+    poe("vQtde", daLinha("QTD_BOMBAS"));
+    poe("vTag", daLinha("TAG"));
+    poe("vProposta", daLinha("NUM_PROPOSTA"));
+    poe("vModelo", daLinha("MODELO"));
+    poe("vTamanho", daLinha("TAMANHO"));
+
+    poe("vTipoPolpa", daLinha("LIQUIDO_BOMBEAR"));
+    poe("vDensidadePolpa", daPolpa("DENSIDADE_POLPA"));
+    poe("vD50", daPolpa("D50"));
+    poe("vViscosidadePolpa", daPolpa("VISCOSIDADE_POLPA"));
+    poe("uViscosidadePolpa", daLinha("VISCOSIDADE_UNIDADE"));
+    poe("vDensidadeSolidos", daPolpa("DENSIDADE_SOLIDOS"));
+    poe("vConcPeso", daPolpa("CONC_SOLIDOS_PESO"));
+    poe("vTamanhoParticula", daPolpa("TAM_MAX_PARTICULA"));
+    poe("vConcVolume", daPolpa("CONC_SOLIDOS_VOL"));
+    poe("vDensidadeFluido", daLinha("DENSIDADE"));
+    poe("vVazaoPolpa", daLinha("VAZAO_NOMINAL"));
+    poe("vViscosidadeFluido", daLinha("VISCOSIDADE"));
+    poe("uViscosidadeFluido", daLinha("VISCOSIDADE_UNIDADE"));
+    poe("vVazaoSolidos", daPolpa("VAZAO_SOLIDOS"));
+    for (const char* m : kMalhas) {
+        const QString s = QString::fromLatin1(m);
+        b.item(QStringLiteral("vMalha") + s).com(guardado(f, d.familia, QStringLiteral("LB_RET_MALHA_") + s));
+        b.item(QStringLiteral("vRetida") + s).com(guardado(f, d.familia, QStringLiteral("RET_MALHA_") + s));
+    }
+
+    poe("vCiclo", daPolpa("CICLO_TRAB"));
+    poe("vNpshDisp", daLinha("NPSH_DISPONIVEL"));
+    poe("vServico", daLinha("SERVICO"));
+    poe("vNpshReq", daLinha("NPSH_REQUERIDO"));
+    poe("vTemperatura", daLinha("TEMPERATURA_OPERACAO"));
+    poe("vVelSuccao", daPolpa("VELOC_SUCCAO"));
+    poe("vPressaoSuccao", daLinha("PRESSAO_SUCCAO"));
+    poe("vVelDescarga", daPolpa("VELOC_RECALQUE"));
+    poe("vPressaoDescarga", daLinha("PRESSAO_DESCARGA"));
+    poe("vVelPeriferica", daPolpa("VELOC_PERIF"));
+    poe("vAmt", daLinha("ALTURA_MANOMETRICA_TOTAL"));
+    poe("vPressaoCarcaca", daPolpa("PRESS_MAX_CARC"));
+
+    poe("vBocaSuccao", doCatalogo("FLANGE_SUCCAO_DN1"));
+    poe("vLubrificacao", daPolpa("MANCAIS_LUBRIFICACAO"));
+    poe("vBocaRecalque", doCatalogo("FLANGE_DESCARGA_DN2"));
+    poe("vPosicaoEixo", daPolpa("POSICAO_EIXO"));
+    poe("vTipoRotor", doCatalogo("ROTOR_TIPO_CON"));
+    poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
+    poe("vDiametroRotor", daPolpa("ROTOR_DIAMETRO"));
+    poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
+    poe("vTipoVedacao", daPolpa("TIPO_VEDACAO"));
+    // Printed in Portuguese whatever the print language, as every value of this sheet.
+    poe("vSentido", campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
+                                                                                       : QStringLiteral("ANTI-HORÁRIO"));
+    poe("vTipoSelagem", daPolpa("TIPO_SELO"));
+    poe("vVazaoMinima", daLinha("VAZAO_MINIMA_CONTINUA"));
+    poe("vVazaoAgua", daPolpa("VAZAO_AGUA_GAXETA"));
+    poe("vAlturaMaxima", daPolpa("ALTURA_MAX_PROJ"));
+    poe("vPressaoAgua", daPolpa("PRESSAO_AGUA_GAXETA"));
+    poe("vPotenciaAgua", daPolpa("POT_MAX_EM_AGUA"));
+
+    // Materials of the model's combination, by part name.
+    QSqlQuery q = db::exec(a.db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                           {campo(l, QStringLiteral("MODELO")), campo(l, QStringLiteral("COMB_MATLS"))});
+    while (q.next()) {
+        const QString peca = q.value(0).toString();
+        for (const Peca& p : kPecas)
+            if (peca == QString::fromUtf8(p.peca))
+                b.item(QStringLiteral("vMat") + QString::fromLatin1(p.nome)).com(q.value(1).toString());
+    }
+
+    // Scope rows, in the order they are read; a later row of a kind replaces an earlier value.
+    for (const QSqlRecord& r : d.acessorios) {
+        const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        if (tipo == QLatin1String("BASE"))
+            poe("vBase", ca(r, 1));
+        else if (tipo == QLatin1String("LUVA") && ca(r, 1) == QLatin1String("COM"))
+            poe("vAcoplamento", textoLuva(r));
+        else if (tipo == QLatin1String("LUVA ELASTICA") && ca(r, 6) == QLatin1String("WQB"))
+            poe("vAcoplamento", textoLuva(r)); // the elastic coupling as the slurry scope stores it
+        else if (tipo == QLatin1String("POLIAS") && ca(r, 1) == QLatin1String("COM"))
+            poe("vAcoplamento", textoPolias(r));
+        else if (tipo == QLatin1String("ACIONADOR"))
+            poe("vAcionamento", textoAcionamento(r));
+        else if (tipo == QLatin1String("OUTROS1"))
+            poe("vOutros1", campo(r, QStringLiteral("DESCRICAO")));
+        else if (tipo == QLatin1String("OUTROS2"))
+            poe("vOutros2", campo(r, QStringLiteral("DESCRICAO")));
+        else if (tipo == QLatin1String("OUTROS3"))
+            poe("vOutros3", campo(r, QStringLiteral("DESCRICAO")));
+    }
+
+    // A coupling or drive text too long for the row at 10 pt (the pulley text always is) prints at
+    // 8 pt, so it ends inside the section's frame.
+    for (const char* nome : {"vAcoplamento", "vAcionamento"}) {
+        relatorio::Item& i = b.item(QString::fromLatin1(nome));
+        if (i.texto.size() > kCaracteresLinha)
+            i.fonte.pontos = 8;
+    }
+
+    poe("vPesoBomba", QStringLiteral("0"));
+    poe("vPesoMotor", QStringLiteral("0"));
+}
+
+} // namespace
+
 relatorio::Relatorio folhaPolpa(const AmbienteFolhas& a, const std::vector<int>& linhas)
 {
-    (void)a;
     relatorio::Relatorio r;
     r.nome = QStringLiteral("DSheet_LP");
     r.titulo = QStringLiteral("FDPolpa");
     r.linhas = int(linhas.size());
-    r.detalhe = relatorio::Banda{QStringLiteral("DSheet_LPD"), relatorio::TipoBanda::Detalhe, 265.0, {}};
+    r.detalhe = bandaPolpa();
+    r.antesDetalhe = [a, linhas](Banda& b, int i, const relatorio::InfoPagina&) { preenche(a, linhas.at(size_t(i)), b); };
     return r;
 }
 
