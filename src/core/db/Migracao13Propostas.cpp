@@ -623,7 +623,9 @@ void dadosDaCapa(const QSqlDatabase& db)
                                     "ULTIMO_NUM_PROPOSTA, GERENTE, CARGO, EMAIL) VALUES (?, ?, ?, 1, 0, ?, ?, ?)"),
                      {a, d.codigo, d.nome, d.gerente, d.cargo, d.email});
 
-    // The letterhead of the south-east division.
+    // The letterhead of the south-east division, with the rich-text folders of the maker's row.
+    const auto fabricante =
+        first(db, QStringLiteral("SELECT PASTA_RTF, PASTA_RTF_EST FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'"));
     if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM INSTALACAO WHERE NOME_FANTASIA = 'SE'")).toInt() == 0)
         insere(db, QStringLiteral("INSTALACAO"),
                {{QStringLiteral("NOME_FANTASIA"), QStringLiteral("SE")},
@@ -641,6 +643,8 @@ void dadosDaCapa(const QSqlDatabase& db)
                 {QStringLiteral("PADRAO_UNITARIO"), QStringLiteral("SI")},
                 {QStringLiteral("TIPO_PRECO"), QStringLiteral("R$")},
                 {QStringLiteral("FATOR"), 1.0},
+                {QStringLiteral("PASTA_RTF"), fabricante ? fabricante->value(0) : QVariant(QMetaType(QMetaType::QString))},
+                {QStringLiteral("PASTA_RTF_EST"), fabricante ? fabricante->value(1) : QVariant(QMetaType(QMetaType::QString))},
                 {QStringLiteral("RODAPE_CARTA"), QStringLiteral("WQB Bombas Centrífugas Ltda. - Divisão Sudeste")}});
 }
 
