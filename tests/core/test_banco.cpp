@@ -347,7 +347,10 @@ TEST_P(Banco, DoisClientesCriamOEsquemaJuntos)
     EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM SCHEMA_VERSAO").toInt(), db::versaoConhecida() + 1);
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1) << "the seed is written once";
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO").toInt(), 1);
+    // The maker's row and the demo division's letterhead, each once.
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'").toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO WHERE NOME_FANTASIA = 'SE'").toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO").toInt(), 2);
     EXPECT_GT(db::scalar(d, "SELECT COUNT(*) FROM DICIONARIO").toInt(), 100);
     EXPECT_TRUE(r[0].criado || r[1].criado);
 }
