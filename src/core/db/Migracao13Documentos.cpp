@@ -1,5 +1,6 @@
 // Schema version 13: what the printed proposal documents read. CONSTRUTIVOS gains the catalogue
-// columns the data sheets print that earlier steps did not add; a new database gets the demo data
+// columns the data sheets print that earlier steps did not add, MOTOR_SUBMERSIVEL its connection,
+// efficiency and power factor; a new database gets the demo data
 // of the documents (weights, motor data, demo proposals of every family with their scope rows).
 #include "db/Migracoes.h"
 
@@ -22,6 +23,15 @@ void colunasConstrutivos(QSqlDatabase& db)
         apoio::acrescentaColuna(db, t, QLatin1String(coluna), QStringLiteral("VARCHAR(20)"));
 }
 
+// The electrical data of a submersible motor the data sheet prints besides its rated current: the
+// connection, the efficiency and the power factor at full load (texts, as the other columns).
+void colunasMotorSubmersivel(QSqlDatabase& db)
+{
+    for (const char* coluna : {"LIGACAO", "EFICIENCIA_100", "FATOR_POTENCIA_100"})
+        apoio::acrescentaColuna(db, QStringLiteral("MOTOR_SUBMERSIVEL"), QLatin1String(coluna),
+                                QStringLiteral("VARCHAR(20)"));
+}
+
 } // namespace
 
 // Demo data of the documents (its own file).
@@ -30,6 +40,7 @@ void documentosDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     colunasConstrutivos(db);
+    colunasMotorSubmersivel(db);
     documentosDemo(db, opcoes);
 }
 
