@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace vortiga::documentos::folhas {
+namespace vortiga::documentos::folhasVB {
 
 QStringList nomesDaLista(const QString& prefixo, int n)
 {
@@ -70,4 +70,4 @@ QString traduzido(const std::function<QString(const QString&)>& traduz, const QS
     return texto.isEmpty() || !traduz ? texto : traduz(texto);
 }
 
-} // namespace vortiga::documentos::folhas
+} // namespace vortiga::documentos::folhasVB

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace vortiga::documentos::folhas {
+namespace vortiga::documentos::folhasVB {
 
 // The names of `n` list lines: prefixo + "01", prefixo + "02", ...
 QStringList nomesDaLista(const QString& prefixo, int n);
@@ -36,4 +36,4 @@ QString numeroDaLinha(const Formato& f, const QSqlRecord* r, const QString& colu
 // `texto` translated; an empty text stays empty.
 QString traduzido(const std::function<QString(const QString&)>& traduz, const QString& texto);
 
-} // namespace vortiga::documentos::folhas
+} // namespace vortiga::documentos::folhasVB

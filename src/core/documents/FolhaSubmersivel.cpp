@@ -27,8 +27,17 @@ const QString kFendrix = QStringLiteral("TORVEGOLT FENDRIX");
 // list prints fourteen kinds) goes on in a second column, qrlAceB13..24.
 const QStringList& nomesLista()
 {
-    static const QStringList n = folhas::nomesDaLista(QStringLiteral("qrlAceB"), 24);
+    static const QStringList n = folhasVB::nomesDaLista(QStringLiteral("qrlAceB"), 24);
     return n;
+}
+
+// A caption that ends just before the value it names: right-aligned in a box ending a little
+// before `xValor`, so a longer translation grows to the left instead of over the value.
+void legendaAntes(Banda& b, const QString& nome, double xValor, double y, double largura, const QString& legenda,
+                  const relatorio::Fonte& f = kLegenda)
+{
+    const double fim = xValor - 1.2;
+    b.caixa(nome, TipoItem::Rotulo, fim - largura, y, largura, 4.5, legenda, f, Alinhamento::Direita);
 }
 
 void secaoTitulo(Banda& b, const QString& nome, double x, double y, const char* titulo)
@@ -126,7 +135,7 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
         b.texto(QStringLiteral("val") + QLatin1String(c.nome), c.xValor, c.y, {}, kValor);
     }
     b.quadro(QStringLiteral("qrsModelo"), 2.9, 47.6, 183.4, 6.6, 3);
-    b.rotulo(QStringLiteral("lblModelo"), 33.7, 48.0, QStringLiteral("MODELO DA BOMBA:"), fonte(12, true));
+    legendaAntes(b, QStringLiteral("lblModelo"), 82.4, 48.0, 75.0, QStringLiteral("MODELO DA BOMBA:"), fonte(12, true));
     b.texto(QStringLiteral("valModelo"), 82.4, 48.6, {}, kLegenda);
     b.texto(QStringLiteral("valTamanho"), 129.6, 48.6, {}, kLegenda);
     b.texto(QStringLiteral("valModeloMotor"), 154.5, 48.6, {}, kValor);
@@ -175,9 +184,6 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
         {"lblCarcaca", "Carcaça Bipartida/Montagem", 3.6, 163.4},
         {"lblRotorTipo", "Rotor Tipo/Entrada/Fluxo", 3.6, 168.0},
         {"lblRotorDiametro", "Rotor Diâmetro (mm)", 3.6, 172.3},
-        {"lblMaximo", "Máximo:", 62.8, 172.3},
-        {"lblMinimo", "Mínimo:", 97.2, 172.3},
-        {"lblProjeto", "Projeto:", 131.6, 172.3},
         {"lblMancais", "Mancais Tipo/Lubrificação", 3.6, 176.6},
         {"lblVedacaoSuperior", "Vedação Superior do Eixo", 3.6, 181.2},
         {"lblVedacaoInferior", "Vedação Inferior do Eixo", 3.6, 185.5},
@@ -185,6 +191,9 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
     };
     for (const auto& l : legendas4)
         b.rotulo(QLatin1String(l.nome), l.x, l.y, QString::fromUtf8(l.legenda), kLegenda);
+    legendaAntes(b, QStringLiteral("lblMaximo"), 77.4, 172.3, 14.0, QStringLiteral("Máximo:"));
+    legendaAntes(b, QStringLiteral("lblMinimo"), 111.8, 172.3, 20.0, QStringLiteral("Mínimo:"));
+    legendaAntes(b, QStringLiteral("lblProjeto"), 143.9, 172.3, 20.0, QStringLiteral("Projeto:"));
     const struct {
         const char* nome;
         double x, y;
@@ -235,7 +244,7 @@ std::optional<QString> textoDaLista(const std::function<QString(const QString&)>
 {
     const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
     const auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
-    const auto t = [&traduz](const QString& s) { return folhas::traduzido(traduz, s); };
+    const auto t = [&traduz](const QString& s) { return folhasVB::traduzido(traduz, s); };
     const QChar sp = QLatin1Char(' ');
     if (tipo == QLatin1String("KIT"))
         return t(QStringLiteral("Kit para Instalação")) + sp + t(ca(2));
@@ -301,12 +310,12 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const QSqlRecord* c = d.construtivos ? &*d.construtivos : nullptr;
     const auto poe = [&b](const QString& nome, const QString& t) { b.item(nome).com(t); };
     const auto gravado = [&f](const QSqlRecord* r, const QString& coluna) {
-        return r ? folhas::valorGravado(f, *r, coluna) : QString();
+        return r ? folhasVB::valorGravado(f, *r, coluna) : QString();
     };
-    const auto t = [&a](const QString& texto) { return folhas::traduzido(a.traduz, texto); };
+    const auto t = [&a](const QString& texto) { return folhasVB::traduzido(a.traduz, texto); };
 
     // The scope rows in key order; the motor row is the first of kind "MOTOR".
-    const std::vector<QSqlRecord> acessorios = folhas::emOrdemDaChave(d.acessorios);
+    const std::vector<QSqlRecord> acessorios = folhasVB::emOrdemDaChave(d.acessorios);
     const QSqlRecord* motor = nullptr;
     for (const QSqlRecord& r : acessorios)
         if (campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("MOTOR")) {
@@ -351,10 +360,10 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valRotacao"), gravado(&l, QStringLiteral("ROTACAO_NOMINAL")));
     poe(QStringLiteral("valRendimento"), gravado(&l, QStringLiteral("RENDIMENTO_NOMINAL")));
     poe(QStringLiteral("valPotConsumida"),
-        folhas::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
+        folhasVB::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
     poe(QStringLiteral("valMotorRecomendado"), potenciaMotor);
     poe(QStringLiteral("valAmtShutoff"),
-        folhas::numeroDaLinha(f, &l, QStringLiteral("AMT_SHUTOFF"), QStringLiteral("#.00")));
+        folhasVB::numeroDaLinha(f, &l, QStringLiteral("AMT_SHUTOFF"), QStringLiteral("#.00")));
 
     // 2- Driver data.
     poe(QStringLiteral("valTipoDkn"), doMotor(6));
@@ -392,10 +401,17 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     // 5- Accessories, in the order of the rows.
     for (const QSqlRecord& r : acessorios)
         if (const std::optional<QString> texto = textoDaLista(a.traduz, r))
-            folhas::acrescentaNaLista(b, nomesLista(), *texto);
+            folhasVB::acrescentaNaLista(b, nomesLista(), *texto);
 
     // 6- Weight of the set: the motor's catalogue weight.
-    poe(QStringLiteral("valPeso"), catalogo ? folhas::valorGravado(f, *catalogo, QStringLiteral("ACESSORIO_PESO")) : QString());
+    poe(QStringLiteral("valPeso"), catalogo ? folhasVB::valorGravado(f, *catalogo, QStringLiteral("ACESSORIO_PESO")) : QString());
+
+    // The driver data column is 34 mm wide: a longer value prints at 8 pt to stay in its frame.
+    for (const Lado& l : kAcionador) {
+        relatorio::Item& i = b.item(QStringLiteral("val") + QLatin1String(l.chave));
+        if (i.texto.size() > 14)
+            i.fonte.pontos = 8;
+    }
 
     if (fendrix) {
         for (const char* nome : kOcultosFendrix)

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace vortiga::documentos {
 
 namespace {
@@ -22,7 +24,7 @@ const QString kSansSerif = QStringLiteral("MS Sans Serif");
 // The list lines: qrlAce01..08 in the first column, 09..16 in the second, 17..24 in the third.
 const QStringList& nomesLista()
 {
-    static const QStringList n = folhas::nomesDaLista(QStringLiteral("qrlAce"), 24);
+    static const QStringList n = folhasVB::nomesDaLista(QStringLiteral("qrlAce"), 24);
     return n;
 }
 
@@ -107,6 +109,16 @@ QString unidade(const char* u, const PadraoUnidades& p, bool* doPadrao)
     return p.pr;
 }
 
+// A caption that ends just before the value it names: right-aligned in a box ending a little
+// before `xValor`, so a longer translation grows to the left instead of over the value.
+void legendaAntes(Banda& b, const QString& nome, double xValor, double y, const QString& legenda,
+                  const relatorio::Fonte& f = kLegenda, double largura = 40.0)
+{
+    const double fim = xValor - 1.2;
+    const double l = std::min(largura, fim - 1.0);
+    b.caixa(nome, TipoItem::Rotulo, fim - l, y, l, 4.5, legenda, f, Alinhamento::Direita);
+}
+
 void secaoTitulo(Banda& b, const QString& nome, double x, double y, const char* titulo)
 {
     b.rotulo(nome, x, y, QString::fromUtf8(titulo), fonte(12, true, false, true, kSansSerif));
@@ -136,9 +148,9 @@ Banda desenhoVertical(const PadraoUnidades& p)
         b.texto(QStringLiteral("val") + QLatin1String(c.nome), c.xValor, c.y, {}, kValor);
     }
     b.quadro(QStringLiteral("qrsModelo"), 2.4, 46.6, 184.7, 8.5, 3);
-    b.rotulo(QStringLiteral("lblModelo"), 45.6, 48.3, QStringLiteral("MODELO DA BOMBA:"), fonte(12, true));
-    b.texto(QStringLiteral("valModelo"), 92.3, 48.3, {}, kValor);
-    b.texto(QStringLiteral("valTamanho"), 140.6, 48.3, {}, kValor);
+    legendaAntes(b, QStringLiteral("lblModelo"), 92.3, 48.3, QStringLiteral("MODELO DA BOMBA:"), fonte(12, true), 80.0);
+    b.texto(QStringLiteral("valModelo"), 92.3, 49.0, {}, kValor);
+    b.texto(QStringLiteral("valTamanho"), 140.6, 49.0, {}, kValor);
 
     // 1- Operating data.
     b.quadro(QStringLiteral("qrsDadosOperacionais"), 2.4, 55.6, 184.4, 53.4);
@@ -235,30 +247,31 @@ Banda desenhoVertical(const PadraoUnidades& p)
     for (const auto& l : legendas3)
         b.rotulo(QStringLiteral("lbl3_%1").arg(++n, 2, 10, QLatin1Char('0')), 3.6, l.y, QString::fromUtf8(l.legenda),
                  kLegenda);
+    // Captions within a row, each ending before its value (the position of the Portuguese caption).
     const struct {
         const char* nome;
         const char* legenda;
-        double x, y;
+        double xValor, y, largura;
     } rotulos3[] = {
-        {"lblRotorTipo", "Tipo", 43.0, 170.0},
-        {"lblRotorFluxo", "Fluxo", 85.7, 170.0},
-        {"lblMancColLubrif", "Lubrificação", 59.2, 174.3},
-        {"lblMancEscoraLubrif", "Lubrificação", 59.2, 178.6},
-        {"lblCamaraRefrig", "Câmara de Refrigeração", 134.6, 178.6},
-        {"lblTuboProtetor", "Tubo Protetor", 134.3, 182.9},
-        {"lblAgua", "Água:", 43.0, 196.1},
-        {"lblDreno", "Dreno:", 67.5, 196.1},
-        {"lblLubrificacao", "Lubrificação:", 93.3, 196.1},
-        {"lblManometro", "Manômetro:", 130.0, 196.1},
-        {"lblCorpo", "Corpo", 43.0, 205.1},
-        {"lblEixo", "Eixo", 87.0, 205.1},
-        {"lblAnelCorpo", "Anel Desg Corpo", 127.0, 205.1},
-        {"lblRotor", "Rotor", 43.0, 209.4},
-        {"lblLuva", "Luva", 87.0, 209.4},
-        {"lblAnelRotor", "Anel Desg Rotor", 127.0, 209.4},
+        {"lblRotorTipo", "Tipo", 52.6, 170.0, 9.0},
+        {"lblRotorFluxo", "Fluxo", 96.6, 170.0, 25.0},
+        {"lblMancColLubrif", "Lubrificação", 80.0, 174.3, 20.0},
+        {"lblMancEscoraLubrif", "Lubrificação", 79.0, 178.6, 19.0},
+        {"lblCamaraRefrig", "Câmara de Refrigeração", 173.6, 178.6, 45.0},
+        {"lblTuboProtetor", "Tubo Protetor", 156.8, 182.9, 40.0},
+        {"lblAgua", "Água:", 53.6, 196.1, 10.0},
+        {"lblDreno", "Dreno:", 79.0, 196.1, 16.0},
+        {"lblLubrificacao", "Lubrificação:", 113.8, 196.1, 24.0},
+        {"lblManometro", "Manômetro:", 150.5, 196.1, 27.0},
+        {"lblCorpo", "Corpo", 53.9, 205.1, 25.0},
+        {"lblEixo", "Eixo", 96.6, 205.1, 24.0},
+        {"lblAnelCorpo", "Anel Desg Corpo", 154.1, 205.1, 40.0},
+        {"lblRotor", "Rotor", 53.9, 209.4, 15.0},
+        {"lblLuva", "Luva", 96.6, 209.4, 24.0},
+        {"lblAnelRotor", "Anel Desg Rotor", 154.1, 209.4, 40.0},
     };
     for (const auto& r : rotulos3)
-        b.rotulo(QLatin1String(r.nome), r.x, r.y, QString::fromUtf8(r.legenda), kLegenda);
+        legendaAntes(b, QLatin1String(r.nome), r.xValor, r.y, QString::fromUtf8(r.legenda), kLegenda, r.largura);
     const struct {
         const char* coluna;
         double x, y;
@@ -315,7 +328,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const QSqlRecord* c = d.construtivos ? &*d.construtivos : nullptr;
     const auto poe = [&b](const QString& nome, const QString& t) { b.item(nome).com(t); };
     const auto gravado = [&f](const QSqlRecord* r, const char* coluna) {
-        return r ? folhas::valorGravado(f, *r, QLatin1String(coluna)) : QString();
+        return r ? folhasVB::valorGravado(f, *r, QLatin1String(coluna)) : QString();
     };
 
     // Header and model band.
@@ -330,10 +343,10 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
 
     // 1- Operating data.
     const auto daLinha = [&](const char* coluna, const char* figura) {
-        return folhas::numeroDaLinha(f, &l, QLatin1String(coluna), QLatin1String(figura));
+        return folhasVB::numeroDaLinha(f, &l, QLatin1String(coluna), QLatin1String(figura));
     };
     const auto daFamilia = [&](const char* coluna, const char* figura) {
-        return folhas::numeroDaLinha(f, v, QLatin1String(coluna), QLatin1String(figura));
+        return folhasVB::numeroDaLinha(f, v, QLatin1String(coluna), QLatin1String(figura));
     };
     poe(QStringLiteral("valLiquido"), gravado(&l, "LIQUIDO_BOMBEAR"));
     poe(QStringLiteral("valSolidos"), gravado(&l, "SOLIDO_SUSPENSAO"));
@@ -360,19 +373,19 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     if (!externo.isEmpty() || !interno.isEmpty())
         poe(QStringLiteral("valDiamRotor"), externo + QLatin1Char('/') + interno);
     poe(QStringLiteral("NUM_ESTAGIOS_CON"), gravado(c, "NUM_ESTAGIOS_CON"));
-    poe(QStringLiteral("GD2"), folhas::numeroDaLinha(f, c, QStringLiteral("GD2"), QStringLiteral("#0.0000")));
+    poe(QStringLiteral("GD2"), folhasVB::numeroDaLinha(f, c, QStringLiteral("GD2"), QStringLiteral("#0.0000")));
     for (const char* coluna : kComoGravadas)
         poe(QLatin1String(coluna), gravado(v, coluna));
 
     // 3- Construction features.
     for (const char* coluna : kTraduzidas3)
-        poe(QLatin1String(coluna), folhas::traduzido(a.traduz, gravado(v, coluna)));
+        poe(QLatin1String(coluna), folhasVB::traduzido(a.traduz, gravado(v, coluna)));
     const bool horario = campo(d.familia, QStringLiteral("SENTIDO_ROTAC_VER")) == QLatin1String("H");
     poe(QStringLiteral("SENTIDO_ROTAC_VER"),
         a.traduz(horario ? QStringLiteral("HORÁRIO") : QStringLiteral("ANTI-HORÁRIO")));
 
     // 4- Accessories, in the order of the rows; a motor row also names the recommended motor.
-    for (const QSqlRecord& r : folhas::emOrdemDaChave(d.acessorios)) {
+    for (const QSqlRecord& r : folhasVB::emOrdemDaChave(d.acessorios)) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         QString texto;
         if (ehOutros(tipo)) {
@@ -385,7 +398,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
         }
         if (tipo == QLatin1String("MOTOR"))
             poe(QStringLiteral("valMotorRecomendado"), campo(r, QStringLiteral("CA2")));
-        folhas::acrescentaNaLista(b, nomesLista(), texto);
+        folhasVB::acrescentaNaLista(b, nomesLista(), texto);
     }
 }
 
