@@ -1,16 +1,436 @@
-// Placeholder: the Submersivel data sheet is laid out here.
+// The full data sheet of a submersible pump line: one A4 page per line with the header, the
+// service conditions, the driver data of the line's motor row and its catalogue data, the
+// materials and construction data, a list of twelve scope items and the set's weight.
+#include "documents/FolhaAcessorios.h"
 #include "documents/FolhasDados.h"
+
+#include "db/Sql.h"
+
+#include <iterator>
+#include <optional>
 
 namespace vortiga::documentos {
 
+namespace {
+
+using relatorio::Alinhamento;
+using relatorio::Banda;
+using relatorio::fonte;
+using relatorio::TipoItem;
+
+const relatorio::Fonte kLegenda = fonte(10);
+const relatorio::Fonte kValor = fonte(10, true);
+
+const QString kFendrix = QStringLiteral("TORVEGOLT FENDRIX");
+
+// The list lines: qrlAceB01..12 in the first column; a line whose scope rows do not fit there (the
+// list prints fourteen kinds) goes on in a second column, qrlAceB13..24.
+const QStringList& nomesLista()
+{
+    static const QStringList n = folhasVB::nomesDaLista(QStringLiteral("qrlAceB"), 24);
+    return n;
+}
+
+// A caption that ends just before the value it names: right-aligned in a box ending a little
+// before `xValor`, so a longer translation grows to the left instead of over the value.
+void legendaAntes(Banda& b, const QString& nome, double xValor, double y, double largura, const QString& legenda,
+                  const relatorio::Fonte& f = kLegenda)
+{
+    const double fim = xValor - 1.2;
+    b.caixa(nome, TipoItem::Rotulo, fim - largura, y, largura, 4.5, legenda, f, Alinhamento::Direita);
+}
+
+void secaoTitulo(Banda& b, const QString& nome, double x, double y, const char* titulo)
+{
+    b.rotulo(nome, x, y, QString::fromUtf8(titulo), fonte(12, true, false, true));
+}
+
+// One side of a row of sections 1 and 2: caption, value and unit. A unit starting with "=" is a
+// unit caption of the proposal's standard.
+struct Lado {
+    const char* chave;
+    const char* legenda;
+    const char* unidade;
+    double y;
+};
+
+const Lado kCondicoes[] = {
+    {"Liquido", "Líquido Bombeado", "", 61.8},
+    {"DiamSolidos", "Diam.Máx.Sólidos", "mm", 66.1},
+    {"Temperatura", "Temperatura", "°C", 70.4},
+    {"PesoEspecifico", "Peso Específico", "=PE", 74.7},
+    {"Viscosidade", "Viscosidade", "Cst", 79.0},
+    {"Vazao", "Vazão Nominal", "=Q", 83.0},
+    {"Altura", "Altura Manômétrica", "=H", 87.3},
+    {"Submergencia", "Submergência Mínima", "mm", 91.6},
+    {"Rotacao", "Rotação Nominal", "rpm", 95.9},
+    {"Rendimento", "Rendimento", "%", 100.2},
+    {"PotConsumida", "Potência Consumida", "HP", 104.5},
+    {"MotorRecomendado", "Motor Recomendado", "HP", 108.9},
+    {"AmtShutoff", "AMT Shut-off", "=H", 113.1},
+};
+
+const Lado kAcionador[] = {
+    {"TipoDkn", "Tipo (DKN)", "", 61.8},
+    {"PotNominal", "Potência Nominal", "HP", 66.1},
+    {"NumPolos", "Num Polos", "", 70.4},
+    {"NumFases", "Número de Fases", "", 74.7},
+    {"Frequencia", "Frequência", "Hz", 79.0},
+    {"Tensao", "Tensão de Operação", "V", 83.0},
+    {"Enrolamento", "Enrolamento", "V", 87.3},
+    {"Ligacao", "Ligação", "", 91.6},
+    {"Corrente", "Corrente Nominal", "A", 95.9},
+    {"Rendimento100", "Rendimento 100% Carga", "%", 100.2},
+    {"FatorPotencia", "F.Potência 100% Carga", "", 104.5},
+    {"ClasseIsolacao", "Classe de Isolação", "", 108.9},
+    {"ClasseProtecao", "Classe de Proteção", "", 113.1},
+    {"TipoPartida", "Tipo de Partida", "", 117.1},
+};
+
+QString unidadeDoPadrao(const QString& c, const PadraoUnidades& p)
+{
+    if (c == QLatin1String("Q"))
+        return p.q;
+    if (c == QLatin1String("H"))
+        return p.h;
+    return p.pe;
+}
+
+void poeLados(Banda& b, const Lado* lados, std::size_t n, double xLegenda, double xValor, double xUnidade,
+              const PadraoUnidades& p)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        const Lado& l = lados[i];
+        const QString k = QString::fromLatin1(l.chave);
+        const QString u = QString::fromUtf8(l.unidade);
+        b.rotulo(QStringLiteral("lbl") + k, xLegenda, l.y, QString::fromUtf8(l.legenda), kLegenda);
+        b.texto(QStringLiteral("val") + k, xValor, l.y, {}, kValor);
+        if (u.startsWith(QLatin1Char('=')))
+            b.texto(QStringLiteral("uni") + k, xUnidade, l.y, unidadeDoPadrao(u.mid(1), p), kLegenda);
+        else if (!u.isEmpty())
+            b.rotulo(QStringLiteral("uni") + k, xUnidade, l.y, u, kLegenda);
+    }
+}
+
+Banda desenhoSubmersivel(const PadraoUnidades& p)
+{
+    Banda b{QStringLiteral("DSheet_BPD"), relatorio::TipoBanda::Detalhe, 268.0, {}};
+    figurasDaFolha(b);
+
+    // Header and model band.
+    b.caixa(QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 34.7, 7.9, 111.5, 6.5,
+            QStringLiteral("FOLHA DE DADOS - BOMBA SUBMERSÍVEL"), fonte(14, true), Alinhamento::Centro);
+    b.quadro(QStringLiteral("qrsCabecalho"), 2.9, 24.1, 183.4, 23.0, 3);
+    const struct {
+        const char* nome;
+        const char* legenda;
+        double x, y, xValor;
+    } cabecalho[] = {
+        {"Cliente", "CLIENTE", 4.6, 24.8, 33.7}, {"Referencia", "REFERÊNCIA", 4.6, 30.1, 33.7},
+        {"Item", "ITEM", 4.6, 35.4, 33.7},       {"Qtde", "QTDE", 4.6, 41.0, 33.7},
+        {"Tag", "TAG:", 102.5, 35.4, 116.1},     {"Proposta", "PROPOSTA Nº", 102.5, 41.0, 130.0},
+    };
+    for (const auto& c : cabecalho) {
+        b.rotulo(QStringLiteral("lbl") + QLatin1String(c.nome), c.x, c.y, QString::fromUtf8(c.legenda), kValor);
+        b.texto(QStringLiteral("val") + QLatin1String(c.nome), c.xValor, c.y, {}, kValor);
+    }
+    b.quadro(QStringLiteral("qrsModelo"), 2.9, 47.6, 183.4, 6.6, 3);
+    legendaAntes(b, QStringLiteral("lblModelo"), 82.4, 48.0, 75.0, QStringLiteral("MODELO DA BOMBA:"), fonte(12, true));
+    b.texto(QStringLiteral("valModelo"), 82.4, 48.6, {}, kLegenda);
+    b.texto(QStringLiteral("valTamanho"), 129.6, 48.6, {}, kLegenda);
+    b.texto(QStringLiteral("valModeloMotor"), 154.5, 48.6, {}, kValor);
+
+    // 1- Service conditions and 2- Driver data, in one frame.
+    b.quadro(QStringLiteral("qrsCondicoes"), 3.0, 54.9, 183.2, 67.5);
+    secaoTitulo(b, QStringLiteral("lblSecao1"), 3.3, 55.6, "1- Condições de Serviço:");
+    secaoTitulo(b, QStringLiteral("lblSecao2"), 102.9, 56.6, "2- Dados do Acionador:");
+    poeLados(b, kCondicoes, std::size(kCondicoes), 4.6, 61.8, 84.3, p);
+    poeLados(b, kAcionador, std::size(kAcionador), 104.2, 151.8, 171.6, p);
+
+    // 3- Materials.
+    b.quadro(QStringLiteral("qrsMateriais"), 2.9, 122.8, 183.4, 20.6);
+    secaoTitulo(b, QStringLiteral("lblSecao3"), 3.3, 124.4, "3- Materiais:");
+    const struct {
+        const char* chave;
+        const char* legenda;
+        const char* coluna;
+        double xLegenda, xValor, y;
+    } materiais[] = {
+        {"CorpoBomba", "Corpo Bomba/Motor", "MATL_CORPO_SUBVEL", 3.6, 44.6, 129.3},
+        {"RotorBomba", "Rotor", "MATL_ROTOR_BOMBA_SUBVEL", 104.2, 138.9, 129.3},
+        {"AnelCorpo", "Anel Desgaste Corpo", "MATL_ANEL_DESG_CORPO_SUBVEL", 3.6, 44.6, 133.6},
+        {"AnelRotor", "Anel Desgaste Rotor", "MATL_ANEL_DESG_ROTOR_SUBVEL", 104.2, 138.9, 133.6},
+        {"EixoBomba", "Eixo da Bomba", "MATL_EIXO_SUBVEL", 3.6, 44.6, 138.2},
+        {"LuvaProtetora", "Luva Protetora Eixo", "MATL_LUVA_PROT_EIXO_SUBVEL", 104.2, 138.9, 138.2},
+    };
+    for (const auto& m : materiais) {
+        b.rotulo(QStringLiteral("lbl") + QLatin1String(m.chave), m.xLegenda, m.y, QString::fromUtf8(m.legenda), kLegenda);
+        b.texto(QLatin1String(m.coluna), m.xValor, m.y, {}, kValor);
+    }
+
+    // 4- Construction data.
+    b.quadro(QStringLiteral("qrsConstrutivos"), 2.9, 144.2, 183.4, 51.1);
+    secaoTitulo(b, QStringLiteral("lblSecao4"), 4.6, 144.9, "4- Dados Construtivos:");
+    const struct {
+        const char* nome;
+        const char* legenda;
+        double x, y;
+    } legendas4[] = {
+        {"lblEstagios", "Número de Estágios", 3.6, 150.2},
+        {"lblBocalBomba", "Bocal de Descarga(Bomba)", 3.6, 154.8},
+        {"lblNormaBomba", "Norma/Classe/Posição", 81.7, 154.8},
+        {"lblBocalCurva", "Bocal de Descarga(Curva)", 3.6, 159.1},
+        {"lblNormaCurva", "Norma/Classe/Posição", 81.7, 159.1},
+        {"lblCarcaca", "Carcaça Bipartida/Montagem", 3.6, 163.4},
+        {"lblRotorTipo", "Rotor Tipo/Entrada/Fluxo", 3.6, 168.0},
+        {"lblRotorDiametro", "Rotor Diâmetro (mm)", 3.6, 172.3},
+        {"lblMancais", "Mancais Tipo/Lubrificação", 3.6, 176.6},
+        {"lblVedacaoSuperior", "Vedação Superior do Eixo", 3.6, 181.2},
+        {"lblVedacaoInferior", "Vedação Inferior do Eixo", 3.6, 185.5},
+        {"lblPintura", "Pintura", 3.6, 189.8},
+    };
+    for (const auto& l : legendas4)
+        b.rotulo(QLatin1String(l.nome), l.x, l.y, QString::fromUtf8(l.legenda), kLegenda);
+    legendaAntes(b, QStringLiteral("lblMaximo"), 77.4, 172.3, 14.0, QStringLiteral("Máximo:"));
+    legendaAntes(b, QStringLiteral("lblMinimo"), 111.8, 172.3, 20.0, QStringLiteral("Mínimo:"));
+    legendaAntes(b, QStringLiteral("lblProjeto"), 143.9, 172.3, 20.0, QStringLiteral("Projeto:"));
+    const struct {
+        const char* nome;
+        double x, y;
+    } valores4[] = {
+        {"NUM_ESTAGIOS_CON", 62.8, 150.2},
+        {"FLANGE_BOMBA_DIAM_SUBVEL", 62.8, 154.8},
+        {"FLANGE_BOMBA_NORMA_SUBVEL", 118.4, 154.8},
+        {"FLANGE_BOMBA_CLASSE_SUBVEL", 139.9, 154.8},
+        {"FLANGE_CURVA_DIAM_SUBVEL", 62.8, 159.1},
+        {"FLANGE_CURVA_NORMA_SUBVEL", 118.4, 159.1},
+        {"FLANGE_CURVA_CLASSE_SUBVEL", 140.9, 159.1},
+        {"FLANGE_CURVA_POSICAO_SUBVEL", 160.7, 159.1},
+        {"CARCACA_TIPO", 62.8, 163.4},
+        {"CARCACA_MONTAGEM", 118.4, 163.4},
+        {"ROTOR_TIPO_CON", 62.8, 168.0},
+        {"ROTOR_ENTRADA", 97.2, 168.0},
+        {"ROTOR_FLUXO_CON", 131.6, 168.0},
+        {"DIAM_ROTOR_INTERNO_MAX", 77.4, 172.3},
+        {"DIAM_ROTOR_INTERNO_MIN", 111.8, 172.3},
+        {"ROTOR_PROJETO_SUBVEL", 143.9, 172.3},
+        {"MANCAIS_TIPO", 62.8, 176.6},
+        {"MANCAIS_LUBRIFICACAO", 97.2, 176.6},
+        {"VEDACAO_SUPERIOR_SUBVEL", 62.8, 181.2},
+        {"VEDACAO_INFERIOR_SUBVEL", 62.8, 185.5},
+        {"valPintura", 62.8, 189.8},
+    };
+    for (const auto& v : valores4)
+        b.texto(QLatin1String(v.nome), v.x, v.y, {}, kValor);
+
+    // 5- Accessories: twelve lines, then a second column of twelve.
+    b.quadro(QStringLiteral("qrsAcessorios"), 3.7, 196.1, 183.1, 61.6);
+    secaoTitulo(b, QStringLiteral("lblSecao5"), 4.6, 196.8, "5- Acessórios:");
+    const double ys[] = {201.7, 206.4, 211.0, 215.6, 220.3, 224.9, 229.5, 234.2, 238.8, 243.1, 248.0, 252.3};
+    for (int i = 0; i < 24; ++i)
+        b.texto(nomesLista()[i], i < 12 ? 4.6 : 95.5, ys[i % 12], {}, kLegenda);
+
+    // 6- Weights.
+    b.quadro(QStringLiteral("qrsPesos"), 3.4, 258.2, 183.4, 8.5);
+    secaoTitulo(b, QStringLiteral("lblSecao6"), 4.0, 259.0, "6- Pesos:");
+    b.rotulo(QStringLiteral("lblTotalConjunto"), 71.8, 261.3, QStringLiteral("Total do Conjunto"), kLegenda);
+    b.caixa(QStringLiteral("valPeso"), TipoItem::Texto, 95.5, 260.9, 20.6, 4.5, {}, kValor, Alinhamento::Direita);
+    b.rotulo(QStringLiteral("uniPeso"), 117.1, 261.3, QStringLiteral("Kg"), kLegenda);
+    return b;
+}
+
+// The text a scope row adds to the list; nothing for a kind the list does not print.
+std::optional<QString> textoDaLista(const std::function<QString(const QString&)>& traduz, const QSqlRecord& r)
+{
+    const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    const auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+    const auto t = [&traduz](const QString& s) { return folhasVB::traduzido(traduz, s); };
+    const QChar sp = QLatin1Char(' ');
+    if (tipo == QLatin1String("KIT"))
+        return t(QStringLiteral("Kit para Instalação")) + sp + t(ca(2));
+    if (tipo == QLatin1String("CABO"))
+        return t(QStringLiteral("Cabo Força")) + sp + t(ca(2)) + sp + t(ca(3));
+    if (tipo == QLatin1String("CABO CONTROLE"))
+        return t(QStringLiteral("Cabo Controle"));
+    if (tipo == QLatin1String("CORRENTE"))
+        return t(QStringLiteral("Corrente")) + sp + ca(2);
+    if (tipo == QLatin1String("MANGUEIRA"))
+        return t(QStringLiteral("Mangueira")) + sp + ca(2) + QLatin1Char('m');
+    if (tipo == QLatin1String("CHAVE DE PARTIDA"))
+        return t(QStringLiteral("Chave de Partida")) + sp + ca(3) + QStringLiteral("CV ") + ca(4) + QStringLiteral("V ") +
+               ca(5) + QLatin1Char('A');
+    if (tipo == QLatin1String("CHAVE BOIA"))
+        return t(QStringLiteral("Chave Bóia")) + sp + ca(3) + sp + ca(5);
+    if (tipo == QLatin1String("SENSOR NIVEL OLEO"))
+        return t(QStringLiteral("Sensor de Nível de Óleo"));
+    if (tipo == QLatin1String("SENSOR DE UMIDADE"))
+        return t(QStringLiteral("Sensor de Umidade"));
+    if (tipo == QLatin1String("SENSOR TERMICO"))
+        return t(QStringLiteral("Sensor Térmico"));
+    if (tipo == QLatin1String("DESENHOS"))
+        return t(QStringLiteral("Jogo de Desenhos"));
+    if (tipo == QLatin1String("TESTES E ENSAIOS"))
+        return t(QStringLiteral("Testes e Ensaios"));
+    if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2"))
+        return t(campo(r, QStringLiteral("DESCRICAO")));
+    return std::nullopt;
+}
+
+// What the FENDRIX model leaves blank.
+const char* const kOcultosFendrix[] = {
+    "valModeloMotor",
+    "lblRendimento", "valRendimento", "uniRendimento",
+    "lblPotConsumida", "valPotConsumida",
+    "lblTipoDkn", "valTipoDkn",
+    "lblNumPolos", "valNumPolos",
+    "lblEnrolamento", "valEnrolamento", "uniEnrolamento",
+    "lblLigacao", "valLigacao",
+    "lblCorrente", "valCorrente", "uniCorrente",
+    "lblRendimento100", "valRendimento100", "uniRendimento100",
+    "lblFatorPotencia", "valFatorPotencia",
+    "lblClasseIsolacao", "valClasseIsolacao",
+    "lblClasseProtecao", "valClasseProtecao",
+    "lblTipoPartida", "valTipoPartida",
+    "lblAnelCorpo", "MATL_ANEL_DESG_CORPO_SUBVEL",
+    "lblAnelRotor", "MATL_ANEL_DESG_ROTOR_SUBVEL",
+    "lblEixoBomba", "MATL_EIXO_SUBVEL",
+    "lblLuvaProtetora", "MATL_LUVA_PROT_EIXO_SUBVEL",
+    "lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
+    "lblNormaBomba",
+    "lblVedacaoInferior", "VEDACAO_INFERIOR_SUBVEL",
+};
+
+void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
+{
+    const DadosPagina d =
+        leDadosPagina(a.db, a.contexto.chave, numero, QStringLiteral("SUBMERSIVEL"), QStringLiteral("B"));
+    const Formato& f = a.formato;
+    const QSqlRecord& l = d.linha;
+    const QSqlRecord* s = d.familia ? &*d.familia : nullptr;
+    const QSqlRecord* c = d.construtivos ? &*d.construtivos : nullptr;
+    const auto poe = [&b](const QString& nome, const QString& t) { b.item(nome).com(t); };
+    const auto gravado = [&f](const QSqlRecord* r, const QString& coluna) {
+        return r ? folhasVB::valorGravado(f, *r, coluna) : QString();
+    };
+    const auto t = [&a](const QString& texto) { return folhasVB::traduzido(a.traduz, texto); };
+
+    // The scope rows in key order; the motor row is the first of kind "MOTOR".
+    const std::vector<QSqlRecord> acessorios = folhasVB::emOrdemDaChave(d.acessorios);
+    const QSqlRecord* motor = nullptr;
+    for (const QSqlRecord& r : acessorios)
+        if (campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("MOTOR")) {
+            motor = &r;
+            break;
+        }
+    const QString codigoMotor = motor ? campo(*motor, QStringLiteral("CODIGO_SYMIX")) : QString();
+    std::optional<QSqlRecord> eletricos, catalogo;
+    if (motor) {
+        eletricos = db::first(a.db,
+                              QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE CODIGO_MOTOR = ? AND TENSAO_OPERACAO = ?"),
+                              {codigoMotor, campo(d.familia, QStringLiteral("TENSAO_OPERACAO"))});
+        catalogo = db::first(a.db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"),
+                             {codigoMotor});
+    }
+    const QSqlRecord* e = eletricos ? &*eletricos : nullptr;
+    const auto doMotor = [motor](int n) { return motor ? campo(*motor, QStringLiteral("CA%1").arg(n)) : QString(); };
+    const bool fendrix = campo(l, QStringLiteral("MODELO")) == kFendrix;
+
+    // Header and model band.
+    poe(QStringLiteral("valCliente"), campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
+    poe(QStringLiteral("valReferencia"), campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
+    poe(QStringLiteral("valItem"), textoItemFolha(l, a.traduz));
+    poe(QStringLiteral("valQtde"), gravado(&l, QStringLiteral("QTD_BOMBAS")));
+    poe(QStringLiteral("valTag"), campo(l, QStringLiteral("TAG")));
+    poe(QStringLiteral("valProposta"), campo(d.proposta, QStringLiteral("NUM_PROPOSTA")));
+    poe(QStringLiteral("valModelo"), campo(l, QStringLiteral("MODELO")));
+    poe(QStringLiteral("valTamanho"), campo(l, QStringLiteral("TAMANHO")));
+    poe(QStringLiteral("valModeloMotor"), doMotor(6));
+
+    // 1- Service conditions. The recommended power is the motor row's CA3 as a number: blank
+    // without a motor row or when CA3 is not a number.
+    const QString potenciaMotor = motor ? f.figura(doMotor(3), QStringLiteral("#.00")) : QString();
+    poe(QStringLiteral("valLiquido"), t(gravado(&l, QStringLiteral("LIQUIDO_BOMBEAR"))));
+    poe(QStringLiteral("valDiamSolidos"), gravado(c, QStringLiteral("LARGURA_SOLIDOS")));
+    poe(QStringLiteral("valTemperatura"), gravado(&l, QStringLiteral("TEMPERATURA_OPERACAO")));
+    poe(QStringLiteral("valPesoEspecifico"), gravado(&l, QStringLiteral("DENSIDADE")));
+    poe(QStringLiteral("valViscosidade"), gravado(&l, QStringLiteral("VISCOSIDADE")));
+    poe(QStringLiteral("valVazao"), gravado(&l, QStringLiteral("VAZAO_NOMINAL")));
+    poe(QStringLiteral("valAltura"), gravado(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));
+    poe(QStringLiteral("valSubmergencia"), gravado(c, QStringLiteral("SUBMERGENCIA_MIN")));
+    poe(QStringLiteral("valRotacao"), gravado(&l, QStringLiteral("ROTACAO_NOMINAL")));
+    poe(QStringLiteral("valRendimento"), gravado(&l, QStringLiteral("RENDIMENTO_NOMINAL")));
+    poe(QStringLiteral("valPotConsumida"),
+        folhasVB::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
+    poe(QStringLiteral("valMotorRecomendado"), potenciaMotor);
+    poe(QStringLiteral("valAmtShutoff"),
+        folhasVB::numeroDaLinha(f, &l, QStringLiteral("AMT_SHUTOFF"), QStringLiteral("#.00")));
+
+    // 2- Driver data.
+    poe(QStringLiteral("valTipoDkn"), doMotor(6));
+    poe(QStringLiteral("valPotNominal"), potenciaMotor);
+    poe(QStringLiteral("valNumPolos"), gravado(s, QStringLiteral("NUM_POLOS")));
+    poe(QStringLiteral("valNumFases"), doMotor(10));
+    poe(QStringLiteral("valFrequencia"), gravado(&l, QStringLiteral("FREQUENCIA")));
+    poe(QStringLiteral("valTensao"), fendrix ? doMotor(4) : gravado(s, QStringLiteral("TENSAO_OPERACAO")));
+    poe(QStringLiteral("valEnrolamento"), doMotor(2));
+    poe(QStringLiteral("valLigacao"), gravado(e, QStringLiteral("LIGACAO")));
+    poe(QStringLiteral("valCorrente"), gravado(e, QStringLiteral("CORRENTE_NOMINAL_100")));
+    poe(QStringLiteral("valRendimento100"), gravado(e, QStringLiteral("EFICIENCIA_100")));
+    poe(QStringLiteral("valFatorPotencia"), gravado(e, QStringLiteral("FATOR_POTENCIA_100")));
+    poe(QStringLiteral("valClasseIsolacao"), doMotor(9));
+    poe(QStringLiteral("valClasseProtecao"), doMotor(8));
+    poe(QStringLiteral("valTipoPartida"), gravado(s, QStringLiteral("TIPO_PARTIDA")));
+
+    // 3- Materials and 4- Construction data.
+    for (const char* coluna :
+         {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_ANEL_DESG_CORPO_SUBVEL", "MATL_ANEL_DESG_ROTOR_SUBVEL",
+          "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
+          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_CURVA_DIAM_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
+          "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "ROTOR_PROJETO_SUBVEL"})
+        poe(QLatin1String(coluna), gravado(s, QLatin1String(coluna)));
+    for (const char* coluna : {"VEDACAO_SUPERIOR_SUBVEL", "VEDACAO_INFERIOR_SUBVEL"})
+        poe(QLatin1String(coluna), t(gravado(s, QLatin1String(coluna))));
+    for (const char* coluna : {"NUM_ESTAGIOS_CON", "DIAM_ROTOR_INTERNO_MAX", "DIAM_ROTOR_INTERNO_MIN"})
+        poe(QLatin1String(coluna), gravado(c, QLatin1String(coluna)));
+    for (const char* coluna : {"CARCACA_TIPO", "CARCACA_MONTAGEM", "ROTOR_TIPO_CON", "ROTOR_ENTRADA", "ROTOR_FLUXO_CON",
+                               "MANCAIS_TIPO", "MANCAIS_LUBRIFICACAO"})
+        poe(QLatin1String(coluna), t(gravado(c, QLatin1String(coluna))));
+    const bool especial = campo(d.familia, QStringLiteral("PINTURA_SUBVEL")) == QLatin1String("E");
+    poe(QStringLiteral("valPintura"), a.traduz(especial ? QStringLiteral("Especial") : QStringLiteral("Padrão")));
+
+    // 5- Accessories, in the order of the rows.
+    for (const QSqlRecord& r : acessorios)
+        if (const std::optional<QString> texto = textoDaLista(a.traduz, r))
+            folhasVB::acrescentaNaLista(b, nomesLista(), *texto);
+
+    // 6- Weight of the set: the motor's catalogue weight.
+    poe(QStringLiteral("valPeso"), catalogo ? folhasVB::valorGravado(f, *catalogo, QStringLiteral("ACESSORIO_PESO")) : QString());
+
+    // The driver data column is 34 mm wide: a longer value prints at 8 pt to stay in its frame.
+    for (const Lado& l : kAcionador) {
+        relatorio::Item& i = b.item(QStringLiteral("val") + QLatin1String(l.chave));
+        if (i.texto.size() > 14)
+            i.fonte.pontos = 8;
+    }
+
+    if (fendrix) {
+        for (const char* nome : kOcultosFendrix)
+            b.item(QLatin1String(nome)).esconde();
+        b.item(QStringLiteral("lblBocalCurva")).com(QStringLiteral("Bocal de Descarga"));
+        b.item(QStringLiteral("lblVedacaoSuperior")).com(QStringLiteral("Vedação"));
+    }
+}
+
+} // namespace
+
 relatorio::Relatorio folhaSubmersivel(const AmbienteFolhas& a, const std::vector<int>& linhas)
 {
-    (void)a;
     relatorio::Relatorio r;
     r.nome = QStringLiteral("DSheet_BP");
     r.titulo = QStringLiteral("Data Sheet Submersível");
     r.linhas = int(linhas.size());
-    r.detalhe = relatorio::Banda{QStringLiteral("DSheet_BPD"), relatorio::TipoBanda::Detalhe, 265.0, {}};
+    r.detalhe = desenhoSubmersivel(a.contexto.unidades);
+    r.antesDetalhe = [a, linhas](Banda& b, int i, const relatorio::InfoPagina&) { preparaPagina(a, b, linhas.at(i)); };
     return r;
 }
 
