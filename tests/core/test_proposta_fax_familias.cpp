@@ -63,16 +63,6 @@ fax::PaginaFax pagina(Gravador& g, const QSqlDatabase& d, const PedidoFax& pedid
     return fax::PaginaFax{g, d, pedido, linha, QSqlRecord(), std::nullopt, std::nullopt, std::nullopt, Formato(), {}};
 }
 
-// True when the column scheme of the page draws (it belongs to the page frame).
-bool esquemaDesenha()
-{
-    Gravador g;
-    PedidoFax pedido;
-    fax::PaginaFax p = pagina(g, QSqlDatabase(), pedido, 1);
-    fax::linhaFax(p, 100, QStringLiteral("A"), QStringLiteral("B"));
-    return !g.textos().empty();
-}
-
 class FaxFamilias : public teste::TesteBanco {
 protected:
     BancoTeste banco{BancoTeste::Adiado{}};
@@ -208,7 +198,6 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
 {
     if (!d.isOpen())
         return;
-    const bool esquema = esquemaDesenha();
     int linha = 0;
     for (const CasoSubmersivel& k : kCasosSubmersivel) {
         SCOPED_TRACE(k.modelo);
@@ -230,8 +219,6 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
         EXPECT_EQ(r->comando(kUnidade, 2250)->texto, "cSt");
         EXPECT_EQ(r->comando(kUnidade, 2250)->estado.tamanhoFonte, 10);
         EXPECT_EQ(r->comando(kUnidade, 2250)->estado.estiloFonte, curvas::Normal);
-        if (!esquema)
-            continue;
 
         struct Linha {
             int y;
@@ -305,15 +292,12 @@ TEST_P(FaxFamilias, SemLinhaDaFamiliaBrancosEZeros)
     insereLinha(1, QStringLiteral("B"), QStringLiteral("ZOQ"), QStringLiteral("SEM-K"));
     insereLinha(2, QStringLiteral("S"), QStringLiteral("ZOQ SUBMERSA"), QStringLiteral("SEM-K"));
     insereLinha(3, QStringLiteral("L"), QStringLiteral("ZOQ POLPA"), QStringLiteral("SEM-K"));
-    const bool esquema = esquemaDesenha();
     for (int linha = 1; linha <= 3; ++linha) {
         SCOPED_TRACE(linha);
         const auto r = desenha(linha);
         EXPECT_EQ(r->corpo.diamInterno, 0);
         EXPECT_EQ(r->corpo.diamExterno, 0);
         EXPECT_EQ(r->corpo.materiais, QStringList(5, QString()));
-        if (!esquema)
-            continue;
         EXPECT_EQ(r->valor(1750), "0");            // the design diameter
         EXPECT_EQ(r->valor(1350), " 120,50"); // the line's own values still print
         // Captions print; a text of a missing family or catalogue row is blank.
@@ -333,10 +317,8 @@ TEST_P(FaxFamilias, NumeroVazioNaLinhaDaFamiliaSaiEmBranco)
              {kNumero});
     const auto r = desenha(1);
     EXPECT_EQ(r->corpo.diamInterno, 0);
-    if (esquemaDesenha()) {
-        EXPECT_EQ(r->valor(1750), "");
-        EXPECT_EQ(r->legenda(1750), "Diam.Rotor Projeto");
-    }
+    EXPECT_EQ(r->valor(1750), "");
+    EXPECT_EQ(r->legenda(1750), "Diam.Rotor Projeto");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -358,7 +340,6 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
 {
     if (!d.isOpen())
         return;
-    const bool esquema = esquemaDesenha();
     int linha = 0;
     for (const CasoSubmersa& k : kCasosSubmersa) {
         SCOPED_TRACE(k.modelo);
@@ -382,8 +363,6 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
         EXPECT_EQ(r->corpo.diamInterno, qRound(k.interno));
         EXPECT_EQ(r->corpo.diamExterno, qRound(k.externo));
         EXPECT_EQ(r->corpo.materiais, (QStringList{"AISI 304", "NORYL", "AISI 420", "BORRACHA", "POLICARBONATO"}));
-        if (!esquema)
-            continue;
 
         struct Linha {
             int y;
@@ -453,8 +432,6 @@ TEST_P(FaxFamilias, PolpaRotacaoDoSentidoGravado)
 {
     if (!d.isOpen())
         return;
-    if (!esquemaDesenha())
-        GTEST_SKIP() << "the column scheme of the page draws nothing in this build";
     const CasoRotacao casos[] = {
         {QStringLiteral("H"), "HORÁRIO"},
         {QStringLiteral("A"), "ANTI-HORÁRIO"},
@@ -507,7 +484,6 @@ TEST_P(FaxFamilias, PolpaAcessorios)
          "", "", "Não Incluso", ""},
         {"sem acessórios", {}, "", "", "", ""},
     };
-    const bool esquema = esquemaDesenha();
     int linha = 0;
     for (const CasoPolpa& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -527,8 +503,6 @@ TEST_P(FaxFamilias, PolpaAcessorios)
                 EXPECT_EQ(c->estado.tamanhoFonte, 10);
                 EXPECT_EQ(c->estado.estiloFonte, curvas::Negrito | curvas::Italico);
             }
-            if (!esquema)
-                continue;
             const QString luva = QString::fromUtf8(k.luva);
             EXPECT_EQ(r->valor(4100), QString::fromUtf8(k.base));
             EXPECT_EQ(r->valor(4200), luva == QStringLiteral("Não Incluso") ? traduz(luva, idioma) : luva);
@@ -556,8 +530,6 @@ TEST_P(FaxFamilias, PolpaLinhas)
     EXPECT_EQ(r->corpo.diamInterno, 330);
     EXPECT_EQ(r->corpo.diamExterno, 330);
     EXPECT_EQ(r->corpo.materiais, (QStringList{"NI-HARD", "HIGH CHROME", "SAE 4140", "AISI 316", "BORRACHA"}));
-    if (!esquemaDesenha())
-        GTEST_SKIP() << "the column scheme of the page draws nothing in this build";
     struct Linha {
         int y;
         const char* legenda;
@@ -614,8 +586,6 @@ TEST_P(FaxFamilias, UnidadeDePotenciaNaEscolhaInglesa)
 {
     if (!d.isOpen())
         return;
-    if (!esquemaDesenha())
-        GTEST_SKIP() << "the column scheme of the page draws nothing in this build";
     insereSubmersivel(1, QStringLiteral("ZOQ"));
     insereLinha(2, QStringLiteral("S"), QStringLiteral("ZOQ SUBMERSA"), QStringLiteral("S-6"));
     struct Caso {
@@ -647,8 +617,6 @@ TEST_P(FaxFamilias, PosicoesDivididas)
         ASSERT_NE(visc, nullptr);
         EXPECT_EQ(visc->x1, kUnidade / divisor);
         EXPECT_EQ(visc->y1, 2250 / divisor);
-        if (!esquemaDesenha())
-            continue;
         const auto* v = r->comando(kValor, 4000);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->x1, 1130 / divisor);
@@ -663,8 +631,6 @@ TEST_P(FaxFamilias, TraducoesDosValores)
 {
     if (!d.isOpen())
         return;
-    if (!esquemaDesenha())
-        GTEST_SKIP() << "the column scheme of the page draws nothing in this build";
     insereLinha(1, QStringLiteral("S"), QStringLiteral("ZOQ SUBMERSA"), QStringLiteral("S-6"));
     for (const quint8 idioma : {Portugues, Espanhol, Ingles}) {
         SCOPED_TRACE(int(idioma));
