@@ -198,7 +198,11 @@ int main(int argc, char* argv[])
     std::printf("  full data sheets, laid out + PDF:    min %9.2f ms   median %9.2f ms\n", folhas.minimo, folhas.mediana);
     std::printf("  simplified proposal, drawn + PDF:    min %9.2f ms   median %9.2f ms   (%d lines, %d pages)\n",
                 fax.minimo, fax.mediana, linhasFax, paginasFax);
-    if (argc > 1)
-        std::printf("written: %s, %s\n", qPrintable(pdfFolhas), qPrintable(pdfFax));
+    if (argc > 1) {
+        if (paginasFolhas > 0)
+            std::printf("written: %s\n", qPrintable(pdfFolhas));
+        if (linhasFax > 0)
+            std::printf("written: %s\n", qPrintable(pdfFax));
+    }
     return 0;
 }

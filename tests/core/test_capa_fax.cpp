@@ -299,20 +299,21 @@ TEST_P(CapaFax, LegendasTraduzidasValoresComoLidos)
     struct Caso {
         quint8 idioma;
         const char* para;
-        const char* data;
+        const char* nome;
         const char* prezados;
         const char* depto;
     };
     const Caso casos[] = {
-        {0, "Para:", "Data:", "Prezados Senhores", "COMERCIAL - TS"},
-        {1, "Para:", "Fecha:", "Estimados Señores", "COMERCIAL - TS"},
-        {2, "To:", "Date:", "Dear Sirs", "SALES - TS"},
+        {0, "Para:", "Nome:", "Prezados Senhores", "COMERCIAL - TS"},
+        {1, "Para:", "Nombre:", "Estimados Señores", "COMERCIAL - TS"},
+        {2, "To:", "Name:", "Dear Sirs", "SALES - TS"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.idioma));
         const relatorio::Pagina p = capaFax(banco.db(), kVersao0, c.idioma, kHoje).paginas.at(0);
         EXPECT_EQ(p.texto(QStringLiteral("qrlPara")), QString::fromUtf8(c.para));
-        EXPECT_EQ(p.texto(QStringLiteral("qrlDataLeg")), QString::fromUtf8(c.data));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlNomeParaLeg")), QString::fromUtf8(c.nome));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlNomeDeLeg")), QString::fromUtf8(c.nome));
         EXPECT_EQ(p.texto(QStringLiteral("qrlPrezados")), QString::fromUtf8(c.prezados));
         EXPECT_EQ(p.texto(QStringLiteral("qrlDeptoDe")), QString::fromUtf8(c.depto));
         // Values print as read in every language, even one with a dictionary row.
