@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortiga::impressao {
@@ -24,7 +25,6 @@ namespace vortiga::impressao {
 namespace {
 
 constexpr double kMmPorPolegada = 25.4;
-constexpr double kMmPorPonto = 25.4 / 72.0;
 
 QString familia(const QString& nome)
 {
@@ -61,12 +61,15 @@ QPageSize tamanhoQt(relatorio::Papel p)
 
 QFont fonteQt(const relatorio::Fonte& f)
 {
-    iniciaRecursosImpressao(); // the shipped fonts, before anything is measured or painted
+    iniciaRecursosImpressao(); // the shipped fonts, for measuring and painting alike
     QFont q(familia(f.nome));
     q.setPointSizeF(f.pontos);
     q.setBold(f.negrito);
     q.setItalic(f.italico);
     q.setUnderline(f.sublinhado);
+    // Unhinted outlines: a text is as wide on a 60-dpi picture as on a 1200-dpi printer, so the
+    // widths measured for the layout hold on every device.
+    q.setHintingPreference(QFont::PreferNoHinting);
     return q;
 }
 
@@ -97,6 +100,7 @@ ResolvedorFiguras defineResolvedorFiguras(ResolvedorFiguras r)
 
 QImage figura(const QString& chave)
 {
+    iniciaRecursosImpressao();
     if (resolvedor())
         return resolvedor()(chave);
     if (chave == QLatin1String("logotipo")) {
@@ -104,7 +108,7 @@ QImage figura(const QString& chave)
         if (!pasta.isEmpty()) {
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("Logotipo.bmp"));
             QImage i;
-            if (QFileInfo::exists(arquivo) && i.load(arquivo))
+            if (QFileInfo(arquivo).isFile() && i.load(arquivo))
                 return i;
         }
         return logotipoPadrao();
@@ -128,7 +132,8 @@ void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina)
         case relatorio::TipoItem::Quadro:
         case relatorio::TipoItem::Regua: {
             QPen caneta(Qt::black);
-            caneta.setWidthF(std::max(1.0, i.caneta * kMmPorPonto * ex));
+            // Pen widths are dots of a 600-dpi printer, never thinner than one device pixel.
+            caneta.setWidthF(std::max(1.0, i.caneta / 600.0 * kMmPorPolegada * ex));
             pintor.setPen(caneta);
             pintor.setBrush(Qt::NoBrush);
             if (i.tipo == relatorio::TipoItem::Quadro)
@@ -202,39 +207,53 @@ void reproduzPagina(const curvas::CanvasGravador& pagina, Tela& tela)
 
 namespace {
 
-bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& doc)
+// Paints the document `copias` times (collated) on the device.
+bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& doc, int copias = 1)
 {
     QPainter pintor;
     bool primeira = true;
-    for (const relatorio::Pagina& p : doc.paginas) {
-        dispositivo.setPageSize(tamanhoQt(p.papel));
-        if (primeira) {
-            if (!pintor.begin(&dispositivo))
+    for (int c = 0; c < std::max(1, copias); ++c) {
+        for (const relatorio::Pagina& p : doc.paginas) {
+            dispositivo.setPageSize(tamanhoQt(p.papel));
+            if (primeira) {
+                if (!pintor.begin(&dispositivo))
+                    return false;
+                primeira = false;
+            } else if (!dispositivo.newPage()) {
+                pintor.end();
                 return false;
-            primeira = false;
-        } else if (!dispositivo.newPage()) {
-            pintor.end();
-            return false;
+            }
+            pintaPagina(pintor, p);
         }
-        pintaPagina(pintor, p);
     }
     return primeira || pintor.end();
 }
 
-bool pintaGravadas(QPaintDevice& dispositivo, const documentos::PaginasGravadas& paginas)
+bool pintaGravadas(QPaintDevice& dispositivo, const documentos::PaginasGravadas& paginas, int copias = 1)
 {
     if (paginas.paginas() == 0)
         return false;
     Trabalho t(dispositivo, paginas.pagina(0).divisor());
     if (!t.ativo())
         return false;
-    for (int i = 0; i < paginas.paginas(); ++i) {
-        if (i > 0 && !t.novaPagina())
-            return false;
-        t.tela().defineDivisor(paginas.pagina(i).divisor());
-        reproduzPagina(paginas.pagina(i), t.tela());
+    bool primeira = true;
+    for (int c = 0; c < std::max(1, copias); ++c) {
+        for (int i = 0; i < paginas.paginas(); ++i) {
+            if (!primeira && !t.novaPagina())
+                return false;
+            primeira = false;
+            t.tela().defineDivisor(paginas.pagina(i).divisor());
+            reproduzPagina(paginas.pagina(i), t.tela());
+        }
     }
     return t.encerra();
+}
+
+// The copies the job must paint itself: those asked in the set-up when the printer (a PDF file,
+// for one) cannot make them; one when it makes them itself.
+int copiasPintadas(const QPrinter& impressora)
+{
+    return impressora.supportsMultipleCopies() ? 1 : std::max(1, impressora.copyCount());
 }
 
 void preparaPapel(QPrinter& impressora, relatorio::Papel papel)
@@ -281,7 +300,7 @@ SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
     }
     impressora.setDocName(doc.nome);
     const QString arquivo = impressora.outputFileName();
-    if (!pintaDocumento(impressora, doc)) {
+    if (!pintaDocumento(impressora, doc, copiasPintadas(impressora))) {
         if (!arquivo.isEmpty())
             QFile::remove(arquivo);
         s.erro = QStringLiteral("Não foi possível imprimir o documento.");
@@ -311,7 +330,7 @@ SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrab
     }
     impressora.setDocName(nomeTrabalho);
     const QString arquivo = impressora.outputFileName();
-    if (!pintaGravadas(impressora, paginas)) {
+    if (!pintaGravadas(impressora, paginas, copiasPintadas(impressora))) {
         if (!arquivo.isEmpty())
             QFile::remove(arquivo);
         s.erro = QStringLiteral("Não foi possível imprimir o documento.");

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
+
 namespace vortiga::documentos {
 
 // The values of the cover, read from the proposal, client, contact, coordinator, estimator, the
@@ -21,14 +23,26 @@ struct DadosCapa {
     QString nomeGerente, cargoGerente, deptoGerente, emailGerente;
     QString nomeCoord, cargoCoord, deptoCoord, emailCoord;
     QStringList corpo;            // the letter, in the print language
+    bool proposta = false;        // the proposal version was found (otherwise the values are blank)
 };
+
+// The letter body as stored with the cover: ten Portuguese lines.
+QStringList corpoCapaPortugues();
+// The English body: the eight lines of the English letter padded with empty lines to eleven.
+QStringList corpoCapaIngles();
+// The body for a print language: English for 2, the Portuguese body for any other (Spanish too).
+QStringList corpoCapa(quint8 idioma);
 
 // Reads the cover of a proposal version in the print language `idioma` (the letter body in
 // English for 2, the Portuguese body otherwise; "COMERCIAL" before the estimator's division
 // translated). Throws db::DbError when a row cannot be read.
 DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje);
+// The same with the translator of the print job (the dictionary already read).
+DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje,
+                      const std::function<QString(const QString&)>& traduz);
 
-// The cover as a report of one page; fixed captions are translated when it is laid out.
+// The cover as a report of one page (Letter, margins 10 mm, one detail band of 259 mm); fixed
+// captions are translated when it is laid out, the values print as read.
 relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados);
 
 // Reads and lays out the cover (dictionary read once). Throws db::DbError when a row cannot be read.

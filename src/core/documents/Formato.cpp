@@ -159,12 +159,21 @@ QString Formato::geral(const QVariant& valor, int digitos) const
 
 QString Formato::printf(const QVariant& valor, const QString& formato) const
 {
-    if (!formato.startsWith(QLatin1Char('%')) || formato.size() < 2)
+    // The value as text: nothing for null or for a number that is not finite ("nan" never prints).
+    auto comoTexto = [&valor]() -> QString {
+        if (!valor.isValid() || valor.isNull())
+            return {};
+        if ((valor.typeId() == QMetaType::Double || valor.typeId() == QMetaType::Float) &&
+            !std::isfinite(valor.toDouble()))
+            return {};
         return valor.toString();
+    };
+    if (!formato.startsWith(QLatin1Char('%')) || formato.size() < 2)
+        return comoTexto();
     const QChar tipo = formato.back();
     const QString meio = formato.mid(1, formato.size() - 2);
     if (tipo == QLatin1Char('s'))
-        return valor.isNull() ? QString() : valor.toString();
+        return comoTexto();
     if (tipo == QLatin1Char('m'))
         return dinheiro(valor);
     int largura = 0;
@@ -185,7 +194,7 @@ QString Formato::printf(const QVariant& valor, const QString& formato) const
     else if (tipo == QLatin1Char('f'))
         t = comSeparadores(fixo(*v, casas < 0 ? 6 : casas), false);
     else
-        return valor.toString();
+        return comoTexto();
     while (t.size() < largura)
         t.prepend(QLatin1Char(' '));
     return t;
@@ -201,6 +210,11 @@ QString Formato::dinheiro(const Decimal& valor) const
 
 QString Formato::dinheiro(const QVariant& valor) const
 {
+    // A stored text is read exactly ("1134.005" stays what it says); numbers through the double.
+    if (valor.typeId() == QMetaType::QString) {
+        if (const auto d = Decimal::deTexto(valor.toString()))
+            return dinheiro(*d);
+    }
     const auto v = numero(valor);
     if (!v)
         return {};

@@ -39,7 +39,8 @@ public:
 
     // A C-like format of one value: "%d" (rounded to a whole number), "%5d", "%7.2f", "%6.2f",
     // "%4.3f" (width padded with blanks on the left, the decimal separator of this formatter),
-    // "%s" (the value's text as it is) and "%m" (money, below).
+    // "%s" (the value's text as it is; nothing for null or a number that is not finite) and "%m"
+    // (money, below).
     QString printf(const QVariant& valor, const QString& formato) const;
 
     // Money: the currency, a blank, the amount with two decimals and thousands separators:

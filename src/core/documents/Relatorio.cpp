@@ -169,7 +169,10 @@ QStringList quebraLinhas(const QString& texto, const Fonte& f, double largura, c
     QStringList linhas;
     const QStringList paragrafos = texto.split(QLatin1Char('\n'));
     for (const QString& par : paragrafos) {
-        if (largura <= 0 || m.largura(par, f) <= largura) {
+        QString semFim = par;
+        while (semFim.endsWith(QLatin1Char(' ')))
+            semFim.chop(1);
+        if (largura <= 0 || m.largura(semFim, f) <= largura) {
             linhas << par;
             continue;
         }
@@ -177,7 +180,11 @@ QStringList quebraLinhas(const QString& texto, const Fonte& f, double largura, c
         const QStringList palavras = par.split(QLatin1Char(' '));
         for (const QString& p : palavras) {
             const QString tentativa = atual.isEmpty() ? p : atual + QLatin1Char(' ') + p;
-            if (atual.isEmpty() || m.largura(tentativa, f) <= largura) {
+            // Blanks closing a line take no room on it.
+            QString medida = tentativa;
+            while (medida.endsWith(QLatin1Char(' ')))
+                medida.chop(1);
+            if (atual.isEmpty() || m.largura(medida, f) <= largura) {
                 atual = tentativa;
             } else {
                 linhas << atual;
@@ -239,7 +246,9 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
             if (p.altura <= 0 || (i.cresce && precisa > p.altura))
                 p.altura = precisa;
             p.texto = linhas.join(QLatin1Char('\n'));
-            if (i.cresce)
+            // A growing box, and a broken text without a height of its own, make the band as
+            // tall as their lines need.
+            if (i.cresce || (quebra && i.altura <= 0))
                 r.altura = std::max(r.altura, i.y + p.altura);
             break;
         }

@@ -64,10 +64,12 @@ struct Item {
     QString texto;                // caption, value or memo lines; key or path of a picture
     Fonte fonte;
     Alinhamento alinhamento = Alinhamento::Esquerda; // within a fixed box
-    bool quebra = false;          // break lines at words to fit the box width
-    bool cresce = false;          // the box grows downward when its lines need more room
+    bool quebra = false;          // break lines at words to fit the box width (a broken text
+                                  // with no height of its own makes the band as tall as it needs)
+    bool cresce = false;          // the box and its band grow downward when its lines need more room
     bool visivel = true;
-    double caneta = 1;            // pen width of frames and rules, in points (1/72 inch)
+    double caneta = 1;            // pen width of frames and rules in dots of a 600-dpi printer, as
+                                  // the layouts give it (3 is about 0.13 mm); at least one device pixel
 
     // Fills the text (labels stay translatable; texts and memos print as given).
     Item& com(const QString& t) { texto = t; return *this; }
@@ -102,6 +104,9 @@ struct Banda {
     Item& figura(const QString& nome, double x, double y, double largura, double altura, const QString& chave);
 };
 
+// The page a hook prepares its band for. A detail band is prepared before the layout knows
+// whether it fits: its hook sees the page that is open at that moment (a band that does not fit
+// then moves to the next page, whose header is prepared after it).
 struct InfoPagina {
     int numero = 1;   // page number within the document (1-based)
     int total = 0;    // pages of the document; 0 in the counting pass
@@ -116,7 +121,9 @@ struct Relatorio {
     bool contaPaginas = false;    // lay out twice so hooks see the total number of pages
     std::optional<Banda> cabecalho, detalhe, rodape;
 
-    std::function<void()> aoIniciar;                                   // report start
+    // Report start: before the first band of the report (once per layout pass; a report laid out
+    // twice for "page x of y" starts twice, so a hook that sums over the rows resets here).
+    std::function<void()> aoIniciar;
     std::function<void(Banda&, int linha, const InfoPagina&)> antesDetalhe;
     std::function<void(Banda&, const InfoPagina&)> antesCabecalho;
     std::function<void(Banda&, const InfoPagina&)> antesRodape;
@@ -178,7 +185,7 @@ Documento monta(Relatorio& relatorio, const Opcoes& opcoes = {});
 Documento monta(const std::vector<Relatorio*>& relatorios, const Opcoes& opcoes = {}, const QString& nome = {});
 
 // Breaks a text into lines that fit `largura` mm (at blanks; a word longer than the width stays
-// whole on its line), after breaking at "\n".
+// whole on its line; blanks at the end of a line need no room), after breaking at "\n".
 QStringList quebraLinhas(const QString& texto, const Fonte& f, double largura, const Medidor& m);
 
 } // namespace vortiga::relatorio
