@@ -342,7 +342,7 @@ CorpoFax corpoPolpa(PaginaFax& p)
         } else if (tipo == QLatin1String("ACIONADOR")) {
             motor = campo(r, QStringLiteral("CA2"));
             // No details for a driver that is not supplied (stored in Portuguese or in the print language).
-            if (motor == naoIncluso || motor == QLatin1String("Não Incluso"))
+            if (motor == naoIncluso || motor == QStringLiteral("Não Incluso"))
                 detalhes.clear();
             else
                 detalhes = campo(r, QStringLiteral("CA9")) + QStringLiteral(" HP / ") + campo(r, QStringLiteral("CA4")) +
