@@ -79,6 +79,7 @@ void TfImprimePropSimples::montaTela()
     chaves->addWidget(cbNum_Proposta, 1, 0);
     chaves->addWidget(eVersao_Proposta, 1, 1);
     chaves->addWidget(cbLinha_Proposta, 1, 2);
+    chaves->setHorizontalSpacing(14);
     chaves->setColumnStretch(0, 2);
     chaves->setColumnStretch(1, 1);
     chaves->setColumnStretch(2, 1);
@@ -119,14 +120,21 @@ void TfImprimePropSimples::montaTela()
     for (QPushButton* b : {btnFap, btnComplCom, BitBtn3, bbtnSair})
         outros->addWidget(b);
 
+    // A dialog-sized block kept at the top left when the window is made larger.
+    auto* corpo = new QVBoxLayout;
+    corpo->addLayout(chaves);
+    corpo->addLayout(precos);
+    corpo->addLayout(impressora);
+    corpo->addWidget(rgIdioma);
+    corpo->addSpacing(8);
+    corpo->addLayout(impressos);
+    corpo->addLayout(outros);
+    auto* linha = new QHBoxLayout;
+    linha->addLayout(corpo, 0);
+    linha->addStretch(1);
     auto* coluna = new QVBoxLayout(this);
-    coluna->addLayout(chaves);
-    coluna->addLayout(precos);
-    coluna->addLayout(impressora);
-    coluna->addWidget(rgIdioma);
+    coluna->addLayout(linha);
     coluna->addStretch(1);
-    coluna->addLayout(impressos);
-    coluna->addLayout(outros);
 
     cbNum_Proposta->installEventFilter(this);
     connect(cbNum_Proposta, qOverload<int>(&QComboBox::activated), this, [this] { cbNum_PropostaClick(); });
