@@ -451,6 +451,31 @@ private slots:
                  qPrintable(mensagens[1].second));
     }
 
+    // A database error while the pages are drawn (the construction rows of a line): nothing printed.
+    void falhaDoBancoNasPaginas_data() { teste::linhasBanco(); }
+    void falhaDoBancoNasPaginas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        if (documentos::linhasDoFax(banco->db(), f->pedido()).empty())
+            QSKIP("The simplified proposal draws no page yet.");
+        const QString pdf = arquivo(backend, "falha-paginas");
+        configuracao(pdf, true, [this] {
+            db::exec(banco->db(), QStringLiteral("ALTER TABLE CONSTRUTIVOS RENAME TO CONSTRUTIVOS_FORA"));
+        });
+        f->btnFolhaDados->click();
+        db::exec(banco->db(), QStringLiteral("ALTER TABLE CONSTRUTIVOS_FORA RENAME TO CONSTRUTIVOS"));
+        QCOMPARE(dialogos, 1);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens.first().second.startsWith(QStringLiteral("A Proposta-Fax não foi impressa: ")),
+                 qPrintable(mensagens.first().second));
+    }
+
     // The user's rights are checked when the proposal is opened for print, not only in the list.
     void cargoSemAcessoAvisado_data() { teste::linhasBanco(); }
     void cargoSemAcessoAvisado()
