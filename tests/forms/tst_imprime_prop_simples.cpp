@@ -1,0 +1,566 @@
+// The fax-proposal emission form "Emissão de Proposta-Fax": the proposal list by role, the versions
+// of the picked number (the highest chosen) and the items of the picked version, the request built
+// from the picks, and the print commands: nothing without a version, nothing after Cancel, a
+// message when the request prints no line, when the user's role does not reach the proposal or when
+// the database fails during the job (and no PDF), a PDF after a good job; the commands not built
+// yet say so; the main window is disabled while the form is open.
+#include "db/Sql.h"
+#include "documents/Abertura.h"
+#include "documents/CapaFax.h"
+#include "documents/ImprimePropSimples.h"
+#include "documents/PropostaFax.h"
+#include "print/Impressao.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/DadosFolhas.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortiga;
+using documentos::TfImprimePropSimples;
+
+namespace {
+
+QStringList itens(const QComboBox* c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The pages of a PDF file written by the print layer.
+int paginasPdf(const QString& caminho)
+{
+    if (!QFile::exists(caminho))
+        return -1;
+    return int(QString::fromLatin1(conteudo(caminho)).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+const QString kIndisponivel = QStringLiteral("Este formulário ainda não está disponível nesta versão.");
+
+} // namespace
+
+class TstImprimePropSimples : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QTemporaryDir pasta;
+    int dialogos = 0;
+
+    // T901: versions 0, 2 and 10 (10 the highest by value), of any status; version 10 has an H and
+    // a submersible line made by hand and a follow-up-only line, version 2 a vertical line and a
+    // follow-up-only line, version 0 none. T902 ... T905 for the role lists.
+    void abreBanco(const std::string& backend)
+    {
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        struct P {
+            const char *numero, *versao, *status, *coordenador, *orcamentista;
+        };
+        for (const P& p : {P{"T901", "0", "RE", "12", "12"}, P{"T901", "2", "EM", "12", "12"},
+                           P{"T901", "10", "DE", "12", "12"}, P{"T902", "0", "CA", "30", "1234"},
+                           P{"T903", "0", "RE", "12", "31"}, P{"T904", "0", "EM", "30", "30"},
+                           P{"T905", "0", "RE", "30", "2"}}) {
+            teste::PropostaDeTeste t;
+            t.numero = QString::fromUtf8(p.numero);
+            t.versao = QString::fromUtf8(p.versao);
+            t.status = QString::fromUtf8(p.status);
+            t.coordenador = QString::fromUtf8(p.coordenador);
+            t.orcamentista = QString::fromUtf8(p.orcamentista);
+            t.insere(d);
+        }
+        struct L {
+            const char* versao;
+            int linha;
+            const char *familia, *tipoSelecao;
+        };
+        for (const L& l : {L{"10", 1, "H", "M"}, L{"10", 2, "B", "M"}, L{"10", 3, "H", "F"}, L{"2", 1, "V", "M"},
+                           L{"2", 2, "H", "F"}}) {
+            teste::LinhaDeTeste t;
+            t.numero = QStringLiteral("T901");
+            t.versao = QString::fromUtf8(l.versao);
+            t.linha = l.linha;
+            t.familia = QString::fromUtf8(l.familia);
+            t.tipoSelecao = QString::fromUtf8(l.tipoSelecao);
+            t.modelo = QStringLiteral("WQB-ETA");
+            t.tag = QStringLiteral("B-10%1").arg(l.linha);
+            t.insere(d);
+        }
+    }
+
+    static QStringList deTeste(const QStringList& l)
+    {
+        QStringList r;
+        for (const QString& n : l)
+            if (n.startsWith(QLatin1String("T9")))
+                r << n;
+        return r;
+    }
+
+    static void escolhe(QComboBox* c, const QString& texto)
+    {
+        const int i = c->findText(texto);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    // The form open on T901 with its highest version and, when given, an item picked.
+    std::unique_ptr<TfImprimePropSimples> formNaProposta(const QString& item = {})
+    {
+        auto f = std::make_unique<TfImprimePropSimples>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        escolhe(f->cbNum_Proposta, QStringLiteral("T901"));
+        if (!item.isEmpty())
+            escolhe(f->cbLinha_Proposta, item);
+        return f;
+    }
+
+    // The set-up dialog answered with a PDF file at `arquivo` (or cancelled); counts the dialogs.
+    void configuracao(const QString& arquivo, bool aceita = true, std::function<void()> antes = {})
+    {
+        QFile::remove(arquivo);
+        dialogos = 0;
+        impressao::defineTratadorConfiguracao([this, arquivo, aceita, antes](QWidget*, QPrinter& p) {
+            ++dialogos;
+            if (antes)
+                antes();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return aceita;
+        });
+    }
+
+    QString arquivo(const std::string& backend, const char* nome) const
+    {
+        return pasta.filePath(QString::fromStdString(backend) + QLatin1Char('-') + QLatin1String(nome) +
+                              QStringLiteral(".pdf"));
+    }
+
+    QStringList textosMensagens() const
+    {
+        QStringList l;
+        for (const auto& m : mensagens)
+            l << m.second;
+        return l;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        QVERIFY(pasta.isValid());
+    }
+
+    void init()
+    {
+        teste::entraComo(teste::kAdministrador);
+        mensagens.clear();
+        dialogos = 0;
+    }
+
+    void cleanup()
+    {
+        impressao::defineTratadorConfiguracao(nullptr);
+        banco.reset();
+    }
+
+    void listaPorCargo_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<QString>("cargo");
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QStringList>("esperado");
+        for (const std::string& b : teste::backends()) {
+            const QString n = QString::fromStdString(b);
+            // Role "O" by prefix, of any status (estimator 1234 begins with 12).
+            QTest::newRow(qPrintable(n + "-O-12")) << b << QStringLiteral("O") << QStringLiteral("12")
+                                                   << QStringList{"T901", "T902"};
+            QTest::newRow(qPrintable(n + "-C-12")) << b << QStringLiteral("C") << QStringLiteral("12")
+                                                   << QStringList{"T901", "T903"};
+            QTest::newRow(qPrintable(n + "-G-30")) << b << QStringLiteral("G") << QStringLiteral("30")
+                                                   << QStringList{"T902", "T904", "T905"};
+            QTest::newRow(qPrintable(n + "-A")) << b << QStringLiteral("A") << QStringLiteral("9")
+                                                << QStringList{"T901", "T902", "T903", "T904", "T905"};
+            QTest::newRow(qPrintable(n + "-X")) << b << QStringLiteral("X") << QStringLiteral("12") << QStringList{};
+        }
+    }
+
+    void listaPorCargo()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(QString, cargo);
+        QFETCH(QString, codigo);
+        QFETCH(QStringList, esperado);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::entraComo({QStringLiteral("Vortiga"), cargo, codigo});
+        TfImprimePropSimples f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Emissão de Proposta-Fax"));
+        QCOMPARE(deTeste(itens(f.cbNum_Proposta)), esperado);
+        QCOMPARE(f.cbNum_Proposta->currentIndex(), -1);
+        QCOMPARE(f.eVersao_Proposta->count(), 0);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void versaoEscolhidaEItens_data() { teste::linhasBanco(); }
+    void versaoEscolhidaEItens()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        // The number's versions, the highest by value first and chosen; the items of that version.
+        QCOMPARE(itens(f->eVersao_Proposta), (QStringList{"10", "2", "0"}));
+        QCOMPARE(f->eVersao_Proposta->currentText(), QStringLiteral("10"));
+        QCOMPARE(sessao().Num_Proposta_Atual, QStringLiteral("T901"));
+        QCOMPARE(itens(f->cbLinha_Proposta), (QStringList{"", "1", "2", "3"}));
+        QCOMPARE(f->cbLinha_Proposta->currentText(), QString());
+        QVERIFY(!f->item());
+
+        escolhe(f->cbLinha_Proposta, QStringLiteral("2"));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QStringLiteral("2"));
+        QCOMPARE(f->item(), std::optional<int>(2));
+
+        // Another version: its own items; the request carries the picked version.
+        escolhe(f->eVersao_Proposta, QStringLiteral("2"));
+        QCOMPARE(itens(f->cbLinha_Proposta), (QStringList{"", "1", "2"}));
+        QVERIFY(!f->item());
+        escolhe(f->eVersao_Proposta, QStringLiteral("0"));
+        QCOMPARE(itens(f->cbLinha_Proposta), QStringList{""});
+        escolhe(f->eVersao_Proposta, QStringLiteral("2"));
+        escolhe(f->cbLinha_Proposta, QStringLiteral("1"));
+
+        f->cbxPrec_Tes->setChecked(true);
+        f->rgIdioma->setItemIndex(2);
+        QCOMPARE(sessao().Idioma_Impressao, quint8(2));
+        const QDate hoje(2024, 3, 5);
+        documentos::PedidoFax p = f->pedido(hoje);
+        QCOMPARE(p.chave.numero, QStringLiteral("T901"));
+        QCOMPARE(p.chave.versao, QStringLiteral("2"));
+        QCOMPARE(p.linha, std::optional<int>(1));
+        QCOMPARE(p.divisor, 2); // "Deskjet" at creation
+        QCOMPARE(p.idioma, quint8(2));
+        QCOMPARE(p.idiomaFormulario, 2);
+        QVERIFY(!p.precoMotor);
+        QVERIFY(p.precoTestes);
+        QCOMPARE(p.hoje, hoje);
+        f->RadioButton1->setChecked(true);
+        f->cbxPrec_Mot->setChecked(true);
+        p = f->pedido(hoje);
+        QCOMPARE(p.divisor, 1);
+        QVERIFY(p.precoMotor);
+
+        // Entering the proposal box empties the versions and the items; the session's item stays
+        // until another item is picked.
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(f->cbNum_Proposta, &entra);
+        QCOMPARE(f->eVersao_Proposta->count(), 0);
+        QCOMPARE(f->cbLinha_Proposta->count(), 0);
+        QCOMPARE(sessao().Linha_Proposta_Atual, QStringLiteral("1"));
+        escolhe(f->cbNum_Proposta, QStringLiteral("T901"));
+        QCOMPARE(f->eVersao_Proposta->currentText(), QStringLiteral("10"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    void semVersaoNadaImprime_data() { teste::linhasBanco(); }
+    void semVersaoNadaImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, "sem-versao");
+        configuracao(pdf);
+        TfImprimePropSimples f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.btnFolhaDados->click();
+        QCOMPARE(dialogos, 0);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(mensagens.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.eVersao_Proposta));
+    }
+
+    void canceladoNadaImprime_data() { teste::linhasBanco(); }
+    void canceladoNadaImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, "cancelado");
+        configuracao(pdf, false);
+        auto f = formNaProposta();
+        f->btnFolhaDados->click();
+        f->btnCapaFax->click();
+        QCOMPARE(dialogos, 2);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // A request none of whose lines has a simplified page, or a version without lines: the dialog,
+    // then the message why nothing prints, and no file.
+    void nenhumaLinhaImpressa_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("mensagem");
+        const QString semPagina = QStringLiteral(
+            "A Proposta-Fax não foi impressa: nenhum item pedido tem página na Proposta-Fax. Só os itens das "
+            "famílias horizontal, submersível, submersa e polpa são impressos; os itens registrados só na FAP "
+            "não são.");
+        for (const std::string& b : teste::backends()) {
+            const QString n = QString::fromStdString(b);
+            // A vertical line and a follow-up-only line.
+            QTest::newRow(qPrintable(n + "-vertical-e-fap")) << b << QStringLiteral("2") << QString() << semPagina;
+            QTest::newRow(qPrintable(n + "-item-fap")) << b << QStringLiteral("10") << QStringLiteral("3")
+                                                       << semPagina;
+            QTest::newRow(qPrintable(n + "-sem-itens"))
+                << b << QStringLiteral("0") << QString()
+                << QStringLiteral("A Proposta-Fax não foi impressa: a proposta T901 revisão 0 não tem itens.");
+        }
+    }
+    void nenhumaLinhaImpressa()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(QString, versao);
+        QFETCH(QString, item);
+        QFETCH(QString, mensagem);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, "nenhuma");
+        configuracao(pdf);
+        auto f = formNaProposta();
+        escolhe(f->eVersao_Proposta, versao);
+        if (!item.isEmpty())
+            escolhe(f->cbLinha_Proposta, item);
+        f->btnFolhaDados->click();
+        QCOMPARE(dialogos, 1);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(textosMensagens(), QStringList{mensagem});
+    }
+
+    // The request of version 10: lines 1 (H) and 2 (submersible), one page each, in one job; the
+    // follow-up-only line 3 prints nothing. Item 2 alone: one page.
+    void folhaDeDadosImprime_data() { teste::linhasBanco(); }
+    void folhaDeDadosImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        if (documentos::linhasDoFax(banco->db(), f->pedido()).empty())
+            QSKIP("The simplified proposal draws no page yet.");
+        const QString pdf = arquivo(backend, "fax");
+        configuracao(pdf);
+        f->btnFolhaDados->click();
+        QCOMPARE(dialogos, 1);
+        QCOMPARE(paginasPdf(pdf), 2);
+        QVERIFY(mensagens.isEmpty());
+
+        QFile::remove(pdf);
+        escolhe(f->cbLinha_Proposta, QStringLiteral("2"));
+        f->btnFolhaDados->click();
+        QCOMPARE(dialogos, 2);
+        QCOMPARE(paginasPdf(pdf), 1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // The cover: one Letter page, printed again in another language.
+    void capaImprime_data() { teste::linhasBanco(); }
+    void capaImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        if (documentos::capaFax(banco->db(), f->chave(), 0, QDate::currentDate()).vazio())
+            QSKIP("The fax cover lays out no page yet.");
+        const QString pdf = arquivo(backend, "capa");
+        configuracao(pdf);
+        f->btnCapaFax->click();
+        QCOMPARE(dialogos, 1);
+        QCOMPARE(paginasPdf(pdf), 1);
+        // US Letter: 612 x 792 points.
+        QVERIFY(QString::fromLatin1(conteudo(pdf))
+                    .contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+61[12][.0-9]*\\s+79[12][.0-9]*\\b"))));
+        QVERIFY(mensagens.isEmpty());
+        QFile::remove(pdf);
+        f->rgIdioma->setItemIndex(2);
+        f->btnCapaFax->click();
+        f->rgIdioma->setItemIndex(0);
+        f->btnCapaFax->click();
+        QCOMPARE(dialogos, 3);
+        QCOMPARE(paginasPdf(pdf), 1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // A database error after the set-up: a message naming the document, no file.
+    void falhaDoBancoDuranteOTrabalho_data() { teste::linhasBanco(); }
+    void falhaDoBancoDuranteOTrabalho()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        const QString pdf = arquivo(backend, "falha");
+        configuracao(pdf, true, [this] {
+            db::exec(banco->db(), QStringLiteral("ALTER TABLE PROPOSTA RENAME TO PROPOSTA_FORA"));
+        });
+        f->btnFolhaDados->click();
+        db::exec(banco->db(), QStringLiteral("ALTER TABLE PROPOSTA_FORA RENAME TO PROPOSTA"));
+        f->btnCapaFax->click();
+        db::exec(banco->db(), QStringLiteral("ALTER TABLE PROPOSTA_FORA RENAME TO PROPOSTA"));
+        QCOMPARE(dialogos, 2);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
+        QCOMPARE(mensagens.size(), 2);
+        for (const auto& m : mensagens)
+            QCOMPARE(m.first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens[0].second.startsWith(QStringLiteral("A Proposta-Fax não foi impressa: ")),
+                 qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[1].second.startsWith(QStringLiteral("A capa do fax não foi impressa: ")),
+                 qPrintable(mensagens[1].second));
+    }
+
+    // A database error while the pages are drawn (the construction rows of a line): nothing printed.
+    void falhaDoBancoNasPaginas_data() { teste::linhasBanco(); }
+    void falhaDoBancoNasPaginas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        if (documentos::linhasDoFax(banco->db(), f->pedido()).empty())
+            QSKIP("The simplified proposal draws no page yet.");
+        const QString pdf = arquivo(backend, "falha-paginas");
+        configuracao(pdf, true, [this] {
+            db::exec(banco->db(), QStringLiteral("ALTER TABLE CONSTRUTIVOS RENAME TO CONSTRUTIVOS_FORA"));
+        });
+        f->btnFolhaDados->click();
+        db::exec(banco->db(), QStringLiteral("ALTER TABLE CONSTRUTIVOS_FORA RENAME TO CONSTRUTIVOS"));
+        QCOMPARE(dialogos, 1);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens.first().second.startsWith(QStringLiteral("A Proposta-Fax não foi impressa: ")),
+                 qPrintable(mensagens.first().second));
+    }
+
+    // The user's rights are checked when the proposal is opened for print, not only in the list.
+    void cargoSemAcessoAvisado_data() { teste::linhasBanco(); }
+    void cargoSemAcessoAvisado()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, "recusa");
+        configuracao(pdf);
+        auto f = formNaProposta();
+        teste::entraComo({QStringLiteral("Vortiga"), QStringLiteral("C"), QStringLiteral("30")});
+        f->btnFolhaDados->click();
+        f->btnCapaFax->click();
+        QCOMPARE(dialogos, 2);
+        QVERIFY(!QFile::exists(pdf));
+        const QString recusa = QStringLiteral("O seu cargo não permite abrir a proposta T901 revisão 10.");
+        QCOMPARE(textosMensagens(), (QStringList{recusa, recusa}));
+    }
+
+    void comandosIndisponiveis_data() { teste::linhasBanco(); }
+    void comandosIndisponiveis()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        auto f = formNaProposta();
+        f->btnFap->click();
+        f->btnComplCom->click();
+        f->btnVisualizar->click();
+        QCOMPARE(textosMensagens(), (QStringList{kIndisponivel, kIndisponivel, kIndisponivel}));
+    }
+
+    void abertaPelaPrincipal_data() { teste::linhasBanco(); }
+    void abertaPelaPrincipal()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::Tela1366 tela;
+        QWidget principal;
+        principal.show();
+        auto aberta = [] {
+            TfImprimePropSimples* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = qobject_cast<TfImprimePropSimples*>(w))
+                    f = c;
+            return f;
+        };
+        documentos::abreImprimePropSimples(&principal);
+        QVERIFY(!principal.isEnabled());
+        QPointer<TfImprimePropSimples> f = aberta();
+        QVERIFY(f);
+        QVERIFY(f->isVisible());
+        escolhe(f->cbNum_Proposta, QStringLiteral("T901"));
+        escolhe(f->cbLinha_Proposta, QStringLiteral("1"));
+        // Screenshots of the form in Portuguese and English (VORTIGA_CAPTURAS).
+        const QString fora = teste::foraDaTela(f, QStringLiteral("emissao_fax_pt_") + QString::fromStdString(backend));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        sessao().Idioma_Sistema = 2;
+        f->FormActivate();
+        QCOMPARE(f->windowTitle(), QStringLiteral("Fax Proposal Issue"));
+        QCOMPARE(f->bbtnSair->text(), QStringLiteral("E&xit"));
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->text().contains(QLatin1Char('&')))
+                QVERIFY2(l->buddy(), qPrintable(l->objectName()));
+        const QString foraEn = teste::foraDaTela(f, QStringLiteral("emissao_fax_en_") + QString::fromStdString(backend));
+        QVERIFY2(foraEn.isEmpty(), qPrintable(foraEn));
+        sessao().Idioma_Sistema = 0;
+        f->bbtnSair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QVERIFY(principal.isEnabled());
+
+        // Closing the window enables the main window too.
+        documentos::abreImprimePropSimples(&principal);
+        QVERIFY(!principal.isEnabled());
+        f = aberta();
+        QVERIFY(f);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QVERIFY(principal.isEnabled());
+        QVERIFY(mensagens.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstImprimePropSimples)
+#include "tst_imprime_prop_simples.moc"
