@@ -12,6 +12,8 @@
 
 #include <QPrinter>
 
+#include <optional>
+
 namespace vortiga::documentos {
 
 namespace {
@@ -29,15 +31,23 @@ impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c
         return impressao::Resultado::Vazio;
     }
     const QSqlDatabase banco = db::database();
+    std::optional<propostas::MotivoRecusa> recusa;
+    // Set-up first; then the user's right to the proposal and the sheets, all before the job.
     const impressao::SaidaImpressao s =
         impressao::imprimeDocumento(pai, relatorio::Papel::A4, [&](const relatorio::Medidor& medidor) {
+            recusa = recusaImpressao(banco, propostas::autorDaSessao(), c.chave);
+            if (recusa)
+                return relatorio::Documento{};
             return folhasDeDados(banco, c, &medidor);
         });
     switch (s.resultado) {
     case impressao::Resultado::Cancelado:
         break;
     case impressao::Resultado::Vazio:
-        ui::informa(pai, kSemFolha);
+        if (recusa)
+            ui::avisa(pai, mensagemRecusaImpressao(*recusa, c.chave));
+        else
+            ui::informa(pai, kSemFolha);
         break;
     case impressao::Resultado::Falhou:
         ui::erro(pai, Mensagem("A folha de dados não foi impressa: %1").arg(s.erro));
@@ -65,6 +75,11 @@ void imprimeListagem(QWidget* pai, bool completa, int divisor)
         chave.versao = propostas::versaoProjeto(banco, sessaoAtual.Usuario_Logado).value_or(QString());
     } catch (const db::DbError& e) {
         ui::erro(pai, Mensagem("A listagem não foi impressa: %1").arg(e.aviso().texto()));
+        return;
+    }
+
+    if (chave.versao.isEmpty()) {
+        ui::informa(pai, Mensagem("A listagem não foi impressa: este login não tem projeto gravado."));
         return;
     }
 

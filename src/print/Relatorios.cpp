@@ -313,13 +313,20 @@ SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
 SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrabalho,
                               const std::function<bool(documentos::Paginador&)>& desenha)
 {
-    SaidaImpressao s;
     QPrinter impressora(QPrinter::HighResolution);
     preparaImpressora(impressora);
     if (!configuraImpressora(pai, impressora)) {
+        SaidaImpressao s;
         s.resultado = Resultado::Cancelado;
         return s;
     }
+    return imprimePaginasNaImpressora(impressora, divisor, nomeTrabalho, desenha);
+}
+
+SaidaImpressao imprimePaginasNaImpressora(QPrinter& impressora, int divisor, const QString& nomeTrabalho,
+                                          const std::function<bool(documentos::Paginador&)>& desenha)
+{
+    SaidaImpressao s;
     documentos::PaginasGravadas paginas(divisor);
     bool algo = false;
     if (!protegido([&] { algo = desenha(paginas); }, s.erro))

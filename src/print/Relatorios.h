@@ -66,6 +66,11 @@ SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
 SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrabalho,
                               const std::function<bool(documentos::Paginador&)>& desenha);
 
+// As imprimePaginas, on a printer already set up (no dialog): a road that asked for the printer
+// once prints a further document on it.
+SaidaImpressao imprimePaginasNaImpressora(QPrinter& impressora, int divisor, const QString& nomeTrabalho,
+                                          const std::function<bool(documentos::Paginador&)>& desenha);
+
 // Without a dialog: a banded document or recorded pages written to a PDF file (written beside the
 // file first and moved into place only when complete; false and no file when it fails).
 bool salvaDocumentoPdf(const QString& caminho, const relatorio::Documento& doc);

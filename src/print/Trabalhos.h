@@ -14,15 +14,9 @@ class QWidget;
 
 namespace vortiga::impressao {
 
-// The shared printer set-up of a road: the printer prepared for the sheets (A4 portrait), then the
+// The shared printer set-up of a road (the further documents print with imprimePaginasNaImpressora,
+// Relatorios.h): the printer prepared for the sheets (A4 portrait), then the
 // set-up dialog. False when the user cancels: the road then prints nothing more.
 bool configuraImpressoraCompartilhada(QWidget* pai, QPrinter& impressora);
-
-// Records the canvas document drawn by `desenha` at `divisor`, then replays it on `impressora` as
-// it was set up before (no dialog). As imprimePaginas: `desenha` returns false when it drew nothing
-// (Vazio); a db::DbError or std::exception while drawing gives Falhou with its message and prints
-// nothing; a job that cannot be written gives Falhou and leaves no output file.
-SaidaImpressao imprimePaginasNaImpressora(QPrinter& impressora, int divisor, const QString& nomeTrabalho,
-                                          const std::function<bool(documentos::Paginador&)>& desenha);
 
 } // namespace vortiga::impressao

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "documents/Abertura.h"
 #include "documents/Completa.h"
+#include "documents/Estradas.h"
 #include "print/Impressao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -380,6 +381,28 @@ private slots:
         teste::entraComo({QStringLiteral("Vortiga"), QStringLiteral("C"), QStringLiteral("20")});
         f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
         QCOMPARE(dialogos, 0);
+        QVERIFY(!QFile::exists(arquivo));
+        QCOMPARE(textosMensagens(), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
+    }
+
+    void estradaDaFolhaConfereDireitos_data() { teste::linhasBanco(); }
+    void estradaDaFolhaConfereDireitos()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-estrada.pdf"));
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return true;
+        });
+        // The data-sheet road checks the user's right itself, whoever calls it.
+        const documentos::ContextoImpressao c =
+            documentos::contextoDaProposta(db::database(), {QStringLiteral("T801"), QStringLiteral("2")}, 0, 1);
+        QVERIFY(!c.familias.vazio());
+        teste::entraComo({QStringLiteral("Vortiga"), QStringLiteral("C"), QStringLiteral("20")});
+        QCOMPARE(documentos::imprimeFolhasDados(nullptr, c), impressao::Resultado::Vazio);
         QVERIFY(!QFile::exists(arquivo));
         QCOMPARE(textosMensagens(), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
     }

@@ -184,6 +184,45 @@ private slots:
         QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
     }
 
+    void semProjetoDiz_data() { teste::linhasBanco(); }
+    void semProjetoDiz()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        sessao().Usuario_Logado = QStringLiteral("Convidado"); // a login that owns no project version
+        dialogos(QStringLiteral("semprojeto-") + QString::fromStdString(backend), {true, true});
+        auto f = formListagem(true, true);
+        f->btnImprimir->click();
+        // The shared set-up, then the reason; nothing printed.
+        QCOMPARE(arquivos.size(), 1);
+        QVERIFY(!QFile::exists(arquivos[0]));
+        QCOMPARE(textosMensagens(),
+                 QStringList{"A listagem não foi impressa: este login não tem projeto gravado."});
+    }
+
+    void falhaDoBancoNaFolha_data() { teste::linhasBanco(); }
+    void falhaDoBancoNaFolha()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        projeto(backend, true);
+        // The sheet cannot read its catalogue row: no file, a message, and no curve page after it.
+        db::exec(banco->db(), "ALTER TABLE CONSTRUTIVOS RENAME TO CONSTRUTIVOS_FORA");
+        dialogos(QStringLiteral("falha-") + QString::fromStdString(backend), {true, true});
+        auto f = formListagem(true, true);
+        f->btnImprimir->click();
+        QCOMPARE(arquivos.size(), 2);
+        for (const QString& a : arquivos) {
+            QVERIFY2(!QFile::exists(a), qPrintable(a));
+            QVERIFY2(!QFile::exists(a + QStringLiteral(".parcial")), qPrintable(a));
+        }
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
+        QVERIFY(mensagens.first().second.startsWith(QStringLiteral("A folha de dados não foi impressa:")));
+        db::exec(banco->db(), "ALTER TABLE CONSTRUTIVOS_FORA RENAME TO CONSTRUTIVOS");
+    }
+
     void canceladoEncerraTudo_data()
     {
         QTest::addColumn<std::string>("backend");
