@@ -32,8 +32,6 @@ namespace vortiga::documentos {
 
 namespace {
 
-const char* const kIndisponivel = "Este formulário ainda não está disponível nesta versão.";
-
 // The English body of the cover letters.
 const char* const kTextoIngles = "Answering your inquiry mentioned above, we are glad to submit our offer.\n"
                                  "\n"
@@ -43,12 +41,6 @@ const char* const kTextoIngles = "Answering your inquiry mentioned above, we are
                                  "\n"
                                  "Best Regards";
 
-QCheckBox* caixa(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
 
 } // namespace
 
@@ -135,20 +127,20 @@ void TfCompleta::montaTela()
     pCompleta->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pCompleta->setLineWidth(2);
     pCompleta->setAutoFillBackground(true);
-    cbxCapaCom = caixa(pCompleta, "cbxCapaCom", "Capa");
-    cbxComplCom = caixa(pCompleta, "cbxComplCom", "Compl.Comercial");
-    cbxEscopoForn = caixa(pCompleta, "cbxEscopoForn", "Escopo Forn.");
-    cbxPrecos = caixa(pCompleta, "cbxPrecos", "Preços");
-    cbxAnexosCom = caixa(pCompleta, "cbxAnexosCom", "Anexos");
-    cbxGarantia = caixa(pCompleta, "cbxGarantia", "Termo Garantia");
-    cbxComentarios = caixa(pCompleta, "cbxComentarios", "Comentários");
-    cbxCapaTec = caixa(pCompleta, "cbxCapaTec", "Capa");
-    cbxComplTec = caixa(pCompleta, "cbxComplTec", "Compl.Técnico");
-    cbxDsheet = caixa(pCompleta, "cbxDsheet", "Folha de Dados");
-    cbxPintura = caixa(pCompleta, "cbxPintura", "Plano Pintura");
-    cbxAnexosTec = caixa(pCompleta, "cbxAnexosTec", "Anexos");
-    cbxDesenhos = caixa(pCompleta, "cbxDesenhos", "Desenhos");
-    cbxPcq = caixa(pCompleta, "cbxPcq", "PCQ");
+    cbxCapaCom = ui::novaCaixa(pCompleta, QStringLiteral("Capa"), QStringLiteral("cbxCapaCom"));
+    cbxComplCom = ui::novaCaixa(pCompleta, QStringLiteral("Compl.Comercial"), QStringLiteral("cbxComplCom"));
+    cbxEscopoForn = ui::novaCaixa(pCompleta, QStringLiteral("Escopo Forn."), QStringLiteral("cbxEscopoForn"));
+    cbxPrecos = ui::novaCaixa(pCompleta, QStringLiteral("Preços"), QStringLiteral("cbxPrecos"));
+    cbxAnexosCom = ui::novaCaixa(pCompleta, QStringLiteral("Anexos"), QStringLiteral("cbxAnexosCom"));
+    cbxGarantia = ui::novaCaixa(pCompleta, QStringLiteral("Termo Garantia"), QStringLiteral("cbxGarantia"));
+    cbxComentarios = ui::novaCaixa(pCompleta, QStringLiteral("Comentários"), QStringLiteral("cbxComentarios"));
+    cbxCapaTec = ui::novaCaixa(pCompleta, QStringLiteral("Capa"), QStringLiteral("cbxCapaTec"));
+    cbxComplTec = ui::novaCaixa(pCompleta, QStringLiteral("Compl.Técnico"), QStringLiteral("cbxComplTec"));
+    cbxDsheet = ui::novaCaixa(pCompleta, QStringLiteral("Folha de Dados"), QStringLiteral("cbxDsheet"));
+    cbxPintura = ui::novaCaixa(pCompleta, QStringLiteral("Plano Pintura"), QStringLiteral("cbxPintura"));
+    cbxAnexosTec = ui::novaCaixa(pCompleta, QStringLiteral("Anexos"), QStringLiteral("cbxAnexosTec"));
+    cbxDesenhos = ui::novaCaixa(pCompleta, QStringLiteral("Desenhos"), QStringLiteral("cbxDesenhos"));
+    cbxPcq = ui::novaCaixa(pCompleta, QStringLiteral("PCQ"), QStringLiteral("cbxPcq"));
     btnOKComp = ui::novoBotao(pCompleta, QStringLiteral("OK"), QStringLiteral("btnOKComp"));
     BitBtn1 = ui::novoBotao(pCompleta, QStringLiteral("Cancelar"), QStringLiteral("BitBtn1"));
     auto* painel = new QGridLayout(pCompleta);
@@ -394,7 +386,7 @@ void TfCompleta::sair1Click()
 
 void TfCompleta::indisponivel()
 {
-    ui::informa(this, kIndisponivel);
+    ui::informaIndisponivel(this);
 }
 
 ChaveProposta TfCompleta::chave() const

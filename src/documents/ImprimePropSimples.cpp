@@ -28,8 +28,6 @@ namespace vortiga::documentos {
 
 namespace {
 
-const char* const kIndisponivel = "Este formulário ainda não está disponível nesta versão.";
-
 QLabel* rotuloNegrito(QWidget* pai, const char* texto, const char* nome, QWidget* parceiro)
 {
     QLabel* l = ui::novoRotulo(pai, QString::fromUtf8(texto), QLatin1String(nome), parceiro);
@@ -39,12 +37,6 @@ QLabel* rotuloNegrito(QWidget* pai, const char* texto, const char* nome, QWidget
     return l;
 }
 
-QCheckBox* caixa(QWidget* pai, const char* nome, const char* texto)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(texto), pai);
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
 
 } // namespace
 
@@ -84,8 +76,8 @@ void TfImprimePropSimples::montaTela()
     chaves->setColumnStretch(1, 1);
     chaves->setColumnStretch(2, 1);
 
-    cbxPrec_Mot = caixa(this, "cbxPrec_Mot", "&Preço do Motor separado");
-    cbxPrec_Tes = caixa(this, "cbxPrec_Tes", "&Preço de Testes separado");
+    cbxPrec_Mot = ui::novaCaixa(this, QStringLiteral("&Preço do Motor separado"), QStringLiteral("cbxPrec_Mot"));
+    cbxPrec_Tes = ui::novaCaixa(this, QStringLiteral("&Preço de Testes separado"), QStringLiteral("cbxPrec_Tes"));
     auto* precos = new QHBoxLayout;
     precos->addWidget(cbxPrec_Mot);
     precos->addSpacing(12);
@@ -310,7 +302,7 @@ void TfImprimePropSimples::bbtnSairClick()
 
 void TfImprimePropSimples::indisponivel()
 {
-    ui::informa(this, kIndisponivel);
+    ui::informaIndisponivel(this);
 }
 
 ChaveProposta TfImprimePropSimples::chave() const

@@ -1,6 +1,7 @@
 #pragma once
 // Small factories for the widgets of the forms: each gets its object name (the component name the
 // rest of the program and the tests look it up by).
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,14 @@ inline QPushButton* novoBotao(QWidget* pai, const QString& texto, const QString&
     b->setObjectName(nome);
     b->setAutoDefault(false);
     return b;
+}
+
+// A check box.
+inline QCheckBox* novaCaixa(QWidget* pai, const QString& texto, const QString& nome)
+{
+    auto* c = new QCheckBox(texto, pai);
+    c->setObjectName(nome);
+    return c;
 }
 
 // An edit no wider than `larguraMaxima` pixels (0: no limit).

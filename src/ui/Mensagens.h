@@ -22,6 +22,11 @@ bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString&
 inline void informa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Informacao, m); }
 inline void avisa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Aviso, m); }
 inline void erro(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Erro, m); }
+// A command whose form is not built yet.
+inline void informaIndisponivel(QWidget* pai)
+{
+    mensagem(pai, TipoMensagem::Informacao, Mensagem("Este formulário ainda não está disponível nesta versão."));
+}
 inline bool confirma(QWidget* pai, const Mensagem& m, const QString& titulo = {})
 {
     return mensagem(pai, TipoMensagem::Confirmacao, m, titulo);

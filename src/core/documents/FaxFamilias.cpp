@@ -77,22 +77,7 @@ QVariant numero(const std::optional<QSqlRecord>& r, const QString& coluna)
 // A column shown as text: a number column in the shortest decimal form, with the decimal comma.
 QString texto(const PaginaFax& p, const std::optional<QSqlRecord>& r, const QString& coluna)
 {
-    if (!r)
-        return {};
-    const QVariant v = r->value(coluna);
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return p.formato.geral(v, 15);
-    default:
-        return v.toString();
-    }
+    return r ? p.formato.gravado(r->value(coluna)) : QString();
 }
 
 QString linha(const PaginaFax& p, const QString& coluna)

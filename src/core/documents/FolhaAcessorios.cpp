@@ -38,19 +38,7 @@ std::vector<QSqlRecord> emOrdemDaChave(std::vector<QSqlRecord> rows)
 
 QString valorGravado(const Formato& f, const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return f.geral(v, 15);
-    default:
-        return v.toString();
-    }
+    return f.gravado(v);
 }
 
 QString valorGravado(const Formato& f, const QSqlRecord& r, const QString& coluna)

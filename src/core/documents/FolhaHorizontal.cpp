@@ -269,15 +269,7 @@ const char* const kOcultosTorvegolt[] = {
 // 15 significant digits, texts as they are; "" for null.
 QString comoGuardado(const Formato& f, const QVariant& v)
 {
-    if (v.isNull() || !v.isValid())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return f.geral(v, 15);
-    default:
-        return v.toString();
-    }
+    return f.gravado(v);
 }
 
 QVariant valorDe(const QSqlRecord& r, const char* coluna)

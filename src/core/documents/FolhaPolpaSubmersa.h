@@ -18,14 +18,7 @@ inline const relatorio::Fonte kValor = relatorio::fonte(10, true);
 // texts as they are; "" for a missing row or a null value.
 inline QString guardado(const Formato& f, const std::optional<QSqlRecord>& r, const QString& coluna)
 {
-    if (!r)
-        return {};
-    const QVariant v = r->value(coluna);
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return f.geral(v, 15);
-    return v.toString();
+    return r ? f.gravado(r->value(coluna)) : QString();
 }
 
 // One side of a row of a two-column section: its caption ("r<nome>"), its value ("v<nome>", bold)

@@ -157,6 +157,23 @@ QString Formato::geral(const QVariant& valor, int digitos) const
     return comSeparadores(t, false);
 }
 
+QString Formato::gravado(const QVariant& valor) const
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return geral(valor, 15);
+    default:
+        return valor.toString();
+    }
+}
+
 QString Formato::printf(const QVariant& valor, const QString& formato) const
 {
     // The value as text: nothing for null or for a number that is not finite ("nan" never prints).

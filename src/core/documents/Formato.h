@@ -37,6 +37,10 @@ public:
     // 1234,567 -> "1234,6"; 150 -> "150"; 0,000012345 -> "0,000012345".
     QString geral(const QVariant& valor, int digitos = 5) const;
 
+    // A value as stored: numbers in their plain decimal form (up to 15 significant digits) with
+    // this formatter's decimal separator, texts as they are; "" for null.
+    QString gravado(const QVariant& valor) const;
+
     // A C-like format of one value: "%d" (rounded to a whole number), "%5d", "%7.2f", "%6.2f",
     // "%4.3f" (width padded with blanks on the left, the decimal separator of this formatter),
     // "%s" (the value's text as it is; nothing for null or a number that is not finite) and "%m"
