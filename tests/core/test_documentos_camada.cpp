@@ -426,3 +426,35 @@ TEST(CamadaRelatorio, BrancosNoFimDaLinhaNaoQuebram)
     EXPECT_EQ(quebraLinhas(QStringLiteral("abcd efgh\n\nijkl"), f, quatro, m),
               QStringList({"abcd", "efgh", "", "ijkl"}));
 }
+
+TEST(CamadaRelatorio, TextoQueEncolheCabeNaCaixa)
+{
+    struct Caso {
+        const char* texto;
+        double pontosEsperadosMax;
+        bool menor;
+    };
+    const Caso casos[] = {
+        {"Curto", 10, false},
+        {"WQB Bombas Centrífugas Ltda. - Divisão Sudeste", 9.5, true},
+        {"Um nome tão comprido que nem em seis pontos caberia dentro da caixa de sessenta milímetros", 6, true},
+    };
+    const Medidor m;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.texto);
+        Relatorio r = relatorioDe(1, 20);
+        Item& i = r.detalhe->caixa(QStringLiteral("nome"), TipoItem::Texto, 10, 5, 61.5, 0, QString::fromUtf8(k.texto),
+                                   fonte(10));
+        i.encolhe = true;
+        const Documento d = monta(r);
+        const ItemPosto* p = d.paginas.at(0).procura(QStringLiteral("nome"));
+        ASSERT_NE(p, nullptr);
+        EXPECT_LE(p->fonte.pontos, k.pontosEsperadosMax);
+        EXPECT_GE(p->fonte.pontos, 6.0);
+        EXPECT_EQ(p->fonte.pontos < 10, k.menor);
+        if (p->fonte.pontos > 6) {
+            EXPECT_LE(m.largura(p->texto, p->fonte), 61.5); // it fits unless the floor was reached
+        }
+        EXPECT_EQ(p->texto, QString::fromUtf8(k.texto)); // never cut
+    }
+}

@@ -90,12 +90,8 @@ struct Conhecido {
     const char* vizinho;
 };
 const Conhecido kConhecidos[] = {
-    {"valSuccaoNorma", "valSuccaoClasse"},   // "NBR NM ISO 7-1" in a 21 mm column
-    {"valDescargaNorma", "valDescargaClasse"},
-    {"vCaboBitola", "vCaboCompr"},           // "4X10MM2" before the cable length
+    {"vCaboBitola", "vCaboCompr"},           // "4X10MM2" in an 8 mm column, even at 6 pt
     {"valEnrolamento", "uniEnrolamento"},    // "TRIFÁSICO 6 PONTAS" before its unit
-    {"lblOutros1", "valOutros1"},            // a long description before "INCLUSO"
-    {"qrlRazaoDe", ""},                      // a division's long letterhead name on the cover
 };
 
 bool conhecido(const QString& a, const QString& b)

@@ -200,7 +200,8 @@ relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados)
     b.texto(QStringLiteral("qrlDataHoje"), 33.4, 77.4, dados.dataHoje, normal);
 
     // Sender.
-    b.caixa(QStringLiteral("qrlRazaoDe"), TipoItem::Texto, 125.0, 24.8, 61.5, 0, dados.razaoDe, normal);
+    // The letterhead's company name keeps to its box: a long name is set smaller.
+    b.caixa(QStringLiteral("qrlRazaoDe"), TipoItem::Texto, 125.0, 24.8, 61.5, 0, dados.razaoDe, normal).encolhe = true;
     b.caixa(QStringLiteral("qrlEnderecoDe"), TipoItem::Texto, 125.0, 30.4, 61.5, 8.6, dados.enderecoDe, normal).quebra =
         true;
     b.texto(QStringLiteral("qrlHome"), 125.0, 39.7, dados.home, pequena);

@@ -12,6 +12,15 @@ namespace vortiga::documentos {
 
 namespace {
 
+// A value or description that must end before the next column: a fixed box of that width in which
+// a long text is set smaller instead of running into its neighbour.
+void encolheNaColuna(relatorio::Banda& b, const QString& nome, double largura)
+{
+    relatorio::Item& i = b.item(nome);
+    i.largura = largura;
+    i.encolhe = true;
+}
+
 using relatorio::Alinhamento;
 using relatorio::Banda;
 using relatorio::Fonte;
@@ -134,12 +143,14 @@ Banda bandaHorizontal()
     val("valSuccaoDiam", 63.2, 137.6);
     cap("lblSuccaoNorma", 81.7, 137.6, "Norma/Classe/Posição");
     val("valSuccaoNorma", 118.7, 137.6);
+    encolheNaColuna(b, "valSuccaoNorma", 139.9 - 118.7 - 1.0);
     val("valSuccaoClasse", 139.9, 137.6);
     val("valSuccaoPosicao", 161.1, 137.6);
     cap("lblDescarga", 3.6, 141.9, "Bocal de Descarga");
     val("valDescargaDiam", 63.2, 141.9);
     cap("lblDescargaNorma", 81.7, 141.9, "Norma/Classe/Posição");
     val("valDescargaNorma", 118.7, 141.9);
+    encolheNaColuna(b, "valDescargaNorma", 139.9 - 118.7 - 1.0);
     val("valDescargaClasse", 139.9, 141.9);
     val("valDescargaPosicao", 161.1, 141.9);
     cap("lblCarcaca", 3.6, 146.2, "Carcaça Bipartida/Montagem");
@@ -214,6 +225,7 @@ Banda bandaHorizontal()
     const double yOutros[] = {229.2, 233.5, 237.8};
     for (int i = 0; i < 3; ++i) {
         b.texto(QStringLiteral("lblOutros%1").arg(i + 1), 3.6, yOutros[i], {}, legenda());
+        encolheNaColuna(b, QStringLiteral("lblOutros%1").arg(i + 1), 72.4 - 3.6 - 1.0);
         b.texto(QStringLiteral("valOutros%1").arg(i + 1), 72.4, yOutros[i], {}, valor());
     }
 

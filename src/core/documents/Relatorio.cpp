@@ -234,13 +234,16 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
             if (t.isEmpty() || (i.tipo != TipoItem::Memo && t.trimmed().isEmpty() && i.largura <= 0))
                 continue;
             const bool quebra = (i.quebra || i.tipo == TipoItem::Memo) && i.largura > 0;
-            const QStringList linhas = quebra ? quebraLinhas(t, i.fonte, i.largura, m) : t.split(QLatin1Char('\n'));
-            p.alturaLinha = m.alturaLinha(i.fonte);
+            if (i.encolhe && i.largura > 0 && !quebra)
+                while (p.fonte.pontos > 6 && m.largura(t, p.fonte) > i.largura)
+                    p.fonte.pontos = std::max(6.0, p.fonte.pontos - 0.5);
+            const QStringList linhas = quebra ? quebraLinhas(t, p.fonte, i.largura, m) : t.split(QLatin1Char('\n'));
+            p.alturaLinha = m.alturaLinha(p.fonte);
             const double precisa = linhas.size() * p.alturaLinha;
             if (p.largura <= 0) {
                 double w = 0;
                 for (const QString& l : linhas)
-                    w = std::max(w, m.largura(l, i.fonte));
+                    w = std::max(w, m.largura(l, p.fonte));
                 p.largura = w;
             }
             if (p.altura <= 0 || (i.cresce && precisa > p.altura))
