@@ -7,6 +7,7 @@
 //
 // The proposals belong to the built-in user's sales division, numbered after its last proposal of
 // this year; the totals are recomputed from the lines.
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
@@ -23,50 +24,19 @@ namespace vortiga::db {
 
 namespace {
 
-using Colunas = std::vector<std::pair<QString, QVariant>>;
-
-void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << nome;
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    exec(db,
-         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-             .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-         valores);
-}
+using apoio::Colunas;
+using apoio::construtivo;
+using apoio::insere;
+using apoio::material;
+using apoio::textoDe;
 
 // ---------------------------------------------------------------------------------------------
 // Catalogue values the lines copy
-
-// The material of a part in a combination of a series; empty when the catalogue lacks it.
-QString material(const QSqlDatabase& db, const QString& modelo, const QString& comb, const QString& peca)
-{
-    return scalar(db, QStringLiteral("SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = ?"),
-                  {modelo, comb, peca})
-        .toString();
-}
-
-// The construction row of a size (an empty record when the catalogue lacks it).
-QSqlRecord construtivo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
-{
-    return first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho})
-        .value_or(QSqlRecord());
-}
 
 QVariant valor(const QSqlRecord& r, const char* coluna)
 {
     const int i = r.indexOf(QLatin1String(coluna));
     return i < 0 ? QVariant() : r.value(i);
-}
-
-QString textoDe(const QSqlRecord& r, const char* coluna)
-{
-    return valor(r, coluna).toString().trimmed();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -184,10 +154,7 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
 
 Colunas chaveFamilia(const QString& numero, const QString& versao, const Linha& l)
 {
-    return {{QStringLiteral("NUM_PROPOSTA"), numero},
-            {QStringLiteral("VERSAO_PROPOSTA"), versao},
-            {QStringLiteral("LINHA_PROPOSTA"), l.linha},
-            {QStringLiteral("TIPO_DATASHEET"), QString::fromLatin1(l.familia)}};
+    return apoio::chaveFamilia(numero, versao, l.linha, QString::fromLatin1(l.familia));
 }
 
 void horizontal(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l)
@@ -452,27 +419,6 @@ void insereProposta(const QSqlDatabase& db, const QString& numero, const QString
             {QStringLiteral("MOEDA"), QString::fromUtf8(p.moeda)}});
 }
 
-// The next free numbers of the built-in user's division this month; its counter advances past them.
-QStringList numeros(const QSqlDatabase& db, int quantos)
-{
-    const QDate hoje = QDate::currentDate();
-    const QString prefixo =
-        QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0')) + QStringLiteral("SE");
-    int contador =
-        scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
-               {hoje.year()})
-            .toInt();
-    QStringList l;
-    while (l.size() < quantos) {
-        const QString n = prefixo + QStringLiteral("%1").arg(++contador, 5, 10, QLatin1Char('0'));
-        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {n}).toInt() == 0)
-            l << n;
-    }
-    exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
-         {contador, hoje.year()});
-    return l;
-}
-
 } // namespace
 
 void folhasPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
@@ -542,7 +488,7 @@ void folhasPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
          {linhasL}},
     };
 
-    const QStringList n = numeros(db, static_cast<int>(conjuntos.size()));
+    const QStringList n = apoio::numerosPropostas(db, static_cast<int>(conjuntos.size()));
     for (size_t i = 0; i < conjuntos.size(); ++i) {
         const Conjunto& c = conjuntos[i];
         for (size_t v = 0; v < c.proposta.versoes.size(); ++v) {

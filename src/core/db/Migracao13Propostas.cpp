@@ -14,6 +14,7 @@
 //   next ones, and the letterhead of the south-east division (the other divisions print the maker's).
 //
 // Totals are recomputed from the lines.
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
@@ -30,40 +31,16 @@ namespace vortiga::db {
 
 namespace {
 
-using Colunas = std::vector<std::pair<QString, QVariant>>;
+using apoio::Colunas;
+using apoio::construtivo;
+using apoio::insere;
+using apoio::textoDe;
 
 const QString kComentario = QStringLiteral("Proposta de demonstração dos documentos.");
-
-void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << nome;
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    exec(db,
-         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-             .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-         valores);
-}
 
 QString u(const char* texto)
 {
     return QString::fromUtf8(texto);
-}
-
-QSqlRecord construtivo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
-{
-    return first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho})
-        .value_or(QSqlRecord());
-}
-
-QString textoDe(const QSqlRecord& r, const char* coluna)
-{
-    const int i = r.indexOf(QLatin1String(coluna));
-    return i < 0 ? QString() : r.value(i).toString().trimmed();
 }
 
 double numeroDe(const QSqlRecord& r, const char* coluna)
@@ -74,9 +51,7 @@ double numeroDe(const QSqlRecord& r, const char* coluna)
 
 QString material(const QSqlDatabase& db, const QString& modelo, const QString& comb, const char* peca)
 {
-    return scalar(db, QStringLiteral("SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = ?"),
-                  {modelo, comb, u(peca)})
-        .toString();
+    return apoio::material(db, modelo, comb, u(peca));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -205,10 +180,7 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
 
 Colunas chaveFamilia(const QString& numero, const QString& versao, const Linha& l)
 {
-    return {{QStringLiteral("NUM_PROPOSTA"), numero},
-            {QStringLiteral("VERSAO_PROPOSTA"), versao},
-            {QStringLiteral("LINHA_PROPOSTA"), l.linha},
-            {QStringLiteral("TIPO_DATASHEET"), u(l.familia)}};
+    return apoio::chaveFamilia(numero, versao, l.linha, u(l.familia));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -563,27 +535,6 @@ void insereProposta(const QSqlDatabase& db, const QString& numero, const Propost
             {QStringLiteral("MOEDA"), u(p.moeda)}});
 }
 
-// The next free numbers of the built-in user's division this month; its counter advances past them.
-QStringList numeros(const QSqlDatabase& db, int quantos)
-{
-    const QDate hoje = QDate::currentDate();
-    const QString prefixo =
-        QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0')) + QStringLiteral("SE");
-    int contador =
-        scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
-               {hoje.year()})
-            .toInt();
-    QStringList l;
-    while (l.size() < quantos) {
-        const QString n = prefixo + QStringLiteral("%1").arg(++contador, 5, 10, QLatin1Char('0'));
-        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {n}).toInt() == 0)
-            l << n;
-    }
-    exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
-         {contador, hoje.year()});
-    return l;
-}
-
 // ---------------------------------------------------------------------------------------------
 // What the fax cover reads
 
@@ -847,7 +798,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const Proposta pF{"Recalque Vila Nova", "RFQ-3320", "AGUAS DO VALE", "Sílvia Moraes", "COMPRAS", "101", "1012", "R$", 0.02,
                       0.03, 0.0, 0.0, 0.0, 3};
 
-    const QStringList n = numeros(db, 4);
+    const QStringList n = apoio::numerosPropostas(db, 4);
     const QString versao = QStringLiteral("0");
 
     insereProposta(db, n[0], pH);

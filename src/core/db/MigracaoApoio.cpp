@@ -5,6 +5,7 @@
 #include "db/Lote.h"
 #include "db/Sql.h"
 
+#include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -90,6 +91,68 @@ QStringList colunasBombas(bool porMotor)
         l << QStringLiteral("FASES_MOTOR") << QStringLiteral("FREQUENCIA_MOTOR") << QStringLiteral("VOLTAGEM_MOTOR")
           << QStringLiteral("POTENCIA_MOTOR") << QStringLiteral("ROTACAO_MOTOR");
     l << QStringLiteral("COD_SYMIX_BOMBA");
+    return l;
+}
+
+void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas)
+{
+    QStringList nomes, marcas;
+    QVariantList valores;
+    for (const auto& [nome, valor] : colunas) {
+        nomes << nome;
+        marcas << QStringLiteral("?");
+        valores << valor;
+    }
+    exec(db,
+         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+             .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+         valores);
+}
+
+Colunas chaveFamilia(const QString& numero, const QString& versao, int linha, const QString& familia)
+{
+    return {{QStringLiteral("NUM_PROPOSTA"), numero},
+            {QStringLiteral("VERSAO_PROPOSTA"), versao},
+            {QStringLiteral("LINHA_PROPOSTA"), linha},
+            {QStringLiteral("TIPO_DATASHEET"), familia}};
+}
+
+QSqlRecord construtivo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
+{
+    return first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho})
+        .value_or(QSqlRecord());
+}
+
+QString textoDe(const QSqlRecord& r, const char* coluna)
+{
+    const int i = r.indexOf(QLatin1String(coluna));
+    return i < 0 ? QString() : r.value(i).toString().trimmed();
+}
+
+QString material(const QSqlDatabase& db, const QString& modelo, const QString& comb, const QString& peca)
+{
+    return scalar(db, QStringLiteral("SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = ?"),
+                  {modelo, comb, peca})
+        .toString();
+}
+
+QStringList numerosPropostas(const QSqlDatabase& db, int quantos)
+{
+    const QDate hoje = QDate::currentDate();
+    const QString prefixo =
+        QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0')) + QStringLiteral("SE");
+    int contador =
+        scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
+               {hoje.year()})
+            .toInt();
+    QStringList l;
+    while (l.size() < quantos) {
+        const QString n = prefixo + QStringLiteral("%1").arg(++contador, 5, 10, QLatin1Char('0'));
+        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {n}).toInt() == 0)
+            l << n;
+    }
+    exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
+         {contador, hoje.year()});
     return l;
 }
 

@@ -2,8 +2,12 @@
 // Helpers shared by the migration steps that add catalogue tables with demo rows.
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+
+#include <utility>
 #include <vector>
 
 namespace vortiga::db::apoio {
@@ -42,5 +46,30 @@ QStringList colunasBombas(bool porMotor);
 
 // A power as the catalogues show it: shortest text, decimal comma ("7,5").
 QString potenciaTexto(double valor);
+
+// ---------------------------------------------------------------------------------------------
+// Demo proposals
+
+// The columns of a new row with their values.
+using Colunas = std::vector<std::pair<QString, QVariant>>;
+
+// Inserts a row of `colunas` into the table, the values bound.
+void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas);
+
+// The key columns of a family row: proposal, version, line and family letter (TIPO_DATASHEET).
+Colunas chaveFamilia(const QString& numero, const QString& versao, int linha, const QString& familia);
+
+// The construction row of a size (an empty record when the catalogue lacks it).
+QSqlRecord construtivo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho);
+
+// A column of a record as trimmed text; empty when the record lacks the column.
+QString textoDe(const QSqlRecord& r, const char* coluna);
+
+// The material of a part in a combination of a series; empty when the catalogue lacks it.
+QString material(const QSqlDatabase& db, const QString& modelo, const QString& comb, const QString& peca);
+
+// The next free proposal numbers of the built-in user's division this month; its counter advances
+// past them.
+QStringList numerosPropostas(const QSqlDatabase& db, int quantos);
 
 } // namespace vortiga::db::apoio

@@ -3,8 +3,38 @@
 #include "db/Sql.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vortiga::documentos::folhasVB {
+
+relatorio::Relatorio folhaPorLinha(const AmbienteFolhas& a, const std::vector<int>& linhas, const QString& nome,
+                                   const QString& titulo, relatorio::Banda detalhe,
+                                   void (*prepara)(const AmbienteFolhas&, relatorio::Banda&, int))
+{
+    relatorio::Relatorio r;
+    r.nome = nome;
+    r.titulo = titulo;
+    r.linhas = int(linhas.size());
+    r.detalhe = std::move(detalhe);
+    r.antesDetalhe = [a, linhas, prepara](relatorio::Banda& b, int i, const relatorio::InfoPagina&) {
+        prepara(a, b, linhas.at(i));
+    };
+    return r;
+}
+
+void poeCabecalho(relatorio::Banda& b, const AmbienteFolhas& a, const DadosPagina& d)
+{
+    const QSqlRecord& l = d.linha;
+    const auto poe = [&b](const QString& nome, const QString& t) { b.item(nome).com(t); };
+    poe(QStringLiteral("valCliente"), campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
+    poe(QStringLiteral("valReferencia"), campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
+    poe(QStringLiteral("valItem"), textoItemFolha(l, a.traduz));
+    poe(QStringLiteral("valQtde"), valorGravado(a.formato, l, QStringLiteral("QTD_BOMBAS")));
+    poe(QStringLiteral("valTag"), campo(l, QStringLiteral("TAG")));
+    poe(QStringLiteral("valProposta"), campo(d.proposta, QStringLiteral("NUM_PROPOSTA")));
+    poe(QStringLiteral("valModelo"), campo(l, QStringLiteral("MODELO")));
+    poe(QStringLiteral("valTamanho"), campo(l, QStringLiteral("TAMANHO")));
+}
 
 QStringList nomesDaLista(const QString& prefixo, int n)
 {

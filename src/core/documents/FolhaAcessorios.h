@@ -1,6 +1,8 @@
 #pragma once
-// Pieces shared by the vertical and submersible data sheets: the list of scope items that fills
-// free lines in turn, the scope rows in a fixed order and the plain text of a stored value.
+// Pieces shared by the vertical and submersible data sheets: their fonts, header band and page
+// set-up, the list of scope items that fills free lines in turn, the scope rows in a fixed order
+// and the plain text of a stored value.
+#include "documents/FolhasDados.h"
 #include "documents/Formato.h"
 #include "documents/Relatorio.h"
 
@@ -13,6 +15,19 @@
 #include <vector>
 
 namespace vortiga::documentos::folhasVB {
+
+// The fonts of captions and of values.
+inline const relatorio::Fonte kLegenda = relatorio::fonte(10);
+inline const relatorio::Fonte kValor = relatorio::fonte(10, true);
+
+// One sheet a line of `linhas`: the page `detalhe` filled for each line by `prepara`.
+relatorio::Relatorio folhaPorLinha(const AmbienteFolhas& a, const std::vector<int>& linhas, const QString& nome,
+                                   const QString& titulo, relatorio::Banda detalhe,
+                                   void (*prepara)(const AmbienteFolhas&, relatorio::Banda&, int));
+
+// The header and model band of a line: client, reference, item, quantity, tag, proposal, model
+// and size.
+void poeCabecalho(relatorio::Banda& b, const AmbienteFolhas& a, const DadosPagina& d);
 
 // The names of `n` list lines: prefixo + "01", prefixo + "02", ...
 QStringList nomesDaLista(const QString& prefixo, int n);

@@ -18,8 +18,8 @@ using relatorio::Banda;
 using relatorio::fonte;
 using relatorio::TipoItem;
 
-const relatorio::Fonte kLegenda = fonte(10);
-const relatorio::Fonte kValor = fonte(10, true);
+using folhasVB::kLegenda;
+using folhasVB::kValor;
 
 const QString kFendrix = QStringLiteral("TORVEGOLT FENDRIX");
 
@@ -336,14 +336,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const bool fendrix = campo(l, QStringLiteral("MODELO")) == kFendrix;
 
     // Header and model band.
-    poe(QStringLiteral("valCliente"), campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
-    poe(QStringLiteral("valReferencia"), campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
-    poe(QStringLiteral("valItem"), textoItemFolha(l, a.traduz));
-    poe(QStringLiteral("valQtde"), gravado(&l, QStringLiteral("QTD_BOMBAS")));
-    poe(QStringLiteral("valTag"), campo(l, QStringLiteral("TAG")));
-    poe(QStringLiteral("valProposta"), campo(d.proposta, QStringLiteral("NUM_PROPOSTA")));
-    poe(QStringLiteral("valModelo"), campo(l, QStringLiteral("MODELO")));
-    poe(QStringLiteral("valTamanho"), campo(l, QStringLiteral("TAMANHO")));
+    folhasVB::poeCabecalho(b, a, d);
     poe(QStringLiteral("valModeloMotor"), doMotor(6));
 
     // 1- Service conditions. The recommended power is the motor row's CA3 as a number: blank
@@ -425,13 +418,8 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
 
 relatorio::Relatorio folhaSubmersivel(const AmbienteFolhas& a, const std::vector<int>& linhas)
 {
-    relatorio::Relatorio r;
-    r.nome = QStringLiteral("DSheet_BP");
-    r.titulo = QStringLiteral("Data Sheet Submersível");
-    r.linhas = int(linhas.size());
-    r.detalhe = desenhoSubmersivel(a.contexto.unidades);
-    r.antesDetalhe = [a, linhas](Banda& b, int i, const relatorio::InfoPagina&) { preparaPagina(a, b, linhas.at(i)); };
-    return r;
+    return folhasVB::folhaPorLinha(a, linhas, QStringLiteral("DSheet_BP"), QStringLiteral("Data Sheet Submersível"),
+                                   desenhoSubmersivel(a.contexto.unidades), preparaPagina);
 }
 
 } // namespace vortiga::documentos

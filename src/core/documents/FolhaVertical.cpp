@@ -17,8 +17,8 @@ using relatorio::Banda;
 using relatorio::fonte;
 using relatorio::TipoItem;
 
-const relatorio::Fonte kLegenda = fonte(10);
-const relatorio::Fonte kValor = fonte(10, true);
+using folhasVB::kLegenda;
+using folhasVB::kValor;
 const QString kSansSerif = QStringLiteral("MS Sans Serif");
 
 // The list lines: qrlAce01..08 in the first column, 09..16 in the second, 17..24 in the third.
@@ -332,14 +332,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     };
 
     // Header and model band.
-    poe(QStringLiteral("valCliente"), campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
-    poe(QStringLiteral("valReferencia"), campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
-    poe(QStringLiteral("valItem"), textoItemFolha(l, a.traduz));
-    poe(QStringLiteral("valQtde"), gravado(&l, "QTD_BOMBAS"));
-    poe(QStringLiteral("valTag"), campo(l, QStringLiteral("TAG")));
-    poe(QStringLiteral("valProposta"), campo(d.proposta, QStringLiteral("NUM_PROPOSTA")));
-    poe(QStringLiteral("valModelo"), campo(l, QStringLiteral("MODELO")));
-    poe(QStringLiteral("valTamanho"), campo(l, QStringLiteral("TAMANHO")));
+    folhasVB::poeCabecalho(b, a, d);
 
     // 1- Operating data.
     const auto daLinha = [&](const char* coluna, const char* figura) {
@@ -406,13 +399,8 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
 
 relatorio::Relatorio folhaVertical(const AmbienteFolhas& a, const std::vector<int>& linhas)
 {
-    relatorio::Relatorio r;
-    r.nome = QStringLiteral("DSheet_VP");
-    r.titulo = QStringLiteral("Data Sheet Vertical");
-    r.linhas = int(linhas.size());
-    r.detalhe = desenhoVertical(a.contexto.unidades);
-    r.antesDetalhe = [a, linhas](Banda& b, int i, const relatorio::InfoPagina&) { preparaPagina(a, b, linhas.at(i)); };
-    return r;
+    return folhasVB::folhaPorLinha(a, linhas, QStringLiteral("DSheet_VP"), QStringLiteral("Data Sheet Vertical"),
+                                   desenhoVertical(a.contexto.unidades), preparaPagina);
 }
 
 } // namespace vortiga::documentos

@@ -3,6 +3,8 @@
 #include "db/Sql.h"
 #include "translation/Dicionario.h"
 
+#include <initializer_list>
+
 namespace vortiga::documentos {
 
 AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& contexto)
@@ -17,52 +19,55 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
     return a;
 }
 
-relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor)
+namespace {
+
+// One family of data sheets: the lines of the context it prints and the function that builds it.
+struct FamiliaFolha {
+    std::vector<int> LinhasPorFamilia::*linhas;
+    relatorio::Relatorio (*folha)(const AmbienteFolhas&, const std::vector<int>&);
+};
+
+// The data sheets of every family with lines, in the order of `ordem`, laid out as one document.
+relatorio::Documento montaFolhas(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor,
+                                 std::initializer_list<FamiliaFolha> ordem, const QString& nome = {})
 {
     const AmbienteFolhas a = ambienteFolhas(db, c);
     std::vector<relatorio::Relatorio> rs;
-    if (!c.familias.horizontal.empty())
-        rs.push_back(folhaHorizontal(a, c.familias.horizontal));
-    if (!c.familias.vertical.empty())
-        rs.push_back(folhaVertical(a, c.familias.vertical));
-    if (!c.familias.submersa.empty())
-        rs.push_back(folhaSubmersa(a, c.familias.submersa));
-    if (!c.familias.submersivel.empty())
-        rs.push_back(folhaSubmersivel(a, c.familias.submersivel));
-    if (!c.familias.polpa.empty())
-        rs.push_back(folhaPolpa(a, c.familias.polpa));
+    for (const FamiliaFolha& f : ordem)
+        if (!(c.familias.*f.linhas).empty())
+            rs.push_back(f.folha(a, c.familias.*f.linhas));
     std::vector<relatorio::Relatorio*> ps;
     for (auto& r : rs)
         ps.push_back(&r);
     relatorio::Opcoes o;
     o.traduz = a.traduz;
     o.medidor = medidor;
-    return relatorio::monta(ps, o);
+    return relatorio::monta(ps, o, nome);
+}
+
+} // namespace
+
+relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor)
+{
+    return montaFolhas(db, c, medidor,
+                       {{&LinhasPorFamilia::horizontal, folhaHorizontal},
+                        {&LinhasPorFamilia::vertical, folhaVertical},
+                        {&LinhasPorFamilia::submersa, folhaSubmersa},
+                        {&LinhasPorFamilia::submersivel, folhaSubmersivel},
+                        {&LinhasPorFamilia::polpa, folhaPolpa}});
 }
 
 relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor)
 {
     if (!c.partes.dsheet)
         return {};
-    const AmbienteFolhas a = ambienteFolhas(db, c);
-    std::vector<relatorio::Relatorio> rs;
-    if (!c.familias.horizontal.empty())
-        rs.push_back(folhaHorizontal(a, c.familias.horizontal));
-    if (!c.familias.vertical.empty())
-        rs.push_back(folhaVertical(a, c.familias.vertical));
-    if (!c.familias.submersivel.empty())
-        rs.push_back(folhaSubmersivel(a, c.familias.submersivel));
-    if (!c.familias.polpa.empty())
-        rs.push_back(folhaPolpa(a, c.familias.polpa));
-    if (!c.familias.submersa.empty())
-        rs.push_back(folhaSubmersa(a, c.familias.submersa));
-    std::vector<relatorio::Relatorio*> ps;
-    for (auto& r : rs)
-        ps.push_back(&r);
-    relatorio::Opcoes o;
-    o.traduz = a.traduz;
-    o.medidor = medidor;
-    return relatorio::monta(ps, o, QStringLiteral("Data Sheet"));
+    return montaFolhas(db, c, medidor,
+                       {{&LinhasPorFamilia::horizontal, folhaHorizontal},
+                        {&LinhasPorFamilia::vertical, folhaVertical},
+                        {&LinhasPorFamilia::submersivel, folhaSubmersivel},
+                        {&LinhasPorFamilia::polpa, folhaPolpa},
+                        {&LinhasPorFamilia::submersa, folhaSubmersa}},
+                       QStringLiteral("Data Sheet"));
 }
 
 DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, int linha, const QString& tabela,
