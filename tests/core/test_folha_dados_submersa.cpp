@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "support/DadosFolhas.h"
+#include "support/Insercao.h"
 #include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
@@ -22,22 +23,8 @@ const QString kModelo = QStringLiteral("TPL-SUBSA");
 const QString kReduzido = QStringLiteral("TORVEGOLT SUBMERSA");
 const QString kTamanho = QStringLiteral("T6-12X");
 
-using Colunas = std::vector<std::pair<const char*, QVariant>>;
-
-void insere(const QSqlDatabase& d, const char* tabela, const Colunas& colunas)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << QString::fromLatin1(nome);
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    db::exec(d,
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(QString::fromLatin1(tabela), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-             valores);
-}
+using teste::Colunas;
+using teste::insere;
 
 struct Escopo {
     const char* tipo;

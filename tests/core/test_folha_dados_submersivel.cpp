@@ -4,6 +4,7 @@
 // and (when configured) PostgreSQL.
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "support/Insercao.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlDatabase>
@@ -19,21 +20,8 @@ using teste::BancoTeste;
 
 namespace {
 
-using Colunas = std::vector<std::pair<const char*, QVariant>>;
-
-void insere(const QSqlDatabase& d, const char* tabela, const Colunas& cs)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : cs) {
-        nomes << QLatin1String(nome);
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    db::exec(d, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(QLatin1String(tabela), nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-             valores);
-}
+using teste::Colunas;
+using teste::insere;
 
 const QString kNumero = QStringLiteral("TB-1");
 
@@ -81,7 +69,7 @@ protected:
                    {"TAG", QStringLiteral("B-201")}};
         bool temModelo = false;
         for (const auto& c : colunas)
-            temModelo = temModelo || QLatin1String(c.first) == QLatin1String("MODELO");
+            temModelo = temModelo || c.first == QLatin1String("MODELO");
         if (!temModelo)
             cs.push_back({"MODELO", QStringLiteral("BTESTE")});
         for (const auto& c : colunas)

@@ -4,6 +4,7 @@
 // configured) PostgreSQL.
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "support/Insercao.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlDatabase>
@@ -19,21 +20,8 @@ using teste::BancoTeste;
 
 namespace {
 
-using Colunas = std::vector<std::pair<const char*, QVariant>>;
-
-void insere(const QSqlDatabase& d, const char* tabela, const Colunas& cs)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : cs) {
-        nomes << QLatin1String(nome);
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    db::exec(d, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(QLatin1String(tabela), nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-             valores);
-}
+using teste::Colunas;
+using teste::insere;
 
 const QString kNumero = QStringLiteral("TV-1");
 
@@ -69,7 +57,7 @@ protected:
                    {"QTD_BOMBAS", 2},
                    {"TAG", QStringLiteral("P-101")}};
         for (const auto& c : colunas) {
-            const auto igual = [&c](const auto& x) { return QLatin1String(x.first) == QLatin1String(c.first); };
+            const auto igual = [&c](const auto& x) { return x.first == c.first; };
             if (const auto it = std::find_if(cs.begin(), cs.end(), igual); it != cs.end())
                 it->second = c.second;
             else

@@ -11,6 +11,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
@@ -26,8 +27,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
-#include <QPrinter>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,26 +34,9 @@
 using namespace vortiga;
 using documentos::TfCompleta;
 
-namespace {
-
-QStringList itens(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-// The pages of a PDF file written by the print layer.
-int paginasPdf(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
-
-} // namespace
+using teste::escolhe;
+using teste::itens;
+using teste::paginasPdf;
 
 class TstCompleta : public QObject {
     Q_OBJECT
@@ -66,35 +48,11 @@ class TstCompleta : public QObject {
     {
         banco = std::make_unique<teste::BancoTeste>(backend);
         const QSqlDatabase d = banco->db();
-        struct P {
-            const char *numero, *versao, *status, *coordenador, *orcamentista;
-        };
-        for (const P& p : {P{"T801", "0", "RE", "101", "101"}, P{"T801", "1", "RE", "101", "101"},
-                           P{"T801", "2", "EM", "101", "101"}, P{"T802", "0", "EM", "20", "1011"},
-                           P{"T803", "0", "DE", "101", "101"}, P{"T804", "0", "RE", "20", "20"}}) {
-            teste::PropostaDeTeste t;
-            t.numero = QString::fromUtf8(p.numero);
-            t.versao = QString::fromUtf8(p.versao);
-            t.status = QString::fromUtf8(p.status);
-            t.coordenador = QString::fromUtf8(p.coordenador);
-            t.orcamentista = QString::fromUtf8(p.orcamentista);
-            t.insere(d);
-        }
-        struct L {
-            const char* versao;
-            int linha;
-            const char *familia, *tipoSelecao;
-        };
-        for (const L& l : {L{"2", 1, "H", "A"}, L{"2", 2, "V", "M"}, L{"2", 3, "H", "F"}, L{"1", 1, "L", "A"}}) {
-            teste::LinhaDeTeste t;
-            t.numero = QStringLiteral("T801");
-            t.versao = QString::fromUtf8(l.versao);
-            t.linha = l.linha;
-            t.familia = QString::fromUtf8(l.familia);
-            t.tipoSelecao = QString::fromUtf8(l.tipoSelecao);
-            t.modelo = QStringLiteral("WQB-ETA");
-            t.insere(d);
-        }
+        teste::inserePropostas(d, {{"T801", "0", "RE", "101", "101"}, {"T801", "1", "RE", "101", "101"},
+                                   {"T801", "2", "EM", "101", "101"}, {"T802", "0", "EM", "20", "1011"},
+                                   {"T803", "0", "DE", "101", "101"}, {"T804", "0", "RE", "20", "20"}});
+        teste::insereLinhas(d, QStringLiteral("T801"), QStringLiteral("WQB-ETA"),
+                            {{"2", 1, "H", "A"}, {"2", 2, "V", "M"}, {"2", 3, "H", "F"}, {"1", 1, "L", "A"}});
     }
 
     static QStringList deTeste(const QStringList& l)
@@ -104,14 +62,6 @@ class TstCompleta : public QObject {
             if (n.startsWith(QLatin1String("T8")))
                 r << n;
         return r;
-    }
-
-    static void escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
     }
 
     // The form open on T801 with its highest version and item `item` picked.
@@ -124,14 +74,6 @@ class TstCompleta : public QObject {
         if (item > 0)
             escolhe(f->cbLinha_Proposta, QString::number(item));
         return f;
-    }
-
-    QStringList textosMensagens() const
-    {
-        QStringList l;
-        for (const auto& m : mensagens)
-            l << m.second;
-        return l;
     }
 
 private slots:
@@ -282,18 +224,13 @@ private slots:
         const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-item.pdf"));
         QFile::remove(arquivo);
         int dialogos = 0;
-        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
-            ++dialogos;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(arquivo);
-            return true;
-        });
+        teste::imprimeEmPdf(arquivo, true, &dialogos);
         auto f = formNaProposta(1);
         f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
         QCOMPARE(dialogos, 1);
         QVERIFY(QFile::exists(arquivo));
         QCOMPARE(paginasPdf(arquivo), 1);
-        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
 
         // The proposal: lines 1 (H) and 2 (V) of version 2; the follow-up-only line 3 is left out.
         QFile::remove(arquivo);
@@ -301,7 +238,7 @@ private slots:
         f->acaoMenu(QStringLiteral("DatasheetProposta1"))->trigger();
         QVERIFY(QFile::exists(arquivo));
         QCOMPARE(paginasPdf(arquivo), 2);
-        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
 
         // A follow-up-only item has no data sheet: the user is told why, no dialog.
         QFile::remove(arquivo);
@@ -322,12 +259,7 @@ private slots:
         abreBanco(backend);
         const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-cancelado.pdf"));
         int dialogos = 0;
-        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
-            ++dialogos;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(arquivo);
-            return false;
-        });
+        teste::imprimeEmPdf(arquivo, false, &dialogos);
         auto f = formNaProposta(1);
         f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
         f->acaoMenu(QStringLiteral("DatasheetProposta1"))->trigger();
@@ -346,11 +278,8 @@ private slots:
         QFile::remove(arquivo);
         auto f = formNaProposta(1);
         // The dictionary every sheet reads at the start of its job disappears after the set-up.
-        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+        teste::imprimeEmPdf(arquivo, true, nullptr, [this] {
             db::exec(banco->db(), QStringLiteral("ALTER TABLE DICIONARIO RENAME TO DICIONARIO_FORA"));
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(arquivo);
-            return true;
         });
         f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
         db::exec(banco->db(), QStringLiteral("ALTER TABLE DICIONARIO_FORA RENAME TO DICIONARIO"));
@@ -370,19 +299,14 @@ private slots:
         abreBanco(backend);
         const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-recusa.pdf"));
         int dialogos = 0;
-        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
-            ++dialogos;
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(arquivo);
-            return true;
-        });
+        teste::imprimeEmPdf(arquivo, true, &dialogos);
         auto f = formNaProposta(1);
         // The user's rights are checked when the proposal is opened for print, not only in the list.
         teste::entraComo({QStringLiteral("Vortiga"), QStringLiteral("C"), QStringLiteral("20")});
         f->acaoMenu(QStringLiteral("DatasheetItem1"))->trigger();
         QCOMPARE(dialogos, 0);
         QVERIFY(!QFile::exists(arquivo));
-        QCOMPARE(textosMensagens(), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
     }
 
     void estradaDaFolhaConfereDireitos_data() { teste::linhasBanco(); }
@@ -392,11 +316,7 @@ private slots:
         EXIGE_BANCO(backend);
         abreBanco(backend);
         const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-estrada.pdf"));
-        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(arquivo);
-            return true;
-        });
+        teste::imprimeEmPdf(arquivo);
         // The data-sheet road checks the user's right itself, whoever calls it.
         const documentos::ContextoImpressao c =
             documentos::contextoDaProposta(db::database(), {QStringLiteral("T801"), QStringLiteral("2")}, 0, 1);
@@ -404,7 +324,7 @@ private slots:
         teste::entraComo({QStringLiteral("Vortiga"), QStringLiteral("C"), QStringLiteral("20")});
         QCOMPARE(documentos::imprimeFolhasDados(nullptr, c), impressao::Resultado::Vazio);
         QVERIFY(!QFile::exists(arquivo));
-        QCOMPARE(textosMensagens(), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"O seu cargo não permite abrir a proposta T801 revisão 2."});
     }
 
     void abertaPelaPrincipal_data() { teste::linhasBanco(); }

@@ -10,14 +10,12 @@
 #include "documents/PropostaFax.h"
 #include "print/Relatorios.h"
 #include "support/BancoTeste.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,18 +37,6 @@ int paginasPdf(const QString& caminho)
         return -1;
     static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     return int(QString::fromLatin1(f.readAll()).count(pagina));
-}
-
-// With VORTIGA_CAPTURAS set, the PDF's pages as PNG pictures there (when pdftoppm is installed).
-void capturaPdf(const QString& pdf, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
-    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pasta.isEmpty() || programa.isEmpty() || !QFile::exists(pdf))
-        return;
-    QDir().mkpath(pasta);
-    QProcess::execute(programa, {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"), pdf,
-                                 QDir(pasta).filePath(nome)});
 }
 
 // The box a text prints in (mm from the paper's corner): as wide as its longest line, placed in
@@ -183,7 +169,7 @@ class TstDocumentosDemo : public QObject {
         QVERIFY(QFile::exists(pdf));
         QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
         QCOMPARE(paginasPdf(pdf), paginas);
-        capturaPdf(pdf, nome);
+        teste::capturaPdf(pdf, nome, 70);
     }
 
     void salva(const PaginasGravadas& g, const QString& nome, int paginas)
@@ -194,7 +180,7 @@ class TstDocumentosDemo : public QObject {
         QVERIFY(QFile::exists(pdf));
         QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
         QCOMPARE(paginasPdf(pdf), paginas);
-        capturaPdf(pdf, nome);
+        teste::capturaPdf(pdf, nome, 70);
     }
 
 private slots:

@@ -7,6 +7,7 @@
 #include "print/Relatorios.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
+#include "support/Insercao.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,33 +19,20 @@ using namespace vortiga;
 
 namespace {
 
-const QString kNumero = QStringLiteral("TDL-0001");
+using teste::insere;
 
-void insere(const QSqlDatabase& d, const char* tabela, const std::vector<std::pair<const char*, QVariant>>& colunas)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << QString::fromLatin1(nome);
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    db::exec(d,
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(QString::fromLatin1(tabela), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-             valores);
-}
+const QString kNumero = QStringLiteral("TDL-0001");
 
 void escopo(const QSqlDatabase& d, int linha, const char* familia, const char* tipo, const QString& descricao,
             const QStringList& ca, const QVariant& quantidade = 1)
 {
-    std::vector<std::pair<const char*, QVariant>> c{{"NUM_PROPOSTA", kNumero},
-                                                    {"VERSAO_PROPOSTA", QStringLiteral("0")},
-                                                    {"LINHA_PROPOSTA", linha},
-                                                    {"TIPO_DATASHEET", QString::fromLatin1(familia)},
-                                                    {"ACESSORIO_PARA_BOMBA", QString::fromUtf8(tipo)},
-                                                    {"DESCRICAO", descricao},
-                                                    {"QUANTIDADE", quantidade}};
+    teste::Colunas c{{"NUM_PROPOSTA", kNumero},
+                     {"VERSAO_PROPOSTA", QStringLiteral("0")},
+                     {"LINHA_PROPOSTA", linha},
+                     {"TIPO_DATASHEET", QString::fromLatin1(familia)},
+                     {"ACESSORIO_PARA_BOMBA", QString::fromUtf8(tipo)},
+                     {"DESCRICAO", descricao},
+                     {"QUANTIDADE", quantidade}};
     static const char* const kCa[] = {"CA1", "CA2", "CA3", "CA4", "CA5", "CA6", "CA7", "CA8", "CA9", "CA10", "CA11"};
     for (int i = 0; i < ca.size(); ++i)
         c.push_back({kCa[i], ca[i]});

@@ -6,6 +6,7 @@
 #include "print/Relatorios.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/Insercao.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,23 +23,10 @@ using namespace vortiga::documentos;
 
 namespace {
 
-using Colunas = std::vector<std::pair<const char*, QVariant>>;
+using teste::Colunas;
+using teste::insere;
 
 const QString kNum = QStringLiteral("TDV-1");
-
-void insere(const QSqlDatabase& d, const char* tabela, const Colunas& cs)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : cs) {
-        nomes << QLatin1String(nome);
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    db::exec(d, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(QLatin1String(tabela), nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-             valores);
-}
 
 Colunas chave(int linha, const char* letra)
 {

@@ -13,6 +13,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,29 +34,11 @@
 using namespace vortiga;
 using documentos::TfImprimePropSimples;
 
+using teste::escolhe;
+using teste::itens;
+using teste::paginasPdf;
+
 namespace {
-
-QStringList itens(const QComboBox* c)
-{
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
-
-QByteArray conteudo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The pages of a PDF file written by the print layer.
-int paginasPdf(const QString& caminho)
-{
-    if (!QFile::exists(caminho))
-        return -1;
-    return int(QString::fromLatin1(conteudo(caminho)).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
 
 const QString kIndisponivel = QStringLiteral("Este formulário ainda não está disponível nesta versão.");
 
@@ -76,38 +58,14 @@ class TstImprimePropSimples : public QObject {
     {
         banco = std::make_unique<teste::BancoTeste>(backend);
         const QSqlDatabase d = banco->db();
-        struct P {
-            const char *numero, *versao, *status, *coordenador, *orcamentista;
-        };
-        for (const P& p : {P{"T901", "0", "RE", "12", "12"}, P{"T901", "2", "EM", "12", "12"},
-                           P{"T901", "10", "DE", "12", "12"}, P{"T902", "0", "CA", "30", "1234"},
-                           P{"T903", "0", "RE", "12", "31"}, P{"T904", "0", "EM", "30", "30"},
-                           P{"T905", "0", "RE", "30", "2"}}) {
-            teste::PropostaDeTeste t;
-            t.numero = QString::fromUtf8(p.numero);
-            t.versao = QString::fromUtf8(p.versao);
-            t.status = QString::fromUtf8(p.status);
-            t.coordenador = QString::fromUtf8(p.coordenador);
-            t.orcamentista = QString::fromUtf8(p.orcamentista);
-            t.insere(d);
-        }
-        struct L {
-            const char* versao;
-            int linha;
-            const char *familia, *tipoSelecao;
-        };
-        for (const L& l : {L{"10", 1, "H", "M"}, L{"10", 2, "B", "M"}, L{"10", 3, "H", "F"}, L{"2", 1, "V", "M"},
-                           L{"2", 2, "H", "F"}}) {
-            teste::LinhaDeTeste t;
-            t.numero = QStringLiteral("T901");
-            t.versao = QString::fromUtf8(l.versao);
-            t.linha = l.linha;
-            t.familia = QString::fromUtf8(l.familia);
-            t.tipoSelecao = QString::fromUtf8(l.tipoSelecao);
-            t.modelo = QStringLiteral("WQB-ETA");
-            t.tag = QStringLiteral("B-10%1").arg(l.linha);
-            t.insere(d);
-        }
+        teste::inserePropostas(d, {{"T901", "0", "RE", "12", "12"}, {"T901", "2", "EM", "12", "12"},
+                                   {"T901", "10", "DE", "12", "12"}, {"T902", "0", "CA", "30", "1234"},
+                                   {"T903", "0", "RE", "12", "31"}, {"T904", "0", "EM", "30", "30"},
+                                   {"T905", "0", "RE", "30", "2"}});
+        teste::insereLinhas(d, QStringLiteral("T901"), QStringLiteral("WQB-ETA"),
+                            {{"10", 1, "H", "M"}, {"10", 2, "B", "M"}, {"10", 3, "H", "F"}, {"2", 1, "V", "M"},
+                             {"2", 2, "H", "F"}},
+                            [](teste::LinhaDeTeste& t) { t.tag = QStringLiteral("B-10%1").arg(t.linha); });
     }
 
     static QStringList deTeste(const QStringList& l)
@@ -117,14 +75,6 @@ class TstImprimePropSimples : public QObject {
             if (n.startsWith(QLatin1String("T9")))
                 r << n;
         return r;
-    }
-
-    static void escolhe(QComboBox* c, const QString& texto)
-    {
-        const int i = c->findText(texto);
-        QVERIFY2(i >= 0, qPrintable(texto));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
     }
 
     // The form open on T901 with its highest version and, when given, an item picked.
@@ -144,28 +94,40 @@ class TstImprimePropSimples : public QObject {
     {
         QFile::remove(arquivo);
         dialogos = 0;
-        impressao::defineTratadorConfiguracao([this, arquivo, aceita, antes](QWidget*, QPrinter& p) {
-            ++dialogos;
-            if (antes)
-                antes();
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(arquivo);
-            return aceita;
+        teste::imprimeEmPdf(arquivo, aceita, &dialogos, std::move(antes));
+    }
+
+    // The set-up as above that first renames table `tabela` away, so that the job fails on the
+    // database; `devolveTabela` puts it back.
+    void configuracaoSemTabela(const QString& arquivo, const char* tabela)
+    {
+        configuracao(arquivo, true, [this, tabela] {
+            db::exec(banco->db(), QStringLiteral("ALTER TABLE %1 RENAME TO %1_FORA").arg(QLatin1String(tabela)));
         });
+    }
+
+    void devolveTabela(const char* tabela)
+    {
+        db::exec(banco->db(), QStringLiteral("ALTER TABLE %1_FORA RENAME TO %1").arg(QLatin1String(tabela)));
+    }
+
+    // Nothing printed, not even a partial file, and one error dialog per entry of `inicios`, its
+    // text beginning so.
+    void semArquivoComErros(const QString& pdf, const QStringList& inicios)
+    {
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
+        QCOMPARE(mensagens.size(), inicios.size());
+        for (int i = 0; i < inicios.size(); ++i) {
+            QCOMPARE(mensagens[i].first, ui::TipoMensagem::Erro);
+            QVERIFY2(mensagens[i].second.startsWith(inicios[i]), qPrintable(mensagens[i].second));
+        }
     }
 
     QString arquivo(const std::string& backend, const char* nome) const
     {
         return pasta.filePath(QString::fromStdString(backend) + QLatin1Char('-') + QLatin1String(nome) +
                               QStringLiteral(".pdf"));
-    }
-
-    QStringList textosMensagens() const
-    {
-        QStringList l;
-        for (const auto& m : mensagens)
-            l << m.second;
-        return l;
     }
 
 private slots:
@@ -365,7 +327,7 @@ private slots:
         f->btnFolhaDados->click();
         QCOMPARE(dialogos, 1);
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(textosMensagens(), QStringList{mensagem});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{mensagem});
     }
 
     // The request of version 10: lines 1 (H) and 2 (submersible), one page each, in one job; the
@@ -410,7 +372,7 @@ private slots:
         QCOMPARE(dialogos, 1);
         QCOMPARE(paginasPdf(pdf), 1);
         // US Letter: 612 x 792 points.
-        QVERIFY(QString::fromLatin1(conteudo(pdf))
+        QVERIFY(QString::fromLatin1(teste::conteudoArquivo(pdf))
                     .contains(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+61[12][.0-9]*\\s+79[12][.0-9]*\\b"))));
         QVERIFY(mensagens.isEmpty());
         QFile::remove(pdf);
@@ -432,23 +394,14 @@ private slots:
         abreBanco(backend);
         auto f = formNaProposta();
         const QString pdf = arquivo(backend, "falha");
-        configuracao(pdf, true, [this] {
-            db::exec(banco->db(), QStringLiteral("ALTER TABLE PROPOSTA RENAME TO PROPOSTA_FORA"));
-        });
+        configuracaoSemTabela(pdf, "PROPOSTA");
         f->btnFolhaDados->click();
-        db::exec(banco->db(), QStringLiteral("ALTER TABLE PROPOSTA_FORA RENAME TO PROPOSTA"));
+        devolveTabela("PROPOSTA");
         f->btnCapaFax->click();
-        db::exec(banco->db(), QStringLiteral("ALTER TABLE PROPOSTA_FORA RENAME TO PROPOSTA"));
+        devolveTabela("PROPOSTA");
         QCOMPARE(dialogos, 2);
-        QVERIFY(!QFile::exists(pdf));
-        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
-        QCOMPARE(mensagens.size(), 2);
-        for (const auto& m : mensagens)
-            QCOMPARE(m.first, ui::TipoMensagem::Erro);
-        QVERIFY2(mensagens[0].second.startsWith(QStringLiteral("A Proposta-Fax não foi impressa: ")),
-                 qPrintable(mensagens[0].second));
-        QVERIFY2(mensagens[1].second.startsWith(QStringLiteral("A capa do fax não foi impressa: ")),
-                 qPrintable(mensagens[1].second));
+        semArquivoComErros(pdf, {QStringLiteral("A Proposta-Fax não foi impressa: "),
+                                 QStringLiteral("A capa do fax não foi impressa: ")});
     }
 
     // A database error while the pages are drawn (the construction rows of a line): nothing printed.
@@ -462,18 +415,11 @@ private slots:
         if (documentos::linhasDoFax(banco->db(), f->pedido()).empty())
             QSKIP("The simplified proposal draws no page yet.");
         const QString pdf = arquivo(backend, "falha-paginas");
-        configuracao(pdf, true, [this] {
-            db::exec(banco->db(), QStringLiteral("ALTER TABLE CONSTRUTIVOS RENAME TO CONSTRUTIVOS_FORA"));
-        });
+        configuracaoSemTabela(pdf, "CONSTRUTIVOS");
         f->btnFolhaDados->click();
-        db::exec(banco->db(), QStringLiteral("ALTER TABLE CONSTRUTIVOS_FORA RENAME TO CONSTRUTIVOS"));
+        devolveTabela("CONSTRUTIVOS");
         QCOMPARE(dialogos, 1);
-        QVERIFY(!QFile::exists(pdf));
-        QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
-        QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
-        QVERIFY2(mensagens.first().second.startsWith(QStringLiteral("A Proposta-Fax não foi impressa: ")),
-                 qPrintable(mensagens.first().second));
+        semArquivoComErros(pdf, {QStringLiteral("A Proposta-Fax não foi impressa: ")});
     }
 
     // The user's rights are checked when the proposal is opened for print, not only in the list.
@@ -492,7 +438,7 @@ private slots:
         QCOMPARE(dialogos, 2);
         QVERIFY(!QFile::exists(pdf));
         const QString recusa = QStringLiteral("O seu cargo não permite abrir a proposta T901 revisão 10.");
-        QCOMPARE(textosMensagens(), (QStringList{recusa, recusa}));
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{recusa, recusa}));
     }
 
     void comandosIndisponiveis_data() { teste::linhasBanco(); }
@@ -505,7 +451,7 @@ private slots:
         f->btnFap->click();
         f->btnComplCom->click();
         f->btnVisualizar->click();
-        QCOMPARE(textosMensagens(), (QStringList{kIndisponivel, kIndisponivel, kIndisponivel}));
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel, kIndisponivel, kIndisponivel}));
     }
 
     void abertaPelaPrincipal_data() { teste::linhasBanco(); }

@@ -8,48 +8,23 @@
 #include "selection/RegPropCliente.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "ui/RadioGroup.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vortiga;
 using selecao::TfRegPropCliente;
 
-namespace {
-
-int paginasPdf(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
-
-// With VORTIGA_CAPTURAS set, the PDF's pages as PNG pictures there (when pdftoppm is installed).
-void capturaPdf(const QString& pdf, const QString& nome)
-{
-    const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
-    const QString programa = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pasta.isEmpty() || programa.isEmpty() || !QFile::exists(pdf))
-        return;
-    QDir().mkpath(pasta);
-    QProcess::execute(programa, {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
-                                 QDir(pasta).filePath(nome)});
-}
-
-} // namespace
+using teste::paginasPdf;
 
 class TstListagem : public QObject {
     Q_OBJECT
@@ -117,14 +92,6 @@ class TstListagem : public QObject {
         return f;
     }
 
-    QStringList textosMensagens() const
-    {
-        QStringList l;
-        for (const auto& m : mensagens)
-            l << m.second;
-        return l;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -163,10 +130,10 @@ private slots:
         QCOMPARE(paginasPdf(arquivos[1]), 1);
         QVERIFY(QFile::exists(arquivos[0]));
         QCOMPARE(paginasPdf(arquivos[0]), 1);
-        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
         QCOMPARE(sessao().Idioma_Impressao, quint8(idioma));
-        capturaPdf(arquivos[0], QStringLiteral("listagem_curva_") + QString::number(idioma));
-        capturaPdf(arquivos[1], QStringLiteral("listagem_folha_") + QString::number(idioma));
+        teste::capturaPdf(arquivos[0], QStringLiteral("listagem_curva_") + QString::number(idioma), 60);
+        teste::capturaPdf(arquivos[1], QStringLiteral("listagem_folha_") + QString::number(idioma), 60);
     }
 
     void semCurvaSoAFolha_data() { teste::linhasBanco(); }
@@ -181,7 +148,7 @@ private slots:
         QCOMPARE(arquivos.size(), 2);
         QVERIFY(QFile::exists(arquivos[1]));
         QVERIFY(!QFile::exists(arquivos[0]));
-        QCOMPARE(textosMensagens(), QStringList{"Folha de Dados enviada à impressora."});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
     }
 
     void semProjetoDiz_data() { teste::linhasBanco(); }
@@ -197,7 +164,7 @@ private slots:
         // The shared set-up, then the reason; nothing printed.
         QCOMPARE(arquivos.size(), 1);
         QVERIFY(!QFile::exists(arquivos[0]));
-        QCOMPARE(textosMensagens(),
+        QCOMPARE(teste::textosMensagens(mensagens),
                  QStringList{"A listagem não foi impressa: este login não tem projeto gravado."});
     }
 
@@ -263,7 +230,7 @@ private slots:
         f->btnImprimir->click();
         QVERIFY(!arquivos.isEmpty());
         QVERIFY(!QFile::exists(arquivos[0]));
-        QVERIFY(!textosMensagens().contains(QStringLiteral("Folha de Dados enviada à impressora.")));
+        QVERIFY(!teste::textosMensagens(mensagens).contains(QStringLiteral("Folha de Dados enviada à impressora.")));
     }
 };
 

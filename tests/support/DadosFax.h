@@ -3,6 +3,7 @@
 // data, family rows and scope rows, written by the core and the form tests alike.
 #include "db/Sql.h"
 #include "support/DadosFolhas.h"
+#include "support/Insercao.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -13,22 +14,6 @@
 #include <vector>
 
 namespace vortiga::teste {
-
-using Colunas = std::vector<std::pair<QString, QVariant>>;
-
-// INSERT INTO `tabela` of the given columns.
-inline void insereLinhaTabela(const QSqlDatabase& d, const QString& tabela, const Colunas& colunas)
-{
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << nome;
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    db::exec(d, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-             valores);
-}
 
 // UPDATE of the given columns of the rows of `tabela` of a proposal version (and line, when not 0).
 inline void atualiza(const QSqlDatabase& d, const QString& tabela, const QString& numero, const QString& versao, int linha,
@@ -59,7 +44,7 @@ inline void insereAcessorio(const QSqlDatabase& d, const QString& numero, const 
               {QStringLiteral("LINHA_PROPOSTA"), linha},         {QStringLiteral("TIPO_DATASHEET"), familia},
               {QStringLiteral("ACESSORIO_PARA_BOMBA"), tipo},    {QStringLiteral("DESCRICAO"), descricao}};
     c.insert(c.end(), outras.begin(), outras.end());
-    insereLinhaTabela(d, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), c);
+    insere(d, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), c);
 }
 
 // A priced scope row: VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO).
@@ -159,7 +144,7 @@ inline void insereHorizontal(const QSqlDatabase& d, const QString& numero, int l
         if (!trocado)
             c.push_back(o);
     }
-    insereLinhaTabela(d, QStringLiteral("HORIZONTAL"), c);
+    insere(d, QStringLiteral("HORIZONTAL"), c);
 }
 
 } // namespace vortiga::teste
