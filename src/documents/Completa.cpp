@@ -12,6 +12,8 @@
 #include "ui/Traducao.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -54,6 +56,7 @@ TfCompleta::TfCompleta(QWidget* principal) : QMainWindow(nullptr), principal_(pr
     setFont(f);
     montaTela();
     montaMenu();
+    criaCadeia();
 }
 
 TfCompleta::~TfCompleta()
@@ -193,48 +196,46 @@ void TfCompleta::montaMenu()
         acoes_ << m->menuAction();
         return m;
     };
-    auto naoDisponivel = [this](QAction* a) { connect(a, &QAction::triggered, this, &TfCompleta::indisponivel); };
+
+    auto liga = [this](QAction* a, void (TfCompleta::*h)()) { connect(a, &QAction::triggered, this, h); };
 
     // 0: the commercial proposal.
     Relatrios1 = submenu(nullptr, "Relatrios1", "Proposta &Comercial");
     acaoComercial_ = Relatrios1->menuAction();
-    for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Modelo31", "&Capa"},
-             {"ComplementoComercial1", "C&omplemento Comercial"},
-             {"EscopodeFornecimento1", "&Escopo de Fornecimento"},
-             {"PlanilhadePreos2", "&Planilha de Preços"},
-             {"RelaodeAnexos1", "&Relação de Anexos"},
-             {"TermodeGarantia1", "&Termo de Garantia"},
-             {"Comentrios1", "Co&mentários"}})
-        naoDisponivel(acao(Relatrios1, nome, texto));
+    liga(acao(Relatrios1, "Modelo31", "&Capa"), &TfCompleta::Modelo31Click);
+    liga(acao(Relatrios1, "ComplementoComercial1", "C&omplemento Comercial"), &TfCompleta::ComplementoComercial1Click);
+    liga(acao(Relatrios1, "EscopodeFornecimento1", "&Escopo de Fornecimento"), &TfCompleta::EscopodeFornecimento1Click);
+    liga(acao(Relatrios1, "PlanilhadePreos2", "&Planilha de Preços"), &TfCompleta::PlanilhadePreos2Click);
+    liga(acao(Relatrios1, "RelaodeAnexos1", "&Relação de Anexos"), &TfCompleta::RelaodeAnexos1Click);
+    liga(acao(Relatrios1, "TermodeGarantia1", "&Termo de Garantia"), &TfCompleta::TermodeGarantia1Click);
+    liga(acao(Relatrios1, "Comentrios1", "Co&mentários"), &TfCompleta::Comentrios1Click);
 
     // 1: the technical proposal.
     PropostaTcnica1 = submenu(nullptr, "PropostaTcnica1", "Proposta &Técnica");
     acaoTecnica_ = PropostaTcnica1->menuAction();
-    naoDisponivel(acao(PropostaTcnica1, "Capa1", "&Capa"));
-    naoDisponivel(acao(PropostaTcnica1, "ComplementoTcnico1", "C&omplemento Técnico"));
+    liga(acao(PropostaTcnica1, "Capa1", "&Capa"), &TfCompleta::Capa1Click);
+    liga(acao(PropostaTcnica1, "ComplementoTcnico1", "C&omplemento Técnico"), &TfCompleta::ComplementoTcnico1Click);
     QMenu* datasheet = submenu(PropostaTcnica1, "Datasheet1", "&Datasheet");
-    connect(acao(datasheet, "DatasheetItem1", "Datasheet &Item"), &QAction::triggered, this,
-            &TfCompleta::DatasheetItem1Click);
-    connect(acao(datasheet, "DatasheetProposta1", "Datasheet &Proposta"), &QAction::triggered, this,
-            &TfCompleta::DatasheetProposta1Click);
-    naoDisponivel(acao(datasheet, "CurvaCaracterstica1", "Curva Característica"));
-    naoDisponivel(acao(datasheet, "RelaodePeasSobressalentes1", "Relação de Peças &Sobressalentes"));
+    liga(acao(datasheet, "DatasheetItem1", "Datasheet &Item"), &TfCompleta::DatasheetItem1Click);
+    liga(acao(datasheet, "DatasheetProposta1", "Datasheet &Proposta"), &TfCompleta::DatasheetProposta1Click);
+    liga(acao(datasheet, "CurvaCaracterstica1", "Curva Característica"), &TfCompleta::CurvaCaracterstica1Click);
+    liga(acao(datasheet, "RelaodePeasSobressalentes1", "Relação de Peças &Sobressalentes"),
+         &TfCompleta::RelaodePeasSobressalentes1Click);
     QAction* desenhos = acao(PropostaTcnica1, "ListadeDesenhos1", "&Lista de Desenhos");
     desenhos->setEnabled(false);
-    naoDisponivel(desenhos);
-    naoDisponivel(acao(PropostaTcnica1, "PCQ1", "&PCQ"));
+    liga(desenhos, &TfCompleta::ListadeDesenhos1Click);
+    liga(acao(PropostaTcnica1, "PCQ1", "&PCQ"), &TfCompleta::PCQ1Click);
     QMenu* fundacao = submenu(PropostaTcnica1, "PlanodeFundao1", "Plano de &Fundação");
-    naoDisponivel(acao(fundacao, "ExportaDadosFUCOLP1", "Exporta Dados FU/CO/LP"));
-    naoDisponivel(acao(PropostaTcnica1, "PlanodePintura1", "Pl&ano de Pintura"));
-    naoDisponivel(acao(PropostaTcnica1, "RelaodeAnexos2", "&Relação de Anexos"));
-    naoDisponivel(acao(PropostaTcnica1, "CurvadoSistema1", "C&urva do Sistema"));
+    liga(acao(fundacao, "ExportaDadosFUCOLP1", "Exporta Dados FU/CO/LP"), &TfCompleta::ExportaDadosFUCOLP1Click);
+    liga(acao(PropostaTcnica1, "PlanodePintura1", "Pl&ano de Pintura"), &TfCompleta::PlanodePintura1Click);
+    liga(acao(PropostaTcnica1, "RelaodeAnexos2", "&Relação de Anexos"), &TfCompleta::RelaodeAnexos2Click);
+    liga(acao(PropostaTcnica1, "CurvadoSistema1", "C&urva do Sistema"), &TfCompleta::CurvadoSistema1Click);
 
     // 2 to 5: the complete proposal, the follow-up sheet, help and the way out.
-    connect(acao(nullptr, "db", "&Proposta Completa"), &QAction::triggered, this, &TfCompleta::dbClick);
-    naoDisponivel(acao(nullptr, "FAP1", "FAP"));
-    connect(acao(nullptr, "Ajuda1", "&Ajuda"), &QAction::triggered, this, &TfCompleta::Ajuda1Click);
-    connect(acao(nullptr, "sair1", "&Sair"), &QAction::triggered, this, &TfCompleta::sair1Click);
+    liga(acao(nullptr, "db", "&Proposta Completa"), &TfCompleta::dbClick);
+    liga(acao(nullptr, "FAP1", "FAP"), &TfCompleta::FAP1Click);
+    liga(acao(nullptr, "Ajuda1", "&Ajuda"), &TfCompleta::Ajuda1Click);
+    liga(acao(nullptr, "sair1", "&Sair"), &TfCompleta::sair1Click);
 
     acaoComercial_->setEnabled(false);
     acaoTecnica_->setEnabled(false);
@@ -361,17 +362,6 @@ void TfCompleta::BitBtn1Click()
     pCompleta->hide();
 }
 
-void TfCompleta::btnOKCompClick()
-{
-    pCompleta->hide();
-    indisponivel();
-}
-
-void TfCompleta::btnVisualizarClick()
-{
-    indisponivel();
-}
-
 void TfCompleta::Ajuda1Click()
 {
     if (principal_)
@@ -463,6 +453,23 @@ void TfCompleta::DatasheetProposta1Click()
 {
     if (const auto ctx = contextoDeImpressao(false))
         imprimeFolhasDados(this, *ctx);
+}
+
+std::optional<EntradaParte> TfCompleta::entradaDeImpressao(bool doItem)
+{
+    auto ctx = contextoDeImpressao(doItem);
+    if (!ctx)
+        return std::nullopt;
+    EntradaParte e;
+    e.ctx = std::move(*ctx);
+    e.pasta = sessao().Pasta_Rtf;
+    e.hoje = QDate::currentDate();
+    return e;
+}
+
+void TfCompleta::FAP1Click()
+{
+    imprimeFap(this, chave(), idioma());
 }
 
 void abreCompleta(QWidget* principal)

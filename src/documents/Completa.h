@@ -4,6 +4,7 @@
 // printer kind, and prints the documents of that version from the menu. The picks become a plain
 // print context (documentos::ContextoImpressao); no document reads this form's widgets.
 #include "documents/Contexto.h"
+#include "documents/PropostaCompleta.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,6 +25,8 @@ class RadioGroup;
 }
 
 namespace vortiga::documentos {
+
+class CadeiaCompleta;
 
 class TfCompleta : public QMainWindow {
     Q_OBJECT
@@ -46,6 +49,37 @@ public:
     void sair1Click();
     void DatasheetItem1Click();
     void DatasheetProposta1Click();
+
+    // The commands of the commercial and technical menus and the follow-up sheet.
+    void Modelo31Click();                  // commercial cover
+    void PlanilhadePreos2Click();          // price sheet
+    void Capa1Click();                     // technical cover
+    void CurvaCaracterstica1Click();
+    void RelaodePeasSobressalentes1Click();
+    void ListadeDesenhos1Click();
+    void PCQ1Click();
+    void ExportaDadosFUCOLP1Click();
+    void PlanodePintura1Click();
+    void CurvadoSistema1Click();
+    void FAP1Click();
+    // The commands that show one text editor.
+    void ComplementoComercial1Click();
+    void EscopodeFornecimento1Click();
+    void RelaodeAnexos1Click();
+    void TermodeGarantia1Click();
+    void Comentrios1Click();
+    void ComplementoTcnico1Click();
+    void RelaodeAnexos2Click();
+
+    // True while the complete-proposal chain of editors runs; the commands that would print a part
+    // of the proposal meanwhile are disabled.
+    bool cadeiaAtiva() const;
+    CadeiaCompleta* cadeia() const { return cadeia_; }
+
+    // What the printed parts read of the picks, after the rights check: the print context, the
+    // texts folder, today and the translator of the print language. Nothing (the user was told)
+    // when the proposal may not be printed or cannot be read.
+    std::optional<EntradaParte> entradaDeImpressao(bool doItem);
 
     // The picks as a print context: key, item, language, printer divisor, part choices (the unit
     // standard and the line sets are added by contextoDaProposta / contextoDoItem).
@@ -84,6 +118,8 @@ protected:
 private:
     void montaTela();
     void montaMenu();
+    void criaCadeia();                      // the chain's state object (with the editors)
+    void closeEvent(QCloseEvent* e) override;
     QAction* acao(QMenu* menu, const char* nome, const char* texto);
     QList<QCheckBox*> caixasPartes() const;
     void indisponivel();
@@ -92,6 +128,7 @@ private:
     std::optional<ContextoImpressao> contextoDeImpressao(bool doItem);
 
     QPointer<QWidget> principal_;
+    CadeiaCompleta* cadeia_ = nullptr;     // created with the form; owned by it
     QList<QAction*> acoes_;
     QAction* acaoComercial_ = nullptr;
     QAction* acaoTecnica_ = nullptr;

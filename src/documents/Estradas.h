@@ -4,8 +4,11 @@
 // error or a refusal: a message, nothing printed) -> the job on the chosen printer; the message of
 // a good job only after the job ended well.
 #include "documents/Contexto.h"
+#include "documents/PropostaCompleta.h"
 #include "documents/PropostaFax.h"
 #include "print/Relatorios.h"
+
+#include <vector>
 
 class QWidget;
 
@@ -25,5 +28,25 @@ impressao::Resultado imprimeCapaFax(QWidget* pai, const ChaveProposta& chave, qu
 // sheet, then (when the model has curves) the curve sheet; otherwise the simplified page.
 // `divisor` 1 laser, 2 ink-jet. Cancel in any of its dialogs ends the whole listing.
 void imprimeListagem(QWidget* pai, bool completa, int divisor);
+
+// The chosen documents of the commercial part in one job (a composite, or one document by
+// itself). Nothing chosen, or nothing to print: Vazio, no dialog.
+impressao::Resultado imprimeParteComercial(QWidget* pai, const EntradaParte& e, const std::vector<DocComercial>& docs);
+
+// The chosen documents of the technical part in one job.
+impressao::Resultado imprimeParteTecnica(QWidget* pai, const EntradaParte& e, const std::vector<DocTecnico>& docs);
+
+// The follow-up sheet of a proposal version (ten lines a page) in one job after one set-up;
+// only once it is written is the proposal issued (today's date; "RE" becomes "EM").
+impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
+
+// The on-screen preview of a proposal version's lines (of one line when `linha` is not 0).
+void visualizaProposta(QWidget* pai, const ChaveProposta& chave, int linha, quint8 idioma);
+
+// The fax cover of a manual proposal (untranslated, US Letter).
+impressao::Resultado imprimeCapaFaxManual(QWidget* pai, const ChaveProposta& chave);
+
+// The commercial complement of a proposal version by itself, from its text file.
+impressao::Resultado imprimeComplementoComercial(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
 
 } // namespace vortiga::documentos

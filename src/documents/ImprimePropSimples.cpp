@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/Abertura.h"
+#include "documents/Editores.h"
 #include "documents/Estradas.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
@@ -275,17 +276,17 @@ void TfImprimePropSimples::btnCapaFaxClick()
 
 void TfImprimePropSimples::btnFapClick()
 {
-    indisponivel();
+    imprimeFap(this, chave(), idioma());
 }
 
 void TfImprimePropSimples::btnComplComClick()
 {
-    indisponivel();
+    abreComplCom1(this, chave(), idioma());
 }
 
 void TfImprimePropSimples::btnVisualizarClick()
 {
-    indisponivel();
+    visualizaProposta(this, chave(), item().value_or(0), idioma());
 }
 
 void TfImprimePropSimples::BitBtn3Click()

@@ -20,6 +20,7 @@ const std::vector<Migracao>& migracoes()
         migracao11EscopoFamilias,
         migracao12FolhasDados,
         migracao13Documentos,
+        migracao14PropostaCompleta,
     };
     return lista;
 }

@@ -31,6 +31,7 @@ void migracao10Escopo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao11EscopoFamilias(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao12FolhasDados(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao14PropostaCompleta(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);

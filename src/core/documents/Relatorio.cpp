@@ -1,5 +1,7 @@
 #include "documents/Relatorio.h"
 
+#include "documents/Rtf.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -121,6 +123,15 @@ Item& Banda::figura(const QString& n, double x, double y, double largura, double
     return caixa(n, TipoItem::Figura, x, y, largura, altura, chave);
 }
 
+Item& Banda::textoRico(const QString& n, double x, double y, double largura, double altura,
+                       std::shared_ptr<const rtf::Documento> texto, const Fonte& base)
+{
+    Item& i = caixa(n, TipoItem::TextoRico, x, y, largura, altura, {}, base);
+    i.rico = std::move(texto);
+    i.cresce = true;
+    return i;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pages
 
@@ -225,15 +236,18 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
         p.alinhamento = i.alinhamento;
         p.caneta = i.caneta;
         switch (i.tipo) {
+        case TipoItem::TextoRico:
         case TipoItem::Rotulo:
         case TipoItem::Texto:
         case TipoItem::Memo: {
-            QString t = i.texto;
+            QString t = i.tipo == TipoItem::TextoRico ? (i.rico ? i.rico->textoPlano() : QString()) : i.texto;
+            if (i.tipo == TipoItem::TextoRico)
+                p.tipo = TipoItem::Memo;
             if (i.tipo == TipoItem::Rotulo && o.traduz && !t.isEmpty())
                 t = o.traduz(t);
-            if (t.isEmpty() || (i.tipo != TipoItem::Memo && t.trimmed().isEmpty() && i.largura <= 0))
+            if (t.isEmpty() || (p.tipo != TipoItem::Memo && t.trimmed().isEmpty() && i.largura <= 0))
                 continue;
-            const bool quebra = (i.quebra || i.tipo == TipoItem::Memo) && i.largura > 0;
+            const bool quebra = (i.quebra || i.tipo == TipoItem::Memo || i.tipo == TipoItem::TextoRico) && i.largura > 0;
             if (i.encolhe && i.largura > 0 && !quebra)
                 while (p.fonte.pontos > 6 && m.largura(t, p.fonte) > i.largura)
                     p.fonte.pontos = std::max(6.0, p.fonte.pontos - 0.5);
@@ -328,6 +342,35 @@ void montaRelatorio(Relatorio& r, Documento& doc, int total, const Opcoes& o, co
         }
         const double alt = dp.altura;
         assenta(doc.paginas.back(), std::move(dp), y);
+        y += alt;
+    }
+    if (r.sumario && aberta) {
+        Banda s = *r.sumario;
+        const InfoPagina aqui{int(doc.paginas.size()), total};
+        if (r.antesSumario)
+            r.antesSumario(s, aqui);
+        BandaPosta sp = colocaBanda(s, o, m, esquerda);
+        if (y + sp.altura > fundo - rodapeAltura + 1e-6) {
+            fecha();
+            Pagina p;
+            p.papel = r.papel;
+            p.relatorio = r.nome;
+            doc.paginas.push_back(std::move(p));
+            aberta = true;
+            y = topo;
+            if (r.cabecalho) {
+                Banda c = *r.cabecalho;
+                const InfoPagina info{int(doc.paginas.size()), total};
+                if (r.antesCabecalho)
+                    r.antesCabecalho(c, info);
+                BandaPosta cp = colocaBanda(c, o, m, esquerda);
+                const double altc = cp.altura;
+                assenta(doc.paginas.back(), std::move(cp), y);
+                y += altc;
+            }
+        }
+        const double alt = sp.altura;
+        assenta(doc.paginas.back(), std::move(sp), y);
         y += alt;
     }
     if (aberta)

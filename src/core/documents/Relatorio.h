@@ -16,8 +16,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+namespace vortiga::rtf {
+struct Documento;
+}
 
 namespace vortiga::relatorio {
 
@@ -53,6 +58,8 @@ enum class TipoItem {
     Quadro, // rectangle outline
     Regua,  // straight rule: horizontal (width) or vertical (height)
     Figura, // picture stretched into its box
+    TextoRico, // formatted text (paragraphs of runs), broken at words to the box width; with
+               // `cresce` it grows and flows over further pages as the text needs
 };
 
 struct Item {
@@ -71,6 +78,8 @@ struct Item {
     bool visivel = true;
     double caneta = 1;            // pen width of frames and rules in dots of a 600-dpi printer, as
                                   // the layouts give it (3 is about 0.13 mm); at least one device pixel
+    std::shared_ptr<const rtf::Documento> rico; // the text of a TextoRico item (`fonte` is the
+                                  // base font of runs without their own face or size)
 
     // Fills the text (labels stay translatable; texts and memos print as given).
     Item& com(const QString& t) { texto = t; return *this; }
@@ -78,7 +87,7 @@ struct Item {
     Item& esconde() { visivel = false; return *this; }
 };
 
-enum class TipoBanda { CabecalhoPagina, Detalhe, RodapePagina };
+enum class TipoBanda { CabecalhoPagina, Detalhe, Sumario, RodapePagina };
 
 struct Banda {
     QString nome;
@@ -103,6 +112,9 @@ struct Banda {
     Item& reguaHorizontal(const QString& nome, double x, double y, double largura, double caneta = 1);
     Item& reguaVertical(const QString& nome, double x, double y, double altura, double caneta = 1);
     Item& figura(const QString& nome, double x, double y, double largura, double altura, const QString& chave);
+    // A formatted text in a box of that width (and height, the least it takes); `cresce` set.
+    Item& textoRico(const QString& nome, double x, double y, double largura, double altura,
+                    std::shared_ptr<const rtf::Documento> texto, const Fonte& base = {});
 };
 
 // The page a hook prepares its band for. A detail band is prepared before the layout knows
@@ -121,6 +133,7 @@ struct Relatorio {
     int linhas = 0;               // rows of the detail set: the detail band prints once per row
     bool contaPaginas = false;    // lay out twice so hooks see the total number of pages
     std::optional<Banda> cabecalho, detalhe, rodape;
+    std::optional<Banda> sumario; // once after the last detail row (on a new page when it does not fit)
 
     // Report start: before the first band of the report (once per layout pass; a report laid out
     // twice for "page x of y" starts twice, so a hook that sums over the rows resets here).
@@ -128,6 +141,7 @@ struct Relatorio {
     std::function<void(Banda&, int linha, const InfoPagina&)> antesDetalhe;
     std::function<void(Banda&, const InfoPagina&)> antesCabecalho;
     std::function<void(Banda&, const InfoPagina&)> antesRodape;
+    std::function<void(Banda&, const InfoPagina&)> antesSumario;
 };
 
 // A laid-out item: position and size in mm from the paper's top-left corner, the final text

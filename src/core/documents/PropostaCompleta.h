@@ -1,0 +1,160 @@
+#pragma once
+// The commercial and the technical part of a complete proposal, laid out as banded reports: what
+// each document reads comes in one plain value (the proposal version, the print language, the
+// live texts of the editors, the texts folder, today), never from forms or globals.
+#include "documents/Contexto.h"
+#include "documents/Formato.h"
+#include "documents/Relatorio.h"
+#include "documents/Rtf.h"
+#include "documents/TextosProposta.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vortiga::documentos {
+
+// ------------------------------------------------------------------------------------------------
+// What the parts read besides the database.
+
+struct EntradaParte {
+    ContextoImpressao ctx;        // key (number and version), item, language, currency, motor apart
+    QString pasta;                // the texts folder (the installation's rich-text folder)
+    QDate hoje;
+    bool corpoIngles = false;     // a cover printed by itself in English carries the English body
+    // Live texts of the editors (the chain or a single editor), read when their document prints.
+    std::optional<rtf::Documento> escopo;       // the scope editor: saved into its file by printing it
+    QStringList anexosCom;                      // fifteen lines of the commercial annex list
+    QStringList anexosTec;                      // fifteen lines of the technical annex list
+    QString notas, desvios;                     // the comments editor, plain text
+    std::function<QString(const QString&)> traduz; // the print language's translator (dictionary read once)
+};
+
+// The fifteen presets of the commercial annex list.
+QStringList anexosComerciaisPadrao();
+
+// ------------------------------------------------------------------------------------------------
+// Shared pieces of both parts.
+
+// The letter cover of either part ("PROPOSTA COMERCIAL" / "PROPOSTA TÉCNICA"): client, references,
+// place and date, subject, contact, body, signatures of the division's manager and the
+// coordinator, letterhead. Throws db::DbError when a row cannot be read.
+struct DadosCarta {
+    QString razao, endereco, municipio, cep, estado;   // the client; estado: UF, or PAIS when UF is "EX"
+    QString suaRef, numero, versao, assunto, contato;
+    QString localData;                                 // installation's MUNICIPIO + ", " + dd/mm/yyyy
+    QString nomeGerente, cargoGerente, divisao;         // the coordinator's division of the current year
+    QString nomeCoord, cargoCoord;
+    QString razaoInstalacao, rodape;                   // the letterhead (RODAPE_CARTA: its lines)
+    bool proposta = false;                              // the proposal version was found
+};
+DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje);
+QStringList corpoCartaPortugues();   // nine lines stored with the covers
+QStringList corpoCartaIngles();      // eleven lines (the English body of the complete-proposal form)
+enum class Parte { Comercial, Tecnica };
+relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStringList& corpo,
+                                    const std::function<QString(const QString&)>& traduz);
+
+// A rich text under a page header (logo, centred title, number/version at the top right), the
+// text flowing over as many pages as it needs. `texto` none prints the header over an empty
+// section (a text that has no file yet).
+struct DesenhoTexto {
+    QString nome;                 // report name ("ComplCom")
+    QString titulo;               // job name ("Complemento Comercial")
+    QString cabecalho;            // title caption ("COMPLEMENTO COMERCIAL")
+    relatorio::Fonte fonteCabecalho;
+    double alturaCabecalho = 27.2;
+    double xNumero = 155.7, yNumero = 17.0;
+    double x = 9.4, y = 2.3, largura = 179.2;
+    relatorio::Fonte fonteBase = relatorio::fonte(11);
+};
+relatorio::Relatorio relatorioTexto(const DesenhoTexto& d, std::shared_ptr<const rtf::Documento> texto,
+                                    const QString& numeroVersao, int copias = 1);
+
+// ------------------------------------------------------------------------------------------------
+// Commercial part.
+
+enum class DocComercial { Capa, Complemento, Escopo, Precos, Anexos, Garantia, Comentarios };
+
+// The documents of the composite for the ticked parts, in their fixed order.
+std::vector<DocComercial> documentosComerciais(const PartesProposta& p);
+
+// The price sheet as values: one row per line of the version (spare-parts lines left out), in
+// item order, with the motor apart when asked; totals basic, alternatives and overall.
+struct LinhaPreco {
+    int item = 0;
+    QString qtd, modelo, tamanho, tipoItem;        // tipoItem translated ("Linha Básica", "Alternativa do Item3")
+    QString unitario, total;                        // MOEDA + " " + amount; empty for a per-pump price of 0 pumps
+    QString motorQtd, motorDescricao, motorUnitario, motorTotal; // empty without a motor row
+    bool basica = true;
+    Decimal valor;                                  // what the line adds to the totals (T + M)
+};
+struct PlanilhaPrecos {
+    std::vector<LinhaPreco> linhas;
+    Decimal totalBasico, totalAlternativas, totalGeral;
+};
+// Rows in, values out (no database): the lines, each with its driver row (none), and the
+// proposal's currency and percentages.
+struct LinhaPrecoEntrada {
+    int item = 0;
+    std::optional<double> qtdBombas;               // QTD_BOMBAS (none: null)
+    QString modelo, tamanho, obs9, obs10, tipoLinha, linhaRefAltern;
+    std::optional<Decimal> valorUnitario;           // VALOR_UNITARIO: the line's total
+    std::optional<Decimal> valorUnitLinha;          // VALOR_UNIT_LIN_PROPOSTA: one pump
+    struct Acionador {
+        std::optional<Decimal> valorUnitario;       // none: no price
+        double quantidade = 0;
+        QString quantidadeTexto, descricao, ca6;
+        double fator = 1, desconto = 0;
+    };
+    std::optional<Acionador> acionador;            // first ACIONADOR/MOTOR row
+};
+struct PercentuaisProposta {
+    double embalagem = 0, frete = 0, comissao = 0, encargos = 0, outros = 0;
+};
+PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const QString& moeda,
+                               const PercentuaisProposta& pc, bool motorSeparado,
+                               const std::function<QString(const QString&)>& traduz);
+
+// Lays out the chosen commercial documents of the proposal version in one document (a chosen
+// document with nothing to print adds nothing). Saves the live scope text into its file when the
+// scope prints. Throws db::DbError when rows cannot be read.
+relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs,
+                                    const relatorio::Medidor* medidor = nullptr);
+
+// ------------------------------------------------------------------------------------------------
+// Technical part.
+
+enum class DocTecnico { Capa, Complemento, Sobressalentes, PlanoPinB, PlanoPinHV1, PlanoPinHV2, PlanoPinS, Anexos,
+                        Desenhos, Pcq };
+
+std::vector<DocTecnico> documentosTecnicos(const PartesProposta& p);
+
+// The spare-parts list of a "P" line as values (no database).
+struct PecaEntrada {
+    QString quantidade, descricao, material;
+    std::optional<double> valorUnitario;
+    double fator = 1, desconto = 0;
+};
+struct PecaSaida {
+    QString quantidade, descricao, material, unitario, total; // amounts "###,##0.00"
+};
+struct ListaSobressalentes {
+    std::vector<PecaSaida> pecas;
+    QString total;
+    double valorTotal = 0;
+};
+ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc);
+
+// Lays out the chosen technical documents. With `ctx.linha` 0 the drawings list and the test
+// plan print for each line of the version that has rows, the spare-parts list for each "P" line;
+// with an item, for that line only. Throws db::DbError when rows cannot be read.
+relatorio::Documento parteTecnica(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocTecnico>& docs,
+                                  const relatorio::Medidor* medidor = nullptr);
+
+} // namespace vortiga::documentos
