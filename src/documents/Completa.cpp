@@ -462,6 +462,7 @@ std::optional<EntradaParte> TfCompleta::entradaDeImpressao(bool doItem)
         return std::nullopt;
     EntradaParte e;
     e.ctx = std::move(*ctx);
+    e.ctx.precoMotorSeparado = Preco_Motor_Separado;
     e.pasta = sessao().Pasta_Rtf;
     e.hoje = QDate::currentDate();
     return e;

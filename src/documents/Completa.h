@@ -71,6 +71,10 @@ public:
     void ComplementoTcnico1Click();
     void RelaodeAnexos2Click();
 
+    // The last answer to "Imprimir preço de motor separado?" (No until asked), asked by the part
+    // panel's OK when "Preços" is ticked and by the price-sheet command.
+    bool Preco_Motor_Separado = false;
+
     // True while the complete-proposal chain of editors runs; the commands that would print a part
     // of the proposal meanwhile are disabled.
     bool cadeiaAtiva() const;

@@ -28,6 +28,11 @@ QStringList corpoCartaIngles()
     return {};
 }
 
+QStringList corpoCarta(quint8 idioma)
+{
+    return idioma == 2 ? corpoCartaIngles() : corpoCartaPortugues();
+}
+
 relatorio::Relatorio relatorioCarta(Parte, const DadosCarta&, const QStringList&,
                                     const std::function<QString(const QString&)>&)
 {

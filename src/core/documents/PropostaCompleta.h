@@ -26,7 +26,6 @@ struct EntradaParte {
     ContextoImpressao ctx;        // key (number and version), item, language, currency, motor apart
     QString pasta;                // the texts folder (the installation's rich-text folder)
     QDate hoje;
-    bool corpoIngles = false;     // a cover printed by itself in English carries the English body
     // Live texts of the editors (the chain or a single editor), read when their document prints.
     std::optional<rtf::Documento> escopo;       // the scope editor: saved into its file by printing it
     QStringList anexosCom;                      // fifteen lines of the commercial annex list
@@ -56,6 +55,9 @@ struct DadosCarta {
 DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje);
 QStringList corpoCartaPortugues();   // nine lines stored with the covers
 QStringList corpoCartaIngles();      // eleven lines (the English body of the complete-proposal form)
+// The body of a cover in a print language: English for 2 (alone or in the composite), the
+// Portuguese body otherwise (Spanish too).
+QStringList corpoCarta(quint8 idioma);
 enum class Parte { Comercial, Tecnica };
 relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStringList& corpo,
                                     const std::function<QString(const QString&)>& traduz);
