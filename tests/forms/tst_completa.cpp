@@ -208,9 +208,7 @@ private slots:
         f->acaoMenu(QStringLiteral("db"))->trigger();
         f->btnOKComp->click();
         QVERIFY(!f->pCompleta->isVisible());
-        f->acaoMenu(QStringLiteral("CurvadoSistema1"))->trigger();
-        f->btnVisualizar->click();
-        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(mensagens.size(), 1);
         for (const auto& m : mensagens)
             QCOMPARE(m.second, QStringLiteral("Este formulário ainda não está disponível nesta versão."));
     }

@@ -450,8 +450,7 @@ private slots:
         auto f = formNaProposta();
         f->btnFap->click();
         f->btnComplCom->click();
-        f->btnVisualizar->click();
-        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel, kIndisponivel, kIndisponivel}));
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel, kIndisponivel}));
     }
 
     void abertaPelaPrincipal_data() { teste::linhasBanco(); }

@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/PropostaCompleta.h"
 #include "translation/Dicionario.h"
 
 namespace vortiga::documentos {
@@ -27,6 +28,162 @@ QString nomeCompleto(const std::optional<QSqlRecord>& r)
 std::optional<QSqlRecord> coordenador(const QSqlDatabase& db, const QString& codigo)
 {
     return db::first(db, QStringLiteral("SELECT * FROM COORDENADOR WHERE COD_COORDENADOR = ?"), {codigo});
+}
+
+// The proposal version, with the recipient (the client's company and the proposal's contact)
+// and the references filled in.
+std::optional<QSqlRecord> leDestinatario(DadosCapa& d, const QSqlDatabase& db, const ChaveProposta& chave,
+                                         const QDate& hoje)
+{
+    d.dataHoje = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                {chave.numero, chave.versao});
+    d.proposta = prop.has_value();
+    d.nomePara = coluna(prop, "CONTATO");
+    d.suaRef = coluna(prop, "NUM_SOLICITACAO_CLIENTE");
+    d.numProp = coluna(prop, "NUM_PROPOSTA");
+    d.verProp = coluna(prop, "VERSAO_PROPOSTA");
+    const QString cliente = coluna(prop, "NOME_FANTASIA");
+
+    const auto cli = db::first(db, QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
+    d.razaoPara = coluna(cli, "RAZAO_SOCIAL");
+    const auto contato = db::first(
+        db, QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+        {cliente, coluna(prop, "CONTATO"), coluna(prop, "DEPTO")});
+    d.deptoPara = coluna(contato, "DEPTO");
+    d.faxPara = coluna(contato, "FAX");
+    d.telPara = coluna(contato, "FONE");
+    return prop;
+}
+
+// The manager of a sales division in the year of `hoje`.
+void leGerente(DadosCapa& d, const QSqlDatabase& db, const QString& divisao, const QDate& hoje)
+{
+    const auto div = db::first(db, QStringLiteral("SELECT * FROM DIV_VENDAS WHERE COD_DIV_VENDAS = ? AND ANO = ?"),
+                               {divisao, hoje.year()});
+    d.nomeGerente = coluna(div, "GERENTE");
+    d.cargoGerente = coluna(div, "CARGO");
+    d.deptoGerente = coluna(div, "DIV_VENDAS");
+    d.emailGerente = coluna(div, "EMAIL");
+}
+
+// The letterhead: the installation row of a division, the maker's row when it has none.
+void leInstalacao(DadosCapa& d, const QSqlDatabase& db, const QString& divisao)
+{
+    const QString sqlInst = QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?");
+    auto inst = db::first(db, sqlInst, {divisao});
+    if (!inst || coluna(inst, "NOME_FANTASIA").isEmpty())
+        inst = db::first(db, sqlInst, {kInstalacaoFabricante});
+    d.razaoDe = coluna(inst, "RAZAO_SOCIAL");
+    d.faxDe = coluna(inst, "FAX");
+    d.home = coluna(inst, "HOME_PAGE");
+    d.email = coluna(inst, "EMAIL");
+    if (inst)
+        d.enderecoDe = coluna(inst, "ENDERECO1") + QStringLiteral(" - ") + coluna(inst, "MUNICIPIO") +
+                       QLatin1Char('/') + coluna(inst, "UF") + QStringLiteral(" - ") + coluna(inst, "PAIS");
+}
+
+// Where a cover puts its pictures, title, address grid, captions and references (band mm).
+struct GradeCapa {
+    double xLogo, yLogo, xMarca, yMarca, xTitulo, yTitulo;
+    double xQuadro, yQuadro, larguraQuadro, alturaQuadro;
+    double xVerticais[3], yVerticais[3], alturaVerticais[3];
+    double xHorizontais, larguraHorizontais;
+    double horizontais[5];
+    double yLegendas[6];          // "Para:"/"De:", then the five rows of each side
+    double xReferencias, yReferencias, larguraReferencias, alturaReferencias, yTextoReferencias;
+};
+
+// The cover printed with the proposal documents.
+constexpr GradeCapa kGradeCapa{
+    0.0, 0.0, 126.0, 1.0, 0.0, 16.2,
+    0.0, 23.2, 190.2, 60.9,
+    {24.1, 96.2, 120.7}, {23.2, 23.2, 23.2}, {60.9, 60.9, 60.9},
+    0.0, 190.2,
+    {47.0, 61.8, 66.8, 71.8, 76.7},
+    {24.8, 47.6, 62.5, 67.5, 72.4, 77.4},
+    0.0, 86.3, 190.2, 9.9, 88.6,
+};
+
+// The cover of a manual proposal.
+constexpr GradeCapa kGradeCapaManual{
+    1.0, 2.0, 155.8, 1.1, 1.0, 22.2,
+    0.3, 31.0, 189.4, 53.4,
+    {24.3, 96.1, 120.8}, {30.9, 31.3, 30.9}, {53.8, 52.5, 52.9},
+    1.1, 187.9,
+    {45.8, 53.4, 60.3, 68.3, 75.9},
+    {33.4, 47.6, 55.2, 62.5, 70.4, 77.1},
+    0.3, 90.0, 188.9, 10.1, 92.6,
+};
+
+// The pictures, the title, the address grid with the captions of both sides, and the references.
+void desenhaGrade(relatorio::Banda& b, const GradeCapa& g, const DadosCapa& dados)
+{
+    using relatorio::fonte;
+    const relatorio::Fonte normal = fonte(10);
+    const relatorio::Fonte negrito = fonte(10, true);
+
+    b.figura(QStringLiteral("qriCapaFax"), g.xLogo, g.yLogo, 30.1, 12.9, kFiguraLogotipo);
+    b.figura(QStringLiteral("qriMarca"), g.xMarca, g.yMarca, 33.7, 15.2, kFiguraMarca);
+    b.rotulo(QStringLiteral("qrlTelefax"), g.xTitulo, g.yTitulo, QStringLiteral("TELEFAX"), fonte(14, true));
+
+    b.quadro(QStringLiteral("qrsQuadro"), g.xQuadro, g.yQuadro, g.larguraQuadro, g.alturaQuadro, 7);
+    for (int i = 0; i < 3; ++i)
+        b.reguaVertical(QStringLiteral("qrsVertical%1").arg(i + 1), g.xVerticais[i], g.yVerticais[i],
+                        g.alturaVerticais[i], 3);
+    for (int i = 0; i < 5; ++i)
+        b.reguaHorizontal(QStringLiteral("qrsHorizontal%1").arg(i + 1), g.xHorizontais, g.horizontais[i],
+                          g.larguraHorizontais);
+
+    struct Legenda {
+        const char* nome;
+        double x;
+        int linha;
+        const char* texto;
+    };
+    const Legenda legendas[] = {
+        {"qrlPara", 3.0, 0, "Para:"},         {"qrlNomeParaLeg", 3.0, 1, "Nome:"},
+        {"qrlFaxParaLeg", 3.0, 2, "Fax:"},    {"qrlDeptoParaLeg", 3.0, 3, "Depto:"},
+        {"qrlTelParaLeg", 3.0, 4, "Tel.:"},   {"qrlDataLeg", 3.0, 5, "Data:"},
+        {"qrlDe", 100.2, 0, "De:"},           {"qrlNomeDeLeg", 100.2, 1, "Nome:"},
+        {"qrlFaxDeLeg", 100.2, 2, "Fax:"},    {"qrlDeptoDeLeg", 99.5, 3, "Depto:"},
+        {"qrlTelDeLeg", 99.2, 4, "Tel.:"},    {"qrlNumPag", 99.2, 5, "Num.  Pag:"},
+    };
+    for (const Legenda& l : legendas)
+        b.rotulo(QString::fromLatin1(l.nome), l.x, g.yLegendas[l.linha], QString::fromUtf8(l.texto), negrito);
+
+    const double y = g.yTextoReferencias;
+    b.quadro(QStringLiteral("qrsReferencia"), g.xReferencias, g.yReferencias, g.larguraReferencias,
+             g.alturaReferencias, 7);
+    b.rotulo(QStringLiteral("qrlSuaRefLeg"), 25.5, y, QStringLiteral("Sua Referência:"), normal);
+    b.texto(QStringLiteral("qrlSuaRef"), 55.6, y, dados.suaRef, negrito);
+    b.rotulo(QStringLiteral("qrlNumPropLeg"), 108.8, y, QStringLiteral("Num. Proposta:"), normal);
+    b.texto(QStringLiteral("qrlNumProp"), 137.6, y, dados.numProp, negrito);
+    b.texto(QStringLiteral("qrlVerProp"), 161.4, y, dados.verProp, negrito);
+}
+
+// The letter and the signatures of the division's manager and of the coordinator; the e-mail
+// lines only when asked.
+void desenhaCartaEAssinaturas(relatorio::Banda& b, const DadosCapa& dados, bool emails)
+{
+    using relatorio::fonte;
+    const relatorio::Fonte normal = fonte(10);
+    const relatorio::Fonte negrito = fonte(10, true);
+    const relatorio::Fonte carta = fonte(11);
+
+    b.rotulo(QStringLiteral("qrlPrezados"), 14.6, 110.8, QStringLiteral("Prezados Senhores"), carta);
+    b.memo(QStringLiteral("QRMemo1"), 14.6, 128.3, 157.1, 55.2, dados.corpo.join(QLatin1Char('\n')), carta);
+
+    b.texto(QStringLiteral("qrlNome_Gerente"), 14.6, 212.3, dados.nomeGerente, normal);
+    b.texto(QStringLiteral("qrlCargo_Gerente"), 14.6, 218.3, dados.cargoGerente, negrito);
+    b.texto(QStringLiteral("qrlDepto_Gerente"), 14.6, 223.6, dados.deptoGerente, normal);
+    if (emails)
+        b.texto(QStringLiteral("qrlEmail_Gerente"), 14.6, 228.9, dados.emailGerente, normal);
+    b.texto(QStringLiteral("qrlNome_Coord"), 113.8, 212.3, dados.nomeCoord, normal);
+    b.texto(QStringLiteral("qrlCargo_Coordenador"), 113.8, 217.6, dados.cargoCoord, negrito);
+    b.texto(QStringLiteral("qrlDepto_Coord"), 113.8, 223.6, dados.deptoCoord, normal);
+    if (emails)
+        b.texto(QStringLiteral("qrlEmail_Coord"), 113.8, 228.9, dados.emailCoord, normal);
 }
 
 } // namespace
@@ -80,41 +237,14 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
 {
     DadosCapa d;
     d.corpo = corpoCapa(idioma);
-    d.dataHoje = hoje.toString(QStringLiteral("dd/MM/yyyy"));
-
-    const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                {chave.numero, chave.versao});
-    d.proposta = prop.has_value();
-    d.nomePara = coluna(prop, "CONTATO");
-    d.suaRef = coluna(prop, "NUM_SOLICITACAO_CLIENTE");
-    d.numProp = coluna(prop, "NUM_PROPOSTA");
-    d.verProp = coluna(prop, "VERSAO_PROPOSTA");
-    const QString cliente = coluna(prop, "NOME_FANTASIA");
-
-    // Recipient: the client's company and the proposal's contact.
-    const auto cli = db::first(db, QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
-    d.razaoPara = coluna(cli, "RAZAO_SOCIAL");
-    const auto contato = db::first(
-        db, QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
-        {cliente, coluna(prop, "CONTATO"), coluna(prop, "DEPTO")});
-    d.deptoPara = coluna(contato, "DEPTO");
-    d.faxPara = coluna(contato, "FAX");
-    d.telPara = coluna(contato, "FONE");
+    const auto prop = leDestinatario(d, db, chave, hoje);
 
     // Signatures: the coordinator and the manager of the coordinator's division this year.
-    const QString codCoord = coluna(prop, "COD_COORDENADOR");
-    const auto coord = coordenador(db, codCoord);
+    const auto coord = coordenador(db, coluna(prop, "COD_COORDENADOR"));
     d.nomeCoord = nomeCompleto(coord);
     d.cargoCoord = coluna(coord, "CARGO");
     d.emailCoord = coluna(coord, "EMAIL");
-    const auto div = db::first(db,
-                               QStringLiteral("SELECT * FROM DIV_VENDAS WHERE COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS "
-                                              "FROM COORDENADOR WHERE COD_COORDENADOR = ?) AND ANO = ?"),
-                               {codCoord, hoje.year()});
-    d.nomeGerente = coluna(div, "GERENTE");
-    d.cargoGerente = coluna(div, "CARGO");
-    d.deptoGerente = coluna(div, "DIV_VENDAS");
-    d.emailGerente = coluna(div, "EMAIL");
+    leGerente(d, db, coluna(coord, "COD_DIV_VENDAS"), hoje);
     d.deptoCoord = d.deptoGerente;
 
     // Sender: the estimator, under the letterhead of the estimator's division (or the maker's).
@@ -126,18 +256,7 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
     const QString comercial = QStringLiteral("COMERCIAL");
     d.deptoDe = (traduz ? traduz(comercial) : comercial) + QStringLiteral(" - ") + divOrc;
     d.emailDe = coluna(orc, "EMAIL");
-
-    const QString sqlInst = QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?");
-    auto inst = db::first(db, sqlInst, {divOrc});
-    if (!inst || coluna(inst, "NOME_FANTASIA").isEmpty())
-        inst = db::first(db, sqlInst, {kInstalacaoFabricante});
-    d.razaoDe = coluna(inst, "RAZAO_SOCIAL");
-    d.faxDe = coluna(inst, "FAX");
-    d.home = coluna(inst, "HOME_PAGE");
-    d.email = coluna(inst, "EMAIL");
-    if (inst)
-        d.enderecoDe = coluna(inst, "ENDERECO1") + QStringLiteral(" - ") + coluna(inst, "MUNICIPIO") +
-                       QLatin1Char('/') + coluna(inst, "UF") + QStringLiteral(" - ") + coluna(inst, "PAIS");
+    leInstalacao(d, db, divOrc);
     return d;
 }
 
@@ -158,37 +277,8 @@ relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados)
     const relatorio::Fonte normal = fonte(10);
     const relatorio::Fonte negrito = fonte(10, true);
     const relatorio::Fonte pequena = fonte(8);
-    const relatorio::Fonte carta = fonte(11);
 
-    // Pictures and title.
-    b.figura(QStringLiteral("qriCapaFax"), 0.0, 0.0, 30.1, 12.9, kFiguraLogotipo);
-    b.figura(QStringLiteral("qriMarca"), 126.0, 1.0, 33.7, 15.2, kFiguraMarca);
-    b.rotulo(QStringLiteral("qrlTelefax"), 0.0, 16.2, QStringLiteral("TELEFAX"), fonte(14, true));
-
-    // The address grid.
-    b.quadro(QStringLiteral("qrsQuadro"), 0.0, 23.2, 190.2, 60.9, 7);
-    b.reguaVertical(QStringLiteral("qrsVertical1"), 24.1, 23.2, 60.9, 3);
-    b.reguaVertical(QStringLiteral("qrsVertical2"), 96.2, 23.2, 60.9, 3);
-    b.reguaVertical(QStringLiteral("qrsVertical3"), 120.7, 23.2, 60.9, 3);
-    const double horizontais[] = {47.0, 61.8, 66.8, 71.8, 76.7};
-    for (int i = 0; i < 5; ++i)
-        b.reguaHorizontal(QStringLiteral("qrsHorizontal%1").arg(i + 1), 0.0, horizontais[i], 190.2);
-
-    struct Legenda {
-        const char* nome;
-        double x, y;
-        const char* texto;
-    };
-    const Legenda legendas[] = {
-        {"qrlPara", 3.0, 24.8, "Para:"},        {"qrlNomeParaLeg", 3.0, 47.6, "Nome:"},
-        {"qrlFaxParaLeg", 3.0, 62.5, "Fax:"},   {"qrlDeptoParaLeg", 3.0, 67.5, "Depto:"},
-        {"qrlTelParaLeg", 3.0, 72.4, "Tel.:"},  {"qrlDataLeg", 3.0, 77.4, "Data:"},
-        {"qrlDe", 100.2, 24.8, "De:"},          {"qrlNomeDeLeg", 100.2, 47.6, "Nome:"},
-        {"qrlFaxDeLeg", 100.2, 62.5, "Fax:"},   {"qrlDeptoDeLeg", 99.5, 67.5, "Depto:"},
-        {"qrlTelDeLeg", 99.2, 72.4, "Tel.:"},   {"qrlNumPag", 99.2, 77.4, "Num.  Pag:"},
-    };
-    for (const Legenda& l : legendas)
-        b.rotulo(QString::fromLatin1(l.nome), l.x, l.y, QString::fromUtf8(l.texto), negrito);
+    desenhaGrade(b, kGradeCapa, dados);
 
     // Recipient.
     b.caixa(QStringLiteral("qrlRazaoPara"), TipoItem::Texto, 33.7, 24.8, 60.9, 11.2, dados.razaoPara, normal).quebra =
@@ -213,27 +303,7 @@ relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados)
     b.texto(QStringLiteral("qrlDeptoDe"), 125.0, 67.5, dados.deptoDe, negrito);
     b.texto(QStringLiteral("qrlTelDe"), 125.0, 72.4, dados.telDe, normal);
 
-    // References.
-    b.quadro(QStringLiteral("qrsReferencia"), 0.0, 86.3, 190.2, 9.9, 7);
-    b.rotulo(QStringLiteral("qrlSuaRefLeg"), 25.5, 88.6, QStringLiteral("Sua Referência:"), normal);
-    b.texto(QStringLiteral("qrlSuaRef"), 55.6, 88.6, dados.suaRef, negrito);
-    b.rotulo(QStringLiteral("qrlNumPropLeg"), 108.8, 88.6, QStringLiteral("Num. Proposta:"), normal);
-    b.texto(QStringLiteral("qrlNumProp"), 137.6, 88.6, dados.numProp, negrito);
-    b.texto(QStringLiteral("qrlVerProp"), 161.4, 88.6, dados.verProp, negrito);
-
-    // The letter.
-    b.rotulo(QStringLiteral("qrlPrezados"), 14.6, 110.8, QStringLiteral("Prezados Senhores"), carta);
-    b.memo(QStringLiteral("QRMemo1"), 14.6, 128.3, 157.1, 55.2, dados.corpo.join(QLatin1Char('\n')), carta);
-
-    // Signatures: the division's manager and the coordinator.
-    b.texto(QStringLiteral("qrlNome_Gerente"), 14.6, 212.3, dados.nomeGerente, normal);
-    b.texto(QStringLiteral("qrlCargo_Gerente"), 14.6, 218.3, dados.cargoGerente, negrito);
-    b.texto(QStringLiteral("qrlDepto_Gerente"), 14.6, 223.6, dados.deptoGerente, normal);
-    b.texto(QStringLiteral("qrlEmail_Gerente"), 14.6, 228.9, dados.emailGerente, normal);
-    b.texto(QStringLiteral("qrlNome_Coord"), 113.8, 212.3, dados.nomeCoord, normal);
-    b.texto(QStringLiteral("qrlCargo_Coordenador"), 113.8, 217.6, dados.cargoCoord, negrito);
-    b.texto(QStringLiteral("qrlDepto_Coord"), 113.8, 223.6, dados.deptoCoord, normal);
-    b.texto(QStringLiteral("qrlEmail_Coord"), 113.8, 228.9, dados.emailCoord, normal);
+    desenhaCartaEAssinaturas(b, dados, true);
 
     r.detalhe = std::move(b);
     return r;
@@ -247,6 +317,121 @@ relatorio::Documento capaFax(const QSqlDatabase& db, const ChaveProposta& chave,
     relatorio::Relatorio r = relatorioCapaFax(leDadosCapa(db, chave, idioma, hoje, traduz));
     relatorio::Opcoes o;
     o.traduz = traduz;
+    o.medidor = medidor;
+    return relatorio::monta(r, o);
+}
+
+DadosCapa leDadosCapaManual(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje)
+{
+    DadosCapa d;
+    d.corpo = corpoCapaPortugues();
+    const auto prop = leDestinatario(d, db, chave, hoje);
+
+    // The coordinator signs and is the sender; his division names the department and the
+    // letterhead, and its manager signs beside him.
+    const auto coord = coordenador(db, coluna(prop, "COD_COORDENADOR"));
+    const QString divisao = coluna(coord, "COD_DIV_VENDAS");
+    d.nomeCoord = nomeCompleto(coord);
+    d.cargoCoord = coluna(coord, "CARGO");
+    d.deptoCoord = QStringLiteral("COMERCIAL - ") + divisao;
+    d.nomeDe = d.nomeCoord;
+    d.deptoDe = d.deptoCoord;
+    d.telDe = coluna(coord, "FONE");
+    leGerente(d, db, divisao, hoje);
+
+    // The estimator answers technical questions (blank parts when he has no row).
+    const auto orc = coordenador(db, coluna(prop, "COD_ORCAMENTISTA"));
+    d.obs = QStringLiteral("Para esclarecimentos de dúvidas técnicas, falar com ") + coluna(orc, "NOME") +
+            QLatin1Char(' ') + coluna(orc, "SOBRENOME") + QStringLiteral(" - ") + coluna(orc, "COD_DIV_VENDAS") +
+            QStringLiteral(", Tel.: ") + coluna(orc, "FONE") + QLatin1Char('.');
+
+    leInstalacao(d, db, divisao);
+    d.home.clear();
+    d.email.clear();
+    return d;
+}
+
+relatorio::Relatorio relatorioCapaFaxManual(const DadosCapa& dados)
+{
+    using relatorio::fonte;
+    using relatorio::TipoItem;
+    relatorio::Relatorio r;
+    r.nome = QStringLiteral("CapaFax");
+    r.titulo = QStringLiteral("CapaFax");
+    r.papel = relatorio::Papel::Carta;
+    r.linhas = 1;
+
+    relatorio::Banda b;
+    b.nome = QStringLiteral("QRBand1");
+    b.altura = 259.0;
+    const relatorio::Fonte normal = fonte(10);
+
+    desenhaGrade(b, kGradeCapaManual, dados);
+
+    // Recipient.
+    b.caixa(QStringLiteral("qrlRazaoPara"), TipoItem::Texto, 33.9, 33.3, 60.9, 11.1, dados.razaoPara, normal).quebra =
+        true;
+    b.texto(QStringLiteral("qrlFaxPara"), 33.4, 47.6, dados.faxPara, normal);
+    b.texto(QStringLiteral("qrlNomePara"), 33.4, 55.2, dados.nomePara, normal);
+    b.texto(QStringLiteral("qrlDeptoPara"), 33.4, 62.5, dados.deptoPara, normal);
+    b.texto(QStringLiteral("qrlTelPara"), 33.4, 70.4, dados.telPara, normal);
+    b.texto(QStringLiteral("qrlDataHoje"), 33.4, 77.1, dados.dataHoje, normal);
+
+    // Sender: the letterhead and the coordinator.
+    b.caixa(QStringLiteral("qrlRazaoDe"), TipoItem::Texto, 124.9, 33.3, 61.6, 0, dados.razaoDe, normal).encolhe = true;
+    b.caixa(QStringLiteral("qrlEnderecoDe"), TipoItem::Texto, 125.1, 37.0, 61.6, 8.7, dados.enderecoDe, normal).quebra =
+        true;
+    b.texto(QStringLiteral("qrlFaxDe"), 125.0, 47.6, dados.faxDe, normal);
+    b.texto(QStringLiteral("qrlNomeDe"), 125.0, 55.2, dados.nomeDe, normal);
+    b.texto(QStringLiteral("qrlDeptoDe"), 125.0, 62.5, dados.deptoDe, normal);
+    b.texto(QStringLiteral("qrlTelDe"), 125.0, 70.4, dados.telDe, normal);
+
+    desenhaCartaEAssinaturas(b, dados, false);
+
+    b.rotulo(QStringLiteral("qrlObsLeg"), 15.2, 234.8, QStringLiteral("Obs:"), normal);
+    b.caixa(QStringLiteral("qrlObs"), TipoItem::Texto, 24.6, 234.9, 145.5, 8.7, dados.obs, normal).quebra = true;
+
+    r.detalhe = std::move(b);
+    return r;
+}
+
+relatorio::Documento capaFaxManual(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje,
+                                   const relatorio::Medidor* medidor)
+{
+    relatorio::Relatorio r = relatorioCapaFaxManual(leDadosCapaManual(db, chave, hoje));
+    relatorio::Opcoes o; // untranslated: the captions print as designed
+    o.medidor = medidor;
+    return relatorio::monta(r, o);
+}
+
+relatorio::Documento complementoComercial(const QSqlDatabase& db, const QString& pasta, const ChaveProposta& chave,
+                                          quint8 idioma, const relatorio::Medidor* medidor, FalhaTexto* falha)
+{
+    const TextoLido lido = leTexto(db, pasta, TextoProposta::ComplCom, chave);
+    if (falha)
+        *falha = lido.falha;
+    if (lido.falha != FalhaTexto::Nenhuma)
+        return {};
+    DesenhoTexto d;
+    d.nome = QStringLiteral("ComplCom");
+    d.titulo = QStringLiteral("ComplCom");
+    d.cabecalho = QStringLiteral("COMPLEMENTO COMERCIAL");
+    d.fonteCabecalho = relatorio::fonte(16, false, false, false, QStringLiteral("Algerian"));
+    d.alturaCabecalho = 27.2;
+    d.xNumero = 155.7;
+    d.yNumero = 17.0;
+    d.x = 9.4;
+    d.y = 2.3;
+    d.largura = 179.2;
+    std::shared_ptr<const rtf::Documento> texto;
+    if (lido.texto)
+        texto = std::make_shared<const rtf::Documento>(*lido.texto);
+    // The chosen version only: one copy, with its own number and version.
+    relatorio::Relatorio r = relatorioTexto(d, texto, chave.numero + QLatin1Char('/') + chave.versao, 1);
+
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
+    relatorio::Opcoes o;
+    o.traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
     o.medidor = medidor;
     return relatorio::monta(r, o);
 }

@@ -4,6 +4,7 @@
 // references, the letter and the signatures of the coordinator and of the division's manager.
 #include "documents/Contexto.h"
 #include "documents/Relatorio.h"
+#include "documents/TextosProposta.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -23,6 +24,7 @@ struct DadosCapa {
     QString nomeGerente, cargoGerente, deptoGerente, emailGerente;
     QString nomeCoord, cargoCoord, deptoCoord, emailCoord;
     QStringList corpo;            // the letter, in the print language
+    QString obs;                  // the manual cover's contact line for technical questions
     bool proposta = false;        // the proposal version was found (otherwise the values are blank)
 };
 
@@ -48,5 +50,27 @@ relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados);
 // Reads and lays out the cover (dictionary read once). Throws db::DbError when a row cannot be read.
 relatorio::Documento capaFax(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje,
                              const relatorio::Medidor* medidor = nullptr);
+
+// The fax cover of a manual proposal, untranslated: the coordinator on the sender side
+// ("COMERCIAL - " + his division), the letterhead of the coordinator's division (the maker's row
+// "WQB" when it has none), the Portuguese body and the estimator named in the observation line.
+// Throws db::DbError when a row cannot be read.
+DadosCapa leDadosCapaManual(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje);
+
+// The manual cover as a report of one page (Letter, margins 10 mm, one detail band of 259 mm);
+// nothing on it is translated.
+relatorio::Relatorio relatorioCapaFaxManual(const DadosCapa& dados);
+
+// Reads and lays out the manual cover. Throws db::DbError when a row cannot be read.
+relatorio::Documento capaFaxManual(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje,
+                                   const relatorio::Medidor* medidor = nullptr);
+
+// The commercial complement of a proposal version by itself ("ComplCom", A4): the version's text
+// file under a page header (logo, "COMPLEMENTO COMERCIAL", number/version), printed once. The
+// header is translated into `idioma`; the text prints as stored. A text that cannot be read
+// gives an empty document and its reason in `falha`. Throws db::DbError.
+relatorio::Documento complementoComercial(const QSqlDatabase& db, const QString& pasta, const ChaveProposta& chave,
+                                          quint8 idioma, const relatorio::Medidor* medidor = nullptr,
+                                          FalhaTexto* falha = nullptr);
 
 } // namespace vortiga::documentos

@@ -1,0 +1,292 @@
+#include "documents/CurvaProposta.h"
+
+#include "curves/FolhaCaracteristica.h"
+#include "db/Sql.h"
+#include "documents/FolhasDados.h"
+#include "documents/Formato.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace vortiga::documentos {
+
+namespace {
+
+const QString kSqlLinha =
+    QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+std::optional<QSqlRecord> leLinha(const QSqlDatabase& db, const ChaveProposta& chave, int linha)
+{
+    return db::first(db, kSqlLinha, {chave.numero, chave.versao, linha});
+}
+
+std::optional<QSqlRecord> linhaFamilia(const QSqlDatabase& db, const QString& tabela, const ChaveProposta& chave,
+                                       int linha)
+{
+    return db::first(db,
+                     QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                    "LINHA_PROPOSTA = ?")
+                         .arg(tabela),
+                     {chave.numero, chave.versao, linha});
+}
+
+// True when the model is marked with curves in the catalogue.
+bool modeloComCurva(const QSqlDatabase& db, const QString& modelo)
+{
+    return db::text(db::first(db, QStringLiteral("SELECT COM_CURVA FROM MODELO_BOMBAS WHERE MODELO = ?"), {modelo}),
+                    QStringLiteral("COM_CURVA")) == QLatin1String("S");
+}
+
+// A stored number read as a whole number (0 when it is none).
+int inteiro(const std::optional<QSqlRecord>& r, const char* coluna)
+{
+    if (!r)
+        return 0;
+    const auto v = Formato::numero(r->value(QString::fromLatin1(coluna)));
+    return v ? int(std::lround(*v)) : 0;
+}
+
+QVariant valor(const QSqlRecord& r, const char* coluna) { return r.value(QString::fromLatin1(coluna)); }
+
+} // namespace
+
+// --- painting plans -----------------------------------------------------------------------------
+
+std::set<PlanoPintura> planosPintura(const std::vector<LinhaPintura>& linhas)
+{
+    std::set<PlanoPintura> planos;
+    for (const LinhaPintura& l : linhas) {
+        if (l.familia == QLatin1String("H") || l.familia == QLatin1String("V")) {
+            const double t = Formato::numero(l.temperatura).value_or(0.0);
+            planos.insert(t <= 90.0 ? PlanoPintura::HV1 : PlanoPintura::HV2);
+        } else if (l.familia == QLatin1String("S")) {
+            planos.insert(PlanoPintura::S);
+        } else if (l.familia == QLatin1String("B")) {
+            planos.insert(PlanoPintura::B);
+        }
+    }
+    return planos;
+}
+
+std::vector<LinhaPintura> linhasPintura(const QSqlDatabase& db, const ChaveProposta& chave)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT TIPO_DATASHEET, TEMPERATURA_OPERACAO FROM LINHA_PROPOSTA WHERE "
+                                          "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    std::vector<LinhaPintura> linhas;
+    while (q.next())
+        linhas.push_back({q.value(0).toString(), q.value(1)});
+    return linhas;
+}
+
+// --- characteristic-curve page ------------------------------------------------------------------
+
+Mensagem mensagemFalhaCurva(FalhaCurva f, const ChaveProposta& chave, int linha, const QString& modelo)
+{
+    switch (f) {
+    case FalhaCurva::SemLinha:
+        return Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.")
+            .arg(linha)
+            .arg(chave.numero)
+            .arg(chave.versao);
+    case FalhaCurva::SemCurva:
+        return Mensagem("O modelo %1 não tem curvas características: o item %2 não tem página de curva.")
+            .arg(modelo)
+            .arg(linha);
+    case FalhaCurva::Nenhuma:
+        break;
+    }
+    return {};
+}
+
+PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha)
+{
+    PaginaCurva p;
+    const auto l = leLinha(db, chave, linha);
+    if (!l) {
+        p.falha = FalhaCurva::SemLinha;
+        return p;
+    }
+    p.modelo = campo(*l, QStringLiteral("MODELO"));
+    if (!modeloComCurva(db, p.modelo)) {
+        p.falha = FalhaCurva::SemCurva;
+        return p;
+    }
+    p.frequencia = campo(*l, QStringLiteral("FREQUENCIA"));
+
+    const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                {chave.numero, chave.versao});
+    const PadraoUnidades u = lePadraoUnidades(db, campo(prop, QStringLiteral("NOME_PADRAO_UNITARIO")));
+    const Formato f;
+    CabecalhoCurva& c = p.cabecalho;
+    c.numero = campo(prop, QStringLiteral("NUM_PROPOSTA"));
+    c.projeto = campo(prop, QStringLiteral("NOME_PROJETO"));
+    c.sRef = campo(prop, QStringLiteral("NUM_SOLICITACAO_CLIENTE"));
+    c.item = f.printf(valor(*l, "LINHA_PROPOSTA"), QStringLiteral("%d"));
+    c.tag = campo(*l, QStringLiteral("TAG"));
+    c.bomba = p.modelo + QLatin1Char(' ') + campo(*l, QStringLiteral("TAMANHO"));
+    c.vazao = f.printf(valor(*l, "VAZAO_NOMINAL"), QStringLiteral("%7.2f"));
+    c.unidadeVazao = u.q;
+    c.altura = f.printf(valor(*l, "ALTURA_MANOMETRICA_TOTAL"), QStringLiteral("%7.2f"));
+    c.unidadeAltura = u.h;
+    c.mostraNpsh = !ehTorvegolt(p.modelo);
+    if (c.mostraNpsh)
+        c.npsh = f.printf(valor(*l, "NPSH_REQUERIDO"), QStringLiteral("%4.2f"));
+    c.rotacao = f.printf(valor(*l, "ROTACAO_NOMINAL"), QStringLiteral("%d"));
+    c.viscosidade = f.printf(valor(*l, "VISCOSIDADE"), QStringLiteral("%6.2f"));
+    c.unidadeViscosidade = campo(*l, QStringLiteral("VISCOSIDADE_UNIDADE"));
+    c.fatores = Formato::numero(valor(*l, "VISCOSIDADE")).value_or(0.0) > 10.0;
+    if (c.fatores) {
+        const QString f3 = QStringLiteral("%4.3f");
+        c.fq = f.printf(valor(*l, "FQ"), f3);
+        c.fr = f.printf(valor(*l, "FR"), f3);
+        c.fh1 = f.printf(valor(*l, "FH1"), f3);
+        c.fh2 = f.printf(valor(*l, "FH2"), f3);
+        c.fh3 = f.printf(valor(*l, "FH3"), f3);
+        c.fh4 = f.printf(valor(*l, "FH4"), f3);
+    }
+
+    // The rated impeller diameters of the family row.
+    const QString familia = campo(*l, QStringLiteral("TIPO_DATASHEET"));
+    if (familia == QLatin1String("H")) {
+        const auto h = linhaFamilia(db, QStringLiteral("HORIZONTAL"), chave, linha);
+        p.diamInterno = inteiro(h, "ROTOR_DIA_PROJ_INT_HOR");
+        p.diamExterno = inteiro(h, "ROTOR_DIA_PROJ_EXT_HOR");
+        if (!ehTorvegolt(p.modelo))
+            c.diametro = p.diamInterno == p.diamExterno
+                             ? QString::number(p.diamInterno)
+                             : QString::number(p.diamExterno) + QLatin1Char('/') + QString::number(p.diamInterno);
+    } else if (familia == QLatin1String("V")) {
+        const auto v = linhaFamilia(db, QStringLiteral("VERTICAIS"), chave, linha);
+        p.diamInterno = inteiro(v, "DIA_ROTOR_PROJ_VER");
+        p.diamExterno = inteiro(v, "DIA_ROTOR_PROJ_EXT_VER");
+        const QString interno = v ? f.gravado(v->value(QStringLiteral("DIA_ROTOR_PROJ_VER"))) : QString();
+        const QString externo = v ? f.gravado(v->value(QStringLiteral("DIA_ROTOR_PROJ_EXT_VER"))) : QString();
+        c.diametro = externo != interno ? externo + QLatin1Char('/') + interno : interno;
+    } else if (familia == QLatin1String("B")) {
+        const auto b = linhaFamilia(db, QStringLiteral("SUBMERSIVEL"), chave, linha);
+        p.diamInterno = p.diamExterno = inteiro(b, "ROTOR_PROJETO_SUBVEL");
+        if (p.modelo != QLatin1String("TORVEGOLT FENDRIX"))
+            c.diametro = QString::number(p.diamInterno);
+    } else if (familia == QLatin1String("S")) {
+        const auto s = linhaFamilia(db, QStringLiteral("SUBMERSA"), chave, linha);
+        p.diamInterno = p.diamExterno = inteiro(s, "DIAM_ROTOR_PROJETO");
+        if (p.modelo != QLatin1String("TORVEGOLT SUBMERSA"))
+            c.diametro = QString::number(p.diamInterno);
+    }
+    return p;
+}
+
+void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
+                           const std::function<QString(const QString&)>& traduz)
+{
+    const auto tr = [&](const char* t) {
+        const QString s = QString::fromUtf8(t);
+        return traduz ? traduz(s) : s;
+    };
+    tela.defineEstiloPincel(curvas::EstiloPincel::Solido);
+    tela.defineEstiloCaneta(curvas::EstiloCaneta::Solido);
+    tela.defineLarguraCaneta(5);
+    tela.defineCorCaneta(curvas::cores::Preto);
+    tela.defineEstiloFonte(curvas::Normal);
+    tela.defineTamanhoFonte(10);
+    tela.retangulo(200, 400, 4650, 1300);
+
+    // Captions.
+    tela.texto(380, 420, tr("N/Ref.:"));
+    tela.texto(380, 560, tr("Item num.:"));
+    tela.texto(380, 710, tr("Bomba:"));
+    tela.texto(380, 850, tr("Vazão:"));
+    tela.texto(380, 1000, tr("Altura:"));
+    tela.texto(2100, 1000, tr("Rotação:"));
+    tela.texto(2100, 420, tr("S/Ref.:"));
+    tela.texto(2100, 560, tr("Tag num. :"));
+    if (c.mostraNpsh) {
+        tela.texto(2100, 850, tr("NPSHR:"));
+        tela.texto(3300, 850, tr("Diâm. Rotor Projeto:"));
+        tela.texto(4400, 850, QStringLiteral("mm"));
+        tela.texto(2900, 850, c.unidadeAltura);
+    }
+    tela.texto(2100, 710, tr("Projeto:"));
+    tela.texto(2900, 1000, tr("rpm"));
+    tela.texto(1300, 850, c.unidadeVazao);
+    tela.texto(1300, 1000, c.unidadeAltura);
+    tela.texto(3300, 1000, QStringLiteral("Visc.: "));
+
+    // Values.
+    tela.defineEstiloFonte(curvas::Negrito);
+    tela.texto(900, 420, c.numero);
+    tela.texto(2600, 710, c.projeto);
+    tela.texto(2600, 420, c.sRef);
+    tela.texto(900, 560, c.item);
+    tela.texto(2600, 560, c.tag);
+    tela.texto(900, 710, c.bomba);
+    tela.texto(900, 850, c.vazao);
+    if (c.mostraNpsh)
+        tela.texto(2600, 850, c.npsh);
+    tela.texto(890, 1000, c.altura);
+    tela.texto(2600, 1000, c.rotacao);
+    tela.texto(4100, 1000, c.viscosidade);
+    tela.texto(4400, 1000, c.unidadeViscosidade);
+    if (!c.diametro.isEmpty())
+        tela.texto(4100, 850, c.diametro);
+
+    if (c.fatores) {
+        tela.defineEstiloFonte(curvas::Normal);
+        const int y = 1150;
+        tela.texto(250, y, QStringLiteral("fq: "));
+        tela.texto(900, y, QStringLiteral("fr: "));
+        tela.texto(1600, y, QStringLiteral("fh(0.6): "));
+        tela.texto(2400, y, QStringLiteral("fh(0.8): "));
+        tela.texto(3200, y, QStringLiteral("fh(1.0): "));
+        tela.texto(4000, y, QStringLiteral("fh(1.2): "));
+        tela.defineEstiloFonte(curvas::Negrito);
+        tela.texto(400, y, c.fq);
+        tela.texto(1100, y, c.fr);
+        tela.texto(1900, y, c.fh1);
+        tela.texto(2700, y, c.fh2);
+        tela.texto(3500, y, c.fh3);
+        tela.texto(4250, y, c.fh4);
+    }
+    tela.defineEstiloFonte(curvas::Normal);
+}
+
+void desenhaPaginaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const ChaveProposta& chave, int linha,
+                        const PaginaCurva& p, quint8 idioma, int divisor,
+                        const std::function<QString(const QString&)>& traduz)
+{
+    tela.defineDivisor(divisor);
+    desenhaCabecalhoCurva(tela, p.cabecalho, traduz);
+    curvas::Imprime_Curva_Linha(tela, db, chave.numero, chave.versao, linha, curvas::Retangulo{200, 1400, 4650, 6150},
+                                p.diamInterno, p.diamExterno, idioma, divisor, p.frequencia);
+}
+
+// --- system-curve page --------------------------------------------------------------------------
+
+FolhaSistemaLinha preparaSistemaLinha(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma,
+                                      int divisor)
+{
+    FolhaSistemaLinha r;
+    const auto l = leLinha(db, chave, linha);
+    if (!l) {
+        r.falha = FalhaCurva::SemLinha;
+        return r;
+    }
+    r.modelo = campo(*l, QStringLiteral("MODELO"));
+    if (!modeloComCurva(db, r.modelo)) {
+        r.falha = FalhaCurva::SemCurva;
+        return r;
+    }
+    curvas::FalhaAssociacao falha;
+    const auto entrada = curvas::carregaEntradaLinha(db, chave.numero, chave.versao, linha, idioma, divisor, &falha);
+    if (entrada)
+        r.folha = curvas::preparaFolhaSistema(db, *entrada, &falha);
+    if (!r.folha)
+        r.falhaFolha = falha;
+    return r;
+}
+
+} // namespace vortiga::documentos
