@@ -90,7 +90,7 @@ struct GradeCapa {
     double xVerticais[3], yVerticais[3], alturaVerticais[3];
     double xHorizontais, larguraHorizontais;
     double horizontais[5];
-    double yLegendas[6];          // "Para:"/"De:", then the five rows of each side
+    double yLegendas[6];          // "Para:"/"De:", "Nome:", "Fax:", "Depto:", "Tel.:", "Data:"/"Num.  Pag:"
     double xReferencias, yReferencias, larguraReferencias, alturaReferencias, yTextoReferencias;
 };
 
@@ -112,7 +112,7 @@ constexpr GradeCapa kGradeCapaManual{
     {24.3, 96.1, 120.8}, {30.9, 31.3, 30.9}, {53.8, 52.5, 52.9},
     1.1, 187.9,
     {45.8, 53.4, 60.3, 68.3, 75.9},
-    {33.4, 47.6, 55.2, 62.5, 70.4, 77.1},
+    {33.4, 55.2, 47.6, 62.5, 70.4, 77.1}, // fax above name on this cover
     0.3, 90.0, 188.9, 10.1, 92.6,
 };
 
