@@ -128,6 +128,7 @@ protected:
                       {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
                        {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
                        {QStringLiteral("LINHA_PROPOSTA"), n},
+                       {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("H")},
                        {QStringLiteral("ROTOR_DIA_PROJ_INT_HOR"), interno},
                        {QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR"), externo}});
     }
@@ -278,7 +279,7 @@ TEST_P(CapaFaxManual, CoordenadorDeAmbosOsLados)
     // Version 1: an estimator without a row leaves the name parts empty.
     const DadosCapa v1 = leDadosCapaManual(banco.db(), {kChave.numero, QStringLiteral("1")}, hoje);
     EXPECT_EQ(v1.verProp, "1");
-    EXPECT_EQ(v1.obs, "Para esclarecimentos de dúvidas técnicas, falar com  - , Tel.: .");
+    EXPECT_EQ(v1.obs, "Para esclarecimentos de dúvidas técnicas, falar com   - , Tel.: .");
 
     // Laid out untranslated on one Letter page.
     const relatorio::Documento doc = capaFaxManual(banco.db(), kChave, hoje);

@@ -73,6 +73,7 @@ protected:
                           {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
                            {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
                            {QStringLiteral("LINHA_PROPOSTA"), n},
+                           {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("H")},
                            {QStringLiteral("ACESSORIO_PARA_BOMBA"), QStringLiteral("ITEM%1").arg(i, 2, 10, QLatin1Char('0'))}});
     }
 
@@ -125,6 +126,7 @@ TEST_P(ConsultaPropostaTeste, RotorHorizontalEPosicaoVertical)
                       {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
                        {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
                        {QStringLiteral("LINHA_PROPOSTA"), n},
+                       {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("H")},
                        {QStringLiteral("ROTOR_DIA_PROJ_INT_HOR"), interno},
                        {QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR"), externo}});
     };
@@ -134,6 +136,7 @@ TEST_P(ConsultaPropostaTeste, RotorHorizontalEPosicaoVertical)
                   {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
                    {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
                    {QStringLiteral("LINHA_PROPOSTA"), 3},
+                   {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("S")},
                    {QStringLiteral("DIAM_ROTOR_PROJETO"), 180}});
     const relatorio::Documento d = doc();
     ASSERT_EQ(d.paginas.size(), 3u);

@@ -49,6 +49,7 @@ class TstComandosCompleta : public QObject {
                           {{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("T891")},
                            {QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("1")},
                            {QStringLiteral("LINHA_PROPOSTA"), 1},
+                           {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("H")},
                            {QStringLiteral("ACESSORIO_PARA_BOMBA"), QStringLiteral("ACESSÓRIO %1").arg(i + 1)}});
     }
 
@@ -96,11 +97,13 @@ private slots:
         int dialogos = 0;
         teste::imprimeEmPdf(pasta.filePath(QStringLiteral("nada.pdf")), true, &dialogos);
         auto f = form(0);
-        for (const char* acao : {"ListadeDesenhos1", "CurvaCaracterstica1", "CurvadoSistema1"})
+        // The drawings list stays disabled until an item is picked; the curve commands say why.
+        QVERIFY(!f->acaoMenu(QStringLiteral("ListadeDesenhos1"))->isEnabled());
+        for (const char* acao : {"CurvaCaracterstica1", "CurvadoSistema1"})
             f->acaoMenu(QString::fromLatin1(acao))->trigger();
         QCOMPARE(dialogos, 0);
         const QString escolha = QStringLiteral("Escolha o item a imprimir.");
-        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{escolha, escolha, escolha}));
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{escolha, escolha}));
     }
 
     void modeloSemCurva_data() { teste::linhasBanco(); }
