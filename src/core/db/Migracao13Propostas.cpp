@@ -14,6 +14,7 @@
 //   next ones, and the letterhead of the south-east division (the other divisions print the maker's).
 //
 // Totals are recomputed from the lines.
+#include "db/DemoPropostas.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
@@ -54,45 +55,13 @@ QString material(const QSqlDatabase& db, const QString& modelo, const QString& c
     return apoio::material(db, modelo, comb, u(peca));
 }
 
-// ---------------------------------------------------------------------------------------------
-// Scope rows
+} // namespace
 
-struct Escopo {
-    const char* tipo;      // ACESSORIO_PARA_BOMBA
-    const char* descricao; // DESCRICAO
-    double quantidade;
-    double preco; // VALOR_UNITARIO
-    const char* codigo;
-    std::vector<const char*> ca; // CA1, CA2, ...
-    double fator = 1.0;
-    double desconto = 0.0;
-    const char* familia = nullptr; // TIPO_DATASHEET of the row when it is not the line's
-};
+// Demo lines shared with later steps (declared in db/DemoPropostas.h).
+namespace demo {
 
 // ---------------------------------------------------------------------------------------------
-// Lines
-
-struct Linha {
-    int linha;
-    const char* familia;   // TIPO_DATASHEET
-    const char* selecao;   // TIPO_SELECAO
-    const char* tipoLinha; // "B" basic, "A" alternative
-    int referencia;        // the basic line of an alternative
-    const char* modelo;
-    const char* tamanho;
-    const char* comb;
-    const char* tag;
-    int bombas;
-    const char* servico;
-    const char* liquido;
-    double temperatura, pesoEspecifico;
-    double vazao, altura, npshDisponivel, npshRequerido;
-    int rotacao;
-    double rendimento; // %
-    double preco;      // one pump set
-    std::vector<Escopo> escopo;
-    const char* vinculo = ""; // LINHA_VINCULO: the line holding the spare parts
-};
+// Lines with their scope rows
 
 double potencia(const Linha& l)
 {
@@ -185,17 +154,6 @@ Colunas chaveFamilia(const QString& numero, const QString& versao, const Linha& 
 
 // ---------------------------------------------------------------------------------------------
 // Family rows
-
-// Values of a family row that differ from line to line.
-struct Familia {
-    int diamProjeto = 0, diamProjetoExterno = 0; // 0: from the catalogue's largest impeller
-    const char* vedacao = "M";                   // horizontal: "G" packing, "M" mechanical seal
-    const char* gaxeta = "";
-    const char* pintura = "P";
-    const char* normaPintura = "";
-    const char* tensao = "";
-    std::vector<std::pair<const char*, const char*>> materiais; // typed for a model the catalogue lacks
-};
 
 void horizontal(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l, const Familia& f)
 {
@@ -420,7 +378,7 @@ void polpa(const QSqlDatabase& db, const QString& numero, const QString& versao,
 }
 
 void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l,
-                     const Familia& f = {})
+                     const Familia& f)
 {
     insereLinha(db, numero, versao, l);
     if (l.selecao[0] == 'F')
@@ -446,21 +404,12 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
     }
 }
 
-// The spare parts of a line: the line of family "P" with its SOBRESSALENTES rows; its price is the
-// sum of the parts.
-struct Peca {
-    const char* descricao;
-    const char* material;
-    int quantidade;
-    double preco;
-};
-
 void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
-                    const std::vector<Peca>& pecas)
+                    const std::vector<Peca>& pecas, const char* vinculo)
 {
     double total = 0;
     for (const Peca& p : pecas)
-        total += p.quantidade * p.preco;
+        total += p.quantidade * p.preco * p.fator * (1.0 - p.desconto);
     Linha l = bomba;
     l.linha = linha;
     l.familia = "P";
@@ -471,7 +420,7 @@ void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString
     l.servico = "SOBRESSALENTES";
     l.preco = total;
     l.escopo.clear();
-    l.vinculo = "";
+    l.vinculo = vinculo;
     insereLinha(db, numero, versao, l);
     int sequencia = 0;
     for (const Peca& p : pecas)
@@ -485,9 +434,15 @@ void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString
                 {QStringLiteral("MATERIAL"), u(p.material)},
                 {QStringLiteral("QUANTIDADE"), p.quantidade},
                 {QStringLiteral("VALOR_UNITARIO"), p.preco},
-                {QStringLiteral("PERC_DESCONTO"), 0.0},
-                {QStringLiteral("FATOR"), 1.0}});
+                {QStringLiteral("PERC_DESCONTO"), p.desconto},
+                {QStringLiteral("FATOR"), p.fator}});
 }
+
+} // namespace demo
+
+namespace {
+
+using namespace demo;
 
 // ---------------------------------------------------------------------------------------------
 // Proposals

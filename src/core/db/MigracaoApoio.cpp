@@ -136,14 +136,14 @@ QString material(const QSqlDatabase& db, const QString& modelo, const QString& c
         .toString();
 }
 
-QStringList numerosPropostas(const QSqlDatabase& db, int quantos)
+QStringList numerosPropostas(const QSqlDatabase& db, int quantos, const QString& divisao)
 {
     const QDate hoje = QDate::currentDate();
     const QString prefixo =
-        QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0')) + QStringLiteral("SE");
+        QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0')) + divisao;
     int contador =
-        scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
-               {hoje.year()})
+        scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"),
+               {hoje.year(), divisao})
             .toInt();
     QStringList l;
     while (l.size() < quantos) {
@@ -151,8 +151,8 @@ QStringList numerosPropostas(const QSqlDatabase& db, int quantos)
         if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {n}).toInt() == 0)
             l << n;
     }
-    exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
-         {contador, hoje.year()});
+    exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = ?"),
+         {contador, hoje.year(), divisao});
     return l;
 }
 

@@ -68,8 +68,8 @@ QString textoDe(const QSqlRecord& r, const char* coluna);
 // The material of a part in a combination of a series; empty when the catalogue lacks it.
 QString material(const QSqlDatabase& db, const QString& modelo, const QString& comb, const QString& peca);
 
-// The next free proposal numbers of the built-in user's division this month; its counter advances
-// past them.
-QStringList numerosPropostas(const QSqlDatabase& db, int quantos);
+// The next free proposal numbers of a sales division this month (by default the built-in user's);
+// its counter of this year advances past them.
+QStringList numerosPropostas(const QSqlDatabase& db, int quantos, const QString& divisao = QStringLiteral("SE"));
 
 } // namespace vortiga::db::apoio

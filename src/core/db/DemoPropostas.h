@@ -1,0 +1,83 @@
+#pragma once
+// Demo proposal lines as the demo steps write them: a line with its scope rows, its family row
+// (HORIZONTAL, VERTICAIS, SUBMERSIVEL, SUBMERSA or POLPA, from the catalogue's construction and
+// material rows) and a spare-parts line with its parts. Values are bound; nothing is committed here.
+#include <QSqlDatabase>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace vortiga::db::demo {
+
+// A scope row of a line (ACESSORIO_LIN_PROPOSTA).
+struct Escopo {
+    const char* tipo;      // ACESSORIO_PARA_BOMBA
+    const char* descricao; // DESCRICAO
+    double quantidade;
+    double preco; // VALOR_UNITARIO
+    const char* codigo;
+    std::vector<const char*> ca; // CA1, CA2, ...
+    double fator = 1.0;
+    double desconto = 0.0;
+    const char* familia = nullptr; // TIPO_DATASHEET of the row when it is not the line's
+};
+
+// A proposal line (LINHA_PROPOSTA).
+struct Linha {
+    int linha;
+    const char* familia;   // TIPO_DATASHEET
+    const char* selecao;   // TIPO_SELECAO
+    const char* tipoLinha; // "B" basic, "A" alternative
+    int referencia;        // the basic line of an alternative
+    const char* modelo;
+    const char* tamanho;
+    const char* comb;
+    const char* tag;
+    int bombas;
+    const char* servico;
+    const char* liquido;
+    double temperatura, pesoEspecifico;
+    double vazao, altura, npshDisponivel, npshRequerido;
+    int rotacao;
+    double rendimento; // %
+    double preco;      // one pump set
+    std::vector<Escopo> escopo;
+    const char* vinculo = ""; // LINHA_VINCULO: the line holding the spare parts
+};
+
+// Values of a family row that differ from line to line.
+struct Familia {
+    int diamProjeto = 0, diamProjetoExterno = 0; // 0: from the catalogue's largest impeller
+    const char* vedacao = "M";                   // horizontal: "G" packing, "M" mechanical seal
+    const char* gaxeta = "";
+    const char* pintura = "P";
+    const char* normaPintura = "";
+    const char* tensao = "";
+    std::vector<std::pair<const char*, const char*>> materiais; // typed for a model the catalogue lacks
+};
+
+// A spare part (SOBRESSALENTES).
+struct Peca {
+    const char* descricao;
+    const char* material;
+    int quantidade;
+    double preco;
+    double fator = 1.0;
+    double desconto = 0.0;
+};
+
+// Inserts the line and its scope rows.
+void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l);
+
+// Inserts the line, its scope rows and, unless it was made outside the program ("F"), its family row.
+void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l,
+                     const Familia& f = {});
+
+// The spare parts of a pump line: the line `linha` of family "P" (on the pump's model and size) with
+// its SOBRESSALENTES rows, its price the sum of the parts at their factor and discount; `vinculo`
+// its LINHA_VINCULO (the pump line it serves, or empty).
+void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
+                    const std::vector<Peca>& pecas, const char* vinculo = "");
+
+} // namespace vortiga::db::demo
