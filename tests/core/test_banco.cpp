@@ -345,7 +345,7 @@ TEST_P(Banco, DoisClientesCriamOEsquemaJuntos)
         EXPECT_TRUE(a.ok) << a.mensagem.toStdString();
     const QSqlDatabase d = b.db();
     EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM SCHEMA_VERSAO").toInt(), db::versaoConhecida() + 1);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM SCHEMA_VERSAO WHERE VERSAO >= 0").toInt(), db::versaoConhecida() + 1);
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1) << "the seed is written once";
     // The maker's row and the demo division's letterhead, each once.
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'").toInt(), 1);

@@ -145,12 +145,18 @@ static DbError maisNova(int atual, int conhecida)
                        .arg(conhecida));
 }
 
+// The version up to which a database was created from nothing (0 when it was not, or when it
+// predates the record).
+static int criadoAte(const QSqlDatabase& db)
+{
+    return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = -1")).toString().toInt();
+}
+
 void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
 {
     const int conhecida = versaoConhecida();
     int atual = versaoAtual(db);
     OpcoesCarga opcoes = opcoesDadas;
-    opcoes.bancoNovo = atual == 0;
     if (atual > conhecida)
         throw maisNova(atual, conhecida);
     // One step per transaction. Clients opening the same new or older database together take the
@@ -167,7 +173,13 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
         if (v == 1) {
             exec(db, QStringLiteral("CREATE TABLE SCHEMA_VERSAO (VERSAO INTEGER NOT NULL PRIMARY KEY, DICIONARIO VARCHAR(64))"));
             exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (0, '')"));
+            // A database created from nothing records the version it was created up to: every
+            // client finishing that creation (another one may have begun it) writes the demo
+            // rows of those steps, while a later upgrade of it adds none.
+            exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO, DICIONARIO) VALUES (-1, ?)"),
+                 {QString::number(conhecida)});
         }
+        opcoes.bancoNovo = criadoAte(db) >= v;
         migracoes()[static_cast<size_t>(v - 1)](db, opcoes);
         exec(db, QStringLiteral("INSERT INTO SCHEMA_VERSAO (VERSAO) VALUES (?)"), {v});
         if (v == conhecida)
