@@ -1,9 +1,7 @@
 #include "print/RtfQt.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
-#include <QPaintDevice>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -18,14 +16,13 @@ namespace {
 
 constexpr double kMmPorPolegada = 25.4;
 
-// Pixels per inch of the document's layout: its paint device's, else the screen's.
-double dpiDe(const QTextDocument& d)
+// Pixels per inch of the editors' documents (tab positions are pixels of the screen they show
+// on): the screen's, else the usual 96.
+double dpiDe(const QTextDocument&)
 {
-    if (const QAbstractTextDocumentLayout* l = d.documentLayout())
-        if (const QPaintDevice* p = l->paintDevice())
-            return p->logicalDpiX();
     if (const QScreen* s = QGuiApplication::primaryScreen())
-        return s->logicalDotsPerInchX();
+        if (s->logicalDotsPerInchX() > 0)
+            return s->logicalDotsPerInchX();
     return 96.0;
 }
 
