@@ -28,6 +28,8 @@ void iniciaRecursosImpressao()
     if (alguma) {
         for (const char* nome : {"Arial", "MS Sans Serif", "Helvetica"})
             QFont::insertSubstitution(QLatin1String(nome), QStringLiteral("Liberation Sans"));
+        for (const char* nome : {"Times New Roman", "Algerian"})
+            QFont::insertSubstitution(QLatin1String(nome), QStringLiteral("Liberation Serif"));
     }
 }
 

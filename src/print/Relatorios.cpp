@@ -26,11 +26,24 @@ namespace {
 
 constexpr double kMmPorPolegada = 25.4;
 
-QString familia(const QString& nome)
+bool mesmoNome(const QString& a, const char* b)
 {
-    if (nome.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
-        nome.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// The shipped face that prints a face the layouts name: Liberation Sans for the sans-serif
+// faces, Liberation Serif for Times New Roman, and its bold for the display face of the titles.
+QString familia(const QString& nome, bool* negrito = nullptr)
+{
+    if (mesmoNome(nome, "Arial") || mesmoNome(nome, "MS Sans Serif"))
         return QStringLiteral("Liberation Sans");
+    if (mesmoNome(nome, "Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    if (mesmoNome(nome, "Algerian")) {
+        if (negrito)
+            *negrito = true;
+        return QStringLiteral("Liberation Serif");
+    }
     return nome;
 }
 
@@ -62,9 +75,10 @@ QPageSize tamanhoQt(relatorio::Papel p)
 QFont fonteQt(const relatorio::Fonte& f)
 {
     iniciaRecursosImpressao(); // the shipped fonts, for measuring and painting alike
-    QFont q(familia(f.nome));
-    q.setPointSizeF(f.pontos);
-    q.setBold(f.negrito);
+    bool negrito = f.negrito;
+    QFont q(familia(f.nome, &negrito));
+    q.setPointSizeF(f.pontos > 0 ? f.pontos : 10);
+    q.setBold(negrito);
     q.setItalic(f.italico);
     q.setUnderline(f.sublinhado);
     // Unhinted outlines: a text is as wide on a 60-dpi picture as on a 1200-dpi printer, so the

@@ -12,6 +12,16 @@
 // items; the print layer paints those pages on a printer, a PDF file, a picture or a preview, and
 // tests read them. A report needing "page x of y" is laid out twice: the first pass counts the
 // pages, the second gives every hook the total.
+//
+// A formatted text is laid out line by line: its paragraphs are broken at blanks to the box's
+// width over runs of several fonts (tabs to the paragraph's stops, else every 12.7 mm; a word
+// wider than the box stays whole), each line as tall as its tallest run, placed left, right or
+// centred (justified lines print left-aligned); every run segment of a line becomes a text item
+// named after the formatted item. A growing formatted text or memo (`cresce`) moves what lies
+// below it in its band down with its end; a band that then no longer fits the page is split
+// between lines: what lies above the split stays on this page, the rest continues on the next
+// page after its page header (the page footer closes every page). A paragraph that starts a
+// new page splits the band there too.
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +84,7 @@ struct Item {
     bool quebra = false;          // break lines at words to fit the box width (a broken text
                                   // with no height of its own makes the band as tall as it needs)
     bool cresce = false;          // the box and its band grow downward when its lines need more room
+                                  // (a formatted text or memo: and flow over further pages)
     bool encolhe = false;         // a one-line text wider than its fixed box is set smaller (down to 6 pt)
     bool visivel = true;
     double caneta = 1;            // pen width of frames and rules in dots of a 600-dpi printer, as

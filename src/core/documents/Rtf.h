@@ -8,6 +8,14 @@
 // \ulnone \plain \pard \par \line \tab \page \ql \qr \qc \qj \tx, characters of code page 1252 as
 // \'hh and others as \uN (with its \ucN fallback skipped). Pictures and groups it does not know
 // are skipped; their neighbouring text is kept. Writing produces RTF that reads back equal.
+//
+// Normal form, kept by the reader, the writer and the editors' conversion alike (`normaliza`):
+// - a run has at least one character; adjacent runs of one paragraph in equal fonts are one run;
+// - an empty paragraph (an empty line) has no runs;
+// - the empty document has no paragraphs: a lone empty paragraph of default layout is no text;
+// - a run's face "" means "no face of its own", its size 0 "no size of its own": the report
+//   prints such runs in the base font of its box; sizes are whole half points;
+// - tab stops are whole twips (1/1440 inch), in mm as `twipsParaMm` gives them, ascending.
 #include "documents/Relatorio.h"
 
 #include <QByteArray>
@@ -43,7 +51,18 @@ struct Documento {
     bool operator==(const Documento&) const = default;
 };
 
-// A plain text as a document: one paragraph per line, every run in `fonte`.
+// The normal form of a document (see above).
+Documento normaliza(Documento doc);
+
+// Tab stop positions: twips to millimetres and back (rounded to whole twips).
+double twipsParaMm(int twips);
+int mmParaTwips(double mm);
+
+// The font of a run as printed: its own face and size, else those of `base`.
+relatorio::Fonte fonteEfetiva(const relatorio::Fonte& daTrecho, const relatorio::Fonte& base);
+
+// A plain text as a document: one paragraph per line, every run in `fonte` (the empty text is
+// the empty document).
 Documento dePlano(const QString& texto, const relatorio::Fonte& fonte = {});
 
 // Reads an RTF text. Never throws: what it cannot read it skips. `ok` (when given) is false when
