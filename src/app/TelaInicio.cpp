@@ -9,6 +9,7 @@
 #include "auth/Login.h"
 #include "datasheets/ConjuntoFolhas.h"
 #include "documents/Abertura.h"
+#include "documents/TextosProposta.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
@@ -162,6 +163,8 @@ bool TTela_Inicio::FormShow()
     try {
         const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
         s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
+        // The standard texts the editors offer; a folder that cannot be written is no reason to stop.
+        documentos::instalaPadroes(s.Pasta_Rtf);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
         ui::encerraPrograma();
