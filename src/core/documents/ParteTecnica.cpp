@@ -460,9 +460,10 @@ relatorio::Relatorio relatorioSobressalentes(const DadosProposta& p, const Linha
     s.nome = QStringLiteral("QRBand11");
     s.tipo = relatorio::TipoBanda::Sumario;
     s.altura = 21.5;
-    s.reguaHorizontal(QStringLiteral("qrsTotal"), 132.3, -1.1, 63.8);
+    // The rule over the total ends at the right margin.
+    s.reguaHorizontal(QStringLiteral("qrsTotal"), 132.3, -1.1, 57.4);
     s.rotulo(QStringLiteral("qrlTotalLista"), 134.9, 1.7, QStringLiteral("Total =>"), fonte(12, true));
-    valor(s, QStringLiteral("qrlTotal"), 153.0, 1.7, 35.1, lista.total, fonte(12, true), Alinhamento::Direita);
+    valor(s, QStringLiteral("qrlTotal"), 157.0, 1.7, 31.1, lista.total, fonte(12, true), Alinhamento::Direita);
     legenda(s, QStringLiteral("qrlObservacaoLeg"), 0.3, 10.9, 24.0, QStringLiteral("Observação:"), negrito);
     valor(s, QStringLiteral("qrlObs1"), 24.8, 10.9, 164.9, l.obs1, normal);
     valor(s, QStringLiteral("qrlObs2"), 24.8, 15.2, 164.9, l.obs2, normal);
