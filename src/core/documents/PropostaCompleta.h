@@ -145,18 +145,35 @@ struct PecaEntrada {
 };
 struct PecaSaida {
     QString quantidade, descricao, material, unitario, total; // amounts "###,##0.00"
+    Decimal valor;                                            // the part's total (0 without a price)
 };
 struct ListaSobressalentes {
     std::vector<PecaSaida> pecas;
     QString total;
     double valorTotal = 0;
+    Decimal soma;                                             // the list total, exact
 };
+// Unit price = VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x (1 + the five percentages of the
+// proposal), part total = quantity x unit price, neither rounded before printing. A part without a
+// price prints empty amounts, and one without a numeric quantity an empty total; neither adds to
+// the list total.
 ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc);
+
+// The inspection column of a test: "C" the translated "COM", "S" the translated "SEM", "D" empty,
+// anything else as stored.
+QString textoInspecao(const QString& tipo, const std::function<QString(const QString&)>& traduz);
 
 // Lays out the chosen technical documents. With `ctx.linha` 0 the drawings list and the test
 // plan print for each line of the version that has rows, the spare-parts list for each "P" line;
-// with an item, for that line only. Throws db::DbError when rows cannot be read.
+// with an item, for that line only (its drawings list prints even without drawings). Drawings
+// beyond twenty and tests beyond twenty-two continue on further pages. A version that does not
+// exist prints nothing. Throws db::DbError when rows cannot be read, std::runtime_error (with the
+// message) when a text file cannot be read.
 relatorio::Documento parteTecnica(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocTecnico>& docs,
                                   const relatorio::Medidor* medidor = nullptr);
+// The reports parteTecnica lays out, in print order (a document with nothing to print has none;
+// the cover, the complement and each painting plan one each).
+std::vector<relatorio::Relatorio> relatoriosTecnicos(const QSqlDatabase& db, const EntradaParte& e,
+                                                    const std::vector<DocTecnico>& docs);
 
 } // namespace vortiga::documentos

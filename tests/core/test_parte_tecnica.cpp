@@ -1,0 +1,332 @@
+// The technical part of the complete proposal: the spare-parts prices, the drawings lists and test
+// plans per line continued over further pages, the inspection column, the technical annexes as
+// typed, the composite's order and the chosen version only. On SQLite and (when configured) on
+// PostgreSQL.
+#include "db/Sql.h"
+#include "documents/PropostaCompleta.h"
+#include "support/BancoTeste.h"
+#include "support/DadosTecnica.h"
+#include "support/TesteBanco.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include <limits>
+
+using namespace vortiga;
+using namespace vortiga::documentos;
+using teste::BancoTeste;
+
+namespace {
+
+using teste::kNumeroTecnica;
+const QString& kNumero = kNumeroTecnica;
+const ChaveProposta kVersao1{kNumero, QStringLiteral("1")};
+
+// Spanish words of the test: anything else stays as it is.
+QString espanhol(const QString& t)
+{
+    static const QHash<QString, QString> d{
+        {QStringLiteral("COM"), QStringLiteral("CON")},
+        {QStringLiteral("SEM"), QStringLiteral("SIN")},
+        {QStringLiteral("DESENHO 01"), QStringLiteral("PLANO 01")},
+        {QStringLiteral("TESTE 01"), QStringLiteral("PRUEBA 01")},
+        {QStringLiteral("MANUAL DE OPERAÇÃO"), QStringLiteral("manual de operación")},
+        {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE ES")},
+    };
+    return d.value(t, t);
+}
+
+EntradaParte entrada(int item = 0)
+{
+    EntradaParte e;
+    e.ctx.chave = kVersao1;
+    e.ctx.linha = item;
+    e.ctx.idioma = 1;
+    e.hoje = QDate(2031, 5, 7);
+    e.traduz = espanhol;
+    return e;
+}
+
+// The pages of the named report.
+std::vector<const relatorio::Pagina*> paginasDe(const relatorio::Documento& doc, const QString& nome)
+{
+    std::vector<const relatorio::Pagina*> p;
+    for (const relatorio::Pagina& pg : doc.paginas)
+        if (pg.relatorio == nome)
+            p.push_back(&pg);
+    return p;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------------------------
+// Spare-parts prices, without a database.
+
+TEST(Sobressalentes, PrecosDasPecas)
+{
+    const PercentuaisProposta pc{0.05, 0.05, 0.04, 0.03, 0.03};
+    struct Caso {
+        const char* quantidade;
+        std::optional<double> valor;
+        double fator, desconto;
+        const char *unitario, *total;
+    };
+    const Caso casos[] = {
+        {"2", 100.0, 1.5, 0.1, "162,00", "324,00"},   // 100 x 1.5 x 0.9 x 1.2
+        {"1", 1000.0, 1.0, 0.0, "1.200,00", "1.200,00"},
+        {"3", 0.005, 1.0, 0.0, "0,01", "0,02"},        // 0.006 and 0.018: rounded only when printed
+        {"1", 1e7, 1.0, 0.0, "12.000.000,00", "12.000.000,00"}, // never in exponent form
+        {"", 100.0, 1.0, 0.0, "120,00", ""},           // no quantity: no total
+        {"2", std::nullopt, 1.0, 0.0, "", ""},         // no price: nothing
+    };
+    for (const Caso& c : casos) {
+        const ListaSobressalentes l =
+            calculaSobressalentes({{QString::fromLatin1(c.quantidade), QStringLiteral("P"), QStringLiteral("M"), c.valor,
+                                    c.fator, c.desconto}},
+                                  pc);
+        ASSERT_EQ(l.pecas.size(), 1u);
+        EXPECT_EQ(l.pecas[0].unitario, QString::fromUtf8(c.unitario)) << c.quantidade;
+        EXPECT_EQ(l.pecas[0].total, QString::fromUtf8(c.total)) << c.quantidade;
+        EXPECT_EQ(l.pecas[0].quantidade, QString::fromLatin1(c.quantidade));
+    }
+}
+
+TEST(Sobressalentes, TotalDaLista)
+{
+    const PercentuaisProposta pc{0.05, 0.05, 0.04, 0.03, 0.03};
+    const ListaSobressalentes l = calculaSobressalentes(
+        {{QStringLiteral("2"), QStringLiteral("SELO"), {}, 100.0, 1.5, 0.1},
+         {QStringLiteral("1"), QStringLiteral("ROTOR"), {}, 1000.0, 1.0, 0.0},
+         {QStringLiteral("5"), QStringLiteral("SEM PREÇO"), {}, std::nullopt, 1.0, 0.0}},
+        pc);
+    EXPECT_EQ(l.total, QStringLiteral("1.524,00"));
+    EXPECT_EQ(l.soma, Decimal(1524));
+    EXPECT_DOUBLE_EQ(l.valorTotal, 1524.0);
+    EXPECT_EQ(calculaSobressalentes({}, pc).total, QStringLiteral("0,00"));
+}
+
+TEST(Sobressalentes, TextoDaInspecao)
+{
+    struct Caso {
+        const char *tipo, *esperado;
+    };
+    const Caso casos[] = {{"C", "CON"}, {"S", "SIN"}, {"D", ""}, {"X", "X"}, {"", ""}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(textoInspecao(QString::fromLatin1(c.tipo), espanhol), QString::fromLatin1(c.esperado)) << c.tipo;
+}
+
+TEST(Sobressalentes, OrdemDosDocumentos)
+{
+    PartesProposta p;
+    p.capaTec = p.complTec = p.dsheet = p.pintura = p.anexosTec = p.desenhos = p.pcq = true;
+    const std::vector<DocTecnico> esperado{DocTecnico::Capa,        DocTecnico::Complemento, DocTecnico::Sobressalentes,
+                                           DocTecnico::PlanoPinB,   DocTecnico::PlanoPinHV1, DocTecnico::PlanoPinHV2,
+                                           DocTecnico::PlanoPinS,   DocTecnico::Anexos,      DocTecnico::Desenhos,
+                                           DocTecnico::Pcq};
+    EXPECT_EQ(documentosTecnicos(p), esperado);
+    PartesProposta so;
+    so.pintura = true;
+    EXPECT_EQ(documentosTecnicos(so).size(), 4u);
+    EXPECT_TRUE(documentosTecnicos(PartesProposta{}).empty());
+}
+
+// ------------------------------------------------------------------------------------------------
+// The pages, on each database.
+
+class ParteTecnica : public teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        teste::insereParteTecnica(banco.db());
+    }
+    relatorio::Documento monta(const std::vector<DocTecnico>& docs, int item = 0)
+    {
+        return parteTecnica(banco.db(), entrada(item), docs);
+    }
+    BancoTeste banco{BancoTeste::Adiado{}};
+};
+
+TEST_P(ParteTecnica, SobressalentesDeCadaLinhaP)
+{
+    const relatorio::Documento doc = monta({DocTecnico::Sobressalentes});
+    const auto paginas = paginasDe(doc, QStringLiteral("Sobressalentes"));
+    // Line 3 only: line 5 has no parts, version 0's line 3 is not printed.
+    ASSERT_EQ(paginas.size(), 1u);
+    const relatorio::Pagina& p = *paginas[0];
+    const QStringList t = p.textos();
+    EXPECT_TRUE(t.contains(QStringLiteral("162,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("324,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.200,00")));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlTotal")), QStringLiteral("1.524,00"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlTotalLista")), QStringLiteral("Total =>"));
+    // The header: the chosen version's proposal, the line's own values.
+    EXPECT_EQ(p.texto(QStringLiteral("qrlCliente")), QStringLiteral("CLIENTE NOVO"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlReferencia")), QStringLiteral("REF-1"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlProposta")), kNumero);
+    EXPECT_EQ(p.texto(QStringLiteral("qrlItem")), QStringLiteral("3"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlTag")), QStringLiteral("TAG-3"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlModelo")), QStringLiteral("ZOQ"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlTamanho")), QStringLiteral("50-200"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlMoeda")), QStringLiteral("R$"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlObs1")), QStringLiteral("Obs um 1"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlObs2")), QStringLiteral("Obs dois 1"));
+    EXPECT_FALSE(t.contains(QStringLiteral("PECA DA VERSAO ZERO")));
+    // Parts in their sequence: the mechanical seal (1) before the impeller (2).
+    EXPECT_LT(t.indexOf(QStringLiteral("SELO MECÂNICO")), t.indexOf(QStringLiteral("ROTOR")));
+
+    // With an item: that line only, and nothing for a line that is not "P".
+    EXPECT_EQ(paginasDe(monta({DocTecnico::Sobressalentes}, 3), QStringLiteral("Sobressalentes")).size(), 1u);
+    EXPECT_TRUE(monta({DocTecnico::Sobressalentes}, 1).vazio());
+}
+
+TEST_P(ParteTecnica, DesenhosContinuamNaPaginaSeguinte)
+{
+    const relatorio::Documento doc = monta({DocTecnico::Desenhos});
+    const auto paginas = paginasDe(doc, QStringLiteral("Desenhos"));
+    // Line 1: 20 + 5; line 2 has no drawings; line 4: 3.
+    ASSERT_EQ(paginas.size(), 3u);
+    struct Caso {
+        size_t pagina;
+        const char *item, *tag, *primeiro, *ultimo;
+        int ultimoCheio;
+    };
+    const Caso casos[] = {{0, "1", "TAG-1", "PLANO 01", "DESENHO 20", 20},
+                          {1, "1", "TAG-1", "DESENHO 21", "DESENHO 25", 5},
+                          {2, "4", "TAG-4", "CURVA", "manual de operación", 3}};
+    for (const Caso& c : casos) {
+        const relatorio::Pagina& p = *paginas[c.pagina];
+        EXPECT_EQ(p.texto(QStringLiteral("qrlItem")), QString::fromLatin1(c.item)) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlTag")), QString::fromLatin1(c.tag)) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlCliente")), QStringLiteral("CLIENTE NOVO")) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlReferencia")), QStringLiteral("REF-1")) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlProposta")), kNumero) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlDesenho1")), QString::fromUtf8(c.primeiro)) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlDesenho%1").arg(c.ultimoCheio)), QString::fromUtf8(c.ultimo)) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlDesenho%1").arg(c.ultimoCheio + 1)), QString()) << c.pagina;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlClienteLeg")), QStringLiteral("CLIENTE ES")) << c.pagina;
+    }
+    EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlQtde")), QStringLiteral("2"));
+    EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlQtdDesenho20")), QStringLiteral("20"));
+    EXPECT_EQ(paginas[2]->texto(QStringLiteral("qrlQtde")), QStringLiteral("3"));
+    for (const relatorio::Pagina& p : doc.paginas)
+        EXPECT_FALSE(p.textos().contains(QStringLiteral("DESENHO DA VERSAO ZERO")));
+
+    // The picked item alone; a picked line without drawings prints its empty frame.
+    EXPECT_EQ(paginasDe(monta({DocTecnico::Desenhos}, 4), QStringLiteral("Desenhos")).size(), 1u);
+    const relatorio::Documento vazio = monta({DocTecnico::Desenhos}, 2);
+    ASSERT_EQ(vazio.paginas.size(), 1u);
+    EXPECT_EQ(vazio.paginas[0].texto(QStringLiteral("qrlItem")), QStringLiteral("2"));
+    EXPECT_EQ(vazio.paginas[0].texto(QStringLiteral("qrlDesenho1")), QString());
+}
+
+TEST_P(ParteTecnica, TestesContinuamNaPaginaSeguinte)
+{
+    const relatorio::Documento doc = monta({DocTecnico::Pcq});
+    const auto paginas = paginasDe(doc, QStringLiteral("PCQ"));
+    // Line 1: 22 + 3; line 4: 4; lines without tests print nothing.
+    ASSERT_EQ(paginas.size(), 3u);
+    EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlTeste1")), QStringLiteral("PRUEBA 01"));
+    EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlTeste22")), QStringLiteral("TESTE 22"));
+    EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlDetalhe22")), QStringLiteral("DET 22"));
+    EXPECT_EQ(paginas[1]->texto(QStringLiteral("qrlTeste1")), QStringLiteral("TESTE 23"));
+    EXPECT_EQ(paginas[1]->texto(QStringLiteral("qrlTeste3")), QStringLiteral("TESTE 25"));
+    EXPECT_EQ(paginas[1]->texto(QStringLiteral("qrlTeste4")), QString());
+    EXPECT_EQ(paginas[1]->texto(QStringLiteral("qrlItem")), QStringLiteral("1"));
+
+    const relatorio::Pagina& p = *paginas[2];
+    EXPECT_EQ(p.texto(QStringLiteral("qrlItem")), QStringLiteral("4"));
+    struct Caso {
+        int linha;
+        const char *teste, *inspecao, *detalhe;
+    };
+    const Caso casos[] = {{1, "A COM INSPETOR", "CON", "100"},
+                          {2, "B SEM INSPETOR", "SIN", "250"},
+                          {3, "C DISPENSADO", "", ""},
+                          {4, "D DESCONHECIDO", "X", ""}};
+    for (const Caso& c : casos) {
+        EXPECT_EQ(p.texto(QStringLiteral("qrlTeste%1").arg(c.linha)), QString::fromLatin1(c.teste));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlInspecao%1").arg(c.linha)), QString::fromLatin1(c.inspecao)) << c.teste;
+        EXPECT_EQ(p.texto(QStringLiteral("qrlDetalhe%1").arg(c.linha)), QString::fromLatin1(c.detalhe)) << c.teste;
+    }
+    for (const relatorio::Pagina& pg : doc.paginas)
+        EXPECT_FALSE(pg.textos().contains(QStringLiteral("TESTE DA VERSAO ZERO")));
+
+    // A picked line without tests prints no test plan.
+    EXPECT_TRUE(monta({DocTecnico::Pcq}, 2).vazio());
+    EXPECT_EQ(paginasDe(monta({DocTecnico::Pcq}, 4), QStringLiteral("PCQ")).size(), 1u);
+}
+
+TEST_P(ParteTecnica, AnexosComoDigitados)
+{
+    EntradaParte e = entrada();
+    e.anexosTec = QStringList{QStringLiteral("Curvas características"), QStringLiteral("MANUAL DE OPERAÇÃO"), {}};
+    while (e.anexosTec.size() < 15)
+        e.anexosTec << QString();
+    e.anexosTec[14] = QStringLiteral("último anexo");
+    const relatorio::Documento doc = parteTecnica(banco.db(), e, {DocTecnico::Anexos});
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    const relatorio::Pagina& p = doc.paginas[0];
+    EXPECT_EQ(p.relatorio, QStringLiteral("AnexosTec"));
+    EXPECT_EQ(p.texto(QStringLiteral("Anexo1")), QStringLiteral("Curvas características"));
+    EXPECT_EQ(p.texto(QStringLiteral("Anexo2")), QStringLiteral("manual de operación"));
+    EXPECT_EQ(p.texto(QStringLiteral("Anexo3")), QString());
+    EXPECT_EQ(p.texto(QStringLiteral("Anexo15")), QStringLiteral("último anexo"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlNumeroVersao")), QStringLiteral("T0001/1"));
+}
+
+TEST_P(ParteTecnica, OrdemDoComposto)
+{
+    PartesProposta partes;
+    partes.capaTec = partes.complTec = partes.dsheet = partes.pintura = partes.anexosTec = partes.desenhos =
+        partes.pcq = true;
+    const std::vector<relatorio::Relatorio> r = relatoriosTecnicos(banco.db(), entrada(), documentosTecnicos(partes));
+    QStringList nomes;
+    for (const relatorio::Relatorio& x : r)
+        nomes << x.nome;
+    // The cover first, then every other document once, all four painting plans among them.
+    ASSERT_EQ(nomes.size(), 10) << nomes.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(nomes.mid(1), (QStringList{QStringLiteral("ComplTec"), QStringLiteral("Sobressalentes"),
+                                         QStringLiteral("PlanoPinB"), QStringLiteral("PlanoPinHV1"),
+                                         QStringLiteral("PlanoPinHV2"), QStringLiteral("PlanoPinS"),
+                                         QStringLiteral("AnexosTec"), QStringLiteral("Desenhos"), QStringLiteral("PCQ")}));
+
+    // The laid-out pages follow the same order.
+    const relatorio::Documento doc = parteTecnica(banco.db(), entrada(), documentosTecnicos(partes));
+    EXPECT_EQ(doc.nome, QStringLiteral("Proposta Técnica"));
+    QStringList ordem;
+    for (const relatorio::Pagina& p : doc.paginas)
+        if (ordem.isEmpty() || ordem.last() != p.relatorio)
+            ordem << p.relatorio;
+    int anterior = -1;
+    for (const QString& n : ordem) {
+        const int i = int(nomes.indexOf(n, 1));
+        EXPECT_GT(i, anterior) << n.toStdString();
+        anterior = i;
+    }
+    EXPECT_TRUE(ordem.contains(QStringLiteral("PCQ")));
+}
+
+TEST_P(ParteTecnica, VersaoInexistenteNaoImprime)
+{
+    EntradaParte e = entrada();
+    e.ctx.chave.versao = QStringLiteral("7");
+    EXPECT_TRUE(parteTecnica(banco.db(), e, {DocTecnico::Desenhos, DocTecnico::Pcq, DocTecnico::Anexos}).vazio());
+}
+
+TEST_P(ParteTecnica, PecaDanificadaParaComMensagem)
+{
+    // The embedded database keeps a text in a number column; the server keeps NaN.
+    const QVariant danificado = GetParam() == "sqlite" ? QVariant(QStringLiteral("abc"))
+                                                       : QVariant(std::numeric_limits<double>::quiet_NaN());
+    db::exec(banco.db(), "UPDATE SOBRESSALENTES SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                         "AND SEQUENCIA = 2",
+             {danificado, kNumero, QStringLiteral("1")});
+    EXPECT_THROW(monta({DocTecnico::Sobressalentes}), db::DataError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, ParteTecnica, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
