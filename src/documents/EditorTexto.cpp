@@ -612,6 +612,7 @@ TfRelAnexCom::TfRelAnexCom() : JanelaEditor(Editor::RelAnexCom, false)
     setObjectName(QStringLiteral("fRelAnexCom"));
     setWindowTitle(s("Relação de Anexos Comerciais"));
     auto* bloco = new QWidget(this);
+    bloco->setMinimumWidth(640);
     bloco->setMaximumWidth(900);
     auto* coluna = new QVBoxLayout(bloco);
     coluna->addLayout(linhasNumeradas(bloco, QStringLiteral("eLin"), eLin, true));
@@ -647,6 +648,7 @@ TTela4::TTela4() : JanelaEditor(Editor::Tela4, false)
     setObjectName(QStringLiteral("Tela4"));
     setWindowTitle(s("Relação de Anexos"));
     auto* bloco = new QWidget(this);
+    bloco->setMinimumWidth(640);
     bloco->setMaximumWidth(900);
     auto* coluna = new QVBoxLayout(bloco);
     titulo = ui::novoRotulo(bloco, s("Relação de Anexos"), QStringLiteral("lblTitulo"));

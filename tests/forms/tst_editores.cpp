@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -352,7 +353,9 @@ private slots:
         QCOMPARE(lista->findChild<QLabel*>(QStringLiteral("lbleLin5"))->buddy(), lista->eLin[4]);
         QVERIFY(QTest::qWaitForWindowActive(lista));
         lista->eLin[4]->setFocus();
-        QTest::keyClicks(lista->eLin[4], QStringLiteral("certificação de ensaio"));
+        QTest::keyClicks(lista->eLin[4], QStringLiteral("certifica"));
+        QKeyEvent acentos(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ção de ensaio"));
+        QApplication::sendEvent(lista->eLin[4], &acentos);
         QCOMPARE(lista->eLin[4]->text(), QStringLiteral("CERTIFICAÇÃO DE ENSAIO"));
         QTest::keyClick(lista->eLin[4], Qt::Key_Escape);
         QVERIFY(!lista->isVisible());
