@@ -157,8 +157,10 @@ private slots:
             // Translated, but for the commercial annex list.
             const QString titulo = QString::fromUtf8(c.titulo);
             QCOMPARE(ed->windowTitle(), c.editor == Editor::RelAnexCom ? titulo : ui::tr_(titulo));
-            if (idioma == 2 && c.editor != Editor::RelAnexCom)
-                QVERIFY2(ed->windowTitle() != titulo, c.nome);
+            if (idioma == 2 && c.editor != Editor::RelAnexCom) {
+                const QPushButton* sair = ed->findChild<QPushButton*>(c.botoes.last());
+                QVERIFY2(!sair->text().contains(QStringLiteral("Sair")), c.nome);
+            }
             for (const QString& t : c.controles)
                 QVERIFY2(ed->findChild<QTextEdit*>(t), qPrintable(t));
             for (const QString& b : c.botoes)
