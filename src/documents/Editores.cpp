@@ -1,22 +1,31 @@
 #include "documents/Editores.h"
 
+#include "documents/Cadeia.h"
 #include "documents/Completa.h"
-#include "ui/Mensagens.h"
-
-// Placeholder: the editors land with their own change.
+#include "documents/EditorTexto.h"
+#include "documents/Estradas.h"
 
 namespace vortiga::documentos {
 
-QWidget* mostraEditor(TfCompleta* completa, Editor)
+QWidget* mostraEditor(TfCompleta* completa, Editor e)
 {
-    ui::informaIndisponivel(completa);
-    return nullptr;
+    if (!completa || !completa->cadeia())
+        return nullptr;
+    return completa->cadeia()->mostra(e);
 }
 
-QWidget* abreComplCom1(QWidget* pai, const ChaveProposta&, quint8)
+QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, quint8 idioma)
 {
-    ui::informaIndisponivel(pai);
-    return nullptr;
+    // Not translated; a new window each time, released on closing.
+    auto* ed = new TfEditorTexto(descritorComplCom1(), false);
+    if (pai)
+        QObject::connect(pai, &QObject::destroyed, ed, &QObject::deleteLater);
+    QObject::connect(ed, &JanelaEditor::impresso, ed, [ed] {
+        imprimeComplementoComercial(ed, ed->alvo().chave, ed->alvo().idioma);
+    });
+    QObject::connect(ed, &JanelaEditor::saiu, ed, &JanelaEditor::fecha);
+    ed->mostra({chave, idioma});
+    return ed;
 }
 
 } // namespace vortiga::documentos

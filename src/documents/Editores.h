@@ -6,6 +6,10 @@
 // the fax-proposal form.
 #include "documents/Contexto.h"
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 namespace vortiga::documentos {
@@ -31,7 +35,14 @@ enum class Editor {
 // or a new one where the editor's last instance was released). Returns the editor window.
 QWidget* mostraEditor(TfCompleta* completa, Editor e);
 
-// The stand-alone commercial-complement editor of a proposal version.
+// The stand-alone commercial-complement editor of a proposal version (a new window each time,
+// released on closing).
 QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
+
+// The open dialog of "&Carregar padrão": receives the window, the folder it starts in and the file
+// name it proposes; returns the file picked, or nothing when the user cancels. Tests replace it
+// (nullptr restores the dialog); returns the previous one.
+using EscolhaArquivo = std::function<QString(QWidget* pai, const QString& pasta, const QString& proposto)>;
+EscolhaArquivo defineEscolhaArquivo(EscolhaArquivo escolha);
 
 } // namespace vortiga::documentos

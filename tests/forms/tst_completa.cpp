@@ -204,13 +204,14 @@ private slots:
         f->BitBtn1->click();
         QVERIFY(!f->pCompleta->isVisible());
         QVERIFY(!f->partes().dsheet && !f->partes().capaCom);
-        // The chain of editors is not built yet: its OK says so, as the other commands do.
+        // OK starts the chain of editors with the commercial complement.
+        sessao().Pasta_Rtf = pasta.path();
         f->acaoMenu(QStringLiteral("db"))->trigger();
+        f->cbxPrecos->setChecked(false);
         f->btnOKComp->click();
         QVERIFY(!f->pCompleta->isVisible());
-        QCOMPARE(mensagens.size(), 1);
-        for (const auto& m : mensagens)
-            QCOMPARE(m.second, QStringLiteral("Este formulário ainda não está disponível nesta versão."));
+        QVERIFY(f->cadeiaAtiva());
+        QVERIFY(mensagens.isEmpty());
     }
 
     void datasheetItemImprime_data() { teste::linhasBanco(); }

@@ -449,8 +449,17 @@ private slots:
         abreBanco(backend);
         auto f = formNaProposta();
         f->btnFap->click();
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel}));
+        // "Compl.Comercial" opens the complement editor of the version shown.
+        sessao().Pasta_Rtf = pasta.path();
         f->btnComplCom->click();
-        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel, kIndisponivel}));
+        QWidget* editor = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("fComplCom1") && w->isVisible())
+                editor = w;
+        QVERIFY(editor);
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel}));
+        editor->close();
     }
 
     void abertaPelaPrincipal_data() { teste::linhasBanco(); }
