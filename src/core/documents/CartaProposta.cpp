@@ -185,7 +185,10 @@ relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStr
     b.rotulo(QStringLiteral("qrlSuaRefLeg"), suaLeg.x, suaLeg.y, QStringLiteral("Sua Referência"), normal);
     b.texto(QStringLiteral("qrlSuaRef"), sua.x, sua.y, d.suaRef, valor);
     b.rotulo(QStringLiteral("qrlNossaRefLeg"), nossaLeg.x, nossaLeg.y, QStringLiteral("Nossa Referência"), normal);
-    b.rotulo(QStringLiteral("qrlPropostaLeg"), propLeg.x, propLeg.y, QStringLiteral("Proposta Nº"), negrito);
+    // Captions keep to the room before their values: a longer translation is set smaller.
+    b.caixa(QStringLiteral("qrlPropostaLeg"), TipoItem::Rotulo, propLeg.x, propLeg.y, numero.x - propLeg.x - 0.5, 0,
+            QStringLiteral("Proposta Nº"), negrito)
+        .encolhe = true;
     b.texto(QStringLiteral("qrlNumero"), numero.x, numero.y, d.numero, valor);
     b.rotulo(QStringLiteral("qrlLocalDataLeg"), localLeg.x, localLeg.y, QStringLiteral("Local/Data"), normal);
     b.texto(QStringLiteral("qrlLocalData"), local.x, local.y, d.localData, valor);
@@ -195,14 +198,16 @@ relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStr
         b.quadro(QStringLiteral("qrsAssunto"), 19.8, 74.5, 157.0, 11.5, 10);
         b.rotulo(QStringLiteral("qrlAssuntoLeg"), 21.9, 77.9, QStringLiteral("Assunto:"), negrito);
         b.texto(QStringLiteral("qrlAssunto"), 46.5, 77.9, d.assunto, normal);
-        b.rotulo(QStringLiteral("qrlAttLeg"), 21.9, 91.1, QStringLiteral("Att.:"), negrito);
+        b.caixa(QStringLiteral("qrlAttLeg"), TipoItem::Rotulo, 21.9, 91.1, 8.6, 0, QStringLiteral("Att.:"), negrito)
+            .encolhe = true;
         b.texto(QStringLiteral("qrlContato"), 31.0, 91.1, d.contato, normal);
     } else {
         const relatorio::Fonte sublinhado = fonte(10, true, false, true);
         b.quadro(QStringLiteral("qrsAssunto"), 27.5, 74.4, 157.1, 11.6, 10);
         b.rotulo(QStringLiteral("qrlAssuntoLeg"), 29.4, 78.1, QStringLiteral("Assunto:"), negrito);
         b.texto(QStringLiteral("qrlAssunto"), 54.6, 78.1, d.assunto, negrito);
-        b.rotulo(QStringLiteral("qrlAttLeg"), 28.8, 91.3, QStringLiteral("Att.:"), sublinhado);
+        b.caixa(QStringLiteral("qrlAttLeg"), TipoItem::Rotulo, 28.8, 91.3, 6.7, 0, QStringLiteral("Att.:"), sublinhado)
+            .encolhe = true;
         b.texto(QStringLiteral("qrlContato"), 36.0, 91.3, d.contato, sublinhado);
     }
 

@@ -221,12 +221,16 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
     figurasComerciais(c);
     c.caixa(QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 56.6, 8.3, 76.8, 0, QStringLiteral("PLANILHA DE PREÇOS"),
             fonte(18), Alinhamento::Centro);
-    c.rotulo(QStringLiteral("qrlPropostaLeg"), 0.3, 21.8, QStringLiteral("Proposta Nº"), negrito);
+    // Captions keep to the room before their values: a longer translation is set smaller.
+    c.caixa(QStringLiteral("qrlPropostaLeg"), TipoItem::Rotulo, 0.3, 21.8, 21.4, 0, QStringLiteral("Proposta Nº"), negrito)
+        .encolhe = true;
     c.texto(QStringLiteral("qrlNumero"), 22.2, 21.8, d->numero, normal);
     c.rotulo(QStringLiteral("qrlVisto"), 149.8, 21.8, QStringLiteral("Visto"), negrito);
-    c.rotulo(QStringLiteral("qrlClienteLeg"), 0.3, 29.8, QStringLiteral("Cliente:"), negrito);
+    c.caixa(QStringLiteral("qrlClienteLeg"), TipoItem::Rotulo, 0.3, 29.8, 22.0, 0, QStringLiteral("Cliente:"), negrito)
+        .encolhe = true;
     c.texto(QStringLiteral("qrlCliente"), 22.8, 29.8, d->cliente, normal);
-    c.rotulo(QStringLiteral("qrlDataLeg"), 149.8, 29.8, QStringLiteral("Data"), negrito);
+    c.caixa(QStringLiteral("qrlDataLeg"), TipoItem::Rotulo, 149.8, 29.8, 8.8, 0, QStringLiteral("Data"), negrito)
+        .encolhe = true;
     c.texto(QStringLiteral("qrlData"), 159.1, 29.8, d->data, normal);
     const double yc = 36.4;
     c.reguaHorizontal(QStringLiteral("qrsColunasTopo"), 0.0, yc, 190.0);
@@ -254,9 +258,10 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
     b.altura = 10.6;
     b.texto(QStringLiteral("qrlItem"), 0.3, 1.0, {}, normal);
     b.texto(QStringLiteral("qrlQtde"), 12.2, 1.0, {}, normal);
-    b.texto(QStringLiteral("qrlModelo"), 25.8, 1.0, {}, normal);
-    b.texto(QStringLiteral("qrlTamanho"), 62.8, 1.0, {}, normal);
-    b.texto(QStringLiteral("qrlTipoItem"), 94.6, 1.0, {}, normal);
+    // Model, size and item type keep to their columns.
+    b.caixa(QStringLiteral("qrlModelo"), TipoItem::Texto, 25.8, 1.0, 36.5, 0, {}, normal).encolhe = true;
+    b.caixa(QStringLiteral("qrlTamanho"), TipoItem::Texto, 62.8, 1.0, 31.3, 0, {}, normal).encolhe = true;
+    b.caixa(QStringLiteral("qrlTipoItem"), TipoItem::Texto, 94.6, 1.0, 33.0, 0, {}, normal).encolhe = true;
     b.caixa(QStringLiteral("qrlUnitario"), TipoItem::Texto, 128.0, 1.7, 25.5, 0, {}, normal, Alinhamento::Direita);
     b.caixa(QStringLiteral("qrlTotal"), TipoItem::Texto, 157.8, 1.7, 30.1, 0, {}, normal, Alinhamento::Direita);
     b.texto(QStringLiteral("qrlMotorQtde"), 12.2, 6.3, {}, normal);
@@ -284,7 +289,7 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
     s.nome = QStringLiteral("SummaryBand1");
     s.tipo = relatorio::TipoBanda::Sumario;
     s.altura = 21.2;
-    s.reguaHorizontal(QStringLiteral("qrsTotais"), 123.0, 0.0, 72.5);
+    s.reguaHorizontal(QStringLiteral("qrsTotais"), 123.0, 0.0, 67.0); // up to the band's right edge
     s.rotulo(QStringLiteral("qrlAlternativasLeg"), 108.1, 3.3, QStringLiteral("Valor das Alternativas =>"), negrito);
     s.rotulo(QStringLiteral("qrlBasicoLeg"), 124.0, 8.9, QStringLiteral("Valor Básico =>"), negrito);
     s.rotulo(QStringLiteral("qrlTotalLeg"), 126.0, 14.9, QStringLiteral("Valor Total =>"), negrito);
