@@ -73,10 +73,22 @@ struct DesenhoTexto {
     double alturaCabecalho = 27.2;
     double xNumero = 155.7, yNumero = 17.0;
     double x = 9.4, y = 2.3, largura = 179.2;
+    double altura = 244.9;        // the box's least height (the text grows it over further pages)
     relatorio::Fonte fonteBase = relatorio::fonte(11);
+    double yTitulo = 6.0;
+    // The logo at the top left and the picture at the top right.
+    double xLogo = 0.0, yLogo = 0.0, larguraLogo = 30.0, alturaLogo = 13.0;
+    double xMarca = 155.6, yMarca = 1.1, larguraMarca = 33.6, alturaMarca = 15.1;
 };
 relatorio::Relatorio relatorioTexto(const DesenhoTexto& d, std::shared_ptr<const rtf::Documento> texto,
                                     const QString& numeroVersao, int copias = 1);
+
+// The per-proposal text of a version as a printed section reads it: none when there is no file
+// for the version, the earlier versions or the number (an empty section). Any other failure (a
+// key that is not safe, a path outside the folder, a file that cannot be read) stops the job:
+// throws std::runtime_error carrying the failure's message. Throws db::DbError as leTexto.
+std::shared_ptr<const rtf::Documento> textoParaImpressao(const QSqlDatabase& db, const QString& pasta,
+                                                         TextoProposta t, const ChaveProposta& chave);
 
 // ------------------------------------------------------------------------------------------------
 // Commercial part.
@@ -99,6 +111,7 @@ struct LinhaPreco {
 struct PlanilhaPrecos {
     std::vector<LinhaPreco> linhas;
     Decimal totalBasico, totalAlternativas, totalGeral;
+    QString moeda;                                  // MOEDA, the totals' currency
 };
 // Rows in, values out (no database): the lines, each with its driver row (none), and the
 // proposal's currency and percentages.
