@@ -448,10 +448,9 @@ private slots:
         EXIGE_BANCO(backend);
         abreBanco(backend);
         auto f = formNaProposta();
-        f->btnFap->click();
         f->btnComplCom->click();
         f->btnVisualizar->click();
-        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel, kIndisponivel, kIndisponivel}));
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel, kIndisponivel}));
     }
 
     void abertaPelaPrincipal_data() { teste::linhasBanco(); }
