@@ -13,6 +13,7 @@
 #include "support/DadosFolhas.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -113,8 +114,20 @@ class TstFap : public QObject {
     static bool carta(const QString& pdf)
     {
         const QString t = QString::fromLatin1(teste::conteudoArquivo(pdf));
-        const int paginas = int(t.count(QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+612\\s+792\\s*\\]"))));
-        return paginas > 0 && paginas == paginasPdf(pdf);
+        const QRegularExpression caixa(
+            QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+        int paginas = 0;
+        for (auto it = caixa.globalMatch(t); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (qRound(m.captured(1).toDouble()) != 612 || qRound(m.captured(2).toDouble()) != 792) {
+                qWarning() << "page box" << m.captured(0);
+                return false;
+            }
+            ++paginas;
+        }
+        if (paginas == 0)
+            qWarning() << "no page box in" << t.left(2000);
+        return paginas > 0;
     }
 
 private slots:

@@ -229,7 +229,7 @@ void cabecalho(Banda& b, const DadosFap& d, const QDate& hoje)
              QString::fromUtf8(c.legenda), normal);
         // The e-mail in 8 pt stands on the line of its 10 pt caption.
         const double y = c.fonte.pontos < 10 ? c.y + 0.5 : c.y;
-        cabe(b, nome, TipoItem::Texto, c.xv, y, c.fim - c.xv - 0.5, c.valor, c.fonte);
+        cabe(b, nome, TipoItem::Texto, c.xv, y, c.fim - c.xv - 1.5, c.valor, c.fonte);
     }
 }
 
