@@ -149,7 +149,7 @@ void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina)
             // Pen widths are dots of a 600-dpi printer, never thinner than one device pixel.
             caneta.setWidthF(std::max(1.0, i.caneta / 600.0 * kMmPorPolegada * ex));
             pintor.setPen(caneta);
-            pintor.setBrush(Qt::NoBrush);
+            pintor.setBrush(i.preenchido ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
             if (i.tipo == relatorio::TipoItem::Quadro)
                 pintor.drawRect(r(i.x, i.y, i.largura, i.altura));
             else

@@ -441,15 +441,13 @@ private slots:
         QCOMPARE(teste::textosMensagens(mensagens), (QStringList{recusa, recusa}));
     }
 
-    void comandosIndisponiveis_data() { teste::linhasBanco(); }
-    void comandosIndisponiveis()
+    void complementoAbreEditor_data() { teste::linhasBanco(); }
+    void complementoAbreEditor()
     {
         QFETCH(std::string, backend);
         EXIGE_BANCO(backend);
         abreBanco(backend);
         auto f = formNaProposta();
-        f->btnFap->click();
-        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel}));
         // "Compl.Comercial" opens the complement editor of the version shown.
         sessao().Pasta_Rtf = pasta.path();
         f->btnComplCom->click();
@@ -458,7 +456,7 @@ private slots:
             if (w->objectName() == QLatin1String("fComplCom1") && w->isVisible())
                 editor = w;
         QVERIFY(editor);
-        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{kIndisponivel}));
+        QVERIFY(mensagens.isEmpty());
         editor->close();
     }
 

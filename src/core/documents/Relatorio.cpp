@@ -469,6 +469,7 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
         p.fonte = i.fonte;
         p.alinhamento = i.alinhamento;
         p.caneta = i.caneta;
+        p.preenchido = i.preenchido;
         switch (i.tipo) {
         case TipoItem::TextoRico: {
             if (!i.rico)
