@@ -304,7 +304,7 @@ TEST_P(ParteTecnica, OrdemDoComposto)
             ordem << p.relatorio;
     int anterior = -1;
     for (const QString& n : ordem) {
-        const int i = int(nomes.indexOf(n, 1));
+        const int i = int(nomes.indexOf(n));
         EXPECT_GT(i, anterior) << n.toStdString();
         anterior = i;
     }

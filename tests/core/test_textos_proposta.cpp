@@ -524,7 +524,10 @@ TEST_P(TextosProposta, SemPastaDeTextos)
     versoes(kNumero, {"0"});
     const ChaveProposta chave{kNumero, "0"};
     EXPECT_EQ(gravaTexto(db(), QString(), TextoProposta::ComplCom, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
-    EXPECT_EQ(leTexto(db(), QString(), TextoProposta::ComplCom, chave).falha, FalhaTexto::SemPasta);
+    // Without a folder there is no text to read (an empty section prints), but nothing fails.
+    const TextoLido semPasta = leTexto(db(), QString(), TextoProposta::ComplCom, chave);
+    EXPECT_EQ(semPasta.falha, FalhaTexto::Nenhuma);
+    EXPECT_FALSE(semPasta.texto.has_value());
     // A file where the folder should be: it cannot be made.
     const QString arquivo = QDir(dir.path()).filePath("ocupado");
     ASSERT_TRUE(gravaBytes(arquivo, "x"));

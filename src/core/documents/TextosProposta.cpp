@@ -102,7 +102,9 @@ Local localiza(const QString& pasta, const QString& sub, bool cria)
 {
     Local l;
     if (pasta.trimmed().isEmpty()) {
-        l.falha = FalhaTexto::SemPasta;
+        // Without a texts folder there is nothing to read; only a save needs one.
+        if (cria)
+            l.falha = FalhaTexto::SemPasta;
         return l;
     }
     if (!QFileInfo(pasta).isDir()) {
