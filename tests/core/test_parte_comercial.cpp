@@ -549,6 +549,41 @@ TEST_P(ParteComercial, PlanilhaSoComSobressalentesNaoImprime)
     EXPECT_TRUE(parte(entrada(kV1), {DocComercial::Precos}).vazio());
 }
 
+TEST_P(ParteComercial, LinhaSemFamiliaEntraNaPlanilha)
+{
+    db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET TIPO_DATASHEET = NULL WHERE VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 3");
+    const relatorio::Documento doc = parte(entrada(kV1), {DocComercial::Precos});
+    ASSERT_FALSE(doc.vazio());
+    EXPECT_TRUE(doc.paginas[0].textos().contains(QStringLiteral("VÁLVULA")));
+}
+
+// A damaged amount (SQLite keeps any text in a number column) stops the sheet naming the column,
+// instead of printing a blank price that adds nothing to the totals.
+TEST_P(ParteComercial, ValorDanificadoParaAPlanilha)
+{
+    if (GetParam() != "sqlite")
+        GTEST_SKIP() << "only SQLite stores a text in a number column";
+    struct Caso {
+        const char* estraga;
+        const char* conserta;
+    };
+    const Caso casos[] = {
+        {"UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 'abc' WHERE VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 3",
+         "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 1400 WHERE VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 3"},
+        {"UPDATE PROPOSTA SET PERCENTO_FRETE = 'x' WHERE VERSAO_PROPOSTA = '1'",
+         "UPDATE PROPOSTA SET PERCENTO_FRETE = 0 WHERE VERSAO_PROPOSTA = '1'"},
+        {"UPDATE ACESSORIO_LIN_PROPOSTA SET FATOR = 'um' WHERE VERSAO_PROPOSTA = '1'",
+         "UPDATE ACESSORIO_LIN_PROPOSTA SET FATOR = 1 WHERE VERSAO_PROPOSTA = '1'"},
+    };
+    ASSERT_NO_THROW(parte(entrada(kV1), {DocComercial::Precos}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estraga);
+        db::exec(banco.db(), QString::fromLatin1(c.estraga));
+        EXPECT_THROW(parte(entrada(kV1), {DocComercial::Precos}), db::DataError);
+        db::exec(banco.db(), QString::fromLatin1(c.conserta));
+    }
+}
+
 TEST_P(ParteComercial, AnexosEmMaiusculasComAcentos)
 {
     EntradaParte e = entrada(kV1);

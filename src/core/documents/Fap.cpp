@@ -497,14 +497,17 @@ Emissao emiteProposta(const QSqlDatabase& db, const propostas::Autor& autor, con
     db::exec(db,
              QStringLiteral("UPDATE PROPOSTA SET DATA_PROPOSTA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
              {hoje.toString(Qt::ISODate), chave.numero, chave.versao});
-    const bool registrada = status == QLatin1String("RE");
-    if (registrada)
-        db::exec(db,
-                 QStringLiteral("UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                "AND STATUS = 'RE'"),
-                 {chave.numero, chave.versao});
+    // Issued only when this statement turned "RE" into "EM" (another user may have changed the
+    // status since it was read).
+    bool emitida = false;
+    if (status == QLatin1String("RE"))
+        emitida = db::exec(db,
+                           QStringLiteral("UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ? AND STATUS = 'RE'"),
+                           {chave.numero, chave.versao})
+                      .numRowsAffected() > 0;
     t.commit();
-    return registrada ? Emissao::Emitida : Emissao::Reemitida;
+    return emitida ? Emissao::Emitida : Emissao::Reemitida;
 }
 
 } // namespace vortiga::documentos

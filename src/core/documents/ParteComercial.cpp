@@ -33,10 +33,22 @@ std::optional<Decimal> decimal(double v)
     return Decimal::deDouble(v);
 }
 
-std::optional<Decimal> decimal(const QVariant& v)
+// A stored amount or factor of the price sheet: nothing for NULL or an empty text; a value that
+// is not a finite number, or an amount out of range, stops the print naming the table and column.
+std::optional<double> numeroGuardado(const QVariant& v, const char* tabela, const char* coluna)
 {
-    const auto n = Formato::numero(v);
-    return n ? Decimal::deDouble(*n) : std::nullopt;
+    return db::finiteNumber(v, QLatin1String(tabela), QLatin1String(coluna));
+}
+
+std::optional<Decimal> decimal(const QVariant& v, const char* tabela, const char* coluna)
+{
+    const auto n = numeroGuardado(v, tabela, coluna);
+    if (!n)
+        return std::nullopt;
+    const auto d = Decimal::deDouble(*n);
+    if (!d)
+        throw db::DataError::badValue(QLatin1String(tabela), QLatin1String(coluna), QString::number(*n, 'g', 17), {});
+    return d;
 }
 
 // Rounded to a whole number, halves to the even neighbour (1234,5 -> 1234; 1235,5 -> 1236).
@@ -143,7 +155,9 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
 
     PercentuaisProposta pc;
     if (prop) {
-        const auto pct = [&](const char* c) { return Formato::numero(prop->value(QLatin1String(c))).value_or(0.0); };
+        const auto pct = [&](const char* c) {
+            return numeroGuardado(prop->value(QLatin1String(c)), "PROPOSTA", c).value_or(0.0);
+        };
         pc.embalagem = pct("PERCENTO_EMBALAGEM");
         pc.frete = pct("PERCENTO_FRETE");
         pc.comissao = pct("PERCENTO_COMISSAO");
@@ -157,7 +171,7 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
     {
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                              "AND TIPO_DATASHEET <> 'P' ORDER BY LINHA_PROPOSTA"),
+                                              "AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> 'P') ORDER BY LINHA_PROPOSTA"),
                                {e.ctx.chave.numero, e.ctx.chave.versao});
         while (q.next())
             linhas.push_back(q.record());
@@ -168,15 +182,16 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
     for (const QSqlRecord& r : linhas) {
         LinhaPrecoEntrada l;
         l.item = r.value(QStringLiteral("LINHA_PROPOSTA")).toInt();
-        l.qtdBombas = Formato::numero(r.value(QStringLiteral("QTD_BOMBAS")));
+        l.qtdBombas = numeroGuardado(r.value(QStringLiteral("QTD_BOMBAS")), "LINHA_PROPOSTA", "QTD_BOMBAS");
         l.modelo = campo(r, QStringLiteral("MODELO"));
         l.tamanho = campo(r, QStringLiteral("TAMANHO"));
         l.obs9 = campo(r, QStringLiteral("OBS9"));
         l.obs10 = campo(r, QStringLiteral("OBS10"));
         l.tipoLinha = campo(r, QStringLiteral("TIPO_LINHA_PROPOSTA"));
         l.linhaRefAltern = campo(r, QStringLiteral("LINHA_REF_ALTERN"));
-        l.valorUnitario = decimal(r.value(QStringLiteral("VALOR_UNITARIO")));
-        l.valorUnitLinha = decimal(r.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")));
+        l.valorUnitario = decimal(r.value(QStringLiteral("VALOR_UNITARIO")), "LINHA_PROPOSTA", "VALOR_UNITARIO");
+        l.valorUnitLinha =
+            decimal(r.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")), "LINHA_PROPOSTA", "VALOR_UNIT_LIN_PROPOSTA");
 
         // The driver row: the line's first "ACIONADOR" or "MOTOR" row.
         const auto a = db::first(db,
@@ -187,14 +202,17 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
                                  {e.ctx.chave.numero, e.ctx.chave.versao, l.item});
         if (a) {
             LinhaPrecoEntrada::Acionador ac;
-            ac.valorUnitario = decimal(a->value(QStringLiteral("VALOR_UNITARIO")));
+            ac.valorUnitario =
+                decimal(a->value(QStringLiteral("VALOR_UNITARIO")), "ACESSORIO_LIN_PROPOSTA", "VALOR_UNITARIO");
             const QVariant qtd = a->value(QStringLiteral("QUANTIDADE"));
-            ac.quantidade = Formato::numero(qtd).value_or(0.0);
+            ac.quantidade = numeroGuardado(qtd, "ACESSORIO_LIN_PROPOSTA", "QUANTIDADE").value_or(0.0);
             ac.quantidadeTexto = Formato().gravado(qtd);
             ac.descricao = campo(a, QStringLiteral("DESCRICAO"));
             ac.ca6 = campo(a, QStringLiteral("CA6"));
-            ac.fator = Formato::numero(a->value(QStringLiteral("FATOR"))).value_or(0.0);
-            ac.desconto = Formato::numero(a->value(QStringLiteral("PERC_DESCONTO"))).value_or(0.0);
+            ac.fator = numeroGuardado(a->value(QStringLiteral("FATOR")), "ACESSORIO_LIN_PROPOSTA", "FATOR").value_or(0.0);
+            ac.desconto =
+                numeroGuardado(a->value(QStringLiteral("PERC_DESCONTO")), "ACESSORIO_LIN_PROPOSTA", "PERC_DESCONTO")
+                    .value_or(0.0);
             l.acionador = ac;
         }
         entradas.push_back(std::move(l));
