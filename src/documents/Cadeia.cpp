@@ -123,7 +123,11 @@ JanelaEditor* CadeiaCompleta::mostra(Editor e)
     // standing at is shown as it is.
     const bool nova = !vaga || ((e == Editor::RelAnexCom || e == Editor::TermoGar) && !(ativa_ && vaga == corrente_));
     JanelaEditor* ed = nova ? novo(e) : vaga.data();
-    ed->mostra({completa_->chave(), completa_->idioma()});
+    // The editor the chain stands at stays on the chain's proposal version.
+    if (ativa_ && ed == corrente_)
+        ed->mostra({entrada_->ctx.chave, entrada_->ctx.idioma});
+    else
+        ed->mostra({completa_->chave(), completa_->idioma()});
     return ed;
 }
 
@@ -214,7 +218,8 @@ void CadeiaCompleta::imprimeTecnica(const EntradaParte& entrada)
 
 void CadeiaCompleta::imprimeSozinho(JanelaEditor* ed)
 {
-    std::optional<EntradaParte> e = completa_->entradaDeImpressao(false);
+    // The editor prints the proposal version it saved its text for, whatever the form shows now.
+    std::optional<EntradaParte> e = completa_->entradaDeImpressao(ed->alvo().chave);
     if (!e)
         return;
     completaTextos(*e);

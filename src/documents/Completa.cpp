@@ -422,15 +422,19 @@ PartesProposta TfCompleta::partes() const
 
 std::optional<ContextoImpressao> TfCompleta::contextoDeImpressao(bool doItem)
 {
-    const ChaveProposta c = chave();
+    return contextoDeImpressao(chave(), doItem ? item() : 0);
+}
+
+std::optional<ContextoImpressao> TfCompleta::contextoDeImpressao(const ChaveProposta& c, int linha)
+{
     const QSqlDatabase banco = db::database();
     try {
         if (const auto recusa = recusaImpressao(banco, propostas::autorDaSessao(), c)) {
             ui::avisa(this, mensagemRecusaImpressao(*recusa, c));
             return std::nullopt;
         }
-        ContextoImpressao ctx = doItem ? contextoDoItem(banco, c, item(), idioma(), divisor())
-                                       : contextoDaProposta(banco, c, idioma(), divisor());
+        ContextoImpressao ctx = linha != 0 ? contextoDoItem(banco, c, linha, idioma(), divisor())
+                                           : contextoDaProposta(banco, c, idioma(), divisor());
         ctx.partes = partes();
         return ctx;
     } catch (const db::DbError& e) {
@@ -457,7 +461,17 @@ void TfCompleta::DatasheetProposta1Click()
 
 std::optional<EntradaParte> TfCompleta::entradaDeImpressao(bool doItem)
 {
-    auto ctx = contextoDeImpressao(doItem);
+    return entradaDeImpressao(chave(), doItem ? item() : 0);
+}
+
+std::optional<EntradaParte> TfCompleta::entradaDeImpressao(const ChaveProposta& c)
+{
+    return entradaDeImpressao(c, 0);
+}
+
+std::optional<EntradaParte> TfCompleta::entradaDeImpressao(const ChaveProposta& c, int linha)
+{
+    auto ctx = contextoDeImpressao(c, linha);
     if (!ctx)
         return std::nullopt;
     EntradaParte e;

@@ -84,6 +84,8 @@ public:
     // texts folder, today and the translator of the print language. Nothing (the user was told)
     // when the proposal may not be printed or cannot be read.
     std::optional<EntradaParte> entradaDeImpressao(bool doItem);
+    // The same for another version of a proposal (an editor open on it): no item.
+    std::optional<EntradaParte> entradaDeImpressao(const ChaveProposta& chave);
 
     // The picks as a print context: key, item, language, printer divisor, part choices (the unit
     // standard and the line sets are added by contextoDaProposta / contextoDoItem).
@@ -130,6 +132,8 @@ private:
     // The print context of the picks after the rights check; nothing (the user was told) when the
     // proposal may not be printed or cannot be read.
     std::optional<ContextoImpressao> contextoDeImpressao(bool doItem);
+    std::optional<ContextoImpressao> contextoDeImpressao(const ChaveProposta& c, int linha);
+    std::optional<EntradaParte> entradaDeImpressao(const ChaveProposta& c, int linha);
 
     QPointer<QWidget> principal_;
     CadeiaCompleta* cadeia_ = nullptr;     // created with the form; owned by it

@@ -308,6 +308,31 @@ private slots:
         QVERIFY(ed->isVisible()); // single mode: the editor stays open
     }
 
+    // An editor prints the version it was opened on and saved, even after the form picked another.
+    void imprimeAVersaoDoEditor_data() { teste::linhasBanco(); }
+    void imprimeAVersaoDoEditor()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const ChaveProposta v0{QStringLiteral("T861"), QStringLiteral("0")};
+        QStringList longo;
+        for (int i = 0; i < 200; ++i)
+            longo << QStringLiteral("Linha %1 do complemento emitido na versão 0.").arg(i + 1);
+        QCOMPARE(documentos::gravaTexto(banco->db(), textos->path(), TextoProposta::ComplCom, v0,
+                                        rtf::dePlano(longo.join(QLatin1Char('\n')))),
+                 documentos::FalhaTexto::Nenhuma);
+        const QString pdf = saida.filePath(QString::fromStdString(backend) + QStringLiteral("-editor.pdf"));
+        teste::imprimeEmPdf(pdf);
+        auto f = formNaVersao(QStringLiteral("1"));
+        auto* ed = qobject_cast<TfEditorTexto*>(f->cadeia()->mostra(Editor::ComplCom));
+        ed->texto()->setPlainText(QStringLiteral("Revisado na versão 1."));
+        teste::escolhe(f->Edit1, QStringLiteral("0"));
+        ed->btnImprimir->click();
+        // Version 1's short text on one page, not version 0's long one.
+        QCOMPARE(teste::paginasPdf(pdf), 1);
+    }
+
     // A text that cannot be saved: the user is told, nothing prints and the editor stays.
     void gravacaoFalha_data() { teste::linhasBanco(); }
     void gravacaoFalha()
