@@ -87,16 +87,34 @@ QFont fonteQt(const relatorio::Fonte& f)
     return q;
 }
 
+namespace {
+
+// Texts are measured and painted in a font sized in pixels of a 7200-dpi grid (a point is 100 of
+// them): a font sized in points gets a whole pixel size on each device, so the same text came out
+// up to half a percent wider or narrower on a 600-dpi measure, a 1200-dpi printer and a 100-dpi
+// picture, and a run of a formatted text ran over the blank before the next run. Painting scales
+// the 7200-dpi text down to the device, so every device shows the widths the layout measured.
+constexpr double kDpiTexto = 7200.0;
+
+QFont fonteExata(const relatorio::Fonte& f)
+{
+    QFont q = fonteQt(f);
+    q.setPixelSize(int(std::lround((f.pontos > 0 ? f.pontos : 10) * kDpiTexto / 72.0)));
+    return q;
+}
+
+} // namespace
+
 double MedidorImpressao::largura(const QString& texto, const relatorio::Fonte& f) const
 {
-    const QFontMetricsF m(fonteQt(f), &referenciaMedida());
-    return m.horizontalAdvance(texto) / 600.0 * kMmPorPolegada;
+    const QFontMetricsF m(fonteExata(f), &referenciaMedida());
+    return m.horizontalAdvance(texto) / kDpiTexto * kMmPorPolegada;
 }
 
 double MedidorImpressao::alturaLinha(const relatorio::Fonte& f) const
 {
-    const QFontMetricsF m(fonteQt(f), &referenciaMedida());
-    return m.height() / 600.0 * kMmPorPolegada;
+    const QFontMetricsF m(fonteExata(f), &referenciaMedida());
+    return m.height() / kDpiTexto * kMmPorPolegada;
 }
 
 const MedidorImpressao& medidorImpressao()
@@ -163,8 +181,12 @@ void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina)
             break;
         }
         default: {
-            QFont f = fonteQt(i.fonte);
-            pintor.setFont(f);
+            pintor.save();
+            // In the 7200-dpi grid of the measure, scaled down to the device.
+            const double k = kDpiTexto / kMmPorPolegada; // grid units per mm
+            pintor.translate(i.x * ex, i.y * ey);
+            pintor.scale(ex / k, ey / k);
+            pintor.setFont(fonteExata(i.fonte));
             pintor.setPen(Qt::black);
             const QStringList linhas = i.texto.split(QLatin1Char('\n'));
             const double passo = i.alturaLinha > 0 ? i.alturaLinha : i.altura / std::max<qsizetype>(1, linhas.size());
@@ -174,9 +196,10 @@ void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina)
             else if (i.alinhamento == relatorio::Alinhamento::Centro)
                 flag = Qt::AlignHCenter;
             for (qsizetype n = 0; n < linhas.size(); ++n) {
-                const QRectF caixa = r(i.x, i.y + n * passo, std::max(i.largura, 0.1), passo);
+                const QRectF caixa(0, n * passo * k, std::max(i.largura, 0.1) * k, passo * k);
                 pintor.drawText(caixa, flag | Qt::AlignTop | Qt::TextDontClip, linhas.at(n));
             }
+            pintor.restore();
             break;
         }
         }

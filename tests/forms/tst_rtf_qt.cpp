@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,6 +60,46 @@ class TstRtfQt : public QObject {
     Q_OBJECT
 
 private slots:
+    // A text paints as wide as the layout measured it, on a picture of any resolution and on a
+    // printer, so the run after it never covers the blank between them.
+    void larguraPintadaIgualAMedida()
+    {
+        const relatorio::Fonte f = relatorio::fonte(10);
+        const QString t = QStringLiteral("Os preços constam da Planilha de Preços, na moeda nela indicada, para equipamentos");
+        const impressao::MedidorImpressao& m = impressao::medidorImpressao();
+        relatorio::ItemPosto i;
+        i.tipo = relatorio::TipoItem::Texto;
+        i.x = 10;
+        i.y = 5;
+        i.texto = t;
+        i.fonte = f;
+        i.largura = m.largura(t, f);
+        i.alturaLinha = i.altura = m.alturaLinha(f);
+        relatorio::Pagina pagina;
+        pagina.itens.push_back(i);
+        for (const int dpi : {100, 300, 1200}) {
+            QImage img(int(180 / 25.4 * dpi), int(12 / 25.4 * dpi), QImage::Format_RGB32);
+            img.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+            img.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+            img.fill(Qt::white);
+            {
+                QPainter p(&img);
+                impressao::pintaPagina(p, pagina);
+            }
+            int direita = -1;
+            for (int x = img.width() - 1; x >= 0 && direita < 0; --x)
+                for (int y = 0; y < img.height(); ++y)
+                    if (qGray(img.pixel(x, y)) < 128) {
+                        direita = x;
+                        break;
+                    }
+            QVERIFY(direita > 0);
+            const double fim = (direita + 1) / double(dpi) * 25.4;
+            QVERIFY2(std::abs(fim - (i.x + i.largura)) < 0.3,
+                     qPrintable(QStringLiteral("%1 dpi: painted to %2 mm, measured %3 mm").arg(dpi).arg(fim).arg(i.x + i.largura)));
+        }
+    }
+
     void idaEVolta_data();
     void idaEVolta();
     void rtfEscritoAMao_data();
