@@ -130,6 +130,10 @@ private:
     // The print context of the picks after the rights check; nothing (the user was told) when the
     // proposal may not be printed or cannot be read.
     std::optional<ContextoImpressao> contextoDeImpressao(bool doItem);
+    // The print context of the picked item; nothing (the user was told) when no item is picked.
+    std::optional<ContextoImpressao> contextoDoItemEscolhido();
+    // One document of the technical part by itself.
+    void imprimeTecnico(DocTecnico doc, bool doItem);
 
     QPointer<QWidget> principal_;
     CadeiaCompleta* cadeia_ = nullptr;     // created with the form; owned by it
