@@ -134,6 +134,10 @@ private:
     std::optional<ContextoImpressao> contextoDeImpressao(bool doItem);
     std::optional<ContextoImpressao> contextoDeImpressao(const ChaveProposta& c, int linha);
     std::optional<EntradaParte> entradaDeImpressao(const ChaveProposta& c, int linha);
+    // The print context of the picked item; nothing (the user was told) when no item is picked.
+    std::optional<ContextoImpressao> contextoDoItemEscolhido();
+    // One document of the technical part by itself.
+    void imprimeTecnico(DocTecnico doc, bool doItem);
 
     QPointer<QWidget> principal_;
     CadeiaCompleta* cadeia_ = nullptr;     // created with the form; owned by it

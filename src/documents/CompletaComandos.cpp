@@ -17,20 +17,46 @@ namespace vortiga::documentos {
 
 namespace {
 
-// The commands that print one item say so, before any dialog, when none is picked.
-bool itemEscolhido(TfCompleta* f)
-{
-    if (f->cbLinha_Proposta->currentIndex() >= 0 && f->item() > 0)
-        return true;
-    ui::avisa(f, "Escolha o item a imprimir.");
-    return false;
-}
-
 bool temItem(const TfCompleta* f)
 {
     return f->cbLinha_Proposta->currentIndex() >= 0 && f->item() > 0;
 }
 
+// The commands that print one item say so, before any dialog, when none is picked.
+bool itemEscolhido(TfCompleta* f)
+{
+    if (temItem(f))
+        return true;
+    ui::avisa(f, "Escolha o item a imprimir.");
+    return false;
+}
+
+// A curve page of the picked line in its own job; only a failed job has a message here.
+void imprimeCurva(TfCompleta* f, const ContextoImpressao& ctx, const QString& trabalho,
+                  const std::function<void(Paginador&)>& desenha, Mensagem falha)
+{
+    const impressao::SaidaImpressao s = impressao::imprimePaginas(f, ctx.divisor, trabalho, [&](Paginador& paginas) {
+        desenha(paginas);
+        return true;
+    });
+    if (s.resultado == impressao::Resultado::Falhou)
+        ui::erro(f, falha.arg(s.erro));
+}
+
+Editor editorDoPlano(PlanoPintura p)
+{
+    switch (p) {
+    case PlanoPintura::HV1:
+        return Editor::PlanoPinHV1;
+    case PlanoPintura::HV2:
+        return Editor::PlanoPinHV2;
+    case PlanoPintura::S:
+        return Editor::PlanoPinS;
+    case PlanoPintura::B:
+        return Editor::PlanoPinB;
+    }
+    return Editor::PlanoPinB; // every plan is named above
+}
 
 } // namespace
 
@@ -49,35 +75,41 @@ void TfCompleta::PlanilhadePreos2Click()
 
 void TfCompleta::Capa1Click()
 {
-    if (const auto e = entradaDeImpressao(false))
-        imprimeParteTecnica(this, *e, {DocTecnico::Capa});
+    imprimeTecnico(DocTecnico::Capa, false);
 }
 
 void TfCompleta::RelaodePeasSobressalentes1Click()
 {
-    if (const auto e = entradaDeImpressao(temItem(this)))
-        imprimeParteTecnica(this, *e, {DocTecnico::Sobressalentes});
+    imprimeTecnico(DocTecnico::Sobressalentes, temItem(this));
 }
 
 void TfCompleta::ListadeDesenhos1Click()
 {
-    if (!itemEscolhido(this))
-        return;
-    if (const auto e = entradaDeImpressao(true))
-        imprimeParteTecnica(this, *e, {DocTecnico::Desenhos});
+    if (itemEscolhido(this))
+        imprimeTecnico(DocTecnico::Desenhos, true);
 }
 
 void TfCompleta::PCQ1Click()
 {
-    if (const auto e = entradaDeImpressao(temItem(this)))
-        imprimeParteTecnica(this, *e, {DocTecnico::Pcq});
+    imprimeTecnico(DocTecnico::Pcq, temItem(this));
+}
+
+void TfCompleta::imprimeTecnico(DocTecnico doc, bool doItem)
+{
+    if (const auto e = entradaDeImpressao(doItem))
+        imprimeParteTecnica(this, *e, {doc});
+}
+
+std::optional<ContextoImpressao> TfCompleta::contextoDoItemEscolhido()
+{
+    if (!itemEscolhido(this))
+        return std::nullopt;
+    return contextoDeImpressao(true);
 }
 
 void TfCompleta::CurvaCaracterstica1Click()
 {
-    if (!itemEscolhido(this))
-        return;
-    const auto ctx = contextoDeImpressao(true);
+    const auto ctx = contextoDoItemEscolhido();
     if (!ctx)
         return;
     const QSqlDatabase banco = db::database();
@@ -97,20 +129,17 @@ void TfCompleta::CurvaCaracterstica1Click()
     }
     const quint8 lingua = ctx->idioma;
     const auto traduz = [dic, lingua](const QString& t) { return dic->traduz(t, lingua); };
-    const impressao::SaidaImpressao s = impressao::imprimePaginas(
-        this, ctx->divisor, QStringLiteral("Curva Característica"), [&](Paginador& paginas) {
+    imprimeCurva(
+        this, *ctx, QStringLiteral("Curva Característica"),
+        [&](Paginador& paginas) {
             desenhaPaginaCurva(paginas.tela(), banco, ctx->chave, ctx->linha, p, lingua, ctx->divisor, traduz);
-            return true;
-        });
-    if (s.resultado == impressao::Resultado::Falhou)
-        ui::erro(this, Mensagem("A Curva Característica não foi impressa: %1").arg(s.erro));
+        },
+        Mensagem("A Curva Característica não foi impressa: %1"));
 }
 
 void TfCompleta::CurvadoSistema1Click()
 {
-    if (!itemEscolhido(this))
-        return;
-    const auto ctx = contextoDeImpressao(true);
+    const auto ctx = contextoDoItemEscolhido();
     if (!ctx)
         return;
     const QSqlDatabase banco = db::database();
@@ -130,13 +159,10 @@ void TfCompleta::CurvadoSistema1Click()
         ui::erro(this, Mensagem(falha.preenche(ui::tr_(falha.modelo))));
         return;
     }
-    const impressao::SaidaImpressao s = impressao::imprimePaginas(
-        this, ctx->divisor, QStringLiteral("Curva do Sistema"), [&](Paginador& paginas) {
-            curvas::Imprime_Curva_Sistema(paginas.tela(), banco, *f.folha);
-            return true;
-        });
-    if (s.resultado == impressao::Resultado::Falhou)
-        ui::erro(this, Mensagem("A Curva do Sistema não foi impressa: %1").arg(s.erro));
+    imprimeCurva(
+        this, *ctx, QStringLiteral("Curva do Sistema"),
+        [&](Paginador& paginas) { curvas::Imprime_Curva_Sistema(paginas.tela(), banco, *f.folha); },
+        Mensagem("A Curva do Sistema não foi impressa: %1"));
 }
 
 void TfCompleta::ExportaDadosFUCOLP1Click()
@@ -173,22 +199,8 @@ void TfCompleta::PlanodePintura1Click()
                               .arg(ctx->chave.versao));
         return;
     }
-    for (const PlanoPintura p : planos) {
-        switch (p) {
-        case PlanoPintura::HV1:
-            mostraEditor(this, Editor::PlanoPinHV1);
-            break;
-        case PlanoPintura::HV2:
-            mostraEditor(this, Editor::PlanoPinHV2);
-            break;
-        case PlanoPintura::S:
-            mostraEditor(this, Editor::PlanoPinS);
-            break;
-        case PlanoPintura::B:
-            mostraEditor(this, Editor::PlanoPinB);
-            break;
-        }
-    }
+    for (const PlanoPintura p : planos)
+        mostraEditor(this, editorDoPlano(p));
 }
 
 void TfCompleta::btnVisualizarClick()

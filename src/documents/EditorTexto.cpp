@@ -169,6 +169,64 @@ void teclasDaLista(QWidget* janela, const QList<QLineEdit*>& linhas, QPushButton
     QObject::connect(esc, &QShortcut::activated, cancela, &QPushButton::click);
 }
 
+// The editor named `nome` with one text of the proposal, in the control `controle`.
+void umTexto(DescritorEditor& d, const char* nome, const char* titulo, const char* controle, TextoProposta arquivo)
+{
+    d.nome = QLatin1String(nome);
+    d.titulo = s(titulo);
+    d.textos = {DescritorEditor::Texto{QLatin1String(controle), arquivo, {}}};
+}
+
+// The group of standard texts the load button offers.
+void comPadroes(DescritorEditor& d, const char* nomeGrupo, const QStringList& padroes)
+{
+    d.nomeGrupoPadroes = QLatin1String(nomeGrupo);
+    d.tituloGrupoPadroes = s("Padrões");
+    d.padroes = padroes;
+}
+
+// A paint plan: its own text, no standards, freed when closed.
+void planoPintura(DescritorEditor& d, const char* nome, const char* titulo, TextoProposta arquivo)
+{
+    umTexto(d, nome, titulo, "rePlanoPin", arquivo);
+    d.libera = true;
+}
+
+// The column of an annex list: a block 640 to 900 pixels wide at the window's left.
+QVBoxLayout* colunaDaLista(QWidget* janela)
+{
+    auto* bloco = new QWidget(janela);
+    bloco->setMinimumWidth(640);
+    bloco->setMaximumWidth(900);
+    auto* fora = new QHBoxLayout(janela);
+    fora->addWidget(bloco);
+    fora->addStretch(1);
+    return new QVBoxLayout(bloco);
+}
+
+// The print and exit buttons at the right under an annex list: Enter in a line prints, Esc exits.
+void botoesDaLista(JanelaEditor* janela, QVBoxLayout* coluna, const QList<QLineEdit*>& linhas, QPushButton* imprime,
+                   QPushButton* sai)
+{
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(imprime);
+    botoes->addWidget(sai);
+    coluna->addLayout(botoes);
+    coluna->addStretch(1);
+    teclasDaLista(janela, linhas, imprime, sai);
+    QObject::connect(imprime, &QPushButton::clicked, janela, &JanelaEditor::imprime);
+    QObject::connect(sai, &QPushButton::clicked, janela, &JanelaEditor::sai);
+}
+
+QStringList textosDe(const QList<QLineEdit*>& linhas)
+{
+    QStringList l;
+    for (const QLineEdit* e : linhas)
+        l << e->text();
+    return l;
+}
+
 } // namespace
 
 EscolhaArquivo defineEscolhaArquivo(EscolhaArquivo escolha)
@@ -246,29 +304,17 @@ DescritorEditor descritorEditor(Editor e)
     d.editor = e;
     switch (e) {
     case Editor::ComplCom:
-        d.nome = QStringLiteral("fComplCom");
-        d.titulo = s("Complemento Comercial");
-        d.textos = {T{QStringLiteral("reComplCom"), TextoProposta::ComplCom, {}}};
-        d.nomeGrupoPadroes = QStringLiteral("rgTipoComplCom");
-        d.tituloGrupoPadroes = s("Padrões");
-        d.padroes = padroesComplCom();
+        umTexto(d, "fComplCom", "Complemento Comercial", "reComplCom", TextoProposta::ComplCom);
+        comPadroes(d, "rgTipoComplCom", padroesComplCom());
         break;
     case Editor::EscopoForn:
-        d.nome = QStringLiteral("fEscopoForn");
-        d.titulo = s("Escopo de Fornecimento");
-        d.textos = {T{QStringLiteral("reEscopoFor"), TextoProposta::EscopoFor, {}}};
+        umTexto(d, "fEscopoForn", "Escopo de Fornecimento", "reEscopoFor", TextoProposta::EscopoFor);
         d.grava = false; // saved by the scope section when it prints
-        d.nomeGrupoPadroes = QStringLiteral("rgTipoEscopo");
-        d.tituloGrupoPadroes = s("Padrões");
-        d.padroes = lista({"Padrão WQB Português", "Padrão WQB Inglês"});
+        comPadroes(d, "rgTipoEscopo", lista({"Padrão WQB Português", "Padrão WQB Inglês"}));
         break;
     case Editor::TermoGar:
-        d.nome = QStringLiteral("fTermoGar");
-        d.titulo = s("Termo de Garantia");
-        d.textos = {T{QStringLiteral("reTermogar"), TextoProposta::TermoGar, {}}};
-        d.nomeGrupoPadroes = QStringLiteral("rgTipoTermoGar");
-        d.tituloGrupoPadroes = s("Padrões");
-        d.padroes = lista({"Padrão WQB em Português", "Padrão WQB em Inglês"});
+        umTexto(d, "fTermoGar", "Termo de Garantia", "reTermogar", TextoProposta::TermoGar);
+        comPadroes(d, "rgTipoTermoGar", lista({"Padrão WQB em Português", "Padrão WQB em Inglês"}));
         d.libera = true;
         break;
     case Editor::Tela0:
@@ -280,34 +326,20 @@ DescritorEditor descritorEditor(Editor e)
         d.botoesTela0 = true;
         break;
     case Editor::ComplTec:
-        d.nome = QStringLiteral("fComplTec");
-        d.titulo = s("Complemento Técnico");
-        d.textos = {T{QStringLiteral("reComplTec"), TextoProposta::ComplTec, {}}};
+        umTexto(d, "fComplTec", "Complemento Técnico", "reComplTec", TextoProposta::ComplTec);
         d.libera = true;
         break;
     case Editor::PlanoPinHV1:
-        d.nome = QStringLiteral("fPlanoPinHV1");
-        d.titulo = s("Plano de Pintura Bomba Horizontal 1");
-        d.textos = {T{QStringLiteral("rePlanoPin"), TextoProposta::PlanoPinHV1, {}}};
-        d.libera = true;
+        planoPintura(d, "fPlanoPinHV1", "Plano de Pintura Bomba Horizontal 1", TextoProposta::PlanoPinHV1);
         break;
     case Editor::PlanoPinHV2:
-        d.nome = QStringLiteral("fPlanoPinHV2");
-        d.titulo = s("Plano Pintura Bomba Horizontal 2");
-        d.textos = {T{QStringLiteral("rePlanoPin"), TextoProposta::PlanoPinHV2, {}}};
-        d.libera = true;
+        planoPintura(d, "fPlanoPinHV2", "Plano Pintura Bomba Horizontal 2", TextoProposta::PlanoPinHV2);
         break;
     case Editor::PlanoPinB:
-        d.nome = QStringLiteral("fPlanoPinB");
-        d.titulo = s("Plano de Pintura Bombas Submersíveis");
-        d.textos = {T{QStringLiteral("rePlanoPin"), TextoProposta::PlanoPinB, {}}};
-        d.libera = true;
+        planoPintura(d, "fPlanoPinB", "Plano de Pintura Bombas Submersíveis", TextoProposta::PlanoPinB);
         break;
     case Editor::PlanoPinS:
-        d.nome = QStringLiteral("fPlanoPinS");
-        d.titulo = s("Plano Pintura Bomba Submersa");
-        d.textos = {T{QStringLiteral("rePlanoPin"), TextoProposta::PlanoPinS, {}}};
-        d.libera = true;
+        planoPintura(d, "fPlanoPinS", "Plano Pintura Bomba Submersa", TextoProposta::PlanoPinS);
         break;
     case Editor::RelAnexCom:
     case Editor::Tela4:
@@ -611,46 +643,28 @@ TfRelAnexCom::TfRelAnexCom() : JanelaEditor(Editor::RelAnexCom, false)
     traduz_ = false;
     setObjectName(QStringLiteral("fRelAnexCom"));
     setWindowTitle(s("Relação de Anexos Comerciais"));
-    auto* bloco = new QWidget(this);
-    bloco->setMinimumWidth(640);
-    bloco->setMaximumWidth(900);
-    auto* coluna = new QVBoxLayout(bloco);
+    QVBoxLayout* coluna = colunaDaLista(this);
+    QWidget* bloco = coluna->parentWidget();
     coluna->addLayout(linhasNumeradas(bloco, QStringLiteral("eLin"), eLin, true));
     const QStringList presets = anexosComerciaisPadrao();
     for (int i = 0; i < eLin.size() && i < presets.size(); ++i)
         eLin[i]->setText(presets[i]);
     BitBtn1 = ui::novoBotao(bloco, QStringLiteral("Imprimir"), QStringLiteral("BitBtn1"));
     BitBtn2 = ui::novoBotao(bloco, QStringLiteral("Sair"), QStringLiteral("BitBtn2"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    coluna->addLayout(botoes);
-    coluna->addStretch(1);
-    auto* fora = new QHBoxLayout(this);
-    fora->addWidget(bloco);
-    fora->addStretch(1);
-    teclasDaLista(this, eLin, BitBtn1, BitBtn2);
-    connect(BitBtn1, &QPushButton::clicked, this, &JanelaEditor::imprime);
-    connect(BitBtn2, &QPushButton::clicked, this, &JanelaEditor::sai);
+    botoesDaLista(this, coluna, eLin, BitBtn1, BitBtn2);
 }
 
 QStringList TfRelAnexCom::linhas() const
 {
-    QStringList l;
-    for (const QLineEdit* e : eLin)
-        l << e->text();
-    return l;
+    return textosDe(eLin);
 }
 
 TTela4::TTela4() : JanelaEditor(Editor::Tela4, false)
 {
     setObjectName(QStringLiteral("Tela4"));
     setWindowTitle(s("Relação de Anexos"));
-    auto* bloco = new QWidget(this);
-    bloco->setMinimumWidth(640);
-    bloco->setMaximumWidth(900);
-    auto* coluna = new QVBoxLayout(bloco);
+    QVBoxLayout* coluna = colunaDaLista(this);
+    QWidget* bloco = coluna->parentWidget();
     titulo = ui::novoRotulo(bloco, s("Relação de Anexos"), QStringLiteral("lblTitulo"));
     QFont f = titulo->font();
     f.setPixelSize(16);
@@ -660,26 +674,12 @@ TTela4::TTela4() : JanelaEditor(Editor::Tela4, false)
     coluna->addLayout(linhasNumeradas(bloco, QStringLiteral("Edit"), Edit, false));
     BitBtn1 = ui::novoBotao(bloco, QStringLiteral("&Imprimir"), QStringLiteral("BitBtn1"));
     BitBtn2 = ui::novoBotao(bloco, QStringLiteral("&Sair"), QStringLiteral("BitBtn2"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(BitBtn1);
-    botoes->addWidget(BitBtn2);
-    coluna->addLayout(botoes);
-    coluna->addStretch(1);
-    auto* fora = new QHBoxLayout(this);
-    fora->addWidget(bloco);
-    fora->addStretch(1);
-    teclasDaLista(this, Edit, BitBtn1, BitBtn2);
-    connect(BitBtn1, &QPushButton::clicked, this, &JanelaEditor::imprime);
-    connect(BitBtn2, &QPushButton::clicked, this, &JanelaEditor::sai);
+    botoesDaLista(this, coluna, Edit, BitBtn1, BitBtn2);
 }
 
 QStringList TTela4::linhas() const
 {
-    QStringList l;
-    for (const QLineEdit* e : Edit)
-        l << e->text();
-    return l;
+    return textosDe(Edit);
 }
 
 JanelaEditor* novoEditor(Editor e)

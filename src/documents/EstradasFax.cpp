@@ -1,6 +1,6 @@
 // The simplified-proposal and fax-cover roads.
 #include "documents/CapaFax.h"
-#include "documents/Estradas.h"
+#include "documents/EstradasComum.h"
 
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -65,53 +65,31 @@ impressao::Resultado imprimePropostaFax(QWidget* pai, const PedidoFax& p)
             motivo = SemImpressao::SemPagina;
             return false;
         });
-    switch (s.resultado) {
-    case impressao::Resultado::Cancelado:
-    case impressao::Resultado::Impresso:
-        break;
-    case impressao::Resultado::Vazio:
-        if (motivo == SemImpressao::Recusa && recusa)
-            ui::avisa(pai, mensagemRecusaImpressao(*recusa, p.chave));
-        else
-            ui::informa(pai, mensagemSemLinha(motivo, p));
-        break;
-    case impressao::Resultado::Falhou:
-        ui::erro(pai, Mensagem("A Proposta-Fax não foi impressa: %1").arg(s.erro));
-        break;
-    }
+    // `recusa` is set exactly when the motivo is Recusa.
+    avisaSaida(pai, s, recusa, p.chave, [&] { ui::informa(pai, mensagemSemLinha(motivo, p)); },
+               Mensagem("A Proposta-Fax não foi impressa: %1"));
     return s.resultado;
 }
 
-impressao::Resultado imprimeCapaFax(QWidget* pai, const ChaveProposta& chave, quint8 idioma)
+impressao::Resultado imprimeCapaDaProposta(QWidget* pai, const ChaveProposta& chave, const MontaDocumento& monta)
 {
-    const QSqlDatabase banco = db::database();
-    std::optional<propostas::MotivoRecusa> recusa;
-    // The cover is read and laid out anew at each print, in the language chosen for it.
-    const impressao::SaidaImpressao s =
-        impressao::imprimeDocumento(pai, relatorio::Papel::Carta, [&](const relatorio::Medidor& medidor) {
-            recusa = recusaImpressao(banco, propostas::autorDaSessao(), chave);
-            if (recusa)
-                return relatorio::Documento{};
-            return capaFax(banco, chave, idioma, QDate::currentDate(), &medidor);
-        });
-    switch (s.resultado) {
-    case impressao::Resultado::Cancelado:
-    case impressao::Resultado::Impresso:
-        break;
-    case impressao::Resultado::Vazio:
-        if (recusa)
-            ui::avisa(pai, mensagemRecusaImpressao(*recusa, chave));
-        else
+    return imprimeDaProposta(
+        pai, relatorio::Papel::Carta, chave, monta,
+        [&] {
             ui::informa(pai, Mensagem("A capa do fax não foi impressa: não há nada a imprimir para a proposta %1 "
                                       "revisão %2.")
                                  .arg(chave.numero)
                                  .arg(chave.versao));
-        break;
-    case impressao::Resultado::Falhou:
-        ui::erro(pai, Mensagem("A capa do fax não foi impressa: %1").arg(s.erro));
-        break;
-    }
-    return s.resultado;
+        },
+        Mensagem("A capa do fax não foi impressa: %1"));
+}
+
+impressao::Resultado imprimeCapaFax(QWidget* pai, const ChaveProposta& chave, quint8 idioma)
+{
+    // The cover is read and laid out anew at each print, in the language chosen for it.
+    return imprimeCapaDaProposta(pai, chave, [&](const QSqlDatabase& banco, const relatorio::Medidor& medidor) {
+        return capaFax(banco, chave, idioma, QDate::currentDate(), &medidor);
+    });
 }
 
 } // namespace vortiga::documentos

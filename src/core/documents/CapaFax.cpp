@@ -92,6 +92,8 @@ struct GradeCapa {
     double horizontais[5];
     double yLegendas[6];          // "Para:"/"De:", "Nome:", "Fax:", "Depto:", "Tel.:", "Data:"/"Num.  Pag:"
     double xReferencias, yReferencias, larguraReferencias, alturaReferencias, yTextoReferencias;
+    double razaoPara[4], razaoDe[4], enderecoDe[4]; // x, y, width, height of the boxes
+    bool deptoDeNegrito;                            // the sender's department in bold
 };
 
 // The cover printed with the proposal documents.
@@ -103,6 +105,8 @@ constexpr GradeCapa kGradeCapa{
     {47.0, 61.8, 66.8, 71.8, 76.7},
     {24.8, 47.6, 62.5, 67.5, 72.4, 77.4},
     0.0, 86.3, 190.2, 9.9, 88.6,
+    {33.7, 24.8, 60.9, 11.2}, {125.0, 24.8, 61.5, 0}, {125.0, 30.4, 61.5, 8.6},
+    true,
 };
 
 // The cover of a manual proposal.
@@ -114,6 +118,8 @@ constexpr GradeCapa kGradeCapaManual{
     {45.8, 53.4, 60.3, 68.3, 75.9},
     {33.4, 55.2, 47.6, 62.5, 70.4, 77.1}, // fax above name on this cover
     0.3, 90.0, 188.9, 10.1, 92.6,
+    {33.9, 33.3, 60.9, 11.1}, {124.9, 33.3, 61.6, 0}, {125.1, 37.0, 61.6, 8.7},
+    false,
 };
 
 // The pictures, the title, the address grid with the captions of both sides, and the references.
@@ -160,6 +166,53 @@ void desenhaGrade(relatorio::Banda& b, const GradeCapa& g, const DadosCapa& dado
     b.rotulo(QStringLiteral("qrlNumPropLeg"), 108.8, y, QStringLiteral("Num. Proposta:"), normal);
     b.texto(QStringLiteral("qrlNumProp"), 137.6, y, dados.numProp, negrito);
     b.texto(QStringLiteral("qrlVerProp"), 161.4, y, dados.verProp, negrito);
+}
+
+// The recipient's values and the sender's letterhead, name, fax, department and telephone, beside
+// their captions.
+void desenhaEnderecos(relatorio::Banda& b, const GradeCapa& g, const DadosCapa& dados)
+{
+    using relatorio::TipoItem;
+    const relatorio::Fonte normal = relatorio::fonte(10);
+    const auto caixa = [&](const char* nome, const double (&c)[4], const QString& valor) -> relatorio::Item& {
+        return b.caixa(QString::fromLatin1(nome), TipoItem::Texto, c[0], c[1], c[2], c[3], valor, normal);
+    };
+    const auto texto = [&](const char* nome, double x, int linha, const QString& valor) {
+        b.texto(QString::fromLatin1(nome), x, g.yLegendas[linha], valor, normal);
+    };
+
+    caixa("qrlRazaoPara", g.razaoPara, dados.razaoPara).quebra = true;
+    texto("qrlNomePara", 33.4, 1, dados.nomePara);
+    texto("qrlFaxPara", 33.4, 2, dados.faxPara);
+    texto("qrlDeptoPara", 33.4, 3, dados.deptoPara);
+    texto("qrlTelPara", 33.4, 4, dados.telPara);
+    texto("qrlDataHoje", 33.4, 5, dados.dataHoje);
+
+    // The letterhead's company name keeps to its box: a long name is set smaller.
+    caixa("qrlRazaoDe", g.razaoDe, dados.razaoDe).encolhe = true;
+    caixa("qrlEnderecoDe", g.enderecoDe, dados.enderecoDe).quebra = true;
+    texto("qrlNomeDe", 125.0, 1, dados.nomeDe);
+    texto("qrlFaxDe", 125.0, 2, dados.faxDe);
+    b.texto(QStringLiteral("qrlDeptoDe"), 125.0, g.yLegendas[3], dados.deptoDe,
+            relatorio::fonte(10, g.deptoDeNegrito));
+    texto("qrlTelDe", 125.0, 4, dados.telDe);
+}
+
+// A cover report: one US Letter page of one detail band, drawn by `desenha`.
+relatorio::Relatorio relatorioCapa(const QString& titulo, const QString& banda,
+                                   const std::function<void(relatorio::Banda&)>& desenha)
+{
+    relatorio::Relatorio r;
+    r.nome = QStringLiteral("CapaFax");
+    r.titulo = titulo;
+    r.papel = relatorio::Papel::Carta;
+    r.linhas = 1;
+    relatorio::Banda b;
+    b.nome = banda;
+    b.altura = 259.0;
+    desenha(b);
+    r.detalhe = std::move(b);
+    return r;
 }
 
 // The letter and the signatures of the division's manager and of the coordinator; the e-mail
@@ -262,51 +315,16 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
 
 relatorio::Relatorio relatorioCapaFax(const DadosCapa& dados)
 {
-    using relatorio::fonte;
-    using relatorio::TipoItem;
-    relatorio::Relatorio r;
-    r.nome = QStringLiteral("CapaFax");
-    r.titulo = QStringLiteral("Capa_Fax");
-    r.papel = relatorio::Papel::Carta;
-    r.linhas = 1;
-
-    relatorio::Banda b;
-    b.nome = QStringLiteral("CapaFaxDetalhe");
-    b.altura = 259.0;
-
-    const relatorio::Fonte normal = fonte(10);
-    const relatorio::Fonte negrito = fonte(10, true);
-    const relatorio::Fonte pequena = fonte(8);
-
-    desenhaGrade(b, kGradeCapa, dados);
-
-    // Recipient.
-    b.caixa(QStringLiteral("qrlRazaoPara"), TipoItem::Texto, 33.7, 24.8, 60.9, 11.2, dados.razaoPara, normal).quebra =
-        true;
-    b.texto(QStringLiteral("qrlNomePara"), 33.4, 47.6, dados.nomePara, normal);
-    b.texto(QStringLiteral("qrlFaxPara"), 33.4, 62.5, dados.faxPara, normal);
-    b.texto(QStringLiteral("qrlDeptoPara"), 33.4, 67.5, dados.deptoPara, normal);
-    b.texto(QStringLiteral("qrlTelPara"), 33.4, 72.4, dados.telPara, normal);
-    b.texto(QStringLiteral("qrlDataHoje"), 33.4, 77.4, dados.dataHoje, normal);
-
-    // Sender.
-    // The letterhead's company name keeps to its box: a long name is set smaller.
-    b.caixa(QStringLiteral("qrlRazaoDe"), TipoItem::Texto, 125.0, 24.8, 61.5, 0, dados.razaoDe, normal).encolhe = true;
-    b.caixa(QStringLiteral("qrlEnderecoDe"), TipoItem::Texto, 125.0, 30.4, 61.5, 8.6, dados.enderecoDe, normal).quebra =
-        true;
-    b.texto(QStringLiteral("qrlHome"), 125.0, 39.7, dados.home, pequena);
-    b.texto(QStringLiteral("qrlEmail"), 125.0, 42.7, dados.email, pequena);
-    b.texto(QStringLiteral("qrlNomeDe"), 125.0, 47.6, dados.nomeDe, normal);
-    b.texto(QStringLiteral("qrlCargoDe"), 125.0, 52.6, dados.cargoDe, normal);
-    b.texto(QStringLiteral("qrlEmailDe"), 125.0, 57.5, dados.emailDe, pequena);
-    b.texto(QStringLiteral("qrlFaxDe"), 125.0, 62.5, dados.faxDe, normal);
-    b.texto(QStringLiteral("qrlDeptoDe"), 125.0, 67.5, dados.deptoDe, negrito);
-    b.texto(QStringLiteral("qrlTelDe"), 125.0, 72.4, dados.telDe, normal);
-
-    desenhaCartaEAssinaturas(b, dados, true);
-
-    r.detalhe = std::move(b);
-    return r;
+    return relatorioCapa(QStringLiteral("Capa_Fax"), QStringLiteral("CapaFaxDetalhe"), [&](relatorio::Banda& b) {
+        const relatorio::Fonte pequena = relatorio::fonte(8);
+        desenhaGrade(b, kGradeCapa, dados);
+        desenhaEnderecos(b, kGradeCapa, dados);
+        b.texto(QStringLiteral("qrlHome"), 125.0, 39.7, dados.home, pequena);
+        b.texto(QStringLiteral("qrlEmail"), 125.0, 42.7, dados.email, pequena);
+        b.texto(QStringLiteral("qrlCargoDe"), 125.0, 52.6, dados.cargoDe, relatorio::fonte(10));
+        b.texto(QStringLiteral("qrlEmailDe"), 125.0, 57.5, dados.emailDe, pequena);
+        desenhaCartaEAssinaturas(b, dados, true);
+    });
 }
 
 relatorio::Documento capaFax(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje,
@@ -353,46 +371,15 @@ DadosCapa leDadosCapaManual(const QSqlDatabase& db, const ChaveProposta& chave, 
 
 relatorio::Relatorio relatorioCapaFaxManual(const DadosCapa& dados)
 {
-    using relatorio::fonte;
-    using relatorio::TipoItem;
-    relatorio::Relatorio r;
-    r.nome = QStringLiteral("CapaFax");
-    r.titulo = QStringLiteral("CapaFax");
-    r.papel = relatorio::Papel::Carta;
-    r.linhas = 1;
-
-    relatorio::Banda b;
-    b.nome = QStringLiteral("QRBand1");
-    b.altura = 259.0;
-    const relatorio::Fonte normal = fonte(10);
-
-    desenhaGrade(b, kGradeCapaManual, dados);
-
-    // Recipient.
-    b.caixa(QStringLiteral("qrlRazaoPara"), TipoItem::Texto, 33.9, 33.3, 60.9, 11.1, dados.razaoPara, normal).quebra =
-        true;
-    b.texto(QStringLiteral("qrlFaxPara"), 33.4, 47.6, dados.faxPara, normal);
-    b.texto(QStringLiteral("qrlNomePara"), 33.4, 55.2, dados.nomePara, normal);
-    b.texto(QStringLiteral("qrlDeptoPara"), 33.4, 62.5, dados.deptoPara, normal);
-    b.texto(QStringLiteral("qrlTelPara"), 33.4, 70.4, dados.telPara, normal);
-    b.texto(QStringLiteral("qrlDataHoje"), 33.4, 77.1, dados.dataHoje, normal);
-
-    // Sender: the letterhead and the coordinator.
-    b.caixa(QStringLiteral("qrlRazaoDe"), TipoItem::Texto, 124.9, 33.3, 61.6, 0, dados.razaoDe, normal).encolhe = true;
-    b.caixa(QStringLiteral("qrlEnderecoDe"), TipoItem::Texto, 125.1, 37.0, 61.6, 8.7, dados.enderecoDe, normal).quebra =
-        true;
-    b.texto(QStringLiteral("qrlFaxDe"), 125.0, 47.6, dados.faxDe, normal);
-    b.texto(QStringLiteral("qrlNomeDe"), 125.0, 55.2, dados.nomeDe, normal);
-    b.texto(QStringLiteral("qrlDeptoDe"), 125.0, 62.5, dados.deptoDe, normal);
-    b.texto(QStringLiteral("qrlTelDe"), 125.0, 70.4, dados.telDe, normal);
-
-    desenhaCartaEAssinaturas(b, dados, false);
-
-    b.rotulo(QStringLiteral("qrlObsLeg"), 15.2, 234.8, QStringLiteral("Obs:"), normal);
-    b.caixa(QStringLiteral("qrlObs"), TipoItem::Texto, 24.6, 234.9, 145.5, 8.7, dados.obs, normal).quebra = true;
-
-    r.detalhe = std::move(b);
-    return r;
+    return relatorioCapa(QStringLiteral("CapaFax"), QStringLiteral("QRBand1"), [&](relatorio::Banda& b) {
+        const relatorio::Fonte normal = relatorio::fonte(10);
+        desenhaGrade(b, kGradeCapaManual, dados);
+        desenhaEnderecos(b, kGradeCapaManual, dados);
+        desenhaCartaEAssinaturas(b, dados, false);
+        b.rotulo(QStringLiteral("qrlObsLeg"), 15.2, 234.8, QStringLiteral("Obs:"), normal);
+        b.caixa(QStringLiteral("qrlObs"), relatorio::TipoItem::Texto, 24.6, 234.9, 145.5, 8.7, dados.obs, normal)
+            .quebra = true;
+    });
 }
 
 relatorio::Documento capaFaxManual(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje,

@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include <iterator>
 
 namespace vortiga::documentos {
 
@@ -41,6 +42,88 @@ QString diametroDuplo(const Formato& f, const QVariant& interno, const QVariant&
     const bool iguais = std::lround(i.value_or(0)) == std::lround(e.value_or(0));
     return (iguais ? f.gravado(interno) : f.gravado(externo) + QLatin1Char('/') + f.gravado(interno)) +
            QStringLiteral(" mm");
+}
+
+using Valor = QString PaginaConsulta::*;
+using P = PaginaConsulta;
+
+// The flange and material values of a family's row, in the order of ColunasFamilia's columns.
+constexpr Valor kFlanges[] = {&P::succaoDiam,   &P::succaoPosicao,   &P::succaoClasse,   &P::succaoNorma,
+                              &P::recalqueDiam, &P::recalquePosicao, &P::recalqueClasse, &P::recalqueNorma};
+constexpr Valor kMateriais[] = {&P::carcaca, &P::rotor, &P::eixo, &P::luva, &P::anel};
+
+// Where a family's row keeps the page's values; nullptr: the family has no such column.
+struct ColunasFamilia {
+    const char* tipo = nullptr;            // TIPO_DATASHEET
+    const char* tabela = nullptr;
+    const char* flanges[8] = {};           // suction diameter, position, class, standard; then the discharge's
+    const char* materiais[5] = {};         // casing, impeller, shaft, sleeve, wear ring
+    const char* rotor = nullptr;           // the rated impeller diameter (the inner one when there are two)
+    const char* rotorExterno = nullptr;    // the outer rated diameter of a family with two
+    const char* construcao = nullptr;      // instead of the model's construction
+    const char* lubrificacao = nullptr;    // instead of the model's bearing lubrication
+    const char* posicaoRecalque = nullptr; // a discharge position the family always has (a text)
+};
+
+constexpr ColunasFamilia kFamilias[] = {
+    {.tipo = "H",
+     .tabela = "HORIZONTAL",
+     .flanges = {"FLANGE_SUCCAO_DIAM_HOR", "FLANGE_SUCCAO_POSICAO_HOR", "FLANGE_SUCCAO_CLASSE_HOR",
+                 "FLANGE_SUCCAO_NORMA_HOR", "FLANGE_DESCARGA_DIAM_HOR", "FLANGE_DESCARGA_POSICAO_HOR",
+                 "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_NORMA_HOR"},
+     .materiais = {"MATL_CORPO_HOR", "MATL_ROTOR_HOR", "MATL_EIXO_HOR", "MATL_LUVA_PROTETORA_EIXO_HOR",
+                   "MATL_ANEL_DESGASTE_CORPO_HOR"},
+     .rotor = "ROTOR_DIA_PROJ_INT_HOR",
+     .rotorExterno = "ROTOR_DIA_PROJ_EXT_HOR"},
+    {.tipo = "S",
+     .tabela = "SUBMERSA",
+     .flanges = {nullptr, nullptr, nullptr, nullptr, "DIAM_BOCA_ROSQUEADA_SUBSA"},
+     .materiais = {"MATL_CORPO_BOMBA_SUBSA", "MATL_ROTOR_BOMBA_SUBSA", "MATL_EIXO_BOMBA_SUBSA",
+                   "MATL_LUVA_MANCAL_SUBSA"},
+     .rotor = "DIAM_ROTOR_PROJETO",
+     .posicaoRecalque = "VERTICAL"},
+    {.tipo = "L", .tabela = "POLPA", .rotor = "ROTOR_DIAMETRO"},
+    {.tipo = "V",
+     .tabela = "VERTICAIS",
+     .flanges = {"FLANGE_SUC_DIA_VER", "FLANGE_SUC_POSICAO_VER", "FLANGE_SUC_CLASS_VER", "FLANGE_SUC_NORMA_VER",
+                 "FLANGE_DESC_DIA_VER", "FLANGE_DESC_POSICAO_VER", "FLANGE_DESC_CLASS_VER",
+                 "FLANGE_DESC_NORMA_VER"},
+     .materiais = {"MATL_CORPO_VER", "MATL_ROTOR_VER", "MATL_EIXO_VER", "MATL_LUVA_VER", "MATL_ANEL_DESG_CORPO_VER"},
+     .rotor = "DIA_ROTOR_PROJ_VER",
+     .rotorExterno = "DIA_ROTOR_PROJ_EXT_VER",
+     .lubrificacao = "MANC_ESCORA_LUBRIF_VER"},
+    {.tipo = "B",
+     .tabela = "SUBMERSIVEL",
+     .flanges = {nullptr, nullptr, nullptr, nullptr, "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL",
+                 "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL"},
+     .materiais = {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL",
+                   "MATL_ANEL_DESG_CORPO_SUBVEL"},
+     .rotor = "ROTOR_PROJETO_SUBVEL",
+     .construcao = "CARCACA_MONTAGEM_SUBVEL"},
+};
+
+// The model block of a line of a family the page knows: its flanges, materials and impeller.
+void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, const ColunasFamilia& c,
+               const Formato& f)
+{
+    const std::optional<QSqlRecord> r = linhaFamilia(db, QString::fromLatin1(c.tabela), l);
+    const auto v = [&](const char* coluna) { return r ? f.gravado(r->value(QString::fromLatin1(coluna))) : QString(); };
+    for (size_t i = 0; i < std::size(kFlanges); ++i)
+        if (c.flanges[i])
+            p.*kFlanges[i] = v(c.flanges[i]);
+    for (size_t i = 0; i < std::size(kMateriais); ++i)
+        if (c.materiais[i])
+            p.*kMateriais[i] = v(c.materiais[i]);
+    if (c.posicaoRecalque)
+        p.recalquePosicao = QString::fromLatin1(c.posicaoRecalque);
+    if (c.construcao)
+        p.construcao = v(c.construcao);
+    if (c.lubrificacao)
+        p.lubrificacao = v(c.lubrificacao);
+    if (r)
+        p.diametroRotor = c.rotorExterno ? diametroDuplo(f, r->value(QString::fromLatin1(c.rotor)),
+                                                         r->value(QString::fromLatin1(c.rotorExterno)))
+                                         : v(c.rotor) + QStringLiteral(" mm");
 }
 
 PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::optional<QSqlRecord>& prop,
@@ -86,78 +169,11 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
 
     const QString linhaModelo = tr("Conjunto Moto Bomba Modelo:") + blank + modelo + blank + tamanho;
     const QString familia = v(linha, "TIPO_DATASHEET");
-    const QString mm = QStringLiteral(" mm");
-    if (familia == QLatin1String("H")) {
-        const auto h = linhaFamilia(db, QStringLiteral("HORIZONTAL"), l);
-        p.modelo = linhaModelo;
-        p.succaoDiam = v(h, "FLANGE_SUCCAO_DIAM_HOR");
-        p.succaoPosicao = v(h, "FLANGE_SUCCAO_POSICAO_HOR");
-        p.succaoClasse = v(h, "FLANGE_SUCCAO_CLASSE_HOR");
-        p.succaoNorma = v(h, "FLANGE_SUCCAO_NORMA_HOR");
-        p.recalqueDiam = v(h, "FLANGE_DESCARGA_DIAM_HOR");
-        p.recalquePosicao = v(h, "FLANGE_DESCARGA_POSICAO_HOR");
-        p.recalqueClasse = v(h, "FLANGE_DESCARGA_CLASSE_HOR");
-        p.recalqueNorma = v(h, "FLANGE_DESCARGA_NORMA_HOR");
-        p.carcaca = v(h, "MATL_CORPO_HOR");
-        p.rotor = v(h, "MATL_ROTOR_HOR");
-        p.eixo = v(h, "MATL_EIXO_HOR");
-        p.luva = v(h, "MATL_LUVA_PROTETORA_EIXO_HOR");
-        p.anel = v(h, "MATL_ANEL_DESGASTE_CORPO_HOR");
-        if (h)
-            p.diametroRotor = diametroDuplo(f, h->value(QStringLiteral("ROTOR_DIA_PROJ_INT_HOR")),
-                                            h->value(QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR")));
-    } else if (familia == QLatin1String("S")) {
-        const auto s = linhaFamilia(db, QStringLiteral("SUBMERSA"), l);
-        p.modelo = linhaModelo;
-        p.recalqueDiam = v(s, "DIAM_BOCA_ROSQUEADA_SUBSA");
-        p.recalquePosicao = QStringLiteral("VERTICAL");
-        p.carcaca = v(s, "MATL_CORPO_BOMBA_SUBSA");
-        p.rotor = v(s, "MATL_ROTOR_BOMBA_SUBSA");
-        p.eixo = v(s, "MATL_EIXO_BOMBA_SUBSA");
-        p.luva = v(s, "MATL_LUVA_MANCAL_SUBSA");
-        if (s)
-            p.diametroRotor = v(s, "DIAM_ROTOR_PROJETO") + mm;
-    } else if (familia == QLatin1String("L")) {
-        const auto pl = linhaFamilia(db, QStringLiteral("POLPA"), l);
-        p.modelo = linhaModelo;
-        if (pl)
-            p.diametroRotor = v(pl, "ROTOR_DIAMETRO") + mm;
-    } else if (familia == QLatin1String("V")) {
-        const auto vt = linhaFamilia(db, QStringLiteral("VERTICAIS"), l);
-        p.modelo = linhaModelo;
-        p.succaoDiam = v(vt, "FLANGE_SUC_DIA_VER");
-        p.succaoPosicao = v(vt, "FLANGE_SUC_POSICAO_VER");
-        p.succaoClasse = v(vt, "FLANGE_SUC_CLASS_VER");
-        p.succaoNorma = v(vt, "FLANGE_SUC_NORMA_VER");
-        p.recalqueDiam = v(vt, "FLANGE_DESC_DIA_VER");
-        p.recalquePosicao = v(vt, "FLANGE_DESC_POSICAO_VER");
-        p.recalqueClasse = v(vt, "FLANGE_DESC_CLASS_VER");
-        p.recalqueNorma = v(vt, "FLANGE_DESC_NORMA_VER");
-        p.lubrificacao = v(vt, "MANC_ESCORA_LUBRIF_VER");
-        p.carcaca = v(vt, "MATL_CORPO_VER");
-        p.rotor = v(vt, "MATL_ROTOR_VER");
-        p.eixo = v(vt, "MATL_EIXO_VER");
-        p.luva = v(vt, "MATL_LUVA_VER");
-        p.anel = v(vt, "MATL_ANEL_DESG_CORPO_VER");
-        if (vt)
-            p.diametroRotor = diametroDuplo(f, vt->value(QStringLiteral("DIA_ROTOR_PROJ_VER")),
-                                            vt->value(QStringLiteral("DIA_ROTOR_PROJ_EXT_VER")));
-    } else if (familia == QLatin1String("B")) {
-        const auto b = linhaFamilia(db, QStringLiteral("SUBMERSIVEL"), l);
-        p.modelo = linhaModelo;
-        p.recalqueDiam = v(b, "FLANGE_BOMBA_DIAM_SUBVEL");
-        p.recalquePosicao = v(b, "FLANGE_BOMBA_POSICAO_SUBVEL");
-        p.recalqueClasse = v(b, "FLANGE_BOMBA_CLASSE_SUBVEL");
-        p.recalqueNorma = v(b, "FLANGE_BOMBA_NORMA_SUBVEL");
-        p.construcao = v(b, "CARCACA_MONTAGEM_SUBVEL");
-        p.carcaca = v(b, "MATL_CORPO_SUBVEL");
-        p.rotor = v(b, "MATL_ROTOR_BOMBA_SUBVEL");
-        p.eixo = v(b, "MATL_EIXO_SUBVEL");
-        p.luva = v(b, "MATL_LUVA_PROT_EIXO_SUBVEL");
-        p.anel = v(b, "MATL_ANEL_DESG_CORPO_SUBVEL");
-        if (b)
-            p.diametroRotor = v(b, "ROTOR_PROJETO_SUBVEL") + mm;
-    }
+    for (const ColunasFamilia& c : kFamilias)
+        if (familia == QLatin1String(c.tipo)) {
+            p.modelo = linhaModelo;
+            leFamilia(p, db, l, c, f);
+        }
 
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
@@ -167,6 +183,75 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     while (q.next())
         p.escopo << q.value(0).toString();
     return p;
+}
+
+// A value of the report: its item, where it stands and what it shows.
+struct Referencia {
+    const char* nome;
+    double x, y;
+    Valor valor;
+};
+constexpr Referencia kReferencias[] = {
+    {"qrlNRef", 0, 0, &P::nRef},
+    {"qrlSRef", 54.5, 0, &P::sRef},
+    {"qrlData", 137.6, 0, &P::data},
+    {"qrlItem", 0, 5.3, &P::item},
+    {"qrlQuantidade", 54.5, 5.3, &P::quantidade},
+    {"qrlTag", 137.6, 4.2, &P::tag},
+};
+
+// A captioned value of a section: its item (the caption's is the item + "Leg"), height, caption and value.
+struct Campo {
+    const char* nome;
+    double y;
+    const char* legenda;
+    Valor valor;
+};
+// A titled section: its title's item, place and text, where its captions and values stand, its values.
+struct Secao {
+    const char* nome;
+    double x, y;
+    const char* titulo;
+    double xLegenda, xValor;
+    std::vector<Campo> campos;
+};
+
+const std::vector<Secao>& secoes()
+{
+    static const std::vector<Secao> l{
+        {"qrlDadosOperacionais", 0, 26.5, "Dados Operacionais", 0, 36.5,
+         {{"qrlVazao", 31.8, "Vazão", &P::vazao},
+          {"qrlAmt", 37.0, "Amt", &P::amt},
+          {"qrlNpsh", 42.3, "NPSH (Requerido)", &P::npsh},
+          {"qrlRendimento", 47.6, "Rendimento", &P::rendimento},
+          {"qrlDiamRotor", 52.9, "Diam.Rotor Projeto", &P::diametroRotor},
+          {"qrlLiquido", 58.2, "Líquido Bombeado", &P::liquido},
+          {"qrlTemperatura", 63.5, "Temperatura", &P::temperatura},
+          {"qrlDensidade", 68.8, "Densidade", &P::densidade},
+          {"qrlVelocidade", 74.1, "Velocidade", &P::velocidade},
+          {"qrlViscosidade", 79.4, "Viscosidade", &P::viscosidade},
+          {"qrlPotencia", 84.7, "Potência Consumida", &P::potencia},
+          {"qrlMotor", 90.0, "Motor Recomendado", &P::motor}}},
+        {"qrlDadosConstrutivos", 95.2, 26.5, "Dados Construtivos", 95.2, 124.4,
+         {{"qrlSuccaoDiam", 31.8, "Diam. Sucção", &P::succaoDiam},
+          {"qrlSuccaoPosicao", 37.0, "Posição", &P::succaoPosicao},
+          {"qrlSuccaoClasse", 42.3, "Classe Pressão", &P::succaoClasse},
+          {"qrlSuccaoNorma", 47.6, "Norma", &P::succaoNorma},
+          {"qrlRecalqueDiam", 52.9, "Diam. Recalque", &P::recalqueDiam},
+          {"qrlRecalquePosicao", 58.2, "Posição", &P::recalquePosicao},
+          {"qrlRecalqueClasse", 63.5, "Classe Pressão", &P::recalqueClasse},
+          {"qrlRecalqueNorma", 68.8, "Norma", &P::recalqueNorma},
+          {"qrlConstrucao", 74.1, "Construção", &P::construcao},
+          {"qrlMancais", 79.4, "Mancais", &P::mancais},
+          {"qrlLubrificacao", 84.7, "Lubrificação", &P::lubrificacao}}},
+        {"qrlMateriais", 0, 100.5, "Materiais", 0, 37.0,
+         {{"qrlCarcaca", 105.8, "Carcaça", &P::carcaca},
+          {"qrlRotor", 111.1, "Rotor", &P::rotor},
+          {"qrlEixo", 116.4, "Eixo", &P::eixo},
+          {"qrlLuva", 121.7, "Luva", &P::luva},
+          {"qrlAnel", 127.0, "Anel de Desgaste", &P::anel}}},
+    };
+    return l;
 }
 
 } // namespace
@@ -233,109 +318,31 @@ relatorio::Relatorio relatorioConsulta(const ConsultaProposta& c, const QString&
     }
 
     // References and model.
-    b.texto(QStringLiteral("qrlNRef"), 0, 0, {}, normal);
-    b.texto(QStringLiteral("qrlSRef"), 54.5, 0, {}, normal);
-    b.texto(QStringLiteral("qrlData"), 137.6, 0, {}, normal);
-    b.texto(QStringLiteral("qrlItem"), 0, 5.3, {}, normal);
-    b.texto(QStringLiteral("qrlQuantidade"), 54.5, 5.3, {}, normal);
-    b.texto(QStringLiteral("qrlTag"), 137.6, 4.2, {}, normal);
+    for (const Referencia& ref : kReferencias)
+        b.texto(QString::fromLatin1(ref.nome), ref.x, ref.y, {}, normal);
     b.texto(QStringLiteral("qrlModelo"), 0, 15.9, {}, modelo);
 
-    struct Campo {
-        const char* nome;
-        double y;
-        const char* legenda;
-    };
-    const auto secao = [&](const char* nome, double x, double y, const char* legenda) {
-        b.rotulo(QString::fromLatin1(nome), x, y, QString::fromUtf8(legenda), titulo);
-    };
-    const auto campos = [&](double xLegenda, double xValor, std::initializer_list<Campo> lista) {
-        for (const Campo& cp : lista) {
+    for (const Secao& sec : secoes()) {
+        b.rotulo(QString::fromLatin1(sec.nome), sec.x, sec.y, QString::fromUtf8(sec.titulo), titulo);
+        for (const Campo& cp : sec.campos) {
             const QString nome = QString::fromLatin1(cp.nome);
-            b.rotulo(nome + QStringLiteral("Leg"), xLegenda, cp.y, QString::fromUtf8(cp.legenda), normal);
-            b.texto(nome, xValor, cp.y, {}, normal);
+            b.rotulo(nome + QStringLiteral("Leg"), sec.xLegenda, cp.y, QString::fromUtf8(cp.legenda), normal);
+            b.texto(nome, sec.xValor, cp.y, {}, normal);
         }
-    };
-
-    secao("qrlDadosOperacionais", 0, 26.5, "Dados Operacionais");
-    campos(0, 36.5,
-           {{"qrlVazao", 31.8, "Vazão"},
-            {"qrlAmt", 37.0, "Amt"},
-            {"qrlNpsh", 42.3, "NPSH (Requerido)"},
-            {"qrlRendimento", 47.6, "Rendimento"},
-            {"qrlDiamRotor", 52.9, "Diam.Rotor Projeto"},
-            {"qrlLiquido", 58.2, "Líquido Bombeado"},
-            {"qrlTemperatura", 63.5, "Temperatura"},
-            {"qrlDensidade", 68.8, "Densidade"},
-            {"qrlVelocidade", 74.1, "Velocidade"},
-            {"qrlViscosidade", 79.4, "Viscosidade"},
-            {"qrlPotencia", 84.7, "Potência Consumida"},
-            {"qrlMotor", 90.0, "Motor Recomendado"}});
-
-    secao("qrlDadosConstrutivos", 95.2, 26.5, "Dados Construtivos");
-    campos(95.2, 124.4,
-           {{"qrlSuccaoDiam", 31.8, "Diam. Sucção"},
-            {"qrlSuccaoPosicao", 37.0, "Posição"},
-            {"qrlSuccaoClasse", 42.3, "Classe Pressão"},
-            {"qrlSuccaoNorma", 47.6, "Norma"},
-            {"qrlRecalqueDiam", 52.9, "Diam. Recalque"},
-            {"qrlRecalquePosicao", 58.2, "Posição"},
-            {"qrlRecalqueClasse", 63.5, "Classe Pressão"},
-            {"qrlRecalqueNorma", 68.8, "Norma"},
-            {"qrlConstrucao", 74.1, "Construção"},
-            {"qrlMancais", 79.4, "Mancais"},
-            {"qrlLubrificacao", 84.7, "Lubrificação"}});
-
-    secao("qrlMateriais", 0, 100.5, "Materiais");
-    campos(0, 37.0,
-           {{"qrlCarcaca", 105.8, "Carcaça"},
-            {"qrlRotor", 111.1, "Rotor"},
-            {"qrlEixo", 116.4, "Eixo"},
-            {"qrlLuva", 121.7, "Luva"},
-            {"qrlAnel", 127.0, "Anel de Desgaste"}});
-
-    secao("qrlEscopoTitulo", 0, 137.6, "Escopo");
+    }
+    b.rotulo(QStringLiteral("qrlEscopoTitulo"), 0, 137.6, QStringLiteral("Escopo"), titulo);
 
     const std::vector<PaginaConsulta> paginas = c.paginas;
     r.antesDetalhe = [paginas](relatorio::Banda& banda, int linha, const relatorio::InfoPagina&) {
         const PaginaConsulta& p = paginas.at(size_t(linha));
-        const auto poe = [&](const char* nome, const QString& valor) { banda.item(QString::fromLatin1(nome)).com(valor); };
-        poe("qrlNRef", p.nRef);
-        poe("qrlSRef", p.sRef);
-        poe("qrlData", p.data);
-        poe("qrlItem", p.item);
-        poe("qrlQuantidade", p.quantidade);
-        poe("qrlTag", p.tag);
-        poe("qrlModelo", p.modelo);
-        poe("qrlVazao", p.vazao);
-        poe("qrlAmt", p.amt);
-        poe("qrlNpsh", p.npsh);
-        poe("qrlRendimento", p.rendimento);
-        poe("qrlDiamRotor", p.diametroRotor);
-        poe("qrlLiquido", p.liquido);
-        poe("qrlTemperatura", p.temperatura);
-        poe("qrlDensidade", p.densidade);
-        poe("qrlVelocidade", p.velocidade);
-        poe("qrlViscosidade", p.viscosidade);
-        poe("qrlPotencia", p.potencia);
-        poe("qrlMotor", p.motor);
-        poe("qrlSuccaoDiam", p.succaoDiam);
-        poe("qrlSuccaoPosicao", p.succaoPosicao);
-        poe("qrlSuccaoClasse", p.succaoClasse);
-        poe("qrlSuccaoNorma", p.succaoNorma);
-        poe("qrlRecalqueDiam", p.recalqueDiam);
-        poe("qrlRecalquePosicao", p.recalquePosicao);
-        poe("qrlRecalqueClasse", p.recalqueClasse);
-        poe("qrlRecalqueNorma", p.recalqueNorma);
-        poe("qrlConstrucao", p.construcao);
-        poe("qrlMancais", p.mancais);
-        poe("qrlLubrificacao", p.lubrificacao);
-        poe("qrlCarcaca", p.carcaca);
-        poe("qrlRotor", p.rotor);
-        poe("qrlEixo", p.eixo);
-        poe("qrlLuva", p.luva);
-        poe("qrlAnel", p.anel);
-        // The scope places: 25 in the first column, the rest in a second one beside it.
+        const auto poe = [&](const char* nome, Valor valor) { banda.item(QString::fromLatin1(nome)).com(p.*valor); };
+        for (const Referencia& ref : kReferencias)
+            poe(ref.nome, ref.valor);
+        poe("qrlModelo", &P::modelo);
+        for (const Secao& sec : secoes())
+            for (const Campo& cp : sec.campos)
+                poe(cp.nome, cp.valor);
+    // The scope places: 25 in the first column, the rest in a second one beside it.
         for (int i = 0; i < int(p.escopo.size()); ++i) {
             const double x = i < kLugaresEscopo ? 0.0 : 95.2;
             const double y = 142.9 + 5.29 * (i % kLugaresEscopo);
