@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/PropostaCompleta.h"
+#include "proposals/Alteracao.h"
 #include "print/RtfQt.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
@@ -570,8 +571,24 @@ rtf::Documento TfEditorTexto::documento(int i) const
     return impressao::deQt(*texto(i)->document());
 }
 
+bool TfEditorTexto::recusado()
+{
+    try {
+        if (const auto recusa = recusaImpressao(db::database(), propostas::autorDaSessao(), alvo_.chave)) {
+            ui::avisa(this, mensagemRecusaImpressao(*recusa, alvo_.chave));
+            return true;
+        }
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+        return true;
+    }
+    return false;
+}
+
 void TfEditorTexto::carrega()
 {
+    if (recusado())
+        return;
     std::vector<std::optional<rtf::Documento>> lidos;
     try {
         const QSqlDatabase banco = db::database();
@@ -588,10 +605,16 @@ void TfEditorTexto::carrega()
         ui::erro(this, e.aviso());
         return;
     }
-    // A version without a file (nor an earlier one) keeps what the control holds.
-    for (size_t i = 0; i < lidos.size(); ++i)
+    // A version without a file (nor an earlier one) keeps what the control holds, unless that is
+    // the text of another proposal number.
+    const bool outroNumero = !numeroDoTexto_.isEmpty() && numeroDoTexto_ != alvo_.chave.numero;
+    for (size_t i = 0; i < lidos.size(); ++i) {
         if (lidos[i])
             impressao::paraQt(*lidos[i], *textos_[i]->document());
+        else if (outroNumero)
+            textos_[i]->clear();
+    }
+    numeroDoTexto_ = alvo_.chave.numero;
     mostraFormato();
 }
 
@@ -599,6 +622,8 @@ bool TfEditorTexto::grava()
 {
     if (!d_.grava)
         return true;
+    if (recusado())
+        return false;
     try {
         const QSqlDatabase banco = db::database();
         for (size_t i = 0; i < d_.textos.size(); ++i) {

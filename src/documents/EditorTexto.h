@@ -145,6 +145,9 @@ private:
     DescritorEditor d_;
     std::vector<QTextEdit*> textos_;
     QTextEdit* ultimo_ = nullptr;
+    QString numeroDoTexto_;           // the proposal number whose texts the controls hold
+    // Why the user may not read or save this proposal's texts (told to him); false when he may.
+    bool recusado();
 };
 
 // The commercial annex list: fifteen upper-case lines, the first four preset.

@@ -333,6 +333,30 @@ private slots:
         QCOMPARE(teste::paginasPdf(pdf), 1);
     }
 
+    // An editor kept hidden and shown again for another proposal number does not carry the first
+    // proposal's text into it.
+    void outroNumeroNaoHerdaTexto_data() { teste::linhasBanco(); }
+    void outroNumeroNaoHerdaTexto()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::inserePropostas(banco->db(), {{"T862", "0", "RE", "101", "101"}});
+        teste::insereLinhas(banco->db(), QStringLiteral("T862"), QStringLiteral("WQB-ETA"), {{"0", 1, "H", "A"}});
+        QCOMPARE(documentos::gravaTexto(banco->db(), textos->path(), TextoProposta::ComplCom,
+                                        {QStringLiteral("T861"), QStringLiteral("0")},
+                                        rtf::dePlano(QStringLiteral("Condições da T861."))),
+                 documentos::FalhaTexto::Nenhuma);
+        auto f = formNaVersao(QStringLiteral("0"));
+        auto* ed = qobject_cast<TfEditorTexto*>(f->cadeia()->mostra(Editor::ComplCom));
+        QCOMPARE(ed->texto()->toPlainText(), QStringLiteral("Condições da T861."));
+        ed->btnSair->click();
+        teste::escolhe(f->cbNum_Proposta, QStringLiteral("T862"));
+        auto* mesmo = qobject_cast<TfEditorTexto*>(f->cadeia()->mostra(Editor::ComplCom));
+        QCOMPARE(mesmo, ed);
+        QVERIFY(mesmo->texto()->toPlainText().isEmpty());
+    }
+
     // A text that cannot be saved: the user is told, nothing prints and the editor stays.
     void gravacaoFalha_data() { teste::linhasBanco(); }
     void gravacaoFalha()
