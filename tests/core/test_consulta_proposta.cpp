@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 using namespace vortiga;
 using namespace vortiga::documentos;
 using teste::BancoTeste;
@@ -169,6 +172,25 @@ TEST_P(ConsultaPropostaTeste, EscopoPorLinhaEmDuasColunas)
     EXPECT_NEAR(vigesimoSexto->y, primeiro->y, 1e-9);
     EXPECT_GT(vigesimoSexto->x, primeiro->x + 50);
     EXPECT_EQ(d.paginas[2].texto(QStringLiteral("qrlEscopo30")), "ITEM29");
+}
+
+// Beyond 50 rows every row still prints, each in its own place.
+TEST_P(ConsultaPropostaTeste, EscopoAlemDeCinquentaLinhas)
+{
+    linha(kChave.versao, 1, "E");
+    escopo(1, 60);
+    const relatorio::Documento d = doc();
+    ASSERT_EQ(d.paginas.size(), 1u);
+    ASSERT_EQ(lugaresEscopo(d.paginas[0]), 60);
+    std::set<std::pair<int, int>> lugares;
+    for (int i = 1; i <= 60; ++i) {
+        const relatorio::ItemPosto* it = d.paginas[0].procura(QStringLiteral("qrlEscopo%1").arg(i));
+        ASSERT_TRUE(it);
+        EXPECT_EQ(it->texto, QStringLiteral("ITEM%1").arg(i - 1, 2, 10, QLatin1Char('0')));
+        EXPECT_LE(it->x + it->largura, 200.0 + 1e-6);
+        lugares.insert({int(std::lround(it->x * 10)), int(std::lround(it->y * 10))});
+    }
+    EXPECT_EQ(lugares.size(), 60u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, ConsultaPropostaTeste, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

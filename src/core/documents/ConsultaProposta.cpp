@@ -342,11 +342,23 @@ relatorio::Relatorio relatorioConsulta(const ConsultaProposta& c, const QString&
         for (const Secao& sec : secoes())
             for (const Campo& cp : sec.campos)
                 poe(cp.nome, cp.valor);
-    // The scope places: 25 in the first column, the rest in a second one beside it.
-        for (int i = 0; i < int(p.escopo.size()); ++i) {
-            const double x = i < kLugaresEscopo ? 0.0 : 95.2;
+        // The scope places: 25 in the first column, the rest in a second one beside it; a line
+        // with more than 50 rows gets as many narrower columns as it needs (texts set smaller
+        // when they do not fit), so no row is left out or printed over another.
+        const int n = int(p.escopo.size());
+        const int colunas = (n + kLugaresEscopo - 1) / kLugaresEscopo;
+        for (int i = 0; i < n; ++i) {
+            const int coluna = i / kLugaresEscopo;
             const double y = 142.9 + 5.29 * (i % kLugaresEscopo);
-            banda.texto(QStringLiteral("qrlEscopo%1").arg(i + 1), x, y, p.escopo.at(i), relatorio::fonte(10));
+            const QString nome = QStringLiteral("qrlEscopo%1").arg(i + 1);
+            if (colunas <= 2) {
+                banda.texto(nome, coluna == 0 ? 0.0 : 95.2, y, p.escopo.at(i), relatorio::fonte(10));
+            } else {
+                const double largura = 190.0 / colunas;
+                banda.caixa(nome, relatorio::TipoItem::Texto, coluna * largura, y, largura - 1.0, 5.29, p.escopo.at(i),
+                            relatorio::fonte(10))
+                    .encolhe = true;
+            }
         }
     };
     r.detalhe = std::move(b);
