@@ -662,6 +662,14 @@ TEST_P(ParteComercial, EscopoGravadoAoImprimir)
     const relatorio::Documento doc = parte(e, {DocComercial::Escopo});
     ASSERT_EQ(doc.paginas.size(), 1u);
     EXPECT_TRUE(textoDe(doc, QStringLiteral("Fornec")).contains(QStringLiteral("Bomba, motor e base.")));
+    // Laying it out writes nothing (the version reads version 0's file); the road saves it once
+    // the job is written.
+    EXPECT_EQ(leTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV1).arquivo,
+              leTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV0).arquivo);
+    EXPECT_EQ(gravaEscopoImpresso(banco.db(), e, {DocComercial::Capa}), FalhaTexto::Nenhuma);
+    EXPECT_EQ(leTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV1).arquivo,
+              leTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV0).arquivo);
+    ASSERT_EQ(gravaEscopoImpresso(banco.db(), e, {DocComercial::Escopo}), FalhaTexto::Nenhuma);
     const TextoLido lido = leTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV1);
     ASSERT_TRUE(lido.texto.has_value());
     EXPECT_EQ(lido.texto->textoPlano(), escopo.textoPlano());

@@ -2,6 +2,8 @@
 // annex list, guarantee and comments, laid out in their fixed order in one document.
 #include "documents/PropostaCompleta.h"
 
+#include <algorithm>
+
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "translation/Dicionario.h"
@@ -484,6 +486,13 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
     return p;
 }
 
+FalhaTexto gravaEscopoImpresso(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs)
+{
+    if (!e.escopo || std::find(docs.begin(), docs.end(), DocComercial::Escopo) == docs.end())
+        return FalhaTexto::Nenhuma;
+    return gravaTexto(db, e.pasta, TextoProposta::EscopoFor, e.ctx.chave, *e.escopo);
+}
+
 relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs,
                                     const relatorio::Medidor* medidor)
 {
@@ -515,13 +524,15 @@ relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& 
                 relatorioTexto(desenhoComplemento(), textoParaImpressao(db, e.pasta, TextoProposta::ComplCom, chave), nv));
             break;
         case DocComercial::Escopo: {
-            // The scope prints what its editor holds, and printing it saves it into its file.
+            // The scope prints what its editor holds; once the job is written the road saves it
+            // into its file (gravaEscopoImpresso). Without a texts folder it could not be saved:
+            // nothing prints.
             std::shared_ptr<const rtf::Documento> texto;
             if (e.escopo) {
-                const FalhaTexto f = gravaTexto(db, e.pasta, TextoProposta::EscopoFor, chave, *e.escopo);
-                if (f != FalhaTexto::Nenhuma)
-                    throw std::runtime_error(
-                        mensagemFalhaTexto(f, TextoProposta::EscopoFor, chave).texto().toStdString());
+                if (e.pasta.trimmed().isEmpty())
+                    throw std::runtime_error(mensagemFalhaTexto(FalhaTexto::SemPasta, TextoProposta::EscopoFor, chave)
+                                                 .texto()
+                                                 .toStdString());
                 texto = std::make_shared<const rtf::Documento>(*e.escopo);
             } else {
                 texto = textoParaImpressao(db, e.pasta, TextoProposta::EscopoFor, chave);

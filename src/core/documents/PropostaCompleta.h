@@ -137,8 +137,12 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
                                const std::function<QString(const QString&)>& traduz);
 
 // Lays out the chosen commercial documents of the proposal version in one document (a chosen
-// document with nothing to print adds nothing). Saves the live scope text into its file when the
-// scope prints. Throws db::DbError when rows cannot be read.
+// document with nothing to print adds nothing). Writes nothing. Throws db::DbError when rows cannot be read.
+// After the job that printed the scope is written: the scope editor's live text saved into the
+// version's file (kept as the system always did: printing the scope saves it). Nothing to save
+// gives Nenhuma.
+FalhaTexto gravaEscopoImpresso(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs);
+
 relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs,
                                     const relatorio::Medidor* medidor = nullptr);
 
