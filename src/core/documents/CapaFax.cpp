@@ -399,17 +399,8 @@ relatorio::Documento complementoComercial(const QSqlDatabase& db, const QString&
         *falha = lido.falha;
     if (lido.falha != FalhaTexto::Nenhuma)
         return {};
-    DesenhoTexto d;
-    d.nome = QStringLiteral("ComplCom");
-    d.titulo = QStringLiteral("ComplCom");
-    d.cabecalho = QStringLiteral("COMPLEMENTO COMERCIAL");
-    d.fonteCabecalho = relatorio::fonte(16, false, false, false, QStringLiteral("Algerian"));
-    d.alturaCabecalho = 27.2;
-    d.xNumero = 155.7;
-    d.yNumero = 17.0;
-    d.x = 9.4;
-    d.y = 2.3;
-    d.largura = 179.2;
+    DesenhoTexto d = desenhoComplemento();
+    d.titulo = QStringLiteral("ComplCom"); // the job of the complement printed by itself
     std::shared_ptr<const rtf::Documento> texto;
     if (lido.texto)
         texto = std::make_shared<const rtf::Documento>(*lido.texto);

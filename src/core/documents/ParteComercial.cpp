@@ -85,24 +85,6 @@ void figurasComerciais(relatorio::Banda& b)
     b.figura(QStringLiteral("qriMarca"), 155.6, 1.1, 33.6, 15.1, kFiguraMarca);
 }
 
-DesenhoTexto desenhoComplemento()
-{
-    DesenhoTexto d;
-    d.nome = QStringLiteral("ComplCom");
-    d.titulo = QStringLiteral("Complemento Comercial");
-    d.cabecalho = QStringLiteral("COMPLEMENTO COMERCIAL");
-    d.fonteCabecalho = fonte(16, false, false, false, QStringLiteral("Algerian"));
-    d.alturaCabecalho = 27.2;
-    d.xNumero = 155.7;
-    d.yNumero = 17.0;
-    d.x = 9.4;
-    d.y = 2.3;
-    d.largura = 179.2;
-    d.altura = 244.9;
-    d.fonteBase = fonte(11);
-    return d;
-}
-
 DesenhoTexto desenhoEscopo()
 {
     DesenhoTexto d;
@@ -404,6 +386,24 @@ relatorio::Relatorio relatorioComentarios(const EntradaParte& e)
 }
 
 } // namespace
+
+DesenhoTexto desenhoComplemento()
+{
+    DesenhoTexto d;
+    d.nome = QStringLiteral("ComplCom");
+    d.titulo = QStringLiteral("Complemento Comercial");
+    d.cabecalho = QStringLiteral("COMPLEMENTO COMERCIAL");
+    d.fonteCabecalho = fonte(16, false, false, false, QStringLiteral("Algerian"));
+    d.alturaCabecalho = 27.2;
+    d.xNumero = 155.7;
+    d.yNumero = 17.0;
+    d.x = 9.4;
+    d.y = 2.3;
+    d.largura = 179.2;
+    d.altura = 244.9;
+    d.fonteBase = fonte(11);
+    return d;
+}
 
 std::vector<DocComercial> documentosComerciais(const PartesProposta& p)
 {

@@ -98,6 +98,10 @@ enum class DocComercial { Capa, Complemento, Escopo, Precos, Anexos, Garantia, C
 // The documents of the composite for the ticked parts, in their fixed order.
 std::vector<DocComercial> documentosComerciais(const PartesProposta& p);
 
+// The page of the commercial complement (header, title, number/version, the text box), shared by
+// the commercial part and the complement printed by itself.
+DesenhoTexto desenhoComplemento();
+
 // The price sheet as values: one row per line of the version (spare-parts lines left out), in
 // item order, with the motor apart when asked; totals basic, alternatives and overall.
 struct LinhaPreco {
