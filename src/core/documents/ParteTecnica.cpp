@@ -170,19 +170,6 @@ std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k,
     return p;
 }
 
-// A rich text of the version: none when no file holds it (an empty section prints); a file that
-// cannot be read, or a key that cannot name one, stops the print with its message.
-std::shared_ptr<const rtf::Documento> textoDaVersao(const QSqlDatabase& db, const QString& pasta, TextoProposta t,
-                                                    const ChaveProposta& k)
-{
-    TextoLido lido = leTexto(db, pasta, t, k);
-    if (lido.falha != FalhaTexto::Nenhuma)
-        throw std::runtime_error(mensagemFalhaTexto(lido.falha, t, k).texto().toStdString());
-    if (!lido.texto)
-        return nullptr;
-    return std::make_shared<const rtf::Documento>(std::move(*lido.texto));
-}
-
 // The logo at the top left and the picture at the top right.
 void figuras(relatorio::Banda& b, double xLogo, double yLogo, double xMarca, double yMarca)
 {
@@ -635,7 +622,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
         case DocTecnico::PlanoPinHV2:
         case DocTecnico::PlanoPinS: {
             const TextoTecnico t = desenhoDoTexto(d);
-            relatorios.push_back(relatorioTexto(t.desenho, textoDaVersao(db, e.pasta, t.texto, k), p.numeroVersao()));
+            relatorios.push_back(relatorioTexto(t.desenho, textoParaImpressao(db, e.pasta, t.texto, k), p.numeroVersao()));
             break;
         }
         case DocTecnico::Sobressalentes:
