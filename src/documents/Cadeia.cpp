@@ -25,35 +25,6 @@ bool mesmaChave(const ChaveProposta& a, const ChaveProposta& b)
     return a.numero == b.numero && a.versao == b.versao;
 }
 
-// The data sheets of the complete proposal (when "Folha de Dados" is ticked), in one job.
-void imprimeCompostoFolhas(QWidget* pai, const ContextoImpressao& c)
-{
-    if (!c.partes.dsheet || c.familias.vazio())
-        return;
-    const QSqlDatabase banco = db::database();
-    std::optional<propostas::MotivoRecusa> recusa;
-    const impressao::SaidaImpressao s =
-        impressao::imprimeDocumento(pai, relatorio::Papel::A4, [&](const relatorio::Medidor& medidor) {
-            recusa = recusaImpressao(banco, propostas::autorDaSessao(), c.chave);
-            if (recusa)
-                return relatorio::Documento{};
-            return compostoFolhas(banco, c, &medidor);
-        });
-    switch (s.resultado) {
-    case impressao::Resultado::Cancelado:
-    case impressao::Resultado::Vazio:
-        if (recusa)
-            ui::avisa(pai, mensagemRecusaImpressao(*recusa, c.chave));
-        break;
-    case impressao::Resultado::Falhou:
-        ui::erro(pai, Mensagem("A folha de dados não foi impressa: %1").arg(s.erro));
-        break;
-    case impressao::Resultado::Impresso:
-        ui::informa(pai, "Folha de Dados enviada à impressora.");
-        break;
-    }
-}
-
 } // namespace
 
 CadeiaCompleta::CadeiaCompleta(TfCompleta* completa) : QObject(completa), completa_(completa) {}

@@ -18,6 +18,10 @@ namespace vortiga::documentos {
 // impressora.". A context without lines says that there is no data sheet to print.
 impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c);
 
+// The data sheets of the complete proposal (composite order), only when "Folha de Dados" is
+// ticked; nothing to print says nothing.
+impressao::Resultado imprimeCompostoFolhas(QWidget* pai, const ContextoImpressao& c);
+
 // The simplified proposal; a request that prints no line says so.
 impressao::Resultado imprimePropostaFax(QWidget* pai, const PedidoFax& p);
 

@@ -1,5 +1,6 @@
 // The data-sheet road and the designer's listing.
 #include "documents/Estradas.h"
+#include "documents/EstradasComum.h"
 
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -24,39 +25,40 @@ const char* const kFolhaEnviada = "Folha de Dados enviada à impressora.";
 
 } // namespace
 
+namespace {
+
+// A set of full data sheets in one job: set-up, the user's right to the proposal, the sheets,
+// then "Folha de Dados enviada à impressora." once the job is written.
+impressao::Resultado imprimeFolhas(QWidget* pai, const ContextoImpressao& c,
+                                   relatorio::Documento (*folhas)(const QSqlDatabase&, const ContextoImpressao&,
+                                                                  const relatorio::Medidor*),
+                                   const std::function<void()>& vazio)
+{
+    const impressao::Resultado r = imprimeDaProposta(
+        pai, relatorio::Papel::A4, c.chave,
+        [&](const QSqlDatabase& banco, const relatorio::Medidor& medidor) { return folhas(banco, c, &medidor); },
+        vazio, Mensagem("A folha de dados não foi impressa: %1"));
+    if (r == impressao::Resultado::Impresso)
+        ui::informa(pai, kFolhaEnviada);
+    return r;
+}
+
+} // namespace
+
 impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c)
 {
     if (c.familias.vazio()) {
         ui::informa(pai, kSemFolha);
         return impressao::Resultado::Vazio;
     }
-    const QSqlDatabase banco = db::database();
-    std::optional<propostas::MotivoRecusa> recusa;
-    // Set-up first; then the user's right to the proposal and the sheets, all before the job.
-    const impressao::SaidaImpressao s =
-        impressao::imprimeDocumento(pai, relatorio::Papel::A4, [&](const relatorio::Medidor& medidor) {
-            recusa = recusaImpressao(banco, propostas::autorDaSessao(), c.chave);
-            if (recusa)
-                return relatorio::Documento{};
-            return folhasDeDados(banco, c, &medidor);
-        });
-    switch (s.resultado) {
-    case impressao::Resultado::Cancelado:
-        break;
-    case impressao::Resultado::Vazio:
-        if (recusa)
-            ui::avisa(pai, mensagemRecusaImpressao(*recusa, c.chave));
-        else
-            ui::informa(pai, kSemFolha);
-        break;
-    case impressao::Resultado::Falhou:
-        ui::erro(pai, Mensagem("A folha de dados não foi impressa: %1").arg(s.erro));
-        break;
-    case impressao::Resultado::Impresso:
-        ui::informa(pai, kFolhaEnviada);
-        break;
-    }
-    return s.resultado;
+    return imprimeFolhas(pai, c, folhasDeDados, [pai] { ui::informa(pai, kSemFolha); });
+}
+
+impressao::Resultado imprimeCompostoFolhas(QWidget* pai, const ContextoImpressao& c)
+{
+    if (!c.partes.dsheet || c.familias.vazio())
+        return impressao::Resultado::Vazio;
+    return imprimeFolhas(pai, c, compostoFolhas, [] {});
 }
 
 void imprimeListagem(QWidget* pai, bool completa, int divisor)
