@@ -9,6 +9,7 @@
 #include "auth/Login.h"
 #include "datasheets/ConjuntoFolhas.h"
 #include "documents/Abertura.h"
+#include "manual/PropSimples.h"
 #include "documents/TextosProposta.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
@@ -308,6 +309,8 @@ void TTela_Inicio::executa(const QString& objeto)
         documentos::abreCompleta(this);
     else if (objeto == QLatin1String("PropostaFax1"))
         documentos::abreImprimePropSimples(this);
+    else if (objeto == QLatin1String("SeleoSimplificada1"))
+        manual::abrePropSimples(this);
     else if (const auto folha = folhaDoMenu(objeto); folha && folhas::abreFolhas(*folha, this))
         return;
     else if (const Comando* c = comando(objeto))

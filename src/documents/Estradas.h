@@ -50,6 +50,10 @@ void visualizaProposta(QWidget* pai, const ChaveProposta& chave, int linha, quin
 // The fax cover of a manual proposal (untranslated, US Letter).
 impressao::Resultado imprimeCapaFaxManual(QWidget* pai, const ChaveProposta& chave);
 
+// The one-page data sheet of a manual line (H, B, D, E, F or S by its model) in the print
+// language; after a good job "Folha de Dados enviada à impressora.".
+impressao::Resultado imprimeFolhaManual(QWidget* pai, const ChaveProposta& chave, int linha, quint8 idioma);
+
 // The commercial complement of a proposal version by itself, from its text file.
 impressao::Resultado imprimeComplementoComercial(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
 

@@ -21,6 +21,7 @@ const std::vector<Migracao>& migracoes()
         migracao12FolhasDados,
         migracao13Documentos,
         migracao14PropostaCompleta,
+        migracao15LinhasManuais,
     };
     return lista;
 }

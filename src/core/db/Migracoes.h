@@ -32,6 +32,7 @@ void migracao11EscopoFamilias(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao12FolhasDados(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao14PropostaCompleta(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
@@ -46,6 +47,15 @@ void escopoPacote(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoSubmersivel(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoSubmersa(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoPolpa(QSqlDatabase& db, const OpcoesCarga& opcoes);
+
+// The groups of version 15 (manual proposal lines): the catalogue tables completed (every
+// database), then the demo rows of each family and the demo proposal (a new database only).
+void manualCatalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void manualDemoHorizontal(const QSqlDatabase& db);  // motors, couplings, bases, seal plan codes
+void manualDemoSubmersivel(const QSqlDatabase& db); // drainage and submersible series offered
+void manualDemoMotorDiesel(const QSqlDatabase& db); // engine-driven series and engines
+void manualDemoValvula(const QSqlDatabase& db);     // the valve series
+void manualDemoProposta(const QSqlDatabase& db);    // the open proposal of free items
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

@@ -1,0 +1,207 @@
+// Reads and rules shared by the manual-line families.
+#include "manual/Comum.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "text/Texto.h"
+
+#include <QSqlField>
+
+namespace vortiga::manual {
+
+namespace {
+
+QVariantList chave(const CabecalhoLinha& c)
+{
+    return {c.numero, c.versao, c.linha};
+}
+
+const QString kOndeChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+QStringList distintos(const QSqlDatabase& db, const QString& sql, const QVariantList& v)
+{
+    QSqlQuery q = db::exec(db, sql, v);
+    QStringList r;
+    while (q.next()) {
+        const QString t = q.value(0).toString();
+        if (!r.contains(t))
+            r << t;
+    }
+    return r;
+}
+
+Decimal numeroGuardado(const QSqlRecord& r, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const QVariant v = r.value(coluna);
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return Decimal();
+    bool ok = false;
+    const double d = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    std::optional<Decimal> dec = ok ? Decimal::deDouble(d) : std::nullopt;
+    if (!dec)
+        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
+    return *dec;
+}
+
+} // namespace
+
+QString campo(const QSqlRecord& r, const QString& coluna)
+{
+    const QVariant v = r.value(coluna);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+QString campo(const std::optional<QSqlRecord>& r, const QString& coluna)
+{
+    return r ? campo(*r, coluna) : QString();
+}
+
+void rotulosUnidades(const QSqlDatabase& db, EstadoLinha& e, const std::vector<std::pair<QString, QString>>& rotulos)
+{
+    const std::optional<QSqlRecord> r = db::first(
+        db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {e.cab.padraoUnitario});
+    for (const auto& [rotulo, coluna] : rotulos)
+        e.textos[rotulo] = campo(r, coluna);
+}
+
+QStringList liquidos(const QSqlDatabase& db)
+{
+    return distintos(db, QStringLiteral("SELECT DISTINCT DESC_LIQUIDO_PORT FROM LIQUIDO WHERE DESC_LIQUIDO_PORT IS NOT NULL"),
+                     {});
+}
+
+QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
+{
+    return distintos(db, QStringLiteral("SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL IS NOT NULL"),
+                     {modelo});
+}
+
+std::vector<std::pair<QString, QString>> materiais(const QSqlDatabase& db, const QString& modelo,
+                                                   const QString& combinacao)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                           {modelo, combinacao});
+    std::vector<std::pair<QString, QString>> r;
+    while (q.next())
+        r.emplace_back(q.value(0).toString(), q.value(1).toString());
+    return r;
+}
+
+std::optional<QSqlRecord> construtivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
+{
+    return db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho});
+}
+
+std::optional<QSqlRecord> linhaGravada(const QSqlDatabase& db, const CabecalhoLinha& c)
+{
+    return db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA") + kOndeChave, chave(c));
+}
+
+std::optional<QSqlRecord> familiaGravada(const QSqlDatabase& db, const CabecalhoLinha& c, const QString& tabela)
+{
+    QVariantList v = chave(c);
+    QString sql = QStringLiteral("SELECT * FROM ") + tabela + kOndeChave;
+    if (!c.tipoDatasheet.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        v << c.tipoDatasheet;
+    }
+    return db::first(db, sql, v);
+}
+
+std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLinha& c)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave + QStringLiteral(" ORDER BY ") +
+                               db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")),
+                           chave(c));
+    std::vector<QSqlRecord> r;
+    while (q.next())
+        r.push_back(q.record());
+    return r;
+}
+
+void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p)
+{
+    const std::optional<QSqlRecord> r = db::first(
+        db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {c.numero, c.versao});
+    if (!r)
+        return;
+    const QString nome = c.numero + QLatin1Char('/') + c.versao;
+    static const char* const colunas[kEncargosManual] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
+                                                          "PERCENTO_COMISSAO", "PERCENTO_OUTROS"};
+    for (int i = 0; i < kEncargosManual; ++i)
+        p.encargos[std::size_t(i)] = numeroGuardado(*r, QStringLiteral("PROPOSTA"), QLatin1String(colunas[i]), nome);
+}
+
+void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item)
+{
+    if (item < 0 || item >= p.n())
+        return;
+    const QString nome = QStringLiteral("%1/%2 item %3 %4")
+                             .arg(campo(aces, QStringLiteral("NUM_PROPOSTA")), campo(aces, QStringLiteral("VERSAO_PROPOSTA")),
+                                  campo(aces, QStringLiteral("LINHA_PROPOSTA")), campo(aces, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+    const QString t = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+    ItemManual& i = p.itens[std::size_t(item)];
+    i.quantidade = numeroGuardado(aces, t, QStringLiteral("QUANTIDADE"), nome);
+    i.valor = numeroGuardado(aces, t, QStringLiteral("VALOR_UNITARIO"), nome);
+    i.fator = numeroGuardado(aces, t, QStringLiteral("FATOR"), nome);
+    i.desconto = numeroGuardado(aces, t, QStringLiteral("PERC_DESCONTO"), nome);
+}
+
+void aplicaPlano(PlanilhaManual& p, const std::vector<LinhaPlano>& linhas, const QString& qtdBombas)
+{
+    const std::optional<int> qtd = lerInteiro(qtdBombas);
+    for (std::size_t r = 0; r < linhas.size() && r < p.itens.size(); ++r) {
+        ItemManual& i = p.itens[r];
+        const LinhaPlano& l = linhas[r];
+        if (l.emUso) {
+            if (i.quantidade.ehZero() || l.sempreQuantidade) {
+                if (l.umaUnidade)
+                    i.quantidade = Decimal(1);
+                else if (qtd)
+                    i.quantidade = Decimal(*qtd);
+            }
+            i.descricao = l.descricao;
+        } else {
+            i.quantidade = Decimal();
+            i.descricao.clear();
+        }
+    }
+}
+
+std::optional<Decimal> precoUPK(const QSqlDatabase& db, const QString& codigo)
+{
+    if (codigo.isEmpty())
+        return std::nullopt;
+    const std::optional<QSqlRecord> r =
+        db::first(db, QStringLiteral("SELECT PRECO_UNITARIO_FPK FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+    if (!r || r->value(0).isNull() || r->value(0).toString().trimmed().isEmpty())
+        return std::nullopt;
+    return numeroGuardado(*r, QStringLiteral("ACESSORIOS"), QStringLiteral("PRECO_UNITARIO_FPK"), codigo);
+}
+
+void aplicaUPK(const QSqlDatabase& db, PlanilhaManual& p, int item, const QString& codigo)
+{
+    if (item < 0 || item >= p.n())
+        return;
+    if (const std::optional<Decimal> v = precoUPK(db, codigo))
+        p.itens[std::size_t(item)].upk = *v;
+}
+
+QString codigoBomba(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& combinacao)
+{
+    const std::optional<QSqlRecord> r = db::first(
+        db,
+        QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? ORDER BY ") +
+            db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+        {modelo, tamanho, combinacao});
+    return campo(r, QStringLiteral("COD_SYMIX_BOMBA"));
+}
+
+} // namespace vortiga::manual

@@ -1,0 +1,67 @@
+#pragma once
+// Reads and rules the six manual-line families share: catalogue lists, the construction row,
+// the unit captions, the proposal's charges, the stored rows of a line, the scope rows of the
+// price sheet and the catalogue prices of the UPK lookup.
+#include "manual/Linha.h"
+
+#include <QSqlRecord>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vortiga::manual {
+
+// Unit labels from the proposal's unit standard (PADROES_UNITARIOS by NOME_PADRAO_UNITARIO):
+// `rotulos` maps a label name ("lblQ1") to its column ("Q_ORIGEM"). Without a row every label is
+// empty.
+void rotulosUnidades(const QSqlDatabase& db, EstadoLinha& e, const std::vector<std::pair<QString, QString>>& rotulos);
+
+// The liquids (DESC_LIQUIDO_PORT of LIQUIDO, each once).
+QStringList liquidos(const QSqlDatabase& db);
+// The material combinations of a model (COMB_MATL of MATERIAIS, each once).
+QStringList combinacoes(const QSqlDatabase& db, const QString& modelo);
+// The pieces and materials of a combination (NOME_PECA, NOME_MATERIAL), in the order read.
+std::vector<std::pair<QString, QString>> materiais(const QSqlDatabase& db, const QString& modelo,
+                                                   const QString& combinacao);
+// The CONSTRUTIVOS row of a model and size.
+std::optional<QSqlRecord> construtivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho);
+
+// The stored rows of a line: LINHA_PROPOSTA; the family row of `tabela` and letter (any letter
+// when empty); the scope rows in the order read.
+std::optional<QSqlRecord> linhaGravada(const QSqlDatabase& db, const CabecalhoLinha& c);
+std::optional<QSqlRecord> familiaGravada(const QSqlDatabase& db, const CabecalhoLinha& c, const QString& tabela);
+std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLinha& c);
+
+// The proposal's five charges into the sheet (packing, freight, financial charges, commission,
+// other). Throws db::DataError when one is damaged.
+void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p);
+// A stored scope row's QUANTIDADE, VALOR_UNITARIO, FATOR and PERC_DESCONTO into item row `item`
+// (0-based). Throws db::DataError naming the row when one is damaged.
+void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item);
+// A text of a record ("" for NULL); numbers as the short text of their value.
+QString campo(const QSqlRecord& r, const QString& coluna);
+QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
+
+// One item row of a family's scope table as the choices make it.
+struct LinhaPlano {
+    QString descricao;        // column B when in use
+    bool emUso = false;
+    bool sempreQuantidade = false; // takes the pump quantity even when A is not 0
+    bool umaUnidade = false;  // "DESENHOS": 1 instead of the pump quantity
+};
+// AlteraPlan: rows in use get their description and, when A is 0 (or always), the pump quantity
+// (1 for drawings); rows not in use get A 0 and an empty B. Other columns are kept. A pump
+// quantity that is not a whole number leaves A as it is.
+void aplicaPlano(PlanilhaManual& p, const std::vector<LinhaPlano>& linhas, const QString& qtdBombas);
+
+// UPK lookup: the price of an item code (ACESSORIOS.PRECO_UNITARIO_FPK); nothing when the code is
+// empty or unknown or the price empty. Throws db::DataError when the stored price is damaged.
+std::optional<Decimal> precoUPK(const QSqlDatabase& db, const QString& codigo);
+// Sets C of item row `item` from the code's price when there is one; leaves it otherwise.
+void aplicaUPK(const QSqlDatabase& db, PlanilhaManual& p, int item, const QString& codigo);
+// The pump's item code (BOMBA_SYMIX.COD_SYMIX_BOMBA) of a model, size and material combination;
+// several rows: the lowest code. Empty when none.
+QString codigoBomba(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& combinacao);
+
+} // namespace vortiga::manual

@@ -1,0 +1,213 @@
+// The save and the delete of a manual line.
+#include "manual/Gravacao.h"
+
+#include "db/Sql.h"
+#include "proposals/Linhas.h"
+#include "scope/Submersivel.h"
+#include "text/Texto.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace vortiga::manual {
+
+namespace {
+
+const QStringList& tabelasFamilia()
+{
+    static const QStringList t{QStringLiteral("HORIZONTAL"), QStringLiteral("SUBMERSIVEL"), QStringLiteral("SUBMERSA"),
+                               QStringLiteral("VERTICAIS"), QStringLiteral("POLPA")};
+    return t;
+}
+
+QVariantList chave(const EstadoLinha& e)
+{
+    return {e.cab.numero, e.cab.versao, e.cab.linha};
+}
+
+const QString kOndeChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+bool existe(const QSqlDatabase& db, const QString& tabela, const QString& onde, const QVariantList& valores)
+{
+    return db::first(db, QStringLiteral("SELECT 1 FROM ") + tabela + onde, valores).has_value();
+}
+
+// INSERT of key + columns, or UPDATE of the columns by the key, whichever the row's existence asks.
+void gravaRow(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
+              const QVariantList& valoresChave, const Colunas& colunas)
+{
+    QString onde;
+    for (int i = 0; i < colunasChave.size(); ++i)
+        onde += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + colunasChave[i] + QStringLiteral(" = ?");
+    QVariantList valores;
+    if (existe(db, tabela, onde, valoresChave)) {
+        if (colunas.empty())
+            return;
+        QStringList sets;
+        for (const Coluna& c : colunas) {
+            sets << c.nome + QStringLiteral(" = ?");
+            valores << c.valor;
+        }
+        valores << valoresChave;
+        db::exec(db, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + onde,
+                 valores);
+    } else {
+        QStringList nomes = colunasChave;
+        QStringList marcas(colunasChave.size(), QStringLiteral("?"));
+        valores = valoresChave;
+        for (const Coluna& c : colunas) {
+            nomes << c.nome;
+            marcas << QStringLiteral("?");
+            valores << c.valor;
+        }
+        db::exec(db,
+                 QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
+                     QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                 valores);
+    }
+}
+
+QString textoDecimal(Decimal d)
+{
+    return d.textoCurto();
+}
+
+} // namespace
+
+double numeroDigitado(const QString& texto, const QString& campo, const QString& rotulo)
+{
+    const std::optional<double> v = lerNumeroFinito(texto.trimmed());
+    if (!v)
+        throw EntradaInvalida(campo, Mensagem("O valor de \"%1\" não é um número: %2").termo(rotulo).arg(texto));
+    return *v;
+}
+
+int inteiroDigitado(const QString& texto, const QString& campo, const QString& rotulo)
+{
+    const std::optional<int> v = lerInteiro(texto);
+    if (!v)
+        throw EntradaInvalida(campo, Mensagem("O valor de \"%1\" não é um número inteiro: %2").termo(rotulo).arg(texto));
+    return *v;
+}
+
+int numeroPolos(const QString& rotacao)
+{
+    const std::optional<double> v = lerNumeroFinito(rotacao.trimmed());
+    if (!v || *v != std::floor(*v) || std::fabs(*v) > 1e9)
+        return 0;
+    return escopo::submersivel::numPolos(QString::number(qint64(*v))).toInt();
+}
+
+void validaCabecalho(const EstadoLinha& e)
+{
+    const CabecalhoLinha& c = e.cab;
+    if (c.modelo.isEmpty())
+        throw EntradaInvalida(QStringLiteral("cbModelo"), Mensagem("Modelo Obrigatório!"));
+    if (c.tamanho.isEmpty())
+        throw EntradaInvalida(QStringLiteral("cbTamanho"), Mensagem("Tamanho Obrigatório!"));
+    if (c.linha < 1)
+        throw EntradaInvalida(QStringLiteral("cbLinha_Proposta"), Mensagem("Escolha o item da proposta."));
+    const int qtd = inteiroDigitado(c.qtdBombas, QStringLiteral("eQtd_Bombas"), QStringLiteral("Quantidade"));
+    if (qtd < 1)
+        throw EntradaInvalida(QStringLiteral("eQtd_Bombas"), Mensagem("A quantidade de bombas deve ser de 1 ou mais."));
+    if (c.alternativa) {
+        const int ref = inteiroDigitado(c.refAltern, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Alternativa do ítem"));
+        if (ref < 1 || ref == c.linha)
+            throw EntradaInvalida(QStringLiteral("eLinha_Ref_Altern"),
+                                  Mensagem("Informe o item básico de que este item é alternativa."));
+    }
+    if (e.planilha.n() == 0 || e.planilha.itens.front().quantidade.ehZero())
+        throw EntradaInvalida(QStringLiteral("plPrecos"),
+                              Mensagem("A quantidade da primeira linha da planilha de preços não pode ser zero."));
+}
+
+Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)
+{
+    const CabecalhoLinha& c = e.cab;
+    const std::optional<Decimal> unitario = e.planilha.precoUnitario();
+    return {
+        {QStringLiteral("TAG"), c.tag},
+        {QStringLiteral("QTD_BOMBAS"), lerInteiro(c.qtdBombas).value_or(0)},
+        {QStringLiteral("TIPO_SELECAO"), QStringLiteral("S")},
+        {QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")},
+        {QStringLiteral("DATA_LINHA"), QDate::currentDate().toString(Qt::ISODate)},
+        {QStringLiteral("TIPO_DATASHEET"), tipoDatasheet},
+        {QStringLiteral("VALOR_UNITARIO"), e.planilha.total().paraDouble()},
+        {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), unitario ? unitario->paraDouble() : 0.0},
+        {QStringLiteral("MODELO"), c.modelo},
+        {QStringLiteral("TAMANHO"), c.tamanho},
+        {QStringLiteral("TIPO_LINHA_PROPOSTA"), c.alternativa ? QStringLiteral("A") : QStringLiteral("B")},
+        {QStringLiteral("LINHA_REF_ALTERN"), c.alternativa ? lerInteiro(c.refAltern).value_or(0) : 0},
+    };
+}
+
+Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, const QString& descricao)
+{
+    Reg_Aces r;
+    Inic_Reg_Aces(r);
+    r.ACESSORIO_PARA_BOMBA = tipo;
+    r.DESCRICAO = descricao;
+    if (item >= 0 && item < p.n()) {
+        const ItemManual& i = p.itens[std::size_t(item)];
+        r.QUANTIDADE = textoDecimal(i.quantidade);
+        r.VALOR_UNITARIO = textoDecimal(i.valor);
+        r.FATOR = textoDecimal(i.fator);
+        r.PERC_DESCONTO = textoDecimal(i.desconto);
+    }
+    return r;
+}
+
+void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
+                      const GravacaoManual& g)
+{
+    const CabecalhoLinha& c = e.cab;
+    const QString onde = QStringLiteral("A linha %1 da proposta %2 versão %3 não foi gravada").arg(c.linha).arg(c.numero, c.versao);
+    const QString letra = c.tipoDatasheet;
+    try {
+        db::Transaction t(db);
+        propostas::exigeAlteracao(db, autor, c.numero, c.versao);
+        const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
+                                     QStringLiteral("LINHA_PROPOSTA")};
+        gravaRow(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(e), g.linha);
+
+        // A line is of one family: rows of its key in another family table, or of another
+        // letter, are left over from what the line was before.
+        for (const QString& tabela : tabelasFamilia()) {
+            if (!db::tableExists(db, tabela))
+                continue;
+            QVariantList v = chave(e);
+            QString sql = QStringLiteral("DELETE FROM ") + tabela + kOndeChave;
+            if (tabela == g.tabelaFamilia) {
+                sql += QStringLiteral(" AND TIPO_DATASHEET <> ?");
+                v << letra;
+            }
+            db::exec(db, sql, v);
+        }
+        gravaRow(db, g.tabelaFamilia, chaveLinha + QStringList{QStringLiteral("TIPO_DATASHEET")},
+                 chave(e) << letra, g.familia);
+
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(e));
+        const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
+        for (const Reg_Aces& r : g.escopo)
+            Insere_Reg_Aces(db, r, ch);
+
+        Atualiza_Totais(db, c.numero, c.versao);
+        t.commit();
+    } catch (const propostas::AlteracaoRecusada&) {
+        throw;
+    } catch (const db::DbError& erro) {
+        throw db::DbError(Mensagem("%1: %2").arg(onde).arg(erro.aviso().texto()));
+    }
+}
+
+void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
+                       const QString& versao, int linha)
+{
+    db::Transaction t(db);
+    propostas::exigeAlteracao(db, autor, numero, versao);
+    Exclui_Linha_Proposta(db, numero, versao, linha);
+    t.commit();
+}
+
+} // namespace vortiga::manual

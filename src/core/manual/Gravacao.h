@@ -1,0 +1,89 @@
+#pragma once
+// The save and the delete of a manual line, shared by the six families.
+//
+// A save is one transaction: the user's right to change the proposal is checked, the
+// LINHA_PROPOSTA row and the family row are each inserted or updated by whether the row exists
+// now, the line's scope rows (ACESSORIO_LIN_PROPOSTA of the line and family letter) are deleted and
+// written again, and the proposal totals are recomputed. A failure rolls everything back. Saving
+// the same state twice gives the same rows.
+#include "manual/Linha.h"
+#include "proposals/Acessorios.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+#include <vector>
+
+namespace vortiga::manual {
+
+// A typed value that cannot be written: nothing was written. `campo` is the control to focus
+// (a control name of the editor, or of the header: "cbModelo", "eQtd_Bombas" ...).
+class EntradaInvalida : public std::runtime_error {
+public:
+    EntradaInvalida(QString campo, Mensagem aviso)
+        : std::runtime_error(aviso.texto().toStdString()), campo(std::move(campo)), aviso(std::move(aviso))
+    {
+    }
+    QString campo;
+    Mensagem aviso;
+};
+
+// One column and its value: a QString for a text, a double (or int) for a number, a null
+// QVariant for NULL.
+struct Coluna {
+    QString nome;
+    QVariant valor;
+};
+using Colunas = std::vector<Coluna>;
+
+// Reads a typed number: "" is 0, "1,5" is 1.5 (the first comma is the decimal separator). Throws
+// EntradaInvalida naming `rotulo` (the field's caption) and focusing `campo` when the text is not
+// a finite number.
+double numeroDigitado(const QString& texto, const QString& campo, const QString& rotulo);
+// Reads a whole number typed in a field; empty is refused too. Throws EntradaInvalida.
+int inteiroDigitado(const QString& texto, const QString& campo, const QString& rotulo);
+
+// The poles of a speed typed in rpm, read as a number (" 1750" and "1750,0" give 4) through the
+// table of the submersible scope (3500 2, 1750 4, 1160 6, 880 8, 710 10, 580 12); 0 for any other.
+int numeroPolos(const QString& rotacao);
+
+// Checks the header's part common to every family: model and size chosen ("Modelo Obrigatório!",
+// "Tamanho Obrigatório!"), the number of pumps a whole number from 1, the line a whole number from
+// 1, an alternative's reference a whole number other than the line, A1 not 0. Throws
+// EntradaInvalida.
+void validaCabecalho(const EstadoLinha& e);
+
+// What one family's save writes.
+struct GravacaoManual {
+    QString tabelaFamilia;       // HORIZONTAL, SUBMERSIVEL or SUBMERSA
+    QString tipoDatasheet;       // letter written in LINHA_PROPOSTA.TIPO_DATASHEET
+    Colunas linha;               // LINHA_PROPOSTA columns besides the key (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA)
+    Colunas familia;             // family columns besides the key (the three and TIPO_DATASHEET)
+    std::vector<Reg_Aces> escopo; // scope rows, in order
+};
+
+// The LINHA_PROPOSTA columns every family writes the same way, from the header and the sheet:
+// TAG, QTD_BOMBAS, MODELO, TAMANHO, TIPO_SELECAO "S", TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN,
+// DATA_LINHA (today, ISO), VISCOSIDADE_UNIDADE "cSt", VALOR_UNITARIO (the sheet's total),
+// VALOR_UNIT_LIN_PROPOSTA (the unit price), TIPO_DATASHEET. NPSH_DISPONIVEL is never among them.
+Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet);
+
+// A scope row priced from item row `item` (0-based) of the sheet: QUANTIDADE, VALOR_UNITARIO,
+// FATOR and PERC_DESCONTO from it; kind and description given.
+Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, const QString& descricao = {});
+
+// Writes the line as described above. The key comes from e.cab; the scope rows are written
+// with the family letter e.cab.tipoDatasheet. Throws propostas::AlteracaoRecusada when the user may
+// not change the proposal, db::DbError naming what failed otherwise; nothing is changed then.
+void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
+                      const GravacaoManual& g);
+
+// "Excluir Item": deletes the line from every line table (every family's rows of that key) and
+// recomputes the totals, in one transaction, after checking the user's right. Throws
+// propostas::AlteracaoRecusada or db::DbError; nothing is changed then.
+void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
+                       const QString& versao, int linha);
+
+} // namespace vortiga::manual
