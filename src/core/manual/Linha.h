@@ -83,7 +83,8 @@ struct Controle {
     bool fixoDesabilitado = false; // always disabled (display only, or the always-ticked boxes)
     int colunas = 1;       // radio group columns
     bool temReacao = false; // a change of this control runs Familia::reage (combo OnChange, box and radio click)
-    bool linhaNova = false; // starts a new row in its page's grid (a left/right column split)
+    int colunaPagina = 0;   // the page's column it goes into: 0 left, 1 right (pages are two columns)
+    bool mesmaLinha = false; // on the row of the control before it (the second of "Norma / Classe / Posição")
 };
 
 struct Pagina {
