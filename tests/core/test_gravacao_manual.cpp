@@ -1,0 +1,315 @@
+// The save and delete shared by the manual-line families: one transaction that checks the user's
+// rights, inserts or updates the line and family rows by their existence, rewrites the scope rows
+// and the proposal totals; a repeated save writes the same rows; a failure anywhere changes
+// nothing. Also the typed-number reads, the poles of a speed and the header checks.
+#include "db/Sql.h"
+#include "manual/Gravacao.h"
+#include "proposals/Alteracao.h"
+#include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/TesteBanco.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace vortiga;
+using namespace vortiga::manual;
+using teste::BancoTeste;
+
+namespace {
+
+Decimal dec(const char* t)
+{
+    return *Decimal::deTexto(QString::fromLatin1(t));
+}
+
+EstadoLinha estado(const QString& letra = QStringLiteral("H"))
+{
+    EstadoLinha e;
+    e.cab.numero = QStringLiteral("M900");
+    e.cab.versao = QStringLiteral("0");
+    e.cab.linha = 2;
+    e.cab.tag = QStringLiteral("B-01");
+    e.cab.qtdBombas = QStringLiteral("2");
+    e.cab.modelo = QStringLiteral("WQB-ETA");
+    e.cab.tamanho = QStringLiteral("65-200");
+    e.cab.tipoDatasheet = letra;
+    e.planilha = PlanilhaManual(3);
+    e.planilha.formata(true);
+    e.planilha.itens[0].quantidade = 2;
+    e.planilha.itens[0].valor = dec("1000");
+    e.planilha.itens[1].quantidade = 2;
+    e.planilha.itens[1].valor = dec("250.5");
+    e.planilha.itens[2].quantidade = 1;
+    e.planilha.itens[2].valor = dec("80");
+    return e;
+}
+
+GravacaoManual gravacao(const EstadoLinha& e, const QString& tabela = QStringLiteral("HORIZONTAL"))
+{
+    GravacaoManual g;
+    g.tabelaFamilia = tabela;
+    g.tipoDatasheet = e.cab.tipoDatasheet;
+    g.linha = colunasComunsLinha(e, e.cab.tipoDatasheet);
+    g.linha.push_back({QStringLiteral("VAZAO_NOMINAL"), 120.5});
+    if (tabela == QLatin1String("HORIZONTAL"))
+        g.familia = {{QStringLiteral("MATL_CORPO_HOR"), QStringLiteral("FERRO FUNDIDO")}};
+    else
+        g.familia = {{QStringLiteral("MATL_CORPO_SUBVEL"), QStringLiteral("FERRO FUNDIDO")}};
+    g.escopo.push_back(regDaPlanilha(e.planilha, 0, QStringLiteral("BOMBA")));
+    g.escopo.back().QUANTIDADE = e.cab.qtdBombas;
+    g.escopo.push_back(regDaPlanilha(e.planilha, 1, QStringLiteral("ACIONADOR")));
+    g.escopo.back().CA1 = QStringLiteral("160L");
+    g.escopo.push_back(regDaPlanilha(e.planilha, 2, QStringLiteral("DESENHOS"), QStringLiteral("DESENHOS")));
+    return g;
+}
+
+// Every row of the proposal's line tables (and its totals), as texts, for before/after checks.
+QStringList fotografia(const QSqlDatabase& d)
+{
+    QStringList r;
+    for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "SUBMERSIVEL", "ACESSORIO_LIN_PROPOSTA", "PROPOSTA"}) {
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ?").arg(QLatin1String(t)),
+                               {QStringLiteral("M900")});
+        QStringList linhas;
+        while (q.next()) {
+            QStringList campos;
+            const QSqlRecord rec = q.record();
+            for (int i = 0; i < rec.count(); ++i)
+                if (rec.fieldName(i).compare(QLatin1String("DATA_LINHA"), Qt::CaseInsensitive) != 0)
+                    campos << rec.fieldName(i).toUpper() + QLatin1Char('=') + rec.value(i).toString();
+            linhas << campos.join(QLatin1Char('|'));
+        }
+        linhas.sort();
+        r << QLatin1String(t) + QStringLiteral(": ") + linhas.join(QStringLiteral(" / "));
+    }
+    return r;
+}
+
+class GravacaoManualTeste : public teste::TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+    QSqlDatabase d;
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        d = banco.db();
+        db::exec(d,
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, QUANTIDADE_ITENS, COD_COORDENADOR, "
+                 "COD_ORCAMENTISTA) VALUES (?, ?, ?, ?, ?, ?)",
+                 {QStringLiteral("M900"), QStringLiteral("0"), QStringLiteral("RE"), 8, QStringLiteral("12"),
+                  QStringLiteral("34")});
+    }
+
+    QVariant valor(const QString& sql)
+    {
+        return db::scalar(d, sql, {QStringLiteral("M900")});
+    }
+};
+
+TEST_P(GravacaoManualTeste, NovaLinhaGravaLinhaFamiliaEscopoETotais)
+{
+    const EstadoLinha e = estado();
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+
+    // Sub-total 2 x 1000 + 2 x 250,5 + 80 = 2581, with 3 %, 2 % and 2,5 %: 2774,575; one pump 1387,2875.
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(), 2774.575);
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(),
+                     1387.2875);
+    EXPECT_EQ(valor("SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toString(), QStringLiteral("S"));
+    EXPECT_TRUE(valor("SELECT NPSH_DISPONIVEL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").isNull());
+    EXPECT_EQ(valor("SELECT MATL_CORPO_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?").toString(),
+              QStringLiteral("FERRO FUNDIDO"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND TIPO_DATASHEET = 'H'").toInt(),
+              3);
+    EXPECT_EQ(valor("SELECT CA1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'")
+                  .toString(),
+              QStringLiteral("160L"));
+    // The totals: two pumps of 1387,2875, to the cent.
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(), 2774.58);
+}
+
+TEST_P(GravacaoManualTeste, GravarDeNovoDaAsMesmasLinhas)
+{
+    EstadoLinha e = estado();
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+    const QStringList antes = fotografia(d);
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+    EXPECT_EQ(fotografia(d), antes);
+
+    // A changed value updates the rows in place.
+    e.planilha.itens[2].quantidade = 0;
+    GravacaoManual g = gravacao(e);
+    g.escopo.pop_back();
+    gravaLinhaManual(d, teste::kAdministrador, e, g);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?").toInt(), 2);
+}
+
+TEST_P(GravacaoManualTeste, LinhaQueMudaDeFamiliaNaoGuardaAsLinhasDaOutra)
+{
+    const EstadoLinha h = estado(QStringLiteral("H"));
+    gravaLinhaManual(d, teste::kAdministrador, h, gravacao(h));
+    const EstadoLinha b = estado(QStringLiteral("B"));
+    gravaLinhaManual(d, teste::kAdministrador, b, gravacao(b, QStringLiteral("SUBMERSIVEL")));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND TIPO_DATASHEET = 'H'").toInt(),
+              0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND TIPO_DATASHEET = 'B'").toInt(),
+              3);
+}
+
+TEST_P(GravacaoManualTeste, FalhaEmQualquerTabelaNaoMudaNada)
+{
+    const EstadoLinha e = estado();
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+    EstadoLinha outro = e;
+    outro.planilha.itens[0].valor = dec("5000");
+    const QStringList antes = fotografia(d);
+    // The second save updates the line and family rows, rewrites the scope rows and updates the
+    // proposal's totals.
+    const std::pair<const char*, const char*> falhas[] = {
+        {"LINHA_PROPOSTA", "UPDATE"}, {"HORIZONTAL", "UPDATE"}, {"ACESSORIO_LIN_PROPOSTA", "DELETE"},
+        {"ACESSORIO_LIN_PROPOSTA", "INSERT"}, {"PROPOSTA", "UPDATE"}};
+    for (const auto& [tabela, operacao] : falhas) {
+        SCOPED_TRACE(std::string(tabela) + " " + operacao);
+        BancoTeste outroBanco(GetParam(), true, QStringLiteral("falha_manual"));
+        // A fresh database per table, each refusing one table.
+        QSqlDatabase o = outroBanco.db();
+        db::exec(o,
+                 "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, QUANTIDADE_ITENS) VALUES (?, ?, ?, ?)",
+                 {QStringLiteral("M900"), QStringLiteral("0"), QStringLiteral("RE"), 8});
+        gravaLinhaManual(o, teste::kAdministrador, e, gravacao(e));
+        const QStringList antesOutro = fotografia(o);
+        teste::recusa(outroBanco, QLatin1String(tabela), QLatin1String(operacao));
+        EXPECT_THROW(gravaLinhaManual(o, teste::kAdministrador, outro, gravacao(outro)), db::DbError);
+        EXPECT_EQ(fotografia(o), antesOutro);
+        EXPECT_FALSE(db::emTransacao(o));
+    }
+    EXPECT_EQ(fotografia(d), antes);
+}
+
+TEST_P(GravacaoManualTeste, PropostaQueNaoEstaEmAbertoNaoRecebeLinha)
+{
+    db::exec(d, "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {QStringLiteral("M900")});
+    const EstadoLinha e = estado();
+    const QStringList antes = fotografia(d);
+    EXPECT_THROW(gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e)), propostas::AlteracaoRecusada);
+    EXPECT_EQ(fotografia(d), antes);
+    // A user whose role does not reach the proposal.
+    db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QStringLiteral("M900")});
+    const QStringList emAberto = fotografia(d);
+    const propostas::Autor estranho{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("77")};
+    EXPECT_THROW(gravaLinhaManual(d, estranho, e, gravacao(e)), propostas::AlteracaoRecusada);
+    EXPECT_EQ(fotografia(d), emAberto);
+}
+
+TEST_P(GravacaoManualTeste, ExclusaoTiraALinhaDeTodasAsTabelasOuNada)
+{
+    const EstadoLinha e = estado();
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+    const QStringList antes = fotografia(d);
+    teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("DELETE"));
+    EXPECT_THROW(excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2), db::DbError);
+    EXPECT_EQ(fotografia(d), antes);
+}
+
+TEST_P(GravacaoManualTeste, ExclusaoRecalculaOsTotais)
+{
+    const EstadoLinha e = estado();
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+    excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2);
+    for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "ACESSORIO_LIN_PROPOSTA"})
+        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ?").arg(QLatin1String(t))).toInt(), 0)
+            << t;
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, GravacaoManualTeste, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// ------------------------------------------------------------------------------------------------
+// Without a database
+
+TEST(LinhaManual, PolosDaRotacaoLidaComoNumero)
+{
+    const struct {
+        const char* rotacao;
+        int polos;
+    } casos[] = {{"3500", 2}, {"1750", 4}, {" 1750", 4}, {"1750 ", 4}, {"1750,0", 4}, {"1160", 6},
+                 {"880", 8},  {"710", 10}, {"580", 12},  {"1.750", 0}, {"1800", 0},  {"", 0},
+                 {"abc", 0},  {"1750,5", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(numeroPolos(QString::fromLatin1(c.rotacao)), c.polos) << c.rotacao;
+}
+
+TEST(LinhaManual, NumerosDigitadosRecusadosDizemOCampo)
+{
+    EXPECT_DOUBLE_EQ(numeroDigitado(QString(), QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão")), 0.0);
+    EXPECT_DOUBLE_EQ(numeroDigitado(QStringLiteral("1,5"), QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão")), 1.5);
+    for (const char* t : {"abc", "1,2,3", "nan", "inf", "1e999"}) {
+        try {
+            numeroDigitado(QString::fromLatin1(t), QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão"));
+            ADD_FAILURE() << t;
+        } catch (const EntradaInvalida& e) {
+            EXPECT_EQ(e.campo, QStringLiteral("eVazao_Nominal"));
+            EXPECT_TRUE(e.aviso.texto().contains(QStringLiteral("Vazão"))) << e.aviso.texto().toStdString();
+        }
+    }
+}
+
+TEST(LinhaManual, CabecalhoValidadoAntesDeGravar)
+{
+    const struct {
+        const char* caso;
+        std::function<void(EstadoLinha&)> muda;
+        const char* campo; // nullptr: accepted
+    } casos[] = {
+        {"aceito", [](EstadoLinha&) {}, nullptr},
+        {"sem modelo", [](EstadoLinha& e) { e.cab.modelo.clear(); }, "cbModelo"},
+        {"sem tamanho", [](EstadoLinha& e) { e.cab.tamanho.clear(); }, "cbTamanho"},
+        {"quantidade texto", [](EstadoLinha& e) { e.cab.qtdBombas = QStringLiteral("dois"); }, "eQtd_Bombas"},
+        {"quantidade 1,5", [](EstadoLinha& e) { e.cab.qtdBombas = QStringLiteral("1,5"); }, "eQtd_Bombas"},
+        {"quantidade 0", [](EstadoLinha& e) { e.cab.qtdBombas = QStringLiteral("0"); }, "eQtd_Bombas"},
+        {"alternativa sem referência",
+         [](EstadoLinha& e) {
+             e.cab.alternativa = true;
+             e.cab.refAltern.clear();
+         },
+         "eLinha_Ref_Altern"},
+        {"alternativa de si mesma",
+         [](EstadoLinha& e) {
+             e.cab.alternativa = true;
+             e.cab.refAltern = QStringLiteral("2");
+         },
+         "eLinha_Ref_Altern"},
+        {"alternativa aceita",
+         [](EstadoLinha& e) {
+             e.cab.alternativa = true;
+             e.cab.refAltern = QStringLiteral("1");
+         },
+         nullptr},
+        {"A1 zero", [](EstadoLinha& e) { e.planilha.itens[0].quantidade = 0; }, "plPrecos"},
+    };
+    for (const auto& c : casos) {
+        EstadoLinha e = estado();
+        c.muda(e);
+        if (!c.campo) {
+            EXPECT_NO_THROW(validaCabecalho(e)) << c.caso;
+            continue;
+        }
+        try {
+            validaCabecalho(e);
+            ADD_FAILURE() << c.caso;
+        } catch (const EntradaInvalida& erro) {
+            EXPECT_EQ(erro.campo, QLatin1String(c.campo)) << c.caso;
+        }
+    }
+}
+
+} // namespace
