@@ -10,6 +10,7 @@
 #include "datasheets/ConjuntoFolhas.h"
 #include "documents/Abertura.h"
 #include "manual/PropSimples.h"
+#include "documents/FolhaManual.h"
 #include "documents/TextosProposta.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
@@ -166,6 +167,8 @@ bool TTela_Inicio::FormShow()
         s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
         // The standard texts the editors offer; a folder that cannot be written is no reason to stop.
         documentos::instalaPadroes(s.Pasta_Rtf);
+        // The curve and dimension pictures of the manual lines' sheets, never over a file there.
+        documentos::instalaCurvas(s.Pasta_Rtf);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
         ui::encerraPrograma();

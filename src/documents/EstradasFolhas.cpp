@@ -47,7 +47,7 @@ impressao::Resultado imprimeFolhas(QWidget* pai, const ContextoImpressao& c,
 
 impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c)
 {
-    if (c.familias.vazio()) {
+    if (c.familias.vazio() && c.manuais.empty()) {
         ui::informa(pai, kSemFolha);
         return impressao::Resultado::Vazio;
     }

@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
+#include "session/Sessao.h"
 #include "text/Texto.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ ContextoImpressao base(const QSqlDatabase& db, const ChaveProposta& chave, quint
     c.chave = chave;
     c.idioma = idioma;
     c.divisor = divisor < 1 ? 1 : divisor;
+    c.pastaRtf = sessao().Pasta_Rtf;
     const auto p = db::first(db,
                              QStringLiteral("SELECT NOME_PADRAO_UNITARIO, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
                                             "AND VERSAO_PROPOSTA = ?"),
@@ -142,6 +144,16 @@ ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta
     while (q.next())
         if (auto* v = conjunto(c.familias, q.value(1).toString().trimmed()))
             v->push_back(q.value(0).toInt());
+    q.finish();
+    for (const char* letra : {"H", "B"}) {
+        QSqlQuery m = db::exec(db,
+                               QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                              "VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = ? AND TIPO_SELECAO = 'S' "
+                                              "ORDER BY LINHA_PROPOSTA"),
+                               {chave.numero, chave.versao, QString::fromLatin1(letra)});
+        while (m.next())
+            c.manuais.push_back(m.value(0).toInt());
+    }
     return c;
 }
 

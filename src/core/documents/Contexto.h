@@ -59,6 +59,10 @@ struct ContextoImpressao {
     LinhasPorFamilia familias;    // what the data sheets print
     PartesProposta partes;
     bool precoMotorSeparado = false;
+    // Lines entered by hand whose one-page sheets follow the full data sheets ("Datasheet
+    // Proposta"): the horizontal ones ("H"), then the submersible ones ("B"), each by line number.
+    std::vector<int> manuais;
+    QString pastaRtf;             // the folder of the texts and pictures (the session's Pasta_Rtf)
 };
 
 // Which list of proposals a print form shows. Both follow the one role rule
@@ -89,7 +93,8 @@ std::optional<propostas::MotivoRecusa> recusaImpressao(const QSqlDatabase& db, c
 Mensagem mensagemRecusaImpressao(propostas::MotivoRecusa motivo, const ChaveProposta& chave);
 
 // The print context of a proposal version: its unit standard and currency, and the line sets of
-// the "Datasheet Proposta" road: every line of each family whose TIPO_SELECAO is "M" or "A".
+// the "Datasheet Proposta" road: every line of each family whose TIPO_SELECAO is "M" or "A", and
+// the manual lines (TIPO_SELECAO "S") of the letters "H" and "B" for their one-page sheets.
 // Throws db::DbError when the rows cannot be read.
 ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, int divisor);
 

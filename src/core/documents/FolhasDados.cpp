@@ -1,6 +1,7 @@
 #include "documents/FolhasDados.h"
 
 #include "db/Sql.h"
+#include "documents/FolhaManual.h"
 #include "translation/Dicionario.h"
 
 #include <initializer_list>
@@ -29,13 +30,18 @@ struct FamiliaFolha {
 
 // The data sheets of every family with lines, in the order of `ordem`, laid out as one document.
 relatorio::Documento montaFolhas(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor,
-                                 std::initializer_list<FamiliaFolha> ordem, const QString& nome = {})
+                                 std::initializer_list<FamiliaFolha> ordem, const QString& nome = {},
+                                 bool manuais = false)
 {
     const AmbienteFolhas a = ambienteFolhas(db, c);
     std::vector<relatorio::Relatorio> rs;
     for (const FamiliaFolha& f : ordem)
         if (!(c.familias.*f.linhas).empty())
             rs.push_back(f.folha(a, c.familias.*f.linhas));
+    // The one-page sheets of the lines entered by hand follow, in the same job.
+    if (manuais)
+        for (int linha : c.manuais)
+            rs.push_back(folhaManual(a, linha));
     std::vector<relatorio::Relatorio*> ps;
     for (auto& r : rs)
         ps.push_back(&r);
@@ -54,7 +60,8 @@ relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpress
                         {&LinhasPorFamilia::vertical, folhaVertical},
                         {&LinhasPorFamilia::submersa, folhaSubmersa},
                         {&LinhasPorFamilia::submersivel, folhaSubmersivel},
-                        {&LinhasPorFamilia::polpa, folhaPolpa}});
+                        {&LinhasPorFamilia::polpa, folhaPolpa}},
+                       {}, true);
 }
 
 relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpressao& c, const relatorio::Medidor* medidor)

@@ -51,7 +51,8 @@ relatorio::Relatorio folhaSubmersa(const AmbienteFolhas& a, const std::vector<in
 
 // The sheets of a context's line sets as one document, each family's sheet that has lines, in the
 // order horizontal, vertical, submersa, submersible, slurry ("Datasheet Item", "Datasheet
-// Proposta" and the designer's complete listing). Empty when no set has a line.
+// Proposta" and the designer's complete listing), then the one-page sheet of each of the
+// context's manual lines (c.manuais). Empty when no set has a line.
 relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpressao& c,
                                    const relatorio::Medidor* medidor = nullptr);
 
