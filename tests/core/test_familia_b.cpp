@@ -753,6 +753,38 @@ TEST_P(FamiliaSubmersivelTeste, DemoOfereceAsSeriesSubmersiveis)
     EXPECT_EQ(r.texto(QStringLiteral("eMatl_Corpo_Subvel")), e.texto(QStringLiteral("eMatl_Corpo_Subvel")));
 }
 
+TEST(DescritorSubmersivel, ControlesUnicosEFluxoDasPaginas)
+{
+    for (const Familia* f : {&familiaB(), &familiaD()}) {
+        const Descritor& d = f->descritor();
+        EXPECT_EQ(d.botaoFatorDesc, QStringLiteral("Button2"));
+        ASSERT_EQ(d.paginas.size(), 4u);
+        QSet<QString> nomes;
+        for (const Pagina& p : d.paginas) {
+            QSet<QString> daPagina;
+            for (const Controle& c : p.controles) {
+                EXPECT_FALSE(nomes.contains(c.nome)) << c.nome.toStdString();
+                nomes.insert(c.nome);
+                daPagina.insert(c.nome);
+            }
+            if (!p.primeiroCampo.isEmpty()) {
+                EXPECT_TRUE(daPagina.contains(p.primeiroCampo)) << p.primeiroCampo.toStdString();
+            }
+            if (!p.ultimoCampo.isEmpty()) {
+                EXPECT_TRUE(daPagina.contains(p.ultimoCampo)) << p.ultimoCampo.toStdString();
+            }
+        }
+        // Every scope box of the editor reacts; its detail fields are on the screen.
+        for (const submersivel::ItemCaixa& i : submersivel::itensCaixa()) {
+            if ((d.letra == QLatin1Char('D') ? i.linhaD : i.linhaB) == 0)
+                continue;
+            EXPECT_TRUE(nomes.contains(QLatin1String(i.caixa))) << i.caixa;
+            for (const auto& [campo, ca] : i.detalhes)
+                EXPECT_TRUE(nomes.contains(QLatin1String(campo))) << campo;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, FamiliaSubmersivelTeste, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 } // namespace

@@ -5,6 +5,10 @@
 // rows and pump item codes are in the demo catalogue already; the motors that fit each size of
 // "TORVEGOLT FENDRIX" (standard and explosion-proof, liquids up to 40 °C) are added, with codes the
 // submersible motor catalogue holds.
+//
+// On every database: the construction-data columns of SUBMERSIVEL as wide as the CONSTRUTIVOS
+// columns the editors copy into them (30).
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -26,6 +30,16 @@ const MotorFendrix kMotores[] = {
 };
 
 } // namespace
+
+void manualSubmersivel(const QSqlDatabase& db)
+{
+    apoio::alteraLarguras(db, QStringLiteral("SUBMERSIVEL"),
+                          {{QStringLiteral("CARCACA_SUBVEL"), 30},
+                           {QStringLiteral("CARCACA_MONTAGEM_SUBVEL"), 30},
+                           {QStringLiteral("ROTOR_TIPO_SUBVEL"), 30},
+                           {QStringLiteral("ROTOR_ENTRADA_SUBVEL"), 30},
+                           {QStringLiteral("ROTOR_FLUXO_RADIAL_SUBVEL"), 30}});
+}
 
 void manualDemoSubmersivel(const QSqlDatabase& db)
 {
