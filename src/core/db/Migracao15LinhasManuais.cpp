@@ -75,6 +75,7 @@ void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes)
                               "COMPLEMENTO VARCHAR(5) NOT NULL, PESO_OUTROS VARCHAR(20), "
                               "PRIMARY KEY (MODELO, TAMANHO, COMPLEMENTO))"));
     manualCatalogo(db, opcoes);
+    manualSubmersivel(db);
 
     // The demo rows go into a new database only, never into one in use.
     if (!opcoes.bancoNovo)

@@ -20,6 +20,7 @@
 //   makes those tables anew with the same rows and indexes.
 #include "catalogue/CatalogoDemo.h"
 #include "db/Connection.h"
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -34,6 +35,8 @@
 namespace vortiga::db {
 
 namespace {
+
+using apoio::alteraLarguras;
 
 const QString kConstrutivos = QStringLiteral("CONSTRUTIVOS");
 const QString kFendrix = QStringLiteral("TORVEGOLT FENDRIX");
@@ -112,7 +115,28 @@ void codigosBomba(const QSqlDatabase& db)
     }
 }
 
-// New widths of text columns, kept when a column is wider already or the table lacks it.
+void larguras(const QSqlDatabase& db)
+{
+    const int codigo = 20; // USUARIO.COD_USUARIO: the codes of the sales staff are the users' codes
+    alteraLarguras(db, QStringLiteral("PROPOSTA"),
+                   {{QStringLiteral("NOME_PADRAO_UNITARIO"), 30},
+                    {QStringLiteral("COD_COORDENADOR"), codigo},
+                    {QStringLiteral("COD_ORCAMENTISTA"), codigo},
+                    {QStringLiteral("CARGO_CONTATO"), 30}});
+    alteraLarguras(db, QStringLiteral("CONTATO"),
+                   {{QStringLiteral("COORDENADOR1"), codigo},
+                    {QStringLiteral("COORDENADOR2"), codigo},
+                    {QStringLiteral("COORDENADOR3"), codigo}});
+    alteraLarguras(db, QStringLiteral("COORDENADOR"), {{QStringLiteral("COD_COORDENADOR"), codigo}});
+    alteraLarguras(db, QStringLiteral("USUARIO"), {{QStringLiteral("COD_USUARIO"), codigo}});
+}
+
+} // namespace
+
+namespace apoio {
+
+// New widths of text columns, kept when a column is wider already or the table lacks it. The
+// embedded database, which keeps the declared types in the table's statement, makes the table anew.
 void alteraLarguras(const QSqlDatabase& db, const QString& tabela, const std::vector<std::pair<QString, int>>& larguras)
 {
     if (!tableExists(db, tabela))
@@ -165,23 +189,7 @@ void alteraLarguras(const QSqlDatabase& db, const QString& tabela, const std::ve
         exec(db, indice);
 }
 
-void larguras(const QSqlDatabase& db)
-{
-    const int codigo = 20; // USUARIO.COD_USUARIO: the codes of the sales staff are the users' codes
-    alteraLarguras(db, QStringLiteral("PROPOSTA"),
-                   {{QStringLiteral("NOME_PADRAO_UNITARIO"), 30},
-                    {QStringLiteral("COD_COORDENADOR"), codigo},
-                    {QStringLiteral("COD_ORCAMENTISTA"), codigo},
-                    {QStringLiteral("CARGO_CONTATO"), 30}});
-    alteraLarguras(db, QStringLiteral("CONTATO"),
-                   {{QStringLiteral("COORDENADOR1"), codigo},
-                    {QStringLiteral("COORDENADOR2"), codigo},
-                    {QStringLiteral("COORDENADOR3"), codigo}});
-    alteraLarguras(db, QStringLiteral("COORDENADOR"), {{QStringLiteral("COD_COORDENADOR"), codigo}});
-    alteraLarguras(db, QStringLiteral("USUARIO"), {{QStringLiteral("COD_USUARIO"), codigo}});
-}
-
-} // namespace
+} // namespace apoio
 
 void migracao8Catalogo(QSqlDatabase& db, const OpcoesCarga&)
 {

@@ -18,6 +18,9 @@ bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& col
 // Adds the column when the table exists and lacks it; true when added here.
 bool acrescentaColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo);
 
+// Widens text columns of a table to the given widths; a column wider already, or missing, is kept.
+void alteraLarguras(const QSqlDatabase& db, const QString& tabela, const std::vector<std::pair<QString, int>>& larguras);
+
 // An item of the accessory catalogue named by new demo rows.
 struct NovoItem {
     QString codigo, descricao;

@@ -52,6 +52,7 @@ void escopoPolpa(QSqlDatabase& db, const OpcoesCarga& opcoes);
 // database), then the demo rows of each family and the demo proposal (a new database only).
 void manualCatalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void manualDemoHorizontal(const QSqlDatabase& db);  // motors, couplings, bases, seal plan codes
+void manualSubmersivel(const QSqlDatabase& db);     // SUBMERSIVEL widths (every database)
 void manualDemoSubmersivel(const QSqlDatabase& db); // drainage and submersible series offered
 void manualDemoMotorDiesel(const QSqlDatabase& db); // engine-driven series and engines
 void manualDemoValvula(const QSqlDatabase& db);     // the valve series

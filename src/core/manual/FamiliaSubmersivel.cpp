@@ -1,0 +1,564 @@
+// The behaviour the submersible (B) and drainage submersible (D) editors share: lists, the
+// catalogue's construction data, the load of a stored line, the reactions of the fields, the scope
+// rows, the price lookup and the save.
+#include "manual/FamiliaSubmersivel.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "manual/Comum.h"
+#include "manual/Gravacao.h"
+#include "text/Texto.h"
+
+namespace vortiga::manual {
+
+namespace submersivel {
+
+const std::vector<ItemCaixa>& itensCaixa()
+{
+    static const std::vector<ItemCaixa> itens{
+        {"CABO", "cbxCabo", 2, 2, "CABO ELÉTRICO", {{"eCaboComp", 2}, {"eCaboBit", 3}, {"eCaboDia", 6}}, "INCLUSO"},
+        {"CHAVE BOIA", "cbxChaveBoia", 3, 3, "CHAVE BÓIA",
+         {{"eChaveBMar", 2}, {"eChaveBTen", 3}, {"eChaveBTem", 4}, {"eChaveBAmp", 5}}, "INCLUSO"},
+        {"CHAVE DE PARTIDA", "cbxChavePartida", 4, 4, "CHAVE DE PARTIDA",
+         {{"eChavePMar", 2}, {"eChavePPot", 3}, {"eChavePTen", 4}, {"eChavePAmp", 5}}, "INCLUSO"},
+        {"CORRENTE", "cbxCorrente", 5, 0, "CORRENTE", {{"eCorrComp", 2}, {"eCorrMat", 3}}, "INCLUSO"},
+        {"DESENHOS", "cbxDesenhos", 6, 5, "DESENHOS", {}, "COM"},
+        {"MANGUEIRA", "cbxMangueira", 9, 6, "MANGUEIRA", {{"eMangComp", 2}, {"eMangDia", 3}, {"eMangMat", 4}}, "INCLUSO"},
+        {"PINTURA", "cbxPintura", 10, 7, "PINTURA ESPECIAL", {}, nullptr},
+        {"SENSOR DE UMIDADE", "cbxSensorUmidade", 11, 0, "SENSOR DE UMIDADE", {}, "INCLUSO"},
+        {"SENSOR NIVEL OLEO", "cbxSensorOleo", 12, 0, "SENSOR DE NIVEL DE ÓLEO", {}, "INCLUSO"},
+        {"SENSOR TERMICO", "cbxSensorTermico", 13, 0, "SENSOR TÉRMICO", {}, "INCLUSO"},
+        {"CABO CONTROLE", "cbxCaboC", 14, 0, "CABO CONTROLE", {{"eCaboCComp", 1}, {"eCaboCBit", 2}, {"eCaboCDia", 3}}, nullptr},
+        {"SUPMONTAGEM", "cbxSupMontagem", 15, 0, "SUPERVISÃO DE MONTAGEM", {}, "COM"},
+        {"TESTES E ENSAIOS", "cbxTestes", 16, 8, "TESTES E ENSAIOS", {}, "COM"},
+    };
+    return itens;
+}
+
+} // namespace submersivel
+
+namespace {
+
+using submersivel::ItemCaixa;
+using submersivel::itensCaixa;
+
+QString q(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+int linhaDe(const ItemCaixa& i, bool drenagem)
+{
+    return drenagem ? i.linhaD : i.linhaB;
+}
+
+QStringList detalhesDe(const ItemCaixa& i)
+{
+    QStringList r;
+    for (const auto& [campo, ca] : i.detalhes)
+        r << q(campo);
+    return r;
+}
+
+const QString kTabela = QStringLiteral("SUBMERSIVEL");
+
+// The unit labels the editors set from the proposal's unit standard.
+const std::vector<std::pair<QString, QString>>& rotulosB()
+{
+    static const std::vector<std::pair<QString, QString>> r{
+        {QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},   {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
+        {QStringLiteral("lblL1"), QStringLiteral("L_ORIGEM")},   {QStringLiteral("lblL2"), QStringLiteral("L_ORIGEM")},
+        {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")}, {QStringLiteral("lblP1"), QStringLiteral("P_ORIGEM")},
+        {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")},   {QStringLiteral("lblP3"), QStringLiteral("P_ORIGEM")},
+    };
+    return r;
+}
+
+// The drainage editor keeps the stored caption of the solids size's unit label.
+const std::vector<std::pair<QString, QString>>& rotulosD()
+{
+    static const std::vector<std::pair<QString, QString>> r{
+        {QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},   {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
+        {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")}, {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")},
+        {QStringLiteral("lblP3"), QStringLiteral("P_ORIGEM")},
+    };
+    return r;
+}
+
+// The distinct values of a column of the submersible motor catalogue, in code order.
+QStringList listaMotor(const QSqlDatabase& db, const QString& coluna)
+{
+    QSqlQuery consulta = db::exec(db, QStringLiteral("SELECT %1 FROM MOTOR_SUBMERSIVEL WHERE %1 IS NOT NULL ORDER BY %2")
+                                          .arg(coluna, db::ordemBytes(db, coluna)));
+    QStringList r;
+    while (consulta.next()) {
+        const QString t = consulta.value(0).toString();
+        if (!t.isEmpty() && !r.contains(t))
+            r << t;
+    }
+    return r;
+}
+
+// A position combo box selects the stored value only when it is one of its items.
+QString posicao(const QString& valor)
+{
+    return valor == QLatin1String("HORIZONTAL") || valor == QLatin1String("VERTICAL") ? valor : QString();
+}
+
+// The pieces of a material combination and the edit each goes into.
+const std::vector<std::pair<QString, QString>>& pecas(bool drenagem)
+{
+    static const std::vector<std::pair<QString, QString>> b{
+        {QStringLiteral("CORPO"), QStringLiteral("eMatl_Corpo_Subvel")},
+        {QStringLiteral("ROTOR"), QStringLiteral("eMatl_Rotor_Bomba_Subvel")},
+        {QStringLiteral("EIXO"), QStringLiteral("eMatl_Eixo_Subvel")},
+        {QStringLiteral("LUVA"), QStringLiteral("eMatl_Luva_Prot_Eixo_Subvel")},
+        {QStringLiteral("ANEL DESG. CORPO"), QStringLiteral("eMatl_Anel_Desg_Corpo_Subvel")},
+        {QStringLiteral("ANEL DESG. ROTOR"), QStringLiteral("eMatl_Anel_Desg_Rotor_Subvel")},
+    };
+    static const std::vector<std::pair<QString, QString>> d(b.begin(), b.begin() + 3);
+    return drenagem ? d : b;
+}
+
+const QString kRetentor = QStringLiteral("RETENTOR");
+const QString kSeloAcoCarvao = QStringLiteral("SELO MECÂNICO AÇO/CARVÃO");
+const QString kSeloCarbSil = QStringLiteral("SELO MECÂNICO CARB.SIL.");
+
+} // namespace
+
+FamiliaSubmersivel::FamiliaSubmersivel(bool drenagem)
+    : drenagem_(drenagem), d_(drenagem ? submersivel::descritorD() : submersivel::descritorB())
+{
+}
+
+QString FamiliaSubmersivel::rotulo(const QString& controle) const
+{
+    if (controle == QLatin1String("eRotor_Dia_Proj_Ext"))
+        return rotulo(QStringLiteral("eRotor_Dia_Proj_Int"));
+    for (const Pagina& p : d_.paginas)
+        for (const Controle& c : p.controles)
+            if (c.nome == controle)
+                return QString(c.rotulo).remove(QLatin1Char('&'));
+    return controle;
+}
+
+// Lists, unit labels, the construction data every showing reads, the stored choices of the radio
+// groups and the always-ticked boxes: what a new and a stored line start from.
+EstadoLinha FamiliaSubmersivel::base(const QSqlDatabase& db, const CabecalhoLinha& cab) const
+{
+    EstadoLinha e;
+    e.cab = cab;
+    rotulosUnidades(db, e, drenagem_ ? rotulosD() : rotulosB());
+    e.listas[QStringLiteral("cbLiquido_Bombear")] = liquidos(db);
+    e.listas[QStringLiteral("cbComb_Matls")] = combinacoes(db, cab.modelo);
+    if (!drenagem_) {
+        e.listas[QStringLiteral("cbMotTensao")] = listaMotor(db, QStringLiteral("TENSAO_OPERACAO"));
+        e.listas[QStringLiteral("cbMotTip")] = listaMotor(db, QStringLiteral("CODIGO_MOTOR"));
+        e.listas[QStringLiteral("cbMotProt")] = listaMotor(db, QStringLiteral("CLASSE_PROTECAO"));
+        e.listas[QStringLiteral("cbMotIso")] = listaMotor(db, QStringLiteral("CLASSE_ISOLACAO"));
+    }
+    e.marcas[QStringLiteral("cbxBomba")] = true;
+    e.marcas[QStringLiteral("cbxMotor")] = true;
+    for (const ItemCaixa& i : itensCaixa())
+        if (linhaDe(i, drenagem_) > 0)
+            e.marcas[q(i.caixa)] = false;
+    if (!drenagem_) {
+        e.escolhas[QStringLiteral("rgVedacao_Superior_Subvel")] = 0;
+        e.escolhas[QStringLiteral("rgVedacao_Inferior_Subvel")] = 0;
+        e.escolhas[QStringLiteral("rgRoscada_Flangeada")] = 0;
+        e.escolhas[QStringLiteral("rgSeguranca")] = -1;
+        e.escolhas[QStringLiteral("rgTipoKit")] = -1;
+    }
+
+    // The construction data shown on every showing.
+    const std::optional<QSqlRecord> c = construtivos(db, cab.modelo, cab.tamanho);
+    const std::pair<const char*, const char*> fixos[] = {
+        {"eCarcaca_Tipo", "CARCACA_TIPO"},         {"eCarcaca_Montagem", "CARCACA_MONTAGEM"},
+        {"eRotor_Tipo_Con", "ROTOR_TIPO_CON"},     {"eRotor_Entrada", "ROTOR_ENTRADA"},
+        {"eRotor_Montagem", "ROTOR_MONTAGEM"},     {"eMancais_Tipo", "MANCAIS_TIPO"},
+        {"eMancais_Lubrificacao", "MANCAIS_LUBRIFICACAO"}, {"eNum_Estagios_Con", "NUM_ESTAGIOS_CON"},
+    };
+    for (const auto& [controle, coluna] : fixos)
+        e.textos[q(controle)] = campo(c, q(coluna));
+    const QString sentido = campo(c, QStringLiteral("SENTIDO_ROTACAO"));
+    if (sentido == QLatin1String("H"))
+        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("HORÁRIO");
+    else if (sentido == QLatin1String("A"))
+        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("ANTI-HORÁRIO");
+    else
+        e.textos[QStringLiteral("eSentido_Rotacao")] = QString();
+    if (drenagem_)
+        e.textos[QStringLiteral("eSolido_Suspensao")] = campo(c, QStringLiteral("LARGURA_SOLIDOS"));
+
+    e.planilha = PlanilhaManual(itens());
+    e.planilha.formata(!cab.linhaExiste);
+    return e;
+}
+
+EstadoLinha FamiliaSubmersivel::nova(const QSqlDatabase& db, const CabecalhoLinha& cab) const
+{
+    EstadoLinha e = base(db, cab);
+    // The nozzles from the catalogue: the bend's outlet is the catalogue's suction nozzle, the
+    // pump's outlet its discharge nozzle.
+    const std::optional<QSqlRecord> c = construtivos(db, cab.modelo, cab.tamanho);
+    if (!drenagem_) {
+        e.textos[QStringLiteral("eFlange_Curva_Diam_Subvel")] = campo(c, QStringLiteral("FLANGE_SUCCAO_DN1"));
+        e.textos[QStringLiteral("eFlange_Curva_Norma_Subvel")] = campo(c, QStringLiteral("FLANGE_SUCCAO_NORMA_CON"));
+        e.textos[QStringLiteral("eFlange_Curva_Classe_Subvel")] = campo(c, QStringLiteral("FLANGE_SUCCAO_CLASSE_CON"));
+        e.textos[QStringLiteral("cbFlange_Curva_Posicao_Subvel")] = posicao(campo(c, QStringLiteral("FLANGE_SUCCAO_POSICAO_CON")));
+    }
+    e.textos[QStringLiteral("eFlange_Bomba_Diam_Subvel")] = campo(c, QStringLiteral("FLANGE_DESCARGA_DN2"));
+    e.textos[QStringLiteral("eFlange_Bomba_Norma_Subvel")] = campo(c, QStringLiteral("FLANGE_DESCARGA_NORMA_CON"));
+    e.textos[QStringLiteral("eFlange_Bomba_Classe_Subvel")] = campo(c, QStringLiteral("FLANGE_DESCARGA_CLASSE_CON"));
+    e.textos[QStringLiteral("cbFlange_Bomba_Posicao_Subvel")] = posicao(campo(c, QStringLiteral("FLANGE_DESCARGA_POSICAO_CON")));
+    if (drenagem_) {
+        e.textos[QStringLiteral("eMotor_Recomendado")] = campo(c, QStringLiteral("POTENCIA_MOTOR"));
+        e.textos[QStringLiteral("eRotacao_Nominal")] = campo(c, QStringLiteral("ROTACAO_MAXIMA_S_CAMARA"));
+    }
+    alteraPlan(e);
+    return e;
+}
+
+EstadoLinha FamiliaSubmersivel::carrega(const QSqlDatabase& db, const CabecalhoLinha& cab) const
+{
+    EstadoLinha e = base(db, cab);
+    const std::optional<QSqlRecord> familia = familiaGravada(db, cab, kTabela);
+    e.familiaExiste = familia.has_value();
+    const std::optional<QSqlRecord> linha = linhaGravada(db, cab);
+
+    // The line's duty data.
+    e.textos[QStringLiteral("cbFrequencia")] = campo(linha, QStringLiteral("FREQUENCIA"));
+    e.textos[QStringLiteral("cbLiquido_Bombear")] = campo(linha, QStringLiteral("LIQUIDO_BOMBEAR"));
+    const QString comb = campo(linha, QStringLiteral("COMB_MATLS"));
+    e.textos[QStringLiteral("cbComb_Matls")] = e.listas.value(QStringLiteral("cbComb_Matls")).contains(comb) ? comb : QString();
+    std::vector<std::pair<const char*, const char*>> duty{
+        {"eVazao_Nominal", "VAZAO_NOMINAL"},
+        {"eAltura_Manometrica_Total", "ALTURA_MANOMETRICA_TOTAL"},
+        {"eTemperatura_Operacao", "TEMPERATURA_OPERACAO"},
+        {"ePeso_Especifico", "PESO_ESPECIFICO"},
+        {"eRotacao_Nominal", "ROTACAO_NOMINAL"},
+        {"eViscosidade", "VISCOSIDADE"},
+        {"eMotor_Recomendado", "MOTOR_RECOMENDADO"},
+        {"eObs1", "OBS1"},
+    };
+    if (!drenagem_) {
+        duty.push_back({"eSolido_Suspensao", "SOLIDO_SUSPENSAO"});
+        duty.push_back({"eRendimento_Nominal", "RENDIMENTO_NOMINAL"});
+        duty.push_back({"ePotencia_Absorvida_Nominal", "POTENCIA_ABSORVIDA_NOMINAL"});
+    }
+    for (const auto& [controle, coluna] : duty)
+        e.textos[q(controle)] = campo(linha, q(coluna));
+
+    // The family row.
+    std::vector<std::pair<const char*, const char*>> fam{
+        {"eFlange_Bomba_Diam_Subvel", "FLANGE_BOMBA_DIAM_SUBVEL"},
+        {"eFlange_Bomba_Norma_Subvel", "FLANGE_BOMBA_NORMA_SUBVEL"},
+        {"eFlange_Bomba_Classe_Subvel", "FLANGE_BOMBA_CLASSE_SUBVEL"},
+        {"eMatl_Corpo_Subvel", "MATL_CORPO_SUBVEL"},
+        {"eMatl_Rotor_Bomba_Subvel", "MATL_ROTOR_BOMBA_SUBVEL"},
+        {"eMatl_Eixo_Subvel", "MATL_EIXO_SUBVEL"},
+    };
+    if (!drenagem_) {
+        fam.insert(fam.end(), {
+                                  {"eFlange_Curva_Diam_Subvel", "FLANGE_CURVA_DIAM_SUBVEL"},
+                                  {"eFlange_Curva_Norma_Subvel", "FLANGE_CURVA_NORMA_SUBVEL"},
+                                  {"eFlange_Curva_Classe_Subvel", "FLANGE_CURVA_CLASSE_SUBVEL"},
+                                  {"eRotor_Dia_Proj_Int", "ROTOR_DIA_SUBVEL"},
+                                  {"eRotor_Dia_Proj_Ext", "ROTOR_PROJETO_SUBVEL"},
+                                  {"eMatl_Anel_Desg_Rotor_Subvel", "MATL_ANEL_DESG_ROTOR_SUBVEL"},
+                                  {"eMatl_Anel_Desg_Corpo_Subvel", "MATL_ANEL_DESG_CORPO_SUBVEL"},
+                                  {"eMatl_Luva_Prot_Eixo_Subvel", "MATL_LUVA_PROT_EIXO_SUBVEL"},
+                              });
+        e.textos[QStringLiteral("cbFlange_Curva_Posicao_Subvel")] =
+            posicao(campo(familia, QStringLiteral("FLANGE_CURVA_POSICAO_SUBVEL")));
+    }
+    for (const auto& [controle, coluna] : fam)
+        e.textos[q(controle)] = campo(familia, q(coluna));
+    e.textos[QStringLiteral("cbFlange_Bomba_Posicao_Subvel")] =
+        posicao(campo(familia, QStringLiteral("FLANGE_BOMBA_POSICAO_SUBVEL")));
+    if (!drenagem_) {
+        const QString vedacao = campo(familia, QStringLiteral("VEDACAO_SUPERIOR_SUBVEL"));
+        e.escolhas[QStringLiteral("rgVedacao_Superior_Subvel")] =
+            vedacao == kRetentor ? 0 : (vedacao == kSeloAcoCarvao ? 1 : -1);
+        e.escolhas[QStringLiteral("rgRoscada_Flangeada")] =
+            campo(linha, QStringLiteral("ROSCADA_FLANGEADA")) == QLatin1String("F") ? 0 : 1;
+    }
+
+    // The sheet: the proposal's charges and the line's rounding value.
+    e.planilha.formata(false);
+    encargosDaProposta(db, cab, e.planilha);
+    const QString arredondamento = campo(linha, QStringLiteral("VALOR_ARREDONDAMENTO")).trimmed();
+    if (!arredondamento.isEmpty()) {
+        const std::optional<Decimal> v = Decimal::deTexto(arredondamento);
+        if (!v)
+            throw db::DataError::badValue(QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"),
+                                          arredondamento,
+                                          QStringLiteral("%1/%2 item %3").arg(cab.numero, cab.versao).arg(cab.linha));
+        e.planilha.arredondamento = *v;
+    }
+
+    // The scope rows: first every control they set (a ticked box enables its detail fields before
+    // its values are written), then their numbers into the sheet rows, then the rows in use.
+    const std::vector<QSqlRecord> escopo = escopoGravado(db, cab);
+    std::vector<std::pair<const QSqlRecord*, int>> precos;
+    for (const QSqlRecord& r : escopo) {
+        const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+        if (tipo == QLatin1String("BOMBA")) {
+            precos.emplace_back(&r, 1);
+        } else if (tipo == QLatin1String("MOTOR")) {
+            e.textos[QStringLiteral("cbMotTensao")] = ca(4);
+            e.textos[QStringLiteral("cbMotProt")] = ca(8);
+            e.textos[QStringLiteral("cbMotIso")] = ca(9);
+            if (!drenagem_) {
+                const QString seguranca = ca(7);
+                e.escolhas[QStringLiteral("rgSeguranca")] =
+                    seguranca == QLatin1String("S") ? 0 : (seguranca == QLatin1String("E") ? 1 : -1);
+                e.textos[QStringLiteral("cbMotTip")] = ca(6);
+            }
+        } else if (!drenagem_ && tipo == QLatin1String("KIT")) {
+            if (ca(2) == QLatin1String("FIXA"))
+                e.escolhas[QStringLiteral("rgTipoKit")] = 0;
+            else if (ca(2) == QStringLiteral("MÓVEL"))
+                e.escolhas[QStringLiteral("rgTipoKit")] = 1;
+        } else if (!drenagem_ && (tipo == QLatin1String("CURVA DE SAIDA") || tipo == QLatin1String("PE DE APOIO"))) {
+            precos.emplace_back(&r, 7);
+        } else if (!drenagem_ && tipo == QLatin1String("CABOS GUIA")) {
+            precos.emplace_back(&r, 8);
+        } else {
+            for (const ItemCaixa& i : itensCaixa()) {
+                const int linhaPlanilha = linhaDe(i, drenagem_);
+                if (tipo != q(i.tipo) || linhaPlanilha == 0)
+                    continue;
+                e.marca(q(i.caixa), true, detalhesDe(i));
+                for (const auto& [controle, n] : i.detalhes)
+                    e.textos[q(controle)] = ca(n);
+                precos.emplace_back(&r, linhaPlanilha);
+            }
+        }
+    }
+    for (const auto& [r, linhaPlanilha] : precos)
+        itemDoEscopo(*r, e.planilha, linhaPlanilha - 1);
+    alteraPlan(e);
+    return e;
+}
+
+void FamiliaSubmersivel::reage(const QSqlDatabase& db, EstadoLinha& e, const QString& controle) const
+{
+    if (controle == QLatin1String("cbComb_Matls")) {
+        const QString comb = e.texto(controle);
+        for (const auto& [peca, material] : materiais(db, e.cab.modelo, comb))
+            for (const auto& [nomePeca, edit] : pecas(drenagem_))
+                if (peca == nomePeca)
+                    e.textos[edit] = material;
+        return;
+    }
+    if (controle == QLatin1String("eRendimento_Nominal") && !drenagem_) {
+        // Leaving the efficiency: a text that is not a number becomes "0".
+        if (!lerNumeroFinito(e.texto(controle).trimmed()) || e.texto(controle).trimmed().isEmpty())
+            e.textos[controle] = QStringLiteral("0");
+        return;
+    }
+    for (const ItemCaixa& i : itensCaixa()) {
+        if (controle == q(i.caixa) && linhaDe(i, drenagem_) > 0) {
+            e.marca(controle, e.marcado(controle), detalhesDe(i));
+            alteraPlan(e);
+            return;
+        }
+    }
+    if (controle == QLatin1String("TabSheet5") || (!drenagem_ && controle == QLatin1String("rgTipoKit")))
+        alteraPlan(e);
+}
+
+void FamiliaSubmersivel::alteraPlan(EstadoLinha& e) const
+{
+    std::vector<LinhaPlano> linhas(static_cast<std::size_t>(itens()));
+    auto usa = [&linhas](int linha, const QString& descricao, bool emUso, bool umaUnidade = false) {
+        LinhaPlano& l = linhas[std::size_t(linha - 1)];
+        l.descricao = descricao;
+        l.emUso = emUso;
+        l.umaUnidade = umaUnidade;
+    };
+    usa(1, QStringLiteral("BOMBA + MOTOR"), true);
+    for (const ItemCaixa& i : itensCaixa()) {
+        const int linha = linhaDe(i, drenagem_);
+        if (linha > 0)
+            usa(linha, q(i.descricao), e.marcado(q(i.caixa)), qstrcmp(i.tipo, "DESENHOS") == 0);
+    }
+    if (!drenagem_) {
+        const int kit = e.escolha(QStringLiteral("rgTipoKit"));
+        usa(7, kit == 1 ? QStringLiteral("PÉ DE APOIO") : QStringLiteral("CURVA DE SAÍDA"), kit == 0 || kit == 1);
+        usa(8, QStringLiteral("CABOS GUIA"), kit == 0);
+    }
+    aplicaPlano(e.planilha, linhas, e.cab.qtdBombas);
+}
+
+void FamiliaSubmersivel::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const
+{
+    // The pump box is always ticked: the pump (with its motor) is priced from its item code.
+    aplicaUPK(db, e.planilha, 0,
+              codigoBomba(db, e.cab.modelo, e.cab.tamanho, e.texto(QStringLiteral("cbComb_Matls"))));
+}
+
+void FamiliaSubmersivel::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+{
+    validaCabecalho(e);
+    auto numero = [&](const char* controle) {
+        const QString nome = q(controle);
+        return numeroDigitado(e.texto(nome), nome, rotulo(nome));
+    };
+    auto texto = [&e](const char* controle) { return e.texto(q(controle)); };
+
+    // Every typed number first: nothing is written when one of them is not a number.
+    const double temperatura = numero("eTemperatura_Operacao");
+    const double peso = numero("ePeso_Especifico");
+    const double viscosidade = numero("eViscosidade");
+    const double vazao = numero("eVazao_Nominal");
+    const double altura = numero("eAltura_Manometrica_Total");
+    const double rotacao = numero("eRotacao_Nominal");
+    const double solidos = numero("eSolido_Suspensao");
+    const double motor = numero("eMotor_Recomendado");
+    double rendimento = 0, potencia = 0, rotorInt = 0, rotorExt = 0;
+    if (!drenagem_) {
+        rendimento = numero("eRendimento_Nominal");
+        potencia = numero("ePotencia_Absorvida_Nominal");
+        rotorInt = numero("eRotor_Dia_Proj_Int");
+        rotorExt = numero("eRotor_Dia_Proj_Ext");
+    }
+    QString frequencia = e.texto(QStringLiteral("cbFrequencia")).trimmed();
+    if (frequencia.isEmpty()) {
+        frequencia = QStringLiteral("60");
+    } else {
+        const int hz = inteiroDigitado(frequencia, QStringLiteral("cbFrequencia"), rotulo(QStringLiteral("cbFrequencia")));
+        if (hz < 1 || hz > 99)
+            throw EntradaInvalida(QStringLiteral("cbFrequencia"),
+                                  Mensagem("A frequência deve ser um número inteiro de 1 a 99 Hz: %1").arg(frequencia));
+        frequencia = QString::number(hz);
+    }
+    const QString comb = texto("cbComb_Matls");
+    const std::optional<QSqlRecord> c = construtivos(db, e.cab.modelo, e.cab.tamanho);
+
+    GravacaoManual g;
+    g.tabelaFamilia = kTabela;
+    g.tipoDatasheet = e.cab.tipoDatasheet;
+    g.linha = colunasComunsLinha(e, e.cab.tipoDatasheet);
+    const Colunas linha{
+        {QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb},
+        {QStringLiteral("FREQUENCIA"), frequencia},
+        {QStringLiteral("LIQUIDO_BOMBEAR"), texto("cbLiquido_Bombear")},
+        {QStringLiteral("TEMPERATURA_OPERACAO"), temperatura},
+        {QStringLiteral("PESO_ESPECIFICO"), peso},
+        {QStringLiteral("VISCOSIDADE"), viscosidade},
+        {QStringLiteral("VAZAO_NOMINAL"), vazao},
+        {QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), altura},
+        {QStringLiteral("ROTACAO_NOMINAL"), rotacao},
+        {QStringLiteral("SOLIDO_SUSPENSAO"), solidos},
+        {QStringLiteral("MOTOR_RECOMENDADO"), motor},
+        {QStringLiteral("OBS1"), texto("eObs1")},
+        {QStringLiteral("SENTIDO_ROTACAO"), campo(c, QStringLiteral("SENTIDO_ROTACAO"))},
+        {QStringLiteral("ROSCADA_FLANGEADA"),
+         !drenagem_ && e.escolha(QStringLiteral("rgRoscada_Flangeada")) == 0 ? QStringLiteral("F") : QStringLiteral("R")},
+        {QStringLiteral("VALOR_ARREDONDAMENTO"), e.planilha.arredondamento.paraDouble()},
+    };
+    g.linha.insert(g.linha.end(), linha.begin(), linha.end());
+    if (!drenagem_) {
+        g.linha.push_back({QStringLiteral("RENDIMENTO_NOMINAL"), rendimento});
+        g.linha.push_back({QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), potencia});
+    }
+
+    // The family row.
+    g.familia = {
+        {QStringLiteral("NUM_POLOS"), QString::number(numeroPolos(texto("eRotacao_Nominal")))},
+        {QStringLiteral("TENSAO_OPERACAO"), texto("cbMotTensao")},
+        {QStringLiteral("FLANGE_BOMBA_DIAM_SUBVEL"), texto("eFlange_Bomba_Diam_Subvel")},
+        {QStringLiteral("FLANGE_BOMBA_NORMA_SUBVEL"), texto("eFlange_Bomba_Norma_Subvel")},
+        {QStringLiteral("FLANGE_BOMBA_CLASSE_SUBVEL"), texto("eFlange_Bomba_Classe_Subvel")},
+        {QStringLiteral("FLANGE_BOMBA_POSICAO_SUBVEL"), texto("cbFlange_Bomba_Posicao_Subvel")},
+        {QStringLiteral("CARCACA_SUBVEL"), texto("eCarcaca_Tipo")},
+        {QStringLiteral("CARCACA_MONTAGEM_SUBVEL"), texto("eCarcaca_Montagem")},
+        {QStringLiteral("ROTOR_TIPO_SUBVEL"), texto("eRotor_Tipo_Con")},
+        {QStringLiteral("ROTOR_ENTRADA_SUBVEL"), texto("eRotor_Entrada")},
+        {QStringLiteral("ROTOR_FLUXO_RADIAL_SUBVEL"), texto("eRotor_Montagem")},
+        {QStringLiteral("MATL_CORPO_SUBVEL"), texto("eMatl_Corpo_Subvel")},
+        {QStringLiteral("MATL_ROTOR_BOMBA_SUBVEL"), texto("eMatl_Rotor_Bomba_Subvel")},
+        {QStringLiteral("MATL_EIXO_SUBVEL"), texto("eMatl_Eixo_Subvel")},
+    };
+    if (drenagem_) {
+        g.familia.push_back({QStringLiteral("VEDACAO_SUPERIOR_SUBVEL"), kSeloAcoCarvao});
+        g.familia.push_back({QStringLiteral("VEDACAO_INFERIOR_SUBVEL"), kSeloCarbSil});
+    } else {
+        const int superior = e.escolha(QStringLiteral("rgVedacao_Superior_Subvel"));
+        const Colunas b{
+            {QStringLiteral("FLANGE_CURVA_DIAM_SUBVEL"), texto("eFlange_Curva_Diam_Subvel")},
+            {QStringLiteral("FLANGE_CURVA_NORMA_SUBVEL"), texto("eFlange_Curva_Norma_Subvel")},
+            {QStringLiteral("FLANGE_CURVA_CLASSE_SUBVEL"), texto("eFlange_Curva_Classe_Subvel")},
+            {QStringLiteral("FLANGE_CURVA_POSICAO_SUBVEL"), texto("cbFlange_Curva_Posicao_Subvel")},
+            {QStringLiteral("ROTOR_DIA_SUBVEL"), rotorInt},
+            {QStringLiteral("ROTOR_PROJETO_SUBVEL"), rotorExt},
+            {QStringLiteral("VEDACAO_SUPERIOR_SUBVEL"),
+             superior == 0 ? kRetentor : (superior == 1 ? kSeloAcoCarvao : QString())},
+            {QStringLiteral("VEDACAO_INFERIOR_SUBVEL"),
+             e.escolha(QStringLiteral("rgVedacao_Inferior_Subvel")) == 0 ? kSeloCarbSil : QString()},
+            {QStringLiteral("MATL_ANEL_DESG_ROTOR_SUBVEL"), texto("eMatl_Anel_Desg_Rotor_Subvel")},
+            {QStringLiteral("MATL_ANEL_DESG_CORPO_SUBVEL"), texto("eMatl_Anel_Desg_Corpo_Subvel")},
+            {QStringLiteral("MATL_LUVA_PROT_EIXO_SUBVEL"), texto("eMatl_Luva_Prot_Eixo_Subvel")},
+        };
+        g.familia.insert(g.familia.end(), b.begin(), b.end());
+    }
+
+    // The scope rows, in order.
+    const PlanilhaManual& p = e.planilha;
+    Reg_Aces bomba = regDaPlanilha(p, 0, QStringLiteral("BOMBA"), p.itens.front().descricao);
+    bomba.QUANTIDADE = QString::number(lerInteiro(e.cab.qtdBombas).value_or(0));
+    g.escopo.push_back(bomba);
+
+    Reg_Aces mot;
+    Inic_Reg_Aces(mot);
+    mot.ACESSORIO_PARA_BOMBA = QStringLiteral("MOTOR");
+    mot.CA3 = texto("eMotor_Recomendado");
+    mot.CA4 = texto("cbMotTensao");
+    mot.CA5 = texto("eRotacao_Nominal");
+    if (!drenagem_) {
+        mot.CA6 = texto("cbMotTip");
+        const int seguranca = e.escolha(QStringLiteral("rgSeguranca"));
+        mot.CA7 = seguranca == 0 ? QStringLiteral("S") : (seguranca == 1 ? QStringLiteral("E") : QString());
+    }
+    mot.CA8 = texto("cbMotProt");
+    mot.CA9 = texto("cbMotIso");
+    g.escopo.push_back(mot);
+
+    const int kit = drenagem_ ? -1 : e.escolha(QStringLiteral("rgTipoKit"));
+    auto daPlanilha = [&p](int linha, const QString& tipo) {
+        return regDaPlanilha(p, linha - 1, tipo, p.itens[std::size_t(linha - 1)].descricao);
+    };
+    for (const ItemCaixa& i : itensCaixa()) {
+        const int linhaPlanilha = linhaDe(i, drenagem_);
+        if (linhaPlanilha > 0 && e.marcado(q(i.caixa))) {
+            Reg_Aces r = daPlanilha(linhaPlanilha, q(i.tipo));
+            if (i.ca1)
+                r.CA1 = q(i.ca1);
+            for (const auto& [controle, n] : i.detalhes)
+                r.ca(n) = texto(controle);
+            g.escopo.push_back(r);
+        }
+        // The installation kit follows the drawings.
+        if (qstrcmp(i.tipo, "DESENHOS") == 0 && (kit == 0 || kit == 1)) {
+            Reg_Aces k;
+            Inic_Reg_Aces(k);
+            k.ACESSORIO_PARA_BOMBA = QStringLiteral("KIT");
+            k.QUANTIDADE = QStringLiteral("1");
+            k.CA1 = QStringLiteral("INCLUSO");
+            k.CA2 = kit == 0 ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
+            g.escopo.push_back(k);
+            if (kit == 0) {
+                g.escopo.push_back(daPlanilha(7, QStringLiteral("CURVA DE SAIDA")));
+                g.escopo.push_back(daPlanilha(8, QStringLiteral("CABOS GUIA")));
+            } else {
+                g.escopo.push_back(daPlanilha(7, QStringLiteral("PE DE APOIO")));
+            }
+        }
+    }
+    gravaLinhaManual(db, autor, e, g);
+}
+
+} // namespace vortiga::manual
