@@ -85,6 +85,7 @@ struct Controle {
     bool temReacao = false; // a change of this control runs Familia::reage (combo OnChange, box and radio click)
     int colunaPagina = 0;   // the page's column it goes into: 0 left, 1 right (pages are two columns)
     bool mesmaLinha = false; // on the row of the control before it (the second of "Norma / Classe / Posição")
+    bool maiusculas = false; // typed letters become capitals
 };
 
 struct Pagina {
