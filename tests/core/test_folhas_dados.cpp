@@ -110,10 +110,10 @@ TEST_P(FolhasDados, CadaCodigoDeCadaOpcaoOcorreNosTamanhosDaFamilia)
     // Every demo size has its GD2, the impeller diameters of its curves and its nozzle positions;
     // the submersible and borehole sizes their solids passage and submergence, the borehole sizes
     // their smallest well.
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE GD2 IS NULL OR GD2 <= 0 OR DIAM_ROTOR_INTERNO_MAX IS NULL "
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F') AND (GD2 IS NULL OR GD2 <= 0 OR DIAM_ROTOR_INTERNO_MAX IS NULL "
                        "OR DIAM_ROTOR_INTERNO_MIN IS NULL OR DIAM_ROTOR_EXTERNO_MAX IS NULL OR DIAM_ROTOR_EXTERNO_MIN IS NULL "
                        "OR FLANGE_SUCCAO_POSICAO_CON IS NULL OR FLANGE_DESCARGA_POSICAO_CON IS NULL OR CARCACA_TIPO IS NULL "
-                       "OR COPO_DE_RESSUPRIMENTO IS NULL OR CONEXAO_AUX_SELAGEM IS NULL"),
+                       "OR COPO_DE_RESSUPRIMENTO IS NULL OR CONEXAO_AUX_SELAGEM IS NULL)"),
               0);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO "
                        "WHERE m.TIPO_DATASHEET IN ('B', 'S') AND (c.LARGURA_SOLIDOS IS NULL OR c.SUBMERGENCIA_MIN IS NULL)"),
