@@ -280,7 +280,7 @@ protected:
 TEST_P(BombaSelecionadaBanco, FaixasDeReservaDeCadaSerie)
 {
     QStringList series;
-    QSqlQuery s = db::exec(d(), "SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET <> 'F'"); // pumps, not valves
+    QSqlQuery s = db::exec(d(), "SELECT MODELO FROM MODELO_BOMBAS WHERE COALESCE(COM_CURVA, 'S') <> 'N'"); // series with curves (not the manual-only ones)
     while (s.next())
         series << s.value(0).toString();
     for (const QString& modelo : series) {
@@ -331,7 +331,7 @@ TEST_P(BombaSelecionadaBanco, ConstrutivosTemFlangesDeDescargaAcoEPosicoes)
     EXPECT_EQ(c.posicaoDescarga, "Horiz. a Direita");
 
     // Every size has its flanges complete.
-    QSqlQuery q = db::exec(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F') AND (FLANGE_DESCARGA_NORMA_CON IS NULL "
+    QSqlQuery q = db::exec(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N') AND (FLANGE_DESCARGA_NORMA_CON IS NULL "
                                 "OR FLANGE_DESCARGA_CLASSE_CON IS NULL OR FLANGE_SUCCAO_NORMA_ACO IS NULL "
                                 "OR FLANGE_DESCARGA_CLASSE_ACO IS NULL OR FLANGE_SUCCAO_POSICAO_CON IS NULL "
                                 "OR FLANGE_DESCARGA_POSICAO_CON IS NULL)");
@@ -376,9 +376,9 @@ TEST_P(BombaSelecionadaBanco, MateriaisDeCadaFamilia)
         EXPECT_TRUE(x.isEmpty());
 
     // The impeller the selection reads stays one row per combination.
-    QSqlQuery q = db::exec(d(), "SELECT COUNT(*) FROM MATERIAIS WHERE NOME_PECA = 'ROTOR'");
+    QSqlQuery q = db::exec(d(), "SELECT COUNT(*) FROM MATERIAIS WHERE NOME_PECA = 'ROTOR' AND MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N')");
     ASSERT_TRUE(q.next());
-    QSqlQuery c = db::exec(d(), "SELECT COUNT(*) FROM (SELECT DISTINCT MODELO, COMB_MATL FROM MATERIAIS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F')) x");
+    QSqlQuery c = db::exec(d(), "SELECT COUNT(*) FROM (SELECT DISTINCT MODELO, COMB_MATL FROM MATERIAIS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N')) x");
     ASSERT_TRUE(c.next());
     EXPECT_EQ(q.value(0).toInt(), c.value(0).toInt());
 }

@@ -397,7 +397,7 @@ TEST_P(CatalogoDemo, CadaTamanhoTemCurvasNasRotacoesDeCatalogoEm60E50Hz)
         "710/60 880/60 590/50 730/50",     // large mixed-flow vertical pumps
     };
     QStringList falhas;
-    QSqlQuery t = leTudo(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F') ORDER BY MODELO, TAMANHO");
+    QSqlQuery t = leTudo(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N') ORDER BY MODELO, TAMANHO");
     int tamanhos = 0;
     while (t.next()) {
         ++tamanhos;
@@ -509,7 +509,7 @@ TEST_P(CatalogoDemo, NpshSobeComAVazaoEFaltaEmUmTamanhoSo)
     SEM_FALHAS(verificaNpsh(npsh));
 
     QSet<QString> semNpsh;
-    QSqlQuery t = leTudo(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F')");
+    QSqlQuery t = leTudo(d(), "SELECT MODELO, TAMANHO FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N')");
     while (t.next())
         if (conta(d(), "SELECT COUNT(*) FROM CURVA_NPSH WHERE MODELO = ? AND TAMANHO = ?", {t.value(0), t.value(1)}) == 0)
             semNpsh.insert(t.value(0).toString() + '|' + t.value(1).toString());
@@ -626,7 +626,7 @@ TEST_P(CatalogoDemo, PontoTipicoCabeEmTamanhosDaSerieEta)
 
 TEST_P(CatalogoDemo, ConstrutivosDeCadaTamanho)
 {
-    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE c.MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F') AND NOT EXISTS (SELECT 1 FROM CURVA_BOMBA b "
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE c.MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N') AND NOT EXISTS (SELECT 1 FROM CURVA_BOMBA b "
                          "WHERE b.MODELO = c.MODELO AND b.TAMANHO = c.TAMANHO)"),
               0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM CURVA_BOMBA b WHERE NOT EXISTS (SELECT 1 FROM CONSTRUTIVOS c "
@@ -635,7 +635,7 @@ TEST_P(CatalogoDemo, ConstrutivosDeCadaTamanho)
     QStringList falhas;
     QSqlQuery q = db::exec(d(), "SELECT MODELO, TAMANHO, ROTOR_REBAIXAVEL, LARGURA_SOLIDOS, REDUCAO_RENDIMENTO, "
                                 "POTENCIA_MAX_EIXO, NUM_ESTAGIOS_CON, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, "
-                                "FLANGE_SUCCAO_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F')");
+                                "FLANGE_SUCCAO_NORMA_CON, FLANGE_SUCCAO_CLASSE_CON FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N')");
     int estreitos12 = 0, estreitos15 = 0;
     while (q.next()) {
         const QString nome = q.value(0).toString() + ' ' + q.value(1).toString();
@@ -710,7 +710,7 @@ TEST_P(CatalogoDemo, RotoresNaoRebaixaveisEPotenciaMaximaNoEixo)
 TEST_P(CatalogoDemo, CombinacoesTemMateriaisPressaoEFlange)
 {
     QStringList falhas;
-    QSqlQuery s = leTudo(d(), "SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET <> 'F'"); // pumps, not valves
+    QSqlQuery s = leTudo(d(), "SELECT MODELO FROM MODELO_BOMBAS WHERE COALESCE(COM_CURVA, 'S') <> 'N'"); // series with curves (not the manual-only ones)
     while (s.next()) {
         const QString modelo = s.value(0).toString();
         QSqlQuery c = leTudo(d(), "SELECT DISTINCT COMB_MATL FROM MATERIAIS WHERE MODELO = ?", {modelo});

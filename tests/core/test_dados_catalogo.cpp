@@ -154,7 +154,7 @@ TEST_P(DadosCatalogo, ConstrutivosEItemDeCadaTamanho)
     {
         QSqlQuery q = db::exec(d, "SELECT c.MODELO, c.TAMANHO, m.TIPO_DATASHEET, c.VAZAO_MINIMA, c.SENTIDO_ROTACAO, "
                                   "c.SUBMERGENCIA_MIN, c.COMPRIM_TOTAL_CON, c.DIAM_MIN_POCO FROM CONSTRUTIVOS c "
-                                  "JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO WHERE m.TIPO_DATASHEET <> 'F'");
+                                  "JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO WHERE COALESCE(m.COM_CURVA, 'S') <> 'N'");
         while (q.next())
             linhas.push_back(q.record());
     }

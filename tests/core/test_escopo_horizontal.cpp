@@ -209,16 +209,17 @@ TEST_P(EscopoHorizontal, CatalogosDeDemonstracao)
               0);
     // Bases: every horizontal size, frame, spacer and base kind.
     const int tamanhosH =
-        conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO WHERE m.TIPO_DATASHEET = 'H'");
+        conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO WHERE m.TIPO_DATASHEET = 'H' "
+                 "AND COALESCE(m.COM_CURVA, 'S') <> 'N'");
     EXPECT_GE(tamanhosH, 20);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM DIM_ACOPLAMENTO"),
               tamanhosH * conta(d, "SELECT COUNT(DISTINCT CARCACA) FROM MOTORX") * 2 * 3);
     // Two packing executions per series; a seal per data sheet and bearing support.
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM GAXETA_COD_EXEC"), 2 * conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE TIPO_DATASHEET <> 'F'"));
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM GAXETA_COD_EXEC"), 2 * conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE COALESCE(COM_CURVA, 'S') <> 'N'"));
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LIQUIDO l WHERE NOT EXISTS (SELECT 1 FROM SELO s WHERE "
                        "s.FICHA_TEC_SELO = l.FICHA_TEC_SELO)"),
               0);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE c.MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F') AND NOT EXISTS (SELECT 1 FROM SELO s WHERE "
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE c.MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N') AND NOT EXISTS (SELECT 1 FROM SELO s WHERE "
                        "s.SUPORTE_MANCAL = c.SUPORTE_MANCAL)"),
               0);
     // Key words for every family letter, with rows that the lists skip.
@@ -236,12 +237,12 @@ TEST_P(EscopoHorizontal, CatalogosDeDemonstracao)
     EXPECT_TRUE(std::is_sorted(outros.begin(), outros.end()));
     // One special series; pump codes of "OXRAGOLT" by power and speed.
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE CLASSE_BOMBA = 'ESP'"), 1);
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE TIPO_DATASHEET <> 'F' AND (CLASSE_BOMBA IS NULL OR CLASSE_BOMBA NOT IN ('ESP', 'STD'))"), 0);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE COALESCE(COM_CURVA, 'S') <> 'N' AND (CLASSE_BOMBA IS NULL OR CLASSE_BOMBA NOT IN ('ESP', 'STD'))"), 0);
     EXPECT_GT(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = 'OXRAGOLT' AND POTENCIA_MOTOR IS NOT NULL"), 0);
     // Discharge nozzles in millimetres or inches.
     const QRegularExpression bocal(QStringLiteral("^(\\d+m|\\d+( \\d/\\d)?\"|\\d/\\d\")$"));
     QSqlQuery q = db::exec(d, "SELECT FLANGE_DESCARGA_DN2, m.ROSCADA_FLANGEADA FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m "
-                              "ON m.MODELO = c.MODELO WHERE m.TIPO_DATASHEET <> 'F'");
+                              "ON m.MODELO = c.MODELO WHERE COALESCE(m.COM_CURVA, 'S') <> 'N'");
     int polegadas = 0;
     while (q.next()) {
         EXPECT_TRUE(bocal.match(q.value(0).toString()).hasMatch()) << q.value(0).toString().toStdString();
@@ -257,8 +258,8 @@ TEST_P(EscopoHorizontal, CadaCodigoNovoNoCatalogoDeItens)
         "SELECT COD_SYMIX FROM MOTORX",       "SELECT COD_SYMIX FROM LUVA",
         "SELECT BASE_COD_SYMIX FROM DIM_ACOPLAMENTO", "SELECT COD_SYMIX FROM SELO",
         "SELECT COD_SYMIX_PROT_ACO FROM LUVA", "SELECT COD_SYMIX_PROT_LATAO FROM LUVA",
-        "SELECT COD_SYMIX_PNT2 FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F')",
-        "SELECT COD_SYMIX_PNT3 FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F')",
+        "SELECT COD_SYMIX_PNT2 FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N')",
+        "SELECT COD_SYMIX_PNT3 FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N')",
         "SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE POTENCIA_MOTOR IS NOT NULL",
     };
     QStringList faltam;

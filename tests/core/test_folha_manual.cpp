@@ -386,18 +386,31 @@ TEST_P(FolhaManualBanco, FiguraQuandoExiste)
     EXPECT_TRUE(f->texto.endsWith(QStringLiteral("Curvas/Oxra_40-250_3500_1.bmp")));
 }
 
-TEST_P(FolhaManualBanco, EscopoAlemDasVagasContinua)
+TEST_P(FolhaManualBanco, EscopoCompletoCabeNasVagas)
 {
     if (!bancoDisponivel())
         return;
-    // 3 + 5 + 3 lines already; 17 more make 28, one past the 27 places.
-    for (int i = 0; i < 17; ++i)
-        acessorio(banco.db(), 1, "H", "DESENHOS");
-    const relatorio::Documento doc = folhaManual(banco.db(), contexto(), 1);
-    ASSERT_EQ(doc.paginas.size(), 2u);
-    EXPECT_EQ(doc.paginas[0].texto("qrlAce27"), QStringLiteral("Jogo de Desenhos"));
-    const QString resto = doc.paginas[1].texto("qrmEscopoContinuacao");
-    EXPECT_EQ(resto.count(QStringLiteral("Jogo de Desenhos")), 1);
+    // A submersible line (18 places) with every scope item of its editor: every line printed, in
+    // the order of the editor's items, nothing lost.
+    const QSqlDatabase d = banco.db();
+    linha(d, 6, "B", "WQB-SUBMERSIVEL", "S-80");
+    familia(d, QStringLiteral("SUBMERSIVEL"), 6, "B");
+    for (const char* k : {"TESTES E ENSAIOS", "BOMBA", "MOTOR", "KIT", "CABO", "CHAVE BOIA", "CHAVE DE PARTIDA", "CORRENTE",
+                          "DESENHOS", "MANGUEIRA", "PINTURA", "SENSOR DE UMIDADE", "SENSOR NIVEL OLEO", "SENSOR TERMICO",
+                          "CABO CONTROLE", "SUPMONTAGEM"})
+        acessorio(d, 6, "B", k, {{1, "A1"}, {2, "A2"}, {3, "A3"}, {4, "A4"}});
+    const relatorio::Documento doc = folhaManual(d, contexto(), 6);
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    QStringList vagas;
+    for (int i = 1; i <= 18; ++i)
+        vagas << doc.paginas[0].texto(QStringLiteral("qrlAce%1").arg(i, 2, 10, QLatin1Char('0')));
+    while (!vagas.isEmpty() && vagas.last().isEmpty())
+        vagas.removeLast();
+    EXPECT_FALSE(vagas.contains(QString())) << vagas.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(vagas.first().startsWith(QStringLiteral("Bomba"))) << vagas.first().toStdString();
+    EXPECT_EQ(vagas.last(), QStringLiteral("Testes e Ensaios"));
+    for (const char* t : {"Sensor Térmico", "Supervisão de Montagem", "Jogo de Desenhos"})
+        EXPECT_TRUE(vagas.contains(QString::fromUtf8(t))) << t;
 }
 
 TEST_P(FolhaManualBanco, DrenagemPeloNome)

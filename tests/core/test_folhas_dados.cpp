@@ -110,7 +110,7 @@ TEST_P(FolhasDados, CadaCodigoDeCadaOpcaoOcorreNosTamanhosDaFamilia)
     // Every demo size has its GD2, the impeller diameters of its curves and its nozzle positions;
     // the submersible and borehole sizes their solids passage and submergence, the borehole sizes
     // their smallest well.
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = 'F') AND (GD2 IS NULL OR GD2 <= 0 OR DIAM_ROTOR_INTERNO_MAX IS NULL "
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO NOT IN (SELECT MODELO FROM MODELO_BOMBAS WHERE COM_CURVA = 'N') AND (GD2 IS NULL OR GD2 <= 0 OR DIAM_ROTOR_INTERNO_MAX IS NULL "
                        "OR DIAM_ROTOR_INTERNO_MIN IS NULL OR DIAM_ROTOR_EXTERNO_MAX IS NULL OR DIAM_ROTOR_EXTERNO_MIN IS NULL "
                        "OR FLANGE_SUCCAO_POSICAO_CON IS NULL OR FLANGE_DESCARGA_POSICAO_CON IS NULL OR CARCACA_TIPO IS NULL "
                        "OR COPO_DE_RESSUPRIMENTO IS NULL OR CONEXAO_AUX_SELAGEM IS NULL)"),
@@ -159,7 +159,7 @@ TEST_P(FolhasDados, CadaSerieTemAsPecasDaFamiliaEmDuasCombinacoes)
         }
         QStringList series;
         {
-            QSqlQuery q = db::exec(d, "SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ?", {QString::fromLatin1(p.familia)});
+            QSqlQuery q = db::exec(d, "SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET = ? AND COALESCE(COM_CURVA, 'S') <> 'N'", {QString::fromLatin1(p.familia)});
             while (q.next())
                 series << q.value(0).toString();
         }

@@ -43,7 +43,7 @@ TEST_P(ListasSelecaoMigracao, TabelasEDadosDeDemonstracao)
         EXPECT_TRUE(apl.contains(QString::fromUtf8(a))) << a;
 
     // Every series offered exists in the catalogue; every series has a picture (PNG) and a text.
-    const QStringList series = coluna(db, "SELECT MODELO FROM MODELO_BOMBAS WHERE TIPO_DATASHEET <> 'F'"); // pumps, not valves
+    const QStringList series = coluna(db, "SELECT MODELO FROM MODELO_BOMBAS WHERE COALESCE(COM_CURVA, 'S') <> 'N'"); // series with curves (not the manual-only ones)
     ASSERT_EQ(series.size(), 12);
     for (const QString& m : coluna(db, "SELECT DISTINCT MODELO FROM APLICACAO_MODELO"))
         EXPECT_TRUE(series.contains(m)) << m.toStdString();

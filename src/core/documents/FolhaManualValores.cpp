@@ -1,5 +1,6 @@
 // The values of the one-page sheets of manual lines: which sheet a line has, its picture, its
 // prices, its scope lines and the valve dimensions.
+#include <algorithm>
 #include "documents/FolhaManual.h"
 
 #include "db/Connection.h"
@@ -298,9 +299,39 @@ int vagasEscopo(QChar letra)
     }
 }
 
-EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessorios, const QString& frequencia,
+// The scope keys of a sheet in the order of its table (the order the saves write them): the rows
+// print in this order whatever order the database returns them in; other keys after them.
+static int ordemChave(QChar letra, const QString& chave)
+{
+    static const QStringList h{"BOMBA", "ACIONADOR", "BASE", "LUVA ELASTICA", "SERVICO CONJUGACAO", "MANOMETRO",
+                               "MANOVACUOMETRO", "GAXETA", "SELO MECANICO", "PINTURA", "DESENHOS", "TESTES E ENSAIOS"};
+    static const QStringList e{"BOMBA", "ACIONADOR", "ESCORVA", "CARRINHO", "DESENHOS", "PINTURA", "TESTES E ENSAIOS"};
+    static const QStringList f{"VALVULA", "ATUADOR", "CAIXA", "DESENHOS", "TESTES E ENSAIOS"};
+    static const QStringList b{"BOMBA", "MOTOR", "KIT", "CABO", "CHAVE BOIA", "CHAVE DE PARTIDA", "CORRENTE",
+                               "DESENHOS", "MANGUEIRA", "PINTURA", "SENSOR DE UMIDADE", "SENSOR NIVEL OLEO",
+                               "SENSOR TERMICO", "CABO CONTROLE", "SUPMONTAGEM", "TESTES E ENSAIOS"};
+    static const QStringList s{"BOMBA", "BRACADEIRA", "PRESILHA", "CABO", "EMENDA", "ELETRODO", "FIO PARA ELETRODO",
+                               "RELE", "SERVICO CONJUGACAO", "SUPMONTAGEM", "DESENHOS", "TESTES E ENSAIOS"};
+    const QStringList* lista = &b;
+    switch (letra.unicode()) {
+    case 'H': lista = &h; break;
+    case 'E': lista = &e; break;
+    case 'F': lista = &f; break;
+    case 'S': lista = &s; break;
+    default: break;
+    }
+    const int i = lista->indexOf(chave);
+    return i < 0 ? int(lista->size()) : i;
+}
+
+EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessoriosLidos, const QString& frequencia,
                               const QString& tamanho, const std::function<QString(const QString&)>& traduz)
 {
+    std::vector<QSqlRecord> acessorios = acessoriosLidos;
+    std::stable_sort(acessorios.begin(), acessorios.end(), [letra](const QSqlRecord& a, const QSqlRecord& b) {
+        return ordemChave(letra, semEspacos(campo(a, QStringLiteral("ACESSORIO_PARA_BOMBA")))) <
+               ordemChave(letra, semEspacos(campo(b, QStringLiteral("ACESSORIO_PARA_BOMBA"))));
+    });
     EscopoFolha e;
     auto T = [&traduz](const QString& t) { return traduz && !t.isEmpty() ? traduz(t) : t; };
     auto U = [](const QString& t) { return maiusculas(t); };
