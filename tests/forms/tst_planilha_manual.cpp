@@ -78,7 +78,7 @@ class TstPlanilhaManual : public QObject {
         const QModelIndex i = visao->model()->index(linha1 - 1, coluna - 'A');
         visao->setCurrentIndex(i);
         visao->edit(i);
-        QLineEdit* editor = visao->viewport()->findChild<QLineEdit*>();
+        auto* editor = qobject_cast<QLineEdit*>(visao->indexWidget(i));
         QVERIFY2(editor, "no editor opened");
         editor->selectAll();
         editor->setText(t);
@@ -250,8 +250,9 @@ private slots:
             const QModelIndex i = visao->model()->index(linha - 1, coluna - 'A');
             QVERIFY(!(visao->model()->flags(i) & Qt::ItemIsEditable));
             visao->setCurrentIndex(i);
+            QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
             visao->edit(i);
-            QVERIFY(!visao->viewport()->findChild<QLineEdit*>());
+            QVERIFY(!visao->indexWidget(i));
         }
         for (const auto& [linha, coluna] : std::vector<std::pair<int, char>>{{1, 'A'}, {1, 'B'}, {13, 'F'}, {19, 'C'}, {20, 'H'}})
             QVERIFY(visao->model()->flags(visao->model()->index(linha - 1, coluna - 'A')) & Qt::ItemIsEditable);
