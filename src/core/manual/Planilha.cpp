@@ -65,9 +65,19 @@ std::optional<Mensagem> PlanilhaManual::aplicaUPK(const QString& valorUPK)
     const std::optional<Decimal> v = precos::leNumero(valorUPK, precos::TipoNumero::Valor);
     if (!v)
         return Mensagem("O \"Valor do UPK\" não é um número: %1").arg(valorUPK);
-    for (ItemManual& i : itens)
-        if (!i.upk.ehZero())
-            i.valor = *v * i.upk;
+    const std::vector<ItemManual> antes = itens;
+    bool calculado = true;
+    try {
+        for (ItemManual& i : itens)
+            if (!i.upk.ehZero())
+                i.valor = *v * i.upk;
+    } catch (const Decimal::ForaDoAlcance&) {
+        calculado = false;
+    }
+    if (!calculado || !calculavel()) {
+        itens = antes;
+        return Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(valorUPK);
+    }
     return std::nullopt;
 }
 
@@ -84,11 +94,262 @@ std::optional<Mensagem> PlanilhaManual::aplicaFatorDesc(const QString& fator, co
         if (!d)
             return Mensagem("O \"%Desc\" não é um número: %1").arg(desconto);
     }
+    const std::vector<ItemManual> antes = itens;
     for (ItemManual& i : itens) {
         if (f)
             i.fator = *f;
         if (d)
             i.desconto = *d;
+    }
+    if (!calculavel()) {
+        itens = antes;
+        return Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(f ? fator : desconto);
+    }
+    return std::nullopt;
+}
+
+bool PlanilhaManual::calculavel() const
+{
+    try {
+        for (int i = 0; i < n(); ++i)
+            (void)totalItem(i);
+        for (int i = 0; i < kEncargosManual; ++i)
+            (void)encargo(i);
+        (void)precoUnitario();
+        return true;
+    } catch (const Decimal::ForaDoAlcance&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid.
+
+namespace {
+
+using precos::Celula;
+using precos::Estilo;
+using precos::LinhaGrade;
+
+// The widest description the scope rows keep (ACESSORIO_LIN_PROPOSTA.DESCRICAO).
+constexpr int kDescricaoItem = 255;
+// What a computed cell shows when its figure is beyond the range of computing.
+const QString kForaDoAlcance = QStringLiteral("#####");
+
+QString traduz(const precos::Tradutor& tr, const QString& t)
+{
+    return tr ? tr(t) : t;
+}
+
+// "0,0": one decimal place, decimal comma, no thousands separator; zero shows nothing.
+QString formataUPK(Decimal v)
+{
+    return v.ehZero() ? QString() : v.textoLocal(1, QLatin1Char(','));
+}
+
+QString formataQuantidade(Decimal v)
+{
+    return precos::formataQuantidade(v.arredonda(0).micros() / Decimal::kEscala);
+}
+
+// A computed money cell: its formatted figure, or the out-of-range mark.
+template <typename F>
+QString valorCalculado(F&& calculo)
+{
+    try {
+        return precos::formataValor(calculo());
+    } catch (const Decimal::ForaDoAlcance&) {
+        return kForaDoAlcance;
+    }
+}
+
+Celula numero(QString texto, Estilo e = Estilo::Normal, bool editavel = false)
+{
+    return Celula{std::move(texto), e, true, editavel};
+}
+
+// Portuguese captions of the charge rows N+2 .. N+6, in row order.
+const char* const kRotulosEncargos[kEncargosManual] = {"Embalagem", "Frete", "Encargos Financeiros", "Comissão", "Outros"};
+
+// What an editable cell holds.
+enum class Campo { Nenhum, Quantidade, Descricao, Upk, Valor, Fator, Desconto, Encargo, Arredondamento };
+struct Posicao {
+    Campo campo = Campo::Nenhum;
+    int indice = -1; // item row or charge
+};
+
+Posicao posicao(const PlanilhaManual& p, int linha, int coluna)
+{
+    const int n = p.n();
+    if (linha >= 0 && linha < n) {
+        static const Campo porColuna[] = {Campo::Quantidade, Campo::Descricao, Campo::Upk,
+                                          Campo::Valor,      Campo::Fator,     Campo::Desconto};
+        if (coluna >= 0 && coluna < 6)
+            return {porColuna[coluna], linha};
+        return {};
+    }
+    if (linha > n && linha <= n + kEncargosManual && coluna == 2)
+        return {Campo::Encargo, linha - n - 1};
+    if (linha == n + 6 && coluna == 7)
+        return {Campo::Arredondamento, 0};
+    return {};
+}
+
+QString textoDecimal(Decimal d)
+{
+    return d.textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+QStringList titulosPlanilha()
+{
+    return {QStringLiteral("Qtde."),  QStringLiteral("Descrição"), QStringLiteral("UPK"),
+            QStringLiteral("Vl. Unitário"), QStringLiteral("Fator"), QStringLiteral("% Desc."),
+            QStringLiteral("Vl. c/ Desc."), QStringLiteral("Vl. Total")};
+}
+
+const std::vector<int>& largurasPlanilha()
+{
+    // "% Desc." keeps the grid's default width of 10 characters.
+    static const std::vector<int> l{1792, 7936, 1792, 3840, 2560, 2560, 3840, 3840};
+    return l;
+}
+
+Mensagem nomePlanilha(int linha)
+{
+    return Mensagem("Item %1").arg(linha);
+}
+
+std::vector<LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tradutor& tr)
+{
+    const int n = p.n();
+    std::vector<LinhaGrade> g;
+    g.reserve(std::size_t(n + 8));
+    auto linha = [] { return LinhaGrade(kColunasManual); };
+    for (int r = 0; r < n; ++r) {
+        const ItemManual& i = p.itens[std::size_t(r)];
+        LinhaGrade l = linha();
+        l[0] = numero(formataQuantidade(i.quantidade), Estilo::Normal, true);
+        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
+        l[2] = numero(formataUPK(i.upk), Estilo::Normal, true);
+        l[3] = numero(precos::formataValor(i.valor), Estilo::Normal, true);
+        l[4] = numero(precos::formataFator(i.fator), Estilo::Normal, true);
+        l[5] = numero(precos::formataPercentual(i.desconto), Estilo::Normal, true);
+        l[6] = numero(valorCalculado([&] { return p.valorComDesconto(r); }));
+        l[7] = numero(valorCalculado([&] { return p.totalItem(r); }));
+        g.push_back(std::move(l));
+    }
+    LinhaGrade sub = linha();
+    sub[1] = Celula{traduz(tr, QStringLiteral("Sub-Total")), Estilo::Negrito};
+    sub[7] = numero(valorCalculado([&] { return p.subTotal(); }), Estilo::Negrito);
+    g.push_back(std::move(sub));
+    for (int k = 0; k < kEncargosManual; ++k) {
+        LinhaGrade l = linha();
+        l[1] = Celula{traduz(tr, QString::fromUtf8(kRotulosEncargos[k]))};
+        l[2] = numero(precos::formataPercentual(p.encargos[std::size_t(k)]), Estilo::Normal, true);
+        l[7] = numero(valorCalculado([&] { return p.encargo(k); }));
+        g.push_back(std::move(l));
+    }
+    LinhaGrade arr = linha();
+    arr[1] = Celula{traduz(tr, QStringLiteral("Valor para Arredondamento")), Estilo::Italico};
+    arr[7] = numero(precos::formataValor(p.arredondamento), Estilo::Italico, true);
+    g.push_back(std::move(arr));
+    LinhaGrade tot = linha();
+    tot[1] = Celula{traduz(tr, QStringLiteral("Total")), Estilo::Total};
+    tot[3] = numero(valorCalculado([&] { return p.precoUnitario().value_or(Decimal()); }), Estilo::Total);
+    tot[7] = numero(valorCalculado([&] { return p.total(); }), Estilo::Total);
+    g.push_back(std::move(tot));
+    return g;
+}
+
+bool celulaEditavel(const PlanilhaManual& p, int linha, int coluna)
+{
+    return posicao(p, linha, coluna).campo != Campo::Nenhum;
+}
+
+QString textoEdicao(const PlanilhaManual& p, int linha, int coluna)
+{
+    const Posicao pos = posicao(p, linha, coluna);
+    const auto item = [&]() -> const ItemManual& { return p.itens[std::size_t(pos.indice)]; };
+    switch (pos.campo) {
+    case Campo::Quantidade: return textoDecimal(item().quantidade);
+    case Campo::Descricao: return item().descricao;
+    case Campo::Upk: return textoDecimal(item().upk);
+    case Campo::Valor: return textoDecimal(item().valor);
+    case Campo::Fator: return textoDecimal(item().fator);
+    case Campo::Desconto: return textoDecimal(item().desconto);
+    case Campo::Encargo: return textoDecimal(p.encargos[std::size_t(pos.indice)]);
+    case Campo::Arredondamento: return textoDecimal(p.arredondamento);
+    case Campo::Nenhum: break;
+    }
+    return {};
+}
+
+std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto)
+{
+    const Posicao pos = posicao(p, linha, coluna);
+    if (pos.campo == Campo::Nenhum)
+        return Mensagem("Esta célula não pode ser alterada.");
+    using precos::TipoNumero;
+    auto le = [&](TipoNumero tipo) { return precos::leNumero(texto, tipo); };
+    const PlanilhaManual antes = p;
+    Decimal* destino = nullptr;
+    std::optional<Decimal> valor;
+    switch (pos.campo) {
+    case Campo::Quantidade:
+        valor = le(TipoNumero::Quantidade);
+        if (!valor)
+            return Mensagem("A quantidade deve ser um número inteiro de 0 em diante: \"%1\".").arg(texto);
+        destino = &p.itens[std::size_t(pos.indice)].quantidade;
+        break;
+    case Campo::Descricao:
+        if (texto.size() > kDescricaoItem)
+            return Mensagem("A descrição tem mais de %1 caracteres.").arg(kDescricaoItem);
+        p.itens[std::size_t(pos.indice)].descricao = texto;
+        return std::nullopt;
+    case Campo::Upk:
+        valor = le(TipoNumero::Valor);
+        if (!valor)
+            return Mensagem("O UPK deve ser um número: \"%1\".").arg(texto);
+        destino = &p.itens[std::size_t(pos.indice)].upk;
+        break;
+    case Campo::Valor:
+        valor = le(TipoNumero::Valor);
+        if (!valor)
+            return Mensagem("O valor deve ser um número: \"%1\".").arg(texto);
+        destino = &p.itens[std::size_t(pos.indice)].valor;
+        break;
+    case Campo::Fator:
+        valor = le(TipoNumero::Fator);
+        if (!valor)
+            return Mensagem("O fator deve ser um número: \"%1\".").arg(texto);
+        destino = &p.itens[std::size_t(pos.indice)].fator;
+        break;
+    case Campo::Desconto:
+        valor = le(TipoNumero::Fracao);
+        if (!valor)
+            return Mensagem("O desconto deve ser um número: \"%1\".").arg(texto);
+        destino = &p.itens[std::size_t(pos.indice)].desconto;
+        break;
+    case Campo::Encargo:
+        valor = le(TipoNumero::Fracao);
+        if (!valor)
+            return Mensagem("O percentual deve ser um número: \"%1\".").arg(texto);
+        destino = &p.encargos[std::size_t(pos.indice)];
+        break;
+    case Campo::Arredondamento:
+        valor = le(TipoNumero::Valor);
+        if (!valor)
+            return Mensagem("O valor deve ser um número: \"%1\".").arg(texto);
+        destino = &p.arredondamento;
+        break;
+    case Campo::Nenhum: return Mensagem("Esta célula não pode ser alterada.");
+    }
+    *destino = *valor;
+    if (!p.calculavel()) {
+        p = antes;
+        return Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(texto);
     }
     return std::nullopt;
 }

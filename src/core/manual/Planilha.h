@@ -11,9 +11,11 @@
 //   N+7      "Valor para Arredondamento"  H = typed
 //   N+8      "Total"                      H = sum of H(N+1)..H(N+7); D = H(N+8) / A1
 #include "pricing/Decimal.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "text/Mensagem.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -62,6 +64,38 @@ public:
     // "Aplica Fator/Desc": E := factor and F := discount on every item row, each only when typed.
     // Both are checked first: a text that is not a number changes nothing and names the field.
     std::optional<Mensagem> aplicaFatorDesc(const QString& fator, const QString& desconto);
+
+    // True when every figure of the sheet can be computed (no total beyond the range of Decimal).
+    bool calculavel() const;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The grid of the sheet as it is shown and printed: the used rows 1 .. N+8, eight columns, texts
+// in the sheet's pt-BR formats (A "#", C "0,0", D, G and H " ###.###.##0,00", E "0,0###",
+// F and the charges "#0,0#%"); a zero shows as an empty cell. Cells hold the same kind of value
+// as those of the price build-up sheet, so they print through the same sheet printer.
+
+inline constexpr int kColunasManual = 8;
+
+// Column headings ("Qtde." .. "Vl. Total") and widths in 1/256 of a character.
+QStringList titulosPlanilha();
+const std::vector<int>& largurasPlanilha();
+// The sheet's name: "Item 3".
+Mensagem nomePlanilha(int linha);
+
+std::vector<precos::LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tradutor& tr = {});
+
+// Cells are addressed from 0 (row 0 is item row 1, column 0 is A). Editable: A to F of the item
+// rows, the charge fractions C(N+2) .. C(N+6) and the rounding value H(N+7); every other cell is
+// a caption or a computed figure.
+bool celulaEditavel(const PlanilhaManual& p, int linha, int coluna);
+// The text an editable cell offers for editing (a plain number with a decimal comma); empty for
+// any other cell.
+QString textoEdicao(const PlanilhaManual& p, int linha, int coluna);
+// Sets an editable cell from a typed text; an empty text is 0 (an empty description). A text that
+// is not a number of the cell's kind (a whole number from 0 for a quantity), a description longer
+// than the scope rows keep, a value that would put a total beyond the range of computing, or a
+// cell that cannot be edited changes nothing and says why.
+std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto);
 
 } // namespace vortiga::manual
