@@ -237,10 +237,25 @@ void EditorManual::liga(const Controle& c, QWidget* campo)
     const QString nome = c.nome;
     const bool temReacao = c.temReacao;
     switch (c.tipo) {
-    case TipoControle::Edit:
-        connect(static_cast<QLineEdit*>(campo), &QLineEdit::textEdited, this,
-                [this, nome](const QString& t) { estado_.textos.insert(nome, t); });
+    case TipoControle::Edit: {
+        auto* e = static_cast<QLineEdit*>(campo);
+        const bool maiusculas = c.maiusculas;
+        connect(e, &QLineEdit::textEdited, this, [this, e, nome, maiusculas](const QString& t) {
+            QString v = t;
+            if (maiusculas && v != v.toUpper()) {
+                const int pos = e->cursorPosition();
+                v = v.toUpper();
+                const QSignalBlocker b(e);
+                e->setText(v);
+                e->setCursorPosition(pos);
+            }
+            estado_.textos.insert(nome, v);
+        });
+        // An edit with a reaction reacts when it is left (its exit handler), not at every key.
+        if (temReacao)
+            connect(e, &QLineEdit::editingFinished, this, [this, nome] { reage(nome); });
         break;
+    }
     case TipoControle::Combo:
         connect(static_cast<QComboBox*>(campo), &QComboBox::currentTextChanged, this, [this, nome, temReacao](const QString& t) {
             estado_.textos.insert(nome, t);

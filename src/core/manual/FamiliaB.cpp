@@ -27,7 +27,12 @@ Descritor descritorB()
              QStringLiteral("lblH1")),
         edit(QStringLiteral("eSolido_Suspensao"), QStringLiteral("Diâmetro Máximo de Sólidos"), 0, QStringLiteral("mm"),
              QStringLiteral("lblL1")),
-        edit(QStringLiteral("eRendimento_Nominal"), QStringLiteral("Rendimento"), 0, QStringLiteral("%")),
+        [] {
+            // Leaving the efficiency turns a text that is not a number into "0".
+            Controle c = edit(QStringLiteral("eRendimento_Nominal"), QStringLiteral("Rendimento"), 0, QStringLiteral("%"));
+            c.temReacao = true;
+            return c;
+        }(),
         edit(QStringLiteral("eRotor_Dia_Proj_Int"), QStringLiteral("Diâm. Rotor Projeto")),
         mesma(edit(QStringLiteral("eRotor_Dia_Proj_Ext"), QStringLiteral("/"), 0, QStringLiteral("mm"),
                    QStringLiteral("lblL2"))),
