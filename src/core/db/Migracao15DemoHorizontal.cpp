@@ -1,6 +1,6 @@
 // Schema version 15: a group of the manual proposal lines (see Migracao15LinhasManuais.cpp).
 // Demo rows the horizontal-pump editor reads: motors of the catalogue's motor items with the makers,
-// protections, voltages and forms the editor lists, couplings of two makers by speed, bases of the
+// protections, voltages and forms the editor lists, couplings of two makers by the editor's speeds, bases of the
 // motors' frames, the seal plans' items, and the horizontal series offered for manual lines with
 // its construction data.
 #include "db/MigracaoApoio.h"
@@ -26,13 +26,13 @@ struct MotorDemo {
     int eixo;
 };
 
-// The motor items of the accessory catalogue ("MOT…"), 60 Hz, IP55.
+// The motor items of the accessory catalogue ("MOT…") of the makers the motor catalogue has, 60 Hz,
+// IP55 (the explosion-proof and submersible ones have no maker there).
 const MotorDemo kMotores[] = {
     {"MOT0102", "WEG/STANDARD", 1800, 2, "90S", 24},    {"MOT0105", "WEG/STANDARD", 1800, 5, "100L", 28},
     {"MOT0110", "WEG/STANDARD", 1800, 10, "132S", 38},  {"MOT0120", "WEG/STANDARD", 1800, 20, "160M", 42},
     {"MOT0140", "WEG/STANDARD", 1800, 40, "200M", 55},  {"MOT0175", "WEG/STANDARD", 1800, 75, "225S/M", 60},
     {"MOT0210", "WEG/STANDARD", 3600, 10, "132S", 38},  {"MOT0230", "WEG/STANDARD", 3600, 30, "160L", 42},
-    {"MOT0510", "WEG/PROV.EXPL.", 1800, 10, "132S", 38},
 };
 
 struct LuvaDemo {
@@ -50,7 +50,7 @@ struct FabricanteDemo {
 
 const FabricanteDemo kLuvas[] = {
     {"FALK", "K", {{"T10-1040", 12, 32, 380}, {"T10-1060", 40, 48, 720}, {"T10-1080", 120, 70, 1480}}},
-    {"VULKAN", "V", {{"EZ-2", 15, 35, 420}, {"EZ-4", 50, 55, 790}, {"EZ-8", 150, 80, 1620}}},
+    {"FLEXIBOX", "X", {{"FX-25", 15, 35, 420}, {"FX-55", 50, 55, 790}, {"FX-95", 150, 80, 1620}}},
 };
 
 const int kRotacoes[] = {1200, 1800, 3600};

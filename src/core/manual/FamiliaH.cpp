@@ -354,13 +354,16 @@ void FamiliaH::reage(const QSqlDatabase& db, EstadoLinha& e, const QString& cont
         if (!e.texto(QStringLiteral("cbLuvMod")).isEmpty() || fabricante.isEmpty())
             return;
         QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT DISTINCT LUVA_MODELO FROM LUVA WHERE LUVA_FABRICANTE = ? "
+                               QStringLiteral("SELECT LUVA_MODELO FROM LUVA WHERE LUVA_FABRICANTE = ? "
                                               "AND LUVA_MODELO IS NOT NULL ORDER BY ") +
                                    db::ordemBytes(db, QStringLiteral("LUVA_MODELO")),
                                {fabricante});
         QStringList modelos;
-        while (q.next())
-            modelos << q.value(0).toString();
+        while (q.next()) {
+            const QString m = q.value(0).toString();
+            if (modelos.isEmpty() || modelos.constLast() != m)
+                modelos << m;
+        }
         e.listas[QStringLiteral("cbLuvMod")] = modelos;
         return;
     }

@@ -160,8 +160,7 @@ Descritor descritorH()
         exibe("eSentido_Rotacao", QStringLiteral("Sentido de Rotação")),
     };
 
-    Pagina escopo{QStringLiteral("tsEscopo"), QStringLiteral("Escopo de Fornecimento"), {}, QStringLiteral("cbxBomba"),
-                  QString()};
+    Pagina escopo{QStringLiteral("tsEscopo"), QStringLiteral("Escopo de Fornecimento"), {}, QString(), QString()};
     Controle bomba = caixa("cbxBomba", QStringLiteral("Bomba"), 0);
     bomba.fixoDesabilitado = true;
     Controle rotacao = combo("cbMotRotac", QStringLiteral("Rotação"), itens({"1200", "1800", "3600", "900"}), 0, 0);

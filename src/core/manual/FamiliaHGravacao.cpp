@@ -49,8 +49,13 @@ void FamiliaH::grava(const QSqlDatabase& db, const propostas::Autor& autor, cons
     g.tipoDatasheet = QStringLiteral("H");
 
     // Every typed number is read before anything is written.
-    for (const Numero& n : kNumerosLinha)
-        g.linha.push_back({QLatin1String(n.coluna), numero(e, n)});
+    double potencia = 0;
+    for (const Numero& n : kNumerosLinha) {
+        const double v = numero(e, n);
+        if (QLatin1String(n.controle) == QLatin1String("eMotor_Recomendado"))
+            potencia = v;
+        g.linha.push_back({QLatin1String(n.coluna), v});
+    }
     Colunas numerosFamilia;
     for (const Numero& n : kNumerosFamilia)
         numerosFamilia.push_back({QLatin1String(n.coluna), numero(e, n)});
@@ -114,7 +119,8 @@ void FamiliaH::grava(const QSqlDatabase& db, const propostas::Autor& autor, cons
         r.CA6 = QStringLiteral("MOTOR WQB");
         r.CA7 = t("cbMotIso");
         r.CA8 = t("cbMotTensao");
-        r.CA9 = t("eMotor_Recomendado");
+        // The power as the line stores it, so that a reopened line writes the same text.
+        r.CA9 = QString::number(potencia, 'g', 15);
         r.CA12 = t("cbMotRotac");
         r.CA15 = t("cbMotPint");
         g.escopo.push_back(r);
