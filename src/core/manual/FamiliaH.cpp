@@ -34,7 +34,7 @@ const QStringList& tiposBase()
 }
 
 // The scope boxes a stored line's load resets (the pump box stays ticked).
-const char* const kCaixasEscopo[] = {"cbxCamaraRefr", "cbxMotor",   "cbxBase",    "cbxLuva",  "cbxConjugacao",
+const char* const kCaixasEscopo[] = {"cbxCamaraRefr", "cbxMotor",          "cbxBase",    "cbxLuva",     "cbxConjugacao",
                                      "cbxManometro",  "cbxManovacuometro", "cbxPintura", "cbxDesenhos", "cbxTestes"};
 
 // Construction data shown read-only, every time the editor opens.
