@@ -199,10 +199,12 @@ TEST_P(EscopoHorizontal, CatalogosDeDemonstracao)
     EXPECT_GE(conta(d, "SELECT COUNT(DISTINCT POTENCIA) FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = 1800", {kWeg}), 11);
     // Couplings: the four makers, every speed class, without spacer and with each pump's spacer.
     EXPECT_EQ(coluna(d, "LUVA_FABRICANTE"), QStringList({"FALK", "FLEXIBOX", "TETEFLEX", "VULKAN NOR-MEX"}));
+    // Two makers also have the three motor speeds of the manual line editor.
+    const QStringList comRotacoesDoEditor{"FALK", "FLEXIBOX"};
     for (const char* fabricante : {"FALK", "FLEXIBOX", "TETEFLEX", "VULKAN NOR-MEX"})
         EXPECT_EQ(conta(d, "SELECT COUNT(DISTINCT ROTACAO_LUV) FROM LUVA WHERE LUVA_FABRICANTE = ? AND COMPR_ESPACADOR = 0",
                         {QString(fabricante)}),
-                  6)
+                  comRotacoesDoEditor.contains(QLatin1String(fabricante)) ? 9 : 6)
             << fabricante;
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS c WHERE c.COMPR_ESPACADOR > 0 AND NOT EXISTS (SELECT 1 FROM LUVA l "
                        "WHERE l.COMPR_ESPACADOR = c.COMPR_ESPACADOR)"),

@@ -74,6 +74,9 @@ void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes)
                QStringLiteral("CREATE TABLE DIM_BOMBA (MODELO VARCHAR(20) NOT NULL, TAMANHO VARCHAR(15) NOT NULL, "
                               "COMPLEMENTO VARCHAR(5) NOT NULL, PESO_OUTROS VARCHAR(20), "
                               "PRIMARY KEY (MODELO, TAMANHO, COMPLEMENTO))"));
+    // The bases of the catalogue rows written before the column existed are the standard ones.
+    if (apoio::acrescentaColuna(db, QStringLiteral("DIM_ACOPLAMENTO"), QStringLiteral("COMPLEMENTO"), QStringLiteral("VARCHAR(5)")))
+        exec(db, QStringLiteral("UPDATE DIM_ACOPLAMENTO SET COMPLEMENTO = '0'"));
     manualCatalogo(db, opcoes);
     manualSubmersivel(db);
 
