@@ -534,7 +534,12 @@ private slots:
 
         Sessao& s = sessao();
         s.Linha_Proposta_Atual = QStringLiteral("9");
+        // The data sheet's set-up is cancelled: nothing printed, the variables handed over.
+        int dialogosFolha = 0;
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("folha.pdf")), false, &dialogosFolha);
         filho<QPushButton>(&ed, "btnImprFD")->click();
+        QCOMPARE(dialogosFolha, 1);
+        QVERIFY(!QFile::exists(pasta.filePath(QStringLiteral("folha.pdf"))));
         QCOMPARE(s.Num_Proposta_Atual, kNumero);
         QCOMPARE(s.Versao_Proposta_Atual, QStringLiteral("0"));
         QCOMPARE(s.Linha_Proposta_Atual, QStringLiteral("1"));
