@@ -263,6 +263,29 @@ TEST(LinhaManual, NumerosDigitadosRecusadosDizemOCampo)
     }
 }
 
+TEST(LinhaManual, FrequenciaComoAColunaGuarda)
+{
+    const struct {
+        const char* digitada;
+        const char* guardada; // nullptr: refused
+    } casos[] = {{"", "60"}, {" ", "60"}, {"50", "50"}, {" 60 ", "60"}, {"50,0", nullptr}, {"50.5", nullptr},
+                 {"100", nullptr}, {"0", nullptr}, {"-50", nullptr}, {"abc", nullptr}};
+    for (const auto& c : casos) {
+        EstadoLinha e;
+        e.textos[QStringLiteral("cbFrequencia")] = QString::fromLatin1(c.digitada);
+        if (c.guardada) {
+            EXPECT_EQ(frequenciaDigitada(e), QLatin1String(c.guardada)) << c.digitada;
+            continue;
+        }
+        try {
+            frequenciaDigitada(e);
+            ADD_FAILURE() << c.digitada;
+        } catch (const EntradaInvalida& erro) {
+            EXPECT_EQ(erro.campo, QStringLiteral("cbFrequencia")) << c.digitada;
+        }
+    }
+}
+
 TEST(LinhaManual, CabecalhoValidadoAntesDeGravar)
 {
     const struct {

@@ -59,10 +59,7 @@ void FamiliaH::grava(const QSqlDatabase& db, const propostas::Autor& autor, cons
     Colunas numerosFamilia;
     for (const Numero& n : kNumerosFamilia)
         numerosFamilia.push_back({QLatin1String(n.coluna), numero(e, n)});
-    QString frequencia = t("cbFrequencia").trimmed();
-    if (frequencia.isEmpty())
-        frequencia = QStringLiteral("60");
-    numeroDigitado(frequencia, QStringLiteral("cbFrequencia"), QStringLiteral("Frequência"));
+    const QString frequencia = frequenciaDigitada(e);
     const int bombas = inteiroDigitado(e.cab.qtdBombas, QStringLiteral("eQtd_Bombas"), QStringLiteral("Quantidade"));
 
     const std::optional<QSqlRecord> construcao = construtivos(db, e.cab.modelo, e.cab.tamanho);

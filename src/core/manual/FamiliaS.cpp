@@ -387,12 +387,7 @@ void FamiliaSubmersa::grava(const QSqlDatabase& db, const propostas::Autor& auto
     for (const NumeroDigitado& n : kNumerosSubmersa)
         numerosSubmersa.push_back({QLatin1String(n.coluna), numeroDigitado(e.texto(QLatin1String(n.campo)),
                                                                            QLatin1String(n.campo), QString::fromUtf8(n.rotulo))});
-    const QString frequenciaDigitada = e.texto(QStringLiteral("cbFrequencia")).trimmed();
-    QString frequencia = QStringLiteral("60");
-    if (!frequenciaDigitada.isEmpty())
-        frequencia = QString::number(numeroDigitado(frequenciaDigitada, QStringLiteral("cbFrequencia"),
-                                                    QStringLiteral("Frequência")),
-                                     'g', 15);
+    const QString frequencia = frequenciaDigitada(e);
 
     GravacaoManual g;
     g.tabelaFamilia = kTabela;

@@ -425,16 +425,7 @@ void FamiliaSubmersivel::grava(const QSqlDatabase& db, const propostas::Autor& a
         rotorInt = numero("eRotor_Dia_Proj_Int");
         rotorExt = numero("eRotor_Dia_Proj_Ext");
     }
-    QString frequencia = e.texto(QStringLiteral("cbFrequencia")).trimmed();
-    if (frequencia.isEmpty()) {
-        frequencia = QStringLiteral("60");
-    } else {
-        const int hz = inteiroDigitado(frequencia, QStringLiteral("cbFrequencia"), rotulo(QStringLiteral("cbFrequencia")));
-        if (hz < 1 || hz > 99)
-            throw EntradaInvalida(QStringLiteral("cbFrequencia"),
-                                  Mensagem("A frequência deve ser um número inteiro de 1 a 99 Hz: %1").arg(frequencia));
-        frequencia = QString::number(hz);
-    }
+    const QString frequencia = frequenciaDigitada(e);
     const QString comb = texto("cbComb_Matls");
     const std::optional<QSqlRecord> c = construtivos(db, e.cab.modelo, e.cab.tamanho);
 

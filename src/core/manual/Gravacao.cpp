@@ -99,6 +99,18 @@ int numeroPolos(const QString& rotacao)
     return escopo::submersivel::numPolos(QString::number(qint64(*v))).toInt();
 }
 
+QString frequenciaDigitada(const EstadoLinha& e)
+{
+    const QString campo = QStringLiteral("cbFrequencia");
+    const QString texto = e.texto(campo).trimmed();
+    if (texto.isEmpty())
+        return QStringLiteral("60");
+    const int hz = inteiroDigitado(texto, campo, QStringLiteral("Frequência"));
+    if (hz < 1 || hz > 99)
+        throw EntradaInvalida(campo, Mensagem("A frequência deve ser um número inteiro de 1 a 99 Hz: %1").arg(texto));
+    return QString::number(hz);
+}
+
 void validaCabecalho(const EstadoLinha& e)
 {
     const CabecalhoLinha& c = e.cab;
@@ -162,7 +174,6 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
                       const GravacaoManual& g)
 {
     const CabecalhoLinha& c = e.cab;
-    const QString onde = QStringLiteral("A linha %1 da proposta %2 versão %3 não foi gravada").arg(c.linha).arg(c.numero, c.versao);
     const QString letra = c.tipoDatasheet;
     try {
         db::Transaction t(db);
@@ -197,7 +208,11 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
     } catch (const propostas::AlteracaoRecusada&) {
         throw;
     } catch (const db::DbError& erro) {
-        throw db::DbError(Mensagem("%1: %2").arg(onde).arg(erro.aviso().texto()));
+        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4")
+                              .arg(c.linha)
+                              .arg(c.numero)
+                              .arg(c.versao)
+                              .arg(erro.aviso().texto()));
     }
 }
 
