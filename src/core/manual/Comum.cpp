@@ -139,6 +139,12 @@ void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, Planilh
         p.encargos[std::size_t(i)] = numeroGuardado(*r, QStringLiteral("PROPOSTA"), QLatin1String(colunas[i]), nome);
 }
 
+Decimal arredondamentoGravado(const QSqlRecord& linha, const CabecalhoLinha& c)
+{
+    return numeroGuardado(linha, QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"),
+                          QStringLiteral("%1/%2 item %3").arg(c.numero, c.versao).arg(c.linha));
+}
+
 void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item)
 {
     if (item < 0 || item >= p.n())

@@ -36,6 +36,9 @@ std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLin
 // The proposal's five charges into the sheet (packing, freight, financial charges, commission,
 // other). Throws db::DataError when one is damaged.
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p);
+// The line's stored rounding value (LINHA_PROPOSTA.VALOR_ARREDONDAMENTO; 0 when empty). Throws
+// db::DataError naming the line when it is damaged.
+Decimal arredondamentoGravado(const QSqlRecord& linha, const CabecalhoLinha& c);
 // A stored scope row's QUANTIDADE, VALOR_UNITARIO, FATOR and PERC_DESCONTO into item row `item`
 // (0-based). Throws db::DataError naming the row when one is damaged.
 void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item);

@@ -346,7 +346,7 @@ private:
         encargosDaProposta(db, e.cab, e.planilha);
         if (l)
             e.planilha.arredondamento =
-                decimalGuardado(*l, QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"), nomeLinha(e.cab));
+                arredondamentoGravado(*l, e.cab);
 
         for (const QString& c : caixasEscopo())
             e.marca(c, false);

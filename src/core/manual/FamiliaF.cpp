@@ -222,19 +222,6 @@ QString seNaLista(const EstadoLinha& e, const QString& combo, const QString& val
     return e.listas.value(combo).contains(valor) ? valor : QString();
 }
 
-Decimal arredondamentoGuardado(const QSqlRecord& linha, const CabecalhoLinha& c)
-{
-    const std::optional<double> v =
-        db::finiteNumber(linha.value(QStringLiteral("VALOR_ARREDONDAMENTO")), QStringLiteral("LINHA_PROPOSTA"),
-                         QStringLiteral("VALOR_ARREDONDAMENTO"), QStringLiteral("%1/%2 item %3").arg(c.numero, c.versao).arg(c.linha));
-    if (!v)
-        return Decimal();
-    const std::optional<Decimal> d = Decimal::deDouble(*v);
-    if (!d)
-        throw db::DataError::badValue(QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"),
-                                      QString::number(*v, 'g', 17), QStringLiteral("%1/%2 item %3").arg(c.numero, c.versao).arg(c.linha));
-    return *d;
-}
 
 } // namespace
 
@@ -392,7 +379,7 @@ EstadoLinha FamiliaValvula::carrega(const QSqlDatabase& db, const CabecalhoLinha
     e.planilha.formata(false);
     encargosDaProposta(db, cab, e.planilha);
     if (linha)
-        e.planilha.arredondamento = arredondamentoGuardado(*linha, cab);
+        e.planilha.arredondamento = arredondamentoGravado(*linha, cab);
 
     // The scope rows: the boxes reset, then each stored row ticks its box (enabling its fields)
     // and brings back its attributes and its sheet row.

@@ -245,17 +245,8 @@ void FamiliaH::cargaDadosLinha(const QSqlDatabase& db, EstadoLinha& e, const std
         cargaFlangeH(e, construcao);
     }
     encargosDaProposta(db, e.cab, e.planilha);
-    if (lp) {
-        const QString arred = campo(lp, QStringLiteral("VALOR_ARREDONDAMENTO"));
-        if (!arred.isEmpty()) {
-            const std::optional<double> v = lerNumeroFinito(arred);
-            const std::optional<Decimal> d = v ? Decimal::deDouble(*v) : std::nullopt;
-            if (!d)
-                throw db::DataError::badValue(QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"),
-                                              arred, QStringLiteral("%1/%2 item %3").arg(e.cab.numero, e.cab.versao).arg(e.cab.linha));
-            e.planilha.arredondamento = *d;
-        }
-    }
+    if (lp)
+        e.planilha.arredondamento = arredondamentoGravado(*lp, e.cab);
 
     // Scope rows: the controls reset, then each row applied in the order read.
     for (const char* c : kCaixasEscopo)

@@ -343,7 +343,7 @@ private:
         encargosDaProposta(db, e.cab, e.planilha);
         if (l)
             e.planilha.arredondamento =
-                decimalGuardado(*l, QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"), nomeLinha(e.cab));
+                arredondamentoGravado(*l, e.cab);
 
         // Scope rows: every box unticked first (the clamp's diameter keeps its state until its
         // box changes), then each stored row ticks its box and fills its sheet row. The "MOTOR"

@@ -287,15 +287,8 @@ EstadoLinha FamiliaSubmersivel::carrega(const QSqlDatabase& db, const CabecalhoL
     // The sheet: the proposal's charges and the line's rounding value.
     e.planilha.formata(false);
     encargosDaProposta(db, cab, e.planilha);
-    const QString arredondamento = campo(linha, QStringLiteral("VALOR_ARREDONDAMENTO")).trimmed();
-    if (!arredondamento.isEmpty()) {
-        const std::optional<Decimal> v = Decimal::deTexto(arredondamento);
-        if (!v)
-            throw db::DataError::badValue(QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_ARREDONDAMENTO"),
-                                          arredondamento,
-                                          QStringLiteral("%1/%2 item %3").arg(cab.numero, cab.versao).arg(cab.linha));
-        e.planilha.arredondamento = *v;
-    }
+    if (linha)
+        e.planilha.arredondamento = arredondamentoGravado(*linha, cab);
 
     // The scope rows: first every control they set (a ticked box enables its detail fields before
     // its values are written), then their numbers into the sheet rows, then the rows in use.
