@@ -148,11 +148,11 @@ void preencheB(const QSqlDatabase& d, EstadoLinha& e)
 {
     const Familia& f = familiaB();
     const std::pair<const char*, const char*> textos[] = {
-        {"cbLiquido_Bombear", "ESGOTO"},      {"eVazao_Nominal", "55.5"},     {"eAltura_Manometrica_Total", "24"},
-        {"eSolido_Suspensao", "30"},          {"eRendimento_Nominal", "61.2"}, {"eRotor_Dia_Proj_Int", "312.5"},
-        {"eRotor_Dia_Proj_Ext", "320"},       {"eTemperatura_Operacao", "25"}, {"ePeso_Especifico", "1.01"},
-        {"eRotacao_Nominal", "1750"},         {"eViscosidade", "1"},           {"ePotencia_Absorvida_Nominal", "8.4"},
-        {"eMotor_Recomendado", "12.5"},       {"cbFrequencia", "60"},          {"eObs1", "Poço úmido 'A'"},
+        {"cbLiquido_Bombear", "ESGOTO"},      {"eVazao_Nominal", "55,5"},     {"eAltura_Manometrica_Total", "24"},
+        {"eSolido_Suspensao", "30"},          {"eRendimento_Nominal", "61,2"}, {"eRotor_Dia_Proj_Int", "312,5"},
+        {"eRotor_Dia_Proj_Ext", "320"},       {"eTemperatura_Operacao", "25"}, {"ePeso_Especifico", "1,01"},
+        {"eRotacao_Nominal", "1750"},         {"eViscosidade", "1"},           {"ePotencia_Absorvida_Nominal", "8,4"},
+        {"eMotor_Recomendado", "12,5"},       {"cbFrequencia", "60"},          {"eObs1", "Poço úmido 'A'"},
         {"cbMotTensao", "380T"},              {"cbMotTip", "MSB041000S40"},    {"cbMotProt", "IP68"},
         {"cbMotIso", "F"},                    {"cbFlange_Curva_Posicao_Subvel", "HORIZONTAL"},
     };
@@ -192,7 +192,7 @@ void preencheD(const QSqlDatabase& d, EstadoLinha& e)
 {
     const Familia& f = familiaD();
     const std::pair<const char*, const char*> textos[] = {
-        {"cbLiquido_Bombear", "ÁGUA DE DRENAGEM"}, {"eVazao_Nominal", "30"},      {"eAltura_Manometrica_Total", "18.5"},
+        {"cbLiquido_Bombear", "ÁGUA DE DRENAGEM"}, {"eVazao_Nominal", "30"},      {"eAltura_Manometrica_Total", "18,5"},
         {"eTemperatura_Operacao", "30"},           {"ePeso_Especifico", "1"},      {"eViscosidade", "1"},
         {"cbFrequencia", "50"},                    {"eObs1", "Drenagem"},          {"cbMotTensao", "220T"},
         {"cbMotProt", "IP-68"},                    {"cbMotIso", "B"},              {"cbFlange_Bomba_Posicao_Subvel", "VERTICAL"},
@@ -490,7 +490,7 @@ TEST_P(FamiliaSubmersivelTeste, GravaLinhaBNova)
     };
     const Linha linhas[] = {
         {"BOMBA", "2", "10500.5", "BOMBA + MOTOR", {{1, ""}}},
-        {"MOTOR", "0", "0", "", {{3, "12.5"}, {4, "380T"}, {5, "1750,0"}, {6, "MSB041000S40"}, {7, "E"}, {8, "IP68"}, {9, "F"}}},
+        {"MOTOR", "0", "0", "", {{3, "12,5"}, {4, "380T"}, {5, "1750,0"}, {6, "MSB041000S40"}, {7, "E"}, {8, "IP68"}, {9, "F"}}},
         {"CABO", "40", "45", "CABO ELÉTRICO", {{1, "INCLUSO"}, {2, "20"}, {3, "4X6MM2"}, {6, "18"}}},
         {"CHAVE BOIA", "2", "0", "CHAVE BÓIA", {{1, "INCLUSO"}, {2, "ANAUGER"}, {3, "220"}, {4, "60"}, {5, "10"}}},
         {"CORRENTE", "2", "0", "CORRENTE", {{1, "INCLUSO"}, {2, "6"}, {3, "INOX"}}},

@@ -120,7 +120,7 @@ protected:
         e.textos[QStringLiteral("cbLiquido_Bombear")] = QStringLiteral("ÁGUA LIMPA");
         e.textos[QStringLiteral("cbComb_Matls")] = QStringLiteral("C1");
         f.reage(db(), e, QStringLiteral("cbComb_Matls"));
-        e.textos[QStringLiteral("eVazao_Nominal")] = QStringLiteral("120.5");
+        e.textos[QStringLiteral("eVazao_Nominal")] = QStringLiteral("120,5");
         e.textos[QStringLiteral("eAltura_Manometrica_Total")] = QStringLiteral("45");
         e.textos[QStringLiteral("eTemperatura_Operacao")] = QStringLiteral("25");
         e.textos[QStringLiteral("ePeso_Especifico")] = QStringLiteral("1");
@@ -280,14 +280,14 @@ TEST_P(FamiliaES, DieselNovaMostraOMotorQueOCatalogoEmparelha)
         return;
     const EstadoLinha e = familiaE().nova(db(), cabecalho(kDiesel, QStringLiteral("T1"), QStringLiteral("E")));
     const std::pair<const char*, const char*> esperados[] = {
-        {"eMotor_Modelo", "TM-1"},           {"eMotor_Recomendado", "27.5"},     {"eRotacao_Nominal", "1800"},
+        {"eMotor_Modelo", "TM-1"},           {"eMotor_Recomendado", "27,5"},     {"eRotacao_Nominal", "1800"},
         {"eMotor_Fabricante", "MWM"},        {"eCombustivel", "DIESEL"},         {"eCapacidade_Tanque", "40 L"},
         {"eDimensoes", "1100 x 650"},        {"eFlange_Succao_Diam_Hor", "80"},  {"eFlange_Succao_Norma_Hor", "ANSI"},
         {"eFlange_Succao_Classe_Hor", "125#"}, {"cbFlange_Succao_Posicao_Hor", "HORIZONTAL"},
         {"eFlange_Descarga_Diam_Hor", "65"}, {"eFlange_Descarga_Norma_Hor", "DIN"}, {"eFlange_Descarga_Classe_Hor", "PN16"},
         // A position that is not an item of the list shows nothing.
         {"cbFlange_Descarga_Posicao_Hor", ""}, {"eCarcaca_Tipo", "ESPIRAL"},     {"eMancais_Lubrificacao", "GRAXA"},
-        {"eNum_Estagios_Con", "1"},          {"eSolido_Suspensao", "12.5"},      {"eSentido_Rotacao", "ANTI-HORÁRIO"},
+        {"eNum_Estagios_Con", "1"},          {"eSolido_Suspensao", "12,5"},      {"eSentido_Rotacao", "ANTI-HORÁRIO"},
         {"lblQ1", "m³/h"},                   {"lblP2", "cv"},
     };
     for (const auto& [campo, valor] : esperados)
@@ -304,8 +304,9 @@ TEST_P(FamiliaES, DieselNovaMostraOMotorQueOCatalogoEmparelha)
         EXPECT_TRUE(e.planilha.itens[std::size_t(i)].quantidade.ehZero());
         EXPECT_TRUE(e.planilha.itens[std::size_t(i)].descricao.isEmpty());
     }
-    EXPECT_EQ(e.planilha.encargos[0], dec("0.03"));
-    EXPECT_EQ(e.planilha.encargos[2], dec("0.025"));
+    // A new line prices with the proposal's charges, as the same line reopened does.
+    EXPECT_EQ(e.planilha.encargos[0], dec("0.01"));
+    EXPECT_EQ(e.planilha.encargos[2], dec("0.03"));
 }
 
 TEST_P(FamiliaES, DieselSemMotorEmparelhadoNaoProcuraMotorSemNome)
@@ -421,7 +422,7 @@ TEST_P(FamiliaES, DieselGravaAsLinhasDaTabela)
     }
     const auto motor = aces("ACIONADOR");
     EXPECT_EQ(txt(motor, "CA3"), QStringLiteral("1800"));
-    EXPECT_EQ(txt(motor, "CA4"), QStringLiteral("27.5"));
+    EXPECT_EQ(txt(motor, "CA4"), QStringLiteral("27,5"));
     EXPECT_EQ(txt(motor, "CA5"), QStringLiteral("DIESEL"));
     EXPECT_EQ(txt(motor, "CA6"), QStringLiteral("40 L"));
     EXPECT_EQ(txt(motor, "CA7"), QStringLiteral("1100 x 650"));
@@ -439,7 +440,7 @@ TEST_P(FamiliaES, DieselCarregadaMostraAVelocidadeDoAcionador)
     cab.linhaExiste = true;
     const EstadoLinha e = familiaE().carrega(db(), cab);
     EXPECT_EQ(e.texto(QStringLiteral("eRotacao_Nominal")), QStringLiteral("2100"));
-    EXPECT_EQ(e.texto(QStringLiteral("eMotor_Recomendado")), QStringLiteral("27.5"));
+    EXPECT_EQ(e.texto(QStringLiteral("eMotor_Recomendado")), QStringLiteral("27,5"));
     // The proposal's charges, not the defaults of a new line.
     EXPECT_EQ(e.planilha.encargos[0], dec("0.01"));
     EXPECT_EQ(e.planilha.encargos[4], dec("0.05"));

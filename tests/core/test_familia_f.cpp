@@ -398,15 +398,15 @@ TEST_P(FamiliaValvula, LinhaNovaDoCatalogo)
     // Detail fields enabled whatever their box, until the box first changes.
     EXPECT_TRUE(e.desabilitados.isEmpty());
     EXPECT_FALSE(e.familiaExiste);
-    // Only the valve row, with the number of valves; the charges of a new line.
+    // Only the valve row, with the number of valves; the proposal's charges (as when reopened).
     EXPECT_EQ(celulas(e.planilha), (QStringList{"2|VALVULA|0|0|1|0", "0||0|0|1|0", "0||0|0|1|0", "0||0|0|1|0", "0||0|0|1|0",
-                                                "0.03", "0.02", "0.025", "0", "0", "0", "0"}));
+                                                "0.05", "0.01", "0", "0.1", "0", "0", "0"}));
 
     // A size with other body types and no norm: bodies 1, 4, 6, an empty norm list.
     const EstadoLinha e80 = F().nova(d(), cabecalho(1, QStringLiteral("DN80")));
     EXPECT_EQ(e80.listas.value("cbTipo_Corpo"), (QStringList{"WAFER", "LUG", U("SECÇÃO U")}));
     EXPECT_TRUE(e80.listas.value("cbNorma").isEmpty());
-    EXPECT_EQ(e80.texto("ePressao_Max_Descarga"), QStringLiteral("10.5"));
+    EXPECT_EQ(e80.texto("ePressao_Max_Descarga"), QStringLiteral("10,5"));
     // A size the catalogue lacks: empty lists and fields.
     const EstadoLinha sem = F().nova(d(), cabecalho(1, QStringLiteral("DN999")));
     EXPECT_TRUE(sem.listas.value("cbNorma").isEmpty());
@@ -566,11 +566,11 @@ TEST_P(FamiliaValvula, GravaLinhaNova)
     EXPECT_EQ(txt(l, "OBS1"), U("Válvula de bloqueio"));
     EXPECT_EQ(txt(l, "OBS10"), QStringLiteral("T6 A B C D EDN100"));
     EXPECT_DOUBLE_EQ(num(l, "VALOR_ARREDONDAMENTO"), -3.25);
-    // Sheet: 2 x 1200 + 2 x 270,54 + 2 x 96 + 1 x 48 + 2 x 144 = 3469,08; a new line's charges
-    // 7,5% = 260,181; rounding -3,25: total 3726,011, unit price 1863,0055.
-    EXPECT_EQ(e.planilha.total(), dec("3726.011"));
-    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 3726.011);
-    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), 1863.0055);
+    // Sheet: 2 x 1200 + 2 x 270,54 + 2 x 96 + 1 x 48 + 2 x 144 = 3469,08; the proposal's charges
+    // 16% = 555,0528; rounding -3,25: total 4020,8828, unit price 2010,4414.
+    EXPECT_EQ(e.planilha.total(), dec("4020.8828"));
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 4020.8828);
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), 2010.4414);
     EXPECT_FALSE(txt(l, "DATA_LINHA").isEmpty());
 
     const auto h = horizontal();
@@ -627,7 +627,7 @@ TEST_P(FamiliaValvula, GravaLinhaNova)
     }
     // The proposal totals.
     EXPECT_NEAR(db::scalar(d(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
-                3726.011, 0.005);
+                4020.88, 0.005);
     EXPECT_EQ(db::scalar(d(), "SELECT QTD_BOMBAS_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toInt(), 2);
 }
 
@@ -653,7 +653,7 @@ TEST_P(FamiliaValvula, ReabreIgualEGravaDeNovoAsMesmasLinhas)
     QHash<QString, QString> esperados = e.textos;
     esperados["cbNorma"].clear();
     // A number typed with a decimal comma comes back as the stored number.
-    esperados["ePeso_Especifico"] = QStringLiteral("1.02");
+    esperados["ePeso_Especifico"] = QStringLiteral("1,02");
     EXPECT_EQ(semVazios(r.textos), semVazios(esperados));
     EXPECT_EQ(r.marcas, e.marcas);
     EXPECT_EQ(r.listas, e.listas);
@@ -834,7 +834,7 @@ TEST_P(FamiliaValvula, ExclusaoLimpaALinha)
                   0)
             << t;
     EXPECT_NEAR(db::scalar(d(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
-                3726.011, 0.005);
+                4020.88, 0.005);
 }
 
 // The demo valve series: offered to manual lines, its norms and body types by size, its parts'

@@ -591,13 +591,9 @@ TEST_P(FamiliaHTeste, ReabreIgualEGravaDeNovoIgual)
 
     const EstadoLinha r = fam().carrega(d, cab(1, true));
     EXPECT_TRUE(r.familiaExiste);
-    // Every field back (numbers as stored: "45,5" reads 45.5).
-    for (auto it = e.textos.cbegin(); it != e.textos.cend(); ++it) {
-        QString esperado = it.value();
-        if (const auto v = lerNumeroFinito(esperado); v && esperado.contains(QLatin1Char(',')))
-            esperado = QString::number(*v, 'g', 15);
-        EXPECT_EQ(r.texto(it.key()), esperado) << it.key().toStdString();
-    }
+    // Every field back as typed ("45,5" reads "45,5").
+    for (auto it = e.textos.cbegin(); it != e.textos.cend(); ++it)
+        EXPECT_EQ(r.texto(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(r.marcas, e.marcas);
     EXPECT_EQ(r.escolhas, e.escolhas);
     EXPECT_EQ(r.desabilitados, e.desabilitados);

@@ -50,9 +50,9 @@ QString campo(const QSqlRecord& r, const QString& coluna)
     const QVariant v = r.value(coluna);
     if (v.isNull())
         return {};
-    if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
-        return QString::number(d, 'g', 15);
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        // As the user types it: the decimal comma ("12,5"), shortest form.
+        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
     }
     return v.toString();
 }
@@ -135,6 +135,16 @@ void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, Planilh
     const QString nome = c.numero + QLatin1Char('/') + c.versao;
     static const char* const colunas[kEncargosManual] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
                                                           "PERCENTO_COMISSAO", "PERCENTO_OUTROS"};
+    bool algum = false;
+    for (const char* coluna : colunas)
+        algum = algum || !r->value(QLatin1String(coluna)).isNull();
+    if (!algum) {
+        // A proposal whose charges were never set: the sheet's defaults.
+        PlanilhaManual padrao(0);
+        padrao.formata(true);
+        p.encargos = padrao.encargos;
+        return;
+    }
     for (int i = 0; i < kEncargosManual; ++i)
         p.encargos[std::size_t(i)] = numeroGuardado(*r, QStringLiteral("PROPOSTA"), QLatin1String(colunas[i]), nome);
 }

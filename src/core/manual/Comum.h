@@ -34,7 +34,9 @@ std::optional<QSqlRecord> familiaGravada(const QSqlDatabase& db, const Cabecalho
 std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLinha& c);
 
 // The proposal's five charges into the sheet (packing, freight, financial charges, commission,
-// other). Throws db::DataError when one is damaged.
+// other); a proposal whose charges were never set (all empty) gives the sheet's defaults of a new
+// line. A new line and the same line reopened so price alike. Throws db::DataError when one is
+// damaged.
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p);
 // The line's stored rounding value (LINHA_PROPOSTA.VALOR_ARREDONDAMENTO; 0 when empty). Throws
 // db::DataError naming the line when it is damaged.
@@ -42,7 +44,8 @@ Decimal arredondamentoGravado(const QSqlRecord& linha, const CabecalhoLinha& c);
 // A stored scope row's QUANTIDADE, VALOR_UNITARIO, FATOR and PERC_DESCONTO into item row `item`
 // (0-based). Throws db::DataError naming the row when one is damaged.
 void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item);
-// A text of a record ("" for NULL); numbers as the short text of their value.
+// A text of a record ("" for NULL); numbers as the short text of their value with the decimal
+// comma, as they are typed ("12,5").
 QString campo(const QSqlRecord& r, const QString& coluna);
 QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
 

@@ -177,6 +177,7 @@ public:
         construtivosVar(db, e);
         construtivosFix(db, e);
         e.planilha.formata(!cab.linhaExiste);
+        encargosDaProposta(db, cab, e.planilha);
         alteraPlan(e);
         return e;
     }

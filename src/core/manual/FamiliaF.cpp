@@ -330,6 +330,7 @@ EstadoLinha FamiliaValvula::inicio(const QSqlDatabase& db, const CabecalhoLinha&
 
     e.planilha = PlanilhaManual(kItens);
     e.planilha.formata(!cab.linhaExiste);
+    encargosDaProposta(db, cab, e.planilha);
     return e;
 }
 

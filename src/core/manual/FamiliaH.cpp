@@ -170,6 +170,7 @@ EstadoLinha FamiliaH::monta(const QSqlDatabase& db, const CabecalhoLinha& cab) c
     cargaConstrutivosFix(e, construcao);
     e.planilha = PlanilhaManual(kItens);
     e.planilha.formata(!cab.linhaExiste);
+    encargosDaProposta(db, cab, e.planilha);
     if (cab.linhaExiste)
         cargaDadosLinha(db, e, construcao);
     alteraPlan(e);

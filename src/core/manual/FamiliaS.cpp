@@ -226,6 +226,7 @@ public:
         EstadoLinha e = inicio(db, cab);
         construtivosVar(db, e);
         e.planilha.formata(!cab.linhaExiste);
+        encargosDaProposta(db, cab, e.planilha);
         alteraPlan(e);
         return e;
     }

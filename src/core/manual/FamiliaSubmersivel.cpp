@@ -192,6 +192,7 @@ EstadoLinha FamiliaSubmersivel::base(const QSqlDatabase& db, const CabecalhoLinh
 
     e.planilha = PlanilhaManual(itens());
     e.planilha.formata(!cab.linhaExiste);
+    encargosDaProposta(db, cab, e.planilha);
     return e;
 }
 
