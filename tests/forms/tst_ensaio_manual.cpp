@@ -289,9 +289,6 @@ class TstEnsaioManual : public QObject {
         for (qsizetype i = 0; i < std::max(antes.size(), depois.size()); ++i)
             if (antes.value(i) != depois.value(i))
                 qWarning().noquote() << "saved:   " << antes.value(i) << "\nreopened:" << depois.value(i);
-        // Known: a typed "12,5" reopens as "12.5", and a new line's sheet takes fixed charges
-        // (3 %, 2 %, 2,5 %) where the stored line shows the proposal's.
-        QEXPECT_FAIL("", "typed decimals reopen with a point; a new line's charges are not the proposal's", Continue);
         QCOMPARE(depois, antes);
 
         clica(&outro, "btnGravar");
@@ -300,8 +297,6 @@ class TstEnsaioManual : public QObject {
         for (qsizetype i = 0; i < std::max(gravadas.size(), regravadas.size()); ++i)
             if (gravadas.value(i) != regravadas.value(i))
                 qWarning().noquote() << "first: " << gravadas.value(i) << "\nsecond:" << regravadas.value(i);
-        // Known: the first save priced the charges of a new line, the second those of the proposal.
-        QEXPECT_FAIL("", "a new line's charges are not the proposal's: the total changes on the second save", Continue);
         QCOMPARE(regravadas, gravadas);
 
         // "Folha de Dados" to PDF.
