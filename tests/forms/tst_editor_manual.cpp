@@ -461,7 +461,7 @@ private slots:
         filho<QPushButton>(&ed, "btnGravar")->click();
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
-        QVERIFY2(mensagens[0].second.contains(QStringLiteral("não foi gravada")), qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("não foi gravado")), qPrintable(mensagens[0].second));
         QVERIFY(impressaoHabilitada(&ed, false));
         QCOMPARE(ed.saida(), SaidaEditor::Fechado);
         QVERIFY(!ed.estado().cab.linhaExiste);
