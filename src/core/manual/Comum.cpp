@@ -82,6 +82,23 @@ QStringList combinacoes(const QSqlDatabase& db, const QString& modelo)
                      {modelo});
 }
 
+const std::vector<std::pair<QString, QString>>& rotulosBomba()
+{
+    static const std::vector<std::pair<QString, QString>> r{
+        {QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},  {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
+        {QStringLiteral("lblH2"), QStringLiteral("H_ORIGEM")},  {QStringLiteral("lblL1"), QStringLiteral("L_ORIGEM")},
+        {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")}, {QStringLiteral("lblP1"), QStringLiteral("P_ORIGEM")},
+        {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")},
+    };
+    return r;
+}
+
+void listasBomba(const QSqlDatabase& db, EstadoLinha& e)
+{
+    e.listas[QStringLiteral("cbLiquido_Bombear")] = liquidos(db);
+    e.listas[QStringLiteral("cbComb_Matls")] = combinacoes(db, e.cab.modelo);
+}
+
 std::vector<std::pair<QString, QString>> materiais(const QSqlDatabase& db, const QString& modelo,
                                                    const QString& combinacao)
 {
@@ -96,6 +113,46 @@ std::vector<std::pair<QString, QString>> materiais(const QSqlDatabase& db, const
 std::optional<QSqlRecord> construtivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
     return db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho});
+}
+
+void construtivosFixos(EstadoLinha& e, const std::optional<QSqlRecord>& construcao)
+{
+    const CampoDaLinha campos[] = {
+        {"eCarcaca_Tipo", "CARCACA_TIPO"},         {"eCarcaca_Montagem", "CARCACA_MONTAGEM"},
+        {"eRotor_Tipo_Con", "ROTOR_TIPO_CON"},     {"eRotor_Entrada", "ROTOR_ENTRADA"},
+        {"eRotor_Montagem", "ROTOR_MONTAGEM"},     {"eMancais_Tipo", "MANCAIS_TIPO"},
+        {"eMancais_Lubrificacao", "MANCAIS_LUBRIFICACAO"}, {"eNum_Estagios_Con", "NUM_ESTAGIOS_CON"},
+    };
+    for (const CampoDaLinha& c : campos)
+        e.textos[QLatin1String(c.campo)] = campo(construcao, QLatin1String(c.coluna));
+    const QString sentido = campo(construcao, QStringLiteral("SENTIDO_ROTACAO"));
+    if (sentido == QLatin1String("H"))
+        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("HORÁRIO");
+    else if (sentido == QLatin1String("A"))
+        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("ANTI-HORÁRIO");
+    else
+        e.textos[QStringLiteral("eSentido_Rotacao")] = QString();
+}
+
+void carregaDuty(EstadoLinha& e, const std::optional<QSqlRecord>& linha, std::initializer_list<CampoDaLinha> mais)
+{
+    e.textos[QStringLiteral("cbLiquido_Bombear")] = campo(linha, QStringLiteral("LIQUIDO_BOMBEAR"));
+    const QString comb = campo(linha, QStringLiteral("COMB_MATLS"));
+    e.textos[QStringLiteral("cbComb_Matls")] = e.listas.value(QStringLiteral("cbComb_Matls")).contains(comb) ? comb : QString();
+    const CampoDaLinha duty[] = {
+        {"eVazao_Nominal", "VAZAO_NOMINAL"},
+        {"eAltura_Manometrica_Total", "ALTURA_MANOMETRICA_TOTAL"},
+        {"eTemperatura_Operacao", "TEMPERATURA_OPERACAO"},
+        {"ePeso_Especifico", "PESO_ESPECIFICO"},
+        {"eRotacao_Nominal", "ROTACAO_NOMINAL"},
+        {"eViscosidade", "VISCOSIDADE"},
+        {"eMotor_Recomendado", "MOTOR_RECOMENDADO"},
+        {"eObs1", "OBS1"},
+    };
+    for (const CampoDaLinha& c : duty)
+        e.textos[QLatin1String(c.campo)] = campo(linha, QLatin1String(c.coluna));
+    for (const CampoDaLinha& c : mais)
+        e.textos[QLatin1String(c.campo)] = campo(linha, QLatin1String(c.coluna));
 }
 
 std::optional<QSqlRecord> linhaGravada(const QSqlDatabase& db, const CabecalhoLinha& c)
@@ -218,6 +275,11 @@ QString codigoBomba(const QSqlDatabase& db, const QString& modelo, const QString
             db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
         {modelo, tamanho, combinacao});
     return campo(r, QStringLiteral("COD_SYMIX_BOMBA"));
+}
+
+void precoBomba(const QSqlDatabase& db, EstadoLinha& e)
+{
+    aplicaUPK(db, e.planilha, 0, codigoBomba(db, e.cab.modelo, e.cab.tamanho, e.texto(QStringLiteral("cbComb_Matls"))));
 }
 
 } // namespace vortiga::manual

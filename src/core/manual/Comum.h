@@ -6,6 +6,7 @@
 
 #include <QSqlRecord>
 
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,22 +17,42 @@ namespace vortiga::manual {
 // `rotulos` maps a label name ("lblQ1") to its column ("Q_ORIGEM"). Without a row every label is
 // empty.
 void rotulosUnidades(const QSqlDatabase& db, EstadoLinha& e, const std::vector<std::pair<QString, QString>>& rotulos);
+// The unit labels of a pump editor with its full duty point: flow, head and NPSH, lengths,
+// specific gravity, absorbed power and motor.
+const std::vector<std::pair<QString, QString>>& rotulosBomba();
 
 // The liquids (DESC_LIQUIDO_PORT of LIQUIDO, each once).
 QStringList liquidos(const QSqlDatabase& db);
 // The material combinations of a model (COMB_MATL of MATERIAIS, each once).
 QStringList combinacoes(const QSqlDatabase& db, const QString& modelo);
+// The lists of a pump editor: liquids ("cbLiquido_Bombear") and the model's combinations
+// ("cbComb_Matls").
+void listasBomba(const QSqlDatabase& db, EstadoLinha& e);
 // The pieces and materials of a combination (NOME_PECA, NOME_MATERIAL), in the order read.
 std::vector<std::pair<QString, QString>> materiais(const QSqlDatabase& db, const QString& modelo,
                                                    const QString& combinacao);
 // The CONSTRUTIVOS row of a model and size.
 std::optional<QSqlRecord> construtivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho);
 
+// The catalogue's construction data shown read-only in a pump editor (casing, impeller, bearings,
+// stages, direction of rotation as "HORÁRIO" / "ANTI-HORÁRIO", empty for another code).
+void construtivosFixos(EstadoLinha& e, const std::optional<QSqlRecord>& construcao);
+
 // The stored rows of a line: LINHA_PROPOSTA; the family row of `tabela` and letter (any letter
 // when empty); the scope rows in the order read.
 std::optional<QSqlRecord> linhaGravada(const QSqlDatabase& db, const CabecalhoLinha& c);
 std::optional<QSqlRecord> familiaGravada(const QSqlDatabase& db, const CabecalhoLinha& c, const QString& tabela);
 std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLinha& c);
+
+// An edit (or combo) and the LINHA_PROPOSTA column it shows.
+struct CampoDaLinha {
+    const char* campo;
+    const char* coluna;
+};
+// A stored line's duty data into a pump editor: the liquid, the material combination (only when
+// it is in the combo's list), flow, head, temperature, specific gravity, speed, viscosity,
+// recommended motor and remark, then the fields of `mais`.
+void carregaDuty(EstadoLinha& e, const std::optional<QSqlRecord>& linha, std::initializer_list<CampoDaLinha> mais = {});
 
 // The proposal's five charges into the sheet (packing, freight, financial charges, commission,
 // other); a proposal whose charges were never set (all empty) gives the sheet's defaults of a new
@@ -69,5 +90,8 @@ void aplicaUPK(const QSqlDatabase& db, PlanilhaManual& p, int item, const QStrin
 // The pump's item code (BOMBA_SYMIX.COD_SYMIX_BOMBA) of a model, size and material combination;
 // several rows: the lowest code. Empty when none.
 QString codigoBomba(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& combinacao);
+// The pump row (item row 1) priced from the pump's item code of the line's model, size and chosen
+// combination.
+void precoBomba(const QSqlDatabase& db, EstadoLinha& e);
 
 } // namespace vortiga::manual

@@ -227,8 +227,7 @@ public:
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override
     {
         // The pump box is always ticked: the pump row is priced by the pump's item code.
-        aplicaUPK(db, e.planilha, 0,
-                  codigoBomba(db, e.cab.modelo, e.cab.tamanho, e.texto(QStringLiteral("cbComb_Matls"))));
+        precoBomba(db, e);
     }
 
     void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const override;
@@ -246,8 +245,7 @@ private:
                          {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
                          {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")},
                          {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")}});
-        e.listas[QStringLiteral("cbLiquido_Bombear")] = liquidos(db);
-        e.listas[QStringLiteral("cbComb_Matls")] = combinacoes(db, cab.modelo);
+        listasBomba(db, e);
         e.marcas[QStringLiteral("cbxBomba")] = true;
         e.marcas[QStringLiteral("cbxMotor")] = true;
         for (const QString& c : caixasEscopo())
@@ -292,20 +290,8 @@ private:
     static void construtivosFix(const QSqlDatabase& db, EstadoLinha& e)
     {
         const std::optional<QSqlRecord> c = construtivos(db, e.cab.modelo, e.cab.tamanho);
-        const std::pair<const char*, const char*> campos[] = {
-            {"eCarcaca_Tipo", "CARCACA_TIPO"},       {"eCarcaca_Montagem", "CARCACA_MONTAGEM"},
-            {"eRotor_Tipo_Con", "ROTOR_TIPO_CON"},   {"eRotor_Entrada", "ROTOR_ENTRADA"},
-            {"eRotor_Montagem", "ROTOR_MONTAGEM"},   {"eMancais_Tipo", "MANCAIS_TIPO"},
-            {"eMancais_Lubrificacao", "MANCAIS_LUBRIFICACAO"}, {"eNum_Estagios_Con", "NUM_ESTAGIOS_CON"},
-            {"eSolido_Suspensao", "LARGURA_SOLIDOS"},
-        };
-        for (const auto& [nome, coluna] : campos)
-            e.textos[QLatin1String(nome)] = campo(c, QLatin1String(coluna));
-        const QString sentido = campo(c, QStringLiteral("SENTIDO_ROTACAO"));
-        if (sentido == QLatin1String("H"))
-            e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("HORÁRIO");
-        else if (sentido == QLatin1String("A"))
-            e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("ANTI-HORÁRIO");
+        construtivosFixos(e, c);
+        e.textos[QStringLiteral("eSolido_Suspensao")] = campo(c, QStringLiteral("LARGURA_SOLIDOS"));
     }
 
     // A stored line: its LINHA_PROPOSTA and HORIZONTAL rows, the proposal's charges, the rounding
@@ -316,21 +302,7 @@ private:
         const std::optional<QSqlRecord> h = familiaGravada(db, e.cab, kTabela);
         e.familiaExiste = h.has_value();
 
-        e.textos[QStringLiteral("cbLiquido_Bombear")] = campo(l, QStringLiteral("LIQUIDO_BOMBEAR"));
-        seleciona(e, QStringLiteral("cbComb_Matls"), campo(l, QStringLiteral("COMB_MATLS")),
-                  e.listas.value(QStringLiteral("cbComb_Matls")));
-        const std::pair<const char*, const char*> daLinha[] = {
-            {"eVazao_Nominal", "VAZAO_NOMINAL"},
-            {"eAltura_Manometrica_Total", "ALTURA_MANOMETRICA_TOTAL"},
-            {"eTemperatura_Operacao", "TEMPERATURA_OPERACAO"},
-            {"ePeso_Especifico", "PESO_ESPECIFICO"},
-            {"eRotacao_Nominal", "ROTACAO_NOMINAL"},
-            {"eViscosidade", "VISCOSIDADE"},
-            {"eMotor_Recomendado", "MOTOR_RECOMENDADO"},
-            {"eObs1", "OBS1"},
-        };
-        for (const auto& [nome, coluna] : daLinha)
-            e.textos[QLatin1String(nome)] = campo(l, QLatin1String(coluna));
+        carregaDuty(e, l);
 
         e.textos[QStringLiteral("eMatl_Corpo_Hor")] = campo(h, QStringLiteral("MATL_CORPO_HOR"));
         e.textos[QStringLiteral("eMatl_Rotor_Hor")] = campo(h, QStringLiteral("MATL_ROTOR_HOR"));

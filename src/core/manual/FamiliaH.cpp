@@ -40,19 +40,7 @@ const char* const kCaixasEscopo[] = {"cbxCamaraRefr", "cbxMotor",          "cbxB
 // Construction data shown read-only, every time the editor opens.
 void cargaConstrutivosFix(EstadoLinha& e, const std::optional<QSqlRecord>& c)
 {
-    const std::pair<const char*, const char*> campos[] = {
-        {"eCarcaca_Tipo", "CARCACA_TIPO"},         {"eCarcaca_Montagem", "CARCACA_MONTAGEM"},
-        {"eRotor_Tipo_Con", "ROTOR_TIPO_CON"},     {"eRotor_Entrada", "ROTOR_ENTRADA"},
-        {"eRotor_Montagem", "ROTOR_MONTAGEM"},     {"eMancais_Tipo", "MANCAIS_TIPO"},
-        {"eMancais_Lubrificacao", "MANCAIS_LUBRIFICACAO"}, {"eNum_Estagios_Con", "NUM_ESTAGIOS_CON"},
-    };
-    for (const auto& [controle, coluna] : campos)
-        e.textos[QLatin1String(controle)] = campo(c, QLatin1String(coluna));
-    const QString sentido = campo(c, QStringLiteral("SENTIDO_ROTACAO"));
-    if (sentido == QLatin1String("H"))
-        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("HORÁRIO");
-    else if (sentido == QLatin1String("A"))
-        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("ANTI-HORÁRIO");
+    construtivosFixos(e, c);
 }
 
 // Nozzles of a new line from the catalogue.
@@ -145,17 +133,9 @@ EstadoLinha FamiliaH::monta(const QSqlDatabase& db, const CabecalhoLinha& cab) c
 {
     EstadoLinha e;
     e.cab = cab;
-    rotulosUnidades(db, e,
-                    {{QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},
-                     {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
-                     {QStringLiteral("lblH2"), QStringLiteral("H_ORIGEM")},
-                     {QStringLiteral("lblL1"), QStringLiteral("L_ORIGEM")},
-                     {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")},
-                     {QStringLiteral("lblP1"), QStringLiteral("P_ORIGEM")},
-                     {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")}});
-    e.listas[QStringLiteral("cbLiquido_Bombear")] = liquidos(db);
+    rotulosUnidades(db, e, rotulosBomba());
+    listasBomba(db, e);
     e.textos[QStringLiteral("cbLiquido_Bombear")].clear();
-    e.listas[QStringLiteral("cbComb_Matls")] = combinacoes(db, cab.modelo);
     e.textos[QStringLiteral("cbComb_Matls")].clear();
     // What the form stores: the radio groups on their first item, the pump in scope.
     e.escolhas[kRoscada] = 0;
@@ -195,25 +175,11 @@ void FamiliaH::cargaDadosLinha(const QSqlDatabase& db, EstadoLinha& e, const std
     const std::optional<QSqlRecord> hor = familiaGravada(db, e.cab, QStringLiteral("HORIZONTAL"));
     e.familiaExiste = hor && !campo(hor, QStringLiteral("NUM_PROPOSTA")).isEmpty();
 
-    e.textos[QStringLiteral("cbFrequencia")] = campo(lp, QStringLiteral("FREQUENCIA"));
-    e.textos[QStringLiteral("cbLiquido_Bombear")] = campo(lp, QStringLiteral("LIQUIDO_BOMBEAR"));
-    seleciona(e, QStringLiteral("cbComb_Matls"), campo(lp, QStringLiteral("COMB_MATLS")),
-              e.listas.value(QStringLiteral("cbComb_Matls")));
-    const std::pair<const char*, const char*> linha[] = {
-        {"eVazao_Nominal", "VAZAO_NOMINAL"},
-        {"eAltura_Manometrica_Total", "ALTURA_MANOMETRICA_TOTAL"},
-        {"eNpsh_Requerido", "NPSH_REQUERIDO"},
-        {"eRendimento_Nominal", "RENDIMENTO_NOMINAL"},
-        {"eTemperatura_Operacao", "TEMPERATURA_OPERACAO"},
-        {"ePeso_Especifico", "PESO_ESPECIFICO"},
-        {"eRotacao_Nominal", "ROTACAO_NOMINAL"},
-        {"eViscosidade", "VISCOSIDADE"},
-        {"ePotencia_Absorvida_Nominal", "POTENCIA_ABSORVIDA_NOMINAL"},
-        {"eMotor_Recomendado", "MOTOR_RECOMENDADO"},
-        {"eObs1", "OBS1"},
-    };
-    for (const auto& [controle, coluna] : linha)
-        e.textos[QLatin1String(controle)] = campo(lp, QLatin1String(coluna));
+    carregaDuty(e, lp,
+                {{"cbFrequencia", "FREQUENCIA"},
+                 {"eNpsh_Requerido", "NPSH_REQUERIDO"},
+                 {"eRendimento_Nominal", "RENDIMENTO_NOMINAL"},
+                 {"ePotencia_Absorvida_Nominal", "POTENCIA_ABSORVIDA_NOMINAL"}});
 
     const std::pair<const char*, const char*> familia[] = {
         {"eRotor_Dia_Proj_Int_Hor", "ROTOR_DIA_PROJ_INT_HOR"},
@@ -417,7 +383,7 @@ void FamiliaH::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const
     auto zera = [&p](int item) { p.itens[std::size_t(item)].upk = Decimal(); };
 
     if (e.marcado(QStringLiteral("cbxBomba")))
-        aplicaUPK(db, p, 0, codigoBomba(db, e.cab.modelo, e.cab.tamanho, e.texto(QStringLiteral("cbComb_Matls"))));
+        precoBomba(db, e);
     else
         zera(0);
 

@@ -279,8 +279,7 @@ public:
 
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override
     {
-        aplicaUPK(db, e.planilha, 0,
-                  codigoBomba(db, e.cab.modelo, e.cab.tamanho, e.texto(QStringLiteral("cbComb_Matls"))));
+        precoBomba(db, e);
     }
 
     void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const override;
@@ -291,16 +290,8 @@ private:
         EstadoLinha e;
         e.cab = cab;
         e.planilha = PlanilhaManual(kItensS);
-        rotulosUnidades(db, e,
-                        {{QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},
-                         {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
-                         {QStringLiteral("lblH2"), QStringLiteral("H_ORIGEM")},
-                         {QStringLiteral("lblL1"), QStringLiteral("L_ORIGEM")},
-                         {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")},
-                         {QStringLiteral("lblP1"), QStringLiteral("P_ORIGEM")},
-                         {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")}});
-        e.listas[QStringLiteral("cbLiquido_Bombear")] = liquidos(db);
-        e.listas[QStringLiteral("cbComb_Matls")] = combinacoes(db, cab.modelo);
+        rotulosUnidades(db, e, rotulosBomba());
+        listasBomba(db, e);
         e.marcas[QStringLiteral("cbxBomba")] = true;
         e.marcas[QStringLiteral("cbxMotor")] = true;
         for (const CaixaEscopo& c : kCaixas)
@@ -325,13 +316,11 @@ private:
         const std::optional<QSqlRecord> s = familiaGravada(db, e.cab, kTabela);
         e.familiaExiste = s.has_value();
 
-        e.textos[QStringLiteral("cbFrequencia")] = campo(l, QStringLiteral("FREQUENCIA"));
-        e.textos[QStringLiteral("cbLiquido_Bombear")] = campo(l, QStringLiteral("LIQUIDO_BOMBEAR"));
-        seleciona(e, QStringLiteral("cbComb_Matls"), campo(l, QStringLiteral("COMB_MATLS")),
-                  e.listas.value(QStringLiteral("cbComb_Matls")));
-        for (const NumeroDigitado& n : kNumerosLinha)
-            e.textos[QLatin1String(n.campo)] = campo(l, QLatin1String(n.coluna));
-        e.textos[QStringLiteral("eObs1")] = campo(l, QStringLiteral("OBS1"));
+        carregaDuty(e, l,
+                    {{"cbFrequencia", "FREQUENCIA"},
+                     {"eNpsh_Requerido", "NPSH_REQUERIDO"},
+                     {"eRendimento_Nominal", "RENDIMENTO_NOMINAL"},
+                     {"ePotencia_Absorvida_Nominal", "POTENCIA_ABSORVIDA_NOMINAL"}});
 
         for (const auto& [nome, coluna] : kTextosSubmersa)
             e.textos[QLatin1String(nome)] = campo(s, QLatin1String(coluna));

@@ -149,8 +149,7 @@ EstadoLinha FamiliaSubmersivel::base(const QSqlDatabase& db, const CabecalhoLinh
     EstadoLinha e;
     e.cab = cab;
     rotulosUnidades(db, e, drenagem_ ? rotulosD() : rotulosB());
-    e.listas[QStringLiteral("cbLiquido_Bombear")] = liquidos(db);
-    e.listas[QStringLiteral("cbComb_Matls")] = combinacoes(db, cab.modelo);
+    listasBomba(db, e);
     if (!drenagem_) {
         e.listas[QStringLiteral("cbMotTensao")] = listaMotor(db, QStringLiteral("TENSAO_OPERACAO"));
         e.listas[QStringLiteral("cbMotTip")] = listaMotor(db, QStringLiteral("CODIGO_MOTOR"));
@@ -172,21 +171,7 @@ EstadoLinha FamiliaSubmersivel::base(const QSqlDatabase& db, const CabecalhoLinh
 
     // The construction data shown on every showing.
     const std::optional<QSqlRecord> c = construtivos(db, cab.modelo, cab.tamanho);
-    const std::pair<const char*, const char*> fixos[] = {
-        {"eCarcaca_Tipo", "CARCACA_TIPO"},         {"eCarcaca_Montagem", "CARCACA_MONTAGEM"},
-        {"eRotor_Tipo_Con", "ROTOR_TIPO_CON"},     {"eRotor_Entrada", "ROTOR_ENTRADA"},
-        {"eRotor_Montagem", "ROTOR_MONTAGEM"},     {"eMancais_Tipo", "MANCAIS_TIPO"},
-        {"eMancais_Lubrificacao", "MANCAIS_LUBRIFICACAO"}, {"eNum_Estagios_Con", "NUM_ESTAGIOS_CON"},
-    };
-    for (const auto& [controle, coluna] : fixos)
-        e.textos[q(controle)] = campo(c, q(coluna));
-    const QString sentido = campo(c, QStringLiteral("SENTIDO_ROTACAO"));
-    if (sentido == QLatin1String("H"))
-        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("HORÁRIO");
-    else if (sentido == QLatin1String("A"))
-        e.textos[QStringLiteral("eSentido_Rotacao")] = QStringLiteral("ANTI-HORÁRIO");
-    else
-        e.textos[QStringLiteral("eSentido_Rotacao")] = QString();
+    construtivosFixos(e, c);
     if (drenagem_)
         e.textos[QStringLiteral("eSolido_Suspensao")] = campo(c, QStringLiteral("LARGURA_SOLIDOS"));
 
@@ -228,27 +213,14 @@ EstadoLinha FamiliaSubmersivel::carrega(const QSqlDatabase& db, const CabecalhoL
     const std::optional<QSqlRecord> linha = linhaGravada(db, cab);
 
     // The line's duty data.
-    e.textos[QStringLiteral("cbFrequencia")] = campo(linha, QStringLiteral("FREQUENCIA"));
-    e.textos[QStringLiteral("cbLiquido_Bombear")] = campo(linha, QStringLiteral("LIQUIDO_BOMBEAR"));
-    const QString comb = campo(linha, QStringLiteral("COMB_MATLS"));
-    e.textos[QStringLiteral("cbComb_Matls")] = e.listas.value(QStringLiteral("cbComb_Matls")).contains(comb) ? comb : QString();
-    std::vector<std::pair<const char*, const char*>> duty{
-        {"eVazao_Nominal", "VAZAO_NOMINAL"},
-        {"eAltura_Manometrica_Total", "ALTURA_MANOMETRICA_TOTAL"},
-        {"eTemperatura_Operacao", "TEMPERATURA_OPERACAO"},
-        {"ePeso_Especifico", "PESO_ESPECIFICO"},
-        {"eRotacao_Nominal", "ROTACAO_NOMINAL"},
-        {"eViscosidade", "VISCOSIDADE"},
-        {"eMotor_Recomendado", "MOTOR_RECOMENDADO"},
-        {"eObs1", "OBS1"},
-    };
-    if (!drenagem_) {
-        duty.push_back({"eSolido_Suspensao", "SOLIDO_SUSPENSAO"});
-        duty.push_back({"eRendimento_Nominal", "RENDIMENTO_NOMINAL"});
-        duty.push_back({"ePotencia_Absorvida_Nominal", "POTENCIA_ABSORVIDA_NOMINAL"});
-    }
-    for (const auto& [controle, coluna] : duty)
-        e.textos[q(controle)] = campo(linha, q(coluna));
+    if (drenagem_)
+        carregaDuty(e, linha, {{"cbFrequencia", "FREQUENCIA"}});
+    else
+        carregaDuty(e, linha,
+                    {{"cbFrequencia", "FREQUENCIA"},
+                     {"eSolido_Suspensao", "SOLIDO_SUSPENSAO"},
+                     {"eRendimento_Nominal", "RENDIMENTO_NOMINAL"},
+                     {"ePotencia_Absorvida_Nominal", "POTENCIA_ABSORVIDA_NOMINAL"}});
 
     // The family row.
     std::vector<std::pair<const char*, const char*>> fam{
@@ -390,8 +362,7 @@ void FamiliaSubmersivel::alteraPlan(EstadoLinha& e) const
 void FamiliaSubmersivel::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const
 {
     // The pump box is always ticked: the pump (with its motor) is priced from its item code.
-    aplicaUPK(db, e.planilha, 0,
-              codigoBomba(db, e.cab.modelo, e.cab.tamanho, e.texto(QStringLiteral("cbComb_Matls"))));
+    precoBomba(db, e);
 }
 
 void FamiliaSubmersivel::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
