@@ -9,14 +9,14 @@
 
 namespace vortiga::manual {
 
-namespace {
+const QString kOndeChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
 
 QVariantList chave(const CabecalhoLinha& c)
 {
     return {c.numero, c.versao, c.linha};
 }
 
-const QString kOndeChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+namespace {
 
 QStringList distintos(const QSqlDatabase& db, const QString& sql, const QVariantList& v)
 {
@@ -197,9 +197,7 @@ void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, Planilh
         algum = algum || !r->value(QLatin1String(coluna)).isNull();
     if (!algum) {
         // A proposal whose charges were never set: the sheet's defaults.
-        PlanilhaManual padrao(0);
-        padrao.formata(true);
-        p.encargos = padrao.encargos;
+        p.encargos = PlanilhaManual::encargosPadrao();
         return;
     }
     for (int i = 0; i < kEncargosManual; ++i)

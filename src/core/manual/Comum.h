@@ -5,6 +5,7 @@
 #include "manual/Linha.h"
 
 #include <QSqlRecord>
+#include <QVariantList>
 
 #include <initializer_list>
 #include <optional>
@@ -12,6 +13,11 @@
 #include <vector>
 
 namespace vortiga::manual {
+
+// The WHERE clause of a line's key (" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND
+// LINHA_PROPOSTA = ?") and its bound values.
+extern const QString kOndeChave;
+QVariantList chave(const CabecalhoLinha& c);
 
 // Unit labels from the proposal's unit standard (PADROES_UNITARIOS by NOME_PADRAO_UNITARIO):
 // `rotulos` maps a label name ("lblQ1") to its column ("Q_ORIGEM"). Without a row every label is

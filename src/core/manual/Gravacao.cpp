@@ -2,6 +2,7 @@
 #include "manual/Gravacao.h"
 
 #include "db/Sql.h"
+#include "manual/Comum.h"
 #include "proposals/Linhas.h"
 #include "scope/Submersivel.h"
 #include "text/Texto.h"
@@ -20,13 +21,6 @@ const QStringList& tabelasFamilia()
                                QStringLiteral("VERTICAIS"), QStringLiteral("POLPA")};
     return t;
 }
-
-QVariantList chave(const EstadoLinha& e)
-{
-    return {e.cab.numero, e.cab.versao, e.cab.linha};
-}
-
-const QString kOndeChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
 
 bool existe(const QSqlDatabase& db, const QString& tabela, const QString& onde, const QVariantList& valores)
 {
@@ -180,14 +174,14 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
         propostas::exigeAlteracao(db, autor, c.numero, c.versao);
         const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                                      QStringLiteral("LINHA_PROPOSTA")};
-        gravaRow(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(e), g.linha);
+        gravaRow(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(e.cab), g.linha);
 
         // A line is of one family: rows of its key in another family table, or of another
         // letter, are left over from what the line was before.
         for (const QString& tabela : tabelasFamilia()) {
             if (!db::tableExists(db, tabela))
                 continue;
-            QVariantList v = chave(e);
+            QVariantList v = chave(e.cab);
             QString sql = QStringLiteral("DELETE FROM ") + tabela + kOndeChave;
             if (tabela == g.tabelaFamilia) {
                 sql += QStringLiteral(" AND TIPO_DATASHEET <> ?");
@@ -196,9 +190,9 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
             db::exec(db, sql, v);
         }
         gravaRow(db, g.tabelaFamilia, chaveLinha + QStringList{QStringLiteral("TIPO_DATASHEET")},
-                 chave(e) << letra, g.familia);
+                 chave(e.cab) << letra, g.familia);
 
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(e));
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(e.cab));
         const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
         for (const Reg_Aces& r : g.escopo)
             Insere_Reg_Aces(db, r, ch);

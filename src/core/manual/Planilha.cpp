@@ -45,16 +45,19 @@ std::optional<Decimal> PlanilhaManual::precoUnitario() const
     return total() / itens.front().quantidade;
 }
 
+const std::array<Decimal, kEncargosManual>& PlanilhaManual::encargosPadrao()
+{
+    static const std::array<Decimal, kEncargosManual> padrao{
+        *Decimal::deTexto(QStringLiteral("0.03")), *Decimal::deTexto(QStringLiteral("0.02")),
+        *Decimal::deTexto(QStringLiteral("0.025")), Decimal(), Decimal()};
+    return padrao;
+}
+
 void PlanilhaManual::formata(bool linhaNova)
 {
     for (ItemManual& i : itens)
         i = ItemManual{};
-    encargos = {};
-    if (linhaNova) {
-        encargos[0] = *Decimal::deTexto(QStringLiteral("0.03"));
-        encargos[1] = *Decimal::deTexto(QStringLiteral("0.02"));
-        encargos[2] = *Decimal::deTexto(QStringLiteral("0.025"));
-    }
+    encargos = linhaNova ? encargosPadrao() : std::array<Decimal, kEncargosManual>{};
     arredondamento = Decimal();
 }
 

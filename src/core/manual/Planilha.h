@@ -53,6 +53,10 @@ public:
     // D(N+8): the total divided by A1; nothing when A1 is 0 (or there is no item row).
     std::optional<Decimal> precoUnitario() const;
 
+    // The charges of a new line: packing 0,03, freight 0,02, financial charges 0,025, commission
+    // and other 0.
+    static const std::array<Decimal, kEncargosManual>& encargosPadrao();
+
     // The layout of a new sheet: every item row A 0, B empty, C 0, D 0, E 1, F 0; packing 0,03,
     // freight 0,02, financial charges 0,025 on a new line (0 on a stored one), commission and
     // other 0; rounding 0.
