@@ -1,5 +1,6 @@
 #include "app/Recursos.h"
 #include "app/TelaInicio.h"
+#include "vendas/Abertura.h"
 
 #include "app/Ajuda.h"
 #include "app/Configuracao.h"
@@ -315,6 +316,8 @@ void TTela_Inicio::executa(const QString& objeto)
     else if (objeto == QLatin1String("SeleoSimplificada1"))
         manual::abrePropSimples(this);
     else if (const auto folha = folhaDoMenu(objeto); folha && folhas::abreFolhas(*folha, this))
+        return;
+    else if (vendas::abreComando(objeto, this))
         return;
     else if (const Comando* c = comando(objeto))
         formularioIndisponivel(c->titulo);

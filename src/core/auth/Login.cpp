@@ -56,6 +56,15 @@ QHash<int, bool> direitos(const QSqlDatabase& db, const QString& login)
     return mapa;
 }
 
+bool temDireito(const QSqlDatabase& db, const QString& login, const QString& programa)
+{
+    return db::first(db,
+                     QStringLiteral("SELECT 1 FROM PERMISSAO WHERE LOGIN_USUARIO = ? AND NOME_PROGRAMA = ? "
+                                    "AND TIPO_PERMISSAO = 'T'"),
+                     {login, programa})
+        .has_value();
+}
+
 void defineSenha(const QSqlDatabase& db, const QString& login, const QString& senha)
 {
     db::exec(db, QStringLiteral("UPDATE USUARIO SET SENHA_USUARIO = ? WHERE LOGIN_USUARIO = ?"), {hashSenha(senha), login});

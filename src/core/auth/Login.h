@@ -23,6 +23,9 @@ Usuario loginServidor(const QSqlDatabase& db);
 
 // Rights of a login by tag: true when the first row of that tag grants it ("T").
 QHash<int, bool> direitos(const QSqlDatabase& db, const QString& login);
+// True when the login holds the right on the program named (a PERMISSAO row of that program with
+// TIPO_PERMISSAO "T"), whatever its tag. Throws db::DbError.
+bool temDireito(const QSqlDatabase& db, const QString& login, const QString& programa);
 
 // Sets or replaces the password of a login (stored as a salted hash).
 void defineSenha(const QSqlDatabase& db, const QString& login, const QString& senha);

@@ -22,6 +22,7 @@ const std::vector<Migracao>& migracoes()
         migracao13Documentos,
         migracao14PropostaCompleta,
         migracao15LinhasManuais,
+        migracao16Vendas,
     };
     return lista;
 }

@@ -33,6 +33,7 @@ void migracao12FolhasDados(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao14PropostaCompleta(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao16Vendas(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
@@ -57,6 +58,14 @@ void manualDemoSubmersivel(const QSqlDatabase& db); // drainage and submersible 
 void manualDemoMotorDiesel(const QSqlDatabase& db); // engine-driven series and engines
 void manualDemoValvula(const QSqlDatabase& db);     // the valve series
 void manualDemoProposta(const QSqlDatabase& db);    // the open proposal of free items
+
+// The demo groups of version 16 (sales office), a new database only.
+void vendasDemoEquipe(const QSqlDatabase& db);         // divisions of this and last year, the staff
+void vendasDemoUsuarios(const QSqlDatabase& db, const OpcoesCarga& opcoes); // users of every role
+void vendasDemoSobressalentes(const QSqlDatabase& db); // parts catalogue and their items
+void vendasDemoItens(const QSqlDatabase& db);          // "VÁRIOS" entries, proposals with manual items
+void vendasDemoStatus(const QSqlDatabase& db);         // a proposal in every status
+void vendasDemoCompleta(const QSqlDatabase& db);       // an issued proposal with rows in all fifteen tables
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

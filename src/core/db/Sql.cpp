@@ -131,6 +131,23 @@ QString textNotNull(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
+QString likeEscapado(const QString& texto)
+{
+    QString p;
+    p.reserve(texto.size() + 4);
+    for (const QChar ch : texto) {
+        if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
+            p += QLatin1Char('!');
+        p += ch;
+    }
+    return p;
+}
+
+QString likePrefixo(const QString& texto)
+{
+    return likeEscapado(texto) + QLatin1Char('%');
+}
+
 bool tableExists(const QSqlDatabase& db, const QString& table)
 {
     const QStringList tables = db.tables(QSql::Tables);

@@ -76,6 +76,12 @@ QString textNotNull(const QString& text);
 
 bool tableExists(const QSqlDatabase& db, const QString& table);
 
+// LIKE patterns of typed texts: the wildcards "%" and "_" of the text (and the escape character
+// "!") are escaped with "!", so the statement must say "LIKE ? ESCAPE '!'".
+// likeEscapado: the text matched as it stands; likePrefixo: every text that begins with it.
+QString likeEscapado(const QString& texto);
+QString likePrefixo(const QString& texto);
+
 // The columns of a table, whatever the case the database keeps its name in (the server folds
 // unquoted names to lower case); empty when there is no such table.
 QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table);

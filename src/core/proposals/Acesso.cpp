@@ -1,5 +1,7 @@
 #include "proposals/Acesso.h"
 
+#include "db/Sql.h"
+
 namespace vortiga::propostas {
 
 namespace {
@@ -18,18 +20,6 @@ Regra regra(const QString& cargo, const QString& codigo)
     if (c == QLatin1String("O"))
         return Regra::Orcamentista;
     return Regra::Nenhuma;
-}
-
-// A LIKE pattern matching every text that begins with `prefixo` ("!" escapes the wildcards).
-QString padraoPrefixo(const QString& prefixo)
-{
-    QString p;
-    for (const QChar ch : prefixo) {
-        if (ch == QLatin1Char('!') || ch == QLatin1Char('%') || ch == QLatin1Char('_'))
-            p += QLatin1Char('!');
-        p += ch;
-    }
-    return p + QLatin1Char('%');
 }
 
 } // namespace
@@ -54,9 +44,9 @@ CondicaoAcesso condicaoAcesso(const QString& cargo, const QString& codUsuario, c
     switch (regra(cargo, codigo)) {
     case Regra::Todas: return {QStringLiteral("1 = 1"), {}};
     case Regra::Coordenador:
-        return {pre + QStringLiteral("COD_COORDENADOR LIKE ? ESCAPE '!'"), {padraoPrefixo(codigo)}};
+        return {pre + QStringLiteral("COD_COORDENADOR LIKE ? ESCAPE '!'"), {db::likePrefixo(codigo)}};
     case Regra::Orcamentista:
-        return {pre + QStringLiteral("COD_ORCAMENTISTA LIKE ? ESCAPE '!'"), {padraoPrefixo(codigo)}};
+        return {pre + QStringLiteral("COD_ORCAMENTISTA LIKE ? ESCAPE '!'"), {db::likePrefixo(codigo)}};
     case Regra::Nenhuma: break;
     }
     return {QStringLiteral("1 = 0"), {}};

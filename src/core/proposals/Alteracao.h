@@ -73,4 +73,9 @@ public:
 // read). Call it inside the transaction of the save.
 void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
 
+// Throws AlteracaoRecusada when the user may not see the proposal (recusaLeitura): for the
+// operations of the sales office that check the status themselves (status update, decline,
+// revision, deletion). Throws db::DbError when it cannot be read.
+void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+
 } // namespace vortiga::propostas

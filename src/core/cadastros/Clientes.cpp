@@ -1,0 +1,171 @@
+#include "cadastros/Clientes.h"
+
+#include "db/Sql.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace vortiga::cadastros {
+
+namespace {
+
+QString t(const QSqlRecord& r, const char* coluna)
+{
+    return db::text(r, QLatin1String(coluna));
+}
+
+// A stored date as ISO text; empty for none.
+QString dataIso(const QSqlRecord& r, const char* coluna)
+{
+    const QVariant v = r.value(QLatin1String(coluna));
+    if (v.isNull())
+        return {};
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(Qt::ISODate) : v.toString();
+}
+
+QVariant data(const QString& iso)
+{
+    const QDate d = QDate::fromString(iso, Qt::ISODate);
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+Cliente cliente(const QSqlRecord& r)
+{
+    return {t(r, "NOME_FANTASIA"), t(r, "RAZAO_SOCIAL"), t(r, "ENDERECO1"), t(r, "ENDERECO2"), t(r, "CEP"),
+            t(r, "MUNICIPIO"), t(r, "UF"), t(r, "PAIS"), t(r, "SEGMENTO_MERCADO"), t(r, "FONE"), t(r, "FAX"),
+            t(r, "INSCRITO_NO_ESTADO"), t(r, "COD_CLIENTE")};
+}
+
+Contato contato(const QSqlRecord& r)
+{
+    return {t(r, "NOME_FANTASIA"), t(r, "CONTATO"), t(r, "DEPTO"), t(r, "CARGO"), t(r, "FONE"), t(r, "FAX"),
+            t(r, "EMAIL"), dataIso(r, "DATA_NASCIMENTO"), t(r, "TIPO_BRINDE"), dataIso(r, "ULTIMA_VISITA"),
+            t(r, "COORDENADOR1"), t(r, "COORDENADOR2"), t(r, "COORDENADOR3")};
+}
+
+bool menorBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+} // namespace
+
+std::optional<Cliente> leCliente(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {nomeFantasia});
+    if (!r)
+        return std::nullopt;
+    return cliente(*r);
+}
+
+QStringList nomesClientes(const QSqlDatabase& db)
+{
+    QStringList nomes;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_FANTASIA FROM CLIENTES"));
+    while (q.next())
+        nomes << q.value(0).toString();
+    std::sort(nomes.begin(), nomes.end(), menorBytes);
+    return nomes;
+}
+
+bool gravaCliente(const QSqlDatabase& db, const Cliente& c)
+{
+    const QVariantList valores{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1),
+                               db::textNotNull(c.endereco2),   db::textNotNull(c.cep),
+                               db::textNotNull(c.municipio),   db::textNotNull(c.uf),
+                               db::textNotNull(c.pais),        db::textNotNull(c.segmentoMercado),
+                               db::textNotNull(c.fone),        db::textNotNull(c.fax),
+                               db::textNotNull(c.inscritoNoEstado), db::textNotNull(c.codCliente),
+                               c.nomeFantasia};
+    if (db::first(db, QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?"), {c.nomeFantasia})) {
+        db::exec(db,
+                 QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, CEP = ?, "
+                                "MUNICIPIO = ?, UF = ?, PAIS = ?, SEGMENTO_MERCADO = ?, FONE = ?, FAX = ?, "
+                                "INSCRITO_NO_ESTADO = ?, COD_CLIENTE = ? WHERE NOME_FANTASIA = ?"),
+                 valores);
+        return false;
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, CEP, MUNICIPIO, UF, PAIS, "
+                            "SEGMENTO_MERCADO, FONE, FAX, INSCRITO_NO_ESTADO, COD_CLIENTE, NOME_FANTASIA) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             valores);
+    return true;
+}
+
+std::vector<Contato> contatosDoCliente(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    std::vector<Contato> lista;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ?"), {nomeFantasia});
+    while (q.next())
+        lista.push_back(contato(q.record()));
+    std::sort(lista.begin(), lista.end(), [](const Contato& a, const Contato& b) {
+        if (a.contato != b.contato)
+            return menorBytes(a.contato, b.contato);
+        return menorBytes(a.depto, b.depto);
+    });
+    return lista;
+}
+
+std::optional<Contato> leContato(const QSqlDatabase& db, const QString& nomeFantasia, const QString& nome,
+                                 const QString& depto)
+{
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+                             {nomeFantasia, nome, depto});
+    if (!r)
+        return std::nullopt;
+    return contato(*r);
+}
+
+std::optional<Contato> primeiroContato(const QSqlDatabase& db, const QString& nomeFantasia, const QString& nome)
+{
+    std::optional<Contato> primeiro;
+    for (Contato& c : contatosDoCliente(db, nomeFantasia))
+        if (c.contato == nome && (!primeiro || menorBytes(c.depto, primeiro->depto)))
+            primeiro = std::move(c);
+    return primeiro;
+}
+
+Contato contatoNovo(const QString& nomeFantasia, const QString& nome, const QString& depto)
+{
+    Contato c;
+    c.nomeFantasia = nomeFantasia;
+    c.contato = nome;
+    c.depto = depto;
+    c.dataNascimento = QStringLiteral("2001-01-01");
+    c.ultimaVisita = QStringLiteral("2001-01-01");
+    c.tipoBrinde = QStringLiteral("X");
+    return c;
+}
+
+bool gravaContato(const QSqlDatabase& db, const Contato& c)
+{
+    const QVariantList valores{db::textNotNull(c.cargo),        db::textNotNull(c.fone),
+                               db::textNotNull(c.fax),          db::textNotNull(c.email),
+                               data(c.dataNascimento),          db::textNotNull(c.tipoBrinde),
+                               data(c.ultimaVisita),            db::textNotNull(c.coordenador1),
+                               db::textNotNull(c.coordenador2), db::textNotNull(c.coordenador3),
+                               c.nomeFantasia,                  c.contato,
+                               db::textNotNull(c.depto)};
+    if (leContato(db, c.nomeFantasia, c.contato, c.depto)) {
+        db::exec(db,
+                 QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, DATA_NASCIMENTO = ?, "
+                                "TIPO_BRINDE = ?, ULTIMA_VISITA = ?, COORDENADOR1 = ?, COORDENADOR2 = ?, COORDENADOR3 = ? "
+                                "WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+                 valores);
+        return false;
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, "
+                            "COORDENADOR1, COORDENADOR2, COORDENADOR3, NOME_FANTASIA, CONTATO, DEPTO) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             valores);
+    return true;
+}
+
+} // namespace vortiga::cadastros

@@ -1,0 +1,37 @@
+#pragma once
+// The lists of proposals of the sales office: number and version together, through the role rule.
+#include "proposals/Alteracao.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace vortiga::propostas {
+
+// A proposal version.
+struct Chave {
+    QString numero;
+    QString versao;
+    bool operator==(const Chave&) const = default;
+};
+
+// What a list offers besides the role rule.
+struct FiltroLista {
+    QStringList status;   // STATUS values offered; empty: every status
+    QString padraoNumero; // LIKE pattern on NUM_PROPOSTA (escape character "!"); empty: every number
+    QString excluiNumero; // a number never offered (the copy's origin); empty: none
+};
+
+// The proposal versions that the user's role reaches (condicaoAcesso) and that pass the filter,
+// by number (byte order), the versions of a number from the highest (by value) down. The
+// designer's scratch proposal "PROJETISTA" is never offered. Throws db::DbError.
+std::vector<Chave> listaPropostas(const QSqlDatabase& db, const Autor& autor, const FiltroLista& filtro = {});
+
+// The text of a version in a list: number, " / ", version ("307AB00042 / 0").
+QString textoChave(const Chave& c);
+// The version named by such a text; nothing for a text of another shape.
+std::optional<Chave> chaveDoTexto(const QString& texto);
+
+} // namespace vortiga::propostas

@@ -1,0 +1,12 @@
+// Placeholder until the form is built.
+#include "ui/Mensagens.h"
+#include "vendas/Abertura.h"
+
+namespace vortiga::vendas {
+
+void abreCoordenador(QWidget* principal)
+{
+    ui::informaIndisponivel(principal);
+}
+
+} // namespace vortiga::vendas
