@@ -19,6 +19,10 @@ inline const QString kDireitoExcluir = QStringLiteral("EXCLUIR PROPOSTAS");
 // Progress of a long operation: tables done of tables in all.
 using Progresso = std::function<void(int feitas, int total)>;
 
+// Deletes the rows of a proposal version from the fifteen tables, children first, with no check and
+// no transaction of its own (the caller's). Throws db::DbError naming the table that failed.
+void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& progresso = {});
+
 // Deletes a proposal version from the fifteen tables, children first, in one transaction. The user
 // must hold the right "EXCLUIR PROPOSTAS" (read again here) and reach the proposal by his role.
 // Throws AlteracaoRecusada (nothing deleted) or db::DbError naming the table (nothing deleted).
