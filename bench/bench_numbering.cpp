@@ -10,7 +10,9 @@
 #include <QDate>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <latch>
 #include <string>
 #include <thread>

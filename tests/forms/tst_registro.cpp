@@ -258,12 +258,15 @@ private slots:
         QCOMPARE(f->eDepto->text(), QStringLiteral("ENGENHARIA"));
 
         // Tab out of the last field of a page goes on to the next page.
-        f->activateWindow();
-        f->eFone->setFocus();
-        QTest::keyClick(f->eFone, Qt::Key_Tab);
+        QFocusEvent saiFone(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f->eFone, &saiFone);
         QCOMPARE(f->pcRegistro->currentIndex(), 1);
-        f->eEmail->setFocus();
-        QTest::keyClick(f->eEmail, Qt::Key_Tab);
+        QFocusEvent saiEmail(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(f->eEmail, &saiEmail);
+        QCOMPARE(f->pcRegistro->currentIndex(), 2);
+        // Leaving by a click does not turn the page.
+        QFocusEvent clique(QEvent::FocusOut, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(f->eFone, &clique);
         QCOMPARE(f->pcRegistro->currentIndex(), 2);
         QVERIFY(teste::foraDaTela(f.get(), QStringLiteral("registro")).isEmpty());
     }
