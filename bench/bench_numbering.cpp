@@ -65,8 +65,9 @@ double mede(const teste::BancoTeste& banco, int clientes, int porCliente)
                 const QSqlDatabase d = db::database(cfg.alias);
                 const propostas::Consulta c = consulta(i);
                 try {
+                    propostas::Registrador r(d);
                     for (int n = 0; n < porCliente; ++n)
-                        propostas::registraConsulta(d, c);
+                        r.registra(c);
                 } catch (const db::DbError& e) {
                     falhas[static_cast<size_t>(i)] = e.message().toStdString();
                 }

@@ -591,7 +591,7 @@ TEST_P(RegistroBanco, ExcluiItemEmUmaTransacaoERecalculaTotais)
                  "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, MODELO, TAMANHO, QTD_BOMBAS, "
                  "VALOR_UNIT_LIN_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA) VALUES (?, '0', ?, 'WQ', ?, 2, 100, 'H', 'B')",
                  {k.numero, linha, QStringLiteral("%1x%1").arg(linha)});
-    db::exec(d, "INSERT INTO HORIZONTAL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES (?, '0', 1)", {k.numero});
+    db::exec(d, "INSERT INTO HORIZONTAL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) VALUES (?, '0', 1, 'H')", {k.numero});
     const auto itens = itensConsulta(d, k);
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0].linha, 1);

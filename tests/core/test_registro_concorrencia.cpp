@@ -76,8 +76,9 @@ TEST_P(RegistroConcorrente, EstacoesDeUmaDivisaoTomamNumerosDistintos)
                 const QSqlDatabase d = db::database(cfg.alias);
                 const Consulta c = consulta(i);
                 try {
+                    Registrador r(d);
                     for (int n = 0; n < porEstacao; ++n)
-                        numeros[static_cast<size_t>(i)] << registraConsulta(d, c, hoje);
+                        numeros[static_cast<size_t>(i)] << r.registra(c, hoje);
                 } catch (const db::DbError& e) {
                     falhas[static_cast<size_t>(i)] = e.message();
                 }

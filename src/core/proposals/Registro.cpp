@@ -4,6 +4,7 @@
 #include "proposals/Linhas.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -76,58 +77,6 @@ void exigeStatus(const QSqlDatabase& db, const Chave& k, const QStringList& perm
                                Mensagem("A proposta %1 está no status \"%2\": esta operação não é permitida.")
                                    .arg(textoChave(k))
                                    .arg(status));
-}
-
-// Writes the client of the client page: a client that exists keeps its telephone, segment, fax,
-// state registration and code; a new one gets the segment "W-DR", fax "0", "S" and code "0".
-void gravaClienteDaConsulta(const QSqlDatabase& db, const Consulta& c)
-{
-    cadastros::Cliente cli;
-    if (const auto existente = cadastros::leCliente(db, c.nomeFantasia)) {
-        cli = *existente;
-    } else {
-        cli.nomeFantasia = c.nomeFantasia;
-        cli.segmentoMercado = QStringLiteral("W-DR");
-        cli.fone = c.fone;
-        cli.fax = QStringLiteral("0");
-        cli.inscritoNoEstado = QStringLiteral("S");
-        cli.codCliente = QStringLiteral("0");
-    }
-    cli.razaoSocial = c.razaoSocial;
-    cli.endereco1 = c.endereco1;
-    cli.endereco2 = c.endereco2;
-    cli.municipio = c.municipio;
-    cli.cep = c.cep;
-    cli.pais = c.pais;
-    cli.uf = c.uf;
-    cadastros::gravaCliente(db, cli);
-}
-
-// Writes the contact of the contact page under the department typed, so that the proposal names
-// a contact row that exists: that row's position, telephone, fax, e-mail and first coordinator are
-// updated when it exists; otherwise a new row is inserted, with the other columns of the row
-// loaded from another department of the same contact, or the defaults of a new contact.
-void gravaContatoDaConsulta(const QSqlDatabase& db, const Consulta& c, const QString& codCoordenador)
-{
-    cadastros::Contato ct;
-    if (const auto existente = cadastros::leContato(db, c.nomeFantasia, c.contato, c.depto)) {
-        ct = *existente;
-    } else if (const auto carregado = c.deptoCarregado.isEmpty()
-                                          ? std::nullopt
-                                          : cadastros::leContato(db, c.nomeFantasia, c.contato, c.deptoCarregado)) {
-        ct = *carregado;
-        ct.depto = c.depto;
-    } else {
-        ct = cadastros::contatoNovo(c.nomeFantasia, c.contato, c.depto);
-        ct.coordenador2 = codCoordenador;
-        ct.coordenador3 = codCoordenador;
-    }
-    ct.cargo = c.cargo;
-    ct.fone = c.foneContato;
-    ct.fax = c.faxContato;
-    ct.email = c.email;
-    ct.coordenador1 = codCoordenador;
-    cadastros::gravaContato(db, ct);
 }
 
 int totalItens(const Consulta& c)
@@ -258,21 +207,156 @@ RegistroRecusado::RegistroRecusado(MotivoRegistro m, Mensagem aviso, std::option
 {
 }
 
-QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje)
+// The statements of a registration, each prepared once for the connection.
+struct Registrador::Comandos {
+    QSqlQuery avanca, contador, existe, cliente, alteraCliente, insereCliente, contato, alteraContato, insereContato,
+        insereProposta, alteraProposta;
+};
+
+namespace {
+
+QSqlQuery prepara(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw db::DbError(QStringLiteral("Erro no comando: %1").arg(q.lastError().text()));
+    return q;
+}
+
+// Binds the values in order and executes the prepared statement.
+QSqlQuery& executa(QSqlQuery& q, const QVariantList& valores)
+{
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec())
+        throw db::DbError(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text()));
+    return q;
+}
+
+// The first row of a prepared SELECT; the result is released before the next statement runs.
+std::optional<QSqlRecord> primeira(QSqlQuery& q, const QVariantList& valores)
+{
+    executa(q, valores);
+    std::optional<QSqlRecord> r;
+    if (q.next())
+        r = q.record();
+    q.finish();
+    return r;
+}
+
+// Executes a prepared statement that returns no rows.
+void escreve(QSqlQuery& q, const QVariantList& valores)
+{
+    executa(q, valores);
+    q.finish();
+}
+
+} // namespace
+
+Registrador::Registrador(const QSqlDatabase& db) : db_(db), q_(std::make_unique<Comandos>())
+{
+    Comandos& q = *q_;
+    q.avanca = prepara(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
+                                          "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
+                                          "COORDENADOR WHERE COD_COORDENADOR = ?)"));
+    q.contador = prepara(db, QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
+                                            "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
+                                            "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS"));
+    q.existe = prepara(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?"));
+    q.cliente = prepara(db, QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?"));
+    q.alteraCliente = prepara(db, QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
+                                                 "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?"));
+    q.insereCliente = prepara(db, QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
+                                                 "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
+                                                 "INSCRITO_NO_ESTADO, COD_CLIENTE) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')"));
+    q.contato = prepara(db, QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
+                                           "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                           "DEPTO = ?"));
+    q.alteraContato = prepara(db, QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
+                                                 "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                                 "DEPTO = ?"));
+    q.insereContato = prepara(db, QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, COORDENADOR1, "
+                                                 "NOME_FANTASIA, CONTATO, DEPTO, DATA_NASCIMENTO, TIPO_BRINDE, "
+                                                 "ULTIMA_VISITA, COORDENADOR2, COORDENADOR3) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.insereProposta = prepara(
+        db, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
+                           "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
+                           "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
+                           "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
+                           "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
+                           "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"));
+    q.alteraProposta = prepara(
+        db, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
+                           "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
+                           "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
+                           "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
+                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"));
+}
+
+Registrador::~Registrador() = default;
+
+// The client of the client page: a client that exists gets the page's company name, address,
+// city, postcode, country and state (its telephone, segment, fax, state registration and code
+// are kept); a new one also gets the telephone, the segment "W-DR", fax "0", "S" and code "0".
+void Registrador::gravaCliente(const Consulta& c)
+{
+    QVariantList valores{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
+                         db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
+                         db::textNotNull(c.uf),          c.nomeFantasia};
+    if (primeira(q_->cliente, {c.nomeFantasia})) {
+        escreve(q_->alteraCliente, valores);
+        return;
+    }
+    valores << db::textNotNull(c.fone);
+    escreve(q_->insereCliente, valores);
+}
+
+// The contact of the contact page, under the department typed, so that the proposal names a
+// contact row that exists: that row's position, telephone, fax, e-mail and first coordinator are
+// updated when it exists; otherwise a row is inserted, whose birthday, gift kind, last visit and
+// other coordinators come from the row loaded under another department of the same contact, or
+// are those of a new contact (the coordinator in all three).
+void Registrador::gravaContato(const Consulta& c)
+{
+    const QVariantList comuns{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
+                              db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
+                              c.contato,                c.depto};
+    if (primeira(q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
+        escreve(q_->alteraContato, comuns);
+        return;
+    }
+    QVariantList valores = comuns;
+    const auto carregado = c.deptoCarregado.isEmpty()
+                               ? std::nullopt
+                               : primeira(q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
+    if (carregado) {
+        for (int i = 0; i < 5; ++i)
+            valores << carregado->value(i);
+    } else {
+        const cadastros::Contato novo = cadastros::contatoNovo(c.nomeFantasia, c.contato, c.depto);
+        valores << QDate::fromString(novo.dataNascimento, Qt::ISODate) << novo.tipoBrinde
+                << QDate::fromString(novo.ultimaVisita, Qt::ISODate) << db::textNotNull(c.codCoordenador)
+                << db::textNotNull(c.codCoordenador);
+    }
+    escreve(q_->insereContato, valores);
+}
+
+QString Registrador::registra(const Consulta& c, const QDate& hoje)
 {
     exigeConferida(c, Acao::Registrar);
     const int ano = hoje.year();
 
-    db::Transaction t(db);
+    db::Transaction t(db_);
     // The counter first: the update holds the division's row until the end of the transaction, so
     // that registrations of the same division run one after the other.
-    QSqlQuery avanco = db::exec(db,
-                                QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
-                                               "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
-                                               "COORDENADOR WHERE COD_COORDENADOR = ?)"),
-                                {ano, c.codCoordenador});
-    if (avanco.numRowsAffected() < 1) {
-        const auto pessoa = lePessoa(db, c.codCoordenador);
+    QSqlQuery& avanco = executa(q_->avanca, {ano, c.codCoordenador});
+    const int avancadas = avanco.numRowsAffected();
+    avanco.finish();
+    if (avancadas < 1) {
+        const auto pessoa = lePessoa(db_, c.codCoordenador);
         if (!pessoa)
             throw RegistroRecusado(MotivoRegistro::CoordenadorInexistente,
                                    Mensagem("O coordenador %1 não está cadastrado.").arg(c.codCoordenador));
@@ -282,11 +366,7 @@ QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate&
                                    .arg(pessoa->divisao)
                                    .arg(QString::number(ano)));
     }
-    const auto contador = db::first(db,
-                                    QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
-                                                   "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
-                                                   "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS"),
-                                    {ano, c.codCoordenador});
+    const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
     if (!contador)
         throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
     bool ok = false;
@@ -294,50 +374,49 @@ QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate&
     if (!ok)
         throw db::DataError::badValue(QStringLiteral("DIV_VENDAS"), QStringLiteral("ULTIMO_NUM_PROPOSTA"),
                                       contador->value(0).toString(), contador->value(1).toString());
-    const QString numero = numeroProposta(hoje, contador->value(1).toString(), depois - 1);
-    if (db::first(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero}))
+    const QString numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
+    if (primeira(q_->existe, {numero}))
         throw RegistroRecusado(MotivoRegistro::NumeroExistente,
                                Mensagem("A proposta %1 já existe: corrija o contador da divisão de vendas "
                                         "em Divisões de Vendas.")
                                    .arg(numero));
 
-    gravaClienteDaConsulta(db, c);
-    gravaContatoDaConsulta(db, c, c.codCoordenador);
-    db::exec(db,
-             QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
-                            "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
-                            "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
-                            "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
-                            "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
-                            "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"),
-             {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
-              db::textNotNull(c.cargo), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
-              c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
-              c.contato, c.depto, c.classe, c.padraoUnitario, c.moeda});
+    gravaCliente(c);
+    gravaContato(c);
+    escreve(q_->insereProposta,
+            {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
+             db::textNotNull(c.cargo), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
+             c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
+             c.contato, c.depto, c.classe, c.padraoUnitario, c.moeda});
     t.commit();
     return numero;
 }
 
-void alteraConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Consulta& c)
+void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta& c)
 {
     exigeConferida(c, Acao::Alterar);
-    db::Transaction t(db);
-    exigeVisivel(db, autor, chave.numero, chave.versao);
-    exigeStatus(db, chave, kStatusRegistro);
-    gravaClienteDaConsulta(db, c);
-    gravaContatoDaConsulta(db, c, c.codCoordenador);
-    db::exec(db,
-             QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
-                            "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
-                            "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
-                            "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
-                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-             {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(c.cargo),
-              db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
-              db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,
-              db::textNotNull(c.cidadeProjeto), db::textNotNull(c.codCoordenador), c.nomeFantasia, c.contato, c.status,
-              c.depto, c.classe, chave.numero, chave.versao});
+    db::Transaction t(db_);
+    exigeVisivel(db_, autor, chave.numero, chave.versao);
+    exigeStatus(db_, chave, kStatusRegistro);
+    gravaCliente(c);
+    gravaContato(c);
+    escreve(q_->alteraProposta,
+            {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(c.cargo),
+             db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
+             db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,
+             db::textNotNull(c.cidadeProjeto), db::textNotNull(c.codCoordenador), c.nomeFantasia, c.contato, c.status,
+             c.depto, c.classe, chave.numero, chave.versao});
     t.commit();
+}
+
+QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje)
+{
+    return Registrador(db).registra(c, hoje);
+}
+
+void alteraConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Consulta& c)
+{
+    Registrador(db).altera(autor, chave, c);
 }
 
 std::vector<Chave> consultasRegistradas(const QSqlDatabase& db, const Autor& autor)

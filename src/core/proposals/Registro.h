@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -103,6 +104,29 @@ public:
 // for the year, or a number already stored: RegistroRecusado, nothing written and no number
 // consumed. Throws db::DbError (nothing written) when a statement fails.
 QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = QDate::currentDate());
+
+// The registrations of one connection with their statements prepared once: a workstation that
+// registers many enquiries, or a client of the benchmark, keeps one. Not to be shared between
+// threads (nor is its connection).
+class Registrador {
+public:
+    explicit Registrador(const QSqlDatabase& db);
+    ~Registrador();
+    Registrador(const Registrador&) = delete;
+    Registrador& operator=(const Registrador&) = delete;
+
+    // As registraConsulta below.
+    QString registra(const Consulta& c, const QDate& hoje = QDate::currentDate());
+    // As alteraConsulta below.
+    void altera(const Autor& autor, const Chave& chave, const Consulta& c);
+
+private:
+    struct Comandos;
+    void gravaCliente(const Consulta& c);
+    void gravaContato(const Consulta& c);
+    QSqlDatabase db_;
+    std::unique_ptr<Comandos> q_;
+};
 
 // Rewrites the header of a registered enquiry (the sixteen columns of the form, the status among
 // "DE", "EM", "RE"), with its client and contact, in one transaction, after the role check
