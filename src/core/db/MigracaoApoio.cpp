@@ -145,9 +145,12 @@ QStringList numerosPropostas(const QSqlDatabase& db, int quantos, const QString&
         scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"),
                {hoje.year(), divisao})
             .toInt();
+    // The counter holds the number the next registration receives: the numbers from it on that are
+    // still free are taken, and it is left past the last of them.
+    contador = std::max(contador, 1);
     QStringList l;
     while (l.size() < quantos) {
-        const QString n = prefixo + QStringLiteral("%1").arg(++contador, 5, 10, QLatin1Char('0'));
+        const QString n = prefixo + QStringLiteral("%1").arg(contador++, 5, 10, QLatin1Char('0'));
         if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {n}).toInt() == 0)
             l << n;
     }

@@ -1,0 +1,587 @@
+#include "proposals/Registro.h"
+
+#include "install/Instalacao.h"
+#include "proposals/Linhas.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace vortiga::propostas {
+
+namespace {
+
+const QStringList kStatusRegistro{QStringLiteral("RE"), QStringLiteral("DE"), QStringLiteral("EM")};
+const QStringList kStatusItens{QStringLiteral("RE"), QStringLiteral("EM")};
+const QStringList kClasses{QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("R"), QStringLiteral("P")};
+
+bool vazio(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+// A count typed on the form: empty is 0; nothing for anything but digits.
+std::optional<int> quantidade(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,6}$"));
+    if (!digitos.match(t).hasMatch())
+        return std::nullopt;
+    return t.toInt();
+}
+
+bool menorBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+QStringList ordenada(QStringList l)
+{
+    l.removeDuplicates();
+    std::sort(l.begin(), l.end(), menorBytes);
+    return l;
+}
+
+QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+{
+    QStringList l;
+    QSqlQuery q = db::exec(db, sql, valores);
+    while (q.next())
+        l << q.value(0).toString();
+    return l;
+}
+
+QVariant dataOuNula(const std::optional<QDate>& d)
+{
+    return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QString statusDe(const QSqlDatabase& db, const Chave& k)
+{
+    return db::scalar(db, QStringLiteral("SELECT STATUS FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                      {k.numero, k.versao})
+        .toString();
+}
+
+// Refuses (RegistroRecusado, Status) a proposal whose status is not one of `permitidos`.
+void exigeStatus(const QSqlDatabase& db, const Chave& k, const QStringList& permitidos)
+{
+    const QString status = statusDe(db, k);
+    if (!permitidos.contains(status))
+        throw RegistroRecusado(MotivoRegistro::Status,
+                               Mensagem("A proposta %1 está no status \"%2\": esta operação não é permitida.")
+                                   .arg(textoChave(k))
+                                   .arg(status));
+}
+
+int totalItens(const Consulta& c)
+{
+    return quantidade(c.quantidadeItens).value_or(0) + quantidade(c.quantidadeSobressalentes).value_or(0);
+}
+
+void exigeConferida(const Consulta& c, Acao acao)
+{
+    if (const auto p = confere(c, acao))
+        throw RegistroRecusado(MotivoRegistro::Pendencia, mensagemDa(*p), p);
+}
+
+} // namespace
+
+QString numeroProposta(const QDate& data, const QString& divisao, qint64 contador)
+{
+    return QString::number(data.year() % 10) + QStringLiteral("%1").arg(data.month(), 2, 10, QLatin1Char('0')) +
+           divisao + QStringLiteral("%1").arg(contador, 5, 10, QLatin1Char('0'));
+}
+
+int paginaDa(Pendencia p)
+{
+    switch (p) {
+    case Pendencia::NomeFantasia:
+    case Pendencia::RazaoSocial:
+    case Pendencia::Endereco:
+    case Pendencia::Cidade:
+    case Pendencia::Cep:
+    case Pendencia::Pais:
+    case Pendencia::Estado: return 0;
+    case Pendencia::Contato:
+    case Pendencia::Departamento: return 1;
+    default: return 2;
+    }
+}
+
+Mensagem mensagemDa(Pendencia p)
+{
+    switch (p) {
+    case Pendencia::NomeFantasia: return Mensagem("Nome fantasia do cliente obrigatório.");
+    case Pendencia::RazaoSocial: return Mensagem("Razão social obrigatória.");
+    case Pendencia::Endereco: return Mensagem("Endereço obrigatório.");
+    case Pendencia::Cidade: return Mensagem("Cidade obrigatória.");
+    case Pendencia::Cep: return Mensagem("CEP obrigatório.");
+    case Pendencia::Pais: return Mensagem("Pais obrigatório.");
+    case Pendencia::Estado: return Mensagem("Estado obrigatório.");
+    case Pendencia::Contato: return Mensagem("Contato obrigatório.");
+    case Pendencia::Departamento: return Mensagem("Departamento do contato obrigatório.");
+    case Pendencia::EstadoProjeto: return Mensagem("Estado do projeto obrigatório.");
+    case Pendencia::DataVencimento: return Mensagem("Data de vencimento obrigatória.");
+    case Pendencia::DataVencimentoInvalida:
+        return Mensagem("Data de vencimento inválida: informe uma data existente como dd/mm/aa ou dd/mm/aaaa.");
+    case Pendencia::QuantidadeItens: return Mensagem("Quantidade de itens obrigatória.");
+    case Pendencia::QuantidadeInvalida: return Mensagem("Quantidade de itens inválida: informe somente algarismos.");
+    case Pendencia::Coordenador: return Mensagem("Coordenador obrigatório.");
+    case Pendencia::Orcamentista: return Mensagem("Orçamentista obrigatório.");
+    case Pendencia::Moeda: return Mensagem("Moeda obrigatória.");
+    case Pendencia::PadraoUnitario: return Mensagem("Padrão Unitário obrigatório.");
+    case Pendencia::Classe: return Mensagem("Tipo da proposta inválido.");
+    case Pendencia::Status: return Mensagem("Status inválido: escolha DE, EM ou RE.");
+    }
+    return {};
+}
+
+std::optional<QDate> dataDigitada(const QString& texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\s*(\\d{2})/(\\d{2})/(\\d{2}|\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch())
+        return std::nullopt;
+    int ano = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        ano += 2000;
+    const QDate d(ano, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+std::optional<Pendencia> confere(const Consulta& c, Acao acao)
+{
+    if (vazio(c.nomeFantasia))
+        return Pendencia::NomeFantasia;
+    if (vazio(c.razaoSocial))
+        return Pendencia::RazaoSocial;
+    if (vazio(c.endereco1))
+        return Pendencia::Endereco;
+    if (vazio(c.municipio))
+        return Pendencia::Cidade;
+    if (vazio(c.cep))
+        return Pendencia::Cep;
+    if (vazio(c.pais))
+        return Pendencia::Pais;
+    if (vazio(c.uf))
+        return Pendencia::Estado;
+    if (vazio(c.contato))
+        return Pendencia::Contato;
+    if (vazio(c.depto))
+        return Pendencia::Departamento;
+    if (vazio(c.ufProjeto))
+        return Pendencia::EstadoProjeto;
+    if (vazio(c.dataVencimento))
+        return Pendencia::DataVencimento;
+    if (!dataDigitada(c.dataVencimento))
+        return Pendencia::DataVencimentoInvalida;
+    if (vazio(c.quantidadeItens))
+        return Pendencia::QuantidadeItens;
+    if (!quantidade(c.quantidadeItens) || !quantidade(c.quantidadeSobressalentes))
+        return Pendencia::QuantidadeInvalida;
+    if (acao == Acao::Registrar && vazio(c.codCoordenador))
+        return Pendencia::Coordenador;
+    if (acao == Acao::Registrar && vazio(c.codOrcamentista))
+        return Pendencia::Orcamentista;
+    if (vazio(c.moeda))
+        return Pendencia::Moeda;
+    if (vazio(c.padraoUnitario))
+        return Pendencia::PadraoUnitario;
+    if (!kClasses.contains(c.classe))
+        return Pendencia::Classe;
+    if (acao == Acao::Alterar && !kStatusRegistro.contains(c.status))
+        return Pendencia::Status;
+    return std::nullopt;
+}
+
+RegistroRecusado::RegistroRecusado(MotivoRegistro m, Mensagem aviso, std::optional<Pendencia> p)
+    : db::DbError(std::move(aviso)), motivo(m), pendencia(p)
+{
+}
+
+// The statements of a registration, each prepared once for the connection.
+struct Registrador::Comandos {
+    QSqlQuery avanca, contador, existe, cliente, alteraCliente, insereCliente, contato, alteraContato, insereContato,
+        insereProposta, alteraProposta;
+};
+
+namespace {
+
+QSqlQuery prepara(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw db::DbError(QStringLiteral("Erro no comando: %1").arg(q.lastError().text()));
+    return q;
+}
+
+// Binds the values in order and executes the prepared statement.
+QSqlQuery& executa(QSqlQuery& q, const QVariantList& valores)
+{
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores.at(i));
+    if (!q.exec())
+        throw db::DbError(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text()));
+    return q;
+}
+
+// The first row of a prepared SELECT; the result is released before the next statement runs.
+std::optional<QSqlRecord> primeira(QSqlQuery& q, const QVariantList& valores)
+{
+    executa(q, valores);
+    std::optional<QSqlRecord> r;
+    if (q.next())
+        r = q.record();
+    q.finish();
+    return r;
+}
+
+// Executes a prepared statement that returns no rows.
+void escreve(QSqlQuery& q, const QVariantList& valores)
+{
+    executa(q, valores);
+    q.finish();
+}
+
+} // namespace
+
+Registrador::Registrador(const QSqlDatabase& db) : db_(db), q_(std::make_unique<Comandos>())
+{
+    Comandos& q = *q_;
+    q.avanca = prepara(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
+                                          "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
+                                          "COORDENADOR WHERE COD_COORDENADOR = ?)"));
+    q.contador = prepara(db, QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
+                                            "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
+                                            "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS"));
+    q.existe = prepara(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?"));
+    q.cliente = prepara(db, QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?"));
+    q.alteraCliente = prepara(db, QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
+                                                 "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?"));
+    q.insereCliente = prepara(db, QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
+                                                 "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
+                                                 "INSCRITO_NO_ESTADO, COD_CLIENTE) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')"));
+    q.contato = prepara(db, QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
+                                           "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                           "DEPTO = ?"));
+    q.alteraContato = prepara(db, QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
+                                                 "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                                 "DEPTO = ?"));
+    q.insereContato = prepara(db, QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, COORDENADOR1, "
+                                                 "NOME_FANTASIA, CONTATO, DEPTO, DATA_NASCIMENTO, TIPO_BRINDE, "
+                                                 "ULTIMA_VISITA, COORDENADOR2, COORDENADOR3) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.insereProposta = prepara(
+        db, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
+                           "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
+                           "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
+                           "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
+                           "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
+                           "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"));
+    q.alteraProposta = prepara(
+        db, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
+                           "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
+                           "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
+                           "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
+                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"));
+}
+
+Registrador::~Registrador() = default;
+
+// The client of the client page: a client that exists gets the page's company name, address,
+// city, postcode, country and state (its telephone, segment, fax, state registration and code
+// are kept); a new one also gets the telephone, the segment "W-DR", fax "0", "S" and code "0".
+void Registrador::gravaCliente(const Consulta& c)
+{
+    QVariantList valores{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
+                         db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
+                         db::textNotNull(c.uf),          c.nomeFantasia};
+    if (primeira(q_->cliente, {c.nomeFantasia})) {
+        escreve(q_->alteraCliente, valores);
+        return;
+    }
+    valores << db::textNotNull(c.fone);
+    escreve(q_->insereCliente, valores);
+}
+
+// The contact of the contact page, under the department typed, so that the proposal names a
+// contact row that exists: that row's position, telephone, fax, e-mail and first coordinator are
+// updated when it exists; otherwise a row is inserted, whose birthday, gift kind, last visit and
+// other coordinators come from the row loaded under another department of the same contact, or
+// are those of a new contact (the coordinator in all three).
+void Registrador::gravaContato(const Consulta& c)
+{
+    const QVariantList comuns{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
+                              db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
+                              c.contato,                c.depto};
+    if (primeira(q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
+        escreve(q_->alteraContato, comuns);
+        return;
+    }
+    QVariantList valores = comuns;
+    const auto carregado = c.deptoCarregado.isEmpty()
+                               ? std::nullopt
+                               : primeira(q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
+    if (carregado) {
+        for (int i = 0; i < 5; ++i)
+            valores << carregado->value(i);
+    } else {
+        const cadastros::Contato novo = cadastros::contatoNovo(c.nomeFantasia, c.contato, c.depto);
+        valores << QDate::fromString(novo.dataNascimento, Qt::ISODate) << novo.tipoBrinde
+                << QDate::fromString(novo.ultimaVisita, Qt::ISODate) << db::textNotNull(c.codCoordenador)
+                << db::textNotNull(c.codCoordenador);
+    }
+    escreve(q_->insereContato, valores);
+}
+
+QString Registrador::registra(const Consulta& c, const QDate& hoje)
+{
+    exigeConferida(c, Acao::Registrar);
+    const int ano = hoje.year();
+
+    db::Transaction t(db_);
+    // The counter first: the update holds the division's row until the end of the transaction, so
+    // that registrations of the same division run one after the other.
+    QSqlQuery& avanco = executa(q_->avanca, {ano, c.codCoordenador});
+    const int avancadas = avanco.numRowsAffected();
+    avanco.finish();
+    if (avancadas < 1) {
+        const auto pessoa = lePessoa(db_, c.codCoordenador);
+        if (!pessoa)
+            throw RegistroRecusado(MotivoRegistro::CoordenadorInexistente,
+                                   Mensagem("O coordenador %1 não está cadastrado.").arg(c.codCoordenador));
+        throw RegistroRecusado(MotivoRegistro::SemDivisao,
+                               Mensagem("A divisão de vendas %1 não tem cadastro para o ano %2: cadastre-a em "
+                                        "Divisões de Vendas antes de registrar a consulta.")
+                                   .arg(pessoa->divisao)
+                                   .arg(QString::number(ano)));
+    }
+    const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
+    if (!contador)
+        throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
+    bool ok = false;
+    const qint64 depois = contador->value(0).toLongLong(&ok);
+    if (!ok)
+        throw db::DataError::badValue(QStringLiteral("DIV_VENDAS"), QStringLiteral("ULTIMO_NUM_PROPOSTA"),
+                                      contador->value(0).toString(), contador->value(1).toString());
+    const QString numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
+    if (primeira(q_->existe, {numero}))
+        throw RegistroRecusado(MotivoRegistro::NumeroExistente,
+                               Mensagem("A proposta %1 já existe: corrija o contador da divisão de vendas "
+                                        "em Divisões de Vendas.")
+                                   .arg(numero));
+
+    gravaCliente(c);
+    gravaContato(c);
+    escreve(q_->insereProposta,
+            {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
+             db::textNotNull(c.cargo), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
+             c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
+             c.contato, c.depto, c.classe, c.padraoUnitario, c.moeda});
+    t.commit();
+    return numero;
+}
+
+void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta& c)
+{
+    exigeConferida(c, Acao::Alterar);
+    db::Transaction t(db_);
+    exigeVisivel(db_, autor, chave.numero, chave.versao);
+    exigeStatus(db_, chave, kStatusRegistro);
+    gravaCliente(c);
+    gravaContato(c);
+    escreve(q_->alteraProposta,
+            {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(c.cargo),
+             db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
+             db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,
+             db::textNotNull(c.cidadeProjeto), db::textNotNull(c.codCoordenador), c.nomeFantasia, c.contato, c.status,
+             c.depto, c.classe, chave.numero, chave.versao});
+    t.commit();
+}
+
+QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje)
+{
+    return Registrador(db).registra(c, hoje);
+}
+
+void alteraConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Consulta& c)
+{
+    Registrador(db).altera(autor, chave, c);
+}
+
+std::vector<Chave> consultasRegistradas(const QSqlDatabase& db, const Autor& autor)
+{
+    FiltroLista f;
+    f.status = kStatusRegistro;
+    return listaPropostas(db, autor, f);
+}
+
+ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave)
+{
+    exigeVisivel(db, autor, chave.numero, chave.versao);
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {chave.numero, chave.versao});
+    if (!r)
+        throw db::DbError(Mensagem("A proposta %1 não existe.").arg(textoChave(chave)));
+    ConsultaCarregada l;
+    Consulta& c = l.consulta;
+    auto t = [&r](const char* col) { return db::text(*r, QLatin1String(col)).trimmed(); };
+    l.status = t("STATUS");
+    l.motivo = t("MOTIVO_PERDA_CANCELAMENTO");
+    c.status = l.status;
+    c.nomeFantasia = db::text(*r, QStringLiteral("NOME_FANTASIA"));
+    c.contato = db::text(*r, QStringLiteral("CONTATO"));
+    c.depto = db::text(*r, QStringLiteral("DEPTO"));
+    c.cargo = db::text(*r, QStringLiteral("CARGO_CONTATO"));
+    c.nomeProjeto = db::text(*r, QStringLiteral("NOME_PROJETO"));
+    c.cidadeProjeto = db::text(*r, QStringLiteral("CIDADE_PROJETO"));
+    c.ufProjeto = t("UF_PROJETO");
+    c.moeda = t("MOEDA");
+    c.padraoUnitario = t("NOME_PADRAO_UNITARIO");
+    c.referenciaCliente = db::text(*r, QStringLiteral("NUM_SOLICITACAO_CLIENTE"));
+    const QDate venc = r->value(QStringLiteral("DATA_VENCIMENTO")).toDate();
+    c.dataVencimento = venc.isValid() ? venc.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QVariant itens = r->value(QStringLiteral("QUANTIDADE_ITENS"));
+    c.quantidadeItens = itens.isNull() ? QString() : QString::number(itens.toLongLong());
+    c.quantidadeSobressalentes = QStringLiteral("0");
+    c.classe = t("CLASSE_PROPOSTA");
+    c.codCoordenador = t("COD_COORDENADOR");
+    c.codOrcamentista = t("COD_ORCAMENTISTA");
+
+    if (const auto cli = cadastros::leCliente(db, c.nomeFantasia)) {
+        c.razaoSocial = cli->razaoSocial;
+        c.endereco1 = cli->endereco1;
+        c.endereco2 = cli->endereco2;
+        c.municipio = cli->municipio;
+        c.cep = cli->cep;
+        c.uf = cli->uf.trimmed();
+        c.pais = cli->pais;
+        c.fone = cli->fone;
+    }
+    auto ct = cadastros::leContato(db, c.nomeFantasia, c.contato, c.depto);
+    if (!ct)
+        ct = cadastros::primeiroContato(db, c.nomeFantasia, c.contato);
+    if (ct) {
+        c.deptoCarregado = ct->depto;
+        c.foneContato = ct->fone;
+        c.faxContato = ct->fax;
+        c.email = ct->email;
+        c.cargo = ct->cargo;
+    }
+    return l;
+}
+
+void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo)
+{
+    if (motivo != QLatin1String("00") && motivo != QLatin1String("01"))
+        throw RegistroRecusado(MotivoRegistro::MotivoDeclinio, Mensagem("Informe o motivo do declínio."));
+    db::Transaction t(db);
+    exigeVisivel(db, autor, chave.numero, chave.versao);
+    exigeStatus(db, chave, kStatusRegistro);
+    db::exec(db,
+             QStringLiteral("UPDATE PROPOSTA SET STATUS = 'DE', MOTIVO_PERDA_CANCELAMENTO = ? "
+                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+             {motivo, chave.numero, chave.versao});
+    t.commit();
+}
+
+void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+{
+    db::Transaction t(db);
+    exigeVisivel(db, autor, chave.numero, chave.versao);
+    exigeStatus(db, chave, kStatusItens);
+    Exclui_Linha_Proposta(db, chave.numero, chave.versao, linha);
+    t.commit();
+}
+
+std::vector<ItemConsulta> itensConsulta(const QSqlDatabase& db, const Chave& chave)
+{
+    std::vector<ItemConsulta> itens;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, MODELO, TAMANHO FROM LINHA_PROPOSTA "
+                                          "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    while (q.next())
+        itens.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return itens;
+}
+
+QString Pessoa::item() const
+{
+    return codigo + QLatin1Char(' ') + nome + QLatin1Char(' ') + sobrenome;
+}
+
+QString Pessoa::rotulo() const
+{
+    return codigo + QLatin1Char('-') + nome + QLatin1Char(' ') + sobrenome + QStringLiteral(" - ") + divisao;
+}
+
+std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo)
+{
+    std::vector<Pessoa> l;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME, COD_DIV_VENDAS FROM COORDENADOR "
+                                          "WHERE COORDEN_ORCAMEN = ?"),
+                           {tipo});
+    while (q.next())
+        l.push_back({q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
+                     q.value(3).toString().trimmed()});
+    std::sort(l.begin(), l.end(), [](const Pessoa& a, const Pessoa& b) {
+        if (a.nome != b.nome)
+            return menorBytes(a.nome, b.nome);
+        return menorBytes(a.codigo, b.codigo);
+    });
+    return l;
+}
+
+std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo)
+{
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME, COD_DIV_VENDAS FROM COORDENADOR "
+                                            "WHERE COD_COORDENADOR = ?"),
+                             {codigo});
+    if (!r)
+        return std::nullopt;
+    return Pessoa{r->value(0).toString().trimmed(), r->value(1).toString(), r->value(2).toString(),
+                  r->value(3).toString().trimmed()};
+}
+
+QStringList estadosRegistro(const QSqlDatabase& db)
+{
+    return ordenada(coluna(db, QStringLiteral("SELECT UF FROM ESTADO")));
+}
+
+QStringList padroesRegistro(const QSqlDatabase& db)
+{
+    return ordenada(coluna(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS")));
+}
+
+QStringList moedasRegistro(const QSqlDatabase& db, const QString& nomeInstalacao)
+{
+    const QString padrao = carregaInstalacao(db, nomeInstalacao).moedaPadrao.trimmed();
+    QStringList l{padrao, QStringLiteral("FPK")};
+    if (padrao == QLatin1String("R$"))
+        l << QStringLiteral("US$");
+    else if (padrao == QLatin1String("US$"))
+        l << QStringLiteral("R$");
+    l.removeAll(QString());
+    l.removeDuplicates();
+    return l;
+}
+
+QStringList nomesContatos(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    return ordenada(coluna(db, QStringLiteral("SELECT CONTATO FROM CONTATO WHERE NOME_FANTASIA = ?"), {nomeFantasia}));
+}
+
+} // namespace vortiga::propostas

@@ -1,0 +1,184 @@
+#pragma once
+// Enquiry registration: the proposal number from the division's yearly counter, the checks of an
+// enquiry, its registration (client, contact and the new header in one transaction), the change
+// of a registered enquiry, its decline, the delete of one of its items, and the lists the
+// registration form offers.
+#include "cadastros/Clientes.h"
+#include "db/Sql.h"
+#include "proposals/Lista.h"
+#include "text/Mensagem.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vortiga::propostas {
+
+// The number of a new proposal: the last digit of the year, the month in two digits, the
+// division code and the counter padded with zeros to five digits (a longer counter whole):
+// July 2003, "AB", 42 -> "307AB00042".
+QString numeroProposta(const QDate& data, const QString& divisao, qint64 contador);
+
+// What the registration form holds: the client page, the contact page and the proposal page.
+struct Consulta {
+    // Client page (the key and RAZAO_SOCIAL … FONE of CLIENTES).
+    QString nomeFantasia, razaoSocial, endereco1, endereco2, municipio, cep, uf, pais, fone;
+    // Contact page.
+    QString contato, depto, cargo, foneContato, faxContato, email;
+    QString deptoCarregado; // DEPTO of the contact row found when the contact was chosen; empty: none
+    // Proposal page.
+    QString nomeProjeto, cidadeProjeto, ufProjeto, moeda, padraoUnitario, referenciaCliente;
+    QString dataVencimento;          // as typed: "dd/mm/yy" or "dd/mm/yyyy"; empty: not given
+    QString quantidadeItens;         // digits
+    QString quantidadeSobressalentes; // digits; empty counts as 0
+    QString classe = QStringLiteral("C"); // "C", "E", "R" or "P"
+    QString codCoordenador, codOrcamentista;
+    QString status; // change of a registered enquiry only: "DE", "EM" or "RE"
+};
+
+enum class Acao { Registrar, Alterar };
+
+// A field the registration cannot go without, or a value it cannot take: the checks run in this
+// order and the first that fails stops the save.
+enum class Pendencia {
+    NomeFantasia,
+    RazaoSocial,
+    Endereco,
+    Cidade,
+    Cep,
+    Pais,
+    Estado,
+    Contato,
+    Departamento,
+    EstadoProjeto,
+    DataVencimento,         // empty
+    DataVencimentoInvalida, // not a real date
+    QuantidadeItens,        // empty
+    QuantidadeInvalida,     // an item count that is not a whole number
+    Coordenador,            // registration only
+    Orcamentista,           // registration only
+    Moeda,
+    PadraoUnitario,
+    Classe,                 // not one of "C", "E", "R", "P"
+    Status,                 // change only: not one of "DE", "EM", "RE"
+};
+
+// The page of the form that holds the field (0 client, 1 contact, 2 proposal).
+int paginaDa(Pendencia p);
+// The message shown for it.
+Mensagem mensagemDa(Pendencia p);
+
+// The first check the enquiry fails; nothing when it passes them all.
+std::optional<Pendencia> confere(const Consulta& c, Acao acao);
+
+// The date of a typed "dd/mm/yy" (years 2000 to 2099) or "dd/mm/yyyy"; nothing for any other
+// text or a day that does not exist.
+std::optional<QDate> dataDigitada(const QString& texto);
+
+// Why a registration, change, decline or item delete wrote nothing.
+enum class MotivoRegistro {
+    Pendencia,              // a check failed (see pendencia)
+    CoordenadorInexistente, // the coordinator code names no staff row
+    SemDivisao,             // no DIV_VENDAS row for the year and the coordinator's division
+    NumeroExistente,        // the counter gives a number PROPOSTA already holds
+    Status,                 // the proposal's status does not allow the operation
+    MotivoDeclinio,         // no reason (or not "00"/"01") given for a decline
+};
+
+class RegistroRecusado : public db::DbError {
+public:
+    RegistroRecusado(MotivoRegistro motivo, Mensagem aviso, std::optional<Pendencia> pendencia = std::nullopt);
+    MotivoRegistro motivo;
+    std::optional<Pendencia> pendencia;
+};
+
+// Registers a new enquiry in one transaction and returns its number (version "0", status "RE"):
+// the checks first (RegistroRecusado, nothing written); then the counter of the coordinator's
+// division for the year of `hoje` is advanced (which holds the row against every other
+// registration of that division until the end), read back, the number built from the counter
+// it had; then the client and the contact are written and the header inserted. No division row
+// for the year, or a number already stored: RegistroRecusado, nothing written and no number
+// consumed. Throws db::DbError (nothing written) when a statement fails.
+QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = QDate::currentDate());
+
+// The registrations of one connection with their statements prepared once: a workstation that
+// registers many enquiries, or a client of the benchmark, keeps one. Not to be shared between
+// threads (nor is its connection).
+class Registrador {
+public:
+    explicit Registrador(const QSqlDatabase& db);
+    ~Registrador();
+    Registrador(const Registrador&) = delete;
+    Registrador& operator=(const Registrador&) = delete;
+
+    // As registraConsulta below.
+    QString registra(const Consulta& c, const QDate& hoje = QDate::currentDate());
+    // As alteraConsulta below.
+    void altera(const Autor& autor, const Chave& chave, const Consulta& c);
+
+private:
+    struct Comandos;
+    void gravaCliente(const Consulta& c);
+    void gravaContato(const Consulta& c);
+    QSqlDatabase db_;
+    std::unique_ptr<Comandos> q_;
+};
+
+// Rewrites the header of a registered enquiry (the sixteen columns of the form, the status among
+// "DE", "EM", "RE"), with its client and contact, in one transaction, after the role check
+// (AlteracaoRecusada) and the check that the proposal is one the form offers (status "RE", "DE"
+// or "EM"; RegistroRecusado otherwise).
+void alteraConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Consulta& c);
+
+// The enquiries the form offers for a change: status "RE", "DE" or "EM", through the role rule.
+std::vector<Chave> consultasRegistradas(const QSqlDatabase& db, const Autor& autor);
+
+// A registered enquiry as the form shows it (item count: QUANTIDADE_ITENS, spare items "0").
+struct ConsultaCarregada {
+    Consulta consulta;
+    QString status, motivo; // STATUS and MOTIVO_PERDA_CANCELAMENTO as stored
+};
+// Reads the enquiry after the role check (AlteracaoRecusada); its client and contact (the row of
+// the stored department, else the first of that name) fill the pages.
+ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave);
+
+// Declines the enquiry with the reason "00" or "01": status "DE", after the role check, for a
+// proposal in "RE", "DE" or "EM" (RegistroRecusado otherwise).
+void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo);
+
+// Deletes one item (every line table, totals recomputed) in one transaction, after the role check,
+// for a proposal still registered or issued ("RE" or "EM"; RegistroRecusado otherwise).
+void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+
+// An item of the grid: line number, model and size.
+struct ItemConsulta {
+    int linha = 0;
+    QString modelo, tamanho;
+};
+std::vector<ItemConsulta> itensConsulta(const QSqlDatabase& db, const Chave& chave);
+
+// A coordinator or an estimator of the lists: code, name, surname and division.
+struct Pessoa {
+    QString codigo, nome, sobrenome, divisao;
+    QString item() const;   // "101 Otávio Mendes"
+    QString rotulo() const; // "101-Otávio Mendes - SE"
+};
+// The staff of kind "C" (coordinators) or "O" (estimators), by name.
+std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo);
+std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo);
+
+// The states (UF of ESTADO), in byte order.
+QStringList estadosRegistro(const QSqlDatabase& db);
+// The unit standards, in byte order.
+QStringList padroesRegistro(const QSqlDatabase& db);
+// The currencies offered: the installation's default, "FPK", then "US$" for a default "R$" or
+// "R$" for a default "US$". The default first.
+QStringList moedasRegistro(const QSqlDatabase& db, const QString& nomeInstalacao);
+// The contact names of a client, each once, in byte order.
+QStringList nomesContatos(const QSqlDatabase& db, const QString& nomeFantasia);
+
+} // namespace vortiga::propostas
