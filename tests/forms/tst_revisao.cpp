@@ -189,6 +189,29 @@ private slots:
         QCOMPARE(f.eStatus->text(), QString());
         QCOMPARE(f.DBGrid1->rowCount(), 0);
     }
+
+    void emIngles_data() { teste::linhasBanco(); }
+    void emIngles()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const Chave demo = demoCompleta(banco->db());
+        teste::entraComo(teste::kAdministrador);
+        sessao().Idioma_Sistema = 2;
+        TfRevisao f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Proposal Revision"));
+        QCOMPARE(f.BitBtn2->text(), QStringLiteral("&Revise"));
+        QCOMPARE(f.btnPesquisar->text(), QStringLiteral("Search"));
+        teste::escolhe(f.cbNum_Proposta, propostas::textoChave(demo));
+        f.btnPesquisar->click();
+        f.BitBtn2->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.at(0).second, QStringLiteral("Enter the reason for the Revision!"));
+        sessao().Idioma_Sistema = 0;
+    }
 };
 
 QTEST_MAIN(TstRevisao)
