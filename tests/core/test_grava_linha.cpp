@@ -663,7 +663,7 @@ TEST_P(GravaLinha, AlturaCalculadaNaLinhaDePerdaDeCarga)
     l = linhaHorizontal(QStringLiteral("3"));
     l.amtCalculada = QStringLiteral("30"); // a line without a head-loss row: nothing to update
     ASSERT_FALSE(propostas::gravaLinhaSelecao(d, l));
-    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PERDA_CARGA"), 2);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "PERDA_CARGA"), 2);
 }
 
 TEST_P(GravaLinha, EntradaRuimDizOQueEstaErradoENadaMuda)

@@ -6,6 +6,7 @@
 #include "hydraulics/Expressao.h"
 #include "hydraulics/PerdaCarga.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -465,7 +466,7 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
     EXPECT_EQ(inst->desnivelRecalque, 21);
     EXPECT_EQ(inst->metodo, "F");
     EXPECT_EQ(inst->amtCalculada, 18.1);
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PERDA_CARGA").toInt(), 2);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "PERDA_CARGA"), 2);
     EXPECT_EQ(carregaInstalacao(d, outraVersao)->metodo, "K") << "lookups use number and version";
 
     // Components: one row per segment and name, edited in place.
@@ -576,7 +577,7 @@ TEST_P(PerdaCargaBanco, GravacaoRecusadaNaoMudaNada)
     // A line of a proposal that does not exist takes no head-loss rows.
     EXPECT_THROW(gravaInstalacao(d, kAdmin, {"409SE09999", "0", 1}, {1, "N", 2, "K", std::nullopt}),
                  propostas::AlteracaoRecusada);
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PERDA_CARGA").toInt(), 1);
+    EXPECT_EQ(teste::contaForaDaDemo(d, "PERDA_CARGA"), 1);
     // Registered again, the coordinator's branch may write.
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {chave.numero});
     gravaComponente(d, {"c", "C", "1"}, chave, tubo(1, "PVC", 99, 50, 150));

@@ -9,7 +9,10 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace vortiga::propostas {
 
@@ -27,5 +30,111 @@ void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& pr
 // must hold the right "EXCLUIR PROPOSTAS" (read again here) and reach the proposal by his role.
 // Throws AlteracaoRecusada (nothing deleted) or db::DbError naming the table (nothing deleted).
 void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Progresso& progresso = {});
+
+// ---------------------------------------------------------------------------------------------
+// The typed row copier
+
+// Copies the rows of `tabela` that belong to `origem` as rows of `destino`, in one statement
+// (INSERT INTO … SELECT … FROM the same table): every column keeps its stored value and type (NULLs,
+// decimals, dates), only NUM_PROPOSTA and VERSAO_PROPOSTA take the destination's values. The column
+// list is read from the database, so a table of any width is copied whole. A table the database
+// does not have copies nothing. Returns the rows copied. Opens no transaction of its own.
+// Throws db::DbError naming the table.
+int copiaTabela(const QSqlDatabase& db, const QString& tabela, const Chave& origem, const Chave& destino);
+
+// ---------------------------------------------------------------------------------------------
+// Revision: version v becomes v+1, again registered
+
+// Why a revision or a copy is refused (besides AlteracaoRecusada, which tells the role and the
+// existence of the proposal).
+enum class RecusaVersao {
+    MotivoVazio,     // no reason typed for the revision
+    StatusRevisao,   // the proposal is not issued ("EM")
+    VersaoInvalida,  // the version is not a whole number
+    VersaoMaxima,    // version "9": the next one would need two characters
+    ProximaExiste,   // version v+1 already exists
+    NaoUltima,       // a higher version exists: only the last version is revised
+    SemOrigem,       // the copy: no origin chosen
+    SemDestino,      // the copy: no destination chosen
+    MesmaProposta,   // the copy: origin and destination are the same proposal number
+};
+
+// A refused revision or copy: nothing was written.
+class VersaoRecusada : public db::DbError {
+public:
+    VersaoRecusada(RecusaVersao motivo, Mensagem aviso);
+    RecusaVersao motivo;
+};
+
+// The stamp the revision adds to the comments of the proposal: the comments as they stand (a
+// line break added after them when they do not end with one), then "=> Proposta Revisada em "
+// date (dd/mm/yyyy) " por " login "Motivo: " reason, the reason ending with a line break.
+QString comentarioRevisado(const QString& comentarios, const QDate& data, const QString& login, const QString& motivo);
+
+// Revises a proposal version: in one transaction the comments of v are stamped, the fifteen
+// tables of v are copied to v+1 (typed, by copiaTabela), v is deleted (apagaVersao) and v+1 is set
+// to "RE" without DATA_PROPOSTA. Refused (VersaoRecusada, nothing written) when the reason is empty,
+// the status is not "EM", the version is not a number from 0 to 8, v+1 exists or v is not the
+// highest version; refused (AlteracaoRecusada) when the proposal does not exist or the user's role
+// does not reach it. `progresso` is told after every table (copies and deletes, 30 in all).
+// Returns the new version. Throws db::DbError naming the table that failed; nothing is changed then.
+Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo,
+                     const QDate& hoje, const Progresso& progresso = {});
+
+// ---------------------------------------------------------------------------------------------
+// Copy of the items of one proposal onto another
+
+// Replaces the items of `destino` by copies of the items of `origem`, in one transaction: the
+// fourteen item tables of the destination are emptied (children first), the origin's rows of the
+// fourteen tables are copied under the destination's number and version, the destination takes
+// the origin's QUANTIDADE_ITENS and status "RE", and its totals are recomputed (Atualiza_Totais).
+// The destination keeps the rest of its header. The origin must be one the user may see
+// (exigeVisivel), the destination one he may change (exigeAlteracao: role and "RE"), and they must
+// be different proposal numbers. `progresso` is told after every table (28 in all).
+// Throws VersaoRecusada or AlteracaoRecusada (nothing written), db::DbError naming the table that
+// failed (nothing written).
+void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
+                const std::optional<Chave>& destino, const Progresso& progresso = {});
+
+// ---------------------------------------------------------------------------------------------
+// What the revision and copy forms show
+
+// A line of a proposal as the item grid shows it.
+struct ItemVersao {
+    int linha = 0;
+    QString tag;
+    QVariant qtdBombas;
+    QString modelo, tamanho;
+    QVariant valorTotal;    // VALOR_UNITARIO: the line's total
+    QVariant valorUnitario; // VALOR_UNIT_LIN_PROPOSTA: one pump
+    QVariant rotacao;
+};
+
+// The header of a proposal version as the revision and copy forms show it.
+struct DadosVersao {
+    Chave chave;
+    QString status;
+    QString nomeFantasia, contato, cargoContato, depto;
+    QString nomeProjeto, cidadeProjeto, ufProjeto, numSolicitacaoCliente;
+    QDate dataProposta, dataVencimento;
+    QString coordenador; // name and surname of COD_COORDENADOR
+    QString comentarios;
+    QVariant quantidadeItens;
+    std::vector<ItemVersao> itens; // by line number
+};
+
+// The proposal version when the user's role reaches it (throws AlteracaoRecusada otherwise,
+// db::DbError when it cannot be read).
+DadosVersao leVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave);
+
+// The number of lines of a proposal version (the lines a copy onto it replaces).
+int linhasDaVersao(const QSqlDatabase& db, const Chave& chave);
+
+// The lists of the forms, through the role rule: the revision lists every version the user's role
+// reaches; the copy offers every version as origin and, as destination, the registered ("RE")
+// versions of the other numbers.
+std::vector<Chave> listaRevisao(const QSqlDatabase& db, const Autor& autor);
+std::vector<Chave> listaOrigensCopia(const QSqlDatabase& db, const Autor& autor);
+std::vector<Chave> listaDestinosCopia(const QSqlDatabase& db, const Autor& autor, const QString& numeroOrigem);
 
 } // namespace vortiga::propostas

@@ -1,0 +1,179 @@
+// The copy of proposal items: both lists by role, "Copiar" only with both proposals chosen, the
+// warning about the destination's lines, the question first, and the copy; on SQLite and (when
+// configured) on PostgreSQL.
+#include "db/Sql.h"
+#include "proposals/Tabelas.h"
+#include "proposals/Versoes.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "vendas/CopiaProp.h"
+#include "vendas/Listas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace vortiga;
+using propostas::Chave;
+using vendas::TfCopiaProp;
+
+namespace {
+
+const propostas::Autor kCoord102{QStringLiteral("coord102"), QStringLiteral("C"), QStringLiteral("102")};
+const Chave kDestino{QStringLiteral("409SE99901"), QStringLiteral("0")};
+
+Chave demoCompleta(const QSqlDatabase& d)
+{
+    const auto r = db::first(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA LIKE ?",
+                             {QStringLiteral("Proposta de demonstração da revisão e da cópia de itens%")});
+    return r ? Chave{r->value(0).toString(), r->value(1).toString()} : Chave{};
+}
+
+QStringList itens(const QComboBox* c)
+{
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
+    return l;
+}
+
+// A registered destination of two lines of its own, ten items announced.
+void criaDestino(const QSqlDatabase& d)
+{
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, COD_ORCAMENTISTA, "
+             "QUANTIDADE_ITENS, NOME_FANTASIA, NUM_SOLICITACAO_CLIENTE) VALUES (?, ?, 'RE', '101', '1011', 10, "
+             "'AGUAS DO VALE', 'DESTINO-1')",
+             {kDestino.numero, kDestino.versao});
+    for (int linha : {1, 2})
+        db::exec(d,
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                 "TIPO_LINHA_PROPOSTA, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, TAG) VALUES (?, ?, ?, 'H', 'B', 1, 100, 'ANTIGA')",
+                 {kDestino.numero, kDestino.versao, linha});
+}
+
+int conta(const QSqlDatabase& d, const QString& tabela, const Chave& c)
+{
+    return teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(tabela),
+                        {c.numero, c.versao});
+}
+
+} // namespace
+
+class TstCopiaProp : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+
+private slots:
+    void initTestCase() { teste::iniciaFormas(mensagens); }
+    void cleanup()
+    {
+        banco.reset();
+        mensagens.clear();
+    }
+
+    void copiaOsItens_data() { teste::linhasBanco(); }
+    void copiaOsItens()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const Chave demo = demoCompleta(d);
+        QVERIFY(!demo.numero.isEmpty());
+        criaDestino(d);
+        teste::entraComo(teste::kAdministrador);
+
+        teste::Tela1366 tela;
+        TfCopiaProp f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(!f.btnCopia->isEnabled());
+        QVERIFY(!f.btnOk->isVisible());
+        QVERIFY(itens(f.cbNum_Proposta_Orig).contains(propostas::textoChave(demo)));
+        QCOMPARE(f.cbNum_Proposta_Dest->count(), 0);
+
+        teste::escolhe(f.cbNum_Proposta_Orig, propostas::textoChave(demo));
+        QCOMPARE(f.lblRev_Orig->text(), demo.versao);
+        QCOMPARE(f.lblRef_Orig->text(), QStringLiteral("RFQ-4410"));
+        QCOMPARE(f.lblQtd_Orig->text(), QStringLiteral("6"));
+        QVERIFY(!f.btnCopia->isEnabled());
+        // Only registered versions of other numbers are destinations.
+        QVERIFY(!itens(f.cbNum_Proposta_Dest).contains(propostas::textoChave(demo)));
+        QVERIFY(itens(f.cbNum_Proposta_Dest).contains(propostas::textoChave(kDestino)));
+
+        teste::escolhe(f.cbNum_Proposta_Dest, propostas::textoChave(kDestino));
+        QCOMPARE(f.lblRef_Dest->text(), QStringLiteral("DESTINO-1"));
+        QCOMPARE(f.lblQtd_Dest->text(), QStringLiteral("10"));
+        QCOMPARE(f.lblAtencao->text(), QStringLiteral("ATENÇÃO: EXISTEM 2 LINHAS NA PROPOSTA!"));
+        QVERIFY(f.btnCopia->isEnabled());
+        const QString fora = teste::foraDaTela(&f, QStringLiteral("copia_prop"));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+
+        // Declined: nothing copied.
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return false;
+        });
+        f.btnCopia->click();
+        teste::gravaMensagens(mensagens);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.at(0).first, ui::TipoMensagem::Confirmacao);
+        QVERIFY(mensagens.at(0).second.contains(kDestino.numero));
+        QVERIFY(mensagens.at(0).second.contains(QStringLiteral("2")));
+        QCOMPARE(conta(d, QStringLiteral("LINHA_PROPOSTA"), kDestino), 2);
+        mensagens.clear();
+
+        f.btnCopia->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.at(0).first, ui::TipoMensagem::Confirmacao);
+        for (const QString& t : propostas::tabelasItens())
+            QCOMPARE(conta(d, t, kDestino), conta(d, t, demo));
+        QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND TAG = 'ANTIGA'",
+                              {kDestino.numero}),
+                 0);
+        QCOMPARE(f.lblQtd_Dest->text(), QStringLiteral("6"));
+        QVERIFY(f.btnOk->isVisible());
+        QVERIFY(f.Tempo->isVisible());
+        QCOMPARE(f.Tempo->value(), 100);
+        f.btnOk->click();
+        QVERIFY(!f.btnOk->isVisible());
+        QVERIFY(!f.Tempo->isVisible());
+    }
+
+    void listasPeloCargo_data() { teste::linhasBanco(); }
+    void listasPeloCargo()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const Chave demo = demoCompleta(d);
+        criaDestino(d);
+        teste::entraComo(kCoord102);
+        TfCopiaProp f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        QVERIFY(!itens(f.cbNum_Proposta_Orig).contains(propostas::textoChave(demo)));
+        for (const QString& t : itens(f.cbNum_Proposta_Orig)) {
+            const std::optional<Chave> c = propostas::chaveDoTexto(t);
+            QVERIFY(c);
+            QVERIFY(db::scalar(d, "SELECT COD_COORDENADOR FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                               {c->numero, c->versao})
+                        .toString()
+                        .startsWith(QStringLiteral("102")));
+        }
+        if (f.cbNum_Proposta_Orig->count() > 0) {
+            teste::escolhe(f.cbNum_Proposta_Orig, 0);
+            QVERIFY(!itens(f.cbNum_Proposta_Dest).contains(propostas::textoChave(kDestino)));
+        }
+    }
+};
+
+QTEST_MAIN(TstCopiaProp)
+#include "tst_copia_prop.moc"
