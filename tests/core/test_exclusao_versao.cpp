@@ -10,6 +10,8 @@
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
+#include <QDate>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
@@ -41,10 +43,19 @@ void copiaLinha(const QSqlDatabase& d, const QString& tabela, const QString& num
             v = numero;
         else if (c == QLatin1String("VERSAO_PROPOSTA"))
             v = versao;
-        else if (c == QLatin1String("LINHA_PROPOSTA") && !modelo)
-            v = 1;
-        else if (!modelo)
-            continue;
+        else if (!modelo) {
+            // No stored row: the columns that must hold a value get one of their type.
+            const QSqlField f = r.field(i);
+            if (f.requiredStatus() != QSqlField::Required && c != QLatin1String("LINHA_PROPOSTA"))
+                continue;
+            const QMetaType::Type tipo = static_cast<QMetaType::Type>(f.metaType().id());
+            if (tipo == QMetaType::QString)
+                v = QStringLiteral("X");
+            else if (tipo == QMetaType::QDate || tipo == QMetaType::QDateTime)
+                v = QDate(2024, 1, 2);
+            else
+                v = 1;
+        }
         colunas << c;
         marcas << QStringLiteral("?");
         valores << v;

@@ -449,8 +449,8 @@ TEST_P(StatusBanco, DemoTemUmaPropostaEmCadaStatus)
         const auto r = db::first(d,
                                  "SELECT * FROM PROPOSTA WHERE STATUS = ? AND NUM_PROPOSTA LIKE '___SE%' "
                                  "AND COD_COORDENADOR IN ('101', '102') AND COD_ORCAMENTISTA IN ('1011', '1012') "
-                                 "AND NOME_PROJETO NOT IN ('ETA Vale Norte', 'Elevatória Centro', 'Caldeira 3', "
-                                 "'Destilaria', 'Moenda') ORDER BY NUM_PROPOSTA DESC",
+                                 "AND NUM_SOLICITACAO_CLIENTE IN ('RFQ-2310', 'RFQ-2311', 'US-0460', 'RFQ-2312', "
+                                 "'US-0461', 'RFQ-2313', 'US-0462')",
                                  {s});
         ASSERT_TRUE(r);
         const Chave c{db::text(r, "NUM_PROPOSTA"), db::text(r, "VERSAO_PROPOSTA")};
