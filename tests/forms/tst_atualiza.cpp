@@ -39,6 +39,7 @@ void proposta(const QSqlDatabase& d, const QString& numero, const QString& statu
 
 class TstAtualiza : public QObject {
     Q_OBJECT
+    teste::Tela1366 tela; // windows sized for a 1366 x 768 screen
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 

@@ -44,6 +44,7 @@ void proposta(const QSqlDatabase& d, const QString& numero, const QString& versa
 
 class TstStatConsulta : public QObject {
     Q_OBJECT
+    teste::Tela1366 tela; // windows sized for a 1366 x 768 screen
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
     bool resposta = true;

@@ -106,7 +106,9 @@ void vendasDemoStatus(const QSqlDatabase& db)
              {QStringLiteral("COD_ORCAMENTISTA"), QString::fromLatin1(p.orcamentista)},
              {QStringLiteral("UF_PROJETO"), QStringLiteral("SP")},
              {QStringLiteral("CIDADE_PROJETO"), QStringLiteral("São Paulo")},
-             {QStringLiteral("COMENTARIOS_PROPOSTA"), QString::fromUtf8(p.comentarios)},
+             {QStringLiteral("COMENTARIOS_PROPOSTA"),
+              QStringLiteral("Proposta de demonstração do escritório de vendas (%1).\n").arg(status) +
+                  QString::fromUtf8(p.comentarios)},
              {QStringLiteral("PERCENTO_EMBALAGEM"), 0.0},
              {QStringLiteral("PERCENTO_FRETE"), 0.0},
              {QStringLiteral("PERCENTO_ENCARGOS_FINAN"), 0.0},
