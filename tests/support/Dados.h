@@ -43,16 +43,18 @@ inline int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& 
 
 // The rows of a proposal table (keyed by NUM_PROPOSTA) outside the demo proposals of a new
 // database that have lines: those priced in dollars and in "FPK", and those of the data sheets, of
-// the documents and of the complete proposal (told by their comment).
+// the documents, of the complete proposal and of the sales office (told by their comment).
 inline int contaForaDaDemo(const QSqlDatabase& d, const QString& tabela)
 {
     return conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA NOT IN (SELECT NUM_PROPOSTA FROM PROPOSTA "
                                    "WHERE MOEDA IN ('US$', 'FPK') OR COMENTARIOS_PROPOSTA LIKE ? "
-                                   "OR COMENTARIOS_PROPOSTA LIKE ? OR COMENTARIOS_PROPOSTA LIKE ?)")
+                                   "OR COMENTARIOS_PROPOSTA LIKE ? OR COMENTARIOS_PROPOSTA LIKE ? "
+                                   "OR COMENTARIOS_PROPOSTA LIKE ?)")
                         .arg(tabela),
                  {QStringLiteral("Proposta de demonstração das folhas de dados%"),
                   QStringLiteral("Proposta de demonstração dos documentos%"),
-                  QStringLiteral("Proposta de demonstração da proposta completa%")});
+                  QStringLiteral("Proposta de demonstração da proposta completa%"),
+                  QStringLiteral("Proposta de demonstração do escritório de vendas%")});
 }
 
 // A registered proposal `numero` revision `versao` in reais with lines 1 and 2 of family "H" on the

@@ -1,21 +1,26 @@
-// Placeholder until the version delete is built: the delete loop that the revision needs.
-#include "proposals/Versoes.h"
+// The delete of a proposal version from the fifteen tables.
+#include "proposals/ExclusaoVersao.h"
 
+#include "auth/Login.h"
+#include "db/Sql.h"
 #include "proposals/Tabelas.h"
+#include "proposals/Versoes.h"
 
 namespace vortiga::propostas {
 
 void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& progresso)
 {
     const QStringList& tabelas = tabelasExclusaoVersao();
+    const int total = static_cast<int>(tabelas.size());
     int feitas = 0;
     for (const QString& tabela : tabelas) {
+        // A table this database does not have holds no rows of the version.
         if (db::tableExists(db, tabela)) {
             try {
                 db::exec(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(tabela),
                          {chave.numero, chave.versao});
             } catch (const db::DbError& e) {
-                throw db::DbError(Mensagem("A proposta %1 revisão %2 não foi excluída (tabela %3): %4")
+                throw db::DbError(Mensagem("A exclusão da proposta %1 revisão %2 falhou na tabela %3: %4")
                                       .arg(chave.numero)
                                       .arg(chave.versao)
                                       .arg(tabela)
@@ -23,17 +28,23 @@ void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& pr
             }
         }
         if (progresso)
-            progresso(++feitas, static_cast<int>(tabelas.size()));
+            progresso(++feitas, total);
     }
 }
 
 void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Progresso& progresso)
 {
-    (void)autor;
-    (void)db;
-    (void)chave;
-    (void)progresso;
-    throw db::DbError(QStringLiteral("Operação ainda não disponível."));
+    db::Transaction t(db);
+    // The right is read again here: it may have been revoked since the form was opened.
+    if (!auth::temDireito(db, autor.login, kDireitoExcluir))
+        throw ExclusaoRecusada(MotivoExclusao::SemDireito,
+                               Mensagem("Você não tem o direito \"%1\": a proposta %2 revisão %3 não foi excluída.")
+                                   .arg(kDireitoExcluir)
+                                   .arg(chave.numero)
+                                   .arg(chave.versao));
+    exigeVisivel(db, autor, chave.numero, chave.versao);
+    apagaVersao(db, chave, progresso);
+    t.commit();
 }
 
 } // namespace vortiga::propostas

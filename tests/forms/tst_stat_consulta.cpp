@@ -1,0 +1,212 @@
+// The inquiry form: the five searches in the grid (a proposal per matching line by model), the
+// header and items of the row chosen, the grid switch, and the delete: enabled by the right read at
+// show, read again when pressed, done only on an explicit yes, the search run again after it;
+// SQLite and PostgreSQL.
+#include "db/Sql.h"
+#include "proposals/Versoes.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Documentos.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "ui/RadioGroup.h"
+#include "vendas/StatConsulta.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace vortiga;
+using vendas::TfStatConsulta;
+
+namespace {
+
+void proposta(const QSqlDatabase& d, const QString& numero, const QString& versao, const QString& cliente,
+              const QString& coordenador)
+{
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, CONTATO, DEPTO, NOME_PROJETO, "
+             "COD_COORDENADOR, COD_ORCAMENTISTA, CLASSE_PROPOSTA, COMENTARIOS_PROPOSTA, CARGO_CONTATO) "
+             "VALUES (?, ?, 'EM', ?, 'Ana', 'COMPRAS', 'OBRA Z', ?, '1011', 'E', 'Notas da proposta.', 'Compradora')",
+             {numero, versao, cliente, coordenador});
+    for (int n : {1, 2, 3})
+        db::exec(d,
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, MODELO, TAMANHO, TAG, "
+                 "QTD_BOMBAS, TIPO_DATASHEET, LIQUIDO_BOMBEAR) VALUES (?, ?, ?, 'ZZ-MOD', '65-200', 'B-1', 1, 'H', 'AGUA')",
+                 {numero, versao, n});
+}
+
+} // namespace
+
+class TstStatConsulta : public QObject {
+    Q_OBJECT
+    teste::Tela1366 tela; // windows sized for a 1366 x 768 screen
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    bool resposta = true;
+
+    std::unique_ptr<TfStatConsulta> abre(const std::string& backend, const propostas::Autor& autor)
+    {
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        proposta(banco->db(), "998ZZ00001", "0", "CLIENTE Z", "101");
+        proposta(banco->db(), "998ZZ00001", "1", "CLIENTE Z", "101");
+        proposta(banco->db(), "998ZZ00002", "0", "CLIENTE Y", "102");
+        // An empty login: the one the database gives every right to.
+        teste::entraComo(autor.login.isEmpty() ? propostas::Autor{banco->login(), autor.cargo, autor.codigo} : autor);
+        auto f = std::make_unique<TfStatConsulta>();
+        f->show();
+        return f;
+    }
+
+    static void pesquisa(TfStatConsulta* f, int tipo, int palavra, const QString& texto)
+    {
+        f->rgTipoPesq->setItemIndex(tipo);
+        f->rgPalavra->setItemIndex(palavra);
+        f->ePesquisa->clear();
+        QTest::keyClicks(f->ePesquisa, texto);
+        f->btnPesquisar->click();
+    }
+
+    static QStringList coluna(const QTableWidget* g, int c)
+    {
+        QStringList l;
+        for (int r = 0; r < g->rowCount(); ++r)
+            l << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        return l;
+    }
+
+    int linhas(const QString& numero, const QString& versao) const
+    {
+        return teste::conta(banco->db(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                            {numero, versao}) +
+               teste::conta(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                            {numero, versao});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return t == ui::TipoMensagem::Confirmacao ? resposta : true;
+        });
+    }
+    void init()
+    {
+        mensagens.clear();
+        resposta = true;
+    }
+    void cleanup() { banco.reset(); }
+
+    void pesquisasEDetalhe_data() { teste::linhasBanco(); }
+    void pesquisasEDetalhe()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        auto f = abre(backend, teste::kAdministrador);
+        QVERIFY(f->rgTipoPesq->itemIndex() < 0);
+        // Without a kind nothing happens.
+        f->btnPesquisar->click();
+        QCOMPARE(f->dbgPesq->rowCount(), 0);
+
+        f->rgTipoPesq->setItemIndex(2);
+        QCOMPARE(f->lblPesquisa->text(), QStringLiteral("Modelo"));
+        pesquisa(f.get(), 2, 0, "zz-mod");
+        QCOMPARE(f->ePesquisa->text(), QStringLiteral("ZZ-MOD")); // typed in capitals
+        QCOMPARE(f->dbgPesq->horizontalHeaderItem(0)->text(), QStringLiteral("Modelo"));
+        QCOMPARE(coluna(f->dbgPesq, 2), (QStringList{"998ZZ00001", "998ZZ00001", "998ZZ00001", "998ZZ00001", "998ZZ00001",
+                                                     "998ZZ00001", "998ZZ00002", "998ZZ00002", "998ZZ00002"}));
+        QCOMPARE(f->dbeNum_Proposta->text(), QStringLiteral("998ZZ00001"));
+        QCOMPARE(f->dbeVersao_Proposta->text(), QStringLiteral("0"));
+        QCOMPARE(f->dbtNome_Fantasia->text(), QStringLiteral("CLIENTE Z"));
+        QCOMPARE(f->dbtCargo_Contato->text(), QStringLiteral("Compradora"));
+        QCOMPARE(f->lblClasse_Proposta->text(), QStringLiteral("Estimativa"));
+        QCOMPARE(f->lblCoordenador->text(), QStringLiteral("Otávio Mendes"));
+        QCOMPARE(f->lblOrcamentista->text(), QStringLiteral("Caio Bastos"));
+        QCOMPARE(f->dbmComentarios->toPlainText(), QStringLiteral("Notas da proposta."));
+        QCOMPARE(f->dbgTec->rowCount(), 3);
+        QVERIFY(f->dbgTec->isVisible());
+        f->btnTecCom->click();
+        QVERIFY(f->dbgCom->isVisible() && !f->dbgTec->isVisible());
+        QCOMPARE(f->btnTecCom->text(), QStringLiteral("&Comercial"));
+        QCOMPARE(f->dbgCom->item(0, 3)->text(), QStringLiteral("AGUA"));
+        // Another row: the technical grid again.
+        f->dbgPesq->setCurrentCell(6, 0);
+        QCOMPARE(f->dbeNum_Proposta->text(), QStringLiteral("998ZZ00002"));
+        QCOMPARE(f->btnTecCom->text(), QStringLiteral("&Técnica"));
+        QVERIFY(f->dbgTec->isVisible());
+
+        // "Aproximada" with an empty text lists every proposal.
+        pesquisa(f.get(), 0, 1, "");
+        QCOMPARE(f->dbgPesq->rowCount(),
+                 teste::conta(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA <> 'PROJETISTA'"));
+        // A typed "%" is no wildcard: nothing found, and the form says so.
+        pesquisa(f.get(), 1, 1, "%");
+        QCOMPARE(f->dbgPesq->rowCount(), 0);
+        QCOMPARE(f->lblResultado->text(), QStringLiteral("Nenhuma proposta encontrada."));
+        QVERIFY(f->dbeNum_Proposta->text().isEmpty());
+        QCOMPARE(teste::foraDaTela(f.get(), QStringLiteral("stat_consulta_") + QString::fromStdString(backend)), QString());
+    }
+
+    void cargoVeSoAsSuas_data() { teste::linhasBanco(); }
+    void cargoVeSoAsSuas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        auto f = abre(backend, {QStringLiteral("lucia"), QStringLiteral("C"), QStringLiteral("102")});
+        pesquisa(f.get(), 0, 1, "998ZZ");
+        QCOMPARE(coluna(f->dbgPesq, 0), QStringList{"998ZZ00002"});
+        // No right: the delete stays disabled.
+        QVERIFY(!f->btnExcProp->isEnabled());
+    }
+
+    void excluiSoComSimEDireito_data() { teste::linhasBanco(); }
+    void excluiSoComSimEDireito()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        auto f = abre(backend, {QString(), "A", "1"});
+        QVERIFY(f->btnExcProp->isEnabled());
+        pesquisa(f.get(), 0, 0, "998ZZ00001");
+        QCOMPARE(f->dbgPesq->rowCount(), 2);
+        QCOMPARE(f->dbeVersao_Proposta->text(), QStringLiteral("0"));
+        // "Não": nothing deleted.
+        resposta = false;
+        f->btnExcProp->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Confirma Exclusão ?"});
+        QCOMPARE(linhas("998ZZ00001", "0"), 4);
+        // "Sim": the version goes, the other stays, and the search runs again.
+        mensagens.clear();
+        resposta = true;
+        f->btnExcProp->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Confirma Exclusão ?"});
+        QCOMPARE(linhas("998ZZ00001", "0"), 0);
+        QCOMPARE(linhas("998ZZ00001", "1"), 4);
+        QCOMPARE(coluna(f->dbgPesq, 1), QStringList{"1"});
+
+        // The right revoked while the form is open: the button still enabled, the delete refused.
+        db::exec(banco->db(), "DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ? AND NOME_PROGRAMA = ?",
+                 {sessao().Usuario_Logado, propostas::kDireitoExcluir});
+        QVERIFY(f->btnExcProp->isEnabled());
+        mensagens.clear();
+        f->btnExcProp->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].first, ui::TipoMensagem::Erro);
+        QVERIFY(mensagens[1].second.contains("EXCLUIR PROPOSTAS"));
+        QCOMPARE(linhas("998ZZ00001", "1"), 4);
+        QCOMPARE(f->dbgPesq->rowCount(), 1);
+
+        // Opened again, the form reads the right again: disabled.
+        auto g = std::make_unique<TfStatConsulta>();
+        g->show();
+        QVERIFY(!g->btnExcProp->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstStatConsulta)
+#include "tst_stat_consulta.moc"
