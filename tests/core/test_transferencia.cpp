@@ -160,7 +160,14 @@ TEST_P(Transferencias, ClienteRecusado)
 void Transferencias::falhaNoMeio(const char* tabela)
 {
     teste::recusa(banco, QString::fromLatin1(tabela), "DELETE");
-    EXPECT_THROW(excluiClienteTransferindo(d, kVelho, {kNovo, "Eva Costa", "VENDAS"}), db::DbError);
+    try {
+        excluiClienteTransferindo(d, kVelho, {kNovo, "Eva Costa", "VENDAS"});
+        ADD_FAILURE() << "done";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A tabela %1 recusou").arg(QLatin1String(tabela))))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+    }
     EXPECT_EQ(enderecoDa(d, "T9001", "0"), (Endereco{kVelho, "Rui Lopes", "COMPRAS"}));
     EXPECT_EQ(enderecoDa(d, "T9001", "1"), (Endereco{kVelho, "Rui Lopes", "COMPRAS"}));
     EXPECT_EQ(enderecoDa(d, "T9002", "0"), (Endereco{kVelho, "Rui Lopes", "ENGENHARIA"}));

@@ -17,6 +17,19 @@ CadastroRecusado contatoInexistente(const ChaveContato& d)
                                 .arg(d.nomeFantasia));
 }
 
+// Runs one statement of a transfer; a refusal names its table and says that nothing was changed
+// (the transaction is rolled back as the error leaves it).
+QSqlQuery passo(const QSqlDatabase& db, const char* tabela, const QString& sql, const QVariantList& valores)
+{
+    try {
+        return db::exec(db, sql, valores);
+    } catch (const db::DbError& e) {
+        throw db::DbError(Mensagem("A tabela %1 recusou a alteração; nada foi alterado. %2")
+                              .arg(QLatin1String(tabela))
+                              .arg(e.message()));
+    }
+}
+
 } // namespace
 
 QStringList clientesDestino(const QSqlDatabase& db, const QString& cliente)
@@ -48,14 +61,14 @@ Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& c
         throw contatoInexistente(destino);
 
     Transferencia r;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("UPDATE PROPOSTA SET NOME_FANTASIA = ?, CONTATO = ?, DEPTO = ? "
+    QSqlQuery q = passo(db, "PROPOSTA",
+                        QStringLiteral("UPDATE PROPOSTA SET NOME_FANTASIA = ?, CONTATO = ?, DEPTO = ? "
                                           "WHERE NOME_FANTASIA = ?"),
                            {destino.nomeFantasia, destino.contato, db::textNotNull(destino.depto), cliente});
     r.propostas = q.numRowsAffected();
-    q = db::exec(db, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ?"), {cliente});
+    q = passo(db, "CONTATO", QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ?"), {cliente});
     r.contatos = q.numRowsAffected();
-    db::exec(db, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
+    passo(db, "CLIENTES", QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
     t.commit();
     return r;
 }
@@ -74,13 +87,13 @@ Transferencia excluiContatoTransferindo(const QSqlDatabase& db, const ChaveConta
 
     Transferencia r;
     // A proposal may hold no department where its contact has an empty one.
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("UPDATE PROPOSTA SET CONTATO = ?, DEPTO = ? WHERE NOME_FANTASIA = ? AND "
+    QSqlQuery q = passo(db, "PROPOSTA",
+                        QStringLiteral("UPDATE PROPOSTA SET CONTATO = ?, DEPTO = ? WHERE NOME_FANTASIA = ? AND "
                                           "CONTATO = ? AND COALESCE(DEPTO, '') = ?"),
                            {destino.contato, db::textNotNull(destino.depto), excluido.nomeFantasia, excluido.contato,
                             db::textNotNull(excluido.depto)});
     r.propostas = q.numRowsAffected();
-    q = db::exec(db, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+    q = passo(db, "CONTATO", QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
                  {excluido.nomeFantasia, excluido.contato, db::textNotNull(excluido.depto)});
     r.contatos = q.numRowsAffected();
     t.commit();
