@@ -265,13 +265,15 @@ bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
                    {e.fax, "FAX", "Fax", 18},
                    {e.email, "EMAIL", "e-mail", 40},
                    {e.coordenador, "COORDENADOR1", "Coordenador", 4}});
-    std::optional<Contato> atual = leContato(db, e.nomeFantasia, e.contato, e.depto);
+    // No department is an empty one (the key column holds no NULL).
+    const QString depto = db::textNotNull(e.depto);
+    std::optional<Contato> atual = leContato(db, e.nomeFantasia, e.contato, depto);
     Contato c;
     if (atual) {
         c = *atual;
         c.coordenador1 = e.coordenador;
     } else {
-        c = contatoNovo(e.nomeFantasia, e.contato, e.depto);
+        c = contatoNovo(e.nomeFantasia, e.contato, depto);
         c.coordenador1 = c.coordenador2 = c.coordenador3 = e.coordenador;
     }
     c.cargo = e.cargo;

@@ -57,7 +57,7 @@ Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& c
     if (destino.nomeFantasia == cliente)
         throw CadastroRecusado(MotivoCadastro::DestinoIgual, QStringLiteral("NOME_FANTASIA"),
                                Mensagem("As propostas não podem ser transferidas para o cliente que será excluído."));
-    if (!leContato(db, destino.nomeFantasia, destino.contato, destino.depto))
+    if (!leContato(db, destino.nomeFantasia, destino.contato, db::textNotNull(destino.depto)))
         throw contatoInexistente(destino);
 
     Transferencia r;
@@ -77,12 +77,12 @@ Transferencia excluiContatoTransferindo(const QSqlDatabase& db, const ChaveConta
                                         const ChaveContato& destino)
 {
     db::Transaction t(db);
-    if (!leContato(db, excluido.nomeFantasia, excluido.contato, excluido.depto))
+    if (!leContato(db, excluido.nomeFantasia, excluido.contato, db::textNotNull(excluido.depto)))
         throw contatoInexistente(excluido);
     if (destino.nomeFantasia != excluido.nomeFantasia || destino.contato == excluido.contato)
         throw CadastroRecusado(MotivoCadastro::DestinoIgual, QStringLiteral("CONTATO"),
                                Mensagem("As propostas só podem ser transferidas para outro contato do mesmo cliente."));
-    if (!leContato(db, destino.nomeFantasia, destino.contato, destino.depto))
+    if (!leContato(db, destino.nomeFantasia, destino.contato, db::textNotNull(destino.depto)))
         throw contatoInexistente(destino);
 
     Transferencia r;
