@@ -169,3 +169,129 @@ bool gravaContato(const QSqlDatabase& db, const Contato& c)
 }
 
 } // namespace vortiga::cadastros
+
+// ---------------------------------------------------------------------------------------------
+// The client and contact registers.
+
+namespace vortiga::cadastros {
+
+namespace {
+
+// A field of a register with its column, caption and width.
+struct Campo {
+    const QString& valor;
+    const char* coluna;
+    const char* legenda;
+    int largura;
+};
+
+CadastroRecusado obrigatorio(const char* coluna, const char* mensagem)
+{
+    return CadastroRecusado(MotivoCadastro::Obrigatorio, QLatin1String(coluna), Mensagem(mensagem));
+}
+
+// Refuses the first text longer than its column: the server would refuse it, the embedded database
+// would keep it whole, and neither may cut it.
+void exigeLarguras(std::initializer_list<Campo> campos)
+{
+    for (const Campo& c : campos)
+        if (c.valor.size() > c.largura)
+            throw CadastroRecusado(MotivoCadastro::Longo, QLatin1String(c.coluna),
+                                   Mensagem("O campo \"%1\" tem no máximo %2 caracteres.")
+                                       .termo(QString::fromUtf8(c.legenda))
+                                       .arg(c.largura));
+}
+
+} // namespace
+
+const QStringList& segmentosMercado()
+{
+    static const QStringList codigos{
+        QStringLiteral("W-DR"), QStringLiteral("W-RV"), QStringLiteral("W-AP"), QStringLiteral("W-IR"),
+        QStringLiteral("W-PO"), QStringLiteral("W-OM"), QStringLiteral("W-AC"), QStringLiteral("W-CC"),
+        QStringLiteral("W-EX"), QStringLiteral("E-QU"), QStringLiteral("E-PQ"), QStringLiteral("E-AL"),
+        QStringLiteral("E-PI"), QStringLiteral("E-PC"), QStringLiteral("E-SM"), QStringLiteral("E-PR"),
+        QStringLiteral("E-OP"), QStringLiteral("E-MA"), QStringLiteral("E-EX"), QStringLiteral("O-RH"),
+        QStringLiteral("O-ID"), QStringLiteral("O-PF"), QStringLiteral("O-RP"), QStringLiteral("O-OO")};
+    return codigos;
+}
+
+QStringList unidadesFederacao(const QSqlDatabase& db)
+{
+    QStringList ufs;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT UF FROM ESTADO"));
+    while (q.next())
+        ufs << q.value(0).toString();
+    std::sort(ufs.begin(), ufs.end(), menorBytes);
+    return ufs;
+}
+
+bool salvaCliente(const QSqlDatabase& db, Cliente c)
+{
+    if (c.nomeFantasia.trimmed().isEmpty())
+        throw obrigatorio("NOME_FANTASIA", "Nome fantasia obrigatório.");
+    if (c.razaoSocial.trimmed().isEmpty())
+        throw obrigatorio("RAZAO_SOCIAL", "Razao social obrigatória.");
+    if (c.segmentoMercado.trimmed().isEmpty())
+        throw obrigatorio("SEGMENTO_MERCADO", "Segmento de mercado obrigatório.");
+    if (c.inscritoNoEstado != QLatin1String("S"))
+        c.inscritoNoEstado = QStringLiteral("N");
+    exigeLarguras({{c.nomeFantasia, "NOME_FANTASIA", "Nome fantasia", 20},
+                   {c.razaoSocial, "RAZAO_SOCIAL", "Razão social", 40},
+                   {c.endereco1, "ENDERECO1", "Endereço", 40},
+                   {c.endereco2, "ENDERECO2", "Complemento", 40},
+                   {c.cep, "CEP", "CEP", 10},
+                   {c.municipio, "MUNICIPIO", "Município", 20},
+                   {c.uf, "UF", "U.F.", 2},
+                   {c.pais, "PAIS", "País", 15},
+                   {c.segmentoMercado, "SEGMENTO_MERCADO", "Segmento de mercado", 4},
+                   {c.fone, "FONE", "Telefone", 18},
+                   {c.fax, "FAX", "Fax", 18},
+                   {c.codCliente, "COD_CLIENTE", "Código cliente", 7}});
+    return gravaCliente(db, c);
+}
+
+bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
+{
+    if (e.nomeFantasia.isEmpty())
+        throw obrigatorio("NOME_FANTASIA", "Campo obrigatório.");
+    if (e.contato.trimmed().isEmpty())
+        throw obrigatorio("CONTATO", "Campo obrigatório.");
+    exigeLarguras({{e.nomeFantasia, "NOME_FANTASIA", "Cliente", 20},
+                   {e.contato, "CONTATO", "Contato", 30},
+                   {e.depto, "DEPTO", "Departamento", 20},
+                   {e.cargo, "CARGO", "Cargo", 30},
+                   {e.fone, "FONE", "Telefone", 18},
+                   {e.fax, "FAX", "Fax", 18},
+                   {e.email, "EMAIL", "e-mail", 40},
+                   {e.coordenador, "COORDENADOR1", "Coordenador", 4}});
+    // No department is an empty one (the key column holds no NULL).
+    const QString depto = db::textNotNull(e.depto);
+    std::optional<Contato> atual = leContato(db, e.nomeFantasia, e.contato, depto);
+    Contato c;
+    if (atual) {
+        c = *atual;
+        c.coordenador1 = e.coordenador;
+    } else {
+        c = contatoNovo(e.nomeFantasia, e.contato, depto);
+        c.coordenador1 = c.coordenador2 = c.coordenador3 = e.coordenador;
+    }
+    c.cargo = e.cargo;
+    c.fone = e.fone;
+    c.fax = e.fax;
+    c.email = e.email;
+    return gravaContato(db, c);
+}
+
+QStringList coordenadoresContato(const QSqlDatabase& db)
+{
+    QStringList codigos;
+    QSqlQuery q =
+        db::exec(db, QStringLiteral("SELECT COD_COORDENADOR FROM COORDENADOR WHERE COORDEN_ORCAMEN = 'C'"));
+    while (q.next())
+        codigos << q.value(0).toString();
+    std::sort(codigos.begin(), codigos.end(), menorBytes);
+    return codigos;
+}
+
+} // namespace vortiga::cadastros

@@ -48,3 +48,60 @@ Contato contatoNovo(const QString& nomeFantasia, const QString& contato, const Q
 bool gravaContato(const QSqlDatabase& db, const Contato& c);
 
 } // namespace vortiga::cadastros
+
+// ---------------------------------------------------------------------------------------------
+// The client and contact registers: the checks of a save and the refusals the forms show.
+#include "db/Sql.h"
+
+namespace vortiga::cadastros {
+
+// Why a register refused a save or a delete; nothing was written.
+enum class MotivoCadastro {
+    Obrigatorio,   // a required field is empty
+    Longo,         // a text longer than its column
+    NaoNumero,     // a typed number that is not one
+    Inexistente,   // the row to change (or the target of a transfer) is not stored
+    DestinoIgual,  // the target of a transfer is the row being deleted
+};
+
+class CadastroRecusado : public db::DbError {
+public:
+    // `coluna`: the column of the field at fault (the form puts the focus on it); may be empty.
+    CadastroRecusado(MotivoCadastro motivo, QString coluna, Mensagem aviso)
+        : db::DbError(std::move(aviso)), motivo(motivo), coluna(std::move(coluna))
+    {
+    }
+    MotivoCadastro motivo;
+    QString coluna;
+};
+
+// The market segment codes, in the order the client register offers them (24 codes).
+const QStringList& segmentosMercado();
+
+// The state codes a client can be given (UF of ESTADO), in byte order.
+QStringList unidadesFederacao(const QSqlDatabase& db);
+
+// Saves the client from the register: a blank trade name, an empty legal name or no segment is
+// refused ("Razao social obrigatória.", "Segmento de mercado obrigatório."), as is a text longer
+// than its column; no answer to the state registration is stored as "N". The trade name is stored
+// as given (the form upper-cases what is typed). True when it inserted. Throws CadastroRecusado, or
+// db::DbError when the database fails.
+bool salvaCliente(const QSqlDatabase& db, Cliente c);
+
+// What the contact register edits of a contact row.
+struct EdicaoContato {
+    QString nomeFantasia, contato, depto; // the key; the department may be empty
+    QString cargo, fone, fax, email;
+    QString coordenador; // the coordinator's code
+};
+
+// Saves the contact from the register. A new row gets the defaults of contatoNovo and the
+// coordinator in COORDENADOR1, 2 and 3; an existing one gets title, telephone, fax, e-mail and
+// COORDENADOR1, the rest kept. Client and contact name are required ("Campo obrigatório."), texts
+// must fit their columns. True when it inserted. Throws CadastroRecusado, or db::DbError.
+bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e);
+
+// The codes of the coordinators (kind "C") a contact can be given, in byte order.
+QStringList coordenadoresContato(const QSqlDatabase& db);
+
+} // namespace vortiga::cadastros

@@ -1,0 +1,111 @@
+#include "cadastros/AcessoriosCadastro.h"
+
+#include "db/Sql.h"
+#include "documents/Formato.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace vortiga::cadastros {
+
+namespace {
+
+const QString kTabela = QStringLiteral("ACESSORIOS");
+
+bool menorBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+} // namespace
+
+QStringList codigosCatalogo(const QSqlDatabase& db)
+{
+    QStringList codigos;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COD_SYMIX FROM ACESSORIOS"));
+    while (q.next())
+        codigos << q.value(0).toString();
+    std::sort(codigos.begin(), codigos.end(), menorBytes);
+    return codigos;
+}
+
+std::optional<ItemCatalogo> leItemCatalogo(const QSqlDatabase& db, const QString& codigo)
+{
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT COD_SYMIX, DESCRICAO_ACESSORIO, NORMA_ACESSORIO, ACESSORIO_PESO, "
+                                            "DESC_MATL_ACE, PRECO_UNITARIO_ACESSORIO, PRECO_UNITARIO_USS, "
+                                            "PRECO_UNITARIO_FPK FROM ACESSORIOS WHERE COD_SYMIX = ?"),
+                             {codigo});
+    if (!r)
+        return std::nullopt;
+    ItemCatalogo i;
+    i.codigo = r->value(0).toString();
+    i.descricao = r->value(1).toString();
+    i.norma = r->value(2).toString();
+    i.peso = db::finiteNumber(r->value(3), kTabela, QStringLiteral("ACESSORIO_PESO"), codigo);
+    i.material = r->value(4).toString();
+    i.precoLocal = r->value(5);
+    i.precoUss = r->value(6);
+    i.precoFpk = r->value(7);
+    return i;
+}
+
+QString textoPeso(const std::optional<double>& peso)
+{
+    if (!peso)
+        return {};
+    return documentos::Formato().figura(*peso, QStringLiteral("#0.00"));
+}
+
+QString textoPreco(const QVariant& preco)
+{
+    return documentos::Formato().gravado(preco);
+}
+
+PartesDescricao partesDescricao(const QString& descricao)
+{
+    return {descricao.left(19), descricao.mid(19, 21)};
+}
+
+void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
+{
+    const std::optional<double> peso = lerNumeroFinito(e.peso.trimmed());
+    if (!peso)
+        throw CadastroRecusado(MotivoCadastro::NaoNumero, QStringLiteral("ACESSORIO_PESO"),
+                               Mensagem("O peso \"%1\" não é um número.").arg(e.peso));
+    const struct {
+        const QString& texto;
+        const char* coluna;
+        const char* legenda;
+        int largura;
+    } textos[] = {{e.descricao, "DESCRICAO_ACESSORIO", "Descrição", 60},
+                  {e.norma, "NORMA_ACESSORIO", "Norma", 30},
+                  {e.material, "DESC_MATL_ACE", "Material", 30}};
+    for (const auto& t : textos)
+        if (t.texto.size() > t.largura)
+            throw CadastroRecusado(MotivoCadastro::Longo, QLatin1String(t.coluna),
+                                   Mensagem("O campo \"%1\" tem no máximo %2 caracteres.")
+                                       .termo(QString::fromUtf8(t.legenda))
+                                       .arg(t.largura));
+
+    const PartesDescricao partes = partesDescricao(e.descricao);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("UPDATE ACESSORIOS SET DESCRICAO_ACESSORIO = ?, NORMA_ACESSORIO = ?, "
+                                          "ACESSORIO_PESO = ?, DESC_MATL_ACE = ?, DESC_ACES = ?, TXT_ACES = ? "
+                                          "WHERE COD_SYMIX = ?"),
+                           {db::textNotNull(e.descricao), db::textNotNull(e.norma), *peso, db::textNotNull(e.material),
+                            db::textNotNull(partes.descAces), db::textNotNull(partes.txtAces), e.codigo});
+    if (q.numRowsAffected() == 0)
+        throw CadastroRecusado(MotivoCadastro::Inexistente, QStringLiteral("COD_SYMIX"),
+                               Mensagem("O item %1 não está no cadastro de acessórios.").arg(e.codigo));
+}
+
+void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo)
+{
+    db::exec(db, QStringLiteral("DELETE FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+}
+
+} // namespace vortiga::cadastros

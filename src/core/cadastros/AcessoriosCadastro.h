@@ -1,0 +1,58 @@
+#pragma once
+// The accessory catalogue (ACESSORIOS) as its register edits it: one item with its prices read,
+// its descriptive columns written. Prices are never written here, and no item is created here.
+#include "cadastros/Clientes.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace vortiga::cadastros {
+
+// An item of the catalogue as the register shows it.
+struct ItemCatalogo {
+    QString codigo; // COD_SYMIX, the key
+    QString descricao, norma, material;
+    std::optional<double> peso;             // nothing when none is stored
+    QVariant precoLocal, precoUss, precoFpk; // as stored
+};
+
+// What the register writes of an item.
+struct EdicaoItemCatalogo {
+    QString codigo;
+    QString descricao, norma, material;
+    QString peso; // as typed: a decimal comma or point; empty is 0
+};
+
+// The item codes, in byte order.
+QStringList codigosCatalogo(const QSqlDatabase& db);
+
+// The item of that code; nothing when there is none. Throws db::DataError for a damaged weight
+// (not a finite number), db::DbError when the database fails.
+std::optional<ItemCatalogo> leItemCatalogo(const QSqlDatabase& db, const QString& codigo);
+
+// The weight as the register shows it: "#0.00" with a decimal comma (12.5 -> "12,50"); empty
+// for none.
+QString textoPeso(const std::optional<double>& peso);
+
+// A price as stored, with a decimal comma; empty for none.
+QString textoPreco(const QVariant& preco);
+
+// The two parts of a description the scope forms read: DESC_ACES characters 1 to 19, TXT_ACES
+// characters 20 to 40 (empty for a shorter description); characters past the 40th are in neither.
+struct PartesDescricao {
+    QString descAces, txtAces;
+};
+PartesDescricao partesDescricao(const QString& descricao);
+
+// Writes description (with its two parts), standard, weight and material of a stored item; the
+// prices stay. Refused (CadastroRecusado, nothing written) when the weight is not a number, a text is
+// longer than its column or the item is no longer stored. Throws db::DbError when the database fails.
+void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e);
+
+// Deletes the item of that code (nothing happens when there is none). Throws db::DbError.
+void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo);
+
+} // namespace vortiga::cadastros
