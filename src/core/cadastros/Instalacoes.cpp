@@ -1,0 +1,229 @@
+#include "cadastros/Instalacoes.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "install/Instalacao.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace vortiga::cadastros {
+
+namespace {
+
+QString t(const QSqlRecord& r, const char* coluna)
+{
+    return db::text(r, QLatin1String(coluna));
+}
+
+bool menorBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+const QRegularExpression& formaFator()
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,3}(,\\d*)?|,\\d+)$"));
+    return re;
+}
+
+} // namespace
+
+QStringList nomesInstalacoes(const QSqlDatabase& db)
+{
+    QStringList nomes;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_FANTASIA FROM INSTALACAO"));
+    while (q.next())
+        nomes << q.value(0).toString();
+    std::sort(nomes.begin(), nomes.end(), menorBytes);
+    return nomes;
+}
+
+std::optional<RegistroInstalacao> leInstalacao(const QSqlDatabase& db, const QString& nome)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?"), {nome});
+    if (!r)
+        return std::nullopt;
+    RegistroInstalacao i;
+    i.nomeFantasia = t(*r, "NOME_FANTASIA");
+    i.razaoSocial = t(*r, "RAZAO_SOCIAL");
+    i.endereco1 = t(*r, "ENDERECO1");
+    i.endereco2 = t(*r, "ENDERECO2");
+    i.cep = t(*r, "CEP");
+    i.municipio = t(*r, "MUNICIPIO");
+    i.uf = t(*r, "UF").trimmed();
+    i.pais = t(*r, "PAIS");
+    i.fone = t(*r, "FONE");
+    i.fax = t(*r, "FAX");
+    i.homePage = t(*r, "HOME_PAGE");
+    i.email = t(*r, "EMAIL");
+    const int idioma = r->value(QStringLiteral("IDIOMA")).toInt();
+    i.idioma = idioma >= 0 && idioma <= 2 ? idioma : 0;
+    i.moedaPadrao = t(*r, "MOEDA_PADRAO").trimmed();
+    i.padraoUnitario = t(*r, "PADRAO_UNITARIO");
+    i.tipoPreco = t(*r, "TIPO_PRECO").trimmed();
+    const QVariant fator = r->value(QStringLiteral("FATOR"));
+    if (!fator.isNull()) {
+        const std::optional<double> v = db::finiteNumber(fator, QStringLiteral("INSTALACAO"), QStringLiteral("FATOR"), nome);
+        const std::optional<Decimal> d = v ? Decimal::deDouble(*v) : std::nullopt;
+        if (d)
+            i.fator = d->textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    i.pastaRtf = t(*r, "PASTA_RTF");
+    i.pastaRtfEst = t(*r, "PASTA_RTF_EST");
+    i.rodapeCarta = t(*r, "RODAPE_CARTA");
+    return i;
+}
+
+QStringList estados(const QSqlDatabase& db)
+{
+    QStringList ufs;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT UF FROM ESTADO"));
+    while (q.next())
+        ufs << q.value(0).toString().trimmed();
+    std::sort(ufs.begin(), ufs.end(), menorBytes);
+    return ufs;
+}
+
+QStringList tiposPreco(const QString& moeda)
+{
+    const QString m = moeda.trimmed();
+    if (m.isEmpty())
+        return {};
+    QStringList tipos{m};
+    for (const QString& outro : {QStringLiteral("US$"), QStringLiteral("FPK")})
+        if (!tipos.contains(outro))
+            tipos << outro;
+    return tipos;
+}
+
+std::optional<QString> digitaFator(const QString& texto, QChar tecla)
+{
+    if (texto.contains(QLatin1Char(','))) {
+        if (ehDigito(tecla))
+            return texto + tecla;
+        return std::nullopt;
+    }
+    if (texto.size() >= 3)
+        return texto + QLatin1Char(',') + (ehDigito(tecla) ? QString(tecla) : QString());
+    if (ehDigito(tecla) || tecla == u',')
+        return texto + tecla;
+    return std::nullopt;
+}
+
+std::optional<Decimal> leFator(const QString& texto)
+{
+    const QString f = texto.trimmed();
+    if (!formaFator().match(f).hasMatch())
+        return std::nullopt;
+    QString numero = f.endsWith(QLatin1Char(',')) ? f.chopped(1) : f;
+    if (numero.startsWith(QLatin1Char(',')))
+        numero.prepend(QLatin1Char('0'));
+    return Decimal::deTexto(numero);
+}
+
+Mensagem ResultadoInstalacao::mensagem() const
+{
+    switch (situacao) {
+    case Situacao::Gravada:
+        return {};
+    case Situacao::CampoVazio:
+        return Mensagem("Campo obrigatório.");
+    case Situacao::FatorInvalido:
+        return Mensagem("O fator de preço deve ser um número de até três dígitos antes da vírgula.");
+    case Situacao::TextoLongo:
+        return Mensagem("O campo \"%1\" aceita no máximo %2 caracteres.").termo(legenda).arg(largura);
+    case Situacao::Inexistente:
+        break;
+    }
+    return Mensagem("A instalação não está mais cadastrada.");
+}
+
+ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstalacao& entrada)
+{
+    RegistroInstalacao r = entrada;
+    for (QString* s : {&r.nomeFantasia, &r.razaoSocial, &r.endereco1, &r.endereco2, &r.cep, &r.municipio, &r.uf,
+                       &r.pais, &r.fone, &r.fax, &r.homePage, &r.email, &r.moedaPadrao, &r.padraoUnitario,
+                       &r.tipoPreco, &r.fator, &r.pastaRtf, &r.pastaRtfEst})
+        *s = s->trimmed();
+
+    ResultadoInstalacao res;
+    const std::pair<const QString*, CampoInstalacao> obrigatorios[] = {
+        {&r.nomeFantasia, CampoInstalacao::NomeFantasia}, {&r.razaoSocial, CampoInstalacao::RazaoSocial},
+        {&r.rodapeCarta, CampoInstalacao::Rodape},        {&r.moedaPadrao, CampoInstalacao::MoedaPadrao},
+        {&r.tipoPreco, CampoInstalacao::TipoPreco},       {&r.fator, CampoInstalacao::Fator},
+        {&r.padraoUnitario, CampoInstalacao::PadraoUnitario}};
+    for (const auto& [valor, campo] : obrigatorios)
+        if (valor->trimmed().isEmpty()) {
+            res.situacao = ResultadoInstalacao::Situacao::CampoVazio;
+            res.campo = campo;
+            return res;
+        }
+    const std::optional<Decimal> fator = leFator(r.fator);
+    if (!fator) {
+        res.situacao = ResultadoInstalacao::Situacao::FatorInvalido;
+        res.campo = CampoInstalacao::Fator;
+        return res;
+    }
+    struct Largura {
+        const QString* valor;
+        const char* legenda;
+        int largura;
+    };
+    const Largura larguras[] = {
+        {&r.razaoSocial, "Razão social", 60},
+        {&r.endereco1, "Endereço", 60},
+        {&r.endereco2, "Complemento", 60},
+        {&r.cep, "CEP", 10},
+        {&r.municipio, "Município", 40},
+        {&r.uf, "Estado", 2},
+        {&r.pais, "País", 30},
+        {&r.fone, "Fone", 30},
+        {&r.fax, "Fax", 30},
+        {&r.homePage, "Home Page", 40},
+        {&r.email, "e-mail", 40},
+        {&r.moedaPadrao, "Símbolo monetário", 5},
+        {&r.padraoUnitario, "Padrão unitário", 30},
+        {&r.tipoPreco, "Tipo de Preço", 5},
+        {&r.pastaRtf, "Pasta dos padrões de documentos servidor", 255},
+        {&r.pastaRtfEst, "Buscar padrões de documentos no drive", 255},
+    };
+    for (const Largura& l : larguras)
+        if (l.valor->size() > l.largura) {
+            res.situacao = ResultadoInstalacao::Situacao::TextoLongo;
+            res.legenda = QString::fromUtf8(l.legenda);
+            res.largura = l.largura;
+            return res;
+        }
+
+    const int idioma = r.idioma >= 0 && r.idioma <= 2 ? r.idioma : 0;
+    QSqlQuery q = db::exec(
+        db,
+        QStringLiteral("UPDATE INSTALACAO SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, CEP = ?, MUNICIPIO = ?, "
+                       "UF = ?, PAIS = ?, FONE = ?, FAX = ?, HOME_PAGE = ?, EMAIL = ?, IDIOMA = ?, MOEDA_PADRAO = ?, "
+                       "PADRAO_UNITARIO = ?, TIPO_PRECO = ?, FATOR = ?, PASTA_RTF = ?, PASTA_RTF_EST = ?, "
+                       "RODAPE_CARTA = ? WHERE NOME_FANTASIA = ?"),
+        {db::textNotNull(r.razaoSocial), db::textNotNull(r.endereco1), db::textNotNull(r.endereco2),
+         db::textNotNull(r.cep), db::textNotNull(r.municipio), db::textNotNull(r.uf), db::textNotNull(r.pais),
+         db::textNotNull(r.fone), db::textNotNull(r.fax), db::textNotNull(r.homePage), db::textNotNull(r.email), idioma,
+         r.moedaPadrao, r.padraoUnitario, r.tipoPreco, fator->paraDouble(), db::textNotNull(r.pastaRtf),
+         db::textNotNull(r.pastaRtfEst), r.rodapeCarta, r.nomeFantasia});
+    if (q.numRowsAffected() <= 0)
+        res.situacao = ResultadoInstalacao::Situacao::Inexistente;
+    return res;
+}
+
+QString pastaRtfDaInstalacao(const QSqlDatabase& db, const QString& nome, const QString& arquivoBaseLocal)
+{
+    return escolhePastaRtf(carregaInstalacao(db, nome), db::tipoBanco(db), arquivoBaseLocal);
+}
+
+} // namespace vortiga::cadastros
