@@ -2,7 +2,8 @@
 // stands for several models and several sizes (never offered by the selection, which lists the
 // models of the applications and the sizes that have curves), a registered proposal whose items
 // were typed by hand (a pump item, an item of several models and sizes, a spare-parts item), and
-// a registered proposal announcing more items than it has lines.
+// a registered proposal announcing more items than it has lines (both export enquiries priced in
+// dollars).
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
@@ -43,7 +44,7 @@ void proposta(const QSqlDatabase& db, const QString& numero, int itens, const QS
                    {QStringLiteral("DEPTO"), QStringLiteral("ENGENHARIA")},
                    {QStringLiteral("CLASSE_PROPOSTA"), QStringLiteral("C")},
                    {QStringLiteral("NOME_PADRAO_UNITARIO"), QStringLiteral("SI")},
-                   {QStringLiteral("MOEDA"), QStringLiteral("R$")}});
+                   {QStringLiteral("MOEDA"), QStringLiteral("US$")}});
 }
 
 // A manual item: its total in VALOR_UNITARIO, the price of one pump in VALOR_UNIT_LIN_PROPOSTA
@@ -86,6 +87,15 @@ void item(const QSqlDatabase& db, const QString& numero, const Item& i)
 
 void vendasDemoItens(const QSqlDatabase& db)
 {
+    // A model row of its own, without curves (as the catalogue's other models without curves) and
+    // without a family letter, so that no data sheet or selection lists it: its items are pump
+    // items of family "H".
+    if (!first(db, QStringLiteral("SELECT 1 FROM MODELO_BOMBAS WHERE MODELO = ?"), {kVariosModelos}))
+        apoio::insere(db, QStringLiteral("MODELO_BOMBAS"),
+                      {{QStringLiteral("MODELO"), kVariosModelos},
+                       {QStringLiteral("DESCRICAO"), QStringLiteral("Vários modelos de um item da FAP")},
+                       {QStringLiteral("COM_CURVA"), QStringLiteral("N")},
+                       {QStringLiteral("SELECAO_PROJETISTA"), QStringLiteral("N")}});
     if (!first(db, QStringLiteral("SELECT 1 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
                {kVariosModelos, kVariosTamanhos}))
         exec(db, QStringLiteral("INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO) VALUES (?, ?)"),

@@ -1,0 +1,403 @@
+// Manual items of a proposal: the values written for pump and spare-parts items, basic and
+// alternative; the item list of a version; the checks that refuse an item; the delete over every
+// line table with the totals recomputed; the role rule on reads and saves; a refused statement
+// that changes nothing; the demo's catalogue entries never offered by the selection.
+#include "catalogue/ListasSelecao.h"
+#include "db/Sql.h"
+#include "proposals/ItensManuais.h"
+#include "proposals/Lista.h"
+#include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/DadosFolhas.h"
+#include "support/TesteBanco.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+using namespace vortiga;
+using propostas::Chave;
+using propostas::FalhaItem;
+using propostas::ItemManual;
+using teste::BancoTeste;
+
+namespace {
+
+const Chave kChave{QStringLiteral("T1180"), QStringLiteral("0")};
+const QDate kHoje(2024, 5, 17);
+
+class ItensManuais : public teste::TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+    QSqlDatabase d;
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        d = banco.db();
+        teste::PropostaDeTeste p;
+        p.numero = kChave.numero;
+        p.coordenador = QStringLiteral("101");
+        p.orcamentista = QStringLiteral("1011");
+        p.itens = 3;
+        p.insere(d);
+        db::exec(d, "INSERT INTO MODELO_BOMBAS (MODELO, TIPO_DATASHEET) VALUES (?, ?)",
+                 {QStringLiteral("TMV"), QStringLiteral("V")});
+        db::exec(d, "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO) VALUES (?, ?)",
+                 {QStringLiteral("TMV"), QStringLiteral("100-250")});
+    }
+
+    QSqlRecord linha(int n) const
+    {
+        const auto r = db::first(d,
+                                 "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                 "LINHA_PROPOSTA = ?",
+                                 {kChave.numero, kChave.versao, n});
+        return r ? *r : QSqlRecord();
+    }
+
+    double totalProposta(const char* coluna) const
+    {
+        return db::scalar(d, QStringLiteral("SELECT %1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?")
+                                 .arg(QLatin1String(coluna)),
+                          {kChave.numero, kChave.versao})
+            .toDouble();
+    }
+
+    static ItemManual bombas(int n, int qtd, const char* total)
+    {
+        ItemManual i;
+        i.linha = n;
+        i.modelo = QStringLiteral("TMV");
+        i.tamanho = QStringLiteral("100-250");
+        i.quantidade = qtd;
+        i.total = Decimal::deTexto(QString::fromLatin1(total));
+        return i;
+    }
+};
+
+// The item table: what each item writes.
+struct CasoItem {
+    const char* nome;
+    ItemManual item;
+    const char* familia;
+    int qtd;
+    double total, unitario;
+    const char* tipoLinha;
+    int referencia;
+    const char* vinculo;
+};
+
+TEST_P(ItensManuais, GravaOsValoresDeCadaTipoDeItem)
+{
+    if (!d.isOpen())
+        return;
+    ItemManual pecas = bombas(2, 0, "800");
+    pecas.sobressalentes = true;
+    pecas.vinculo = 1;
+    ItemManual alternativa = bombas(5, 1, "1500");
+    alternativa.alternativa = true;
+    alternativa.referencia = 2;
+    ItemManual basica = bombas(3, 2, "3000");
+    basica.referencia = 7; // a basic item refers to itself
+    const CasoItem casos[] = {
+        {"bombas 4 x 2500", bombas(1, 4, "10000"), "V", 4, 10000, 2500, "B", 1, "0"},
+        {"sobressalentes 800", pecas, "P", 0, 800, 800, "B", 2, "1"},
+        {"alternativa 5 de 2", alternativa, "V", 1, 1500, 1500, "A", 2, "0"},
+        {"básica 3", basica, "V", 2, 3000, 1500, "B", 3, "0"},
+    };
+    for (const CasoItem& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, c.item, kHoje), propostas::Gravacao::Inserido);
+        const QSqlRecord r = linha(c.item.linha);
+        EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QLatin1String(c.familia));
+        EXPECT_EQ(r.value("QTD_BOMBAS").toInt(), c.qtd);
+        EXPECT_DOUBLE_EQ(r.value("VALOR_UNITARIO").toDouble(), c.total);
+        EXPECT_DOUBLE_EQ(r.value("VALOR_UNIT_LIN_PROPOSTA").toDouble(), c.unitario);
+        EXPECT_EQ(r.value("TIPO_LINHA_PROPOSTA").toString(), QLatin1String(c.tipoLinha));
+        EXPECT_EQ(r.value("LINHA_REF_ALTERN").toInt(), c.referencia);
+        EXPECT_EQ(r.value("LINHA_VINCULO").toString(), QLatin1String(c.vinculo));
+        EXPECT_EQ(r.value("TIPO_SELECAO").toString(), QStringLiteral("F"));
+        EXPECT_EQ(r.value("COMB_MATLS").toString(), QStringLiteral("99"));
+        EXPECT_EQ(r.value("DATA_LINHA").toDate(), kHoje);
+        EXPECT_EQ(r.value("VAZAO_NOMINAL").toDouble(), 0.0);
+    }
+    // Totals: basic pumps 10000 + 3000, alternative 1500, spare parts 800.
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 13000.0);
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_ALTERNATIVA"), 1500.0);
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_SOBRESSALENTES"), 800.0);
+    EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_PROPOSTA"), 6.0);
+
+    // Read back as the form shows it.
+    const std::optional<ItemManual> lido = propostas::leItem(d, teste::kAdministrador, kChave, 1);
+    ASSERT_TRUE(lido);
+    EXPECT_EQ(lido->quantidade, 4);
+    EXPECT_EQ(*lido->total, Decimal(10000));
+    EXPECT_EQ(*propostas::valorUnitarioItem(*lido), Decimal(2500));
+    EXPECT_EQ(lido->familia, QStringLiteral("V"));
+    const std::optional<ItemManual> lidoPecas = propostas::leItem(d, teste::kAdministrador, kChave, 2);
+    ASSERT_TRUE(lidoPecas);
+    EXPECT_TRUE(lidoPecas->sobressalentes);
+    EXPECT_EQ(lidoPecas->vinculo, 1);
+    EXPECT_EQ(*propostas::valorUnitarioItem(*lidoPecas), Decimal(800));
+    EXPECT_FALSE(propostas::leItem(d, teste::kAdministrador, kChave, 9));
+}
+
+TEST_P(ItensManuais, UmaLinhaExistenteGuardaComoFoiFeitaEOsModelosVarios)
+{
+    if (!d.isOpen())
+        return;
+    teste::LinhaDeTeste l;
+    l.numero = kChave.numero;
+    l.linha = 1;
+    l.familia = QStringLiteral("S");
+    l.tipoSelecao = QStringLiteral("A");
+    l.insere(d);
+    // As the form loads it: the line's family letter comes along.
+    ItemManual i = bombas(1, 3, "9000");
+    i.familia = propostas::leItem(d, teste::kAdministrador, kChave, 1)->familia;
+    i.modelo = propostas::kVariosModelos;
+    i.tamanho = propostas::kVariosTamanhos;
+    i.obs9 = QStringLiteral("TMV / ZOQ");
+    i.obs10 = QStringLiteral("80 a 125");
+    EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje), propostas::Gravacao::Alterado);
+    const QSqlRecord r = linha(1);
+    EXPECT_EQ(r.value("TIPO_SELECAO").toString(), QStringLiteral("A"));
+    EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QStringLiteral("S")); // the line's own letter is kept
+    EXPECT_EQ(r.value("OBS9").toString(), QStringLiteral("TMV / ZOQ"));
+    EXPECT_EQ(r.value("OBS10").toString(), QStringLiteral("80 a 125"));
+    EXPECT_DOUBLE_EQ(r.value("VALOR_UNIT_LIN_PROPOSTA").toDouble(), 3000.0);
+
+    // Texts of several models or sizes stay only with those entries.
+    i.modelo = QStringLiteral("TMV");
+    i.tamanho = QStringLiteral("100-250");
+    i.familia.clear(); // a model chosen anew: its own letter
+    propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje);
+    EXPECT_EQ(linha(1).value("OBS9").toString(), QString());
+    EXPECT_EQ(linha(1).value("OBS10").toString(), QString());
+    EXPECT_EQ(linha(1).value("TIPO_DATASHEET").toString(), QStringLiteral("V"));
+}
+
+TEST_P(ItensManuais, OsItensOferecidosVaoAteOMaiorDeLinhasEItensAnunciados)
+{
+    if (!d.isOpen())
+        return;
+    // QUANTIDADE_ITENS 3, highest line 5: 1 to 5; the announced items alone 1 to 3.
+    for (int n : {2, 5}) {
+        teste::LinhaDeTeste l;
+        l.numero = kChave.numero;
+        l.linha = n;
+        l.insere(d);
+    }
+    const propostas::CabecalhoItens c = propostas::leCabecalhoItens(d, teste::kAdministrador, kChave);
+    EXPECT_EQ(propostas::itensOferecidos(c), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(propostas::itensAnunciados(c), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(c.moeda, QStringLiteral("R$"));
+    EXPECT_EQ(c.linhas, 2);
+
+    // 3 items and 2 spare items announced, no line: 1 to 5.
+    db::exec(d, "UPDATE PROPOSTA SET QUANTIDADE_ITENS = 5 WHERE NUM_PROPOSTA = ?", {kChave.numero});
+    db::exec(d, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kChave.numero});
+    const propostas::CabecalhoItens semLinhas = propostas::leCabecalhoItens(d, teste::kAdministrador, kChave);
+    EXPECT_EQ(propostas::itensAnunciados(semLinhas), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(propostas::itensOferecidos(semLinhas), (QList<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_P(ItensManuais, UmItemIncompletoNaoGravaNada)
+{
+    if (!d.isOpen())
+        return;
+    ItemManual semModelo = bombas(1, 1, "10");
+    semModelo.modelo.clear();
+    ItemManual semTamanho = bombas(1, 1, "10");
+    semTamanho.tamanho.clear();
+    ItemManual semValor = bombas(1, 1, "10");
+    semValor.total.reset();
+    ItemManual alternativaSemReferencia = bombas(1, 1, "10");
+    alternativaSemReferencia.alternativa = true;
+    ItemManual obs9Longa = bombas(1, 1, "10");
+    obs9Longa.modelo = propostas::kVariosModelos;
+    obs9Longa.obs9 = QString(21, QLatin1Char('x'));
+    const struct {
+        const char* nome;
+        ItemManual item;
+        FalhaItem falha;
+    } casos[] = {
+        {"sem item", bombas(0, 1, "10"), FalhaItem::Item},
+        {"sem modelo", semModelo, FalhaItem::Modelo},
+        {"sem tamanho", semTamanho, FalhaItem::Tamanho},
+        {"bombas sem quantidade", bombas(1, 0, "10000"), FalhaItem::Quantidade},
+        {"sem valor", semValor, FalhaItem::Valor},
+        {"valor negativo", bombas(1, 1, "-5"), FalhaItem::ValorNegativo},
+        {"alternativa sem referência", alternativaSemReferencia, FalhaItem::Referencia},
+        {"observação 9 longa", obs9Longa, FalhaItem::Obs9},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            propostas::gravaItem(d, teste::kAdministrador, kChave, c.item, kHoje);
+            ADD_FAILURE() << "saved";
+        } catch (const propostas::ItemRecusado& e) {
+            EXPECT_EQ(e.falha, c.falha);
+        }
+        EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kChave.numero}), 0);
+    }
+    EXPECT_EQ(propostas::mensagemFalha(FalhaItem::Quantidade).texto(),
+              QStringLiteral("Um item de bombas precisa de uma quantidade de bombas maior que zero."));
+}
+
+TEST_P(ItensManuais, AExclusaoLimpaTodasAsTabelasDaLinhaERecalculaOsTotais)
+{
+    if (!d.isOpen())
+        return;
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "700"), kHoje);
+    for (const char* t : {"HORIZONTAL", "VERTICAIS", "POLPA", "SUBMERSA", "SUBMERSIVEL"})
+        db::exec(d, QStringLiteral("INSERT INTO %1 (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) "
+                                   "VALUES (?, ?, ?, ?)")
+                        .arg(QLatin1String(t)),
+                 {kChave.numero, kChave.versao, 1, QStringLiteral("H")});
+    db::exec(d, "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, ?, ?, ?)",
+             {kChave.numero, kChave.versao, 1, QStringLiteral("HID")});
+    db::exec(d, "INSERT INTO PERDA_CARGA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES (?, ?, ?)",
+             {kChave.numero, kChave.versao, 1});
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10700.0);
+
+    propostas::excluiItem(d, teste::kAdministrador, kChave, 1);
+    for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "VERTICAIS", "POLPA", "SUBMERSA", "SUBMERSIVEL", "SIMPLES_PCQ",
+                          "PERDA_CARGA"})
+        EXPECT_EQ(teste::conta(d,
+                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1")
+                                   .arg(QLatin1String(t)),
+                               {kChave.numero}),
+                  0)
+            << t;
+    EXPECT_TRUE(linha(2).value("LINHA_PROPOSTA").isValid());
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 700.0);
+    EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_PROPOSTA"), 1.0);
+}
+
+TEST_P(ItensManuais, UmaGravacaoRecusadaPeloBancoNaoMudaNada)
+{
+    if (!d.isOpen())
+        return;
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), kHoje);
+    teste::recusa(banco, QStringLiteral("PROPOSTA"), QStringLiteral("UPDATE"));
+    // The line is written, the totals are refused: the line goes back too.
+    EXPECT_THROW(propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "500"), kHoje), db::DbError);
+    EXPECT_FALSE(linha(2).value("LINHA_PROPOSTA").isValid());
+    EXPECT_THROW(propostas::excluiItem(d, teste::kAdministrador, kChave, 1), db::DbError);
+    EXPECT_TRUE(linha(1).value("LINHA_PROPOSTA").isValid());
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10000.0);
+}
+
+TEST_P(ItensManuais, OCargoDecideQuemVeEQuemGrava)
+{
+    if (!d.isOpen())
+        return;
+    teste::PropostaDeTeste outra;
+    outra.numero = QStringLiteral("T1181");
+    outra.coordenador = QStringLiteral("111");
+    outra.orcamentista = QStringLiteral("1111");
+    outra.status = QStringLiteral("EM");
+    outra.insere(d);
+    const propostas::Autor coordenador{QStringLiteral("otavio"), QStringLiteral("C"), QStringLiteral("101")};
+    const propostas::Autor orcamentista{QStringLiteral("caio"), QStringLiteral("O"), QStringLiteral("1011")};
+    const propostas::Autor gerenteNE{QStringLiteral("jorge"), QStringLiteral("G"), QStringLiteral("11")};
+    const propostas::Autor suporte{QStringLiteral("sara"), QStringLiteral("S"), QStringLiteral("1")};
+    const auto lista = [&](const propostas::Autor& a) {
+        QStringList l;
+        for (const Chave& c : propostas::listaPropostas(d, a))
+            if (c.numero.startsWith(QLatin1String("T118")))
+                l << propostas::textoChave(c);
+        return l;
+    };
+    EXPECT_EQ(lista(teste::kAdministrador), (QStringList{QStringLiteral("T1180 / 0"), QStringLiteral("T1181 / 0")}));
+    EXPECT_EQ(lista(coordenador), QStringList{QStringLiteral("T1180 / 0")});
+    EXPECT_EQ(lista(orcamentista), QStringList{QStringLiteral("T1180 / 0")});
+    EXPECT_EQ(lista(gerenteNE), QStringList{QStringLiteral("T1181 / 0")}); // every status, an issued one too
+    EXPECT_TRUE(propostas::listaPropostas(d, suporte).empty());
+
+    // Every status takes items; a role that does not reach the proposal writes nothing.
+    const Chave emitida{QStringLiteral("T1181"), QStringLiteral("0")};
+    EXPECT_NO_THROW(propostas::gravaItem(d, gerenteNE, emitida, bombas(1, 1, "100"), kHoje));
+    try {
+        propostas::gravaItem(d, coordenador, emitida, bombas(2, 1, "100"), kHoje);
+        ADD_FAILURE() << "saved";
+    } catch (const propostas::AlteracaoRecusada& e) {
+        EXPECT_EQ(e.motivo, propostas::MotivoRecusa::SemAcesso);
+    }
+    EXPECT_THROW(propostas::excluiItem(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
+    EXPECT_THROW(propostas::leCabecalhoItens(d, coordenador, emitida), propostas::AlteracaoRecusada);
+    EXPECT_THROW(propostas::leItem(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
+    EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'T1181'"), 1);
+}
+
+TEST_P(ItensManuais, ModelosTamanhosEFamiliaDoCatalogo)
+{
+    if (!d.isOpen())
+        return;
+    const QStringList modelos = propostas::modelosItens(d);
+    EXPECT_TRUE(modelos.contains(QStringLiteral("TMV")));
+    EXPECT_TRUE(modelos.contains(propostas::kVariosModelos));
+    EXPECT_EQ(modelos.count(QStringLiteral("TMV")), 1);
+    EXPECT_EQ(propostas::tamanhosItens(d, QStringLiteral("TMV")), QStringList{QStringLiteral("100-250")});
+    EXPECT_EQ(propostas::tamanhosItens(d, propostas::kVariosModelos), QStringList{propostas::kVariosTamanhos});
+    EXPECT_EQ(propostas::familiaDoModelo(d, QStringLiteral("TMV")), QStringLiteral("V"));
+    EXPECT_EQ(propostas::familiaDoModelo(d, propostas::kVariosModelos), QStringLiteral("H"));
+
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 2, "10"), kHoje);
+    const auto mt = propostas::modeloTamanhoDoItem(d, kChave, 1);
+    ASSERT_TRUE(mt);
+    EXPECT_EQ(mt->modelo, QStringLiteral("TMV"));
+    EXPECT_EQ(mt->tamanho, QStringLiteral("100-250"));
+    EXPECT_FALSE(propostas::modeloTamanhoDoItem(d, kChave, 4));
+}
+
+// The demo's entries for several models and sizes are never offered by the selection: it lists
+// the models of the applications and, of a model, the sizes that have curves.
+TEST_P(ItensManuais, ASelecaoNuncaOfereceOsModelosETamanhosVarios)
+{
+    if (!d.isOpen())
+        return;
+    for (const QString& aplicacao : catalogo::aplicacoes(d))
+        EXPECT_FALSE(catalogo::modelosDaAplicacao(d, aplicacao).contains(propostas::kVariosModelos)) << aplicacao.toStdString();
+    const QStringList comCurva = catalogo::modelosComCurva(d);
+    ASSERT_FALSE(comCurva.isEmpty());
+    EXPECT_FALSE(comCurva.contains(propostas::kVariosModelos));
+    for (const QString& modelo : comCurva)
+        EXPECT_FALSE(catalogo::tamanhosDoModelo(d, modelo).contains(propostas::kVariosTamanhos)) << modelo.toStdString();
+    EXPECT_TRUE(catalogo::tamanhosDoModelo(d, propostas::kVariosModelos).isEmpty());
+}
+
+// The demo: a registered proposal of manual items, and one announcing more items than it has.
+TEST_P(ItensManuais, ADemonstracaoTemItensManuaisEItensAnunciados)
+{
+    if (!d.isOpen())
+        return;
+    const QString manual =
+        db::scalar(d, "SELECT MIN(p.NUM_PROPOSTA) FROM PROPOSTA p JOIN LINHA_PROPOSTA l ON l.NUM_PROPOSTA = p.NUM_PROPOSTA "
+                      "AND l.VERSAO_PROPOSTA = p.VERSAO_PROPOSTA WHERE p.STATUS = 'RE' AND l.MODELO = ?",
+                   {propostas::kVariosModelos})
+            .toString();
+    ASSERT_FALSE(manual.isEmpty());
+    EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND TIPO_SELECAO = 'F'", {manual}), 3);
+    EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND TIPO_DATASHEET = 'P'", {manual}), 1);
+    EXPECT_GT(teste::conta(d,
+                           "SELECT COUNT(*) FROM PROPOSTA p WHERE p.QUANTIDADE_ITENS > (SELECT COUNT(*) FROM "
+                           "LINHA_PROPOSTA l WHERE l.NUM_PROPOSTA = p.NUM_PROPOSTA AND l.VERSAO_PROPOSTA = "
+                           "p.VERSAO_PROPOSTA) AND EXISTS (SELECT 1 FROM LINHA_PROPOSTA l WHERE l.NUM_PROPOSTA = "
+                           "p.NUM_PROPOSTA AND l.VERSAO_PROPOSTA = p.VERSAO_PROPOSTA)"),
+              0);
+    // Its items read back with the totals of the decision: a pump item's total over its pumps.
+    const std::optional<ItemManual> i1 = propostas::leItem(d, teste::kAdministrador, {manual, QStringLiteral("0")}, 1);
+    ASSERT_TRUE(i1);
+    EXPECT_EQ(*i1->total, Decimal(10000));
+    EXPECT_EQ(*propostas::valorUnitarioItem(*i1), Decimal(2500));
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Bancos, ItensManuais, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
