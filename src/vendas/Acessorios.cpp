@@ -20,7 +20,7 @@
 
 namespace vortiga::vendas {
 
-TfAcessorios::TfAcessorios(QWidget* pai) : QWidget(pai, Qt::Window)
+TfAcessorios::TfAcessorios(QWidget* /*principal*/) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("fAcessorios"));
     setWindowTitle(QStringLiteral("Cadastro de Acessórios"));

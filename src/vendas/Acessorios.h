@@ -13,7 +13,9 @@ namespace vortiga::vendas {
 class TfAcessorios : public QWidget {
     Q_OBJECT
 public:
-    explicit TfAcessorios(QWidget* pai = nullptr);
+    // A window of its own: the main window `principal` is disabled while it is open (abreFormTrabalho),
+    // so the form is not its child.
+    explicit TfAcessorios(QWidget* principal = nullptr);
 
     QComboBox* cbCod_Symix = nullptr;
     QPushButton* btnPesquisa = nullptr;

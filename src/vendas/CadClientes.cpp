@@ -42,7 +42,7 @@ void preenche(QComboBox* c, const QStringList& itens)
 
 } // namespace
 
-TfCad_Clientes::TfCad_Clientes(QWidget* pai) : QWidget(pai, Qt::Window)
+TfCad_Clientes::TfCad_Clientes(QWidget* /*principal*/) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("fCad_Clientes"));
     setWindowTitle(QStringLiteral("Cadastro de Clientes"));

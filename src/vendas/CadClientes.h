@@ -17,7 +17,9 @@ namespace vortiga::vendas {
 class TfCad_Clientes : public QWidget {
     Q_OBJECT
 public:
-    explicit TfCad_Clientes(QWidget* pai = nullptr);
+    // A window of its own: the main window `principal` is disabled while it is open (abreFormTrabalho),
+    // so the form is not its child.
+    explicit TfCad_Clientes(QWidget* principal = nullptr);
 
     QComboBox* cbNome_Fantasia = nullptr;
     QLineEdit* eRazao_Social = nullptr;

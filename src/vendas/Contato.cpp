@@ -44,7 +44,7 @@ QComboBox* comboEditavel(QWidget* pai, const char* nome, int largura)
 
 } // namespace
 
-TfContato::TfContato(QWidget* pai) : QWidget(pai, Qt::Window)
+TfContato::TfContato(QWidget* /*principal*/) : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("fContato"));
     setWindowTitle(QStringLiteral("Cadastro de Contatos"));

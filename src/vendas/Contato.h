@@ -14,7 +14,9 @@ namespace vortiga::vendas {
 class TfContato : public QWidget {
     Q_OBJECT
 public:
-    explicit TfContato(QWidget* pai = nullptr);
+    // A window of its own: the main window `principal` is disabled while it is open (abreFormTrabalho),
+    // so the form is not its child.
+    explicit TfContato(QWidget* principal = nullptr);
 
     QComboBox* cbNome_Fantasia = nullptr;
     QComboBox* cbContato = nullptr;

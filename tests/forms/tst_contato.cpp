@@ -80,7 +80,7 @@ class TstContato : public QObject {
     {
         return db::first(banco->db(),
                          "SELECT * FROM CONTATO WHERE NOME_FANTASIA = 'CLIENTE T' AND CONTATO = ? AND DEPTO = ?",
-                         {nome, depto});
+                         {nome, db::textNotNull(depto)});
     }
 
     static void carrega(TfContato& f, const QString& nome, const QString& depto)
