@@ -1,0 +1,134 @@
+#pragma once
+// Users (USUARIO), the programs that carry rights (PROGRAMAS) and the rights of each login on each
+// program (PERMISSAO), as the administration form edits them. Every change is checked here: the
+// acting login must hold the right of the administration command, required fields must be filled,
+// and writes that touch more than one row run in one transaction. Passwords are stored as salted
+// hashes and never read back.
+#include "db/Sql.h"
+#include "text/Mensagem.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace vortiga::cadastros {
+
+// Column widths.
+inline constexpr int kTamanhoLogin = 15;
+inline constexpr int kTamanhoNomeUsuario = 40;
+inline constexpr int kTamanhoDepto = 5;
+inline constexpr int kTamanhoDesconto = 5; // as typed
+inline constexpr int kTamanhoCodigo = 20;
+inline constexpr int kTamanhoPrograma = 40;
+inline constexpr int kTamanhoDescricao = 40;
+
+// The roles a user may be given, in the order the form offers them: "D", "G", "C", "O", "S", "A".
+const QStringList& cargosUsuario();
+
+// A user as the form shows him; the password is never read back.
+struct Usuario {
+    QString login, nome, depto;
+    QString desconto; // the stored number as text, decimal comma; empty for none
+    QString codigo, cargo;
+    bool temSenha = false; // a password hash is stored
+};
+
+// What the form sends to be saved, as typed.
+struct DadosUsuario {
+    QString nome, login, depto, desconto, codigo, cargo;
+    QString senha; // empty: a user who exists keeps his password, a new one gets none
+};
+
+struct Programa {
+    QString nome, descricao;
+    std::optional<int> numeroItem; // the tag of the menu command it guards; none for a program made here
+};
+
+// The rights of a login: the programs granted ("T") and every other program of the catalogue.
+struct Permissoes {
+    QString nomeUsuario;
+    QStringList concedidos;    // byte order
+    QStringList naoConcedidos; // byte order
+};
+
+// Why a change was refused; nothing was written.
+enum class MotivoCadastro {
+    DadosInsuficientes, // a required field is empty
+    TextoLongo,         // a text longer than its column
+    DescontoInvalido,   // the discount is not a number
+    ProprioLogin,       // a user may not delete his own login
+    SemDireito,         // the acting login lacks the right of the administration command
+};
+
+enum class CampoCadastro { Nenhum, Nome, Login, Depto, Desconto, Codigo, Cargo, Senha, Programa, Descricao };
+
+class CadastroRecusado : public db::DbError {
+public:
+    CadastroRecusado(MotivoCadastro motivo, CampoCadastro campo, Mensagem aviso);
+    MotivoCadastro motivo;
+    CampoCadastro campo;
+};
+
+// What a save did with the row of its key.
+enum class Gravacao {
+    Inserida,   // the row was new
+    Sobreposta, // the row existed and the question was answered Yes
+    Mantida,    // the row existed and the question was answered No: nothing written
+};
+
+// Asked before an existing row is overwritten; true overwrites.
+using PerguntaSobrepor = std::function<bool()>;
+
+// Every login of USUARIO, in byte order. Throws db::DbError.
+QStringList loginsUsuarios(const QSqlDatabase& db);
+// The user of that login; nothing when there is none.
+std::optional<Usuario> leUsuario(const QSqlDatabase& db, const QString& login);
+
+// Every program name of PROGRAMAS, in byte order.
+QStringList nomesProgramas(const QSqlDatabase& db);
+std::optional<Programa> lePrograma(const QSqlDatabase& db, const QString& nome);
+
+// The rights of a login: the programs with a "T" row, and the programs of the catalogue without one.
+Permissoes carregaPermissoes(const QSqlDatabase& db, const QString& login);
+
+// What a rights save wrote.
+struct ResultadoPermissoes {
+    int inseridas = 0;
+    int sobrepostas = 0;
+    int mantidas = 0;
+};
+
+// Writes one PERMISSAO row per program listed: those of `naoConcedidos` with "F", then those of
+// `concedidos` with "T", in list order, ORDEM_TAG the program's NUMERO_ITEM (empty for a program
+// without one). A row that does not exist is inserted; before an existing row is overwritten
+// `sobrepor` is asked, until it answers Yes once: that Yes holds for every later row of this save,
+// a No leaves that row as it was. The questions come first; the rows are then written in one
+// transaction, so a failure writes nothing. `ator` is the acting login.
+// Throws CadastroRecusado (no login, a login too long, no right) or db::DbError.
+ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login,
+                                    const QStringList& naoConcedidos, const QStringList& concedidos,
+                                    const PerguntaSobrepor& sobrepor);
+// Deletes every PERMISSAO row of the login.
+void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login);
+
+// Creates the program (NUMERO_ITEM empty) or, when it exists and `sobrepor` answers Yes, replaces
+// its description. Name and description are required.
+Gravacao gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
+                       const PerguntaSobrepor& sobrepor);
+// Deletes the rights of every login on the program, then the program, in one transaction.
+void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome);
+
+// The discount as typed ("12,5" or "12.5"); nothing when it is not a finite number.
+std::optional<double> leDesconto(const QString& texto);
+
+// Creates the user or, when the login exists and `sobrepor` answers Yes, replaces his name,
+// department, discount, code and role, and his password when one is typed (an empty one keeps the
+// stored hash). Name, login, department, discount, code and role are required, in that order.
+Gravacao gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& dados,
+                      const PerguntaSobrepor& sobrepor);
+// Deletes the rights of the login, then the user, in one transaction. Nobody deletes his own login.
+void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login);
+
+} // namespace vortiga::cadastros
