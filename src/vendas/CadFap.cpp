@@ -596,7 +596,7 @@ void TfCadFap::btnExcluirClick()
     }
     if (ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção"))) {
         try {
-            propostas::excluiItem(db::database(), propostas::autorDaSessao(), *c, item());
+            propostas::excluiItemManual(db::database(), propostas::autorDaSessao(), *c, item());
         } catch (const propostas::AlteracaoRecusada& e) {
             ui::avisa(this, e.aviso());
         } catch (const db::DbError& e) {

@@ -1,7 +1,7 @@
 #pragma once
 // "Cadastro da FAP": the manual items of a proposal version (pump items and spare-parts items
 // quoted without technical data) and the print of its follow-up sheet. The form reads what the
-// user typed into a plain item and hands it to the core (propostas::gravaItem / excluiItem), which
+// user typed into a plain item and hands it to the core (propostas::gravaItem / excluiItemManual), which
 // checks the user's role, writes and recomputes the totals in one transaction.
 #include "proposals/ItensManuais.h"
 

@@ -525,7 +525,7 @@ void TfRegistro::Carga_Itens()
         const auto itens = propostas::itensConsulta(db::database(), *chave_);
         dbgLinha_Proposta->setRowCount(static_cast<int>(itens.size()));
         for (int i = 0; i < static_cast<int>(itens.size()); ++i) {
-            const propostas::ItemConsulta& it = itens[static_cast<size_t>(i)];
+            const propostas::ItemRegistro& it = itens[static_cast<size_t>(i)];
             dbgLinha_Proposta->setItem(i, 0, new QTableWidgetItem(QString::number(it.linha)));
             dbgLinha_Proposta->setItem(i, 1, new QTableWidgetItem(it.modelo));
             dbgLinha_Proposta->setItem(i, 2, new QTableWidgetItem(it.tamanho));

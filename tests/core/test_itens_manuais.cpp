@@ -265,7 +265,7 @@ TEST_P(ItensManuais, AExclusaoLimpaTodasAsTabelasDaLinhaERecalculaOsTotais)
              {kChave.numero, kChave.versao, 1});
     EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10700.0);
 
-    propostas::excluiItem(d, teste::kAdministrador, kChave, 1);
+    propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1);
     for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "VERTICAIS", "POLPA", "SUBMERSA", "SUBMERSIVEL", "SIMPLES_PCQ",
                           "PERDA_CARGA"})
         EXPECT_EQ(teste::conta(d,
@@ -288,7 +288,7 @@ TEST_P(ItensManuais, UmaGravacaoRecusadaPeloBancoNaoMudaNada)
     // The line is written, the totals are refused: the line goes back too.
     EXPECT_THROW(propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "500"), kHoje), db::DbError);
     EXPECT_FALSE(linha(2).value("LINHA_PROPOSTA").isValid());
-    EXPECT_THROW(propostas::excluiItem(d, teste::kAdministrador, kChave, 1), db::DbError);
+    EXPECT_THROW(propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1), db::DbError);
     EXPECT_TRUE(linha(1).value("LINHA_PROPOSTA").isValid());
     EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10000.0);
 }
@@ -329,7 +329,7 @@ TEST_P(ItensManuais, OCargoDecideQuemVeEQuemGrava)
     } catch (const propostas::AlteracaoRecusada& e) {
         EXPECT_EQ(e.motivo, propostas::MotivoRecusa::SemAcesso);
     }
-    EXPECT_THROW(propostas::excluiItem(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
+    EXPECT_THROW(propostas::excluiItemManual(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
     EXPECT_THROW(propostas::leCabecalhoItens(d, coordenador, emitida), propostas::AlteracaoRecusada);
     EXPECT_THROW(propostas::leItem(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'T1181'"), 1);

@@ -282,7 +282,7 @@ Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chav
     return existe ? Gravacao::Alterado : Gravacao::Inserido;
 }
 
-void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+void excluiItemManual(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
 {
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);

@@ -127,6 +127,6 @@ Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chav
 // Deletes the item from every line table and recomputes the totals, in one transaction that first
 // checks that the user's role reaches the proposal. Throws AlteracaoRecusada or db::DbError;
 // nothing is changed then.
-void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+void excluiItemManual(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
 
 } // namespace vortiga::propostas

@@ -504,9 +504,9 @@ void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, 
     t.commit();
 }
 
-std::vector<ItemConsulta> itensConsulta(const QSqlDatabase& db, const Chave& chave)
+std::vector<ItemRegistro> itensConsulta(const QSqlDatabase& db, const Chave& chave)
 {
-    std::vector<ItemConsulta> itens;
+    std::vector<ItemRegistro> itens;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT LINHA_PROPOSTA, MODELO, TAMANHO FROM LINHA_PROPOSTA "
                                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),

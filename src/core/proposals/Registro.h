@@ -155,11 +155,11 @@ void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
 void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
 
 // An item of the grid: line number, model and size.
-struct ItemConsulta {
+struct ItemRegistro {
     int linha = 0;
     QString modelo, tamanho;
 };
-std::vector<ItemConsulta> itensConsulta(const QSqlDatabase& db, const Chave& chave);
+std::vector<ItemRegistro> itensConsulta(const QSqlDatabase& db, const Chave& chave);
 
 // A coordinator or an estimator of the lists: code, name, surname and division.
 struct Pessoa {

@@ -272,11 +272,6 @@ Decimal precoDaPeca(const QSqlDatabase& db, const QString& codSymix, const QStri
     return *d;
 }
 
-QString textoValor(Decimal valor)
-{
-    return valor.textoLocal(2, QLatin1Char(','));
-}
-
 std::vector<PecaGravada> pecasDaLinha(const QSqlDatabase& db, const Chave& chave, int linha)
 {
     std::vector<PecaGravada> pecas;

@@ -10,6 +10,7 @@
 // Atualiza_Totais. Only registered proposals ("RE") that the user's role reaches take spare parts.
 #include "pricing/Decimal.h"
 #include "proposals/Lista.h"
+#include "proposals/Status.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -104,8 +105,7 @@ QString codigoDaPeca(const QSqlDatabase& db, const QString& modelo, const QStrin
 // finite number.
 Decimal precoDaPeca(const QSqlDatabase& db, const QString& codSymix, const QString& moeda);
 
-// A money value as the form shows it: two places, decimal comma ("1234,50").
-QString textoValor(Decimal valor);
+// A money value as the form shows it: two places, decimal comma ("1234,50"): textoValor (Status.h).
 
 // ---------------------------------------------------------------------------------------------
 // Parts of a line
