@@ -23,8 +23,8 @@
 
 namespace vortiga::vendas {
 
-using cadastros::CadastroRecusado;
-using cadastros::MotivoCadastro;
+using cadastros::UsuarioRecusado;
+using cadastros::MotivoUsuario;
 
 namespace {
 
@@ -359,8 +359,8 @@ void TfPassWord::btnGravarClick()
             gravaPrograma();
         else
             gravaUsuario();
-    } catch (const CadastroRecusado& e) {
-        if (e.motivo == MotivoCadastro::DadosInsuficientes) {
+    } catch (const UsuarioRecusado& e) {
+        if (e.motivo == MotivoUsuario::DadosInsuficientes) {
             ui::informa(this, e.aviso());
             if (m == Permissao)
                 cbLogin->setFocus(Qt::OtherFocusReason);
@@ -370,7 +370,7 @@ void TfPassWord::btnGravarClick()
                 Edit1->setFocus(Qt::OtherFocusReason);
         } else {
             ui::avisa(this, e.aviso());
-            if (e.motivo == MotivoCadastro::DescontoInvalido)
+            if (e.motivo == MotivoUsuario::DescontoInvalido)
                 Edit4->setFocus(Qt::OtherFocusReason);
         }
         return;
@@ -408,7 +408,7 @@ void TfPassWord::BitBtn6Click()
                 cadastros::excluiPrograma(banco, ator, chave);
             else
                 cadastros::excluiUsuario(banco, ator, chave);
-        } catch (const CadastroRecusado& e) {
+        } catch (const UsuarioRecusado& e) {
             ui::avisa(this, e.aviso());
         } catch (const db::DbError& e) {
             ui::erro(this, e.aviso());

@@ -346,7 +346,7 @@ TEST_P(Banco, DoisClientesCriamOEsquemaJuntos)
     const QSqlDatabase d = b.db();
     EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM SCHEMA_VERSAO WHERE VERSAO >= 0").toInt(), db::versaoConhecida() + 1);
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1) << "the seed is written once";
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 6) << "the seed (the built-in login and five demo logins) is written once";
     // The maker's row and the demo division's letterhead, each once.
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'").toInt(), 1);
     EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM INSTALACAO WHERE NOME_FANTASIA = 'SE'").toInt(), 1);

@@ -85,15 +85,15 @@ QString senhaGuardada(const QSqlDatabase& d, const QString& login)
 }
 
 template <class F>
-MotivoCadastro motivo(F&& f)
+MotivoUsuario motivo(F&& f)
 {
     try {
         f();
-    } catch (const CadastroRecusado& e) {
+    } catch (const UsuarioRecusado& e) {
         return e.motivo;
     }
     ADD_FAILURE() << "not refused";
-    return MotivoCadastro::SemDireito;
+    return MotivoUsuario::SemDireito;
 }
 
 } // namespace
@@ -213,12 +213,12 @@ TEST_P(UsuariosBanco, PermissoesExigemLoginEDireito)
 {
     if (!d.isValid())
         return;
-    EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, " ", {}, {"SELECAO"}, {}); }), MotivoCadastro::DadosInsuficientes);
+    EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, " ", {}, {"SELECAO"}, {}); }), MotivoUsuario::DadosInsuficientes);
     EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, "um-login-longo-demais", {}, {"SELECAO"}, {}); }),
-              MotivoCadastro::TextoLongo);
+              MotivoUsuario::TextoLongo);
     // The demo estimator holds no right on the administration.
-    EXPECT_EQ(motivo([&] { gravaPermissoes(d, "caio", kNovo, {}, {"SELECAO"}, {}); }), MotivoCadastro::SemDireito);
-    EXPECT_EQ(motivo([&] { excluiPermissoes(d, "caio", ator); }), MotivoCadastro::SemDireito);
+    EXPECT_EQ(motivo([&] { gravaPermissoes(d, "caio", kNovo, {}, {"SELECAO"}, {}); }), MotivoUsuario::SemDireito);
+    EXPECT_EQ(motivo([&] { excluiPermissoes(d, "caio", ator); }), MotivoUsuario::SemDireito);
     EXPECT_TRUE(linhas(d, kNovo).empty());
     EXPECT_FALSE(linhas(d, ator).empty());
 }
@@ -229,7 +229,7 @@ TEST_P(UsuariosBanco, ProgramaNovoSemTagNaoHabilitaComando)
     if (!d.isValid())
         return;
     const QHash<int, bool> antes = auth::direitos(d, ator);
-    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Consulta extra", {}), Gravacao::Inserida);
+    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Consulta extra", {}), GravacaoUsuario::Inserida);
     const auto p = lePrograma(d, "CONSULTA EXTRA");
     ASSERT_TRUE(p.has_value());
     EXPECT_FALSE(p->numeroItem.has_value());
@@ -241,14 +241,14 @@ TEST_P(UsuariosBanco, ProgramaNovoSemTagNaoHabilitaComando)
 
     // The description is replaced only on Yes.
     Respostas nao{{false}};
-    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", nao.pergunta()), Gravacao::Mantida);
+    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", nao.pergunta()), GravacaoUsuario::Mantida);
     EXPECT_EQ(lePrograma(d, "CONSULTA EXTRA")->descricao, "Consulta extra");
     Respostas sim{{true}};
-    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", sim.pergunta()), Gravacao::Sobreposta);
+    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", sim.pergunta()), GravacaoUsuario::Sobreposta);
     EXPECT_EQ(lePrograma(d, "CONSULTA EXTRA")->descricao, "Outra");
     EXPECT_FALSE(lePrograma(d, "CONSULTA EXTRA")->numeroItem.has_value());
-    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "X", "", {}); }), MotivoCadastro::DadosInsuficientes);
-    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "", "X", {}); }), MotivoCadastro::DadosInsuficientes);
+    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "X", "", {}); }), MotivoUsuario::DadosInsuficientes);
+    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "", "X", {}); }), MotivoUsuario::DadosInsuficientes);
 }
 
 // Deleting a program removes its rights for every login, in one transaction.
@@ -281,7 +281,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
 {
     if (!d.isValid())
         return;
-    EXPECT_EQ(gravaUsuario(d, ator, dadosNovato(), {}), Gravacao::Inserida);
+    EXPECT_EQ(gravaUsuario(d, ator, dadosNovato(), {}), GravacaoUsuario::Inserida);
     const QString hash = senhaGuardada(d, kNovo);
     EXPECT_TRUE(auth::ehHash(hash));
     EXPECT_FALSE(hash.contains("s3gr3d0"));
@@ -302,7 +302,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     outro.cargo = "O";
     outro.codigo = "1011";
     Respostas sim{{true}};
-    EXPECT_EQ(gravaUsuario(d, ator, outro, sim.pergunta()), Gravacao::Sobreposta);
+    EXPECT_EQ(gravaUsuario(d, ator, outro, sim.pergunta()), GravacaoUsuario::Sobreposta);
     EXPECT_EQ(sim.perguntas, 1);
     EXPECT_EQ(senhaGuardada(d, kNovo), hash);
     EXPECT_EQ(leUsuario(d, kNovo)->nome, "Novato Souza");
@@ -314,13 +314,13 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     Respostas nao{{false}};
     outro.nome = "Ninguém";
     outro.senha = "nova";
-    EXPECT_EQ(gravaUsuario(d, ator, outro, nao.pergunta()), Gravacao::Mantida);
+    EXPECT_EQ(gravaUsuario(d, ator, outro, nao.pergunta()), GravacaoUsuario::Mantida);
     EXPECT_EQ(leUsuario(d, kNovo)->nome, "Novato Souza");
     EXPECT_EQ(senhaGuardada(d, kNovo), hash);
 
     // A new password typed: a new hash.
     Respostas sim2{{true}};
-    EXPECT_EQ(gravaUsuario(d, ator, outro, sim2.pergunta()), Gravacao::Sobreposta);
+    EXPECT_EQ(gravaUsuario(d, ator, outro, sim2.pergunta()), GravacaoUsuario::Sobreposta);
     EXPECT_NE(senhaGuardada(d, kNovo), hash);
     EXPECT_TRUE(auth::loginLocal(d, kNovo, "nova").ok);
     EXPECT_FALSE(auth::loginLocal(d, kNovo, "s3gr3d0").ok);
@@ -328,7 +328,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     // A new user without a password gets none, and cannot log in with an empty one.
     DadosUsuario semSenha = dadosNovato(QString());
     semSenha.login = "semsenha";
-    EXPECT_EQ(gravaUsuario(d, ator, semSenha, {}), Gravacao::Inserida);
+    EXPECT_EQ(gravaUsuario(d, ator, semSenha, {}), GravacaoUsuario::Inserida);
     EXPECT_TRUE(db::scalar(d, "SELECT SENHA_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = 'semsenha'").isNull());
     EXPECT_FALSE(leUsuario(d, "semsenha")->temSenha);
     EXPECT_FALSE(auth::loginLocal(d, "semsenha", "").ok);
@@ -342,25 +342,25 @@ TEST_P(UsuariosBanco, UsuarioIncompletoOuInvalidoNaoGrava)
     struct Caso {
         const char* nome;
         void (*muda)(DadosUsuario&);
-        MotivoCadastro motivo;
-        CampoCadastro campo;
+        MotivoUsuario motivo;
+        CampoUsuario campo;
     };
     const Caso casos[] = {
-        {"nome", [](DadosUsuario& u) { u.nome.clear(); }, MotivoCadastro::DadosInsuficientes, CampoCadastro::Nome},
-        {"login", [](DadosUsuario& u) { u.login = "  "; }, MotivoCadastro::DadosInsuficientes, CampoCadastro::Login},
-        {"depto", [](DadosUsuario& u) { u.depto.clear(); }, MotivoCadastro::DadosInsuficientes, CampoCadastro::Depto},
-        {"desconto", [](DadosUsuario& u) { u.desconto.clear(); }, MotivoCadastro::DadosInsuficientes,
-         CampoCadastro::Desconto},
-        {"codigo", [](DadosUsuario& u) { u.codigo.clear(); }, MotivoCadastro::DadosInsuficientes, CampoCadastro::Codigo},
-        {"cargo", [](DadosUsuario& u) { u.cargo.clear(); }, MotivoCadastro::DadosInsuficientes, CampoCadastro::Cargo},
-        {"cargo X", [](DadosUsuario& u) { u.cargo = "X"; }, MotivoCadastro::DadosInsuficientes, CampoCadastro::Cargo},
-        {"nome e login", [](DadosUsuario& u) { u.nome.clear(); u.login.clear(); }, MotivoCadastro::DadosInsuficientes,
-         CampoCadastro::Nome},
-        {"desconto texto", [](DadosUsuario& u) { u.desconto = "dez"; }, MotivoCadastro::DescontoInvalido,
-         CampoCadastro::Desconto},
-        {"desconto longo", [](DadosUsuario& u) { u.desconto = "12,345"; }, MotivoCadastro::TextoLongo,
-         CampoCadastro::Desconto},
-        {"depto longo", [](DadosUsuario& u) { u.depto = "WQB-SP"; }, MotivoCadastro::TextoLongo, CampoCadastro::Depto},
+        {"nome", [](DadosUsuario& u) { u.nome.clear(); }, MotivoUsuario::DadosInsuficientes, CampoUsuario::Nome},
+        {"login", [](DadosUsuario& u) { u.login = "  "; }, MotivoUsuario::DadosInsuficientes, CampoUsuario::Login},
+        {"depto", [](DadosUsuario& u) { u.depto.clear(); }, MotivoUsuario::DadosInsuficientes, CampoUsuario::Depto},
+        {"desconto", [](DadosUsuario& u) { u.desconto.clear(); }, MotivoUsuario::DadosInsuficientes,
+         CampoUsuario::Desconto},
+        {"codigo", [](DadosUsuario& u) { u.codigo.clear(); }, MotivoUsuario::DadosInsuficientes, CampoUsuario::Codigo},
+        {"cargo", [](DadosUsuario& u) { u.cargo.clear(); }, MotivoUsuario::DadosInsuficientes, CampoUsuario::Cargo},
+        {"cargo X", [](DadosUsuario& u) { u.cargo = "X"; }, MotivoUsuario::DadosInsuficientes, CampoUsuario::Cargo},
+        {"nome e login", [](DadosUsuario& u) { u.nome.clear(); u.login.clear(); }, MotivoUsuario::DadosInsuficientes,
+         CampoUsuario::Nome},
+        {"desconto texto", [](DadosUsuario& u) { u.desconto = "dez"; }, MotivoUsuario::DescontoInvalido,
+         CampoUsuario::Desconto},
+        {"desconto longo", [](DadosUsuario& u) { u.desconto = "12,345"; }, MotivoUsuario::TextoLongo,
+         CampoUsuario::Desconto},
+        {"depto longo", [](DadosUsuario& u) { u.depto = "WQB-SP"; }, MotivoUsuario::TextoLongo, CampoUsuario::Depto},
     };
     const int antes = teste::conta(d, "SELECT COUNT(*) FROM USUARIO");
     for (const Caso& c : casos) {
@@ -369,12 +369,12 @@ TEST_P(UsuariosBanco, UsuarioIncompletoOuInvalidoNaoGrava)
         try {
             gravaUsuario(d, ator, u, {});
             ADD_FAILURE() << c.nome;
-        } catch (const CadastroRecusado& e) {
+        } catch (const UsuarioRecusado& e) {
             EXPECT_EQ(e.motivo, c.motivo) << c.nome;
             EXPECT_EQ(e.campo, c.campo) << c.nome;
         }
     }
-    EXPECT_EQ(motivo([&] { gravaUsuario(d, "caio", dadosNovato(), {}); }), MotivoCadastro::SemDireito);
+    EXPECT_EQ(motivo([&] { gravaUsuario(d, "caio", dadosNovato(), {}); }), MotivoUsuario::SemDireito);
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM USUARIO"), antes);
 }
 
@@ -384,7 +384,7 @@ TEST_P(UsuariosBanco, ExclusaoDeUsuario)
     if (!d.isValid())
         return;
     const auto meus = linhas(d, ator);
-    EXPECT_EQ(motivo([&] { excluiUsuario(d, ator, ator); }), MotivoCadastro::ProprioLogin);
+    EXPECT_EQ(motivo([&] { excluiUsuario(d, ator, ator); }), MotivoUsuario::ProprioLogin);
     EXPECT_TRUE(leUsuario(d, ator).has_value());
     EXPECT_EQ(linhas(d, ator), meus);
 

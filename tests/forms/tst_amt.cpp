@@ -124,6 +124,9 @@ private slots:
     void init()
     {
         banco = std::make_unique<teste::BancoTeste>();
+        // The counts below are of the project's head-loss rows: the demo proposals' rows are left out.
+        for (const char* t : {"PERDA_CARGA_COMPONENTES", "PERDA_CARGA_FORMULA", "CURVA_PERDA_CARGA", "PERDA_CARGA"})
+            db::exec(banco->db(), QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA <> 'PROJETISTA'").arg(QLatin1String(t)));
         teste::entraComo(teste::kLoginEmbutido);
         mensagens.clear();
         resposta = true;

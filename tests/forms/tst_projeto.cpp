@@ -85,6 +85,7 @@ class TstProjeto : public QObject {
     {
         const QSqlDatabase d = banco->db();
         db::exec(d, "DELETE FROM PROPOSTA");
+        db::exec(d, "DELETE FROM COORDENADOR WHERE COD_COORDENADOR IN ('12', '1211')");
         db::exec(d, "INSERT INTO COORDENADOR (COD_COORDENADOR, NOME, SOBRENOME, COORDEN_ORCAMEN) VALUES (?, ?, ?, ?)",
                  {"12", "Carla", "Nunes", "C"});
         db::exec(d, "INSERT INTO COORDENADOR (COD_COORDENADOR, NOME, SOBRENOME, COORDEN_ORCAMEN) VALUES (?, ?, ?, ?)",

@@ -38,21 +38,21 @@ QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return lista;
 }
 
-[[noreturn]] void recusa(MotivoCadastro motivo, CampoCadastro campo, Mensagem aviso)
+[[noreturn]] void recusa(MotivoUsuario motivo, CampoUsuario campo, Mensagem aviso)
 {
-    throw CadastroRecusado(motivo, campo, std::move(aviso));
+    throw UsuarioRecusado(motivo, campo, std::move(aviso));
 }
 
-void exigeCampo(const QString& valor, CampoCadastro campo)
+void exigeCampo(const QString& valor, CampoUsuario campo)
 {
     if (valor.trimmed().isEmpty())
-        recusa(MotivoCadastro::DadosInsuficientes, campo, Mensagem("Dados Insuficientes"));
+        recusa(MotivoUsuario::DadosInsuficientes, campo, Mensagem("Dados Insuficientes"));
 }
 
-void exigeLargura(const QString& valor, int largura, CampoCadastro campo)
+void exigeLargura(const QString& valor, int largura, CampoUsuario campo)
 {
     if (valor.size() > largura)
-        recusa(MotivoCadastro::TextoLongo, campo,
+        recusa(MotivoUsuario::TextoLongo, campo,
                Mensagem("O texto \"%1\" tem mais de %2 caracteres.").arg(valor).arg(largura));
 }
 
@@ -61,7 +61,7 @@ void exigeDireito(const QSqlDatabase& db, const QString& ator)
 {
     const Comando* c = comando(kComandoAdministracao);
     if (!c || !auth::temDireito(db, ator, c->programa))
-        recusa(MotivoCadastro::SemDireito, CampoCadastro::Nenhum,
+        recusa(MotivoUsuario::SemDireito, CampoUsuario::Nenhum,
                Mensagem("O usuário \"%1\" não tem permissão para alterar usuários, programas e permissões.").arg(ator));
 }
 
@@ -86,7 +86,7 @@ QString textoDesconto(const QVariant& v)
 
 } // namespace
 
-CadastroRecusado::CadastroRecusado(MotivoCadastro m, CampoCadastro c, Mensagem aviso)
+UsuarioRecusado::UsuarioRecusado(MotivoUsuario m, CampoUsuario c, Mensagem aviso)
     : db::DbError(std::move(aviso)), motivo(m), campo(c)
 {
 }
@@ -163,8 +163,8 @@ ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator,
                                     const QStringList& naoConcedidos, const QStringList& concedidos,
                                     const PerguntaSobrepor& sobrepor)
 {
-    exigeCampo(login, CampoCadastro::Login);
-    exigeLargura(login, kTamanhoLogin, CampoCadastro::Login);
+    exigeCampo(login, CampoUsuario::Login);
+    exigeLargura(login, kTamanhoLogin, CampoUsuario::Login);
     exigeDireito(db, ator);
 
     // The questions first, in the order the rows are written, so that no dialog waits while the
@@ -227,34 +227,34 @@ ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator,
 
 void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login)
 {
-    exigeCampo(login, CampoCadastro::Login);
+    exigeCampo(login, CampoUsuario::Login);
     exigeDireito(db, ator);
     db::exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?"), {login});
 }
 
-Gravacao gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
+GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
                        const PerguntaSobrepor& sobrepor)
 {
-    exigeCampo(nome, CampoCadastro::Programa);
-    exigeCampo(descricao, CampoCadastro::Descricao);
-    exigeLargura(nome, kTamanhoPrograma, CampoCadastro::Programa);
-    exigeLargura(descricao, kTamanhoDescricao, CampoCadastro::Descricao);
+    exigeCampo(nome, CampoUsuario::Programa);
+    exigeCampo(descricao, CampoUsuario::Descricao);
+    exigeLargura(nome, kTamanhoPrograma, CampoUsuario::Programa);
+    exigeLargura(descricao, kTamanhoDescricao, CampoUsuario::Descricao);
     exigeDireito(db, ator);
     if (db::first(db, QStringLiteral("SELECT 1 FROM PROGRAMAS WHERE NOME_PROGRAMA = ?"), {nome})) {
         if (!sobrepor || !sobrepor())
-            return Gravacao::Mantida;
+            return GravacaoUsuario::Mantida;
         db::exec(db, QStringLiteral("UPDATE PROGRAMAS SET DESCRICAO_PROGRAMA = ? WHERE NOME_PROGRAMA = ?"),
                  {descricao, nome});
-        return Gravacao::Sobreposta;
+        return GravacaoUsuario::Sobreposta;
     }
     db::exec(db, QStringLiteral("INSERT INTO PROGRAMAS (NOME_PROGRAMA, DESCRICAO_PROGRAMA, NUMERO_ITEM) VALUES (?, ?, ?)"),
              {nome, descricao, QVariant(QMetaType(QMetaType::Int))});
-    return Gravacao::Inserida;
+    return GravacaoUsuario::Inserida;
 }
 
 void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome)
 {
-    exigeCampo(nome, CampoCadastro::Programa);
+    exigeCampo(nome, CampoUsuario::Programa);
     exigeDireito(db, ator);
     db::Transaction t(db);
     db::exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE NOME_PROGRAMA = ?"), {nome});
@@ -275,32 +275,32 @@ std::optional<double> leDesconto(const QString& texto)
     return v;
 }
 
-Gravacao gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& d,
+GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& d,
                       const PerguntaSobrepor& sobrepor)
 {
-    exigeCampo(d.nome, CampoCadastro::Nome);
-    exigeCampo(d.login, CampoCadastro::Login);
-    exigeCampo(d.depto, CampoCadastro::Depto);
-    exigeCampo(d.desconto, CampoCadastro::Desconto);
-    exigeCampo(d.codigo, CampoCadastro::Codigo);
-    exigeCampo(d.cargo, CampoCadastro::Cargo);
+    exigeCampo(d.nome, CampoUsuario::Nome);
+    exigeCampo(d.login, CampoUsuario::Login);
+    exigeCampo(d.depto, CampoUsuario::Depto);
+    exigeCampo(d.desconto, CampoUsuario::Desconto);
+    exigeCampo(d.codigo, CampoUsuario::Codigo);
+    exigeCampo(d.cargo, CampoUsuario::Cargo);
     if (!cargosUsuario().contains(d.cargo))
-        recusa(MotivoCadastro::DadosInsuficientes, CampoCadastro::Cargo, Mensagem("Dados Insuficientes"));
-    exigeLargura(d.nome, kTamanhoNomeUsuario, CampoCadastro::Nome);
-    exigeLargura(d.login, kTamanhoLogin, CampoCadastro::Login);
-    exigeLargura(d.depto, kTamanhoDepto, CampoCadastro::Depto);
-    exigeLargura(d.desconto, kTamanhoDesconto, CampoCadastro::Desconto);
-    exigeLargura(d.codigo, kTamanhoCodigo, CampoCadastro::Codigo);
+        recusa(MotivoUsuario::DadosInsuficientes, CampoUsuario::Cargo, Mensagem("Dados Insuficientes"));
+    exigeLargura(d.nome, kTamanhoNomeUsuario, CampoUsuario::Nome);
+    exigeLargura(d.login, kTamanhoLogin, CampoUsuario::Login);
+    exigeLargura(d.depto, kTamanhoDepto, CampoUsuario::Depto);
+    exigeLargura(d.desconto, kTamanhoDesconto, CampoUsuario::Desconto);
+    exigeLargura(d.codigo, kTamanhoCodigo, CampoUsuario::Codigo);
     const std::optional<double> desconto = leDesconto(d.desconto);
     if (!desconto)
-        recusa(MotivoCadastro::DescontoInvalido, CampoCadastro::Desconto,
+        recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto,
                Mensagem("Desconto Autorizado inválido: \"%1\". Digite um número.").arg(d.desconto));
     exigeDireito(db, ator);
 
     const bool existe =
         db::first(db, QStringLiteral("SELECT 1 FROM USUARIO WHERE LOGIN_USUARIO = ?"), {d.login}).has_value();
     if (existe && (!sobrepor || !sobrepor()))
-        return Gravacao::Mantida;
+        return GravacaoUsuario::Mantida;
     // The hash is made only when the row is to be written (it takes a noticeable moment).
     const QVariant senha =
         d.senha.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(auth::hashSenha(d.senha));
@@ -315,7 +315,7 @@ Gravacao gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUs
         sql += QStringLiteral(" WHERE LOGIN_USUARIO = ?");
         valores << d.login;
         db::exec(db, sql, valores);
-        return Gravacao::Sobreposta;
+        return GravacaoUsuario::Sobreposta;
     }
     // A new user with no password typed gets none: he cannot log in on the embedded database until
     // one is set (on the server kind the server checks the password).
@@ -323,14 +323,14 @@ Gravacao gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUs
              QStringLiteral("INSERT INTO USUARIO (LOGIN_USUARIO, SENHA_USUARIO, NOME_USUARIO, DEPTO_USUARIO, "
                             "DESCONTO_AUTORIZADO, COD_USUARIO, CARGO_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
              {d.login, senha, d.nome, d.depto, *desconto, d.codigo, d.cargo});
-    return Gravacao::Inserida;
+    return GravacaoUsuario::Inserida;
 }
 
 void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login)
 {
-    exigeCampo(login, CampoCadastro::Login);
+    exigeCampo(login, CampoUsuario::Login);
     if (login == ator)
-        recusa(MotivoCadastro::ProprioLogin, CampoCadastro::Login,
+        recusa(MotivoUsuario::ProprioLogin, CampoUsuario::Login,
                Mensagem("Não é possível excluir o próprio login (\"%1\").").arg(login));
     exigeDireito(db, ator);
     db::Transaction t(db);

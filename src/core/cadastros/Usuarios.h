@@ -54,7 +54,7 @@ struct Permissoes {
 };
 
 // Why a change was refused; nothing was written.
-enum class MotivoCadastro {
+enum class MotivoUsuario {
     DadosInsuficientes, // a required field is empty
     TextoLongo,         // a text longer than its column
     DescontoInvalido,   // the discount is not a number
@@ -62,17 +62,17 @@ enum class MotivoCadastro {
     SemDireito,         // the acting login lacks the right of the administration command
 };
 
-enum class CampoCadastro { Nenhum, Nome, Login, Depto, Desconto, Codigo, Cargo, Senha, Programa, Descricao };
+enum class CampoUsuario { Nenhum, Nome, Login, Depto, Desconto, Codigo, Cargo, Senha, Programa, Descricao };
 
-class CadastroRecusado : public db::DbError {
+class UsuarioRecusado : public db::DbError {
 public:
-    CadastroRecusado(MotivoCadastro motivo, CampoCadastro campo, Mensagem aviso);
-    MotivoCadastro motivo;
-    CampoCadastro campo;
+    UsuarioRecusado(MotivoUsuario motivo, CampoUsuario campo, Mensagem aviso);
+    MotivoUsuario motivo;
+    CampoUsuario campo;
 };
 
 // What a save did with the row of its key.
-enum class Gravacao {
+enum class GravacaoUsuario {
     Inserida,   // the row was new
     Sobreposta, // the row existed and the question was answered Yes
     Mantida,    // the row existed and the question was answered No: nothing written
@@ -106,7 +106,7 @@ struct ResultadoPermissoes {
 // `sobrepor` is asked, until it answers Yes once: that Yes holds for every later row of this save,
 // a No leaves that row as it was. The questions come first; the rows are then written in one
 // transaction, so a failure writes nothing. `ator` is the acting login.
-// Throws CadastroRecusado (no login, a login too long, no right) or db::DbError.
+// Throws UsuarioRecusado (no login, a login too long, no right) or db::DbError.
 ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login,
                                     const QStringList& naoConcedidos, const QStringList& concedidos,
                                     const PerguntaSobrepor& sobrepor);
@@ -115,7 +115,7 @@ void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString
 
 // Creates the program (NUMERO_ITEM empty) or, when it exists and `sobrepor` answers Yes, replaces
 // its description. Name and description are required.
-Gravacao gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
+GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
                        const PerguntaSobrepor& sobrepor);
 // Deletes the rights of every login on the program, then the program, in one transaction.
 void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome);
@@ -126,7 +126,7 @@ std::optional<double> leDesconto(const QString& texto);
 // Creates the user or, when the login exists and `sobrepor` answers Yes, replaces his name,
 // department, discount, code and role, and his password when one is typed (an empty one keeps the
 // stored hash). Name, login, department, discount, code and role are required, in that order.
-Gravacao gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& dados,
+GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& dados,
                       const PerguntaSobrepor& sobrepor);
 // Deletes the rights of the login, then the user, in one transaction. Nobody deletes his own login.
 void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login);
