@@ -39,7 +39,7 @@ TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
     // One user holds every right: the built-in login with its password hash on SQLite; on the
     // server the database user who created the schema, without a password of its own (the server
     // checks it) and without the built-in name, which any server role of that name could take.
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 6); // the built-in login and five demo logins
     const auto usuario = db::first(d, "SELECT * FROM USUARIO WHERE LOGIN_USUARIO = ?", {b.login()});
     ASSERT_TRUE(usuario.has_value()) << b.login().toStdString();
     EXPECT_EQ(db::text(usuario, "CARGO_USUARIO"), "A");
@@ -268,7 +268,7 @@ TEST_P(Banco, TransacaoDesfazSemCommit)
         db::Transaction t(d);
         db::exec(d, "DELETE FROM USUARIO");
     }
-    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 1);
+    EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO").toInt(), 6); // the built-in login and five demo logins
     EXPECT_THROW(db::exec(d, "SELECT * FROM TABELA_QUE_NAO_EXISTE"), db::DbError);
 }
 

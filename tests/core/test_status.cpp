@@ -402,6 +402,8 @@ TEST_P(StatusBanco, ListasDaDivisao)
     insereProposta(d, {"912SE00003", "0"}, "RE", "101", "1011");
     insereProposta(d, {"912NE00004", "0"}, "EM", "111", "1111");
     insereProposta(d, {"912S_00005", "0"}, "EM", "101", "1011");
+    // A second year of the division (the demo may hold it already).
+    db::exec(d, "DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'", {QDate::currentDate().year() - 1});
     db::exec(d,
              "INSERT INTO DIV_VENDAS (ANO, COD_DIV_VENDAS, DIV_VENDAS, INICIO_NUM_PROPOSTA, ULTIMO_NUM_PROPOSTA) "
              "VALUES (?, 'SE', 'DIVISÃO SUDESTE', 1, 40)",

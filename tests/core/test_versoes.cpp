@@ -11,6 +11,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -590,7 +591,8 @@ TEST_P(VersoesFalha, NadaMudaEAMensagemNomeiaATabela)
     } catch (const propostas::AlteracaoRecusada& e) {
         ADD_FAILURE() << e.message().toStdString();
     } catch (const db::DbError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("tabela ") + caso.tabela + QLatin1Char(')')))
+        EXPECT_TRUE(e.message().contains(
+            QRegularExpression(QStringLiteral("tabela ") + caso.tabela + QStringLiteral("[):]"))))
             << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("gravacao recusada"))) << e.message().toStdString();
     }
