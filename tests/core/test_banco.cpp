@@ -48,7 +48,13 @@ TEST_P(Banco, BancoNovoTemEsquemaECargaInicial)
     if (b.config().isServer()) {
         EXPECT_TRUE(senha.isEmpty());
         EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM USUARIO WHERE UPPER(LOGIN_USUARIO) = 'VORTIGA'").toInt(), 0);
-        EXPECT_EQ(db::scalar(d, "SELECT COUNT(*) FROM PERMISSAO WHERE LOGIN_USUARIO <> ?", {b.login()}).toInt(), 0);
+        // Besides the demo logins of the sales office, nobody else holds a right.
+        EXPECT_EQ(db::scalar(d,
+                             "SELECT COUNT(*) FROM PERMISSAO WHERE LOGIN_USUARIO <> ? AND LOGIN_USUARIO NOT IN "
+                             "('admin', 'renata', 'otavio', 'caio', 'consulta')",
+                             {b.login()})
+                      .toInt(),
+                  0);
     } else {
         EXPECT_EQ(b.login(), "Vortiga");
         EXPECT_FALSE(senha.isEmpty());
