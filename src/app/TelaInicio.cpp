@@ -1,5 +1,6 @@
 #include "app/Recursos.h"
 #include "app/TelaInicio.h"
+#include "reports/Abertura.h"
 #include "vendas/Abertura.h"
 
 #include "app/Ajuda.h"
@@ -318,6 +319,8 @@ void TTela_Inicio::executa(const QString& objeto)
     else if (const auto folha = folhaDoMenu(objeto); folha && folhas::abreFolhas(*folha, this))
         return;
     else if (vendas::abreComando(objeto, this))
+        return;
+    else if (relatorios::abreComando(objeto, this))
         return;
     else if (const Comando* c = comando(objeto))
         formularioIndisponivel(c->titulo);

@@ -5,6 +5,7 @@
 #include "session/Sessao.h"
 
 #include <QDir>
+#include <utility>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -68,6 +69,18 @@ ResolvedorFiguras& resolvedor()
 QPageSize tamanhoQt(relatorio::Papel p)
 {
     return QPageSize(p == relatorio::Papel::Carta ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageLayout layoutDe(relatorio::Papel p, bool paisagem)
+{
+    return QPageLayout(tamanhoQt(p), paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+TratadorVisualizacao& tratadorVisualizacao()
+{
+    static TratadorVisualizacao t;
+    return t;
 }
 
 } // namespace
@@ -251,7 +264,7 @@ bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& 
     bool primeira = true;
     for (int c = 0; c < std::max(1, copias); ++c) {
         for (const relatorio::Pagina& p : doc.paginas) {
-            dispositivo.setPageSize(tamanhoQt(p.papel));
+            dispositivo.setPageLayout(layoutDe(p.papel, p.paisagem));
             if (primeira) {
                 if (!pintor.begin(&dispositivo))
                     return false;
@@ -293,10 +306,9 @@ int copiasPintadas(const QPrinter& impressora)
     return impressora.supportsMultipleCopies() ? 1 : std::max(1, impressora.copyCount());
 }
 
-void preparaPapel(QPrinter& impressora, relatorio::Papel papel)
+void preparaPapel(QPrinter& impressora, relatorio::Papel papel, bool paisagem = false)
 {
-    impressora.setPageLayout(QPageLayout(tamanhoQt(papel), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                         QPageLayout::Millimeter));
+    impressora.setPageLayout(layoutDe(papel, paisagem));
     impressora.setFullPage(true);
     impressora.setCopyCount(1);
 }
@@ -321,9 +333,40 @@ bool protegido(F&& f, QString& erro)
 SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
                                 const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta)
 {
+    return imprimeDocumento(pai, papel, false, monta);
+}
+
+SaidaImpressao visualizaComConfiguracao(QWidget* pai, relatorio::Papel papel, bool paisagem,
+                                        const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta)
+{
     SaidaImpressao s;
     QPrinter impressora(QPrinter::HighResolution);
-    preparaPapel(impressora, papel);
+    preparaPapel(impressora, papel, paisagem);
+    if (!configuraImpressora(pai, impressora)) {
+        s.resultado = Resultado::Cancelado;
+        return s;
+    }
+    relatorio::Documento doc;
+    if (!protegido([&] { doc = monta(medidorImpressao()); }, s.erro))
+        return s;
+    if (doc.vazio()) {
+        s.resultado = Resultado::Vazio;
+        return s;
+    }
+    if (tratadorVisualizacao())
+        tratadorVisualizacao()(pai, doc);
+    else
+        visualizaNaImpressora(pai, impressora, doc);
+    s.resultado = Resultado::Impresso;
+    return s;
+}
+
+SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel, bool paisagem,
+                                const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta)
+{
+    SaidaImpressao s;
+    QPrinter impressora(QPrinter::HighResolution);
+    preparaPapel(impressora, papel, paisagem);
     if (!configuraImpressora(pai, impressora)) {
         s.resultado = Resultado::Cancelado;
         return s;
@@ -395,8 +438,7 @@ bool salvaDocumentoPdf(const QString& caminho, const relatorio::Documento& doc)
         pdf.setResolution(600);
         pdf.setCreator(QStringLiteral("Vortiga"));
         pdf.setTitle(doc.nome);
-        pdf.setPageLayout(QPageLayout(tamanhoQt(doc.paginas.front().papel), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        pdf.setPageLayout(layoutDe(doc.paginas.front().papel, doc.paginas.front().paisagem));
         ok = pintaDocumento(pdf, doc);
     }
     if (!ok) {
@@ -433,8 +475,8 @@ QImage renderizaPagina(const relatorio::Documento& doc, int i, int dpi)
     if (i < 0 || size_t(i) >= doc.paginas.size())
         return {};
     const relatorio::Pagina& p = doc.paginas.at(size_t(i));
-    const int w = int(std::lround(relatorio::larguraPapel(p.papel) / kMmPorPolegada * dpi));
-    const int h = int(std::lround(relatorio::alturaPapel(p.papel) / kMmPorPolegada * dpi));
+    const int w = int(std::lround(relatorio::larguraPagina(p.papel, p.paisagem) / kMmPorPolegada * dpi));
+    const int h = int(std::lround(relatorio::alturaPagina(p.papel, p.paisagem) / kMmPorPolegada * dpi));
     QImage img(w, h, QImage::Format_RGB32);
     const int ppm = int(std::lround(dpi / 0.0254));
     img.setDotsPerMeterX(ppm);
@@ -451,8 +493,22 @@ void visualizaDocumento(QWidget* pai, const relatorio::Documento& doc)
 {
     if (doc.vazio())
         return;
+    if (tratadorVisualizacao()) {
+        tratadorVisualizacao()(pai, doc);
+        return;
+    }
     QPrinter impressora(QPrinter::HighResolution);
-    preparaPapel(impressora, doc.paginas.front().papel);
+    preparaPapel(impressora, doc.paginas.front().papel, doc.paginas.front().paisagem);
+    visualizaNaImpressora(pai, impressora, doc);
+}
+
+TratadorVisualizacao defineTratadorVisualizacao(TratadorVisualizacao tratador)
+{
+    return std::exchange(tratadorVisualizacao(), std::move(tratador));
+}
+
+void visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::Documento& doc)
+{
     QPrintPreviewDialog dialogo(&impressora, pai);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
                      [&doc](QPrinter* p) { pintaDocumento(*p, doc); });

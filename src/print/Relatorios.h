@@ -61,6 +61,15 @@ struct SaidaImpressao {
 SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
                                 const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta);
 
+// As above on paper turned as asked (landscape when `paisagem`).
+SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel, bool paisagem,
+                                const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta);
+
+// Set-up, build, preview: the printer set-up (Cancel: nothing built or shown), the document built,
+// then the modal preview, from which the user prints. Impresso once the preview was shown.
+SaidaImpressao visualizaComConfiguracao(QWidget* pai, relatorio::Papel papel, bool paisagem,
+                                        const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta);
+
 // Set-up, record, replay: the canvas document drawn by `desenha` at `divisor`; `desenha` returns
 // false when it drew nothing to print (Vazio). Exceptions as above.
 SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrabalho,
@@ -81,5 +90,12 @@ QImage renderizaPagina(const relatorio::Documento& doc, int i, int dpi = 100);
 
 // The print preview of a banded document (modal).
 void visualizaDocumento(QWidget* pai, const relatorio::Documento& doc);
+// The preview on a printer already set up.
+void visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::Documento& doc);
+
+// Replaces every preview of banded documents (tests receive the document instead of a window);
+// nullptr restores the window. Returns the previous one.
+using TratadorVisualizacao = std::function<void(QWidget*, const relatorio::Documento&)>;
+TratadorVisualizacao defineTratadorVisualizacao(TratadorVisualizacao tratador);
 
 } // namespace vortiga::impressao

@@ -23,6 +23,7 @@ const std::vector<Migracao>& migracoes()
         migracao14PropostaCompleta,
         migracao15LinhasManuais,
         migracao16Vendas,
+        migracao17Relatorios,
     };
     return lista;
 }

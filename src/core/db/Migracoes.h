@@ -34,6 +34,7 @@ void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao14PropostaCompleta(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao16Vendas(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao17Relatorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
@@ -66,6 +67,11 @@ void vendasDemoSobressalentes(const QSqlDatabase& db); // parts catalogue and th
 void vendasDemoItens(const QSqlDatabase& db);          // "VÁRIOS" entries, proposals with manual items
 void vendasDemoStatus(const QSqlDatabase& db);         // a proposal in every status
 void vendasDemoCompleta(const QSqlDatabase& db);       // an issued proposal with rows in all fifteen tables
+
+// The demo groups of version 17 (management reports), a new database only.
+void relatoriosDemoPropostas(const QSqlDatabase& db); // thirteen months and more of proposals, both divisions
+void relatoriosDemoObjetivos(const QSqlDatabase& db); // yearly objectives (objetivo_vendas)
+void relatoriosDemoPlano(const QSqlDatabase& db);     // monthly sales plans (plano_vendas)
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

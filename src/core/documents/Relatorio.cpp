@@ -11,6 +11,8 @@ namespace vortiga::relatorio {
 
 double larguraPapel(Papel p) { return p == Papel::Carta ? 215.9 : 210.0; }
 double alturaPapel(Papel p) { return p == Papel::Carta ? 279.4 : 297.0; }
+double larguraPagina(Papel p, bool paisagem) { return paisagem ? alturaPapel(p) : larguraPapel(p); }
+double alturaPagina(Papel p, bool paisagem) { return paisagem ? larguraPapel(p) : alturaPapel(p); }
 
 Fonte fonte(double pontos, bool negrito, bool italico, bool sublinhado, const QString& nome)
 {
@@ -706,7 +708,7 @@ void montaRelatorio(Relatorio& r, Documento& doc, int total, const Opcoes& o, co
         r.aoIniciar();
     const double esquerda = r.margens.esquerda;
     const double topo = r.margens.topo;
-    const double fundo = alturaPapel(r.papel) - r.margens.base;
+    const double fundo = alturaPagina(r.papel, r.paisagem) - r.margens.base;
     const double rodapeAltura = r.rodape ? r.rodape->altura : 0;
 
     bool aberta = false;
@@ -729,6 +731,7 @@ void montaRelatorio(Relatorio& r, Documento& doc, int total, const Opcoes& o, co
             fecha();
         Pagina p;
         p.papel = r.papel;
+        p.paisagem = r.paisagem;
         p.relatorio = r.nome;
         doc.paginas.push_back(std::move(p));
         aberta = true;

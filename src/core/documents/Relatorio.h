@@ -41,6 +41,9 @@ enum class Papel { A4, Carta };
 // Paper size in millimetres, portrait.
 double larguraPapel(Papel p);
 double alturaPapel(Papel p);
+// The page as it is printed: landscape swaps width and height.
+double larguraPagina(Papel p, bool paisagem);
+double alturaPagina(Papel p, bool paisagem);
 
 struct Margens {
     double esquerda = 10, topo = 10, direita = 10, base = 10;
@@ -141,6 +144,7 @@ struct Relatorio {
     QString nome;                 // component name ("DSheet_HP")
     QString titulo;               // print job name ("Data Sheet Horizontal")
     Papel papel = Papel::A4;
+    bool paisagem = false;        // landscape: the paper turned, wider than tall
     Margens margens;
     int linhas = 0;               // rows of the detail set: the detail band prints once per row
     bool contaPaginas = false;    // lay out twice so hooks see the total number of pages
@@ -173,6 +177,7 @@ struct ItemPosto {
 
 struct Pagina {
     Papel papel = Papel::A4;
+    bool paisagem = false;
     QString relatorio;            // name of the report the page belongs to
     std::vector<ItemPosto> itens;
 

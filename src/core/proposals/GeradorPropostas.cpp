@@ -1,0 +1,12 @@
+#include "proposals/GeradorPropostas.h"
+
+namespace vortiga::propostas {
+
+ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
+{
+    (void)db;
+    (void)opcoes;
+    return {};
+}
+
+} // namespace vortiga::propostas

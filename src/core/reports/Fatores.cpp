@@ -1,0 +1,162 @@
+#include "reports/Fatores.h"
+
+#include "text/Texto.h"
+
+#include <algorithm>
+
+namespace vortiga::gerencial {
+
+namespace {
+
+const QString kFpk = QStringLiteral("FPK");
+const QString kUsd = QStringLiteral("US$");
+
+SlotFator slotDe(const QString& moeda, const QString& padrao)
+{
+    if (moeda == padrao)
+        return SlotFator::Padrao;
+    if (moeda == kFpk)
+        return SlotFator::Fpk;
+    if (moeda == kUsd)
+        return SlotFator::Usd;
+    return SlotFator::Outra;
+}
+
+// Order of the entries in the factor text.
+int ordemTexto(SlotFator s)
+{
+    switch (s) {
+    case SlotFator::Fpk: return 0;
+    case SlotFator::Usd: return 1;
+    case SlotFator::Padrao: return 2;
+    case SlotFator::Outra: break;
+    }
+    return 3;
+}
+
+} // namespace
+
+std::vector<PerguntaFator> perguntasFator(const QStringList& moedasDasLinhas, const QString& escolhida,
+                                          const QString& padrao)
+{
+    std::vector<PerguntaFator> daSlot, outras;
+    auto jaTem = [](const std::vector<PerguntaFator>& l, const QString& m) {
+        return std::any_of(l.begin(), l.end(), [&](const PerguntaFator& p) { return p.moeda == m; });
+    };
+    for (const QString& bruta : moedasDasLinhas) {
+        const QString m = bruta.trimmed();
+        if (m == escolhida || jaTem(daSlot, m) || jaTem(outras, m))
+            continue;
+        PerguntaFator p;
+        p.slot = slotDe(m, padrao);
+        p.moeda = m;
+        p.texto = QStringLiteral("Digite o Fator de Conversão de ") + m + QStringLiteral(" para ") + escolhida +
+                  QLatin1Char('.');
+        (p.slot == SlotFator::Outra ? outras : daSlot).push_back(std::move(p));
+    }
+    daSlot.insert(daSlot.end(), outras.begin(), outras.end());
+    return daSlot;
+}
+
+std::optional<Decimal> leFator(const QString& digitado)
+{
+    const QString t = digitado.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    const auto d = Decimal::deTexto(Virgula_Ponto(t));
+    if (!d || *d < Decimal())
+        return std::nullopt;
+    return d;
+}
+
+Fatores::Fatores(QString padrao, std::vector<EntradaFator> entradas)
+    : padrao_(std::move(padrao)), entradas_(std::move(entradas))
+{
+}
+
+Decimal Fatores::fator(const QString& moeda) const
+{
+    const QString m = moeda.trimmed();
+    for (const EntradaFator& e : entradas_)
+        if (e.moeda == m)
+            return e.fator;
+    return Decimal(1);
+}
+
+Decimal Fatores::converte(const Decimal& valor, const QString& moeda) const
+{
+    return valor * fator(moeda);
+}
+
+QString Fatores::texto(quint8 idioma) const
+{
+    std::vector<const EntradaFator*> ordem;
+    for (const EntradaFator& e : entradas_)
+        ordem.push_back(&e);
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const EntradaFator* a, const EntradaFator* b) { return ordemTexto(a->slot) < ordemTexto(b->slot); });
+    QStringList partes;
+    for (const EntradaFator* e : ordem) {
+        const QString de = (idioma == 2 && e->slot != SlotFator::Fpk) ? QStringLiteral("from ") : QStringLiteral("de ");
+        partes << de + e->moeda + QStringLiteral(" => ") + e->digitado;
+    }
+    return partes.join(QStringLiteral(" / "));
+}
+
+int Fatores::brancosColchete() const
+{
+    int maior = -1;
+    for (const EntradaFator& e : entradas_)
+        maior = std::max(maior, ordemTexto(e.slot));
+    switch (maior) {
+    case -1: return 0;
+    case 0: return 12;
+    case 1: return 25;
+    default: return 37;
+    }
+}
+
+QString Fatores::aberturaColchete(quint8 idioma)
+{
+    switch (idioma) {
+    case 1: return QStringLiteral("(Fator de Conversion:");
+    case 2: return QStringLiteral("(Convertion Fator:");
+    default: return QStringLiteral("(Fator de Conversão:");
+    }
+}
+
+QString Fatores::colchete(quint8 idioma) const
+{
+    const int n = brancosColchete();
+    if (n == 0)
+        return {};
+    return aberturaColchete(idioma) + QString(n, QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida, const QString& padrao,
+                    const Perguntador& pergunta)
+{
+    std::vector<EntradaFator> entradas;
+    for (const PerguntaFator& p : perguntasFator(moedasDasLinhas, escolhida, padrao)) {
+        EntradaFator e;
+        e.slot = p.slot;
+        e.moeda = p.moeda;
+        for (;;) {
+            const std::optional<QString> r = pergunta ? pergunta(p) : std::optional<QString>();
+            if (!r) {
+                e.digitado = QStringLiteral("1");
+                e.fator = Decimal(1);
+                break;
+            }
+            if (const auto f = leFator(*r)) {
+                e.digitado = r->trimmed();
+                e.fator = *f;
+                break;
+            }
+        }
+        entradas.push_back(std::move(e));
+    }
+    return Fatores(padrao, std::move(entradas));
+}
+
+} // namespace vortiga::gerencial

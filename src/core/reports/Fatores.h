@@ -1,0 +1,81 @@
+#pragma once
+// Currency conversion factors of a report run. The rows' currencies are walked in row order; a
+// currency other than the chosen one gets one question: the installation's default currency, FPK
+// and US$ have their slots (the default first: a default of "US$" is asked under the default
+// prompt), and any other currency is asked once after the slot questions, in order of first
+// appearance. Every money value of a row is multiplied by the factor of its currency; a currency
+// never asked multiplies by 1.
+#include "pricing/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vortiga::gerencial {
+
+enum class SlotFator { Fpk, Usd, Padrao, Outra };
+
+struct PerguntaFator {
+    SlotFator slot = SlotFator::Outra;
+    QString moeda;   // the currency asked about
+    QString texto;   // "Digite o Fator de Conversão de US$ para R$."
+};
+
+// The questions of a run, in the order they are asked.
+std::vector<PerguntaFator> perguntasFator(const QStringList& moedasDasLinhas, const QString& escolhida,
+                                          const QString& padrao);
+
+// A typed factor: a number of at least 0 (decimal comma or point); nothing otherwise.
+std::optional<Decimal> leFator(const QString& digitado);
+
+struct EntradaFator {
+    SlotFator slot = SlotFator::Outra;
+    QString moeda;
+    QString digitado; // as typed ("1" when the question was cancelled)
+    Decimal fator;
+};
+
+class Fatores {
+public:
+    Fatores() = default;
+    Fatores(QString padrao, std::vector<EntradaFator> entradas);
+
+    // The factor of a row's currency: the default-currency slot when it is the default currency,
+    // else its own slot; 1 when that was never asked.
+    Decimal fator(const QString& moeda) const;
+    // A money value converted.
+    Decimal converte(const Decimal& valor, const QString& moeda) const;
+
+    const std::vector<EntradaFator>& entradas() const { return entradas_; }
+    bool algumPerguntado() const { return !entradas_.empty(); }
+
+    // The factor text: one entry per asked slot in the order FPK, US$, default currency, then the
+    // other currencies in the order asked, joined by " / ": "de FPK => 2,5 / de R$ => 0,2".
+    // English writes "from " for every entry but FPK's. Empty when nothing was asked.
+    QString texto(quint8 idioma) const;
+    // Blanks of the bracket label, as the last entry written decides: 12 after FPK, 25 after US$,
+    // 37 after the default currency or another currency; 0 when nothing was asked.
+    int brancosColchete() const;
+    // The bracket label: "(Fator de Conversão:" / "(Fator de Conversion:" / "(Convertion Fator:"
+    // followed by brancosColchete() blanks and ")"; "" when nothing was asked.
+    QString colchete(quint8 idioma) const;
+    // The bracket's opening text in a language, without blanks.
+    static QString aberturaColchete(quint8 idioma);
+
+private:
+    QString padrao_;
+    std::vector<EntradaFator> entradas_; // in the order asked
+};
+
+// Asks one question; nothing when it was cancelled.
+using Perguntador = std::function<std::optional<QString>(const PerguntaFator&)>;
+
+// Asks every question of the run through `pergunta`: a cancelled question gives "1", an answer
+// that is not a number of at least 0 is asked again.
+Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida, const QString& padrao,
+                    const Perguntador& pergunta);
+
+} // namespace vortiga::gerencial

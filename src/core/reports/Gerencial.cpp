@@ -1,0 +1,337 @@
+#include "reports/Gerencial.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "documents/Formato.h"
+#include "proposals/Acesso.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vortiga::gerencial {
+
+namespace {
+
+const QString kInstalacaoFabricante = QStringLiteral("WQB");
+
+// Year digit and month of a valid prefix.
+std::optional<std::pair<int, int>> partesPrefixo(const QString& p)
+{
+    if (!prefixoValido(p))
+        return std::nullopt;
+    return std::pair{p.at(0).digitValue(), p.mid(1, 2).toInt()};
+}
+
+QString montaPrefixo(int ano, int mes)
+{
+    return QString::number(ano) + QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString letraClasse(Classe c)
+{
+    switch (c) {
+    case Classe::Compra: return QStringLiteral("C");
+    case Classe::Projeto: return QStringLiteral("P");
+    case Classe::Estatistica: return QStringLiteral("E");
+    case Classe::Concorrencia: return QStringLiteral("R");
+    case Classe::Geral: break;
+    }
+    return {};
+}
+
+Desfecho desfecho(const QString& status)
+{
+    const QString s = status.trimmed();
+    if (s == QLatin1String("GT") || s == QLatin1String("GP"))
+        return Desfecho::Ganho;
+    if (s == QLatin1String("RE") || s == QLatin1String("EM"))
+        return Desfecho::Aberto;
+    if (s == QLatin1String("PE"))
+        return Desfecho::Perdido;
+    if (s == QLatin1String("CA"))
+        return Desfecho::Cancelado;
+    if (s == QLatin1String("DE"))
+        return Desfecho::Declinado;
+    return Desfecho::Outro;
+}
+
+bool prefixoValido(const QString& p)
+{
+    if (p.size() != 3 || !std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return false;
+    const int mes = p.mid(1, 2).toInt();
+    return mes >= 1 && mes <= 12;
+}
+
+std::optional<QStringList> listaPrefixos(const QString& inicial, const QString& final)
+{
+    auto partes = partesPrefixo(inicial);
+    if (!partes)
+        return std::nullopt;
+    auto [ano, mes] = *partes;
+    QStringList lista;
+    for (int i = 0; i < 12; ++i) {
+        const QString p = montaPrefixo(ano, mes);
+        lista << p;
+        if (p == final)
+            break;
+        if (++mes > 12) {
+            mes = 1;
+            ano = (ano + 1) % 10;
+        }
+    }
+    return lista;
+}
+
+std::optional<QString> prefixoAnterior(const QString& prefixo, int n)
+{
+    auto partes = partesPrefixo(prefixo);
+    if (!partes || n < 0)
+        return std::nullopt;
+    // Months counted from year digit 0, January; ten years make the cycle.
+    const int corrido = partes->first * 12 + (partes->second - 1) - n;
+    const int ciclo = ((corrido % 120) + 120) % 120;
+    return montaPrefixo(ciclo / 12, ciclo % 12 + 1);
+}
+
+std::optional<int> anoDoDigito(QChar digito, const QDate& hoje)
+{
+    if (digito < u'0' || digito > u'9')
+        return std::nullopt;
+    const int d = digito.digitValue();
+    const int ano = hoje.year();
+    return ano - (((ano % 10) - d + 10) % 10);
+}
+
+QStringList listaAnos(const QSqlDatabase& db, const QDate& hoje)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT SUBSTR(NUM_PROPOSTA, 1, 1) FROM PROPOSTA"));
+    std::vector<int> anos;
+    while (q.next()) {
+        const QString t = q.value(0).toString();
+        if (t.isEmpty())
+            continue;
+        if (const auto a = anoDoDigito(t.at(0), hoje); a && std::find(anos.begin(), anos.end(), *a) == anos.end())
+            anos.push_back(*a);
+    }
+    std::sort(anos.begin(), anos.end(), std::greater<>());
+    QStringList l;
+    for (int a : anos)
+        l << QString::number(a);
+    return l;
+}
+
+QString formataValor(const Decimal& v)
+{
+    return v.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString formataInteiro(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    const auto d = Decimal::deDouble(std::round(v));
+    return d ? d->textoLocal(0, QLatin1Char(','), QLatin1Char('.')) : QStringLiteral("0");
+}
+
+QString formataPercentual(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    const QString t = documentos::Formato().geral(v, 3);
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+double percentual(double a, double b)
+{
+    return b == 0 ? 0.0 : a / b * 100.0;
+}
+
+double percentual(const Decimal& a, const Decimal& b)
+{
+    return percentual(a.paraDouble(), b.paraDouble());
+}
+
+double arredondaPar(double v)
+{
+    return std::nearbyint(v); // the default rounding mode goes to the even neighbour
+}
+
+double indiceAvaliacao(double objetivoAnual, double mediaMensal)
+{
+    if (!(objetivoAnual > 0) || !std::isfinite(mediaMensal))
+        return 0;
+    return mediaMensal / (objetivoAnual / 12.0) * 100.0;
+}
+
+QString avaliacao(double objetivoAnual, double mediaMensal, quint8 idioma)
+{
+    static const char* const textos[3][4] = {
+        {"Insatisfatório", "Regular", "Bom", "Ótimo"},
+        {"Não Bom", "Regular", "Bom", "Mui Bom"},
+        {"Not Good", "Regular", "Good", "Very Good"},
+    };
+    if (idioma > 2)
+        return {};
+    const double d = indiceAvaliacao(objetivoAnual, mediaMensal);
+    const int nivel = d >= 100 ? 3 : d >= 90 ? 2 : d >= 70 ? 1 : 0;
+    return QString::fromUtf8(textos[idioma][nivel]);
+}
+
+QString legendaMes(int mes, quint8 idioma)
+{
+    static const char* const pt[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                     "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    static const char* const en[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+    const bool valido = mes >= 1 && mes <= 12;
+    if (idioma == 2)
+        return QStringLiteral("Month => ") + (valido ? QString::fromLatin1(en[mes - 1]) : QStringLiteral("Invalid"));
+    return QStringLiteral("Mês => ") + (valido ? QString::fromUtf8(pt[mes - 1]) : QStringLiteral("Inválido"));
+}
+
+QString textoPagina(int pagina, int total, quint8 idioma)
+{
+    const QString p = QString::number(pagina), t = QString::number(total);
+    switch (idioma) {
+    case 1: return QStringLiteral("Pagina  ") + p + QStringLiteral("  de  ") + t + QLatin1Char('.');
+    case 2: return QStringLiteral("Page  ") + p + QStringLiteral("  of  ") + t + QLatin1Char('.');
+    default: return QStringLiteral("Página  ") + p + QStringLiteral("  de  ") + t + QLatin1Char('.');
+    }
+}
+
+QString moedaPadrao(const QSqlDatabase& db, const QString& nomeInstalacao)
+{
+    const QString sql = QStringLiteral("SELECT MOEDA_PADRAO FROM INSTALACAO WHERE NOME_FANTASIA = ?");
+    auto r = db::first(db, sql, {nomeInstalacao});
+    if (!r)
+        r = db::first(db, sql, {kInstalacaoFabricante});
+    return r ? r->value(0).toString().trimmed() : QString();
+}
+
+QStringList moedasOferecidas(const QString& padrao)
+{
+    QStringList l;
+    for (const QString& m : {padrao, QStringLiteral("US$"), QStringLiteral("FPK")})
+        if (!m.isEmpty() && !l.contains(m))
+            l << m;
+    return l;
+}
+
+std::vector<std::pair<QString, QString>> listaDivisoes(const QSqlDatabase& db)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COD_DIV_VENDAS, DIV_VENDAS, ANO FROM DIV_VENDAS ORDER BY ") +
+                                   db::ordemBytes(db, QStringLiteral("COD_DIV_VENDAS")) + QStringLiteral(", ANO"));
+    std::vector<std::pair<QString, QString>> l;
+    while (q.next()) {
+        const QString cod = q.value(0).toString(), nome = q.value(1).toString();
+        if (!l.empty() && l.back().first == cod)
+            l.back().second = nome; // the latest year's name
+        else
+            l.emplace_back(cod, nome);
+    }
+    return l;
+}
+
+QStringList listaSegmentos(const QSqlDatabase& db)
+{
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT SEGMENTO_MERCADO FROM CLIENTES WHERE SEGMENTO_MERCADO "
+                                              "IS NOT NULL AND SEGMENTO_MERCADO <> '' ORDER BY 1"));
+    QStringList l;
+    while (q.next())
+        l << q.value(0).toString();
+    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    return l;
+}
+
+std::vector<std::pair<QString, QString>> listaCoordenadores(const QSqlDatabase& db, const QString& divisao)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME FROM COORDENADOR WHERE "
+                                          "COORDEN_ORCAMEN = 'C' AND COD_DIV_VENDAS = ? ORDER BY ") +
+                               db::ordemBytes(db, QStringLiteral("COD_COORDENADOR")),
+                           {divisao});
+    std::vector<std::pair<QString, QString>> l;
+    while (q.next())
+        l.emplace_back(q.value(0).toString(),
+                       (q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString()).trimmed());
+    return l;
+}
+
+QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo)
+{
+    const auto r = db::first(db, QStringLiteral("SELECT NOME, SOBRENOME FROM COORDENADOR WHERE COD_COORDENADOR = ?"),
+                             {codigo});
+    return r ? r->value(0).toString() + QLatin1Char(' ') + r->value(1).toString() : QString();
+}
+
+QString colunasPropostaLida()
+{
+    return QStringLiteral(
+        "P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.STATUS, P.CLASSE_PROPOSTA, P.MOEDA, P.COD_COORDENADOR, "
+        "P.COD_ORCAMENTISTA, P.NOME_FANTASIA, C.SEGMENTO_MERCADO, P.DATA_CONSULTA, P.DATA_EMISSAO, "
+        "P.VALOR_TOTAL_PROPOSTA, P.VALOR_GANHO, P.VALOR_PERDIDO, P.VALOR_CANCELADO, P.VALOR_ABERTO, "
+        "P.QTD_BOMBAS_PROPOSTA, P.QTD_BOMBAS_GANHO, P.QTD_BOMBAS_PERDIDO, P.QTD_BOMBAS_CANCELADO, P.QTD_BOMBAS_ABERTO");
+}
+
+QString fromPropostaLida()
+{
+    return QStringLiteral("PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA");
+}
+
+std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    QSqlQuery q = db::exec(db, sql, valores);
+    q.setForwardOnly(true);
+    std::vector<PropostaLida> l;
+    static const char* const colunasValor[] = {"VALOR_TOTAL_PROPOSTA", "VALOR_GANHO", "VALOR_PERDIDO",
+                                               "VALOR_CANCELADO", "VALOR_ABERTO"};
+    static const char* const colunasQtd[] = {"QTD_BOMBAS_PROPOSTA", "QTD_BOMBAS_GANHO", "QTD_BOMBAS_PERDIDO",
+                                             "QTD_BOMBAS_CANCELADO", "QTD_BOMBAS_ABERTO"};
+    while (q.next()) {
+        PropostaLida p;
+        p.numero = q.value(0).toString();
+        p.versao = q.value(1).toString();
+        p.status = q.value(2).toString().trimmed();
+        p.classe = q.value(3).toString().trimmed();
+        p.moeda = q.value(4).toString().trimmed();
+        p.coordenador = q.value(5).toString().trimmed();
+        p.orcamentista = q.value(6).toString().trimmed();
+        p.cliente = q.value(7).toString();
+        p.segmento = q.value(8).toString().trimmed();
+        p.dataConsulta = q.value(9).toString().left(10);
+        p.dataEmissao = q.value(10).toString().left(10);
+        const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
+        Decimal* valores_[] = {&p.valorTotal, &p.valorGanho, &p.valorPerdido, &p.valorCancelado, &p.valorAberto};
+        for (int i = 0; i < 5; ++i) {
+            const auto v = db::finiteNumber(q.value(11 + i), QStringLiteral("PROPOSTA"),
+                                            QString::fromLatin1(colunasValor[i]), linha);
+            if (v) {
+                const auto d = Decimal::deDouble(*v);
+                if (!d)
+                    throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]),
+                                                  q.value(11 + i).toString(), linha);
+                *valores_[i] = d->arredonda(2);
+            }
+        }
+        double* qtds[] = {&p.qtdBombas, &p.qtdGanho, &p.qtdPerdido, &p.qtdCancelado, &p.qtdAberto};
+        for (int i = 0; i < 5; ++i)
+            *qtds[i] = db::finiteNumber(q.value(16 + i), QStringLiteral("PROPOSTA"),
+                                        QString::fromLatin1(colunasQtd[i]), linha)
+                           .value_or(0.0);
+        l.push_back(std::move(p));
+    }
+    return l;
+}
+
+void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Autor& autor)
+{
+    propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo, QStringLiteral("P"));
+}
+
+} // namespace vortiga::gerencial

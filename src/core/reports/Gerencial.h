@@ -1,0 +1,113 @@
+#pragma once
+// What the ten management reports share: the proposal vocabulary (outcomes, classes), the number
+// prefixes they select by, the year list, the number formats, the rating against an objective,
+// the month captions, the page footer, the installation's default currency and the input lists.
+// Everything here is GUI-free; the reports themselves live beside this file, one per member.
+#include "pricing/Decimal.h"
+#include "proposals/Alteracao.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vortiga::gerencial {
+
+// The class chosen on a report ("Tipo de Relatório"): one class or every class.
+enum class Classe { Compra, Projeto, Estatistica, Concorrencia, Geral };
+// "C", "P", "E", "R"; "" for Geral.
+QString letraClasse(Classe c);
+
+// Outcome buckets of a status: won "GT"/"GP", open "RE"/"EM", lost "PE", cancelled "CA",
+// declined "DE"; anything else Outro.
+enum class Desfecho { Ganho, Aberto, Perdido, Cancelado, Declinado, Outro };
+Desfecho desfecho(const QString& status);
+
+// Number prefixes: the year digit and the two-digit month that begin every proposal number.
+// A prefix is valid when it is three digits and its month is 01 to 12.
+bool prefixoValido(const QString& prefixo);
+// The months from the first prefix up to and including the last, at most twelve; a last prefix
+// never met (earlier, more than eleven months later, or of another form) gives twelve months from
+// the first. The year digit after 9 is 0. Nothing when the first prefix is not valid.
+std::optional<QStringList> listaPrefixos(const QString& inicial, const QString& final);
+// The prefix of the month n months before the month of `prefixo` (n from 0 up; 0 gives the prefix
+// itself); the year digit before 0 is 9. Nothing when the prefix is not valid.
+std::optional<QString> prefixoAnterior(const QString& prefixo, int n);
+
+// The year a year digit stands for: the most recent year not after `hoje` ending in it; nothing
+// for a character that is not a digit.
+std::optional<int> anoDoDigito(QChar digito, const QDate& hoje);
+// The year list of the reports chosen by year: the years of the proposal numbers (their first
+// character through anoDoDigito), each once, most recent first; numbers that do not begin with a
+// digit ("PROJETISTA") are left out. Throws db::DbError.
+QStringList listaAnos(const QSqlDatabase& db, const QDate& hoje);
+
+// Number formats of the printouts (decimal comma, thousands point, never exponent form).
+// Money: thousands separators and two decimals ("1.234.567,89", "0,00", "-5,00").
+QString formataValor(const Decimal& v);
+// A whole number with thousands separators ("1.235"); rounded half away from zero.
+QString formataInteiro(double v);
+// A percentage in general format with three significant digits ("21,4", "64,3", "100", "0").
+QString formataPercentual(double v);
+// a / b × 100; 0 when b is 0.
+double percentual(double a, double b);
+double percentual(const Decimal& a, const Decimal& b);
+// Rounded to a whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double arredondaPar(double v);
+
+// The rating of an annual objective against the monthly average achieved:
+// d = average / (objective / 12) × 100; d below 70 "Insatisfatório", from 70 "Regular", from 90
+// "Bom", from 100 "Ótimo" (Spanish "Não Bom", "Regular", "Bom", "Mui Bom"; English "Not Good",
+// "Regular", "Good", "Very Good"). An objective of 0 (or none) gives the lowest text. A language
+// other than 0, 1 or 2 gives "".
+QString avaliacao(double objetivoAnual, double mediaMensal, quint8 idioma);
+// The value d above (0 when the objective is not above 0).
+double indiceAvaliacao(double objetivoAnual, double mediaMensal);
+
+// The caption of a month group: "Mês => Janeiro" ... (Portuguese and Spanish), "Month => January"
+// ... (English); "Mês => Inválido" / "Month => Invalid" outside 1 to 12.
+QString legendaMes(int mes, quint8 idioma);
+
+// The page footer "Página  1  de  3." / "Pagina  1  de  3." / "Page  1  of  3.".
+QString textoPagina(int pagina, int total, quint8 idioma);
+
+// The default currency of the running installation: MOEDA_PADRAO of the INSTALACAO row named
+// `nomeInstalacao`, else of the maker's row "WQB"; "" when neither exists. Throws db::DbError.
+QString moedaPadrao(const QSqlDatabase& db, const QString& nomeInstalacao);
+// The currency box: the default currency, "US$", "FPK" (each once, the default first).
+QStringList moedasOferecidas(const QString& padrao);
+
+// Input lists. Divisions: code and name, by code (each code once, the name of its latest year).
+// Segments: the distinct market segments of the clients, sorted. Coordinators of a division:
+// code and "name surname" of the staff marked "C", by code. Throw db::DbError.
+std::vector<std::pair<QString, QString>> listaDivisoes(const QSqlDatabase& db);
+QStringList listaSegmentos(const QSqlDatabase& db);
+std::vector<std::pair<QString, QString>> listaCoordenadores(const QSqlDatabase& db, const QString& divisao);
+// "name surname" of a coordinator ("" when there is none). Throws db::DbError.
+QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo);
+
+// A proposal row as the reports read it (money as Decimal; an empty money column counts as 0).
+struct PropostaLida {
+    QString numero, versao, status, classe, moeda;
+    QString coordenador, orcamentista, cliente, segmento;
+    QString dataConsulta, dataEmissao; // ISO "yyyy-MM-dd" as stored ("" when none)
+    Decimal valorTotal, valorGanho, valorPerdido, valorCancelado, valorAberto;
+    double qtdBombas = 0, qtdGanho = 0, qtdPerdido = 0, qtdCancelado = 0, qtdAberto = 0;
+};
+
+// The select list of PropostaLida: PROPOSTA as P, its client's segment from CLIENTES as C (a LEFT
+// JOIN on NOME_FANTASIA). A report writes "SELECT " + colunasPropostaLida() + " FROM PROPOSTA P
+// LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA WHERE ..." and reads with lePropostas.
+QString colunasPropostaLida();
+QString fromPropostaLida(); // "PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA"
+// Runs the statement (bound values) and reads every row. A damaged number names its proposal
+// (db::DataError). Throws db::DbError.
+std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores);
+// Appends the role rule of `autor` on P's coordinator and estimator codes (" AND (...)").
+void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Autor& autor);
+
+} // namespace vortiga::gerencial

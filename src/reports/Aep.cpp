@@ -1,0 +1,10 @@
+// Placeholder openers, replaced by the forms.
+#include "reports/Abertura.h"
+#include "ui/Mensagens.h"
+
+namespace vortiga::relatorios {
+
+void abreAepD(QWidget* principal) { ui::informaIndisponivel(principal); }
+void abreAepI(QWidget* principal) { ui::informaIndisponivel(principal); }
+
+} // namespace vortiga::relatorios

@@ -1,0 +1,272 @@
+#include "reports/FormRelatorio.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "reports/Gerencial.h"
+#include "session/Sessao.h"
+#include "ui/Componentes.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace vortiga::relatorios {
+
+namespace {
+
+gerencial::Perguntador& perguntador()
+{
+    static gerencial::Perguntador p;
+    return p;
+}
+
+// How long "Impressão Concluida!" stays on the form.
+constexpr int kMsConcluido = 2500;
+
+} // namespace
+
+std::optional<QString> perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p)
+{
+    if (perguntador())
+        return perguntador()(p);
+    bool ok = false;
+    const QString r = QInputDialog::getText(pai, QStringLiteral("AEP-D"), p.texto, QLineEdit::Normal,
+                                            QStringLiteral("1"), &ok);
+    if (!ok)
+        return std::nullopt;
+    return r;
+}
+
+gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p)
+{
+    return std::exchange(perguntador(), std::move(p));
+}
+
+SeletorCoordenadores::SeletorCoordenadores(QWidget* pai, const QString& nomeLista, const QString& nomeEscolhidos)
+    : QWidget(pai)
+{
+    lista = new QListWidget(this);
+    lista->setObjectName(nomeLista);
+    lista->setCursor(Qt::PointingHandCursor);
+    listaEscolhidos = new QListWidget(this);
+    listaEscolhidos->setObjectName(nomeEscolhidos);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* c1 = new QVBoxLayout;
+    c1->addWidget(ui::novoRotulo(this, ui::tr_(QStringLiteral("C&oordenadores")), nomeLista + QStringLiteral("Rotulo"), lista));
+    c1->addWidget(lista);
+    auto* c2 = new QVBoxLayout;
+    c2->addWidget(ui::novoRotulo(this, ui::tr_(QStringLiteral("Esco&lhidos")), nomeEscolhidos + QStringLiteral("Rotulo"),
+                                 listaEscolhidos));
+    c2->addWidget(listaEscolhidos);
+    l->addLayout(c1);
+    l->addLayout(c2);
+    connect(lista, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { adiciona(lista->row(i)); });
+    connect(listaEscolhidos, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* i) { remove(listaEscolhidos->row(i)); });
+    lista->installEventFilter(this);
+    listaEscolhidos->installEventFilter(this);
+}
+
+void SeletorCoordenadores::carrega(const std::vector<std::pair<QString, QString>>& coordenadores)
+{
+    lista->clear();
+    listaEscolhidos->clear();
+    for (const auto& [codigo, nome] : coordenadores) {
+        auto* i = new QListWidgetItem(codigo + QStringLiteral(" - ") + nome, lista);
+        i->setData(Qt::UserRole, codigo);
+    }
+}
+
+void SeletorCoordenadores::adiciona(int linha)
+{
+    QListWidgetItem* i = lista->item(linha);
+    if (!i)
+        return;
+    const QString codigo = i->data(Qt::UserRole).toString();
+    if (escolhidos().contains(codigo))
+        return;
+    auto* n = new QListWidgetItem(i->text(), listaEscolhidos);
+    n->setData(Qt::UserRole, codigo);
+}
+
+void SeletorCoordenadores::remove(int linha)
+{
+    delete listaEscolhidos->takeItem(linha);
+}
+
+QStringList SeletorCoordenadores::escolhidos() const
+{
+    QStringList l;
+    for (int i = 0; i < listaEscolhidos->count(); ++i)
+        l << listaEscolhidos->item(i)->data(Qt::UserRole).toString();
+    return l;
+}
+
+bool SeletorCoordenadores::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (o == lista)
+                adiciona(lista->currentRow());
+            else if (o == listaEscolhidos)
+                remove(listaEscolhidos->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda, bool traduzAtivacao)
+    : QWidget(pai, Qt::Window), traduz_(traduzAtivacao)
+{
+    setObjectName(objeto);
+    setWindowTitle(legenda);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* raiz = new QVBoxLayout(this);
+    painel_ = new QFormLayout;
+    raiz->addLayout(painel_);
+    raiz->addStretch(1);
+
+    lblConcluido = ui::novoRotulo(this, QStringLiteral("Impressão Concluida!"), QStringLiteral("lblConcluido"));
+    lblConcluido->hide();
+    raiz->addWidget(lblConcluido);
+
+    auto* botoes = new QHBoxLayout;
+    btnImprimir = ui::novoBotao(this, QStringLiteral("&Imprimir"), QStringLiteral("btnImprimir"));
+    btnAjuda = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("btnAjuda"));
+    btnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("btnSair"));
+    botoes->addStretch(1);
+    for (QPushButton* b : {btnImprimir, btnAjuda, btnSair})
+        botoes->addWidget(b);
+    raiz->addLayout(botoes);
+
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { imprime(); });
+    connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnAjuda, &QPushButton::clicked, this, [this] {
+        if (QWidget* p = parentWidget())
+            if (auto* ajuda = p->findChild<QAction*>(QStringLiteral("Ajuda2")))
+                ajuda->trigger();
+    });
+}
+
+void FormRelatorio::linha(const QString& rotulo, QWidget* campo, const QString& nomeRotulo)
+{
+    painel_->addRow(ui::novoRotulo(this, rotulo, nomeRotulo.isEmpty() ? campo->objectName() + QStringLiteral("Rotulo")
+                                                                        : nomeRotulo,
+                                   campo),
+                    campo);
+}
+
+QComboBox* FormRelatorio::criaMoeda(const QString& nome)
+{
+    return ui::novoCombo(this, nome.toLatin1().constData(), true);
+}
+
+void FormRelatorio::carregaMoedas(QComboBox* cb)
+{
+    const QString atual = cb->currentText();
+    cb->clear();
+    cb->addItems(gerencial::moedasOferecidas(gerencial::moedaPadrao(db::database(), sessao().Nome_Instalacao)));
+    cb->setCurrentIndex(-1);
+    cb->setEditText(atual);
+}
+
+QComboBox* FormRelatorio::criaDivisao(const QString& nome)
+{
+    return ui::novoCombo(this, nome.toLatin1().constData(), false);
+}
+
+void FormRelatorio::carregaDivisoes(QComboBox* cb)
+{
+    const QSignalBlocker bloqueio(cb);
+    const QString atual = codigoDivisao(cb);
+    cb->clear();
+    for (const auto& [codigo, nome] : gerencial::listaDivisoes(db::database()))
+        cb->addItem(codigo + QStringLiteral(" - ") + nome, codigo);
+    cb->setCurrentIndex(cb->findData(atual));
+}
+
+QString FormRelatorio::codigoDivisao(const QComboBox* cb)
+{
+    return cb->currentIndex() < 0 ? QString() : cb->currentData().toString();
+}
+
+bool FormRelatorio::exige(QWidget* campo, const QString& texto, const char* mensagem)
+{
+    if (!texto.trimmed().isEmpty())
+        return true;
+    ui::informa(this, Mensagem(mensagem));
+    campo->setFocus();
+    return false;
+}
+
+gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
+{
+    gerencial::ContextoRelatorio c;
+    c.autor = propostas::autorDaSessao();
+    c.moedaPadrao = gerencial::moedaPadrao(db::database(), sessao().Nome_Instalacao);
+    c.hoje = QDate::currentDate();
+    c.idioma = idioma;
+    return c;
+}
+
+gerencial::Fatores FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida)
+{
+    const QString padrao = gerencial::moedaPadrao(db::database(), sessao().Nome_Instalacao);
+    return gerencial::pedeFatores(moedasDasLinhas, escolhida, padrao,
+                                  [this](const gerencial::PerguntaFator& p) { return perguntaFator(this, p); });
+}
+
+impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem, bool previa,
+                                          const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
+                                          const QString& motivoVazio)
+{
+    const impressao::SaidaImpressao s = previa ? impressao::visualizaComConfiguracao(this, papel, paisagem, monta)
+                                               : impressao::imprimeDocumento(this, papel, paisagem, monta);
+    switch (s.resultado) {
+    case impressao::Resultado::Impresso:
+        if (!previa) {
+            lblConcluido->show();
+            QTimer::singleShot(kMsConcluido, lblConcluido, &QWidget::hide);
+        }
+        break;
+    case impressao::Resultado::Cancelado:
+        break;
+    case impressao::Resultado::Vazio:
+        ui::informa(this, Mensagem(motivoVazio));
+        break;
+    case impressao::Resultado::Falhou:
+        ui::erro(this, Mensagem("O relatório não foi impresso: %1").arg(s.erro));
+        break;
+    }
+    return s.resultado;
+}
+
+void FormRelatorio::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    try {
+        carregaListas();
+    } catch (const db::DbError& erro) {
+        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+    }
+    if (traduz_)
+        ui::Traduz_Form(this);
+}
+
+} // namespace vortiga::relatorios

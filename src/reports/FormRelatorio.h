@@ -1,0 +1,104 @@
+#pragma once
+// What the ten management report forms share: the window with its input panel and buttons
+// ("&Imprimir", "&Ajuda", "&Sair"), the currency box, the division box, the coordinator picking,
+// the required-input messages, the factor questions and the output (printer set-up, then the print
+// or the preview), with the messages of an empty selection or a failure and the short-lived
+// "Impressão Concluida!".
+#include "print/Relatorios.h"
+#include "reports/Contexto.h"
+#include "reports/Fatores.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace vortiga::relatorios {
+
+// The factor question: an input box captioned "AEP-D" with the default answer "1"; nothing when
+// cancelled. Tests answer through definePerguntadorFator (nullptr restores the box).
+std::optional<QString> perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p);
+gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p);
+
+// The two lists of coordinator picking: the coordinators of the chosen division (`lista`) and the
+// chosen ones (`escolhidos`). Double-click or Enter on the first adds the code once; on the second
+// removes the entry. Each item shows "code - name" and carries the code (Qt::UserRole).
+class SeletorCoordenadores : public QWidget {
+    Q_OBJECT
+public:
+    SeletorCoordenadores(QWidget* pai, const QString& nomeLista, const QString& nomeEscolhidos);
+    // Fills the first list with the division's coordinators and empties the chosen list.
+    void carrega(const std::vector<std::pair<QString, QString>>& coordenadores);
+    void adiciona(int linha);  // the coordinator of that row of the first list
+    void remove(int linha);    // that row of the chosen list
+    QStringList escolhidos() const;
+    QListWidget* lista = nullptr;
+    QListWidget* listaEscolhidos = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class FormRelatorio : public QWidget {
+    Q_OBJECT
+public:
+    // `objeto` the form's name ("TfRAPI"), `legenda` its window caption; `traduzAtivacao`: the form
+    // is translated into the interface language when shown.
+    FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda, bool traduzAtivacao);
+
+    QPushButton* btnImprimir = nullptr; // "&Imprimir" (renamed by members that call it BitBtn1)
+    QPushButton* btnAjuda = nullptr;    // "&Ajuda" (hidden by members without help)
+    QPushButton* btnSair = nullptr;     // "&Sair"
+    QLabel* lblConcluido = nullptr;     // "Impressão Concluida!", hidden again by a timer
+
+    // The print button's work; each member implements it.
+    virtual void imprime() = 0;
+
+protected:
+    // Where members put their inputs (label with "&" + field rows).
+    QFormLayout* painel() const { return painel_; }
+    // A row of the panel: a label whose "&" names the field and is its buddy.
+    void linha(const QString& rotulo, QWidget* campo, const QString& nomeRotulo = {});
+
+    // The currency box: editable, filled with the default currency, "US$", "FPK".
+    QComboBox* criaMoeda(const QString& nome);
+    void carregaMoedas(QComboBox* cb);
+    // The division box: "code - name" items carrying the code.
+    QComboBox* criaDivisao(const QString& nome);
+    void carregaDivisoes(QComboBox* cb);
+    static QString codigoDivisao(const QComboBox* cb); // "" when none is chosen
+
+    // An input whose text is empty: the message (single Cancel button), the focus on the input,
+    // false. True when the text is there.
+    bool exige(QWidget* campo, const QString& texto, const char* mensagem);
+
+    // The run's context for the print language `idioma`.
+    gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;
+    // The factor questions of a run (through perguntaFator).
+    gerencial::Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida);
+
+    // Output: printer set-up then print (`previa` false) or preview (`previa` true). An empty
+    // document shows `motivoVazio`; a failure its message; a direct print shows
+    // "Impressão Concluida!" for a moment. Cancel changes nothing.
+    impressao::Resultado saida(relatorio::Papel papel, bool paisagem, bool previa,
+                               const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
+                               const QString& motivoVazio);
+
+    void showEvent(QShowEvent* e) override;
+    // Members fill their lists here (called at every show; the database is read once per show).
+    virtual void carregaListas() {}
+
+private:
+    QFormLayout* painel_ = nullptr;
+    bool traduz_ = false;
+};
+
+} // namespace vortiga::relatorios
