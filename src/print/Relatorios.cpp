@@ -200,7 +200,7 @@ void pintaPagina(QPainter& pintor, const relatorio::Pagina& pagina)
             pintor.translate(i.x * ex, i.y * ey);
             pintor.scale(ex / k, ey / k);
             pintor.setFont(fonteExata(i.fonte));
-            pintor.setPen(Qt::black);
+            pintor.setPen(QColor::fromRgba(i.cor));
             const QStringList linhas = i.texto.split(QLatin1Char('\n'));
             const double passo = i.alturaLinha > 0 ? i.alturaLinha : i.altura / std::max<qsizetype>(1, linhas.size());
             int flag = Qt::AlignLeft;

@@ -472,6 +472,7 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
         p.alinhamento = i.alinhamento;
         p.caneta = i.caneta;
         p.preenchido = i.preenchido;
+        p.cor = i.cor;
         switch (i.tipo) {
         case TipoItem::TextoRico: {
             if (!i.rico)

@@ -93,6 +93,7 @@ struct Item {
     double caneta = 1;            // pen width of frames and rules in dots of a 600-dpi printer, as
                                   // the layouts give it (3 is about 0.13 mm); at least one device pixel
     bool preenchido = false;      // a frame painted solid black (a mark, a dot)
+    quint32 cor = 0xFF000000;     // colour of a text, ARGB (black)
     std::shared_ptr<const rtf::Documento> rico; // the text of a TextoRico item (`fonte` is the
                                   // base font of runs without their own face or size)
 
@@ -172,6 +173,7 @@ struct ItemPosto {
     Alinhamento alinhamento = Alinhamento::Esquerda;
     double caneta = 1;
     bool preenchido = false;      // a solid frame
+    quint32 cor = 0xFF000000;     // colour of a text, ARGB
     double alturaLinha = 0;       // mm between lines of a text
 };
 
