@@ -1,6 +1,7 @@
 #include "exchange/Troca.h"
 
 #include "db/Sql.h"
+#include "exchange/Administracao.h"
 #include "exchange/Cp1252.h"
 #include "exchange/FormatoTroca.h"
 
@@ -136,6 +137,9 @@ QString FalhaTroca::mensagem() const
         break;
     case Tipo::Banco:
         m = tabela.isEmpty() ? detalhe : QStringLiteral("Tabela %1: %2").arg(tabela, detalhe);
+        break;
+    case Tipo::SemDireito:
+        m = QStringLiteral("O usuário %1 não tem direito à exportação e importação de dados.").arg(valor);
         break;
     }
     return m;
@@ -481,6 +485,57 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
         r.tabelas.clear();
     }
     return r;
+}
+
+namespace {
+
+std::optional<FalhaTroca> recusaOperador(const QSqlDatabase& db, const Operador& o)
+{
+    try {
+        if (ehAdministrador(db, o.login, o.administradores))
+            return std::nullopt;
+    } catch (const db::DbError& e) {
+        return falhaBanco(e);
+    }
+    FalhaTroca f;
+    f.tipo = FalhaTroca::Tipo::SemDireito;
+    f.valor = o.login;
+    return f;
+}
+
+} // namespace
+
+ResultadoExportacao exporta(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
+                            const QString& prefixo)
+{
+    if (auto f = recusaOperador(db, operador)) {
+        ResultadoExportacao r;
+        r.falha = f;
+        return r;
+    }
+    return exporta(db, pasta, prefixo);
+}
+
+ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& operador,
+                                   const std::vector<propostas::Chave>& chaves)
+{
+    if (auto f = recusaOperador(db, operador)) {
+        ResultadoExclusao r;
+        r.falha = f;
+        return r;
+    }
+    return excluiExportadas(db, chaves);
+}
+
+ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
+                            const QString& numero, const std::function<bool()>& confirmaSobregravar)
+{
+    if (auto f = recusaOperador(db, operador)) {
+        ResultadoImportacao r;
+        r.falha = f;
+        return r;
+    }
+    return importa(db, pasta, numero, confirmaSobregravar);
 }
 
 } // namespace vortiga::troca

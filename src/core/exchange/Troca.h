@@ -34,6 +34,7 @@ struct FalhaTroca {
         ValorIlegivel,       // a number or date that does not read
         VersaoSemCabecalho,  // lines of a version that has no PROPOSTA line
         Banco,               // the database refused a statement
+        SemDireito,          // the login is no administrator of the exchange
     };
     Tipo tipo = Tipo::Banco;
     QString arquivo;   // file name (no folder), when a file is at fault
@@ -115,5 +116,18 @@ ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const 
 // The same from a file set already read.
 ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunto, const QString& numero,
                             const std::function<bool()>& confirmaSobregravar);
+
+// Who runs an operation: the login and the setting of the administrators (Administracao.h). The
+// three operations below check it again before they do anything.
+struct Operador {
+    QString login;
+    QString administradores;
+};
+ResultadoExportacao exporta(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
+                            const QString& prefixo);
+ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& operador,
+                                   const std::vector<propostas::Chave>& chaves);
+ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
+                            const QString& numero, const std::function<bool()>& confirmaSobregravar);
 
 } // namespace vortiga::troca
