@@ -321,7 +321,7 @@ void relatoriosDemoPropostas(const QSqlDatabase& db)
                      orcamentista,
                      eq.divisao == QLatin1String("SE") ? QStringLiteral("SP") : QStringLiteral("PE"),
                      eq.divisao == QLatin1String("SE") ? QStringLiteral("São Paulo") : QStringLiteral("Recife"),
-                     QStringLiteral("Proposta de demonstração dos relatórios gerenciais.\n"),
+                     QStringLiteral("Proposta de demonstração do escritório de vendas (relatórios gerenciais).\n"),
                      0.0,
                      0.0,
                      0.0,
