@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -38,22 +39,59 @@ struct TabelaModelo {
     }
 };
 
+// The rows of a table that each generated version receives at most: the lines and their family
+// rows whole, of the scope, drawings, tests, spare parts and head-loss input the first (a head-loss
+// curve its first points), so that 100 000 versions stay quick to write.
+int linhasPorTabela(const QString& tabela)
+{
+    static const QStringList inteiras{QStringLiteral("PROPOSTA"),   QStringLiteral("LINHA_PROPOSTA"),
+                                      QStringLiteral("HORIZONTAL"), QStringLiteral("VERTICAIS"),
+                                      QStringLiteral("SUBMERSA"),   QStringLiteral("SUBMERSIVEL"),
+                                      QStringLiteral("POLPA")};
+    if (inteiras.contains(tabela))
+        return std::numeric_limits<int>::max();
+    return tabela == QLatin1String("CURVA_PERDA_CARGA") ? 3 : 1;
+}
+
 TabelaModelo leModelo(const QSqlDatabase& db, const QString& tabela, const QString& numero, const QString& versao)
 {
     TabelaModelo t;
     t.nome = tabela;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(tabela),
-                           {numero, versao});
+    const int maximo = linhasPorTabela(tabela);
+    QSqlQuery q =
+        db::exec(db, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY 1, 2, 3").arg(tabela),
+                 {numero, versao});
     const QSqlRecord r = q.record();
     for (int i = 0; i < r.count(); ++i)
         t.colunas << r.fieldName(i).toUpper();
-    while (q.next()) {
+    while (static_cast<int>(t.linhas.size()) < maximo && q.next()) {
         QVariantList l;
         l.reserve(r.count());
         for (int i = 0; i < r.count(); ++i)
             l << q.value(i);
         t.linhas.push_back(std::move(l));
     }
+    // Columns empty in every row are left out of the statement (they stay NULL): fewer bound values.
+    QStringList colunas;
+    std::vector<QVariantList> linhas(t.linhas.size());
+    for (int i = 0; i < t.colunas.size(); ++i) {
+        const QString& c = t.colunas.at(i);
+        bool usada = c == QLatin1String("NUM_PROPOSTA") || c == QLatin1String("VERSAO_PROPOSTA") ||
+                     (tabela == QLatin1String("PROPOSTA")) ||
+                     (tabela == QLatin1String("LINHA_PROPOSTA") &&
+                      (c == QLatin1String("QTD_BOMBAS") || c == QLatin1String("VALOR_UNITARIO") ||
+                       c == QLatin1String("VALOR_UNIT_LIN_PROPOSTA") || c == QLatin1String("DATA_LINHA") ||
+                       c == QLatin1String("TIPO_DATASHEET") || c == QLatin1String("TIPO_LINHA_PROPOSTA")));
+        for (const QVariantList& l : t.linhas)
+            usada = usada || !l.at(i).isNull();
+        if (!usada)
+            continue;
+        colunas << c;
+        for (std::size_t k = 0; k < t.linhas.size(); ++k)
+            linhas[k] << t.linhas[k].at(i);
+    }
+    t.colunas = colunas;
+    t.linhas = std::move(linhas);
     t.numero = t.indice("NUM_PROPOSTA");
     t.versao = t.indice("VERSAO_PROPOSTA");
     return t;
@@ -131,6 +169,36 @@ QString motivoGerado(const QString& status, unsigned sorte)
         return QStringLiteral("%1").arg(12 + sorte % 5, 2, 10, QLatin1Char('0'));
     return QString();
 }
+
+// On SQLite, a page cache large enough for the whole run while it lasts (the rows of 100 000
+// versions would otherwise be spilled to the file page by page before the commit).
+class CacheGrande {
+public:
+    explicit CacheGrande(const QSqlDatabase& db) : db_(db)
+    {
+        if (db_.driverName() != QLatin1String("QSQLITE"))
+            return;
+        QSqlQuery q(db_);
+        if (q.exec(QStringLiteral("PRAGMA cache_size")) && q.next()) {
+            anterior_ = q.value(0).toLongLong();
+            ativo_ = q.exec(QStringLiteral("PRAGMA cache_size = -262144"));
+        }
+    }
+    ~CacheGrande()
+    {
+        if (ativo_) {
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("PRAGMA cache_size = %1").arg(anterior_));
+        }
+    }
+    CacheGrande(const CacheGrande&) = delete;
+    CacheGrande& operator=(const CacheGrande&) = delete;
+
+private:
+    QSqlDatabase db_;
+    qint64 anterior_ = 0;
+    bool ativo_ = false;
+};
 
 bool eh(const QVariant& v, const char* texto)
 {
@@ -220,6 +288,7 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
               lUnit = col(lin, "VALOR_UNIT_LIN_PROPOSTA"), lValor = col(lin, "VALOR_UNITARIO");
     const int lData = lin.indice("DATA_LINHA");
 
+    const CacheGrande cache(db);
     db::Transaction transacao(db);
     std::vector<std::unique_ptr<db::Lote>> lotes;
     for (const TabelaModelo& t : modelos)
