@@ -2,6 +2,7 @@
 // divisions, every status with its split, the four classes, four currencies, clients of the three
 // segment groups, the yearly objectives in every rating band with one key missing, and the sales
 // plans of two coordinators with one month missing and one of zeros. On SQLite and PostgreSQL.
+#include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "proposals/Status.h"
 #include "reports/Gerencial.h"
@@ -10,6 +11,7 @@
 #include "support/TesteBanco.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -318,6 +320,44 @@ TEST_P(DemoRelatoriosDados, PlanoDeDoisCoordenadoresComMesFaltandoEMesDeZeros)
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM PLANO_VENDAS WHERE VALOR_PEDIDOS_PREV > 0 AND QTD_BOMBAS_PREV > 0 "
                               "AND QTD_VISITAS_PREV > 0 AND REND_PROP_PREV > 0"),
               46);
+}
+
+TEST_P(DemoRelatoriosDados, RefeitaDaMesmaFormaEDepressa)
+{
+    // The reports' demo rows written again on the database without them: as many rows of each
+    // kind, in a fraction of a second on either database.
+    const QSqlDatabase d = banco.db();
+    const QVariantList demo{QStringLiteral("%relatórios gerenciais%")};
+    const char* const contagens[] = {
+        "SELECT COUNT(*) FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA LIKE ?",
+        "SELECT COUNT(*) FROM LINHA_PROPOSTA L WHERE EXISTS (SELECT 1 FROM PROPOSTA P WHERE P.NUM_PROPOSTA = "
+        "L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND P.COMENTARIOS_PROPOSTA LIKE ?)",
+        "SELECT COUNT(*) FROM OBJETIVO_VENDAS WHERE TIPO <> ?",
+        "SELECT COUNT(*) FROM PLANO_VENDAS WHERE COD_COORDENADOR <> ?",
+    };
+    std::vector<int> antes;
+    for (const char* c : contagens)
+        antes.push_back(teste::conta(d, QString::fromLatin1(c), demo));
+    db::exec(d, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA IN (SELECT NUM_PROPOSTA FROM PROPOSTA WHERE "
+                "COMENTARIOS_PROPOSTA LIKE ?)",
+             demo);
+    db::exec(d, "DELETE FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA LIKE ?", demo);
+    db::exec(d, "DELETE FROM OBJETIVO_VENDAS");
+    db::exec(d, "DELETE FROM PLANO_VENDAS");
+    QElapsedTimer t;
+    t.start();
+    {
+        db::Transaction tr(d);
+        db::relatoriosDemoPropostas(d);
+        db::relatoriosDemoObjetivos(d);
+        db::relatoriosDemoPlano(d);
+        tr.commit();
+    }
+    const qint64 ms = t.elapsed();
+    std::printf("demo rows of the reports written in %lld ms\n", static_cast<long long>(ms));
+    for (std::size_t i = 0; i < std::size(contagens); ++i)
+        EXPECT_EQ(teste::conta(d, QString::fromLatin1(contagens[i]), demo), antes[i]) << contagens[i];
+    EXPECT_LT(ms, 20000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, DemoRelatoriosDados, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
