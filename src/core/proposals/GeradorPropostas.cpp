@@ -231,21 +231,30 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
     if (equipes.empty())
         throw db::DbError(QStringLiteral("Não há coordenadores nas divisões de vendas SE e NE."));
 
-    // The clients with their first contact, in name order (every market segment among them).
+    // The clients with their first contact, in byte order of the names (the same on every database;
+    // every market segment among them).
     std::vector<ClienteGerado> clientes;
     {
         QHash<QString, std::pair<QString, QString>> contatos;
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_FANTASIA, CONTATO, DEPTO FROM CONTATO "
-                                                  "ORDER BY NOME_FANTASIA DESC, CONTATO DESC, DEPTO DESC"));
-        while (q.next())
-            contatos.insert(q.value(0).toString(), {q.value(1).toString(), q.value(2).toString()});
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_FANTASIA, CONTATO, DEPTO FROM CONTATO"));
+        while (q.next()) {
+            const QString nome = q.value(0).toString();
+            const std::pair<QString, QString> c{q.value(1).toString(), q.value(2).toString()};
+            const auto it = contatos.find(nome);
+            if (it == contatos.end())
+                contatos.insert(nome, c);
+            else if (c < it.value())
+                it.value() = c;
+        }
         QSqlQuery c = db::exec(db, QStringLiteral("SELECT NOME_FANTASIA FROM CLIENTES WHERE SEGMENTO_MERCADO IS NOT NULL "
-                                                  "AND SEGMENTO_MERCADO <> '' ORDER BY NOME_FANTASIA"));
+                                                  "AND SEGMENTO_MERCADO <> ''"));
         while (c.next()) {
             const QString nome = c.value(0).toString();
             const auto par = contatos.value(nome);
             clientes.push_back({nome, par.first, par.second});
         }
+        std::sort(clientes.begin(), clientes.end(),
+                  [](const ClienteGerado& x, const ClienteGerado& y) { return x.nome < y.nome; });
     }
     if (clientes.empty())
         throw db::DbError(QStringLiteral("Não há clientes com segmento de mercado."));
