@@ -212,8 +212,7 @@ TEST_P(GeradorPropostasBanco, NumerosBemFormadosUnicosESegundaRodada)
 
 TEST_P(GeradorPropostasBanco, MesmaSementeMesmasPropostas)
 {
-    if (GetParam() != "sqlite")
-        GTEST_SKIP() << "one backend is enough";
+    // The other database is always SQLite: on the server this compares the two kinds.
     BancoTeste outro("sqlite", true, QStringLiteral("gerador_outro"));
     OpcoesGerador o;
     o.quantas = 50;
