@@ -145,14 +145,27 @@ ContatoDemo contatoDe(const QSqlDatabase& db, const QString& cliente)
     return {cliente, r->value(0).toString(), r->value(1).toString()};
 }
 
-// Models of the catalogue with one of their sizes, a few of them.
+// Models of the catalogue with their smallest size, a few of them, in byte order (alike on every
+// database).
 std::vector<std::pair<QString, QString>> modelosDemo(const QSqlDatabase& db)
 {
+    std::map<QString, QString> menores;
+    QSqlQuery q = exec(db, QStringLiteral("SELECT MODELO, TAMANHO FROM CONSTRUTIVOS WHERE MODELO IS NOT NULL "
+                                          "AND TAMANHO IS NOT NULL"));
+    while (q.next()) {
+        const QString modelo = q.value(0).toString(), tamanho = q.value(1).toString();
+        const auto it = menores.find(modelo);
+        if (it == menores.end())
+            menores.emplace(modelo, tamanho);
+        else if (tamanho < it->second)
+            it->second = tamanho;
+    }
     std::vector<std::pair<QString, QString>> l;
-    QSqlQuery q = exec(db, QStringLiteral("SELECT MODELO, MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO IS NOT NULL "
-                                          "AND TAMANHO IS NOT NULL GROUP BY MODELO ORDER BY MODELO"));
-    while (q.next() && l.size() < 6)
-        l.emplace_back(q.value(0).toString(), q.value(1).toString());
+    for (const auto& [modelo, tamanho] : menores) {
+        if (l.size() == 6)
+            break;
+        l.emplace_back(modelo, tamanho);
+    }
     if (l.empty())
         l.emplace_back(QStringLiteral("WQB-ETA"), QStringLiteral("32-125"));
     return l;
