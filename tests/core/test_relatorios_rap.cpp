@@ -225,6 +225,18 @@ TEST(RelatoriosRap, ColcheteDoRapISempreCom37Brancos)
     EXPECT_EQ(cd.colchete, "");
 }
 
+TEST(RelatoriosRap, FatorEscritoSobreOsBrancos)
+{
+    const QString aberto = QStringLiteral("(Fator de Conversão:") + QString(37, u' ') + QStringLiteral(")");
+    EXPECT_EQ(colcheteComFatorRap(aberto, QString(), 0), aberto);
+    EXPECT_EQ(colcheteComFatorRap(aberto, QStringLiteral("de US$ => 5"), 0),
+              QStringLiteral("(Fator de Conversão: de US$ => 5") + QString(25, u' ') + QStringLiteral(")"));
+    const QString longo = QStringLiteral("de FPK => 2 / from US$ => 2");
+    EXPECT_EQ(colcheteComFatorRap(QStringLiteral("(Convertion Fator:") + QString(25, u' ') + QStringLiteral(")"), longo, 2),
+              QStringLiteral("(Convertion Fator: ") + longo + QStringLiteral(" )"));
+    EXPECT_EQ(colcheteComFatorRap(QString(), QString(), 0), QString());
+}
+
 TEST(RelatoriosRap, ModeloTotalPorMoeda)
 {
     auto linha = [](const char* numero, const char* modelo, const char* valor, const char* moeda) {
@@ -476,7 +488,8 @@ TEST_P(RelatoriosRapBanco, PaginasNasTresLinguas)
         EXPECT_EQ(p1.texto(QStringLiteral("qrlTitulo")), "Aproveitamento de Propostas - Individual");
         EXPECT_EQ(p1.texto(QStringLiteral("coordenador")), "Ana Souza");
         EXPECT_EQ(p1.texto(QStringLiteral("referencia")), "811 a 902");
-        EXPECT_EQ(p1.texto(QStringLiteral("fator")), QString::fromLatin1(caso.fator));
+        EXPECT_TRUE(p1.texto(QStringLiteral("rotFator")).contains(QString::fromLatin1(caso.fator)));
+        EXPECT_TRUE(p1.texto(QStringLiteral("rotFator")).endsWith(QStringLiteral(")")));
         EXPECT_EQ(p1.texto(QStringLiteral("pagina")), "1");
         EXPECT_EQ(doc.paginas[1].texto(QStringLiteral("pagina")), "2");
         const QStringList t2 = doc.paginas[1].textos();
@@ -501,8 +514,9 @@ TEST_P(RelatoriosRapBanco, PaginasNasTresLinguas)
     EXPECT_EQ(doc.paginas[0].procura(QStringLiteral("coordenador")), nullptr);
     EXPECT_EQ(doc.paginas[0].procura(QStringLiteral("cab_segmento")), nullptr);
     EXPECT_EQ(doc.paginas[0].texto(QStringLiteral("QRLabel75")), "RAP-D");
+    const QString fator = QStringLiteral("de US$ => 5");
     EXPECT_EQ(doc.paginas[0].texto(QStringLiteral("rotFator")),
-              QStringLiteral("(Fator de Conversão:") + QString(25, u' ') + QStringLiteral(")"));
+              QStringLiteral("(Fator de Conversão: ") + fator + QString(25 - 1 - fator.size(), u' ') + QStringLiteral(")"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, RelatoriosRapBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

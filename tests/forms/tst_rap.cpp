@@ -193,11 +193,12 @@ private slots:
         QVERIFY(p.paisagem);
         QCOMPARE(p.texto(QStringLiteral("QRLabel75")), QStringLiteral("RAP-I"));
         QCOMPARE(p.texto(QStringLiteral("coordenador")), QStringLiteral("Ana Souza"));
-        QCOMPARE(p.texto(QStringLiteral("fator")), QStringLiteral("de FPK => 2 / de US$ => 2"));
+        QVERIFY(p.texto(QStringLiteral("rotFator")).contains(QStringLiteral("de FPK => 2 / de US$ => 2")));
         QCOMPARE(p.texto(QStringLiteral("pagina")), QStringLiteral("1"));
         QVERIFY(p.textos().contains(QStringLiteral("2.000,00"))); // 100 + 400 + 600 + 800 + 100 (T)
         QCOMPARE(previas[1].paginas.at(0).texto(QStringLiteral("coordenador")), QStringLiteral("Bruno Lima"));
-        QCOMPARE(previas[1].paginas.at(0).texto(QStringLiteral("fator")), QStringLiteral("de FPK => 2"));
+        QCOMPARE(previas[1].paginas.at(0).texto(QStringLiteral("rotFator")),
+                 QStringLiteral("(Fator de Conversão: de FPK => 2") + QString(25, u' ') + QStringLiteral(")"));
         guarda(previas[0], QStringLiteral("rap_i_pt"));
         f->close();
     }

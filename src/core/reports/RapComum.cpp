@@ -74,6 +74,18 @@ QString motivoPrefixosRap(const QString& inicial, const QString& final)
     return {};
 }
 
+QString colcheteComFatorRap(const QString& colchete, const QString& texto, quint8 idioma)
+{
+    const QString abertura = Fatores::aberturaColchete(idioma);
+    if (colchete.isEmpty() || !colchete.startsWith(abertura))
+        return colchete.isEmpty() ? texto : colchete;
+    const qsizetype brancos = colchete.size() - abertura.size() - 1;
+    if (texto.isEmpty())
+        return colchete;
+    return abertura + QLatin1Char(' ') + texto + QString(qMax<qsizetype>(1, brancos - 1 - texto.size()), u' ') +
+           QLatin1Char(')');
+}
+
 QString referenciaRap(const QString& inicial, const QString& final)
 {
     return inicial.trimmed() + QStringLiteral(" a ") + final.trimmed();
@@ -328,8 +340,7 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
     cab.texto(QStringLiteral("rotValores"), 0, 22, QStringLiteral("(Valores em:") + QString(26, u' ') + QLatin1Char(')'),
               f9);
     cab.texto(QStringLiteral("moeda"), 22, 22, c->moeda, f9n);
-    cab.texto(QStringLiteral("rotFator"), 75, 22, c->colchete, f9);
-    cab.texto(QStringLiteral("fator"), 109, 22, c->textoFator, f9n);
+    cab.texto(QStringLiteral("rotFator"), 75, 22, colcheteComFatorRap(c->colchete, c->textoFator, c->idioma), f9);
     for (const ColunaTexto& col : colunasTexto(comCoordenador))
         cab.texto(QStringLiteral("cab_") + QString::fromLatin1(col.nome), col.x, 31, QString::fromUtf8(col.legenda), fCol);
     for (int i = 0; i < 6; ++i)

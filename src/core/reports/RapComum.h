@@ -24,6 +24,9 @@ namespace vortiga::gerencial {
 // digits, the year digit and the month; the first one's month must be 01 to 12 (a last prefix of
 // three digits that is never met gives twelve months, listaPrefixos).
 QString motivoPrefixosRap(const QString& inicial, const QString& final);
+// The bracket label with the factor text written over its blanks (the closing bracket moves on
+// when the text is longer than the blanks): "(Fator de Conversão: de US$ => 5" + blanks + ")".
+QString colcheteComFatorRap(const QString& colchete, const QString& texto, quint8 idioma);
 // The prefix range as the heading prints it: "811 a 902".
 QString referenciaRap(const QString& inicial, const QString& final);
 
