@@ -7,6 +7,7 @@
 #include "print/Relatorios.h"
 #include "reports/FormRapD.h"
 #include "reports/FormRapI.h"
+#include "reports/Abertura.h"
 #include "reports/FormRapM.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -122,6 +123,32 @@ private slots:
         impressao::defineTratadorVisualizacao(nullptr);
         relatorios::definePerguntadorFator(nullptr);
         banco.reset();
+    }
+
+    // Each command of the menu opens its form over a disabled main window, enabled again on closing.
+    void abertosPeloMenu_data() { teste::linhasBanco(); }
+    void abertosPeloMenu()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const struct {
+            const char *comando, *forma;
+        } casos[] = {{"RAPI1", "TfRAPI"}, {"RAPD1", "TfRAPD"}, {"RAPM1", "TfRAPM"}};
+        for (const auto& c : casos) {
+            QWidget principal;
+            principal.show();
+            QVERIFY(relatorios::abreComando(QString::fromLatin1(c.comando), &principal));
+            QWidget* f = principal.findChild<QWidget*>(QString::fromLatin1(c.forma));
+            QVERIFY2(f, c.forma);
+            QVERIFY(f->isVisible());
+            QVERIFY(!principal.isEnabled());
+            QCOMPARE(teste::foraDaTela(f), QString());
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(principal.isEnabled());
+        }
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
     }
 
     void exigidosDoRapI_data() { teste::linhasBanco(); }
