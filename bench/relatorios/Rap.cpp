@@ -1,6 +1,7 @@
 // RAP-I, RAP-D and RAP-M over the last twelve months: read, content, layout and PDF, timed.
 #include "Medidas.h"
 
+#include "db/Sql.h"
 #include "print/Relatorios.h"
 #include "reports/RapD.h"
 #include "reports/RapI.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 
 #include <exception>
 
@@ -32,6 +34,15 @@ int salva(const Bancada& b, const relatorio::Documento& doc, const QString& nome
         return 0;
     impressao::salvaDocumentoPdf(QDir(b.pasta).filePath(nome + QStringLiteral(".pdf")), doc);
     return int(doc.paginas.size());
+}
+
+// The first three letters of the model of the latest proposal line: a pump family, as a user
+// would type it.
+QString familiaDeModelo(const Bancada& b)
+{
+    QSqlQuery q = db::exec(b.db, QStringLiteral("SELECT MODELO FROM LINHA_PROPOSTA WHERE MODELO IS NOT NULL AND "
+                                                "MODELO <> '' ORDER BY NUM_PROPOSTA DESC, VERSAO_PROPOSTA DESC"));
+    return q.next() ? q.value(0).toString().trimmed().left(3) : QString();
 }
 
 } // namespace
@@ -97,6 +108,7 @@ void medeRap(const Bancada& b)
         gerencial::EntradasRapM e;
         e.prefixoInicial = inicial;
         e.prefixoFinal = atual;
+        e.modelo = familiaDeModelo(b);
         const auto linhas = gerencial::leRapM(b.db, e, b.contexto);
         const gerencial::ConteudoRapM c = gerencial::conteudoRapM(e, linhas, b.contexto);
         const int paginas = salva(b, gerencial::documentoRapM(c, b.contexto.medidor), QStringLiteral("RAP-M"));

@@ -359,7 +359,8 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
     for (const ColunaTexto& col : colunas) {
         Item& i = det.caixa(QString::fromLatin1(col.nome), TipoItem::Texto, col.x, 0, col.largura - 1, kAlturaLinha,
                             {}, fLin);
-        i.encolhe = true;
+        // Client and project may be wider than their column: set smaller rather than overlap.
+        i.encolhe = i.nome == QLatin1String("cliente") || i.nome == QLatin1String("projeto");
     }
     for (int i = 0; i < 6; ++i)
         det.caixa(QStringLiteral("v%1").arg(i), TipoItem::Texto, xValor(i), 0, kLarguraValor, kAlturaLinha, {}, fLin,
@@ -375,7 +376,14 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
                       kAlturaLinha, {}, fonte(7.5, true), Alinhamento::Direita);
     }
     r.detalhe = det;
-    r.antesDetalhe = [c, colunas](Banda& b, int n, const InfoPagina&) {
+    // Item names of the hook, made once.
+    auto nomes = std::make_shared<std::vector<QString>>();
+    for (int i = 0; i < 6; ++i)
+        nomes->push_back(QStringLiteral("v%1").arg(i));
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i < 6; ++i)
+            nomes->push_back(QStringLiteral("sub%1_v%2").arg(k).arg(i));
+    r.antesDetalhe = [c, nomes](Banda& b, int n, const InfoPagina&) {
         const LinhaRap& l = c->listagem.linhas[std::size_t(n)];
         const bool subtotal = l.tipo == TipoLinhaRap::Subtotal;
         b.altura = subtotal ? kAlturaSubtotal : kAlturaLinha;
@@ -385,18 +393,20 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
             for (int k = 0; k < 4; ++k) {
                 const QStringList v = textosValoresRap(l.subtotais[std::size_t(k)]);
                 for (int i = 0; i < 6; ++i)
-                    b.item(QStringLiteral("sub%1_v%2").arg(k).arg(i)).texto = v[i];
+                    b.item((*nomes)[std::size_t(6 + 6 * k + i)]).texto = v[i];
             }
             return;
         }
+        static const QString textosNomes[] = {QStringLiteral("numero"),  QStringLiteral("versao"),
+                                              QStringLiteral("data"),    QStringLiteral("cliente"),
+                                              QStringLiteral("segmento"), QStringLiteral("projeto")};
         const QString textos[] = {l.numero, l.versao, l.data, l.cliente, l.segmento, l.projeto};
-        const char* const nomes[] = {"numero", "versao", "data", "cliente", "segmento", "projeto"};
         for (int i = 0; i < 6; ++i)
-            if (Item* it = b.procura(QString::fromLatin1(nomes[i])))
+            if (Item* it = b.procura(textosNomes[i]))
                 it->texto = textos[i];
         const QStringList v = textosValoresRap(l.valores);
         for (int i = 0; i < 6; ++i)
-            b.item(QStringLiteral("v%1").arg(i)).texto = v[i];
+            b.item((*nomes)[std::size_t(i)]).texto = v[i];
         b.item(QStringLiteral("classe")).texto = l.classe;
     };
 
