@@ -36,13 +36,12 @@ int salva(const Bancada& b, const relatorio::Documento& doc, const QString& nome
     return int(doc.paginas.size());
 }
 
-// The first three letters of the model of the latest proposal line: a pump family, as a user
-// would type it.
-QString familiaDeModelo(const Bancada& b)
+// The model of the latest proposal line, as a user would type it.
+QString modeloRecente(const Bancada& b)
 {
     QSqlQuery q = db::exec(b.db, QStringLiteral("SELECT MODELO FROM LINHA_PROPOSTA WHERE MODELO IS NOT NULL AND "
                                                 "MODELO <> '' ORDER BY NUM_PROPOSTA DESC, VERSAO_PROPOSTA DESC"));
-    return q.next() ? q.value(0).toString().trimmed().left(3) : QString();
+    return q.next() ? q.value(0).toString().trimmed() : QString();
 }
 
 } // namespace
@@ -108,7 +107,7 @@ void medeRap(const Bancada& b)
         gerencial::EntradasRapM e;
         e.prefixoInicial = inicial;
         e.prefixoFinal = atual;
-        e.modelo = familiaDeModelo(b);
+        e.modelo = modeloRecente(b);
         const auto linhas = gerencial::leRapM(b.db, e, b.contexto);
         const gerencial::ConteudoRapM c = gerencial::conteudoRapM(e, linhas, b.contexto);
         const int paginas = salva(b, gerencial::documentoRapM(c, b.contexto.medidor), QStringLiteral("RAP-M"));
