@@ -230,6 +230,36 @@ private slots:
         f->close();
     }
 
+    // A listing over two pages: the heading on each, the page number alone in the footer.
+    void duasPaginas_data() { teste::linhasBanco(); }
+    void duasPaginas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        for (int i = 0; i < 25; ++i)
+            insereProposta(banco->db(), qPrintable(QStringLiteral("901ZZ1%1").arg(i, 4, 10, QLatin1Char('0'))),
+                           i % 3 ? "EM" : "GT", i % 2 ? "P" : "C", "9901", 1000.0 + i, i % 3 ? 0 : 1000.0 + i, 0, 0,
+                           i % 3 ? 1000.0 + i : 0, "R$");
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("duas.pdf")));
+        auto* f = new relatorios::TfRAPI(nullptr);
+        f->show();
+        preencheRapI(f);
+        f->seletor->adiciona(0);
+        f->RadioGroup1->setItemIndex(2);
+        f->imprime();
+        QCOMPARE(int(previas.size()), 1);
+        QCOMPARE(int(previas[0].paginas.size()), 2);
+        for (int i = 0; i < 2; ++i) {
+            const relatorio::Pagina& p = previas[0].paginas[std::size_t(i)];
+            QCOMPARE(p.texto(QStringLiteral("qrlTitulo")), QStringLiteral("Aproveitamento de Propostas - Individual"));
+            QCOMPARE(p.texto(QStringLiteral("pagina")), QString::number(i + 1));
+        }
+        QVERIFY(previas[0].paginas[1].textos().contains(QStringLiteral("Hit Rate =>")));
+        guarda(previas[0], QStringLiteral("rap_i_duas_paginas_en"));
+        f->close();
+    }
+
     void cancelaConfiguracao_data() { teste::linhasBanco(); }
     void cancelaConfiguracao()
     {
