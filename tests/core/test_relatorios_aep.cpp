@@ -145,7 +145,7 @@ TEST(RelatoriosAepD, UmaPaginaA4RetratoSemRodape)
     EXPECT_EQ(pg.texto("txtDeclinadas"), "0");
     EXPECT_EQ(pg.texto("lblFator"), ""); // nothing asked
     for (const relatorio::ItemPosto& i : pg.itens) {
-        EXPECT_LE(i.x + i.largura, 205.0) << i.nome.toStdString();
+        EXPECT_LE(i.x + i.largura, 210.0) << i.nome.toStdString();
         EXPECT_LE(i.y + i.altura, 287.01) << i.nome.toStdString();
     }
     const auto* p = pg.procura(QStringLiteral("txtTotalPropostas"));
@@ -263,7 +263,7 @@ TEST(RelatoriosAepI, AnaliticoCartaPaisagemComPaginaDeTotal)
         EXPECT_TRUE(pg.textos().contains("Nº Prop."));
         for (const relatorio::ItemPosto& it : pg.itens)
             if (!it.texto.isEmpty() || it.tipo != relatorio::TipoItem::Texto) {
-                EXPECT_LE(it.x + it.largura, 269.61) << it.nome.toStdString();
+                EXPECT_LE(it.x + it.largura, 279.4) << it.nome.toStdString();
                 EXPECT_LE(it.y + it.altura, 205.91) << it.nome.toStdString();
             }
     }

@@ -29,6 +29,19 @@ QString colunasLidasAep()
     return c;
 }
 
+void linhaFatoresAep(relatorio::Banda& b, const QString& nomeRotulo, const QString& nomeTexto, double x,
+                     double xTexto, double y, double largura, const QString& colchete, const QString& texto,
+                     const relatorio::Fonte& f)
+{
+    // The bracket's blanks were room for the factors; the factors are laid out after its opening
+    // and the bracket closes after them, so a long factor text wraps instead of running over it.
+    const bool algum = !colchete.isEmpty();
+    b.rotulo(nomeRotulo, x, y, algum ? Fatores::aberturaColchete(0) : QString(), f);
+    b.caixa(nomeTexto, relatorio::TipoItem::Texto, xTexto, y, largura, 0,
+            algum ? texto + QStringLiteral(")") : QString(), f)
+        .quebra = true;
+}
+
 DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRelatorio& c)
 {
     DadosAepD d;
@@ -170,16 +183,14 @@ relatorio::Relatorio layoutAepD(const ConteudoAepD& ct)
     b.rotulo(QStringLiteral("lblRef"), 74.1, 45.6, QStringLiteral("Ref.:"), negrito);
     b.texto(QStringLiteral("txtRef"), 84.5, 45.6, ct.referencia, normal);
     b.rotulo(QStringLiteral("lblEmissao"), 144.9, 45.6, QStringLiteral("Data de Emissão:"), negrito);
-    b.texto(QStringLiteral("txtEmissao"), 174.0, 45.6, ct.emissao, normal);
+    b.texto(QStringLiteral("txtEmissao"), 176.0, 45.6, ct.emissao, normal);
 
     b.rotulo(QStringLiteral("lblOrcamentistas"), 10.9, 55.6, QStringLiteral("Qtd. de Orçamentistas"), negrito);
     b.texto(QStringLiteral("txtOrcamentistas"), 52.5, 55.6, ct.textoOrcamentistas, normal);
     b.rotulo(QStringLiteral("lblValoresEm"), 64.8, 55.6, QStringLiteral("(Valores em:             )"), negrito);
     b.texto(QStringLiteral("txtMoeda"), 89.3, 55.6, ct.moeda, negrito);
-    b.rotulo(QStringLiteral("lblFator"), 110.1, 55.6, ct.colchete, negrito);
-    b.caixa(QStringLiteral("txtFatores"), TipoItem::Texto, 149.2, 55.6, kLarguraUtil - 149.2, 0, ct.textoFatores,
-            negrito)
-        .encolhe = true;
+    linhaFatoresAep(b, QStringLiteral("lblFator"), QStringLiteral("txtFatores"), 110.1, 149.2, 55.6,
+                    kLarguraUtil - 149.2, ct.colchete, ct.textoFatores, negrito);
 
     b.rotulo(QStringLiteral("lblDescricao"), 10.9, 81.0, QStringLiteral("Descrição do Item"), negrito);
     b.rotulo(QStringLiteral("lblTotais"), 91.6, 81.0, QStringLiteral("Valores Totais"), negrito);

@@ -73,6 +73,13 @@ ConteudoAepD conteudoAepD(const EntradasAepD& e, const DadosAepD& dados, const F
 // The A4 portrait page (no page footer); labels are Portuguese.
 relatorio::Relatorio layoutAepD(const ConteudoAepD& conteudo);
 
+// The factor line of the heading: the bracket's opening ("(Fator de Conversão:") at `x`, the
+// factor text and the closing ")" at `xTexto`, broken at words within `largura` mm; nothing when
+// no factor was asked.
+void linhaFatoresAep(relatorio::Banda& b, const QString& nomeRotulo, const QString& nomeTexto, double x,
+                     double xTexto, double y, double largura, const QString& colchete, const QString& texto,
+                     const relatorio::Fonte& f);
+
 // The reference of the dates: "01/03/2026 a 31/03/2026".
 QString referenciaAep(const QDate& inicio, const QDate& fim);
 

@@ -297,19 +297,17 @@ relatorio::Relatorio layoutAepI(const ConteudoAepI& ct)
     const double yt = kAltCabecalho;
     const Fonte normal = fonte(10), negrito = fonte(10, true);
     h.rotulo(kTit + QStringLiteral("Divisao"), 1.7, yt + 5.3, QStringLiteral("Divisão:"), negrito);
-    h.texto(kTit + QStringLiteral("TxtDivisao"), 15.9, yt + 5.3, ct.divisao, normal);
+    h.texto(kTit + QStringLiteral("TxtDivisao"), 17.0, yt + 5.3, ct.divisao, normal);
     h.rotulo(kTit + QStringLiteral("Coordenador"), 55.2, yt + 5.3, QStringLiteral("Coordenador:"), negrito);
     h.caixa(kTit + QStringLiteral("TxtNome"), TipoItem::Texto, 79.7, yt + 5.3, 60.0, 0, ct.nome, normal).encolhe = true;
     h.rotulo(kTit + QStringLiteral("Ref"), 141.2, yt + 5.3, QStringLiteral("Ref.:"), negrito);
-    h.texto(kTit + QStringLiteral("TxtRef"), 149.2, yt + 5.3, ct.referencia, normal);
+    h.texto(kTit + QStringLiteral("TxtRef"), 150.7, yt + 5.3, ct.referencia, normal);
     h.rotulo(kTit + QStringLiteral("Emissao"), 211.7, yt + 5.3, QStringLiteral("Data de Emissão:"), negrito);
-    h.texto(kTit + QStringLiteral("TxtEmissao"), 241.1, yt + 5.3, ct.emissao, normal);
+    h.texto(kTit + QStringLiteral("TxtEmissao"), 242.6, yt + 5.3, ct.emissao, normal);
     h.rotulo(kTit + QStringLiteral("ValoresEm"), 1.3, yt + 12.9, QStringLiteral("(Valores em:             )"), negrito);
     h.texto(kTit + QStringLiteral("TxtMoeda"), 27.5, yt + 12.9, ct.moeda, negrito);
-    h.rotulo(kTit + QStringLiteral("Fator"), 55.2, yt + 12.9, ct.colchete, negrito);
-    h.caixa(kTit + QStringLiteral("TxtFatores"), TipoItem::Texto, 93.9, yt + 12.9, kLargura - 93.9, 0, ct.textoFatores,
-            negrito)
-        .encolhe = true;
+    linhaFatoresAep(h, kTit + QStringLiteral("Fator"), kTit + QStringLiteral("TxtFatores"), 55.2, 93.9, yt + 12.9,
+                    kLargura - 93.9, ct.colchete, ct.textoFatores, negrito);
 
     const double yc = kAltCabecalho + kAltTitulo;
     const Fonte f9 = fonte(9, true);
@@ -421,7 +419,7 @@ relatorio::Relatorio layoutAepI(const ConteudoAepI& ct)
     s.rotulo(QStringLiteral("lblResumo"), 1.0, 5.0, QStringLiteral("Resumo"), fonte(14, true, true));
     s.rotulo(QStringLiteral("lblPropostasProjeto"), 9.9, 15.2, QStringLiteral("Quantidade de Propostas para Projeto =>"),
              normal);
-    s.texto(QStringLiteral("txtPropostasProjeto"), 76.7, 15.2, t("PropostasProjeto"), normal);
+    s.texto(QStringLiteral("txtPropostasProjeto"), 78.2, 15.2, t("PropostasProjeto"), normal);
     s.rotulo(QStringLiteral("lblValorProjeto"), 9.9, 19.8, QStringLiteral("- Valor Projeto =>"), normal);
     s.caixa(QStringLiteral("txtValorProjeto"), TipoItem::Texto, 42.0, 19.8, 28.0, 0, t("ValorProjeto"), vb,
             Alinhamento::Direita);
@@ -429,7 +427,7 @@ relatorio::Relatorio layoutAepI(const ConteudoAepI& ct)
     s.texto(QStringLiteral("txtBombasProjeto"), 169.3, 19.8, t("BombasProjeto"), normal);
     s.rotulo(QStringLiteral("lblPropostasCompra"), 9.9, 30.8, QStringLiteral("Quantidade de Propostas para Compra =>"),
              normal);
-    s.texto(QStringLiteral("txtPropostasCompra"), 76.7, 30.8, t("PropostasCompra"), normal);
+    s.texto(QStringLiteral("txtPropostasCompra"), 78.2, 30.8, t("PropostasCompra"), normal);
     s.rotulo(QStringLiteral("lblValorCompra"), 9.6, 35.7, QStringLiteral("Valor Compra =>"), normal);
     s.caixa(QStringLiteral("txtValorCompra"), TipoItem::Texto, 42.0, 35.7, 28.0, 0, t("ValorCompra"), vb,
             Alinhamento::Direita);
@@ -452,7 +450,7 @@ relatorio::Relatorio layoutAepI(const ConteudoAepI& ct)
         s.texto(QStringLiteral("txt") + q, 182.6, x.y, t(x.qtdNome), normal);
     }
     s.rotulo(QStringLiteral("lblDeclinadas"), 9.9, 71.1, QStringLiteral("Quantidade de Propostas Declinadas =>"), normal);
-    s.texto(QStringLiteral("txtDeclinadas"), 76.7, 71.1, t("Declinadas"), normal);
+    s.texto(QStringLiteral("txtDeclinadas"), 78.2, 71.1, t("Declinadas"), normal);
     r.sumario = std::move(s);
 
     // Page footer: "Página  n  de  t.".
