@@ -252,7 +252,9 @@ void colunasDesfecho(relatorio::Banda& b, const QString& prefixo, const relatori
     static const char* const nomes[] = {"Ganho", "Perdido", "Cancelado", "Aberto"};
     for (int k = 0; k < 4; ++k) {
         const QString n = QString::fromLatin1(nomes[k]);
-        b.caixa(prefixo + QStringLiteral("Qtd") + n, TipoItem::Texto, kXQtd[k], y, kLarguraQtd, 0, {}, fq,
+        // A smaller quantity font sits on the values' base line.
+        const double dy = (fv.pontos - fq.pontos) * 0.3;
+        b.caixa(prefixo + QStringLiteral("Qtd") + n, TipoItem::Texto, kXQtd[k], y + dy, kLarguraQtd, 0, {}, fq,
                 Alinhamento::Direita)
             .encolhe = true;
         b.caixa(prefixo + QStringLiteral("Valor") + n, TipoItem::Texto, kFimValor[k] - kLarguraValor, y, kLarguraValor,
