@@ -6,6 +6,7 @@
 #include "print/Relatorios.h"
 #include "reports/FormAepD.h"
 #include "reports/FormAepI.h"
+#include "reports/Abertura.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -320,6 +321,28 @@ private slots:
         QCOMPARE(previas, 0);
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
         QVERIFY(d.lblConcluido->isHidden());
+    }
+
+    // The menu's commands open the forms over a disabled main window; closing re-enables it.
+    void abrePeloMenu()
+    {
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        QWidget principal;
+        principal.show();
+        for (const char* comando : {"AEPD1", "AEPI1"}) {
+            QVERIFY(relatorios::abreComando(QString::fromLatin1(comando), &principal));
+            QWidget* f = principal.findChild<QWidget*>(QLatin1String(comando) == QLatin1String("AEPD1")
+                                                           ? QStringLiteral("TfAEPD")
+                                                           : QStringLiteral("TfAEPI"));
+            QVERIFY(f);
+            QVERIFY(f->isVisible());
+            QVERIFY(!principal.isEnabled());
+            QVERIFY(f->findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"))->count() > 0);
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(principal.isEnabled());
+        }
     }
 
     // A division without estimators: the message, nothing printed.
