@@ -15,6 +15,8 @@
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -343,6 +345,30 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(principal.isEnabled());
         }
+    }
+
+    // The coordinator form in the interface language (the printout stays Portuguese).
+    void telaTraduzida_data() { teste::linhasIdioma(); }
+    void telaTraduzida()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        relatorios::TfAEPI f(nullptr);
+        f.show();
+        QCoreApplication::processEvents();
+        const char* esperados[] = {"Propostas &Registradas de", "Propuestas &Registradas de", "Proposals &Registered from"};
+        QLabel* rotulo = f.findChild<QLabel*>(QStringLiteral("meData_InicRotulo"));
+        QVERIFY(rotulo);
+        QCOMPARE(rotulo->text(), QString::fromUtf8(esperados[idioma]));
+        QVERIFY(f.width() <= 1366 && f.height() <= 768);
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!pasta.isEmpty()) {
+            QDir().mkpath(pasta);
+            f.grab().save(QDir(pasta).filePath(QStringLiteral("TfAEPI-%1.png").arg(teste::kSufixosIdioma.value(idioma))));
+        }
+        sessao().Idioma_Sistema = 0;
     }
 
     // A division without estimators: the message, nothing printed.
