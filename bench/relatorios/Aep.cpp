@@ -1,11 +1,14 @@
 #include "Medidas.h"
 
+#include "db/Sql.h"
 #include "print/Relatorios.h"
 #include "reports/AepD.h"
 #include "reports/AepI.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+
+#include <algorithm>
 
 namespace vortiga::bancada {
 
@@ -28,7 +31,17 @@ void medeAep(const Bancada& b)
         b.imprime(QStringLiteral("AEP-I"), 0, 0);
         return;
     }
-    const QString divisao = divisoes.front().first;
+    // The division with the most proposals (characters 4 and 5 of the number).
+    QString divisao = divisoes.front().first;
+    QSqlQuery q = db::exec(b.db, QStringLiteral("SELECT SUBSTR(NUM_PROPOSTA, 4, 2) AS D, COUNT(*) AS N FROM PROPOSTA "
+                                                "GROUP BY SUBSTR(NUM_PROPOSTA, 4, 2) ORDER BY COUNT(*) DESC"));
+    while (q.next()) {
+        const QString d = q.value(0).toString();
+        if (std::any_of(divisoes.begin(), divisoes.end(), [&d](const auto& x) { return x.first == d; })) {
+            divisao = d;
+            break;
+        }
+    }
     const QString moeda = b.contexto.moedaPadrao.isEmpty() ? QStringLiteral("US$") : b.contexto.moedaPadrao;
     const QDate fim = b.contexto.hoje;
     const QDate inicio = fim.addYears(-10);

@@ -87,7 +87,10 @@ class TstAep : public QObject {
     {
         banco = std::make_unique<teste::BancoTeste>(backend);
         const QSqlDatabase d = banco->db();
-        db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'");
+        // Two installations: the running one ("WQB") gives the default currency, and the page
+        // prints once whatever the table holds.
+        db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA IN ('WQB', 'ALFA FILIAL')");
+        db::exec(d, "INSERT INTO INSTALACAO (NOME_FANTASIA, MOEDA_PADRAO) VALUES ('ALFA FILIAL', 'US$')");
         db::exec(d, "INSERT INTO INSTALACAO (NOME_FANTASIA, MOEDA_PADRAO) VALUES ('WQB', 'R$')");
         db::exec(d, "INSERT INTO DIV_VENDAS (ANO, COD_DIV_VENDAS, DIV_VENDAS) VALUES (2026, 'ZZ', 'Divisão Teste')");
         coordenador(d, "97", "C", "Ana");
