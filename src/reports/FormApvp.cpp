@@ -62,7 +62,7 @@ int FormApvp::ano() const
 
 void FormApvp::progresso(const QString& texto)
 {
-    lblProgresso->setText(texto);
+    lblProgresso->setText(texto.isEmpty() ? texto : ui::traduzida(Mensagem(texto)));
     lblProgresso->setVisible(!texto.isEmpty());
     lblProgresso->repaint();
 }
