@@ -63,7 +63,8 @@ class TstApvp : public QObject {
         db::exec(d, "INSERT INTO DIV_VENDAS (ANO, COD_DIV_VENDAS, DIV_VENDAS) VALUES (?, 'ZZ', 'Divisão de Teste')",
                  {anoAtual()});
         db::exec(d, "INSERT INTO COORDENADOR (COD_COORDENADOR, NOME, SOBRENOME, COORDEN_ORCAMEN, COD_DIV_VENDAS) "
-                    "VALUES ('9901', 'Ana', 'Souza', 'C', 'ZZ'), ('9902', 'Bruno', 'Lima', 'C', 'ZZ')");
+                    "VALUES ('9901', 'Ana', 'Souza', 'C', 'ZZ'), ('9902', 'Bruno', 'Lima', 'C', 'ZZ'), "
+                    "('9903', 'Carla', 'Dias', 'C', 'ZZ')");
         db::exec(d, "INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('APVP CLIENTE', 'ZZ9')");
         int n = 0;
         const char* const moedas[] = {"R$", "US$", "FPK"};
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(!i->rgIdioma);
         QCOMPARE(i->seletor->lista->count(), 0);
         escolhe(i->cbDivisao, QStringLiteral("ZZ"));
-        QCOMPARE(i->seletor->lista->count(), 2);
+        QCOMPARE(i->seletor->lista->count(), 3);
         i->seletor->adiciona(0);
         i->seletor->adiciona(0);
         QCOMPARE(i->seletor->escolhidos(), QStringList{"9901"});
@@ -384,6 +385,50 @@ private slots:
             for (int p = 0; p < int(ds.paginas.size()); ++p)
                 impressao::renderizaPagina(ds, p, 60).save(QDir(capturas).filePath(QStringLiteral("apvps_es_%1.png").arg(p + 1)));
         }
+    }
+
+    // A chosen coordinator without proposals: its set-up, then the message and no page; the next
+    // coordinator is printed as usual. Cancelling one set-up skips only that coordinator.
+    void coordenadorSemPropostas_data() { teste::linhasBanco(); }
+    void coordenadorSemPropostas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        int dialogos = 0;
+        QStringList arquivos;
+        const QString base = pasta.filePath(QString::fromStdString(backend) + "-sem%1.pdf");
+        bool aceita = true;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            ++dialogos;
+            arquivos << base.arg(dialogos);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivos.last());
+            return aceita;
+        });
+        auto* i = abre<relatorios::TFAPVPI>(&relatorios::abreApvpI);
+        escolhe(i->cbDivisao, QStringLiteral("ZZ"));
+        QCOMPARE(i->seletor->lista->count(), 3);
+        i->seletor->adiciona(2);
+        i->seletor->adiciona(0);
+        QCOMPARE(i->seletor->escolhidos(), (QStringList{"9903", "9901"}));
+        i->cbMoeda->setEditText(QStringLiteral("FPK"));
+        i->btnImprimir->click();
+        QCOMPARE(dialogos, 2);
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{"Nenhuma proposta do coordenador na divisão e no ano escolhidos."});
+        QVERIFY(!QFile::exists(arquivos[0]));
+        QCOMPARE(teste::paginasPdf(arquivos[1]), 2);
+        QCOMPARE(perguntas, (QStringList{"Digite o Fator de Conversão de R$ para FPK.",
+                                         "Digite o Fator de Conversão de US$ para FPK."}));
+        // The chosen list survives the print; a cancelled set-up prints nothing.
+        QCOMPARE(i->seletor->escolhidos(), (QStringList{"9903", "9901"}));
+        aceita = false;
+        mensagens.clear();
+        i->btnImprimir->click();
+        QCOMPARE(dialogos, 4);
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        QVERIFY(!QFile::exists(arquivos[3]));
     }
 };
 
