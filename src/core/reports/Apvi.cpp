@@ -409,8 +409,11 @@ relatorio::Relatorio layoutApvi(const ConteudoApvi& c, const relatorio::Medidor*
     for (int col = 0; col < 12; ++col)
         cab.caixa(QStringLiteral("colSub%1").arg(col, 2, 10, QLatin1Char('0')), TipoItem::Texto, xColuna(col),
                   yc + 10, larguraColuna(col) - 1, 4.5, QString::fromUtf8(sub[col % 3]), f8n, Alinhamento::Direita);
-    for (int g = 0; g <= 4; ++g)
-        cab.reguaVertical(QStringLiteral("colDiv%1").arg(g), kMargemColunas + g * kLarguraGrupo - 0.5, yc, 15);
+    for (int g = 0; g <= 4; ++g) {
+        const double topo = g == 1 ? 5.5 : 0; // "Pedidos" spans the value and quantity groups
+        cab.reguaVertical(QStringLiteral("colDiv%1").arg(g), kMargemColunas + g * kLarguraGrupo - 0.5, yc + topo,
+                          15 - topo);
+    }
     cab.reguaHorizontal(QStringLiteral("colRegua1"), 0, yc + 15, kLargura, 3);
     r.cabecalho = cab;
     r.antesCabecalho = [](Banda& b, const relatorio::InfoPagina& info) {

@@ -60,7 +60,7 @@ Decimal fatorPlanoApvi(const Fatores& fatores, const QString& escolhida, const P
 
 // The colours of the value percentage, ARGB.
 inline constexpr quint32 kCorApviVermelho = 0xFFFF0000; // below 70
-inline constexpr quint32 kCorApviAmarelo = 0xFFFFFF00;  // from 70
+inline constexpr quint32 kCorApviAmarelo = 0xFFD4AA00;  // from 70 (a yellow that reads on white paper)
 inline constexpr quint32 kCorApviVerde = 0xFF008000;    // from 90
 inline constexpr quint32 kCorApviAzul = 0xFF0000FF;     // from 100
 // The colour of a value percentage as printed (rounded to a whole number).
