@@ -34,6 +34,11 @@ TfApvi::TfApvi(QWidget* pai)
     linha(QStringLiteral("&Propostas Registradas no ano de"), ComboBox2);
     coordenadores = new SeletorCoordenadores(this, QStringLiteral("DBLookupListBox1"), QStringLiteral("ListBox1"));
     painel()->addRow(coordenadores);
+    // The picking lists' captions of this form.
+    if (auto* r = coordenadores->findChild<QLabel*>(QStringLiteral("DBLookupListBox1Rotulo")))
+        r->setText(QStringLiteral("C&oordenadores:"));
+    if (auto* r = coordenadores->findChild<QLabel*>(QStringLiteral("ListBox1Rotulo")))
+        r->setText(QStringLiteral("Se&lecionados"));
     RadioGroup1 = new ui::RadioGroup(QStringLiteral("Idioma do Relatório"),
                                      {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")},
                                      2, this);

@@ -16,7 +16,9 @@
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -175,6 +177,10 @@ private slots:
         QCOMPARE(f->ComboBox2->currentText(), QString::number(ano));
         QCOMPARE(f->ComboBox1->currentText(), QString());
         QCOMPARE(f->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("DBLookupListBox1Rotulo"))->text(), QStringLiteral("C&oordenadores:"));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("ListBox1Rotulo"))->text(), QStringLiteral("Se&lecionados"));
+        QCOMPARE(f->findChild<QLabel*>(QStringLiteral("ComboBox2Rotulo"))->buddy(), f->ComboBox2);
+        QVERIFY(f->findChild<QWidget*>(QStringLiteral("BitBtn1")));
         QVERIFY(f->size().width() <= 1366 && f->size().height() <= 768);
         imprimeEmArquivos(true);
 
@@ -198,6 +204,12 @@ private slots:
         QCOMPARE(f->coordenadores->escolhidos(), QStringList{QStringLiteral("ZZ1")});
         escolheDivisao(*f, QStringLiteral("ZZ"));
         QVERIFY(f->coordenadores->escolhidos().isEmpty());
+        escolhe(*f, QStringLiteral("ZZ2"));
+        const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!capturas.isEmpty() && backend == "sqlite") {
+            QDir().mkpath(capturas);
+            f->grab().save(QDir(capturas).filePath(QStringLiteral("tfapvi.png")));
+        }
     }
 
     // Two coordinators: two print jobs, each with its own questions; the plan's US$ factor is not
