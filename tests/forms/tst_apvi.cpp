@@ -232,6 +232,7 @@ private slots:
         QCOMPARE(perguntas, (QStringList{usd, usd}));
         QCOMPARE(arquivos.size(), 2);
         QCOMPARE(previas, 0);
+        QVERIFY(f->lblConcluido->isVisible());
         QCOMPARE(teste::textosMensagens(mensagens),
                  QStringList{QStringLiteral("O coordenador ZZ3 não tem propostas de compra na divisão ZZ em %1.")
                                  .arg(ano)});
