@@ -298,6 +298,33 @@ TEST(RelatoriosApvi, VariasPaginasRepetemOCabecalhoDeColunas)
     EXPECT_EQ(doc.paginas[1].texto("codigo"), QStringLiteral("APV-I"));
 }
 
+TEST(RelatoriosApvi, SegmentosEmDuasLinhasEFatoresLongos)
+{
+    ConteudoApvi c = conteudoApvi(entradas(), dadosExemplo(), Fatores(), Decimal(1), 0, kHoje);
+    QStringList muitos;
+    for (int i = 40; i > 0; --i)
+        muitos << QStringLiteral("SEGMENTO%1").arg(i);
+    c.segmentos = muitos.join(QStringLiteral(" / "));
+    c.fatorTexto = QStringLiteral("de FPK => 12,3456 / de US$ => 5,4321 / de R$ => 0,1234 / de EUR => 6,789");
+    c.fatorColchete = QStringLiteral("(Fator de Conversão:") + QString(37, QLatin1Char(' ')) + QLatin1Char(')');
+    relatorio::Relatorio r = layoutApvi(c);
+    const relatorio::Documento doc = relatorio::monta(r);
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    const relatorio::Pagina& p = doc.paginas[0];
+    const QString seg = p.texto("QRLabel105");
+    EXPECT_TRUE(seg.startsWith(QStringLiteral("SEGMENTO40 / SEGMENTO39")));
+    EXPECT_TRUE(seg.endsWith(QStringLiteral(" ..."))) << seg.toStdString();
+    EXPECT_LE(seg.count(QLatin1Char('\n')), 1);
+    EXPECT_EQ(p.texto("QRLabel32"), c.fatorTexto);
+    // The bracket widened to hold its text; the closing parenthesis after it, on the page.
+    const relatorio::ItemPosto* colchete = p.procura("QRLabel8");
+    const relatorio::ItemPosto* texto = p.procura("QRLabel32");
+    ASSERT_TRUE(colchete && texto);
+    EXPECT_TRUE(colchete->texto.startsWith(QStringLiteral("(Fator de Conversão:")));
+    EXPECT_GE(colchete->x + colchete->largura, texto->x + texto->largura);
+    EXPECT_LE(colchete->x + colchete->largura, 279.4 - 10 + 0.01);
+}
+
 class RelatoriosApviBanco : public teste::TesteBanco {};
 
 TEST_P(RelatoriosApviBanco, LeituraDaDivisaoDoAnoEDoCoordenador)

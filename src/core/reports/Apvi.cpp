@@ -366,7 +366,7 @@ relatorio::Relatorio layoutApvi(const ConteudoApvi& c, const relatorio::Medidor*
     cab.figura(QStringLiteral("logo"), kLargura - 30.1, 0, 30.1, 12.9, documentos::kFiguraLogotipo);
     cab.reguaHorizontal(QStringLiteral("reguaCab"), 0, 14, kLargura, 3);
 
-    const double y1 = kTopoTitulo, y2 = kTopoTitulo + 6, y3 = kTopoTitulo + 12;
+    const double y1 = kTopoTitulo, y2 = kTopoTitulo + 6, y3 = kTopoTitulo + 16;
     textoFixo(cab, QStringLiteral("titDivisao"), 0, y1, QStringLiteral("Divisão:"), f9n);
     textoFixo(cab, QStringLiteral("QRLabel26"), 17, y1, c.divisao, f9);
     textoFixo(cab, QStringLiteral("titCoordenador"), 40, y1, QStringLiteral("Coordenador:"), f9n);
@@ -377,12 +377,22 @@ relatorio::Relatorio layoutApvi(const ConteudoApvi& c, const relatorio::Medidor*
     textoFixo(cab, QStringLiteral("QRLabel29"), 226, y1, c.dataEmissao, f9);
     textoFixo(cab, QStringLiteral("titSegmentos"), 0, y2, QStringLiteral("Segmentos Atendidos:"), f9n);
     {
-        relatorio::Item& s = cab.caixa(QStringLiteral("QRLabel105"), TipoItem::Texto, 40, y2, 105, 9, c.segmentos, f9);
+        // A box two lines high: what does not fit ends in "...".
+        constexpr double larguraSegmentos = 148;
+        QStringList linhas = relatorio::quebraLinhas(c.segmentos, f9, larguraSegmentos, m);
+        if (linhas.size() > 2) {
+            QString segunda = linhas[1] + QStringLiteral(" ...");
+            while (segunda.size() > 4 && m.largura(segunda, f9) > larguraSegmentos)
+                segunda = segunda.left(segunda.size() - 5).trimmed() + QStringLiteral(" ...");
+            linhas = QStringList{linhas[0], segunda};
+        }
+        relatorio::Item& s = cab.caixa(QStringLiteral("QRLabel105"), TipoItem::Texto, 40, y2, larguraSegmentos, 9,
+                                       linhas.join(QLatin1Char(' ')), f9);
         s.quebra = true;
     }
-    colchete(cab, QStringLiteral("titValores"), 150, y2,
+    colchete(cab, QStringLiteral("titValores"), 195, y2,
              QStringLiteral("(Valores em:") + QString(26, QLatin1Char(' ')) + QLatin1Char(')'), c.unidade, f9, m);
-    colchete(cab, QStringLiteral("titFator"), 150, y3, c.fatorColchete, c.fatorTexto, f9, m);
+    colchete(cab, QStringLiteral("titFator"), 0, y3, c.fatorColchete, c.fatorTexto, f9, m);
     for (auto& it : cab.itens)
         if (it.nome == QStringLiteral("titValoresTexto"))
             it.nome = QStringLiteral("QRLabel31");
