@@ -344,6 +344,12 @@ TEST_P(RelatoriosRapSBanco, PaginasNasTresLinguas)
         EXPECT_EQ(p1.texto("txtMoeda"), "R$");
         EXPECT_TRUE(p1.texto("lblFator").startsWith(QString::fromUtf8(caso.colchete)));
         EXPECT_TRUE(p1.texto("txtFator").endsWith("US$ => 2"));
+        // The closing parenthesis after the factor text, never under it.
+        const relatorio::ItemPosto* fator = p1.procura("txtFator");
+        const relatorio::ItemPosto* fecha = p1.procura("lblFatorFecha");
+        ASSERT_TRUE(fator && fecha);
+        EXPECT_EQ(fecha->texto, ")");
+        EXPECT_GE(fecha->x, fator->x + fator->largura);
         EXPECT_EQ(p1.texto("colValor0"), "Emitidas");
         EXPECT_EQ(p1.texto("num_proposta"), "004ZZ00000");
         // The first page's heading only: later pages start with the column captions.

@@ -48,8 +48,8 @@ class TstRapS : public QObject {
         banco = std::make_unique<teste::BancoTeste>(backend);
         const QSqlDatabase d = banco->db();
         db::exec(d, QStringLiteral("DELETE FROM PROPOSTA"));
-        db::exec(d, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA IN ('RAPS UM', 'RAPS DOIS')"));
-        db::exec(d, QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('RAPS UM', 'ZQSG')"));
+        db::exec(d, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA IN ('SANEAMENTO MUNICIPAL', 'RAPS DOIS')"));
+        db::exec(d, QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('SANEAMENTO MUNICIPAL', 'ZQSG')"));
         db::exec(d, QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('RAPS DOIS', 'ZQOU')"));
         // Rows over the twelve months up to this month, of each outcome, in three currencies.
         const QDate hoje = QDate::currentDate();
@@ -58,7 +58,7 @@ class TstRapS : public QObject {
         for (int i = 0; i < 70; ++i) {
             const QDate dia = QDate(hoje.year(), hoje.month(), 1).addMonths(-(i % 12));
             const QString st = QString::fromLatin1(status[i % 7]);
-            const double total = 1000 + 10 * i;
+            const double total = i == 4 ? 987654321.0 : 1000 + 10 * i; // one amount of nine digits
             const double ganho = st == "GT" ? total : st == "GP" ? total / 2 : 0;
             const double perdido = st == "PE" ? total : st == "GP" ? total / 2 : 0;
             db::exec(d,
@@ -67,8 +67,8 @@ class TstRapS : public QObject {
                                     "VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, VALOR_ABERTO, MOEDA, COD_COORDENADOR) "
                                     "VALUES (?, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ZQ1')"),
                      {numero(dia, i), st, QString::fromLatin1(i % 3 == 0 ? "P" : "C"),
-                      QString::fromLatin1(i % 10 == 9 ? "RAPS DOIS" : "RAPS UM"), dia.addDays(1), dia.addDays(2),
-                      QStringLiteral("ESTACAO ELEVATORIA %1").arg(i), total, ganho, perdido,
+                      QString::fromLatin1(i % 10 == 9 ? "RAPS DOIS" : "SANEAMENTO MUNICIPAL"), dia.addDays(1), dia.addDays(2),
+                      QStringLiteral("ESTACAO ELEVATORIA DE ESGOTO%1").arg(i, 2, 10, QLatin1Char('0')), total, ganho, perdido,
                       st == "CA" ? total : 0.0, (st == "EM" || st == "RE") ? total : 0.0,
                       QString::fromLatin1(moedas[i % 5])});
         }

@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <utility>
 
 namespace vortiga::gerencial {
@@ -282,7 +283,7 @@ constexpr double kTopoTitulo = 13;   // where the first page's heading begins
 constexpr double kAlturaTitulo = 27; // the first page's heading
 constexpr double kTopoColunas = 1;   // column captions below the heading (or the page header)
 constexpr double kAlturaCabecalho = kTopoTitulo + kAlturaTitulo + kTopoColunas + 6;
-constexpr double kXValores = 131;
+constexpr double kXValores = 133.4;
 constexpr double kLarguraValor = (kLargura - kXValores) / kColunasRapS;
 constexpr double kAlturaLinha = 4.5;
 
@@ -293,8 +294,9 @@ double xValor(int i)
 
 const char* const kCabecalhosValor[kColunasRapS] = {"Emitidas", "Ganhas", "G. Parcial", "Perdidas", "Canceladas",
                                                     "Em Aberto"};
-const char* const kTitulo[] = {"lblSegmento", "txtSegmento", "lblRef",   "txtPeriodo", "lblEmissao",
-                               "txtEmissao",  "lblValores",  "txtMoeda", "lblFator",   "txtFator"};
+const char* const kTitulo[] = {"lblSegmento", "txtSegmento", "lblRef",        "txtPeriodo", "lblEmissao",
+                               "txtEmissao",  "lblValores",  "lblValoresFecha", "txtMoeda"};
+const char* const kTituloFator[] = {"lblFator", "lblFatorFecha", "txtFator"};
 
 } // namespace
 
@@ -328,22 +330,32 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
     cab.texto(QStringLiteral("txtPeriodo"), 42, y0 + 5, c.periodo, ft);
     cab.texto(QStringLiteral("lblEmissao"), 0, y0 + 10, QStringLiteral("Data de Emissão:"), ftn);
     cab.texto(QStringLiteral("txtEmissao"), 42, y0 + 10, c.emissao, ft);
+    // The brackets: the currency and the factor text printed over their blanks; a text longer
+    // than the blanks pushes the closing parenthesis after it instead of running over it.
+    const auto colchete = [&](const QString& nome, double y, const QString& abertura, const QString& rotulo,
+                              const QString& valor) {
+        if (rotulo.isEmpty())
+            return;
+        const QString aberto = rotulo.left(rotulo.size() - 1); // without ")"
+        const double xValor = medidor.largura(abertura + QLatin1Char(' '), ft);
+        const double xFecha = std::max(medidor.largura(aberto, ft), xValor + medidor.largura(valor, ft) + 0.8);
+        cab.texto(QStringLiteral("lbl") + nome, 0, y, aberto, ft);
+        cab.texto(QStringLiteral("lbl") + nome + QStringLiteral("Fecha"), xFecha, y, QStringLiteral(")"), ft);
+        cab.texto(QStringLiteral("txt") + nome, xValor, y, valor, ft);
+    };
     const QString valoresEm = QStringLiteral("(Valores em:");
-    cab.texto(QStringLiteral("lblValores"), 0, y0 + 15, valoresEm + QString(26, QLatin1Char(' ')) + QLatin1Char(')'), ft);
-    cab.texto(QStringLiteral("txtMoeda"), medidor.largura(valoresEm + QLatin1Char(' '), ft), y0 + 15, c.moeda, ft);
-    cab.texto(QStringLiteral("lblFator"), 0, y0 + 20, c.colchete, ft);
-    const double xFator = c.colchete.isEmpty()
-                              ? 0
-                              : medidor.largura(Fatores::aberturaColchete(c.idioma) + QLatin1Char(' '), ft);
-    cab.texto(QStringLiteral("txtFator"), xFator, y0 + 20, c.textoFator, ft);
+    colchete(QStringLiteral("Valores"), y0 + 15, valoresEm,
+             valoresEm + QString(26, QLatin1Char(' ')) + QLatin1Char(')'), c.moeda);
+    cab.item(QStringLiteral("txtValores")).nome = QStringLiteral("txtMoeda");
+    colchete(QStringLiteral("Fator"), y0 + 20, Fatores::aberturaColchete(c.idioma), c.colchete, c.textoFator);
 
     const double yc = y0 + kAlturaTitulo + kTopoColunas;
     const Fonte fc = fonte(8, true);
     cab.reguaHorizontal(QStringLiteral("rgColunas"), 0, yc - 0.5, kLargura, 3);
     cab.texto(QStringLiteral("colNumero"), 0, yc + 0.5, QStringLiteral("Nº Prop."), fc);
-    cab.texto(QStringLiteral("colVersao"), 21, yc + 0.5, QStringLiteral("Ver."), fc);
-    cab.texto(QStringLiteral("colData"), 28, yc + 0.5, QStringLiteral("Dt. Prop."), fc);
-    cab.texto(QStringLiteral("colCliente"), 45, yc + 0.5, QStringLiteral("Cliente"), fc);
+    cab.texto(QStringLiteral("colVersao"), 19, yc + 0.5, QStringLiteral("Ver."), fc);
+    cab.texto(QStringLiteral("colData"), 26, yc + 0.5, QStringLiteral("Dt. Prop."), fc);
+    cab.texto(QStringLiteral("colCliente"), 42.5, yc + 0.5, QStringLiteral("Cliente"), fc);
     cab.texto(QStringLiteral("colProjeto"), 82, yc + 0.5, QStringLiteral("Projeto"), fc);
     for (int i = 0; i < kColunasRapS; ++i)
         cab.caixa(QStringLiteral("colValor%1").arg(i), TipoItem::Texto, xValor(i), yc + 0.5, kLarguraValor - 0.5, 4,
@@ -356,6 +368,9 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
         // The heading is printed on the first page only: the captions move up under the title.
         for (const char* nome : kTitulo)
             b.item(QString::fromLatin1(nome)).esconde();
+        for (const char* nome : kTituloFator)
+            if (Item* i = b.procura(QString::fromLatin1(nome)))
+                i->esconde();
         for (Item& i : b.itens)
             if (i.y >= kTopoTitulo + kAlturaTitulo)
                 i.y -= kAlturaTitulo;
@@ -369,9 +384,9 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
     det.altura = kAlturaLinha;
     const Fonte fd = fonte(8);
     det.texto(QStringLiteral("num_proposta"), 0, 0.3, {}, fd);
-    det.texto(QStringLiteral("versao_proposta"), 21, 0.3, {}, fd);
-    det.texto(QStringLiteral("data_proposta"), 28, 0.3, {}, fd);
-    det.caixa(QStringLiteral("nome_fantasia"), TipoItem::Texto, 45, 0.3, 36, 4, {}, fd).encolhe = true;
+    det.texto(QStringLiteral("versao_proposta"), 19.5, 0.3, {}, fd);
+    det.texto(QStringLiteral("data_proposta"), 26, 0.3, {}, fd);
+    det.caixa(QStringLiteral("nome_fantasia"), TipoItem::Texto, 42.5, 0.3, 39, 4, {}, fd).encolhe = true;
     det.caixa(QStringLiteral("nome_projeto"), TipoItem::Texto, 82, 0.3, kXValores - 83, 4, {}, fd).encolhe = true;
     for (int i = 0; i < kColunasRapS; ++i)
         det.caixa(QStringLiteral("valor%1").arg(i), TipoItem::Texto, xValor(i), 0.3, kLarguraValor - 0.5, 4, {}, fd,
