@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(f->RadioGroup1->itemIndex(), 0);
         QVERIFY(f->Calendar1->isHidden());
         QVERIFY(f->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
-        QCOMPARE(teste::foraDaTela(f.get()), QString());
+        QCOMPARE(teste::foraDaTela(f.get(), QStringLiteral("TfRAPS")), QString());
 
         f->activateWindow();
         f->Edit1->setFocus();
