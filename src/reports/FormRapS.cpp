@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ namespace vortiga::relatorios {
 
 namespace {
 
+constexpr int kMsConcluidoRapS = 2500;
 constexpr const char* kSemLinhas = "Nenhuma proposta atende às condições escolhidas.";
 
 QString dicaData(const QDate& d)
@@ -213,13 +215,19 @@ void TfRAPS::imprime()
     const gerencial::Fatores fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda);
     const gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, fatores, e, ctx.hoje, idioma);
     status(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
-    saida(relatorio::Papel::Carta, true, true,
+    const impressao::Resultado r = saida(relatorio::Papel::Carta, true, true,
           [&conteudo, idioma](const relatorio::Medidor& m) {
-              relatorio::Relatorio r = gerencial::layoutRapS(conteudo, m);
-              return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), idioma, &m));
+              const gerencial::MedidorMemoRapS memo(m);
+              relatorio::Relatorio r = gerencial::layoutRapS(conteudo, memo);
+              return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), idioma, &memo));
           },
           QString::fromUtf8(kSemLinhas));
     status({});
+    if (r == impressao::Resultado::Impresso) {
+        // After the preview, as after a print: "Impressão Concluida!" for a moment.
+        lblConcluido->show();
+        QTimer::singleShot(kMsConcluidoRapS, lblConcluido, &QWidget::hide);
+    }
     DBLookupComboBox1->setFocus();
 }
 

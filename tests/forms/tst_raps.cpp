@@ -231,6 +231,7 @@ private slots:
         QCOMPARE(dialogos, 1);
         QVERIFY(previas.empty());
         QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!f->lblConcluido->isVisible());
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
     }
 
@@ -253,6 +254,8 @@ private slots:
         QCOMPARE(perguntas, (QStringList{QStringLiteral("Digite o Fator de Conversão de US$ para R$."),
                                          QStringLiteral("Digite o Fator de Conversão de FPK para R$.")}));
         QCOMPARE(previas.size(), std::size_t(1));
+        QVERIFY(f->lblConcluido->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!f->lblConcluido->isVisible(), 5000);
         const relatorio::Documento& doc = previas.front();
         QVERIFY(doc.paginas.size() >= 2);
         const relatorio::Pagina& p1 = doc.paginas.front();

@@ -121,8 +121,8 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
         sql += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
         valores << letraClasse(classe);
     }
-    // The clients of the segment (one client row per name, so the join adds no rows).
-    sql += QStringLiteral(" AND C.SEGMENTO_MERCADO = ?");
+    // The clients of the segment, as a set: the proposals are walked once.
+    sql += QStringLiteral(" AND P.NOME_FANTASIA IN (SELECT NOME_FANTASIA FROM CLIENTES WHERE SEGMENTO_MERCADO = ?)");
     valores << e.segmento;
     // The year digit stands for the window's own years only.
     sql += QStringLiteral(" AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
@@ -438,6 +438,34 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
     return r;
 }
 
+QString MedidorMemoRapS::chave(const relatorio::Fonte& f)
+{
+    return f.nome + QLatin1Char('|') + QString::number(f.pontos) + QLatin1Char('|') + QLatin1Char(f.negrito ? 'b' : '-') +
+           QLatin1Char(f.italico ? 'i' : '-') + QLatin1Char(f.sublinhado ? 'u' : '-');
+}
+
+double MedidorMemoRapS::largura(const QString& texto, const relatorio::Fonte& f) const
+{
+    QHash<QString, double>& daFonte = larguras_[chave(f)];
+    const auto i = daFonte.constFind(texto);
+    if (i != daFonte.cend())
+        return *i;
+    const double l = base_.largura(texto, f);
+    daFonte.insert(texto, l);
+    return l;
+}
+
+double MedidorMemoRapS::alturaLinha(const relatorio::Fonte& f) const
+{
+    const QString k = chave(f);
+    const auto i = alturas_.constFind(k);
+    if (i != alturas_.cend())
+        return *i;
+    const double a = base_.alturaLinha(f);
+    alturas_.insert(k, a);
+    return a;
+}
+
 relatorio::Documento documentoRapS(const QSqlDatabase& db, const EntradasRapS& e, const ContextoRelatorio& contexto,
                                    const Perguntador& pergunta)
 {
@@ -447,7 +475,7 @@ relatorio::Documento documentoRapS(const QSqlDatabase& db, const EntradasRapS& e
     const Fatores fatores = pedeFatores(moedasRapS(linhas), e.moeda, contexto.moedaPadrao, pergunta);
     const ConteudoRapS c = conteudoRapS(linhas, fatores, e, contexto.hoje, contexto.idioma);
     static const relatorio::Medidor padrao;
-    const relatorio::Medidor& m = contexto.medidor ? *contexto.medidor : padrao;
+    const MedidorMemoRapS m(contexto.medidor ? *contexto.medidor : padrao);
     relatorio::Relatorio r = layoutRapS(c, m);
     return relatorio::monta(r, opcoesRelatorio(db, contexto.idioma, &m));
 }

@@ -9,6 +9,7 @@
 #include "reports/Gerencial.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -105,6 +106,21 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
 // "Página  n  de  t." in the print language. `medidor` places the texts printed over the brackets.
 // The hooks read `c`, which must outlive the layout (relatorio::monta).
 relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor& medidor);
+
+// A measure that remembers what it measured (a long listing repeats the same amounts, clients and
+// captions on every line), asking `base` once per text and font.
+class MedidorMemoRapS : public relatorio::Medidor {
+public:
+    explicit MedidorMemoRapS(const relatorio::Medidor& base) : base_(base) {}
+    double largura(const QString& texto, const relatorio::Fonte& f) const override;
+    double alturaLinha(const relatorio::Fonte& f) const override;
+
+private:
+    static QString chave(const relatorio::Fonte& f);
+    const relatorio::Medidor& base_;
+    mutable QHash<QString, QHash<QString, double>> larguras_; // by font, then by text
+    mutable QHash<QString, double> alturas_;
+};
 
 // Read, content and layout together; the factors are asked through `pergunta`. An empty document
 // when nothing is selected (no question asked).
