@@ -235,6 +235,9 @@ void abreRapS(QWidget* principal)
 {
     auto* f = new TfRAPS(principal);
     ui::abreFormTrabalho(principal, f);
+    // Disabling the main window disables its child windows too; the form, a window of its own,
+    // takes its input back.
+    f->setEnabled(true);
     f->show();
 }
 

@@ -290,13 +290,24 @@ private slots:
         abreBanco(backend);
         QWidget principal;
         principal.show();
-        relatorios::abreRapS(&principal);
+        QVERIFY(relatorios::abreComando(QStringLiteral("RAPS1"), &principal));
         auto* f = principal.findChild<relatorios::TfRAPS*>();
         QVERIFY(f);
         QVERIFY(f->isVisible());
+        QVERIFY(!principal.isEnabled());
+        QVERIFY(f->isEnabled());
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        // A run from the form as the menu opened it.
+        escolhe(*f, QStringLiteral("ZQSG"), QStringLiteral("US$"));
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("menu.pdf")));
+        f->btnImprimir->click();
+        QCOMPARE(previas.size(), std::size_t(1));
+        QCOMPARE(perguntas, (QStringList{QStringLiteral("Digite o Fator de Conversão de R$ para US$."),
+                                         QStringLiteral("Digite o Fator de Conversão de FPK para US$.")}));
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!principal.findChild<relatorios::TfRAPS*>());
+        QVERIFY(principal.isEnabled());
     }
 };
 
