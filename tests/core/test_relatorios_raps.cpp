@@ -91,6 +91,15 @@ TEST(RelatoriosRapS, JanelaDeDozeMeses)
         EXPECT_EQ(j->periodo, c.periodo);
         EXPECT_EQ(j->inicio, c.inicio);
         EXPECT_EQ(j->depois, c.depois);
+        // Each prefix's year digit stands for the year of its month in the window, as read on the
+        // window's last day, and the registration dates bound the rows to those years.
+        const QDate ultimoDia = j->depois.addDays(-1);
+        for (int n = 0; n < 12; ++n) {
+            const QDate mes = QDate(c.ano, c.mes, 1).addMonths(-n);
+            EXPECT_EQ(anoDoDigito(j->prefixos.at(n).at(0), ultimoDia), mes.year()) << j->prefixos.at(n).toStdString();
+            EXPECT_EQ(j->prefixos.at(n).mid(1).toInt(), mes.month());
+            EXPECT_TRUE(mes >= j->inicio && mes < j->depois);
+        }
     }
     EXPECT_EQ(textoMesRapS(QDate(2005, 3, 1)), "3/2005");
     EXPECT_EQ(textoMesRapS(QDate(2005, 12, 31)), "12/2005");
