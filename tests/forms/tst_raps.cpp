@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,9 +173,16 @@ private slots:
         QVERIFY(f->calendarioDoMes());
         f->Calendar1->setSelectedDate(QDate(2005, 3, 17));
         QCOMPARE(f->Calendar1->toolTip(), QStringLiteral("17/3/2005"));
-        QVERIFY(f->teclaCalendario(Qt::Key_PageDown, Qt::ControlModifier));
+        // The keys reach the calendar's own grid first.
+        QWidget* grade = f->Calendar1->findChild<QTableView*>();
+        QVERIFY(grade);
+        QTest::keyClick(grade, Qt::Key_PageUp);
+        QCOMPARE(f->Calendar1->selectedDate(), QDate(2005, 2, 1));
+        QTest::keyClick(grade, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(f->Calendar1->selectedDate(), QDate(2004, 2, 1));
+        QVERIFY(f->teclaCalendario(Qt::Key_PageDown, Qt::NoModifier));
         QCOMPARE(f->Calendar1->selectedDate(), QDate(2004, 3, 1));
-        QVERIFY(f->teclaCalendario(Qt::Key_Return, Qt::NoModifier));
+        QTest::keyClick(grade, Qt::Key_Return);
         QCOMPARE(f->Edit1->text(), QStringLiteral("3/2004"));
         QVERIFY(f->Calendar1->isHidden());
         QVERIFY(!f->calendarioDoMes());
