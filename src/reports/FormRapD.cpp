@@ -36,6 +36,7 @@ TfRAPD::TfRAPD(QWidget* pai)
     RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."),
                                 {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 3, 0);
     painel()->addRow(RadioGroup1);
+    resize(560, sizeHint().height());
 }
 
 void TfRAPD::carregaListas()

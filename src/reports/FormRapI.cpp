@@ -56,6 +56,8 @@ TfRAPI::TfRAPI(QWidget* pai)
     RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relatório"), itensIdioma(), 3, 0);
     painel()->addRow(RadioGroup1);
 
+    resize(640, sizeHint().height());
+
     // Choosing a division lists its coordinators and empties the chosen ones.
     connect(dblcbDivisao, &QComboBox::currentIndexChanged, this, [this] {
         try {

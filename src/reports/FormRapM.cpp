@@ -31,6 +31,7 @@ TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStr
                             QStringLiteral("Concorrência"), QStringLiteral("Geral")},
                            5, 4);
     painel()->addRow(rgTipo);
+    resize(560, sizeHint().height());
 }
 
 void TfRAPM::imprime()

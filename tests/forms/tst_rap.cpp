@@ -143,6 +143,9 @@ private slots:
             QVERIFY2(f, c.forma);
             QVERIFY(f->isVisible());
             QVERIFY(!principal.isEnabled());
+            const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
+            if (!capturas.isEmpty())
+                f->grab().save(QDir(capturas).filePath(QString::fromLatin1(c.forma) + QStringLiteral(".png")));
             QCOMPARE(teste::foraDaTela(f), QString());
             f->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
