@@ -68,11 +68,7 @@ QString chaveObjetivoApvp(const EntradasApvp& e)
 std::vector<PropostaLida> leApvp(const QSqlDatabase& db, const EntradasApvp& e, const ContextoRelatorio& ctx)
 {
     const QString digito = QString::number(((e.ano % 10) + 10) % 10);
-    // The columns the month figures need (the client's segment through a LEFT JOIN on the client).
-    QString sql = QStringLiteral("SELECT P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.STATUS, P.CLASSE_PROPOSTA, P.MOEDA, "
-                                 "P.COD_COORDENADOR, P.NOME_FANTASIA, C.SEGMENTO_MERCADO, P.VALOR_TOTAL_PROPOSTA, "
-                                 "P.VALOR_GANHO, P.VALOR_PERDIDO, P.VALOR_CANCELADO, P.VALOR_ABERTO FROM ") +
-                  fromPropostaLida() +
+    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(" FROM ") + fromPropostaLida() +
                   QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.STATUS <> 'DE'"
                                  " AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
     QVariantList valores;
@@ -91,36 +87,7 @@ std::vector<PropostaLida> leApvp(const QSqlDatabase& db, const EntradasApvp& e, 
     acrescentaAcesso(sql, valores, ctx.autor);
     sql += QStringLiteral(" ORDER BY P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
 
-    QSqlQuery q = db::exec(db, sql, valores);
-    q.setForwardOnly(true);
-    std::vector<PropostaLida> l;
-    static const char* const colunasValor[] = {"VALOR_TOTAL_PROPOSTA", "VALOR_GANHO", "VALOR_PERDIDO",
-                                               "VALOR_CANCELADO", "VALOR_ABERTO"};
-    while (q.next()) {
-        PropostaLida p;
-        p.numero = q.value(0).toString();
-        p.versao = q.value(1).toString();
-        p.status = q.value(2).toString().trimmed();
-        p.classe = q.value(3).toString().trimmed();
-        p.moeda = q.value(4).toString().trimmed();
-        p.coordenador = q.value(5).toString().trimmed();
-        p.cliente = q.value(6).toString();
-        p.segmento = q.value(7).toString().trimmed();
-        const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
-        Decimal* destino[] = {&p.valorTotal, &p.valorGanho, &p.valorPerdido, &p.valorCancelado, &p.valorAberto};
-        for (int i = 0; i < 5; ++i) {
-            const QString coluna = QString::fromLatin1(colunasValor[i]);
-            const auto v = db::finiteNumber(q.value(8 + i), QStringLiteral("PROPOSTA"), coluna, linha);
-            if (!v)
-                continue;
-            const auto d = Decimal::deDouble(*v);
-            if (!d)
-                throw db::DataError::badValue(QStringLiteral("PROPOSTA"), coluna, q.value(8 + i).toString(), linha);
-            *destino[i] = *d;
-        }
-        l.push_back(std::move(p));
-    }
-    return l;
+    return lePropostas(db, sql, valores);
 }
 
 int leObjetivoApvp(const QSqlDatabase& db, int ano, const QString& tipo, const QString& chave)
