@@ -5,6 +5,8 @@
 #include "session/Sessao.h"
 
 #include <QDir>
+#include <QHash>
+#include <memory>
 #include <utility>
 #include <QFile>
 #include <QFileInfo>
@@ -109,25 +111,52 @@ namespace {
 // the 7200-dpi text down to the device, so every device shows the widths the layout measured.
 constexpr double kDpiTexto = 7200.0;
 
-QFont fonteExata(const relatorio::Fonte& f)
+QFont criaFonteExata(const relatorio::Fonte& f)
 {
     QFont q = fonteQt(f);
     q.setPixelSize(int(std::lround((f.pontos > 0 ? f.pontos : 10) * kDpiTexto / 72.0)));
     return q;
 }
 
+QString chaveFonte(const relatorio::Fonte& f)
+{
+    return f.nome + QLatin1Char('|') + QString::number(f.pontos) + QLatin1Char('|') +
+           QLatin1Char(f.negrito ? 'b' : '-') + QLatin1Char(f.italico ? 'i' : '-') + QLatin1Char(f.sublinhado ? 'u' : '-');
+}
+
+// A document uses a handful of fonts over thousands of texts: each is made (and measured) once.
+struct FonteGuardada {
+    QFont fonte;
+    std::unique_ptr<QFontMetricsF> medida;
+};
+
+FonteGuardada& fonteGuardada(const relatorio::Fonte& f)
+{
+    thread_local QHash<QString, std::shared_ptr<FonteGuardada>> fontes;
+    std::shared_ptr<FonteGuardada>& g = fontes[chaveFonte(f)];
+    if (!g) {
+        g = std::make_shared<FonteGuardada>();
+        g->fonte = criaFonteExata(f);
+        g->medida = std::make_unique<QFontMetricsF>(g->fonte, &referenciaMedida());
+    }
+    return *g;
+}
+
+const QFont& fonteExata(const relatorio::Fonte& f)
+{
+    return fonteGuardada(f).fonte;
+}
+
 } // namespace
 
 double MedidorImpressao::largura(const QString& texto, const relatorio::Fonte& f) const
 {
-    const QFontMetricsF m(fonteExata(f), &referenciaMedida());
-    return m.horizontalAdvance(texto) / kDpiTexto * kMmPorPolegada;
+    return fonteGuardada(f).medida->horizontalAdvance(texto) / kDpiTexto * kMmPorPolegada;
 }
 
 double MedidorImpressao::alturaLinha(const relatorio::Fonte& f) const
 {
-    const QFontMetricsF m(fonteExata(f), &referenciaMedida());
-    return m.height() / kDpiTexto * kMmPorPolegada;
+    return fonteGuardada(f).medida->height() / kDpiTexto * kMmPorPolegada;
 }
 
 const MedidorImpressao& medidorImpressao()

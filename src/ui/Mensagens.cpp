@@ -76,6 +76,9 @@ void abreFormTrabalho(QWidget* principal, QWidget* form)
     form->setAttribute(Qt::WA_DeleteOnClose);
     if (principal) {
         principal->setEnabled(false);
+        // Disabling the main window disables its child windows too; the work form is the one
+        // window the user works in meanwhile.
+        form->setEnabled(true);
         QPointer<QWidget> p(principal);
         QObject::connect(form, &QObject::destroyed, principal, [p] {
             if (p) {

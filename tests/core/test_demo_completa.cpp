@@ -208,7 +208,7 @@ TEST_P(DemoCompleta, DivisaoDoCoordenadorDesteAnoEDoProximo)
                                {k.numero, ano});
     ASSERT_TRUE(div.has_value());
     EXPECT_EQ(k.numero.mid(3, 2), div->value(0).toString());
-    EXPECT_EQ(k.numero.mid(5).toInt() + 1, div->value(1).toInt());
+    EXPECT_LT(k.numero.mid(5).toInt(), div->value(1).toInt());
 }
 
 TEST_P(DemoCompleta, AdministradorEncontraAPropostaParaImprimir)

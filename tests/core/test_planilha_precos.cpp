@@ -480,7 +480,10 @@ TEST_P(PlanilhaBanco, TresMoedasDasPropostasDeDemonstracao)
         const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
         EXPECT_EQ(p.moeda, QString::fromLatin1(moeda));
     }
-    const QString dolar = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'").toString();
+    const QString dolar = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$' AND "
+                                        "(COMENTARIOS_PROPOSTA IS NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?)",
+                                     {QStringLiteral("%relatórios gerenciais%")})
+                              .toString();
     const PlanilhaPrecos p = montaPlanilha(d, admin, dolar, "0");
     ASSERT_EQ(p.folhas.size(), 3u);
     EXPECT_EQ(p.folhas[2].linha, 4);

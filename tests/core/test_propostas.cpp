@@ -179,8 +179,10 @@ TEST_P(Propostas, CargaDemoTemCoordenadoresDivisoesEPropostas)
                                          .arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0')));
     std::vector<QSqlRecord> linhas;
     {
+        // (The management reports' demo proposals span earlier months: their own tests check them.)
         QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, COD_COORDENADOR, COD_ORCAMENTISTA, NOME_FANTASIA, DATA_CONSULTA "
-                                  "FROM PROPOSTA");
+                                  "FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA IS NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?",
+                               {QStringLiteral("%relatórios gerenciais%")});
         while (q.next())
             linhas.push_back(q.record());
     }
@@ -314,7 +316,8 @@ TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnteriorDoLogin)
              {"PROJETISTA", "1", "RE", "Primeiro", "Ana", "COMPRAS"});
     insereLinha(d, "PROJETISTA", "0", 1);
     insereLinha(d, "PROJETISTA", "1", 1);
-    const QString outra = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE NUM_PROPOSTA <> ?",
+    const QString outra = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA P WHERE NUM_PROPOSTA <> ? AND NOT EXISTS "
+                                        "(SELECT 1 FROM LINHA_PROPOSTA L WHERE L.NUM_PROPOSTA = P.NUM_PROPOSTA)",
                                      {"PROJETISTA"}).toString();
     ASSERT_FALSE(outra.isEmpty());
     const QString versaoOutra =

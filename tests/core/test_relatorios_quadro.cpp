@@ -251,4 +251,41 @@ TEST_P(RelatoriosQuadroBanco, MoedaPadraoDaInstalacaoEmUsoEListaDeAnos)
     EXPECT_EQ(listaAnos(d, QDate(2026, 12, 13)), (QStringList{"2026", "2019", "2017"}));
 }
 
+TEST_P(RelatoriosQuadroBanco, PropostasLidasPelaRegraDoPapel)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    db::exec(d, QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('CLIENTE ZZ', 'W-AP')"));
+    const struct {
+        const char *numero, *coordenador, *orcamentista, *status;
+        double valor;
+    } linhas[] = {{"612ZZ00001", "101", "1011", "GT", 1500.25}, {"612ZZ00002", "102", "1021", "EM", 0}};
+    for (const auto& l : linhas)
+        db::exec(d,
+                 QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, COD_COORDENADOR, COD_ORCAMENTISTA, "
+                                "STATUS, VALOR_GANHO, NOME_FANTASIA, DATA_CONSULTA, DATA_PROPOSTA, MOEDA) VALUES (?, '0', "
+                                "?, ?, ?, ?, 'CLIENTE ZZ', ?, ?, 'US$')"),
+                 {QString::fromLatin1(l.numero), QString::fromLatin1(l.coordenador), QString::fromLatin1(l.orcamentista),
+                  QString::fromLatin1(l.status), l.valor, QDate(2026, 12, 1), QDate(2026, 12, 5)});
+    auto le = [&](const char* cargo, const char* codigo) {
+        QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(" FROM ") + fromPropostaLida() +
+                      QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE '612ZZ%'");
+        QVariantList valores;
+        acrescentaAcesso(sql, valores, propostas::Autor{QStringLiteral("x"), QString::fromLatin1(cargo), QString::fromLatin1(codigo)});
+        return lePropostas(d, sql + QStringLiteral(" ORDER BY P.NUM_PROPOSTA"), valores);
+    };
+    const std::vector<PropostaLida> todas = le("A", "");
+    ASSERT_EQ(todas.size(), 2u);
+    EXPECT_EQ(todas[0].segmento, "W-AP");
+    EXPECT_EQ(todas[0].valorGanho, *Decimal::deTexto(QStringLiteral("1500.25")));
+    EXPECT_EQ(todas[0].dataConsulta, "2026-12-01");
+    EXPECT_EQ(todas[0].dataEmissao, "2026-12-05");
+    EXPECT_EQ(todas[0].moeda, "US$");
+    EXPECT_EQ(le("C", "101").size(), 1u);
+    EXPECT_EQ(le("O", "1021").size(), 1u);
+    EXPECT_EQ(le("S", "1").size(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, RelatoriosQuadroBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -332,7 +332,10 @@ private slots:
         auto confere = [&](QWidget* form) { erradas << legendasErradas(form, dicionario, idioma, semLinha); };
 
         const QString numero =
-            db::scalar(banco(), QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'")).toString();
+            db::scalar(banco(), QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$' AND "
+                                               "(COMENTARIOS_PROPOSTA IS NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?)"),
+                       {QStringLiteral("%relatórios gerenciais%")})
+                .toString();
         const QString versao = QStringLiteral("0");
         QVERIFY(!numero.isEmpty());
         const QString coordenador =

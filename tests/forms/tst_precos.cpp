@@ -54,7 +54,11 @@ private slots:
         banco = std::make_unique<teste::BancoTeste>();
         teste::entraComo(teste::kAdministrador);
         mensagens.clear();
-        numero = db::scalar(banco->db(), "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'").toString();
+        numero = db::scalar(banco->db(),
+                            "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$' AND (COMENTARIOS_PROPOSTA IS NULL "
+                            "OR COMENTARIOS_PROPOSTA NOT LIKE ?)",
+                            {QStringLiteral("%relatórios gerenciais%")})
+                     .toString();
         QVERIFY(!numero.isEmpty());
         teste::Tela1366 tela;
         form = qobject_cast<TfPrecos*>(abrePrecos(numero));

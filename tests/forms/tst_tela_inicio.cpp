@@ -315,6 +315,23 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A work form opened from the menu takes the input while the main window waits disabled; the
+    // main window comes back when the form closes.
+    void formDeTrabalhoAbreHabilitado()
+    {
+        QWidget principal;
+        principal.show();
+        auto* form = new QWidget(&principal, Qt::Window);
+        auto* campo = new QLineEdit(form);
+        ui::abreFormTrabalho(&principal, form);
+        QVERIFY(!principal.isEnabled());
+        QVERIFY(form->isEnabled());
+        QVERIFY(campo->isEnabled());
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
+    }
+
     void sobreECreditos()
     {
         app::TSobre_ sobre;

@@ -28,7 +28,10 @@ struct ResumoGerador {
 };
 
 // Writes the proposals in one transaction (batched statements). Needs the demo's divisions, staff
-// and clients (a new database). Throws db::DbError.
+// and clients (a new database); the item rows are copied from the demo's complete proposal (the
+// version with rows in every item table: its lines and family rows whole, one row or a few of the
+// other tables), the basic pump lines with their own counts and prices. On SQLite the page cache is
+// enlarged while it writes. Throws db::DbError (nothing written).
 ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes);
 
 } // namespace vortiga::propostas

@@ -94,7 +94,7 @@ QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo);
 struct PropostaLida {
     QString numero, versao, status, classe, moeda;
     QString coordenador, orcamentista, cliente, segmento;
-    QString dataConsulta, dataEmissao; // ISO "yyyy-MM-dd" as stored ("" when none)
+    QString dataConsulta, dataEmissao; // DATA_CONSULTA, DATA_PROPOSTA: ISO "yyyy-MM-dd" ("" when none)
     Decimal valorTotal, valorGanho, valorPerdido, valorCancelado, valorAberto;
     double qtdBombas = 0, qtdGanho = 0, qtdPerdido = 0, qtdCancelado = 0, qtdAberto = 0;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// The proposal preparation follow-up per division: division, currency and the consultation dates
+// typed as dd/mm/yyyy; prints one A4 page.
+#include "reports/FormRelatorio.h"
+
+#include <QDate>
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+
+namespace vortiga::relatorios {
+
+// A date box of the follow-up forms: "dd/mm/yyyy" typed over a mask.
+QLineEdit* criaDataAep(QWidget* pai, const QString& nome);
+// True when no digit of the box has been typed.
+bool dataVaziaAep(const QLineEdit* campo);
+// The typed date; nothing when it is not a real date.
+std::optional<QDate> dataAep(const QLineEdit* campo);
+
+class TfAEPD : public FormRelatorio {
+    Q_OBJECT
+public:
+    explicit TfAEPD(QWidget* pai);
+
+    QComboBox* DBLookupComboBox1 = nullptr; // division
+    QComboBox* ComboBox1 = nullptr;         // currency
+    QLineEdit* meData_Inic = nullptr;
+    QLineEdit* meData_Fim = nullptr;
+
+    void imprime() override;
+
+protected:
+    void carregaListas() override;
+};
+
+} // namespace vortiga::relatorios

@@ -1,0 +1,132 @@
+#include "reports/FormAepI.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "reports/AepI.h"
+#include "reports/Abertura.h"
+#include "reports/FormAepD.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+namespace vortiga::relatorios {
+
+TfAEPI::TfAEPI(QWidget* pai)
+    : FormRelatorio(pai, QStringLiteral("TfAEPI"), QStringLiteral("Acompanhamento Elaboração Propostas - Individual"),
+                    true)
+{
+    btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
+    btnImprimir->setText(QString());
+    btnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    btnImprimir->setToolTip(QStringLiteral("Imprimir"));
+    btnImprimir->setAccessibleName(QStringLiteral("Imprimir"));
+    btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
+
+    DBLookupComboBox1 = criaDivisao(QStringLiteral("DBLookupComboBox1"));
+    ComboBox1 = criaMoeda(QStringLiteral("ComboBox1"));
+    meData_Inic = criaDataAep(this, QStringLiteral("meData_Inic"));
+    meData_Fim = criaDataAep(this, QStringLiteral("meData_Fim"));
+    RGTipo = ui::novoGrupo(this, "RGTipo", QStringLiteral("Tipo de Relatório"),
+                           {QStringLiteral("&Analítico"), QStringLiteral("&Sintético")}, 2, 0);
+    coordenadores = new SeletorCoordenadores(this, QStringLiteral("DBLookupListBox1"), QStringLiteral("ListBox1"));
+    linha(QStringLiteral("&Divisão:"), DBLookupComboBox1);
+    linha(QStringLiteral("&Valores em"), ComboBox1);
+    linha(QStringLiteral("Propostas &Registradas de"), meData_Inic);
+    linha(QStringLiteral("a&té"), meData_Fim);
+    painel()->addRow(RGTipo);
+    painel()->addRow(coordenadores);
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { carregaCoordenadores(); });
+
+    setTabOrder(btnSair, btnImprimir);
+    setTabOrder(btnImprimir, DBLookupComboBox1);
+    setTabOrder(DBLookupComboBox1, ComboBox1);
+    setTabOrder(ComboBox1, meData_Inic);
+    setTabOrder(meData_Inic, meData_Fim);
+    setTabOrder(meData_Fim, RGTipo);
+    setTabOrder(RGTipo, coordenadores->lista);
+    setTabOrder(coordenadores->lista, coordenadores->listaEscolhidos);
+    setTabOrder(coordenadores->listaEscolhidos, btnAjuda);
+    resize(560, 520);
+}
+
+void TfAEPI::carregaListas()
+{
+    carregaDivisoes(DBLookupComboBox1);
+    carregaMoedas(ComboBox1);
+    DBLookupComboBox1->setFocus();
+}
+
+void TfAEPI::carregaCoordenadores()
+{
+    try {
+        coordenadores->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(DBLookupComboBox1)));
+    } catch (const db::DbError& erro) {
+        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+    }
+}
+
+void TfAEPI::imprime()
+{
+    if (!exige(DBLookupComboBox1, codigoDivisao(DBLookupComboBox1), "Indique uma Divisão de Vendas.") ||
+        !exige(ComboBox1, ComboBox1->currentText(), "Indique uma Moeda.") ||
+        !exige(meData_Inic, dataVaziaAep(meData_Inic) ? QString() : meData_Inic->text(), "Indique uma Data Inicial.") ||
+        !exige(meData_Fim, dataVaziaAep(meData_Fim) ? QString() : meData_Fim->text(), "Indique uma Data Final.") ||
+        !exige(coordenadores->lista, coordenadores->escolhidos().join(u' '), "Indique ao menos um coordenador."))
+        return;
+    std::optional<QDate> datas[2];
+    QLineEdit* campos[] = {meData_Inic, meData_Fim};
+    for (int i = 0; i < 2; ++i) {
+        datas[i] = dataAep(campos[i]);
+        if (!datas[i]) {
+            ui::informa(this, Mensagem("Data inválida: %1. Digite a data como dd/mm/aaaa.").arg(campos[i]->text()));
+            campos[i]->setFocus();
+            return;
+        }
+    }
+
+    gerencial::EntradasAepI e;
+    e.divisao = codigoDivisao(DBLookupComboBox1);
+    e.moeda = ComboBox1->currentText().trimmed();
+    e.inicio = *datas[0];
+    e.fim = *datas[1];
+    e.coordenadores = coordenadores->escolhidos();
+    e.sintetico = RGTipo->itemIndex() == 1;
+    const gerencial::ContextoRelatorio c = contexto();
+    gerencial::DadosAepI dados;
+    try {
+        dados = gerencial::leAepI(db::database(), e, c);
+    } catch (const db::DbError& erro) {
+        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        return;
+    }
+    // One report and one print job per chosen coordinator, each with its own factors.
+    for (const QString& codigo : e.coordenadores) {
+        const auto linhas = gerencial::propostasDoCoordenador(dados, codigo);
+        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda);
+        const gerencial::ConteudoAepI conteudo =
+            gerencial::conteudoAepI(e, codigo, dados.nomes.value(codigo), linhas, fatores, c);
+        saida(relatorio::Papel::Carta, true, false,
+              [&conteudo](const relatorio::Medidor& m) {
+                  relatorio::Relatorio r = gerencial::layoutAepI(conteudo);
+                  return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), 0, &m));
+              },
+              Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo).texto());
+    }
+    DBLookupComboBox1->setFocus();
+}
+
+void abreAepI(QWidget* principal)
+{
+    auto* f = new TfAEPI(principal);
+    ui::abreFormTrabalho(principal, f);
+    f->show();
+}
+
+} // namespace vortiga::relatorios

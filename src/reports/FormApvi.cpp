@@ -1,0 +1,146 @@
+#include "reports/FormApvi.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "reports/Abertura.h"
+#include "reports/Apvi.h"
+#include "reports/Gerencial.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace vortiga::relatorios {
+
+TfApvi::TfApvi(QWidget* pai)
+    : FormRelatorio(pai, QStringLiteral("TfAPVI"), QStringLiteral("Análise de Performance de Vendas - Individual"), true)
+{
+    btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
+    btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
+
+    DBLookupComboBox1 = criaDivisao(QStringLiteral("DBLookupComboBox1"));
+    linha(QStringLiteral("&Divisão:"), DBLookupComboBox1);
+    ComboBox1 = criaMoeda(QStringLiteral("ComboBox1"));
+    linha(QStringLiteral("&Valores em"), ComboBox1);
+    ComboBox2 = ui::novoCombo(this, "ComboBox2", false);
+    linha(QStringLiteral("&Propostas Registradas no ano de"), ComboBox2);
+    coordenadores = new SeletorCoordenadores(this, QStringLiteral("DBLookupListBox1"), QStringLiteral("ListBox1"));
+    painel()->addRow(coordenadores);
+    // The picking lists' captions of this form.
+    if (auto* r = coordenadores->findChild<QLabel*>(QStringLiteral("DBLookupListBox1Rotulo")))
+        r->setText(QStringLiteral("C&oordenadores:"));
+    if (auto* r = coordenadores->findChild<QLabel*>(QStringLiteral("ListBox1Rotulo")))
+        r->setText(QStringLiteral("Se&lecionados"));
+    RadioGroup1 = new ui::RadioGroup(QStringLiteral("Idioma do Relatório"),
+                                     {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")},
+                                     2, this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setItemIndex(0);
+    painel()->addRow(RadioGroup1);
+    Label5 = ui::novoRotulo(this, QString(), QStringLiteral("Label5"));
+    QFont f = Label5->font();
+    f.setBold(true);
+    f.setItalic(true);
+    Label5->setFont(f);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->hide();
+    painel()->addRow(Label5);
+
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] {
+        try {
+            coordenadores->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(DBLookupComboBox1)));
+        } catch (const db::DbError& erro) {
+            ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        }
+    });
+    resize(620, 560);
+}
+
+void TfApvi::carregaListas()
+{
+    const QString ano = ComboBox2->currentText();
+    ComboBox2->clear();
+    ComboBox2->addItems(gerencial::listaAnos(db::database(), QDate::currentDate()));
+    ComboBox2->setCurrentIndex(ano.isEmpty() ? 0 : std::max(0, ComboBox2->findText(ano)));
+    carregaMoedas(ComboBox1);
+    carregaDivisoes(DBLookupComboBox1);
+    DBLookupComboBox1->setFocus();
+}
+
+void TfApvi::progresso(const QString& texto)
+{
+    Label5->setText(texto);
+    Label5->setVisible(!texto.isEmpty());
+    Label5->repaint();
+}
+
+void TfApvi::imprime()
+{
+    const QString divisao = codigoDivisao(DBLookupComboBox1);
+    if (!exige(DBLookupComboBox1, divisao, "Indique uma Divisão de Vendas."))
+        return;
+    const QString moeda = ComboBox1->currentText().trimmed();
+    if (!exige(ComboBox1, moeda, "Indique uma Moeda."))
+        return;
+    const QStringList escolhidos = coordenadores->escolhidos();
+    if (!exige(coordenadores->lista, escolhidos.join(QLatin1Char(' ')), "Indique ao menos um coordenador."))
+        return;
+    const quint8 idioma = quint8(std::max(0, RadioGroup1->itemIndex()));
+    const int ano = ComboBox2->currentText().toInt();
+    const gerencial::ContextoRelatorio ctx = contexto(idioma);
+    const QSqlDatabase db = db::database();
+    const gerencial::Perguntador pergunta = [this](const gerencial::PerguntaFator& p) { return perguntaFator(this, p); };
+
+    for (const QString& codigo : escolhidos) {
+        const gerencial::EntradasApvi e{divisao, moeda, ano, codigo};
+        gerencial::DadosApvi dados;
+        progresso(QStringLiteral("Atualizando Valores. Por Favor Aguarde ..."));
+        try {
+            dados = gerencial::leApvi(db, e, ctx);
+        } catch (const db::DbError& erro) {
+            progresso({});
+            ui::erro(this, Mensagem(ui::textoFalha(erro)));
+            return;
+        }
+        progresso({});
+        if (dados.propostas.empty()) {
+            ui::informa(this, Mensagem("O coordenador %1 não tem propostas de compra na divisão %2 em %3.")
+                                  .arg(codigo)
+                                  .arg(divisao)
+                                  .arg(QString::number(ano)));
+            continue;
+        }
+        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasApvi(dados), moeda);
+        const Decimal fatorPlano = gerencial::fatorPlanoApvi(fatores, moeda, pergunta);
+        const gerencial::ConteudoApvi conteudo =
+            gerencial::conteudoApvi(e, dados, fatores, fatorPlano, idioma, ctx.hoje);
+        lblConcluido->hide(); // "Impressão Concluida!" stays for the last print only
+        progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
+        const impressao::Resultado r = saida(
+            relatorio::Papel::Carta, true, false,
+            [&](const relatorio::Medidor& m) { return gerencial::documentoApvi(db, conteudo, &m); },
+            QStringLiteral("O coordenador %1 não tem propostas de compra na divisão %2 em %3.")
+                .arg(codigo, divisao, QString::number(ano)));
+        progresso({});
+        if (r == impressao::Resultado::Falhou)
+            return;
+    }
+    DBLookupComboBox1->setFocus();
+}
+
+void abreApvi(QWidget* principal)
+{
+    auto* f = new TfApvi(principal);
+    ui::abreFormTrabalho(principal, f);
+    f->show();
+}
+
+} // namespace vortiga::relatorios

@@ -1,0 +1,96 @@
+#include "reports/FormRapD.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "reports/Gerencial.h"
+#include "reports/RapD.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace vortiga::relatorios {
+
+TfRAPD::TfRAPD(QWidget* pai)
+    : FormRelatorio(pai, QStringLiteral("TfRAPD"), QStringLiteral("Aproveitamento de Propostas - por Divisão"), true)
+{
+    btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
+    dblcbDivisao = criaDivisao(QStringLiteral("dblcbDivisao"));
+    linha(QStringLiteral("&Divisão:"), dblcbDivisao);
+    cbMoeda = criaMoeda(QStringLiteral("cbMoeda"));
+    linha(QStringLiteral("&Valores em:"), cbMoeda);
+    ePrefInic = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
+    ePrefInic->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), ePrefInic);
+    ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
+    ePrefFinal->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
+    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"),
+                           {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
+                            QStringLiteral("Concorrência"), QStringLiteral("Geral")},
+                           5, 4);
+    painel()->addRow(rgTipo);
+    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."),
+                                {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 3, 0);
+    painel()->addRow(RadioGroup1);
+    resize(560, sizeHint().height());
+}
+
+void TfRAPD::carregaListas()
+{
+    carregaDivisoes(dblcbDivisao);
+    carregaMoedas(cbMoeda);
+    dblcbDivisao->setFocus();
+}
+
+void TfRAPD::imprime()
+{
+    if (!exige(dblcbDivisao, codigoDivisao(dblcbDivisao), "Indique uma Divisão de Vendas.") ||
+        !exige(cbMoeda, cbMoeda->currentText(), "Indique uma Moeda.") ||
+        !exige(ePrefInic, ePrefInic->text(), "Indique um mês inicial.") ||
+        !exige(ePrefFinal, ePrefFinal->text(), "Indique um mês final."))
+        return;
+    const QString motivo = gerencial::motivoPrefixosRap(ePrefInic->text(), ePrefFinal->text());
+    if (!motivo.isEmpty()) {
+        ui::informa(this, Mensagem(motivo));
+        (gerencial::prefixoValido(ePrefInic->text().trimmed()) ? ePrefFinal : ePrefInic)->setFocus();
+        return;
+    }
+
+    gerencial::EntradasRapD e;
+    e.divisao = codigoDivisao(dblcbDivisao);
+    e.moeda = cbMoeda->currentText().trimmed();
+    e.prefixoInicial = ePrefInic->text().trimmed();
+    e.prefixoFinal = ePrefFinal->text().trimmed();
+    const int tipo = rgTipo->itemIndex();
+    e.classe = tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+    const quint8 idioma = quint8(qMax(0, RadioGroup1->itemIndex()));
+    const gerencial::ContextoRelatorio ctx = contexto(idioma);
+
+    std::vector<gerencial::PropostaRap> linhas;
+    try {
+        linhas = gerencial::leRapD(db::database(), e, ctx);
+    } catch (const db::DbError& erro) {
+        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        return;
+    }
+    if (linhas.empty()) {
+        ui::informa(this, Mensagem("Nenhuma proposta atende às condições escolhidas."));
+        dblcbDivisao->setFocus();
+        return;
+    }
+    QStringList moedas;
+    for (const gerencial::PropostaRap& p : linhas)
+        moedas << p.moeda;
+    const gerencial::Fatores fatores = pedeFatores(moedas, e.moeda);
+    const gerencial::ConteudoRap conteudo = gerencial::conteudoRapD(e, linhas, fatores, ctx);
+    saida(relatorio::Papel::A4, true, true,
+          [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapD(db::database(), conteudo, &m); },
+          QStringLiteral("Nenhuma proposta atende às condições escolhidas."));
+    dblcbDivisao->setFocus();
+}
+
+} // namespace vortiga::relatorios

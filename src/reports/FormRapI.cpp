@@ -1,0 +1,134 @@
+#include "reports/FormRapI.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "reports/Gerencial.h"
+#include "reports/RapI.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace vortiga::relatorios {
+
+namespace {
+
+QStringList itensClasse()
+{
+    return {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
+            QStringLiteral("Concorrência"), QStringLiteral("Geral")};
+}
+
+QStringList itensIdioma()
+{
+    return {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")};
+}
+
+} // namespace
+
+TfRAPI::TfRAPI(QWidget* pai)
+    : FormRelatorio(pai, QStringLiteral("TfRAPI"), QStringLiteral("Aproveitamento de Propostas - Individual"), true)
+{
+    btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
+    dblcbDivisao = criaDivisao(QStringLiteral("dblcbDivisao"));
+    linha(QStringLiteral("&Divisão:"), dblcbDivisao);
+    cbMoeda = criaMoeda(QStringLiteral("cbMoeda"));
+    linha(QStringLiteral("&Valores em:"), cbMoeda);
+    ePrefInic = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
+    ePrefInic->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), ePrefInic);
+    ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
+    ePrefFinal->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
+    cbxAberto = ui::novaCaixa(this, QStringLiteral("Somente Propostas em &aberto"), QStringLiteral("cbxAberto"));
+    painel()->addRow(cbxAberto);
+    seletor = new SeletorCoordenadores(this, QStringLiteral("DBLookupListBox1"), QStringLiteral("ListBox1"));
+    painel()->addRow(seletor);
+    eSeg = ui::novoEdit(this, QStringLiteral("eSeg"), 80);
+    linha(QStringLiteral("Seg.&Merc:"), eSeg);
+    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"), itensClasse(), 5, 4);
+    painel()->addRow(rgTipo);
+    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relatório"), itensIdioma(), 3, 0);
+    painel()->addRow(RadioGroup1);
+
+    resize(640, sizeHint().height());
+
+    // Choosing a division lists its coordinators and empties the chosen ones.
+    connect(dblcbDivisao, &QComboBox::currentIndexChanged, this, [this] {
+        try {
+            seletor->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(dblcbDivisao)));
+        } catch (const db::DbError& e) {
+            ui::erro(this, Mensagem(ui::textoFalha(e)));
+        }
+    });
+}
+
+void TfRAPI::carregaListas()
+{
+    carregaDivisoes(dblcbDivisao);
+    carregaMoedas(cbMoeda);
+    seletor->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(dblcbDivisao)));
+    dblcbDivisao->setFocus();
+}
+
+void TfRAPI::imprime()
+{
+    if (!exige(dblcbDivisao, codigoDivisao(dblcbDivisao), "Indique uma Divisão de Vendas.") ||
+        !exige(cbMoeda, cbMoeda->currentText(), "Indique uma Moeda.") ||
+        !exige(ePrefInic, ePrefInic->text(), "Indique um prefixo inicial.") ||
+        !exige(ePrefFinal, ePrefFinal->text(), "Indique um prefixo final.") ||
+        !exige(seletor->lista, seletor->escolhidos().join(QString()), "Indique ao menos um coordenador."))
+        return;
+    const QString motivo = gerencial::motivoPrefixosRap(ePrefInic->text(), ePrefFinal->text());
+    if (!motivo.isEmpty()) {
+        ui::informa(this, Mensagem(motivo));
+        (gerencial::prefixoValido(ePrefInic->text().trimmed()) ? ePrefFinal : ePrefInic)->setFocus();
+        return;
+    }
+
+    gerencial::EntradasRapI e;
+    e.divisao = codigoDivisao(dblcbDivisao);
+    e.moeda = cbMoeda->currentText().trimmed();
+    e.prefixoInicial = ePrefInic->text().trimmed();
+    e.prefixoFinal = ePrefFinal->text().trimmed();
+    e.somenteAberto = cbxAberto->isChecked();
+    e.segmento = eSeg->text().trimmed();
+    const int tipo = rgTipo->itemIndex();
+    e.classe = tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+    const quint8 idioma = quint8(qMax(0, RadioGroup1->itemIndex()));
+    const gerencial::ContextoRelatorio ctx = contexto(idioma);
+
+    // One report per chosen coordinator, in list order, each with its own factors and preview.
+    for (const QString& codigo : seletor->escolhidos()) {
+        std::vector<gerencial::PropostaRap> linhas;
+        QString nome;
+        try {
+            nome = gerencial::nomeCoordenador(db::database(), codigo);
+            linhas = gerencial::leRapI(db::database(), e, codigo, ctx);
+        } catch (const db::DbError& erro) {
+            ui::erro(this, Mensagem(ui::textoFalha(erro)));
+            return;
+        }
+        if (linhas.empty()) {
+            ui::informa(this, Mensagem("Nenhuma proposta do coordenador %1 atende às condições escolhidas.")
+                                  .arg(nome.isEmpty() ? codigo : nome));
+            continue;
+        }
+        QStringList moedas;
+        for (const gerencial::PropostaRap& p : linhas)
+            moedas << p.moeda;
+        const gerencial::Fatores fatores = pedeFatores(moedas, e.moeda);
+        const gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, fatores, ctx);
+        saida(relatorio::Papel::A4, true, true,
+              [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapI(db::database(), conteudo, &m); },
+              QStringLiteral("Nenhuma proposta atende às condições escolhidas."));
+    }
+    dblcbDivisao->setFocus();
+}
+
+} // namespace vortiga::relatorios

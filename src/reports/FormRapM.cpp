@@ -1,0 +1,73 @@
+#include "reports/FormRapM.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "reports/Gerencial.h"
+#include "reports/RapM.h"
+#include "ui/Componentes.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vortiga::relatorios {
+
+TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStringLiteral("RAP por Modelo de Bomba"), false)
+{
+    btnAjuda->hide();
+    ePrefInic = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
+    ePrefInic->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), ePrefInic);
+    ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
+    ePrefFinal->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
+    eModelo = ui::novoEdit(this, QStringLiteral("eModelo"), 200);
+    eModelo->setMaxLength(20);
+    linha(QStringLiteral("&Modelo:"), eModelo);
+    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"),
+                           {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
+                            QStringLiteral("Concorrência"), QStringLiteral("Geral")},
+                           5, 4);
+    painel()->addRow(rgTipo);
+    resize(560, sizeHint().height());
+}
+
+void TfRAPM::imprime()
+{
+    if (!exige(ePrefInic, ePrefInic->text(), "Indique um prefixo inicial.") ||
+        !exige(ePrefFinal, ePrefFinal->text(), "Indique um prefixo final."))
+        return;
+    const QString motivo = gerencial::motivoPrefixosRap(ePrefInic->text(), ePrefFinal->text());
+    if (!motivo.isEmpty()) {
+        ui::informa(this, Mensagem(motivo));
+        (gerencial::prefixoValido(ePrefInic->text().trimmed()) ? ePrefFinal : ePrefInic)->setFocus();
+        return;
+    }
+    gerencial::EntradasRapM e;
+    e.prefixoInicial = ePrefInic->text().trimmed();
+    e.prefixoFinal = ePrefFinal->text().trimmed();
+    e.modelo = eModelo->text();
+    const int tipo = rgTipo->itemIndex();
+    e.classe = tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+    const gerencial::ContextoRelatorio ctx = contexto(0);
+
+    std::vector<gerencial::LinhaModeloRapM> linhas;
+    try {
+        linhas = gerencial::leRapM(db::database(), e, ctx);
+    } catch (const db::DbError& erro) {
+        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        return;
+    }
+    if (linhas.empty()) {
+        ui::informa(this, Mensagem("Nenhuma linha de proposta atende às condições escolhidas."));
+        return;
+    }
+    const gerencial::ConteudoRapM conteudo = gerencial::conteudoRapM(e, linhas, ctx);
+    saida(relatorio::Papel::A4, true, true,
+          [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapM(conteudo, &m); },
+          QStringLiteral("Nenhuma linha de proposta atende às condições escolhidas."));
+}
+
+} // namespace vortiga::relatorios
