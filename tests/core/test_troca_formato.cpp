@@ -4,7 +4,9 @@
 #include "exchange/Cp1252.h"
 #include "exchange/FormatoTroca.h"
 #include "exchange/Troca.h"
+#include "proposals/GeradorPropostas.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QDir>
@@ -70,7 +72,7 @@ TEST(TrocaFormato, TabelasPalavrasLimitesEColunas)
     EXPECT_EQ(t[0].colunas.last(), "VALOR_DESCONTO");
     EXPECT_EQ(t[9].colunas.at(0), "TIPO_DESENHO");
     EXPECT_EQ(t[10].colunas.at(0), "TIPO_TESTE");
-    EXPECT_EQ(t[0].arquivo(QStringLiteral("501"), 1), "Proposta_501_1.txt");
+    EXPECT_EQ(t[0].arquivo(QStringLiteral("901"), 1), "Proposta_901_1.txt");
 }
 
 TEST(TrocaFormato, TextosDosValores)
@@ -147,15 +149,15 @@ TEST(TrocaFormato, Cp1252)
 
 class TrocaArquivos : public teste::TesteBanco {
 protected:
-    // PROPOSTA rows "5019Z" + counter, version 0, with a client named "Ação".
+    // PROPOSTA rows "9019Z" + counter, version 0, with a client named "Ação".
     static void insereCabecalhos(const QSqlDatabase& d, int quantos)
     {
-        db::exec(d, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA LIKE '501%'"));
+        db::exec(d, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA LIKE '901%'"));
         for (int i = 0; i < quantos; ++i)
             db::exec(d,
                      QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, NOME_FANTASIA, "
                                     "COMENTARIOS_PROPOSTA, VALOR_TOTAL_PROPOSTA, DATA_CONSULTA) VALUES (?, '0', ?, ?, ?, ?)"),
-                     {QStringLiteral("5019Z%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Ação"),
+                     {QStringLiteral("9019Z%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Ação"),
                       QStringLiteral("não vai"), 1234.5, QDate(2025, 1, 31)});
     }
 };
@@ -173,36 +175,36 @@ TEST_P(TrocaArquivos, ArquivosDeUmPrefixo)
     } casos[] = {{0, 0, -1}, {151, 151, 0}, {152, 151, 1}};
     for (const auto& c : casos) {
         insereCabecalhos(d, c.propostas);
-        const ResultadoExportacao r = exporta(d, pasta.path(), QStringLiteral("501"));
+        const ResultadoExportacao r = exporta(d, pasta.path(), QStringLiteral("901"));
         ASSERT_TRUE(r.ok()) << r.falha->mensagem().toStdString();
         const QDir dir(pasta.path());
-        EXPECT_EQ(le(dir.filePath("Proposta_501_1.txt")).count("\r\n"), c.linhasArquivo1) << c.propostas;
+        EXPECT_EQ(le(dir.filePath("Proposta_901_1.txt")).count("\r\n"), c.linhasArquivo1) << c.propostas;
         if (c.linhasArquivo2 < 0)
-            EXPECT_FALSE(QFile::exists(dir.filePath("Proposta_501_2.txt"))) << c.propostas;
+            EXPECT_FALSE(QFile::exists(dir.filePath("Proposta_901_2.txt"))) << c.propostas;
         else
-            EXPECT_EQ(le(dir.filePath("Proposta_501_2.txt")).count("\r\n"), c.linhasArquivo2) << c.propostas;
+            EXPECT_EQ(le(dir.filePath("Proposta_901_2.txt")).count("\r\n"), c.linhasArquivo2) << c.propostas;
         // Every other table: one empty file numbered 1.
         for (size_t i = 1; i < tabelasTroca().size(); ++i) {
             const TabelaTroca& t = tabelasTroca()[i];
-            EXPECT_EQ(le(dir.filePath(t.arquivo(QStringLiteral("501"), 1))), QByteArray()) << t.tabela.toStdString();
-            EXPECT_FALSE(QFile::exists(dir.filePath(t.arquivo(QStringLiteral("501"), 2))));
+            EXPECT_EQ(le(dir.filePath(t.arquivo(QStringLiteral("901"), 1))), QByteArray()) << t.tabela.toStdString();
+            EXPECT_FALSE(QFile::exists(dir.filePath(t.arquivo(QStringLiteral("901"), 2))));
         }
         EXPECT_EQ(r.chaves.size(), size_t(c.propostas));
     }
     // The line of one header: "Coment" at 19, "ç" as 0xE7, CR LF, the values in their text form.
     insereCabecalhos(d, 1);
-    ASSERT_TRUE(exporta(d, pasta.path(), QStringLiteral("501")).ok());
-    const QByteArray linha = le(QDir(pasta.path()).filePath("Proposta_501_1.txt"));
+    ASSERT_TRUE(exporta(d, pasta.path(), QStringLiteral("901")).ok());
+    const QByteArray linha = le(QDir(pasta.path()).filePath("Proposta_901_1.txt"));
     EXPECT_TRUE(linha.endsWith("\r\n"));
     const QList<QByteArray> valores = linha.chopped(2).split(';');
     ASSERT_EQ(valores.size(), 40);
-    EXPECT_EQ(valores[0], "5019Z00000");
+    EXPECT_EQ(valores[0], "9019Z00000");
     EXPECT_EQ(valores[2], "31/01/2025");
     EXPECT_EQ(valores[10], "1234,5");
     EXPECT_EQ(valores[18], "Coment");
     EXPECT_EQ(valores[25], "A\xE7\xE3o");
     // The second file of the earlier export (152 rows) is gone: it is above this export's last file.
-    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("Proposta_501_2.txt")));
+    EXPECT_FALSE(QFile::exists(QDir(pasta.path()).filePath("Proposta_901_2.txt")));
 }
 
 TEST_P(TrocaArquivos, LinhaSoComAChaveTemTodosOsSeparadores)
@@ -211,13 +213,13 @@ TEST_P(TrocaArquivos, LinhaSoComAChaveTemTodosOsSeparadores)
         return;
     const teste::BancoTeste banco(GetParam());
     const QSqlDatabase d = banco.db();
-    db::exec(d, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA LIKE '502%'"));
-    db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA) VALUES ('502ZZ00001', '0')"));
+    db::exec(d, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA LIKE '902%'"));
+    db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA) VALUES ('902ZZ00001', '0')"));
     QTemporaryDir pasta;
-    ASSERT_TRUE(exporta(d, pasta.path(), QStringLiteral("502")).ok());
-    const QByteArray linha = le(QDir(pasta.path()).filePath("Proposta_502_1.txt"));
+    ASSERT_TRUE(exporta(d, pasta.path(), QStringLiteral("902")).ok());
+    const QByteArray linha = le(QDir(pasta.path()).filePath("Proposta_902_1.txt"));
     EXPECT_EQ(linha.count(';'), 39);
-    EXPECT_TRUE(linha.startsWith("502ZZ00001;0;;"));
+    EXPECT_TRUE(linha.startsWith("902ZZ00001;0;;"));
 }
 
 TEST_P(TrocaArquivos, ValorQueNaoViajaNadaGrava)
@@ -229,14 +231,14 @@ TEST_P(TrocaArquivos, ValorQueNaoViajaNadaGrava)
     QTemporaryDir pasta;
     for (const char* ruim : {"a;b", "linha\r\noutra"}) {
         insereCabecalhos(d, 2);
-        db::exec(d, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ? WHERE NUM_PROPOSTA = '5019Z00001'"),
+        db::exec(d, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ? WHERE NUM_PROPOSTA = '9019Z00001'"),
                  {QString::fromLatin1(ruim)});
-        const ResultadoExportacao r = exporta(d, pasta.path(), QStringLiteral("501"));
+        const ResultadoExportacao r = exporta(d, pasta.path(), QStringLiteral("901"));
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::ValorNaoTransportavel);
         EXPECT_EQ(r.falha->tabela, "PROPOSTA");
         EXPECT_EQ(r.falha->coluna, "NOME_PROJETO");
-        EXPECT_EQ(r.falha->proposta, "5019Z00001 / 0");
+        EXPECT_EQ(r.falha->proposta, "9019Z00001 / 0");
         EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
     }
     for (const char* ruim : {"", "50%", "5_1", "5011", "5'1"}) {
@@ -311,6 +313,46 @@ TEST_P(TrocaArquivos, IdaEVoltaDasPropostasDaDemo)
             << n.toStdString() << " " << (r.falha ? r.falha->mensagem().toStdString() : std::string());
     }
     EXPECT_EQ(linhasDe(origem.db(), prefixo), linhasDe(destino.db(), prefixo));
+}
+
+// Generated proposals with rows in all fifteen tables, exported month by month and every number
+// imported into an emptied database: every row equal, column by column.
+TEST_P(TrocaArquivos, IdaEVoltaDePropostasGeradas)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste origem(GetParam());
+    propostas::OpcoesGerador o;
+    o.quantas = 60;
+    o.meses = 4;
+    o.semente = 7;
+    propostas::geraPropostas(origem.db(), o);
+    QStringList prefixos;
+    {
+        QSqlQuery q = db::exec(origem.db(), QStringLiteral("SELECT DISTINCT SUBSTR(NUM_PROPOSTA, 1, 3) FROM PROPOSTA "
+                                                           "WHERE NUM_PROPOSTA LIKE '_____5%'"));
+        while (q.next())
+            prefixos << q.value(0).toString();
+    }
+    ASSERT_FALSE(prefixos.isEmpty());
+    const teste::BancoTeste destino(GetParam(), true, QStringLiteral("destino"));
+    for (auto it = tabelasTroca().rbegin(); it != tabelasTroca().rend(); ++it)
+        db::exec(destino.db(), QStringLiteral("DELETE FROM %1").arg(it->tabela));
+    QTemporaryDir pasta;
+    for (const QString& prefixo : prefixos) {
+        const ResultadoExportacao e = exporta(origem.db(), pasta.path(), prefixo);
+        ASSERT_TRUE(e.ok()) << e.falha->mensagem().toStdString();
+        const LeituraTroca leitura = leConjunto(destino.db(), pasta.path(), prefixo);
+        ASSERT_TRUE(leitura.ok()) << leitura.falha->mensagem().toStdString();
+        for (const auto& [numero, tabelas] : leitura.conjunto.porNumero)
+            ASSERT_EQ(importa(destino.db(), leitura.conjunto, numero, {}).situacao,
+                      ResultadoImportacao::Situacao::Importada)
+                << numero.toStdString();
+        EXPECT_EQ(linhasDe(origem.db(), prefixo), linhasDe(destino.db(), prefixo)) << prefixo.toStdString();
+    }
+    for (const TabelaTroca& t : tabelasTroca())
+        EXPECT_GT(teste::conta(destino.db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.tabela)), 0)
+            << t.tabela.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, TrocaArquivos, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

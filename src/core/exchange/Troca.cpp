@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -467,11 +468,15 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
                 const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                         .arg(tab.tabela, colunas.join(QStringLiteral(", ")),
                                              marcas.join(QStringLiteral(", ")));
+                // One statement prepared for the table's lines.
+                QSqlQuery insercao(db);
+                if (!insercao.prepare(sql))
+                    throw db::DbError(insercao.lastError().text());
                 for (const LinhaTroca& l : linhas->second) {
-                    QVariantList valores;
-                    for (int p : posicoes)
-                        valores << l.valores.at(p);
-                    db::exec(db, sql, valores);
+                    for (int i = 0; i < int(posicoes.size()); ++i)
+                        insercao.bindValue(i, l.valores.at(posicoes[size_t(i)]));
+                    if (!insercao.exec())
+                        throw db::DbError(insercao.lastError().text());
                     ++c.linhas;
                 }
             }
