@@ -100,8 +100,9 @@ TEST(TrocaFormato, TextosDosValores)
     for (const auto& c : casos) {
         const QString t = textoValor(c.valor, c.tipo);
         EXPECT_EQ(t, QString::fromUtf8(c.texto)) << c.valor.toString().toStdString();
-        if (c.tipo == TipoValor::Numero && !t.isEmpty())
+        if (c.tipo == TipoValor::Numero && !t.isEmpty()) {
             EXPECT_EQ(leNumero(t), c.valor.toDouble()) << t.toStdString();
+        }
     }
     EXPECT_EQ(leData(QStringLiteral("07/03/25")), QDateTime(QDate(2025, 3, 7), QTime(0, 0)));
     EXPECT_EQ(leData(QStringLiteral("07/03/2025 14:05:09")), QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));

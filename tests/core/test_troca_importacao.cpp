@@ -278,8 +278,10 @@ TEST(TrocaFuzz, ConjuntosDanificados)
             EXPECT_NE(r.situacao, ResultadoImportacao::Situacao::Importada);
             const QString m = r.falha->mensagem();
             EXPECT_TRUE(m.contains(QLatin1String(".txt"))) << caso << " " << m.toStdString();
-            if (r.falha->tipo != FalhaTroca::Tipo::PrimeiroArquivoAusente && r.falha->tipo != FalhaTroca::Tipo::ArquivoIlegivel)
+            if (r.falha->tipo != FalhaTroca::Tipo::PrimeiroArquivoAusente &&
+                r.falha->tipo != FalhaTroca::Tipo::ArquivoIlegivel) {
                 EXPECT_GT(r.falha->linha, 0) << caso << " " << m.toStdString();
+            }
             EXPECT_EQ(contagens(), antes) << caso;
         } else if (r.situacao == ResultadoImportacao::Situacao::Importada) {
             ++importadas; // a harmless change (a long text, a cut at a line's end): the proposal written again
