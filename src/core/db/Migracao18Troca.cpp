@@ -62,7 +62,7 @@ void trocaDemoEstatisticas(const QSqlDatabase& db)
                        {QStringLiteral("CLASSE_PROPOSTA"), QStringLiteral("C")},
                        {QStringLiteral("MOEDA"), QStringLiteral("R$")},
                        {QStringLiteral("NOME_PROJETO"), QStringLiteral("Uso da seleção %1").arg(i + 1)},
-                       {QStringLiteral("COMENTARIOS_PROPOSTA"), QStringLiteral("Demonstração das estatísticas.\n")},
+                       {QStringLiteral("COMENTARIOS_PROPOSTA"), QStringLiteral("Proposta de demonstração do escritório de vendas (estatísticas de uso).\n")},
                        {QStringLiteral("DATA_CONSULTA"), registro.addDays(1)},
                        {QStringLiteral("DATA_PROPOSTA"), emissao.isValid() ? QVariant(emissao)
                                                                            : QVariant(QMetaType(QMetaType::QDate))}});
@@ -102,6 +102,9 @@ void migracao18Troca(QSqlDatabase& db, const OpcoesCarga& opcoes)
     if (!opcoes.bancoNovo)
         return;
     trocaDemoEstatisticas(db);
+    // The yearly objectives are worked out from the demo proposals present: again, with these.
+    exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));
+    relatoriosDemoObjetivos(db);
 }
 
 } // namespace vortiga::db
