@@ -10,6 +10,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "proposals/GeradorPropostas.h"
 
 #include <QDate>
 #include <QHash>
@@ -78,35 +79,6 @@ const char* const kMoedas[] = {"R$", "R$", "US$", "R$", "FPK", "EUR", "R$", "US$
 const char* const kProjetos[] = {"Adutora", "Estação Elevatória", "Captação", "Reservatório", "Caldeira",
                                  "Torre de Resfriamento", "Irrigação", "Drenagem", "Combate a Incêndio",
                                  "Recirculação"};
-
-// The price of one pump in a currency (the local currency the most).
-double precoBomba(const QString& moeda, int passo)
-{
-    const double base = 12000.0 + 3500.0 * passo;
-    if (moeda == QLatin1String("US$"))
-        return std::round(base / 5.2);
-    if (moeda == QLatin1String("FPK"))
-        return std::round(base / 5.2 * 0.78);
-    if (moeda == QLatin1String("EUR"))
-        return std::round(base / 5.9);
-    return base;
-}
-
-// The reason of a status, as the status form stores it.
-QString motivoDe(const QString& status, int passo)
-{
-    if (status == QLatin1String("DE"))
-        return QStringLiteral("0%1").arg(passo % 2);
-    if (status == QLatin1String("GT"))
-        return QStringLiteral("99");
-    if (status == QLatin1String("GP"))
-        return QStringLiteral("%1").arg(2 + passo % 5, 2, 10, QLatin1Char('0'));
-    if (status == QLatin1String("PE"))
-        return QStringLiteral("%1").arg(7 + passo % 5, 2, 10, QLatin1Char('0'));
-    if (status == QLatin1String("CA"))
-        return QStringLiteral("%1").arg(12 + passo % 5, 2, 10, QLatin1Char('0'));
-    return QString();
-}
 
 void insereClientes(const QSqlDatabase& db)
 {
@@ -275,7 +247,7 @@ void relatoriosDemoPropostas(const QSqlDatabase& db)
                 for (int l = 1; l <= nLinhas; ++l) {
                     const auto& [modelo, tamanho] = modelos.at(seq.ate(static_cast<int>(modelos.size())));
                     const int q = 1 + seq.ate(4) + (status == QLatin1String("GP") && l == 1 ? 1 : 0);
-                    const double preco = precoBomba(moeda, seq.ate(12));
+                    const double preco = propostas::precoNaMoeda(12000.0 + 3500.0 * seq.ate(12), moeda);
                     total += q * preco;
                     bombas += q;
                     linhas.adiciona({numero, versao, l, QStringLiteral("H"), QStringLiteral("F"), QStringLiteral("B"),
@@ -283,26 +255,7 @@ void relatoriosDemoPropostas(const QSqlDatabase& db)
                                      consulta});
                 }
                 // The split the status leaves.
-                double aberto = 0, ganho = 0, perdido = 0, cancelado = 0;
-                int qAberto = 0, qGanho = 0, qPerdido = 0, qCancelado = 0;
-                if (status == QLatin1String("RE") || status == QLatin1String("EM")) {
-                    aberto = total;
-                    qAberto = bombas;
-                } else if (status == QLatin1String("GT")) {
-                    ganho = total;
-                    qGanho = bombas;
-                } else if (status == QLatin1String("GP")) {
-                    qGanho = std::max(1, bombas / 2);
-                    ganho = std::round(total * qGanho / bombas);
-                    perdido = total - ganho;
-                    qPerdido = bombas - qGanho;
-                } else if (status == QLatin1String("PE")) {
-                    perdido = total;
-                    qPerdido = bombas;
-                } else if (status == QLatin1String("CA")) {
-                    cancelado = total;
-                    qCancelado = bombas;
-                }
+                const propostas::DivisaoStatus div = propostas::divisaoDoStatus(status, total, bombas);
                 const bool semEmissao = declinada || status == QLatin1String("RE");
                 const QDate emissao = std::min(consulta.addDays(5), hoje);
                 propostas.adiciona(
@@ -317,20 +270,20 @@ void relatoriosDemoPropostas(const QSqlDatabase& db)
                      status,
                      double(nLinhas),
                      total,
-                     aberto,
-                     cancelado,
-                     perdido,
-                     ganho,
-                     total - aberto + ganho + perdido + cancelado,
+                     div.aberto,
+                     div.cancelado,
+                     div.perdido,
+                     div.ganho,
+                     total - div.aberto + div.ganho + div.perdido + div.cancelado,
                      double(bombas),
-                     double(qAberto),
-                     double(qCancelado),
-                     double(qPerdido),
-                     double(qGanho),
+                     double(div.qAberto),
+                     double(div.qCancelado),
+                     double(div.qPerdido),
+                     double(div.qGanho),
                      0.0,
                      0.0,
                      0.0,
-                     motivoDe(status, passo),
+                     propostas::motivoDoStatus(status, unsigned(passo)),
                      orcamentista,
                      eq.divisao == QLatin1String("SE") ? QStringLiteral("SP") : QStringLiteral("PE"),
                      eq.divisao == QLatin1String("SE") ? QStringLiteral("São Paulo") : QStringLiteral("Recife"),

@@ -141,34 +141,6 @@ const char* const kStatusGerados[] = {"RE", "EM", "EM", "DE", "GT", "GT", "GP", 
 const char* const kClassesGeradas[] = {"C", "C", "C", "P", "P", "E", "R"};
 const char* const kMoedasGeradas[] = {"R$", "R$", "R$", "US$", "US$", "FPK", "EUR"};
 
-// The price of one pump in a currency, from a step of 1 to 40.
-double precoGerado(const QString& moeda, int passo)
-{
-    const double base = 8000.0 + 2500.0 * passo;
-    if (moeda == QLatin1String("US$"))
-        return std::round(base / 5.2);
-    if (moeda == QLatin1String("FPK"))
-        return std::round(base / 5.2 * 0.78);
-    if (moeda == QLatin1String("EUR"))
-        return std::round(base / 5.9);
-    return base;
-}
-
-QString motivoGerado(const QString& status, unsigned sorte)
-{
-    if (status == QLatin1String("DE"))
-        return QStringLiteral("0%1").arg(sorte % 2);
-    if (status == QLatin1String("GT"))
-        return QStringLiteral("99");
-    if (status == QLatin1String("GP"))
-        return QStringLiteral("%1").arg(2 + sorte % 5, 2, 10, QLatin1Char('0'));
-    if (status == QLatin1String("PE"))
-        return QStringLiteral("%1").arg(7 + sorte % 5, 2, 10, QLatin1Char('0'));
-    if (status == QLatin1String("CA"))
-        return QStringLiteral("%1").arg(12 + sorte % 5, 2, 10, QLatin1Char('0'));
-    return QString();
-}
-
 // On SQLite, a page cache large enough for the whole run while it lasts (the rows of 100 000
 // versions would otherwise be spilled to the file page by page before the commit).
 class CacheGrande {
@@ -356,7 +328,7 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
             const bool basica = eh(l[lTipo], "B");
             if (!peca && basica) {
                 const int q = 1 + ate(5) + (primeira && status == QLatin1String("GP") ? 1 : 0);
-                const double preco = precoGerado(moeda, 1 + ate(40));
+                const double preco = precoNaMoeda(8000.0 + 2500.0 * (1 + ate(40)), moeda);
                 l[lQtd] = q;
                 l[lUnit] = preco;
                 l[lValor] = q * preco;
@@ -378,26 +350,7 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
             total = 0;
             bombas = 0;
         }
-        double aberto = 0, ganho = 0, perdido = 0, cancelado = 0;
-        qint64 qAberto = 0, qGanho = 0, qPerdido = 0, qCancelado = 0;
-        if (status == QLatin1String("RE") || status == QLatin1String("EM")) {
-            aberto = total;
-            qAberto = bombas;
-        } else if (status == QLatin1String("GT")) {
-            ganho = total;
-            qGanho = bombas;
-        } else if (status == QLatin1String("GP")) {
-            qGanho = std::max<qint64>(1, bombas / 2);
-            ganho = std::round(total * double(qGanho) / double(std::max<qint64>(bombas, 1)));
-            perdido = total - ganho;
-            qPerdido = bombas - qGanho;
-        } else if (status == QLatin1String("PE")) {
-            perdido = total;
-            qPerdido = bombas;
-        } else if (status == QLatin1String("CA")) {
-            cancelado = total;
-            qCancelado = bombas;
-        }
+        const DivisaoStatus div = divisaoDoStatus(status, total, bombas);
 
         QVariantList p = cab.linhas.front();
         p[cab.numero] = numero;
@@ -409,20 +362,20 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
         p[cSolic] = QStringLiteral("G-%1").arg(n);
         p[cStatus] = status;
         p[cTotal] = total;
-        p[cAberto] = aberto;
-        p[cCanc] = cancelado;
-        p[cPerd] = perdido;
-        p[cGanho] = ganho;
-        p[cDesc] = total - aberto + ganho + perdido + cancelado;
+        p[cAberto] = div.aberto;
+        p[cCanc] = div.cancelado;
+        p[cPerd] = div.perdido;
+        p[cGanho] = div.ganho;
+        p[cDesc] = total - div.aberto + div.ganho + div.perdido + div.cancelado;
         p[cQtd] = double(bombas);
-        p[cQAberto] = double(qAberto);
-        p[cQCanc] = double(qCancelado);
-        p[cQPerd] = double(qPerdido);
-        p[cQGanho] = double(qGanho);
+        p[cQAberto] = double(div.qAberto);
+        p[cQCanc] = double(div.qCancelado);
+        p[cQPerd] = double(div.qPerdido);
+        p[cQGanho] = double(div.qGanho);
         p[cSobr] = sobressalentes;
         p[cAlt] = alternativa;
         p[cSobrAlt] = sobressAltern;
-        p[cMotivo] = motivoGerado(status, sorteio());
+        p[cMotivo] = motivoDoStatus(status, sorteio());
         p[cOrc] = orcamentista;
         p[cComent] = comentario;
         p[cCoord] = coordenador;
@@ -450,6 +403,56 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
     }
     transacao.commit();
     return resumo;
+}
+
+DivisaoStatus divisaoDoStatus(const QString& status, double total, qint64 bombas)
+{
+    DivisaoStatus d;
+    if (status == QLatin1String("RE") || status == QLatin1String("EM")) {
+        d.aberto = total;
+        d.qAberto = bombas;
+    } else if (status == QLatin1String("GT")) {
+        d.ganho = total;
+        d.qGanho = bombas;
+    } else if (status == QLatin1String("GP")) {
+        d.qGanho = std::max<qint64>(1, bombas / 2);
+        d.ganho = std::round(total * double(d.qGanho) / double(std::max<qint64>(bombas, 1)));
+        d.perdido = total - d.ganho;
+        d.qPerdido = bombas - d.qGanho;
+    } else if (status == QLatin1String("PE")) {
+        d.perdido = total;
+        d.qPerdido = bombas;
+    } else if (status == QLatin1String("CA")) {
+        d.cancelado = total;
+        d.qCancelado = bombas;
+    }
+    return d;
+}
+
+QString motivoDoStatus(const QString& status, unsigned n)
+{
+    if (status == QLatin1String("DE"))
+        return QStringLiteral("0%1").arg(n % 2);
+    if (status == QLatin1String("GT"))
+        return QStringLiteral("99");
+    if (status == QLatin1String("GP"))
+        return QStringLiteral("%1").arg(2 + n % 5, 2, 10, QLatin1Char('0'));
+    if (status == QLatin1String("PE"))
+        return QStringLiteral("%1").arg(7 + n % 5, 2, 10, QLatin1Char('0'));
+    if (status == QLatin1String("CA"))
+        return QStringLiteral("%1").arg(12 + n % 5, 2, 10, QLatin1Char('0'));
+    return QString();
+}
+
+double precoNaMoeda(double local, const QString& moeda)
+{
+    if (moeda == QLatin1String("US$"))
+        return std::round(local / 5.2);
+    if (moeda == QLatin1String("FPK"))
+        return std::round(local / 5.2 * 0.78);
+    if (moeda == QLatin1String("EUR"))
+        return std::round(local / 5.9);
+    return local;
 }
 
 } // namespace vortiga::propostas

@@ -27,6 +27,22 @@ struct ResumoGerador {
     QStringList coordenadores;   // coordinator codes used
 };
 
+// What the demo rows and the generator share. The split a status leaves of a version's value and
+// pumps, as the status form saves it: open for "RE"/"EM", won for "GT", lost for "PE", cancelled
+// for "CA"; a partial win ("GP") keeps half the pumps (at least one) and their share of the value
+// and loses the rest; other statuses leave nothing.
+struct DivisaoStatus {
+    double aberto = 0, ganho = 0, perdido = 0, cancelado = 0;
+    qint64 qAberto = 0, qGanho = 0, qPerdido = 0, qCancelado = 0;
+};
+DivisaoStatus divisaoDoStatus(const QString& status, double total, qint64 bombas);
+// A reason code the status form stores for a status ("99" for a total win, "00"/"01" for a
+// decline, a code of the status's range chosen by `n` otherwise; "" for an open proposal).
+QString motivoDoStatus(const QString& status, unsigned n);
+// A price in the local currency as another currency shows it (US$ at 5.20, FPK at 0.78 of the
+// dollar, EUR at 5.90), rounded to a whole unit; the local currency as it is.
+double precoNaMoeda(double local, const QString& moeda);
+
 // Writes the proposals in one transaction (batched statements). Needs the demo's divisions, staff
 // and clients (a new database); the item rows are copied from the demo's complete proposal (the
 // version with rows in every item table: its lines and family rows whole, one row or a few of the
