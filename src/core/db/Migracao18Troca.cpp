@@ -1,6 +1,7 @@
 // Schema version 18: the exchange of proposals between installations. The right "ADMINISTRACAO DE
-// DADOS" (export, bulk delete and import) is registered and granted to the login that holds every
-// right of a new database; a new database also gets the demo rows of the usage statistics: an
+// DADOS" (export, bulk delete and import) is registered, with a row for every user: granted to the
+// login that holds every right of a new database (and to the demo users holding every other right),
+// refused to the rest; a new database also gets the demo rows of the usage statistics: an
 // estimator's proposals of this month and last, with lines made by the selection tool and manual
 // ("F") lines, one announcing more items than it has, one issued the month after its registration.
 #include "db/Connection.h"
@@ -9,6 +10,10 @@
 #include "db/Sql.h"
 
 #include <QDate>
+#include <QSqlQuery>
+
+#include <utility>
+#include <vector>
 
 namespace vortiga::db {
 
@@ -91,14 +96,29 @@ void migracao18Troca(QSqlDatabase& db, const OpcoesCarga& opcoes)
         exec(db, QStringLiteral("INSERT INTO PROGRAMAS (NOME_PROGRAMA, DESCRICAO_PROGRAMA, NUMERO_ITEM) VALUES (?, ?, ?)"),
              {kAdministracao, QStringLiteral("Exportação e importação de propostas"),
               QVariant(QMetaType(QMetaType::Int))});
+    // Every user gets a row for the new right, as for every other program: granted to the login that
+    // holds every right of a new database and, on a new database, to the demo users who hold every
+    // other right; refused to the rest.
     const QString login = loginEmbutido18(db, opcoes);
-    if (first(db, QStringLiteral("SELECT 1 FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}) &&
-        !first(db, QStringLiteral("SELECT 1 FROM PERMISSAO WHERE LOGIN_USUARIO = ? AND NOME_PROGRAMA = ?"),
-               {login, kAdministracao}))
+    std::vector<std::pair<QString, bool>> usuarios;
+    {
+        QSqlQuery q = exec(db, QStringLiteral(
+                                   "SELECT U.LOGIN_USUARIO, (SELECT COUNT(*) FROM PERMISSAO P "
+                                   "WHERE P.LOGIN_USUARIO = U.LOGIN_USUARIO AND P.TIPO_PERMISSAO <> 'T') "
+                                   "FROM USUARIO U WHERE NOT EXISTS (SELECT 1 FROM PERMISSAO P "
+                                   "WHERE P.LOGIN_USUARIO = U.LOGIN_USUARIO AND P.NOME_PROGRAMA = ?)"),
+                           {kAdministracao});
+        while (q.next()) {
+            const QString u = q.value(0).toString();
+            usuarios.emplace_back(u, u == login || (opcoes.bancoNovo && q.value(1).toInt() == 0));
+        }
+    }
+    for (const auto& [usuario, concedido] : usuarios)
         exec(db,
              QStringLiteral("INSERT INTO PERMISSAO (LOGIN_USUARIO, NOME_PROGRAMA, TIPO_PERMISSAO, ORDEM_TAG) "
                             "VALUES (?, ?, ?, ?)"),
-             {login, kAdministracao, QStringLiteral("T"), QVariant(QMetaType(QMetaType::Int))});
+             {usuario, kAdministracao, concedido ? QStringLiteral("T") : QStringLiteral("F"),
+              QVariant(QMetaType(QMetaType::Int))});
     if (!opcoes.bancoNovo)
         return;
     trocaDemoEstatisticas(db);
