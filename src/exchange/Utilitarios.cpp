@@ -252,7 +252,8 @@ void TfUtilitarios::btnEstatOrcClick()
     }
 }
 
-void TfUtilitarios::Button2Click()
+void TfUtilitarios::listagemDoOrcamentista(
+    const std::function<relatorio::Relatorio(const QSqlDatabase&, const EscolhaEstatistica&)>& monta)
 {
     const EscolhaEstatistica e = escolha();
     if (e.mes == 0 || e.ano == 0 || e.orcamentista.isEmpty()) {
@@ -260,26 +261,24 @@ void TfUtilitarios::Button2Click()
         return;
     }
     try {
-        const QSqlDatabase d = db::database();
-        mostraRelatorio(relatorioPropostas(propostasOfertadas(d, e), e.referencia(), cabecalhoOrcamentista(d, e.orcamentista)));
+        mostraRelatorio(monta(db::database(), e));
     } catch (const db::DbError& erro) {
         ui::erro(this, Mensagem(ui::textoFalha(erro)));
     }
 }
 
+void TfUtilitarios::Button2Click()
+{
+    listagemDoOrcamentista([](const QSqlDatabase& d, const EscolhaEstatistica& e) {
+        return relatorioPropostas(propostasOfertadas(d, e), e.referencia(), cabecalhoOrcamentista(d, e.orcamentista));
+    });
+}
+
 void TfUtilitarios::Button3Click()
 {
-    const EscolhaEstatistica e = escolha();
-    if (e.mes == 0 || e.ano == 0 || e.orcamentista.isEmpty()) {
-        ui::informa(this, Mensagem("Escolha o mês, o ano e o orçamentista."));
-        return;
-    }
-    try {
-        const QSqlDatabase d = db::database();
-        mostraRelatorio(relatorioItens(itensOfertados(d, e), e.referencia(), cabecalhoOrcamentista(d, e.orcamentista)));
-    } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
-    }
+    listagemDoOrcamentista([](const QSqlDatabase& d, const EscolhaEstatistica& e) {
+        return relatorioItens(itensOfertados(d, e), e.referencia(), cabecalhoOrcamentista(d, e.orcamentista));
+    });
 }
 
 void TfUtilitarios::Button1Click()

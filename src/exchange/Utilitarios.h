@@ -6,8 +6,10 @@
 #include "exchange/Estatisticas.h"
 #include "exchange/Troca.h"
 
+#include <QSqlDatabase>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -63,6 +65,9 @@ private:
     Operador operador() const;
     QString pasta() const;
     void mostraRelatorio(const relatorio::Relatorio& r);
+    // An estimator's listing of the chosen month: asks for the missing choices, shows a failure.
+    void listagemDoOrcamentista(
+        const std::function<relatorio::Relatorio(const QSqlDatabase&, const EscolhaEstatistica&)>& monta);
 
     bool administrador_ = false;
     std::vector<propostas::Chave> exportadas_; // what the last export wrote (the delete's keys)

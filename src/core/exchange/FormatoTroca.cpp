@@ -1,6 +1,7 @@
 #include "exchange/FormatoTroca.h"
 
 #include "exchange/Cp1252.h"
+#include "proposals/Registro.h"
 
 #include <QRegularExpression>
 
@@ -222,24 +223,21 @@ std::optional<double> leNumero(const QString& texto)
 
 std::optional<QDateTime> leData(const QString& texto)
 {
-    static const QRegularExpression forma(
-        QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{4}|[0-9]{2})(?: ([0-9]{2}):([0-9]{2}):([0-9]{2}))?$"));
+    // The date as typed on the forms ("dd/mm/yyyy" or "dd/mm/yy"), then an optional " hh:mm:ss".
+    static const QRegularExpression forma(QStringLiteral("^(\\S+)(?: ([0-9]{2}):([0-9]{2}):([0-9]{2}))?$"));
     const auto m = forma.match(texto.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    int ano = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
-        ano += 2000;
-    const QDate d(ano, m.captured(2).toInt(), m.captured(1).toInt());
-    if (!d.isValid())
+    const auto d = propostas::dataDigitada(m.captured(1));
+    if (!d)
         return std::nullopt;
     QTime h(0, 0);
-    if (m.lastCapturedIndex() >= 6 && !m.captured(4).isEmpty()) {
-        h = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!m.captured(2).isEmpty()) {
+        h = QTime(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
         if (!h.isValid())
             return std::nullopt;
     }
-    return QDateTime(d, h);
+    return QDateTime(*d, h);
 }
 
 std::optional<QVariant> leValor(const QString& texto, TipoValor tipo)
