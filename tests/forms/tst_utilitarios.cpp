@@ -81,6 +81,13 @@ private slots:
         auto f = abre();
         QVERIFY(f->pAdministrador->isVisible());
         QVERIFY(!f->btnExclui->isEnabled());
+        QCoreApplication::processEvents();
+        QVERIFY(f->width() <= 1366 && f->height() <= 768);
+        const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!capturas.isEmpty() && backend == "sqlite") {
+            QDir().mkpath(capturas);
+            QVERIFY(f->grab().save(QDir(capturas).filePath(QStringLiteral("TfUtilitarios.png"))));
+        }
         f.reset();
         // A coordinator: statistics only; the core refuses him too.
         teste::entraComo({QStringLiteral("otavio"), QStringLiteral("C"), QStringLiteral("101")});
