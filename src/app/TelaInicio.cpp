@@ -1,5 +1,6 @@
 #include "app/Recursos.h"
 #include "app/TelaInicio.h"
+#include "exchange/Utilitarios.h"
 #include "reports/Abertura.h"
 #include "vendas/Abertura.h"
 
@@ -322,6 +323,8 @@ void TTela_Inicio::executa(const QString& objeto)
         return;
     else if (relatorios::abreComando(objeto, this))
         return;
+    else if (objeto == QLatin1String("Utilitrios1"))
+        troca::abreUtilitarios(this);
     else if (const Comando* c = comando(objeto))
         formularioIndisponivel(c->titulo);
 }

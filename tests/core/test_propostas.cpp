@@ -179,10 +179,12 @@ TEST_P(Propostas, CargaDemoTemCoordenadoresDivisoesEPropostas)
                                          .arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0')));
     std::vector<QSqlRecord> linhas;
     {
-        // (The management reports' demo proposals span earlier months: their own tests check them.)
+        // (The demo proposals of the management reports and of the usage statistics span earlier
+        // months: their own tests check them.)
         QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, COD_COORDENADOR, COD_ORCAMENTISTA, NOME_FANTASIA, DATA_CONSULTA "
-                                  "FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA IS NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?",
-                               {QStringLiteral("%relatórios gerenciais%")});
+                                  "FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA IS NULL OR (COMENTARIOS_PROPOSTA NOT LIKE ? "
+                                  "AND COMENTARIOS_PROPOSTA NOT LIKE ?)",
+                               {QStringLiteral("%relatórios gerenciais%"), QStringLiteral("%estatísticas de uso%")});
         while (q.next())
             linhas.push_back(q.record());
     }

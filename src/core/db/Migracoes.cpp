@@ -24,6 +24,7 @@ const std::vector<Migracao>& migracoes()
         migracao15LinhasManuais,
         migracao16Vendas,
         migracao17Relatorios,
+        migracao18Troca,
     };
     return lista;
 }

@@ -25,6 +25,8 @@ ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo)
     c.arquivoAjuda = s.value(QStringLiteral("pastas/ajuda"), c.arquivoAjuda).toString();
     c.nomeInstalacao = s.value(QStringLiteral("instalacao/nome"), c.nomeInstalacao).toString();
     c.exportaDesenhos = s.value(QStringLiteral("desenhos/exportar"), c.exportaDesenhos).toString();
+    c.administradores = s.value(QStringLiteral("utilitarios/administradores"), c.administradores).toString();
+    c.pastaTroca = s.value(QStringLiteral("troca/pasta"), c.pastaTroca).toString();
     return c;
 }
 
@@ -49,6 +51,8 @@ void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
         s.setValue(QStringLiteral("pastas/ajuda"), c.arquivoAjuda);
         s.setValue(QStringLiteral("instalacao/nome"), c.nomeInstalacao);
         s.setValue(QStringLiteral("desenhos/exportar"), c.exportaDesenhos);
+        s.setValue(QStringLiteral("utilitarios/administradores"), c.administradores);
+        s.setValue(QStringLiteral("troca/pasta"), c.pastaTroca);
         s.sync();
     }
     QFile::setPermissions(arquivo, soDono);

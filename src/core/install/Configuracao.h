@@ -17,6 +17,11 @@ struct ConfiguracaoLocal {
     // "S": the designer's accessory save exports the project's lines to the drawings database
     // (alias "desenhos"); "N" (default): it does not.
     QString exportaDesenhos = QStringLiteral("N");
+    // The logins that see the administrator panel of the utilities form (compared in upper case,
+    // separated by ";"); they must also hold the right "ADMINISTRACAO DE DADOS".
+    QString administradores = QStringLiteral("LUMICOR;VORTIGA");
+    // The folder of the exchange files; empty: "troca" in the data folder.
+    QString pastaTroca;
 };
 
 QString arquivoConfiguracao(); // configDir()/vortiga.ini

@@ -1,0 +1,38 @@
+#include "exchange/Administracao.h"
+
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "install/Configuracao.h"
+
+#include <QDir>
+
+namespace vortiga::troca {
+
+QStringList administradores(const QString& configurado)
+{
+    QStringList l;
+    for (const QString& n : configurado.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!n.trimmed().isEmpty())
+            l << n.trimmed().toUpper();
+    return l;
+}
+
+bool ehAdministrador(const QSqlDatabase& db, const QString& login, const QString& configurado)
+{
+    const QString nome = login.trimmed().toUpper();
+    if (nome.isEmpty() || !administradores(configurado).contains(nome))
+        return false;
+    // The login as typed at any case: its rights are those of the stored login.
+    return db::first(db,
+                     QStringLiteral("SELECT 1 FROM PERMISSAO WHERE UPPER(LOGIN_USUARIO) = ? AND NOME_PROGRAMA = ? AND "
+                                    "TIPO_PERMISSAO = 'T'"),
+                     {nome, kProgramaAdministracao})
+        .has_value();
+}
+
+QString pastaTroca(const ConfiguracaoLocal& c)
+{
+    return c.pastaTroca.trimmed().isEmpty() ? QDir(db::dataDir()).filePath(QStringLiteral("troca")) : c.pastaTroca;
+}
+
+} // namespace vortiga::troca

@@ -1,0 +1,24 @@
+#pragma once
+// Who may export, delete in bulk and import proposals: a login named in the setting of the
+// administrators (compared in upper case) that also holds the right "ADMINISTRACAO DE DADOS".
+// The folder of the exchange files is a setting too.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace vortiga {
+struct ConfiguracaoLocal;
+}
+
+namespace vortiga::troca {
+
+inline const QString kProgramaAdministracao = QStringLiteral("ADMINISTRACAO DE DADOS");
+
+// The logins of the setting, upper-cased, blanks trimmed, empty entries dropped.
+QStringList administradores(const QString& configurado);
+// True when the login may use the exchange. Throws db::DbError.
+bool ehAdministrador(const QSqlDatabase& db, const QString& login, const QString& configurado);
+// The folder of the exchange files: the setting, else "troca" in the data folder.
+QString pastaTroca(const ConfiguracaoLocal& c);
+
+} // namespace vortiga::troca

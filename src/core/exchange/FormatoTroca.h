@@ -1,0 +1,69 @@
+#pragma once
+// The exchange text files that carry proposals between installations: per table a series of files
+// "<word>_<prefix>_<n>.txt" (n from 1), each of limit + 1 lines but the last, which is always
+// written (empty when nothing is left); one line per row, values joined by ";" in the table's column
+// order, no quotes, CR LF after every line, Windows-1252 text. PROPOSTA carries the fixed text
+// "Coment" at position 19 in place of the comments. Values are written as a Brazilian workstation
+// shows them: numbers with a decimal comma and no thousands separator, in the shortest text that
+// reads back to the same value; dates "dd/mm/yyyy", plus " hh:mm:ss" when not midnight; NULL as
+// an empty value.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace vortiga::troca {
+
+// The fixed text of PROPOSTA's position 19.
+inline const QString kComent = QStringLiteral("Coment");
+
+struct TabelaTroca {
+    QString tabela;        // "PROPOSTA"
+    QString palavra;       // file word: "Proposta"
+    int limite = 0;        // a full file holds limite + 1 rows
+    QStringList colunas;   // in file order; "" at the position of the fixed "Coment"
+    int posicaoNumero = 0; // index of NUM_PROPOSTA in a line (1 in SIMPLES_DESENHO and SIMPLES_PCQ)
+
+    int valores() const { return int(colunas.size()); }
+    int linhasPorArquivo() const { return limite + 1; }
+    // The file of number n (from 1) for a prefix: "Proposta_501_1.txt".
+    QString arquivo(const QString& prefixo, int n) const;
+};
+
+// The fifteen tables in export order.
+const std::vector<TabelaTroca>& tabelasTroca();
+// The table of that name; nullptr for another.
+const TabelaTroca* tabelaTroca(const QString& tabela);
+
+// The type of a column as the files write it.
+enum class TipoValor { Texto, Numero, Data };
+
+// A value as written (see above); a NULL is "".
+QString textoValor(const QVariant& valor, TipoValor tipo);
+// A number in the file's form: decimal comma, no thousands separator, shortest round trip.
+QString textoNumero(double v);
+// A date (and time) in the file's form.
+QString textoData(const QDateTime& d);
+
+// A value read back: a text as it stands; a number or date that is empty → NULL (an invalid
+// QVariant of that type); nothing when the text does not read as a number or date. Dates read
+// "dd/mm/yyyy" and "dd/mm/yy" (as 20yy), each with an optional " hh:mm:ss".
+std::optional<QVariant> leValor(const QString& texto, TipoValor tipo);
+std::optional<double> leNumero(const QString& texto);
+std::optional<QDateTime> leData(const QString& texto);
+
+// One line of a file, CR LF included, from the values already in text form.
+QString linhaTroca(const QStringList& valores);
+// The values of one line (without its CR LF): split at every ";", the text after the last one
+// being the last value.
+QStringList valoresLinha(const QString& linha);
+
+// Why a value cannot be carried: it holds ";" or a line break, or a character Windows-1252 lacks.
+enum class ValorRecusado { Nenhum, Separador, QuebraLinha, ForaDoCp1252 };
+ValorRecusado recusaValor(const QString& texto);
+
+} // namespace vortiga::troca

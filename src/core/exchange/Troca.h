@@ -1,0 +1,133 @@
+#pragma once
+// Moving proposals between installations through the exchange files (FormatoTroca.h): the export
+// of a number prefix, the delete of exactly what an export wrote, and the import of one proposal
+// number from a prefix's file set. Each returns a report: rows and files per table, or the fault
+// with its file and line. Nothing is half-done: the export checks every value before it writes a
+// file, the import checks every file of the prefix before it touches the database, and every
+// change of the database runs in one transaction.
+#include "proposals/Lista.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace vortiga::troca {
+
+struct FalhaTroca {
+    enum class Tipo {
+        PrefixoInvalido,     // empty, longer than 3, or not letters and digits
+        NumeroInvalido,      // a number to import whose first three characters are not letters or digits
+        ValorNaoTransportavel, // a value holding ";", a line break or a character Windows-1252 lacks
+        PastaInacessivel,    // the folder cannot be created or read
+        ArquivoNaoGravado,   // a file could not be written
+        PrimeiroArquivoAusente,
+        ArquivoIlegivel,     // a file could not be read
+        Codificacao,         // NUL, undefined byte, UTF-8 mark or sequence
+        FimDeLinha,          // a line not ended by CR LF (a lone CR or LF, or a truncated last line)
+        NumeroDeValores,     // a line with the wrong number of values for its table
+        ValorIlegivel,       // a number or date that does not read
+        VersaoSemCabecalho,  // lines of a version that has no PROPOSTA line
+        Banco,               // the database refused a statement
+        SemDireito,          // the login is no administrator of the exchange
+    };
+    Tipo tipo = Tipo::Banco;
+    QString arquivo;   // file name (no folder), when a file is at fault
+    int linha = 0;     // line number from 1, when a line is at fault
+    QString tabela, coluna, proposta; // what holds the fault, when known
+    QString valor;     // the value at fault, when there is one
+    QString detalhe;   // database message
+
+    // The message for the user (Portuguese, with the values filled in).
+    QString mensagem() const;
+};
+
+struct ContagemTabela {
+    QString tabela;
+    int linhas = 0;
+    int arquivos = 0;
+};
+
+// The prefix typed for an export: 1 to 3 letters or digits; false otherwise.
+bool prefixoExportacaoValido(const QString& prefixo);
+
+struct ResultadoExportacao {
+    std::optional<FalhaTroca> falha;      // nothing written when the values fail; else the files so far
+    std::vector<ContagemTabela> tabelas;  // in export order
+    std::vector<propostas::Chave> chaves; // the versions written (for the delete)
+    bool ok() const { return !falha; }
+};
+
+// Writes every row of the fifteen tables whose number begins with `prefixo` into `pasta` (created
+// when missing). After each table, that table's files of the same prefix numbered above its last
+// one are removed. Throws nothing: database faults are reported.
+ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
+
+struct ResultadoExclusao {
+    std::optional<FalhaTroca> falha;     // nothing deleted when there is one
+    std::vector<ContagemTabela> tabelas; // rows deleted per table, children first
+    bool ok() const { return !falha; }
+};
+
+// Deletes exactly these versions from the fifteen tables, children first, in one transaction.
+ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const std::vector<propostas::Chave>& chaves);
+
+// A prefix's file set, read and checked whole, indexed by proposal number.
+struct LinhaTroca {
+    QString arquivo;
+    int linha = 0;
+    QVariantList valores; // typed per column, in file order (the fixed "Coment" as a text)
+};
+struct ConjuntoTroca {
+    QString prefixo;
+    // number -> table -> lines in file order (PROPOSTA: the last line of each version only)
+    std::map<QString, std::map<QString, std::vector<LinhaTroca>>> porNumero;
+    int arquivos = 0;
+    qint64 bytes = 0;
+};
+struct LeituraTroca {
+    std::optional<FalhaTroca> falha;
+    ConjuntoTroca conjunto;
+    bool ok() const { return !falha; }
+};
+
+// Reads and checks every file of the prefix in `pasta` (every number of each table's series
+// present). The column types come from the database's ESQUEMA. Throws db::DbError.
+LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
+
+struct ResultadoImportacao {
+    enum class Situacao { Importada, NaoEncontrada, Cancelada, Falhou };
+    Situacao situacao = Situacao::Falhou;
+    std::optional<FalhaTroca> falha;
+    std::vector<ContagemTabela> tabelas; // rows written per table, in export order
+};
+
+// Imports one proposal number (all its versions) from the files of its first three characters.
+// The files are checked first; a number absent from them changes nothing. When the number is
+// stored, `confirmaSobregravar` decides ("Proposta já existe. Sobregravar ?"); then the stored
+// versions are deleted and the rows written, in one transaction.
+ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
+                            const std::function<bool()>& confirmaSobregravar);
+// The same from a file set already read.
+ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunto, const QString& numero,
+                            const std::function<bool()>& confirmaSobregravar);
+
+// Who runs an operation: the login and the setting of the administrators (Administracao.h). The
+// three operations below check it again before they do anything.
+struct Operador {
+    QString login;
+    QString administradores;
+};
+ResultadoExportacao exporta(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
+                            const QString& prefixo);
+ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& operador,
+                                   const std::vector<propostas::Chave>& chaves);
+ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
+                            const QString& numero, const std::function<bool()>& confirmaSobregravar);
+
+} // namespace vortiga::troca

@@ -1,0 +1,202 @@
+// The utilities form: the administrator panel only for the administrators of the exchange; an
+// export of the demo month, the delete of exactly what it wrote, the import of a proposal back; the
+// synthetic statistics of an estimator in the preview and as PDF.
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "exchange/Utilitarios.h"
+#include "install/Configuracao.h"
+#include "print/Relatorios.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Documentos.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vortiga;
+
+class TstUtilitarios : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QTemporaryDir pasta;
+    std::vector<relatorio::Documento> previas;
+
+    // The login that holds every right of the new database.
+    QString loginEmbutido(const std::string& backend) const
+    {
+        return backend == "sqlite" ? QStringLiteral("Vortiga")
+                                   : db::scalar(banco->db(), QStringLiteral("SELECT CURRENT_USER")).toString();
+    }
+
+    std::unique_ptr<troca::TfUtilitarios> abre()
+    {
+        auto f = std::make_unique<troca::TfUtilitarios>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        return f;
+    }
+
+    int contaPrefixo(const QString& tabela, const QString& prefixo) const
+    {
+        return teste::conta(banco->db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA LIKE ?").arg(tabela),
+                            {prefixo + QLatin1Char('%')});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        QVERIFY(pasta.isValid());
+        impressao::defineTratadorVisualizacao(
+            [this](QWidget*, const relatorio::Documento& d) { previas.push_back(d); });
+    }
+    void init()
+    {
+        mensagens.clear();
+        previas.clear();
+    }
+    void cleanup() { banco.reset(); }
+
+    void painelSoParaAdministradores_data() { teste::linhasBanco(); }
+    void painelSoParaAdministradores()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        ConfiguracaoLocal c = carregaConfiguracaoLocal();
+        c.administradores = QStringLiteral("lumicor; vortiga;") + loginEmbutido(backend);
+        c.pastaTroca = pasta.filePath(QStringLiteral("troca"));
+        gravaConfiguracaoLocal(c);
+
+        teste::entraComo({loginEmbutido(backend).toLower(), QStringLiteral("A"), QStringLiteral("1")});
+        auto f = abre();
+        QVERIFY(f->pAdministrador->isVisible());
+        QVERIFY(!f->btnExclui->isEnabled());
+        QCoreApplication::processEvents();
+        QVERIFY(f->width() <= 1366 && f->height() <= 768);
+        const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!capturas.isEmpty() && backend == "sqlite") {
+            QDir().mkpath(capturas);
+            QVERIFY(f->grab().save(QDir(capturas).filePath(QStringLiteral("TfUtilitarios.png"))));
+        }
+        f.reset();
+        // A coordinator: statistics only; the core refuses him too.
+        teste::entraComo({QStringLiteral("otavio"), QStringLiteral("C"), QStringLiteral("101")});
+        f = abre();
+        QVERIFY(!f->pAdministrador->isVisible());
+        QVERIFY(f->gbEstatistica->isVisible());
+        const troca::ResultadoExportacao r =
+            troca::exporta(banco->db(), troca::Operador{QStringLiteral("otavio"), c.administradores}, c.pastaTroca,
+                           QStringLiteral("5"));
+        QVERIFY(!r.ok());
+        QCOMPARE(r.falha->tipo, troca::FalhaTroca::Tipo::SemDireito);
+        // Named in the setting but without the right: no panel either.
+        c.administradores += QStringLiteral(";otavio");
+        gravaConfiguracaoLocal(c);
+        f = abre();
+        QVERIFY(!f->pAdministrador->isVisible());
+    }
+
+    void exportaExcluiImporta_data() { teste::linhasBanco(); }
+    void exportaExcluiImporta()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        ConfiguracaoLocal c = carregaConfiguracaoLocal();
+        c.administradores = QStringLiteral("LUMICOR;VORTIGA;") + loginEmbutido(backend);
+        c.pastaTroca = pasta.filePath(QStringLiteral("troca-") + QString::fromStdString(backend));
+        gravaConfiguracaoLocal(c);
+        teste::entraComo({loginEmbutido(backend), QStringLiteral("A"), QStringLiteral("1")});
+
+        const QDate hoje = QDate::currentDate();
+        const QString prefixo = QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
+        const int antes = contaPrefixo(QStringLiteral("PROPOSTA"), prefixo);
+        QVERIFY(antes > 0);
+        const QString numero =
+            db::scalar(banco->db(), QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA LIKE ?"),
+                       {prefixo + QLatin1Char('%')})
+                .toString();
+        const int linhasNumero = teste::conta(banco->db(), QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero});
+
+        auto f = abre();
+        QTest::keyClicks(f->ePrefixo, prefixo);
+        f->btnExporta->click();
+        QVERIFY(f->btnExclui->isEnabled());
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY(mensagens.front().second.startsWith(QStringLiteral("Exportação concluída")));
+        QVERIFY(QFile::exists(QDir(c.pastaTroca).filePath(QStringLiteral("Proposta_") + prefixo + QStringLiteral("_1.txt"))));
+        // Typing in the prefix disables the delete until the next export.
+        QTest::keyClick(f->ePrefixo, Qt::Key_Backspace);
+        QTest::keyClicks(f->ePrefixo, prefixo.right(1));
+        QCOMPARE(f->ePrefixo->text(), prefixo);
+        QVERIFY(!f->btnExclui->isEnabled());
+        f->btnExporta->click();
+        QVERIFY(f->btnExclui->isEnabled());
+        mensagens.clear();
+        f->btnExclui->click(); // the question is answered yes
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY2(mensagens.front().second.contains(QString::number(antes)), qPrintable(mensagens.front().second + QStringLiteral(" / ") + QString::number(antes)));
+        QCOMPARE(contaPrefixo(QStringLiteral("PROPOSTA"), prefixo), 0);
+        QCOMPARE(contaPrefixo(QStringLiteral("LINHA_PROPOSTA"), prefixo), 0);
+        QVERIFY(f->ePrefixo->text().isEmpty());
+        QVERIFY(!f->btnExclui->isEnabled());
+
+        // One proposal back from the files.
+        mensagens.clear();
+        QTest::keyClicks(f->eNum_Prop, numero);
+        f->btnImportacao->click();
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens.front().second.startsWith(QStringLiteral("Proposta ") + numero + QStringLiteral(" importada")),
+                 qPrintable(mensagens.front().second));
+        QVERIFY(f->eNum_Prop->text().isEmpty());
+        QCOMPARE(teste::conta(banco->db(), QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero}),
+                 linhasNumero);
+        // Again: the overwrite question, answered yes.
+        mensagens.clear();
+        QTest::keyClicks(f->eNum_Prop, numero);
+        f->btnImportacao->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens.front().second, QStringLiteral("Proposta já existe. Sobregravar ?"));
+    }
+
+    void estatisticaSintetica()
+    {
+        EXIGE_BANCO("sqlite");
+        banco = std::make_unique<teste::BancoTeste>("sqlite");
+        teste::entraComo({QStringLiteral("caio"), QStringLiteral("O"), QStringLiteral("1011")});
+        auto f = abre();
+        const QDate hoje = QDate::currentDate();
+        f->cbAno->setCurrentText(QString::number(hoje.year()));
+        f->cbMes->setCurrentIndex(hoje.month() - 1);
+        f->cbDivisao->setCurrentText(QStringLiteral("SE"));
+        QVERIFY(f->cbOrcamentista->findText(QStringLiteral("1011")) >= 0);
+        f->cbOrcamentista->setCurrentText(QStringLiteral("1011"));
+        QVERIFY(!f->lblOrc->text().trimmed().isEmpty());
+        f->btnEstatOrc->click();
+        QCOMPARE(previas.size(), size_t(1));
+        const relatorio::Pagina& p = previas.front().paginas.front();
+        QVERIFY(p.texto(QStringLiteral("Orcamentista")).startsWith(QStringLiteral("1011 - ")));
+        QVERIFY(p.texto(QStringLiteral("Propostas")).toInt() > 0);
+        QVERIFY(p.texto(QStringLiteral("Manuais")).toInt() > 0);
+        const QString pdf = pasta.filePath(QStringLiteral("sintetico.pdf"));
+        QVERIFY(impressao::salvaDocumentoPdf(pdf, previas.front()));
+        teste::capturaPdf(pdf, QStringLiteral("estatistica_sintetica"), 80);
+        f->Button3->click();
+        f->Button2->click();
+        QCOMPARE(previas.size(), size_t(3));
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+};
+
+QTEST_MAIN(TstUtilitarios)
+#include "tst_utilitarios.moc"
