@@ -29,9 +29,7 @@ void FormApvp::linhasComuns(bool comIdioma)
     linha(QStringLiteral("Valores em"), cbMoeda);
     linha(QStringLiteral("Propostas Registradas no ano de"), cbAno);
     if (comIdioma) {
-        rgIdioma = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."),
-                                 {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")},
-                                 3, 0);
+        rgIdioma = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."), itensIdioma(), 3, 0);
         painel()->addRow(rgIdioma);
     }
     painel()->addRow(lblProgresso);

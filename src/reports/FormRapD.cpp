@@ -28,13 +28,9 @@ TfRAPD::TfRAPD(QWidget* pai)
     ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
     ePrefFinal->setMaxLength(3);
     linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
-    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"),
-                           {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
-                            QStringLiteral("Concorrência"), QStringLiteral("Geral")},
-                           5, 4);
+    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"), itensClasse(), 5, 4);
     painel()->addRow(rgTipo);
-    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."),
-                                {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 3, 0);
+    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."), itensIdioma(), 3, 0);
     painel()->addRow(RadioGroup1);
     resize(560, sizeHint().height());
 }

@@ -16,21 +16,6 @@
 
 namespace vortiga::relatorios {
 
-namespace {
-
-QStringList itensClasse()
-{
-    return {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
-            QStringLiteral("Concorrência"), QStringLiteral("Geral")};
-}
-
-QStringList itensIdioma()
-{
-    return {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")};
-}
-
-} // namespace
-
 TfRAPI::TfRAPI(QWidget* pai)
     : FormRelatorio(pai, QStringLiteral("TfRAPI"), QStringLiteral("Aproveitamento de Propostas - Individual"), true)
 {

@@ -26,10 +26,7 @@ TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStr
     eModelo = ui::novoEdit(this, QStringLiteral("eModelo"), 200);
     eModelo->setMaxLength(20);
     linha(QStringLiteral("&Modelo:"), eModelo);
-    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"),
-                           {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
-                            QStringLiteral("Concorrência"), QStringLiteral("Geral")},
-                           5, 4);
+    rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"), itensClasse(), 5, 4);
     painel()->addRow(rgTipo);
     resize(560, sizeHint().height());
 }

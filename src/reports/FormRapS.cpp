@@ -63,8 +63,7 @@ TfRAPS::TfRAPS(QWidget* pai)
     RGTipo = ui::novoGrupo(this, "RGTipo", QStringLiteral("Tipo de Relatório"),
                            {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Geral")}, 2, 2);
     painel()->addRow(RGTipo);
-    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."),
-                                {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 1, 0);
+    RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."), itensIdioma(), 1, 0);
     painel()->addRow(RadioGroup1);
 
     Label5 = ui::novoRotulo(this, QString(), QStringLiteral("Label5"));

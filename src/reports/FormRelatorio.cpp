@@ -201,6 +201,17 @@ void FormRelatorio::carregaDivisoes(QComboBox* cb)
     cb->setCurrentIndex(cb->findData(atual));
 }
 
+QStringList FormRelatorio::itensClasse()
+{
+    return {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
+            QStringLiteral("Concorrência"), QStringLiteral("Geral")};
+}
+
+QStringList FormRelatorio::itensIdioma()
+{
+    return {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")};
+}
+
 QString FormRelatorio::codigoDivisao(const QComboBox* cb)
 {
     return cb->currentIndex() < 0 ? QString() : cb->currentData().toString();

@@ -75,6 +75,9 @@ protected:
     QComboBox* criaDivisao(const QString& nome);
     void carregaDivisoes(QComboBox* cb);
     static QString codigoDivisao(const QComboBox* cb); // "" when none is chosen
+    // The choices of the proposal class ("Compra" … "Geral") and of the print language.
+    static QStringList itensClasse();
+    static QStringList itensIdioma();
 
     // An input whose text is empty: the message (single Cancel button), the focus on the input,
     // false. True when the text is there.
