@@ -22,12 +22,7 @@ TfRAPD::TfRAPD(QWidget* pai)
     linha(QStringLiteral("&Divisão:"), dblcbDivisao);
     cbMoeda = criaMoeda(QStringLiteral("cbMoeda"));
     linha(QStringLiteral("&Valores em:"), cbMoeda);
-    ePrefInic = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
-    ePrefInic->setMaxLength(3);
-    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), ePrefInic);
-    ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
-    ePrefFinal->setMaxLength(3);
-    linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
+    criaPrefixos(ePrefInic, ePrefFinal);
     rgTipo = ui::novoGrupo(this, "rgTipo", QStringLiteral("Tipo de Relatório"), itensClasse(), 5, 4);
     painel()->addRow(rgTipo);
     RadioGroup1 = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."), itensIdioma(), 3, 0);
@@ -49,20 +44,15 @@ void TfRAPD::imprime()
         !exige(ePrefInic, ePrefInic->text(), "Indique um mês inicial.") ||
         !exige(ePrefFinal, ePrefFinal->text(), "Indique um mês final."))
         return;
-    const QString motivo = gerencial::motivoPrefixosRap(ePrefInic->text(), ePrefFinal->text());
-    if (!motivo.isEmpty()) {
-        ui::informa(this, Mensagem(motivo));
-        (gerencial::prefixoValido(ePrefInic->text().trimmed()) ? ePrefFinal : ePrefInic)->setFocus();
+    if (!prefixosValidos(ePrefInic, ePrefFinal))
         return;
-    }
 
     gerencial::EntradasRapD e;
     e.divisao = codigoDivisao(dblcbDivisao);
     e.moeda = cbMoeda->currentText().trimmed();
     e.prefixoInicial = ePrefInic->text().trimmed();
     e.prefixoFinal = ePrefFinal->text().trimmed();
-    const int tipo = rgTipo->itemIndex();
-    e.classe = tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+    e.classe = classeEscolhida(rgTipo);
     const quint8 idioma = quint8(qMax(0, RadioGroup1->itemIndex()));
     const gerencial::ContextoRelatorio ctx = contexto(idioma);
 

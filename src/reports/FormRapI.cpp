@@ -24,12 +24,7 @@ TfRAPI::TfRAPI(QWidget* pai)
     linha(QStringLiteral("&Divisão:"), dblcbDivisao);
     cbMoeda = criaMoeda(QStringLiteral("cbMoeda"));
     linha(QStringLiteral("&Valores em:"), cbMoeda);
-    ePrefInic = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
-    ePrefInic->setMaxLength(3);
-    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), ePrefInic);
-    ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
-    ePrefFinal->setMaxLength(3);
-    linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
+    criaPrefixos(ePrefInic, ePrefFinal);
     cbxAberto = ui::novaCaixa(this, QStringLiteral("Somente Propostas em &aberto"), QStringLiteral("cbxAberto"));
     painel()->addRow(cbxAberto);
     seletor = new SeletorCoordenadores(this, QStringLiteral("DBLookupListBox1"), QStringLiteral("ListBox1"));
@@ -69,12 +64,8 @@ void TfRAPI::imprime()
         !exige(ePrefFinal, ePrefFinal->text(), "Indique um prefixo final.") ||
         !exige(seletor->lista, seletor->escolhidos().join(QString()), "Indique ao menos um coordenador."))
         return;
-    const QString motivo = gerencial::motivoPrefixosRap(ePrefInic->text(), ePrefFinal->text());
-    if (!motivo.isEmpty()) {
-        ui::informa(this, Mensagem(motivo));
-        (gerencial::prefixoValido(ePrefInic->text().trimmed()) ? ePrefFinal : ePrefInic)->setFocus();
+    if (!prefixosValidos(ePrefInic, ePrefFinal))
         return;
-    }
 
     gerencial::EntradasRapI e;
     e.divisao = codigoDivisao(dblcbDivisao);
@@ -83,8 +74,7 @@ void TfRAPI::imprime()
     e.prefixoFinal = ePrefFinal->text().trimmed();
     e.somenteAberto = cbxAberto->isChecked();
     e.segmento = eSeg->text().trimmed();
-    const int tipo = rgTipo->itemIndex();
-    e.classe = tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+    e.classe = classeEscolhida(rgTipo);
     const quint8 idioma = quint8(qMax(0, RadioGroup1->itemIndex()));
     const gerencial::ContextoRelatorio ctx = contexto(idioma);
 

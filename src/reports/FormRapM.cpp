@@ -17,12 +17,7 @@ namespace vortiga::relatorios {
 TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStringLiteral("RAP por Modelo de Bomba"), false)
 {
     btnAjuda->hide();
-    ePrefInic = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
-    ePrefInic->setMaxLength(3);
-    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), ePrefInic);
-    ePrefFinal = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
-    ePrefFinal->setMaxLength(3);
-    linha(QStringLiteral("Prefixo da Proposta &Final:"), ePrefFinal);
+    criaPrefixos(ePrefInic, ePrefFinal);
     eModelo = ui::novoEdit(this, QStringLiteral("eModelo"), 200);
     eModelo->setMaxLength(20);
     linha(QStringLiteral("&Modelo:"), eModelo);
@@ -36,18 +31,13 @@ void TfRAPM::imprime()
     if (!exige(ePrefInic, ePrefInic->text(), "Indique um prefixo inicial.") ||
         !exige(ePrefFinal, ePrefFinal->text(), "Indique um prefixo final."))
         return;
-    const QString motivo = gerencial::motivoPrefixosRap(ePrefInic->text(), ePrefFinal->text());
-    if (!motivo.isEmpty()) {
-        ui::informa(this, Mensagem(motivo));
-        (gerencial::prefixoValido(ePrefInic->text().trimmed()) ? ePrefFinal : ePrefInic)->setFocus();
+    if (!prefixosValidos(ePrefInic, ePrefFinal))
         return;
-    }
     gerencial::EntradasRapM e;
     e.prefixoInicial = ePrefInic->text().trimmed();
     e.prefixoFinal = ePrefFinal->text().trimmed();
     e.modelo = eModelo->text();
-    const int tipo = rgTipo->itemIndex();
-    e.classe = tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+    e.classe = classeEscolhida(rgTipo);
     const gerencial::ContextoRelatorio ctx = contexto(0);
 
     std::vector<gerencial::LinhaModeloRapM> linhas;

@@ -3,10 +3,12 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "reports/Gerencial.h"
+#include "reports/RapComum.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -210,6 +213,32 @@ QStringList FormRelatorio::itensClasse()
 QStringList FormRelatorio::itensIdioma()
 {
     return {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")};
+}
+
+gerencial::Classe FormRelatorio::classeEscolhida(const ui::RadioGroup* grupo)
+{
+    const int tipo = grupo->itemIndex();
+    return tipo < 0 ? gerencial::Classe::Geral : static_cast<gerencial::Classe>(tipo);
+}
+
+void FormRelatorio::criaPrefixos(QLineEdit*& inicial, QLineEdit*& final)
+{
+    inicial = ui::novoEdit(this, QStringLiteral("ePrefInic"), 80);
+    inicial->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Inicial:"), inicial);
+    final = ui::novoEdit(this, QStringLiteral("ePrefFinal"), 80);
+    final->setMaxLength(3);
+    linha(QStringLiteral("Prefixo da Proposta &Final:"), final);
+}
+
+bool FormRelatorio::prefixosValidos(QLineEdit* inicial, QLineEdit* final)
+{
+    const QString motivo = gerencial::motivoPrefixosRap(inicial->text(), final->text());
+    if (motivo.isEmpty())
+        return true;
+    ui::informa(this, Mensagem(motivo));
+    (gerencial::prefixoValido(inicial->text().trimmed()) ? final : inicial)->setFocus();
+    return false;
 }
 
 QString FormRelatorio::codigoDivisao(const QComboBox* cb)

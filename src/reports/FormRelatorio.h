@@ -7,6 +7,7 @@
 #include "print/Relatorios.h"
 #include "reports/Contexto.h"
 #include "reports/Fatores.h"
+#include "reports/Gerencial.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,9 +18,14 @@
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
+
+namespace vortiga::ui {
+class RadioGroup;
+}
 
 namespace vortiga::relatorios {
 
@@ -78,6 +84,12 @@ protected:
     // The choices of the proposal class ("Compra" … "Geral") and of the print language.
     static QStringList itensClasse();
     static QStringList itensIdioma();
+    // The class chosen in a group of itensClasse(): "Geral" when none is.
+    static gerencial::Classe classeEscolhida(const ui::RadioGroup* grupo);
+    // The initial and final number prefixes (three characters each), as two rows of the panel.
+    void criaPrefixos(QLineEdit*& inicial, QLineEdit*& final);
+    // True when the two prefixes make a range; otherwise the message, and the focus on the faulty one.
+    bool prefixosValidos(QLineEdit* inicial, QLineEdit* final);
 
     // An input whose text is empty: the message (single Cancel button), the focus on the input,
     // false. True when the text is there.

@@ -101,6 +101,24 @@ int leObjetivoApvp(const QSqlDatabase& db, int ano, const QString& tipo, const Q
     return r->value(0).toInt();
 }
 
+int objetivoApvp(const QSqlDatabase& db, const EntradasApvp& e)
+{
+    return leObjetivoApvp(db, e.ano, tipoObjetivoApvp(e.membro), chaveObjetivoApvp(e));
+}
+
+CabecalhoApvp cabecalhoApvp(const EntradasApvp& e, const ContextoRelatorio& ctx, const QString& nome)
+{
+    CabecalhoApvp c;
+    c.membro = e.membro;
+    c.chave = e.membro == MembroApvp::Segmento ? e.segmento : e.divisao;
+    c.coordenador = nome;
+    c.ano = e.ano;
+    c.moeda = e.moeda;
+    c.hoje = ctx.hoje;
+    c.idioma = e.membro == MembroApvp::Individual ? quint8(0) : ctx.idioma;
+    return c;
+}
+
 QStringList moedasApvp(const std::vector<PropostaLida>& linhas)
 {
     QStringList l;

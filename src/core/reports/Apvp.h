@@ -49,6 +49,8 @@ std::vector<PropostaLida> leApvp(const QSqlDatabase& db, const EntradasApvp& e, 
 // The annual objective of that type and key for the year (0 when there is no row or it is empty).
 // Throws db::DbError.
 int leObjetivoApvp(const QSqlDatabase& db, int ano, const QString& tipo, const QString& chave);
+// The annual objective of a run: its member's type and key for its year. Throws db::DbError.
+int objetivoApvp(const QSqlDatabase& db, const EntradasApvp& e);
 
 // The currencies of the rows, in row order (for the factor questions).
 QStringList moedasApvp(const std::vector<PropostaLida>& linhas);
@@ -107,6 +109,10 @@ struct CabecalhoApvp {
     QDate hoje;
     quint8 idioma = 0;     // the per-coordinator report is always Portuguese
 };
+
+// The captions of a run: the division code (or the segment) as the key; the per-coordinator
+// report in Portuguese whatever the language of `ctx`, under the coordinator's name `nome`.
+CabecalhoApvp cabecalhoApvp(const EntradasApvp& e, const ContextoRelatorio& ctx, const QString& nome = {});
 
 // Pure: rows (as leApvp read them), factors, headings and the annual objective -> content.
 ConteudoApvp conteudoApvp(const std::vector<PropostaLida>& linhas, const Fatores& fatores, const CabecalhoApvp& c,

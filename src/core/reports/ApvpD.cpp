@@ -19,21 +19,13 @@ std::vector<PropostaLida> leApvpD(const QSqlDatabase& db, const EntradasApvpD& x
 
 int objetivoApvpD(const QSqlDatabase& db, const EntradasApvpD& x)
 {
-    const EntradasApvp e = entradasDeApvpD(x);
-    return leObjetivoApvp(db, x.ano, tipoObjetivoApvp(e.membro), chaveObjetivoApvp(e));
+    return objetivoApvp(db, entradasDeApvpD(x));
 }
 
 ConteudoApvp conteudoApvpD(const std::vector<PropostaLida>& linhas, const Fatores& fatores, const EntradasApvpD& x,
                            const ContextoRelatorio& ctx, int objetivoAnual)
 {
-    CabecalhoApvp c;
-    c.membro = MembroApvp::Divisao;
-    c.chave = x.divisao;
-    c.ano = x.ano;
-    c.moeda = x.moeda;
-    c.hoje = ctx.hoje;
-    c.idioma = ctx.idioma;
-    return conteudoApvp(linhas, fatores, c, objetivoAnual);
+    return conteudoApvp(linhas, fatores, cabecalhoApvp(entradasDeApvpD(x), ctx), objetivoAnual);
 }
 
 } // namespace vortiga::gerencial

@@ -20,22 +20,13 @@ std::vector<PropostaLida> leApvpI(const QSqlDatabase& db, const EntradasApvpI& x
 
 int objetivoApvpI(const QSqlDatabase& db, const EntradasApvpI& x)
 {
-    const EntradasApvp e = entradasDeApvpI(x);
-    return leObjetivoApvp(db, x.ano, tipoObjetivoApvp(e.membro), chaveObjetivoApvp(e));
+    return objetivoApvp(db, entradasDeApvpI(x));
 }
 
 ConteudoApvp conteudoApvpI(const std::vector<PropostaLida>& linhas, const Fatores& fatores, const EntradasApvpI& x,
                            const ContextoRelatorio& ctx, int objetivoAnual, const QString& nome)
 {
-    CabecalhoApvp c;
-    c.membro = MembroApvp::Individual;
-    c.chave = x.divisao;
-    c.coordenador = nome;
-    c.ano = x.ano;
-    c.moeda = x.moeda;
-    c.hoje = ctx.hoje;
-    c.idioma = 0;
-    return conteudoApvp(linhas, fatores, c, objetivoAnual);
+    return conteudoApvp(linhas, fatores, cabecalhoApvp(entradasDeApvpI(x), ctx, nome), objetivoAnual);
 }
 
 } // namespace vortiga::gerencial

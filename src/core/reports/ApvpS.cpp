@@ -19,21 +19,13 @@ std::vector<PropostaLida> leApvpS(const QSqlDatabase& db, const EntradasApvpS& x
 
 int objetivoApvpS(const QSqlDatabase& db, const EntradasApvpS& x)
 {
-    const EntradasApvp e = entradasDeApvpS(x);
-    return leObjetivoApvp(db, x.ano, tipoObjetivoApvp(e.membro), chaveObjetivoApvp(e));
+    return objetivoApvp(db, entradasDeApvpS(x));
 }
 
 ConteudoApvp conteudoApvpS(const std::vector<PropostaLida>& linhas, const Fatores& fatores, const EntradasApvpS& x,
                            const ContextoRelatorio& ctx, int objetivoAnual)
 {
-    CabecalhoApvp c;
-    c.membro = MembroApvp::Segmento;
-    c.chave = x.segmento;
-    c.ano = x.ano;
-    c.moeda = x.moeda;
-    c.hoje = ctx.hoje;
-    c.idioma = ctx.idioma;
-    return conteudoApvp(linhas, fatores, c, objetivoAnual);
+    return conteudoApvp(linhas, fatores, cabecalhoApvp(entradasDeApvpS(x), ctx), objetivoAnual);
 }
 
 } // namespace vortiga::gerencial
