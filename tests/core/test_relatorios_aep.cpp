@@ -12,11 +12,6 @@ using namespace vortiga::gerencial;
 
 namespace {
 
-Decimal dec(const char* t)
-{
-    return *Decimal::deTexto(QString::fromLatin1(t));
-}
-
 PropostaLida proposta(const char* numero, const char* status, const char* classe, const char* moeda = "R$",
                       int total = 100, int qtd = 1)
 {
