@@ -102,6 +102,17 @@ void requireColumns(const QSqlDatabase& db, const QString& table, const QStringL
             throw DataError::missingColumn(table, c);
 }
 
+QDate storedDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    return QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
+}
+
 std::optional<double> finiteNumber(const QVariant& value, const QString& table, const QString& column, const QString& row)
 {
     if (value.isNull() || !value.isValid())

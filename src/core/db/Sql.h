@@ -2,6 +2,7 @@
 // Bound-query helpers: every value reaches the database as a bound parameter.
 #include "text/Mensagem.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -70,6 +71,10 @@ void requireColumns(const QSqlDatabase& db, const QString& table, const QStringL
 // is not a finite number (NaN, infinity, a text that is not a number). `row` names the row.
 std::optional<double> finiteNumber(const QVariant& value, const QString& table, const QString& column,
                                    const QString& row = {});
+
+// A stored date: a date or date-time value, or an ISO text on the embedded database; invalid for
+// NULL or a text that is no date.
+QDate storedDate(const QVariant& value);
 
 // A text to write: never NULL, a null text is written as an empty text ('').
 QString textNotNull(const QString& text);

@@ -28,9 +28,7 @@ std::pair<QDate, QDate> anoDe(const EscolhaEstatistica& e)
 
 QString data(const QVariant& v)
 {
-    QDate d = v.toDate();
-    if (!d.isValid())
-        d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QDate d = db::storedDate(v);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 

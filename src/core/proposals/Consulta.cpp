@@ -17,12 +17,7 @@ const QString kColunas = QStringLiteral(
 
 QDate dataDe(const QSqlRecord& r, const char* coluna)
 {
-    const QVariant v = r.value(QLatin1String(coluna));
-    if (v.isNull())
-        return {};
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
+    return db::storedDate(r.value(QLatin1String(coluna)));
 }
 
 ResumoProposta resumo(const QSqlRecord& r)

@@ -46,9 +46,7 @@ double numeroDe(const QSqlRecord& r, const char* coluna)
 QString dataTexto(const QSqlRecord& r, const char* coluna)
 {
     const QVariant v = r.value(QLatin1String(coluna));
-    if (v.isNull())
-        return {};
-    QDate d = v.metaType().id() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QDate d = db::storedDate(v);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
 }
 

@@ -284,48 +284,51 @@ QString fromPropostaLida()
     return QStringLiteral("PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA");
 }
 
+PropostaLida propostaLida(const QSqlQuery& q)
+{
+    static const char* const colunasValor[] = {"VALOR_TOTAL_PROPOSTA", "VALOR_GANHO", "VALOR_PERDIDO",
+                                               "VALOR_CANCELADO", "VALOR_ABERTO"};
+    static const char* const colunasQtd[] = {"QTD_BOMBAS_PROPOSTA", "QTD_BOMBAS_GANHO", "QTD_BOMBAS_PERDIDO",
+                                             "QTD_BOMBAS_CANCELADO", "QTD_BOMBAS_ABERTO"};
+    PropostaLida p;
+    p.numero = q.value(0).toString();
+    p.versao = q.value(1).toString();
+    p.status = q.value(2).toString().trimmed();
+    p.classe = q.value(3).toString().trimmed();
+    p.moeda = q.value(4).toString().trimmed();
+    p.coordenador = q.value(5).toString().trimmed();
+    p.orcamentista = q.value(6).toString().trimmed();
+    p.cliente = q.value(7).toString();
+    p.segmento = q.value(8).toString().trimmed();
+    p.dataConsulta = q.value(9).toString().left(10);
+    p.dataEmissao = q.value(10).toString().left(10);
+    const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
+    Decimal* valores[] = {&p.valorTotal, &p.valorGanho, &p.valorPerdido, &p.valorCancelado, &p.valorAberto};
+    for (int i = 0; i < 5; ++i) {
+        const auto v =
+            db::finiteNumber(q.value(11 + i), QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]), linha);
+        if (v) {
+            const auto d = Decimal::deDouble(*v);
+            if (!d)
+                throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]),
+                                              q.value(11 + i).toString(), linha);
+            *valores[i] = d->arredonda(2);
+        }
+    }
+    double* qtds[] = {&p.qtdBombas, &p.qtdGanho, &p.qtdPerdido, &p.qtdCancelado, &p.qtdAberto};
+    for (int i = 0; i < 5; ++i)
+        *qtds[i] = db::finiteNumber(q.value(16 + i), QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasQtd[i]), linha)
+                       .value_or(0.0);
+    return p;
+}
+
 std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
 {
     QSqlQuery q = db::exec(db, sql, valores);
     q.setForwardOnly(true);
     std::vector<PropostaLida> l;
-    static const char* const colunasValor[] = {"VALOR_TOTAL_PROPOSTA", "VALOR_GANHO", "VALOR_PERDIDO",
-                                               "VALOR_CANCELADO", "VALOR_ABERTO"};
-    static const char* const colunasQtd[] = {"QTD_BOMBAS_PROPOSTA", "QTD_BOMBAS_GANHO", "QTD_BOMBAS_PERDIDO",
-                                             "QTD_BOMBAS_CANCELADO", "QTD_BOMBAS_ABERTO"};
-    while (q.next()) {
-        PropostaLida p;
-        p.numero = q.value(0).toString();
-        p.versao = q.value(1).toString();
-        p.status = q.value(2).toString().trimmed();
-        p.classe = q.value(3).toString().trimmed();
-        p.moeda = q.value(4).toString().trimmed();
-        p.coordenador = q.value(5).toString().trimmed();
-        p.orcamentista = q.value(6).toString().trimmed();
-        p.cliente = q.value(7).toString();
-        p.segmento = q.value(8).toString().trimmed();
-        p.dataConsulta = q.value(9).toString().left(10);
-        p.dataEmissao = q.value(10).toString().left(10);
-        const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
-        Decimal* valores_[] = {&p.valorTotal, &p.valorGanho, &p.valorPerdido, &p.valorCancelado, &p.valorAberto};
-        for (int i = 0; i < 5; ++i) {
-            const auto v = db::finiteNumber(q.value(11 + i), QStringLiteral("PROPOSTA"),
-                                            QString::fromLatin1(colunasValor[i]), linha);
-            if (v) {
-                const auto d = Decimal::deDouble(*v);
-                if (!d)
-                    throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]),
-                                                  q.value(11 + i).toString(), linha);
-                *valores_[i] = d->arredonda(2);
-            }
-        }
-        double* qtds[] = {&p.qtdBombas, &p.qtdGanho, &p.qtdPerdido, &p.qtdCancelado, &p.qtdAberto};
-        for (int i = 0; i < 5; ++i)
-            *qtds[i] = db::finiteNumber(q.value(16 + i), QStringLiteral("PROPOSTA"),
-                                        QString::fromLatin1(colunasQtd[i]), linha)
-                           .value_or(0.0);
-        l.push_back(std::move(p));
-    }
+    while (q.next())
+        l.push_back(propostaLida(q));
     return l;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +105,9 @@ struct PropostaLida {
 // LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA WHERE ..." and reads with lePropostas.
 QString colunasPropostaLida();
 QString fromPropostaLida(); // "PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA"
+// The current row's first columns, those of colunasPropostaLida(). A damaged number names its
+// proposal (db::DataError).
+PropostaLida propostaLida(const QSqlQuery& q);
 // Runs the statement (bound values) and reads every row. A damaged number names its proposal
 // (db::DataError). Throws db::DbError.
 std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores);

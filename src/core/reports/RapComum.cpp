@@ -24,11 +24,7 @@ bool tresAlgarismos(const QString& t)
 // A date read from the database ("" when none): a date value, or an ISO text on the embedded one.
 QString textoData(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
-    if (!d.isValid())
-        d = v.toDate();
+    const QDate d = db::storedDate(v);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
 }
 
@@ -428,16 +424,21 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
     }
     r.sumario = sum;
 
-    // Page footer: a rule and the page number alone.
+    rodapeRap(r, kLargura);
+    return r;
+}
+
+void rodapeRap(relatorio::Relatorio& r, double largura)
+{
+    using namespace relatorio;
     Banda rod;
     rod.nome = QStringLiteral("PageFooterBand1");
     rod.tipo = TipoBanda::RodapePagina;
     rod.altura = 8;
-    rod.reguaHorizontal(QStringLiteral("reguaRodape"), 0, 1, kLargura, 4);
-    rod.caixa(QStringLiteral("pagina"), TipoItem::Texto, 0, 2.5, kLargura, 5, {}, f9, Alinhamento::Centro);
+    rod.reguaHorizontal(QStringLiteral("reguaRodape"), 0, 1, largura, 4);
+    rod.caixa(QStringLiteral("pagina"), TipoItem::Texto, 0, 2.5, largura, 5, {}, fonte(9), Alinhamento::Centro);
     r.rodape = rod;
     r.antesRodape = [](Banda& b, const InfoPagina& info) { b.item(QStringLiteral("pagina")).texto = QString::number(info.numero); };
-    return r;
 }
 
 } // namespace vortiga::gerencial

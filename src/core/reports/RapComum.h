@@ -116,4 +116,7 @@ struct ConteudoRap {
 // (translated into the print language when laid out), every other text prints as given.
 relatorio::Relatorio layoutRap(const ConteudoRap& c, bool comCoordenador);
 
+// The page footer of the proposal-use listings: a rule across `largura` and the page number alone.
+void rodapeRap(relatorio::Relatorio& r, double largura);
+
 } // namespace vortiga::gerencial

@@ -14,9 +14,7 @@ namespace {
 
 QString textoDataRapM(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    QDate d = v.typeId() == QMetaType::QDate ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+    const QDate d = db::storedDate(v);
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
 }
 
@@ -230,14 +228,7 @@ relatorio::Relatorio layoutRapM(const ConteudoRapM& conteudo)
     }
     r.sumario = sum;
 
-    Banda rod;
-    rod.nome = QStringLiteral("PageFooterBand1");
-    rod.tipo = TipoBanda::RodapePagina;
-    rod.altura = 8;
-    rod.reguaHorizontal(QStringLiteral("reguaRodape"), 0, 1, kLarguraRapM, 4);
-    rod.caixa(QStringLiteral("pagina"), TipoItem::Texto, 0, 2.5, kLarguraRapM, 5, {}, f9, Alinhamento::Centro);
-    r.rodape = rod;
-    r.antesRodape = [](Banda& b, const InfoPagina& info) { b.item(QStringLiteral("pagina")).texto = QString::number(info.numero); };
+    rodapeRap(r, kLarguraRapM);
     return r;
 }
 

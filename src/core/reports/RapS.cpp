@@ -23,33 +23,6 @@ Classe classeRapS(Classe c)
     return (c == Classe::Compra || c == Classe::Projeto) ? c : Classe::Geral;
 }
 
-QDate dataDe(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date();
-    return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
-}
-
-Decimal valorLido(const QVariant& v, const char* coluna, const QString& linha)
-{
-    const auto d = db::finiteNumber(v, QStringLiteral("PROPOSTA"), QString::fromLatin1(coluna), linha);
-    if (!d)
-        return Decimal();
-    const auto dec = Decimal::deDouble(*d);
-    if (!dec)
-        throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QString::fromLatin1(coluna), v.toString(), linha);
-    return dec->arredonda(2);
-}
-
-double qtdLida(const QVariant& v, const char* coluna, const QString& linha)
-{
-    return db::finiteNumber(v, QStringLiteral("PROPOSTA"), QString::fromLatin1(coluna), linha).value_or(0.0);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -101,12 +74,7 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
         return {};
     // The columns of PropostaLida with the proposal date and the project (PROPOSTA has no
     // DATA_EMISSAO: the proposal date stands in its place).
-    QString sql = QStringLiteral(
-                      "SELECT P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.STATUS, P.CLASSE_PROPOSTA, P.MOEDA, "
-                      "P.COD_COORDENADOR, P.COD_ORCAMENTISTA, P.NOME_FANTASIA, C.SEGMENTO_MERCADO, P.DATA_CONSULTA, "
-                      "P.DATA_PROPOSTA, P.VALOR_TOTAL_PROPOSTA, P.VALOR_GANHO, P.VALOR_PERDIDO, P.VALOR_CANCELADO, "
-                      "P.VALOR_ABERTO, P.QTD_BOMBAS_PROPOSTA, P.QTD_BOMBAS_GANHO, P.QTD_BOMBAS_PERDIDO, "
-                      "P.QTD_BOMBAS_CANCELADO, P.QTD_BOMBAS_ABERTO, P.NOME_PROJETO FROM ") +
+    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(", P.NOME_PROJETO FROM ") +
                   fromPropostaLida() + QStringLiteral(" WHERE (");
     QVariantList valores;
     for (int i = 0; i < janela->prefixos.size(); ++i) {
@@ -135,29 +103,8 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
     std::vector<LinhaLidaRapS> l;
     while (q.next()) {
         LinhaLidaRapS r;
-        PropostaLida& p = r.proposta;
-        p.numero = q.value(0).toString();
-        p.versao = q.value(1).toString();
-        p.status = q.value(2).toString().trimmed();
-        p.classe = q.value(3).toString().trimmed();
-        p.moeda = q.value(4).toString().trimmed();
-        p.coordenador = q.value(5).toString().trimmed();
-        p.orcamentista = q.value(6).toString().trimmed();
-        p.cliente = q.value(7).toString();
-        p.segmento = q.value(8).toString().trimmed();
-        p.dataConsulta = q.value(9).toString().left(10);
-        const QDate dp = dataDe(q.value(10));
-        const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
-        p.valorTotal = valorLido(q.value(11), "VALOR_TOTAL_PROPOSTA", linha);
-        p.valorGanho = valorLido(q.value(12), "VALOR_GANHO", linha);
-        p.valorPerdido = valorLido(q.value(13), "VALOR_PERDIDO", linha);
-        p.valorCancelado = valorLido(q.value(14), "VALOR_CANCELADO", linha);
-        p.valorAberto = valorLido(q.value(15), "VALOR_ABERTO", linha);
-        p.qtdBombas = qtdLida(q.value(16), "QTD_BOMBAS_PROPOSTA", linha);
-        p.qtdGanho = qtdLida(q.value(17), "QTD_BOMBAS_GANHO", linha);
-        p.qtdPerdido = qtdLida(q.value(18), "QTD_BOMBAS_PERDIDO", linha);
-        p.qtdCancelado = qtdLida(q.value(19), "QTD_BOMBAS_CANCELADO", linha);
-        p.qtdAberto = qtdLida(q.value(20), "QTD_BOMBAS_ABERTO", linha);
+        r.proposta = propostaLida(q);
+        const QDate dp = db::storedDate(q.value(10));
         r.dataProposta = dp.isValid() ? dataEmissao(dp) : QString();
         r.projeto = q.value(21).toString();
         l.push_back(std::move(r));
