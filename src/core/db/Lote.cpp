@@ -38,7 +38,7 @@ void Lote::executa(QSqlQuery& q, int linhas)
     for (int i = 0; i < n; ++i)
         q.bindValue(i, pendentes_[i]);
     if (!q.exec())
-        throw DbError(QStringLiteral("Erro ao gravar o catálogo (%1): %2").arg(tabela_, q.lastError().text()));
+        throw DbError(QStringLiteral("Erro ao gravar a tabela %1: %2").arg(tabela_, q.lastError().text()));
     gravadas_ += linhas;
     pendentes_.clear();
 }

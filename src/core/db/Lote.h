@@ -1,5 +1,6 @@
 #pragma once
-// Batched bound INSERTs for tables written in bulk (the generated catalogues and charts).
+// Batched bound INSERTs for tables written in bulk (the generated catalogues and charts, the
+// proposals of an exchange file).
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>

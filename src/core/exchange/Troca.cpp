@@ -1,5 +1,7 @@
 #include "exchange/Troca.h"
 
+#include "db/Connection.h"
+#include "db/Lote.h"
 #include "db/Sql.h"
 #include "exchange/Administracao.h"
 #include "exchange/Cp1252.h"
@@ -172,9 +174,9 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
             for (const QString& c : t.colunas)
                 colunas << (c.isEmpty() ? QStringLiteral("NULL") : c);
             QSqlQuery q = db::exec(db,
-                                   QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA LIKE ? ESCAPE '!' ORDER BY "
-                                                  "NUM_PROPOSTA, VERSAO_PROPOSTA")
-                                       .arg(colunas.join(QStringLiteral(", ")), t.tabela),
+                                   QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA LIKE ? ESCAPE '!' ORDER BY ")
+                                           .arg(colunas.join(QStringLiteral(", ")), t.tabela) +
+                                       db::ordemBytes(db, QStringLiteral("NUM_PROPOSTA, VERSAO_PROPOSTA")),
                                    {db::likePrefixo(prefixo)});
             q.setForwardOnly(true);
             const int posVersao = int(t.colunas.indexOf(QStringLiteral("VERSAO_PROPOSTA")));
@@ -263,10 +265,15 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const std::vector<pro
             tabelaAtual = it->tabela;
             ContagemTabela c;
             c.tabela = it->tabela;
+            // One statement prepared for the table's keys.
+            QSqlQuery q(db);
+            if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela)))
+                throw db::DbError(q.lastError().text());
             for (const propostas::Chave& k : chaves) {
-                QSqlQuery q = db::exec(
-                    db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela),
-                    {k.numero, k.versao});
+                q.bindValue(0, k.numero);
+                q.bindValue(1, k.versao);
+                if (!q.exec())
+                    throw db::DbError(q.lastError().text());
                 c.linhas += std::max(0, q.numRowsAffected());
             }
             r.tabelas.push_back(c);
@@ -456,29 +463,24 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             c.tabela = tab.tabela;
             const auto linhas = achado->second.find(tab.tabela);
             if (linhas != achado->second.end() && !linhas->second.empty()) {
-                QStringList colunas, marcas;
+                QStringList colunas;
                 std::vector<int> posicoes;
                 for (int i = 0; i < tab.valores(); ++i) {
                     if (tab.colunas.at(i).isEmpty())
                         continue;
                     colunas << tab.colunas.at(i);
-                    marcas << QStringLiteral("?");
                     posicoes.push_back(i);
                 }
-                const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                        .arg(tab.tabela, colunas.join(QStringLiteral(", ")),
-                                             marcas.join(QStringLiteral(", ")));
-                // One statement prepared for the table's lines.
-                QSqlQuery insercao(db);
-                if (!insercao.prepare(sql))
-                    throw db::DbError(insercao.lastError().text());
+                db::Lote lote(db, tab.tabela, colunas);
+                QVariantList valores;
                 for (const LinhaTroca& l : linhas->second) {
-                    for (int i = 0; i < int(posicoes.size()); ++i)
-                        insercao.bindValue(i, l.valores.at(posicoes[size_t(i)]));
-                    if (!insercao.exec())
-                        throw db::DbError(insercao.lastError().text());
-                    ++c.linhas;
+                    valores.clear();
+                    for (int i : posicoes)
+                        valores << l.valores.at(i);
+                    lote.adiciona(valores);
                 }
+                lote.descarrega();
+                c.linhas = int(lote.gravadas());
             }
             r.tabelas.push_back(c);
         }
