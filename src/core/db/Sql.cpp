@@ -113,6 +113,12 @@ QDate storedDate(const QVariant& value)
     return QDate::fromString(value.toString().trimmed().left(10), Qt::ISODate);
 }
 
+QString storedDateText(const QVariant& value)
+{
+    const QDate d = storedDate(value);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : value.toString();
+}
+
 std::optional<double> finiteNumber(const QVariant& value, const QString& table, const QString& column, const QString& row)
 {
     if (value.isNull() || !value.isValid())

@@ -75,6 +75,8 @@ std::optional<double> finiteNumber(const QVariant& value, const QString& table, 
 // A stored date: a date or date-time value, or an ISO text on the embedded database; invalid for
 // NULL or a text that is no date.
 QDate storedDate(const QVariant& value);
+// A stored date as shown and printed, "dd/mm/yyyy"; "" for NULL, a text that is no date as it is.
+QString storedDateText(const QVariant& value);
 
 // A text to write: never NULL, a null text is written as an empty text ('').
 QString textNotNull(const QString& text);

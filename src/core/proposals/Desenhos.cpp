@@ -42,14 +42,6 @@ double numeroDe(const QSqlRecord& r, const char* coluna)
     return paraNumero(v.toString());
 }
 
-// A date column as the drawing office reads it: dd/mm/yyyy.
-QString dataTexto(const QSqlRecord& r, const char* coluna)
-{
-    const QVariant v = r.value(QLatin1String(coluna));
-    const QDate d = db::storedDate(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
-}
-
 const QStringList& tamanhosOxrakeste()
 {
     static const QStringList t{"150-500",  "200-250",  "200-315",  "200-400",  "200-500",  "250-300",  "250-315",
@@ -251,7 +243,7 @@ ResultadoExportacao ExportaDadosZUDI(const QSqlDatabase& db, const QSqlDatabase&
                                      {numero, versao})) {
             geral.nomeProjeto = db::text(*p, "NOME_PROJETO");
             geral.solicitacao = db::text(*p, "NUM_SOLICITACAO_CLIENTE");
-            geral.dataProposta = dataTexto(*p, "DATA_CONSULTA");
+            geral.dataProposta = db::storedDateText(p->value(QStringLiteral("DATA_CONSULTA")));
             geral.razaoSocial =
                 db::text(db::first(db, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTES WHERE NOME_FANTASIA = ?"),
                                    {db::text(*p, "NOME_FANTASIA")}),

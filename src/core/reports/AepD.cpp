@@ -22,13 +22,6 @@ QString referenciaAep(const QDate& inicio, const QDate& fim)
     return dataEmissao(inicio) + QStringLiteral(" a ") + dataEmissao(fim);
 }
 
-QString colunasLidasAep()
-{
-    QString c = colunasPropostaLida();
-    c.replace(QStringLiteral("P.DATA_EMISSAO"), QStringLiteral("P.DATA_PROPOSTA"));
-    return c;
-}
-
 void linhaFatoresAep(relatorio::Banda& b, const QString& nomeRotulo, const QString& nomeTexto, double x,
                      double xTexto, double y, double largura, const QString& colchete, const QString& texto,
                      const relatorio::Fonte& f)
@@ -52,7 +45,7 @@ DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRe
     if (q.next())
         d.orcamentistas = q.value(0).toInt();
 
-    QString sql = QStringLiteral("SELECT ") + colunasLidasAep() + QStringLiteral(" FROM ") + fromPropostaLida() +
+    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(" FROM ") + fromPropostaLida() +
                   QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "
                                  "AND P.DATA_CONSULTA < ?");
     QVariantList valores{QStringLiteral("___") + db::likePrefixo(e.divisao), e.inicio, e.fim.addDays(1)};
@@ -64,10 +57,7 @@ DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRe
 
 QStringList moedasAepD(const DadosAepD& dados)
 {
-    QStringList l;
-    for (const PropostaLida& p : dados.propostas)
-        l << p.moeda;
-    return l;
+    return moedasDe(dados.propostas);
 }
 
 ConteudoAepD conteudoAepD(const EntradasAepD& e, const DadosAepD& dados, const Fatores& fatores,

@@ -27,10 +27,6 @@ struct DadosAepD {
     std::vector<PropostaLida> propostas; // the division's proposals in the date range
 };
 
-// The select list of the proposal reader (PropostaLida) as PROPOSTA holds it: the issue-date slot
-// reads DATA_PROPOSTA, the proposal's own date.
-QString colunasLidasAep();
-
 // The estimators of the division and its proposals with DATA_CONSULTA from `inicio` to `fim`
 // (compared as dates), limited by the role rule of the author. Throws db::DbError.
 DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRelatorio& c);

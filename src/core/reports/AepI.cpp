@@ -12,21 +12,15 @@ namespace vortiga::gerencial {
 
 namespace {
 
-// A quantity as a whole number without separators (the detail's mask "0").
-QString inteiro(double v)
-{
-    return QString::number(static_cast<qint64>(std::llround(v)));
-}
-
 void preencheTextos(DesfechosAepI& d)
 {
-    d.textos[0] = inteiro(d.qtdGanho);
+    d.textos[0] = inteiroSemSeparador(d.qtdGanho);
     d.textos[1] = formataValor(d.ganho);
-    d.textos[2] = inteiro(d.qtdPerdido);
+    d.textos[2] = inteiroSemSeparador(d.qtdPerdido);
     d.textos[3] = formataValor(d.perdido);
-    d.textos[4] = inteiro(d.qtdCancelado);
+    d.textos[4] = inteiroSemSeparador(d.qtdCancelado);
     d.textos[5] = formataValor(d.cancelado);
-    d.textos[6] = inteiro(d.qtdAberto);
+    d.textos[6] = inteiroSemSeparador(d.qtdAberto);
     d.textos[7] = formataValor(d.aberto);
 }
 
@@ -78,7 +72,7 @@ DadosAepI leAepI(const QSqlDatabase& db, const EntradasAepI& e, const ContextoRe
     const QString em = QStringLiteral(" IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
 
     // The reader's segment slot carries the project name: this report shows no segment.
-    QString colunas = colunasLidasAep();
+    QString colunas = colunasPropostaLida();
     colunas.replace(QStringLiteral("C.SEGMENTO_MERCADO"), QStringLiteral("P.NOME_PROJETO"));
     QString sql = QStringLiteral("SELECT ") + colunas +
                   QStringLiteral(" FROM PROPOSTA P WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "

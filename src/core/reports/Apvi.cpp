@@ -26,11 +26,6 @@ Decimal decimalOuZero(double v)
     return Decimal::deDouble(v).value_or(Decimal());
 }
 
-QString inteiroComoGuardado(double v)
-{
-    return QString::number(static_cast<qint64>(std::llround(v)));
-}
-
 // The bracket of the factor text: as the last entry written decides, 12 blanks after FPK, 25
 // after US$ (35 in Portuguese), 37 after the default or another currency; the English FPK bracket
 // reads "Factor".
@@ -59,11 +54,11 @@ void preencheTextos(LinhaApvi& l, bool anual)
         l.textos[7] = formataInteiro(l.visitasReais);
         l.textos[9] = formataInteiro(l.rendPrevisto);
     } else {
-        l.textos[3] = inteiroComoGuardado(l.bombasPrevistas);
-        l.textos[4] = inteiroComoGuardado(l.bombasReais);
-        l.textos[6] = inteiroComoGuardado(l.visitasPrevistas);
-        l.textos[7] = inteiroComoGuardado(l.visitasReais);
-        l.textos[9] = inteiroComoGuardado(l.rendPrevisto);
+        l.textos[3] = inteiroSemSeparador(l.bombasPrevistas);
+        l.textos[4] = inteiroSemSeparador(l.bombasReais);
+        l.textos[6] = inteiroSemSeparador(l.visitasPrevistas);
+        l.textos[7] = inteiroSemSeparador(l.visitasReais);
+        l.textos[9] = inteiroSemSeparador(l.rendPrevisto);
     }
     l.textos[5] = formataInteiro(l.bombasPct);
     l.textos[8] = formataInteiro(l.visitasPct);
@@ -114,16 +109,9 @@ DadosApvi leApvi(const QSqlDatabase& db, const EntradasApvi& e, const ContextoRe
             p.segmento = q.value(5).toString().trimmed();
             const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
             Decimal* alvo[] = {&p.valorTotal, &p.valorGanho, &p.valorCancelado};
-            for (int i = 0; i < 3; ++i) {
-                const QString coluna = QString::fromLatin1(colunasValor[i]);
-                if (const auto v = db::finiteNumber(q.value(6 + i), QStringLiteral("PROPOSTA"), coluna, linha)) {
-                    const auto dv = Decimal::deDouble(*v);
-                    if (!dv)
-                        throw db::DataError::badValue(QStringLiteral("PROPOSTA"), coluna, q.value(6 + i).toString(),
-                                                      linha);
-                    *alvo[i] = dv->arredonda(2);
-                }
-            }
+            for (int i = 0; i < 3; ++i)
+                *alvo[i] = valorGuardado(q.value(6 + i), QStringLiteral("PROPOSTA"),
+                                         QString::fromLatin1(colunasValor[i]), linha);
             p.qtdGanho = db::finiteNumber(q.value(9), QStringLiteral("PROPOSTA"), QStringLiteral("QTD_BOMBAS_GANHO"),
                                           linha)
                              .value_or(0.0);
@@ -159,11 +147,7 @@ DadosApvi leApvi(const QSqlDatabase& db, const EntradasApvi& e, const ContextoRe
 
 QStringList moedasApvi(const DadosApvi& d)
 {
-    QStringList l;
-    l.reserve(int(d.propostas.size()));
-    for (const PropostaLida& p : d.propostas)
-        l << p.moeda;
-    return l;
+    return moedasDe(d.propostas);
 }
 
 Decimal fatorPlanoApvi(const Fatores& fatores, const QString& escolhida, const Perguntador& pergunta)

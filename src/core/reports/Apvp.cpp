@@ -121,11 +121,7 @@ CabecalhoApvp cabecalhoApvp(const EntradasApvp& e, const ContextoRelatorio& ctx,
 
 QStringList moedasApvp(const std::vector<PropostaLida>& linhas)
 {
-    QStringList l;
-    l.reserve(int(linhas.size()));
-    for (const PropostaLida& p : linhas)
-        l << p.moeda;
-    return l;
+    return moedasDe(linhas);
 }
 
 ConteudoApvp conteudoApvp(const std::vector<PropostaLida>& linhas, const Fatores& fatores, const CabecalhoApvp& c,

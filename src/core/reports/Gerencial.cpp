@@ -284,6 +284,31 @@ QString fromPropostaLida()
     return QStringLiteral("PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA");
 }
 
+QString inteiroSemSeparador(double v)
+{
+    return QString::number(static_cast<qint64>(std::llround(v)));
+}
+
+QStringList moedasDe(const std::vector<PropostaLida>& linhas)
+{
+    QStringList l;
+    l.reserve(int(linhas.size()));
+    for (const PropostaLida& p : linhas)
+        l << p.moeda;
+    return l;
+}
+
+Decimal valorGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const auto n = db::finiteNumber(v, tabela, coluna, linha);
+    if (!n)
+        return Decimal();
+    const auto d = Decimal::deDouble(*n);
+    if (!d)
+        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
+    return d->arredonda(2);
+}
+
 PropostaLida propostaLida(const QSqlQuery& q)
 {
     static const char* const colunasValor[] = {"VALOR_TOTAL_PROPOSTA", "VALOR_GANHO", "VALOR_PERDIDO",
@@ -304,17 +329,9 @@ PropostaLida propostaLida(const QSqlQuery& q)
     p.dataEmissao = q.value(10).toString().left(10);
     const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
     Decimal* valores[] = {&p.valorTotal, &p.valorGanho, &p.valorPerdido, &p.valorCancelado, &p.valorAberto};
-    for (int i = 0; i < 5; ++i) {
-        const auto v =
-            db::finiteNumber(q.value(11 + i), QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]), linha);
-        if (v) {
-            const auto d = Decimal::deDouble(*v);
-            if (!d)
-                throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]),
-                                              q.value(11 + i).toString(), linha);
-            *valores[i] = d->arredonda(2);
-        }
-    }
+    for (int i = 0; i < 5; ++i)
+        *valores[i] =
+            valorGuardado(q.value(11 + i), QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]), linha);
     double* qtds[] = {&p.qtdBombas, &p.qtdGanho, &p.qtdPerdido, &p.qtdCancelado, &p.qtdAberto};
     for (int i = 0; i < 5; ++i)
         *qtds[i] = db::finiteNumber(q.value(16 + i), QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasQtd[i]), linha)

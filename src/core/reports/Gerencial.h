@@ -52,6 +52,8 @@ QStringList listaAnos(const QSqlDatabase& db, const QDate& hoje);
 QString formataValor(const Decimal& v);
 // A whole number with thousands separators ("1.235"); rounded half away from zero.
 QString formataInteiro(double v);
+// A quantity as a whole number without separators (a mask "0").
+QString inteiroSemSeparador(double v);
 // A percentage in general format with three significant digits ("21,4", "64,3", "100", "0").
 QString formataPercentual(double v);
 // a / b × 100; 0 when b is 0.
@@ -105,6 +107,13 @@ struct PropostaLida {
 // LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA WHERE ..." and reads with lePropostas.
 QString colunasPropostaLida();
 QString fromPropostaLida(); // "PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA"
+// A stored money column read to the cent: zero for NULL or an empty text; a value that is no
+// finite number, or too large for the fixed-point type, throws db::DataError naming `linha`.
+Decimal valorGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha);
+
+// The currencies of the rows, in row order (for the factor questions).
+QStringList moedasDe(const std::vector<PropostaLida>& linhas);
+
 // The current row's first columns, those of colunasPropostaLida(). A damaged number names its
 // proposal (db::DataError).
 PropostaLida propostaLida(const QSqlQuery& q);

@@ -21,13 +21,6 @@ bool tresAlgarismos(const QString& t)
     return true;
 }
 
-// A date read from the database ("" when none): a date value, or an ISO text on the embedded one.
-QString textoData(const QVariant& v)
-{
-    const QDate d = db::storedDate(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
-}
-
 // The class subtotal of a class letter: 0 to 3 for C, P, E, R; -1 for any other.
 int indiceClasse(const QString& classe)
 {
@@ -63,7 +56,7 @@ CelulaRap celulaVazia()
 
 QString motivoPrefixosRap(const QString& inicial, const QString& final)
 {
-    if (!tresAlgarismos(inicial.trimmed()) || !prefixoValido(inicial.trimmed()))
+    if (!prefixoValido(inicial.trimmed()))
         return QStringLiteral("O prefixo inicial deve ter três algarismos: o último do ano e os dois do mês (01 a 12).");
     if (!tresAlgarismos(final.trimmed()))
         return QStringLiteral("O prefixo final deve ter três algarismos: o último do ano e os dois do mês.");
@@ -119,7 +112,7 @@ std::vector<PropostaRap> lePropostasRap(const QSqlDatabase& db, const QString& s
         PropostaRap p;
         p.numero = q.value(0).toString().trimmed();
         p.versao = q.value(1).toString().trimmed();
-        p.data = textoData(q.value(2));
+        p.data = db::storedDateText(q.value(2));
         p.cliente = q.value(3).toString();
         p.segmento = q.value(4).toString().trimmed();
         p.projeto = q.value(5).toString();
@@ -128,17 +121,9 @@ std::vector<PropostaRap> lePropostasRap(const QSqlDatabase& db, const QString& s
         p.moeda = q.value(8).toString().trimmed();
         const QString linha = p.numero + QStringLiteral(" / ") + p.versao;
         Decimal* destinos[] = {&p.total, &p.ganho, &p.perdido, &p.cancelado, &p.aberto};
-        for (int i = 0; i < 5; ++i) {
-            const auto v = db::finiteNumber(q.value(9 + i), QStringLiteral("PROPOSTA"),
-                                            QString::fromLatin1(colunasValor[i]), linha);
-            if (!v)
-                continue;
-            const auto d = Decimal::deDouble(*v);
-            if (!d)
-                throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]),
-                                              q.value(9 + i).toString(), linha);
-            *destinos[i] = d->arredonda(2);
-        }
+        for (int i = 0; i < 5; ++i)
+            *destinos[i] =
+                valorGuardado(q.value(9 + i), QStringLiteral("PROPOSTA"), QString::fromLatin1(colunasValor[i]), linha);
         l.push_back(std::move(p));
     }
     return l;

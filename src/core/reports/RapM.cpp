@@ -12,12 +12,6 @@ namespace vortiga::gerencial {
 
 namespace {
 
-QString textoDataRapM(const QVariant& v)
-{
-    const QDate d = db::storedDate(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
-}
-
 QString textoQuantidade(const QVariant& v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
@@ -76,15 +70,8 @@ std::vector<LinhaModeloRapM> leRapM(const QSqlDatabase& db, const EntradasRapM& 
         m.obs10 = q.value(6).toString().trimmed();
         m.quantidade = textoQuantidade(q.value(7));
         const QString linha = m.numero + QStringLiteral(" / ") + m.versao + QStringLiteral(" / ") + m.item;
-        if (const auto valor = db::finiteNumber(q.value(8), QStringLiteral("LINHA_PROPOSTA"),
-                                                QStringLiteral("VALOR_UNITARIO"), linha)) {
-            const auto d = Decimal::deDouble(*valor);
-            if (!d)
-                throw db::DataError::badValue(QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"),
-                                              q.value(8).toString(), linha);
-            m.valor = d->arredonda(2);
-        }
-        m.data = textoDataRapM(q.value(9));
+        m.valor = valorGuardado(q.value(8), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), linha);
+        m.data = db::storedDateText(q.value(9));
         m.cliente = q.value(10).toString();
         m.status = q.value(11).toString().trimmed();
         m.classe = q.value(12).toString().trimmed();

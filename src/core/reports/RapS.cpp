@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "reports/RapComum.h"
 
 #include <QSqlQuery>
 
@@ -72,18 +73,11 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
     const auto janela = janelaRapS(e.mes, e.ano);
     if (!janela)
         return {};
-    // The columns of PropostaLida with the proposal date and the project (PROPOSTA has no
-    // DATA_EMISSAO: the proposal date stands in its place).
+    // The columns of PropostaLida (their issue date is the proposal date) and the project.
     QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(", P.NOME_PROJETO FROM ") +
-                  fromPropostaLida() + QStringLiteral(" WHERE (");
+                  fromPropostaLida() + QStringLiteral(" WHERE P.STATUS <> 'DE'");
     QVariantList valores;
-    for (int i = 0; i < janela->prefixos.size(); ++i) {
-        if (i > 0)
-            sql += QStringLiteral(" OR ");
-        sql += QStringLiteral("P.NUM_PROPOSTA LIKE ? ESCAPE '!'");
-        valores << db::likePrefixo(janela->prefixos.at(i));
-    }
-    sql += QStringLiteral(") AND P.STATUS <> 'DE'");
+    acrescentaPrefixosRap(sql, valores, QStringLiteral("P.NUM_PROPOSTA"), janela->prefixos);
     const Classe classe = classeRapS(e.classe);
     if (classe != Classe::Geral) {
         sql += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
