@@ -300,7 +300,8 @@ void TfUtilitarios::btnExportaClick()
     const QString prefixo = ePrefixo->text();
     if (prefixo.isEmpty())
         return;
-    const ResultadoExportacao r = exporta(db::database(), operador(), pasta(), prefixo);
+    const QString dir = pasta();
+    const ResultadoExportacao r = exporta(db::database(), operador(), dir, prefixo);
     if (!r.ok()) {
         ui::erro(this, Mensagem(r.falha->mensagem()));
         return;
@@ -311,7 +312,7 @@ void TfUtilitarios::btnExportaClick()
                           .arg(int(r.chaves.size()))
                           .arg(soma(r.tabelas))
                           .arg(soma(r.tabelas, true))
-                          .arg(QDir::toNativeSeparators(pasta())));
+                          .arg(QDir::toNativeSeparators(dir)));
 }
 
 void TfUtilitarios::btnExcluiClick()
@@ -368,7 +369,6 @@ void abreUtilitarios(QWidget* principal)
     auto* f = new TfUtilitarios(principal);
     ui::abreFormTrabalho(principal, f);
     ui::dimensionaJanela(f, QSize(790, 543));
-    f->show();
 }
 
 } // namespace vortiga::troca

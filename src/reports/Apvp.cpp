@@ -9,23 +9,17 @@ namespace vortiga::relatorios {
 
 void abreApvpD(QWidget* principal)
 {
-    auto* f = new TfAPVPD(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfAPVPD(principal));
 }
 
 void abreApvpS(QWidget* principal)
 {
-    auto* f = new TfAPVPS(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfAPVPS(principal));
 }
 
 void abreApvpI(QWidget* principal)
 {
-    auto* f = new TFAPVPI(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TFAPVPI(principal));
 }
 
 } // namespace vortiga::relatorios

@@ -37,10 +37,7 @@ std::optional<QDate> dataAep(const QLineEdit* campo)
     return d;
 }
 
-namespace {
-
-// The date of a box, or a message and the focus on it.
-std::optional<QDate> leData(QWidget* form, QLineEdit* campo)
+std::optional<QDate> leDataAep(QWidget* form, QLineEdit* campo)
 {
     if (const auto d = dataAep(campo))
         return d;
@@ -48,8 +45,6 @@ std::optional<QDate> leData(QWidget* form, QLineEdit* campo)
     campo->setFocus();
     return std::nullopt;
 }
-
-} // namespace
 
 TfAEPD::TfAEPD(QWidget* pai)
     : FormRelatorio(pai, QStringLiteral("TfAEPD"), QStringLiteral("Acompanhamento Elaboração Propostas - Divisão"),
@@ -86,10 +81,10 @@ void TfAEPD::imprime()
         !exige(meData_Inic, dataVaziaAep(meData_Inic) ? QString() : meData_Inic->text(), "Indique uma Data Inicial.") ||
         !exige(meData_Fim, dataVaziaAep(meData_Fim) ? QString() : meData_Fim->text(), "Indique uma Data Final."))
         return;
-    const auto inicio = leData(this, meData_Inic);
+    const auto inicio = leDataAep(this, meData_Inic);
     if (!inicio)
         return;
-    const auto fim = leData(this, meData_Fim);
+    const auto fim = leDataAep(this, meData_Fim);
     if (!fim)
         return;
 
@@ -111,7 +106,7 @@ void TfAEPD::imprime()
         DBLookupComboBox1->setFocus();
         return;
     }
-    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda);
+    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda, c);
     const gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, fatores, c);
     saida(relatorio::Papel::A4, false, false,
           [&conteudo](const relatorio::Medidor& m) {
@@ -124,9 +119,7 @@ void TfAEPD::imprime()
 
 void abreAepD(QWidget* principal)
 {
-    auto* f = new TfAEPD(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfAEPD(principal));
 }
 
 } // namespace vortiga::relatorios

@@ -18,6 +18,8 @@ QLineEdit* criaDataAep(QWidget* pai, const QString& nome);
 bool dataVaziaAep(const QLineEdit* campo);
 // The typed date; nothing when it is not a real date.
 std::optional<QDate> dataAep(const QLineEdit* campo);
+// The typed date of `campo`, or the message of an invalid date and the focus on it.
+std::optional<QDate> leDataAep(QWidget* form, QLineEdit* campo);
 
 class TfAEPD : public FormRelatorio {
     Q_OBJECT

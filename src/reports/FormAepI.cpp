@@ -65,11 +65,7 @@ void TfAEPI::carregaListas()
 
 void TfAEPI::carregaCoordenadores()
 {
-    try {
-        coordenadores->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(DBLookupComboBox1)));
-    } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
-    }
+    preencheCoordenadores(coordenadores, DBLookupComboBox1);
 }
 
 void TfAEPI::imprime()
@@ -80,22 +76,18 @@ void TfAEPI::imprime()
         !exige(meData_Fim, dataVaziaAep(meData_Fim) ? QString() : meData_Fim->text(), "Indique uma Data Final.") ||
         !exige(coordenadores->lista, coordenadores->escolhidos().join(u' '), "Indique ao menos um coordenador."))
         return;
-    std::optional<QDate> datas[2];
-    QLineEdit* campos[] = {meData_Inic, meData_Fim};
-    for (int i = 0; i < 2; ++i) {
-        datas[i] = dataAep(campos[i]);
-        if (!datas[i]) {
-            ui::informa(this, Mensagem("Data inválida: %1. Digite a data como dd/mm/aaaa.").arg(campos[i]->text()));
-            campos[i]->setFocus();
-            return;
-        }
-    }
+    const auto inicio = leDataAep(this, meData_Inic);
+    if (!inicio)
+        return;
+    const auto fim = leDataAep(this, meData_Fim);
+    if (!fim)
+        return;
 
     gerencial::EntradasAepI e;
     e.divisao = codigoDivisao(DBLookupComboBox1);
     e.moeda = ComboBox1->currentText().trimmed();
-    e.inicio = *datas[0];
-    e.fim = *datas[1];
+    e.inicio = *inicio;
+    e.fim = *fim;
     e.coordenadores = coordenadores->escolhidos();
     e.sintetico = RGTipo->itemIndex() == 1;
     const gerencial::ContextoRelatorio c = contexto();
@@ -109,7 +101,7 @@ void TfAEPI::imprime()
     // One report and one print job per chosen coordinator, each with its own factors.
     for (const QString& codigo : e.coordenadores) {
         const auto linhas = gerencial::propostasDoCoordenador(dados, codigo);
-        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda);
+        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
         const gerencial::ConteudoAepI conteudo =
             gerencial::conteudoAepI(e, codigo, dados.nomes.value(codigo), linhas, fatores, c);
         saida(relatorio::Papel::Carta, true, false,
@@ -124,9 +116,7 @@ void TfAEPI::imprime()
 
 void abreAepI(QWidget* principal)
 {
-    auto* f = new TfAEPI(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfAEPI(principal));
 }
 
 } // namespace vortiga::relatorios

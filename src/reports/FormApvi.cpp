@@ -54,13 +54,8 @@ TfApvi::TfApvi(QWidget* pai)
     Label5->hide();
     painel()->addRow(Label5);
 
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] {
-        try {
-            coordenadores->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(DBLookupComboBox1)));
-        } catch (const db::DbError& erro) {
-            ui::erro(this, Mensagem(ui::textoFalha(erro)));
-        }
-    });
+    connect(DBLookupComboBox1, &QComboBox::activated, this,
+            [this] { preencheCoordenadores(coordenadores, DBLookupComboBox1); });
     resize(620, 560);
 }
 
@@ -118,7 +113,7 @@ void TfApvi::imprime()
                                   .arg(QString::number(ano)));
             continue;
         }
-        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasApvi(dados), moeda);
+        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasApvi(dados), moeda, ctx);
         const Decimal fatorPlano = gerencial::fatorPlanoApvi(fatores, moeda, pergunta);
         const gerencial::ConteudoApvi conteudo =
             gerencial::conteudoApvi(e, dados, fatores, fatorPlano, idioma, ctx.hoje);
@@ -138,9 +133,7 @@ void TfApvi::imprime()
 
 void abreApvi(QWidget* principal)
 {
-    auto* f = new TfApvi(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfApvi(principal));
 }
 
 } // namespace vortiga::relatorios

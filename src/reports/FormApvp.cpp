@@ -86,7 +86,8 @@ bool FormApvp::executa(
         return false;
     }
     progresso({});
-    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasApvp(linhas), cbMoeda->currentText().trimmed());
+    const gerencial::Fatores fatores =
+        pedeFatores(gerencial::moedasApvp(linhas), cbMoeda->currentText().trimmed(), ctx);
     auto c = std::make_shared<const gerencial::ConteudoApvp>(conteudo(linhas, fatores, ctx, alvo));
     progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     saida(relatorio::Papel::Carta, true, false,

@@ -32,13 +32,7 @@ void TFAPVPI::carregaListas()
 
 void TFAPVPI::carregaCoordenadores()
 {
-    const QString divisao = codigoDivisao(cbDivisao);
-    try {
-        seletor->carrega(divisao.isEmpty() ? std::vector<std::pair<QString, QString>>{}
-                                           : gerencial::listaCoordenadores(db::database(), divisao));
-    } catch (const db::DbError& e) {
-        ui::erro(this, Mensagem(ui::textoFalha(e)));
-    }
+    preencheCoordenadores(seletor, cbDivisao);
 }
 
 void TFAPVPI::imprime()

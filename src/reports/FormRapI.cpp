@@ -39,20 +39,15 @@ TfRAPI::TfRAPI(QWidget* pai)
     resize(640, sizeHint().height());
 
     // Choosing a division lists its coordinators and empties the chosen ones.
-    connect(dblcbDivisao, &QComboBox::currentIndexChanged, this, [this] {
-        try {
-            seletor->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(dblcbDivisao)));
-        } catch (const db::DbError& e) {
-            ui::erro(this, Mensagem(ui::textoFalha(e)));
-        }
-    });
+    connect(dblcbDivisao, &QComboBox::currentIndexChanged, this,
+            [this] { preencheCoordenadores(seletor, dblcbDivisao); });
 }
 
 void TfRAPI::carregaListas()
 {
     carregaDivisoes(dblcbDivisao);
     carregaMoedas(cbMoeda);
-    seletor->carrega(gerencial::listaCoordenadores(db::database(), codigoDivisao(dblcbDivisao)));
+    preencheCoordenadores(seletor, dblcbDivisao);
     dblcbDivisao->setFocus();
 }
 
@@ -97,7 +92,7 @@ void TfRAPI::imprime()
         QStringList moedas;
         for (const gerencial::PropostaRap& p : linhas)
             moedas << p.moeda;
-        const gerencial::Fatores fatores = pedeFatores(moedas, e.moeda);
+        const gerencial::Fatores fatores = pedeFatores(moedas, e.moeda, ctx);
         const gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, fatores, ctx);
         saida(relatorio::Papel::A4, true, true,
               [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapI(db::database(), conteudo, &m); },

@@ -211,7 +211,7 @@ void TfRAPS::imprime()
         DBLookupComboBox1->setFocus();
         return;
     }
-    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda);
+    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda, ctx);
     const gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, fatores, e, ctx.hoje, idioma);
     status(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     const impressao::Resultado r = saida(relatorio::Papel::Carta, true, true,
@@ -232,12 +232,7 @@ void TfRAPS::imprime()
 
 void abreRapS(QWidget* principal)
 {
-    auto* f = new TfRAPS(principal);
-    ui::abreFormTrabalho(principal, f);
-    // Disabling the main window disables its child windows too; the form, a window of its own,
-    // takes its input back.
-    f->setEnabled(true);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfRAPS(principal));
 }
 
 } // namespace vortiga::relatorios

@@ -204,6 +204,17 @@ void FormRelatorio::carregaDivisoes(QComboBox* cb)
     cb->setCurrentIndex(cb->findData(atual));
 }
 
+void FormRelatorio::preencheCoordenadores(SeletorCoordenadores* seletor, const QComboBox* divisao)
+{
+    const QString codigo = codigoDivisao(divisao);
+    try {
+        seletor->carrega(codigo.isEmpty() ? std::vector<std::pair<QString, QString>>{}
+                                          : gerencial::listaCoordenadores(db::database(), codigo));
+    } catch (const db::DbError& e) {
+        ui::erro(this, Mensagem(ui::textoFalha(e)));
+    }
+}
+
 QStringList FormRelatorio::itensClasse()
 {
     return {QStringLiteral("Compra"), QStringLiteral("Projeto"), QStringLiteral("Estatística"),
@@ -265,10 +276,10 @@ gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
     return c;
 }
 
-gerencial::Fatores FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida)
+gerencial::Fatores FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida,
+                                              const gerencial::ContextoRelatorio& ctx)
 {
-    const QString padrao = gerencial::moedaPadrao(db::database(), sessao().Nome_Instalacao);
-    return gerencial::pedeFatores(moedasDasLinhas, escolhida, padrao,
+    return gerencial::pedeFatores(moedasDasLinhas, escolhida, ctx.moedaPadrao,
                                   [this](const gerencial::PerguntaFator& p) { return perguntaFator(this, p); });
 }
 

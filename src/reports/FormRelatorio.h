@@ -81,6 +81,9 @@ protected:
     QComboBox* criaDivisao(const QString& nome);
     void carregaDivisoes(QComboBox* cb);
     static QString codigoDivisao(const QComboBox* cb); // "" when none is chosen
+    // The coordinators of the division chosen in `divisao` into `seletor` (none when no division
+    // is chosen); a failure is shown.
+    void preencheCoordenadores(SeletorCoordenadores* seletor, const QComboBox* divisao);
     // The choices of the proposal class ("Compra" … "Geral") and of the print language.
     static QStringList itensClasse();
     static QStringList itensIdioma();
@@ -97,8 +100,9 @@ protected:
 
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;
-    // The factor questions of a run (through perguntaFator).
-    gerencial::Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida);
+    // The factor questions of a run (through perguntaFator), against the default currency of `ctx`.
+    gerencial::Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida,
+                                   const gerencial::ContextoRelatorio& ctx);
 
     // Output: printer set-up then print (`previa` false) or preview (`previa` true). An empty
     // document shows `motivoVazio`; a failure its message; a direct print shows

@@ -9,23 +9,17 @@ namespace vortiga::relatorios {
 
 void abreRapI(QWidget* principal)
 {
-    auto* f = new TfRAPI(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfRAPI(principal));
 }
 
 void abreRapD(QWidget* principal)
 {
-    auto* f = new TfRAPD(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfRAPD(principal));
 }
 
 void abreRapM(QWidget* principal)
 {
-    auto* f = new TfRAPM(principal);
-    ui::abreFormTrabalho(principal, f);
-    f->show();
+    ui::abreFormTrabalho(principal, new TfRAPM(principal));
 }
 
 } // namespace vortiga::relatorios
