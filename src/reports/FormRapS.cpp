@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -24,7 +23,6 @@ namespace vortiga::relatorios {
 
 namespace {
 
-constexpr int kMsConcluidoRapS = 2500;
 constexpr const char* kSemLinhas = "Nenhuma proposta atende às condições escolhidas.";
 
 QString dicaData(const QDate& d)
@@ -214,19 +212,15 @@ void TfRAPS::imprime()
     const gerencial::Fatores fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda, ctx);
     const gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, fatores, e, ctx.hoje, idioma);
     status(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
-    const impressao::Resultado r = saida(relatorio::Papel::Carta, true, true,
+    // After the preview, as after a print: "Impressão Concluida!" for a moment.
+    saida(relatorio::Papel::Carta, true, true,
           [&conteudo, idioma](const relatorio::Medidor& m) {
               const gerencial::MedidorMemoRapS memo(m);
               relatorio::Relatorio r = gerencial::layoutRapS(conteudo, memo);
               return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), idioma, &memo));
           },
-          QString::fromUtf8(kSemLinhas));
+          QString::fromUtf8(kSemLinhas), true);
     status({});
-    if (r == impressao::Resultado::Impresso) {
-        // After the preview, as after a print: "Impressão Concluida!" for a moment.
-        lblConcluido->show();
-        QTimer::singleShot(kMsConcluidoRapS, lblConcluido, &QWidget::hide);
-    }
     DBLookupComboBox1->setFocus();
 }
 

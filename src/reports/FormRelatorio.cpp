@@ -285,13 +285,13 @@ gerencial::Fatores FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas
 
 impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem, bool previa,
                                           const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
-                                          const QString& motivoVazio)
+                                          const QString& motivoVazio, bool concluidoAposPrevia)
 {
     const impressao::SaidaImpressao s = previa ? impressao::visualizaComConfiguracao(this, papel, paisagem, monta)
                                                : impressao::imprimeDocumento(this, papel, paisagem, monta);
     switch (s.resultado) {
     case impressao::Resultado::Impresso:
-        if (!previa) {
+        if (!previa || concluidoAposPrevia) {
             lblConcluido->show();
             QTimer::singleShot(kMsConcluido, lblConcluido, &QWidget::hide);
         }
