@@ -27,6 +27,9 @@
 
 namespace vortiga::selecao {
 
+const char* const kCurvaExtrapolada = "Acima de %1 %2 a curva é extrapolada: a tabela de perdas de carga termina nessa "
+                                      "vazão e, acima dela, a perda cresce com o quadrado da vazão.";
+
 namespace {
 
 // One drawing of the curve `c`; nothing without a drawing.
@@ -75,6 +78,10 @@ TfCurvaPerdaC::TfCurvaPerdaC(ContextoSelecao* contexto, QWidget* pai) : QWidget(
         pintaSistema(p, desenho(Tfcurva::quadroPara(r.size())), curva_);
     });
     raiz->addWidget(area_, 1);
+    lblExtrapolada = ui::novoRotulo(this, QString(), QStringLiteral("lblExtrapolada"));
+    lblExtrapolada->setWordWrap(true);
+    lblExtrapolada->setVisible(false);
+    raiz->addWidget(lblExtrapolada);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
     btnVoltar = ui::novoBotao(this, QStringLiteral("&Voltar"), QStringLiteral("btnVoltar"));
@@ -109,9 +116,12 @@ void TfCurvaPerdaC::FormActivate()
         const hidraulica::ChaveLinha chave = s->chaveLinha();
         try {
             const QSqlDatabase banco = db::database();
-            if (chave.valida())
-                for (const hidraulica::PontoSistema& p : hidraulica::carregaCurva(banco, chave))
+            if (chave.valida()) {
+                const std::vector<hidraulica::PontoSistema> lidos = hidraulica::carregaCurva(banco, chave);
+                for (const hidraulica::PontoSistema& p : lidos)
                     curva_.pontos.push_back({static_cast<double>(p.vazao), p.altura});
+                curva_.limiteTabela = hidraulica::extrapolacaoCurva(banco, chave, lidos);
+            }
             if (const auto padrao = Carga_Padrao_Unitario(banco, s->cbNome_Padrao_Unitario->currentText())) {
                 if (padrao->fatores.Q_Fator > 0 && padrao->fatores.H_Fator > 0) {
                     curva_.qFator = padrao->fatores.Q_Fator;
@@ -128,6 +138,13 @@ void TfCurvaPerdaC::FormActivate()
     // Without a curve the message takes the chart's place.
     lblSemCurva->setVisible(curva_.pontos.empty());
     area_->setVisible(!curva_.pontos.empty());
+    // A curve beyond the loss table says from which flow it is extrapolated (in the shown unit).
+    const bool extrapolada = !curva_.pontos.empty() && curva_.limiteTabela.has_value();
+    lblExtrapolada->setText(extrapolada ? ui::traduzida(Mensagem(kCurvaExtrapolada)
+                                                            .arg(*curva_.limiteTabela / curva_.qFator, 'g', 4)
+                                                            .arg(curva_.unidadeVazao))
+                                        : QString());
+    lblExtrapolada->setVisible(extrapolada);
     area_->update();
 }
 

@@ -18,6 +18,9 @@ class QPushButton;
 
 namespace vortiga::selecao {
 
+// The note of a curve extrapolated beyond the loss table: flow and flow unit.
+extern const char* const kCurvaExtrapolada;
+
 // What one reading of the view found.
 struct CurvaSistemaLida {
     std::vector<hidraulica::Ponto> pontos;     // (flow m³/h, head m), in the order stored; empty: no curve
@@ -25,6 +28,8 @@ struct CurvaSistemaLida {
     double qFator = 1, hFator = 1;             // the unit standard's factors
     QString unidadeVazao = QStringLiteral("m³/h");
     QString unidadeAltura = QStringLiteral("m");
+    // The flow (m³/h) above which the curve was extrapolated beyond the maker's loss table.
+    std::optional<double> limiteTabela;
 };
 
 class TfCurvaPerdaC : public QWidget {
@@ -42,6 +47,7 @@ public:
 
     QPushButton* btnVoltar = nullptr;
     QLabel* lblSemCurva = nullptr; // "Curva do sistema não calculada."
+    QLabel* lblExtrapolada = nullptr; // shown when the curve runs beyond the maker's loss table
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1308,6 +1308,11 @@ void TfSelecaoEquip::BitBtn3Click()
     // The values the run used are those shown.
     if (e.rotacao.trimmed().isEmpty())
         cbRotacao->setEditText(QStringLiteral("1750"));
+    // A speed of 0 ran at the catalogue speed: that speed is shown and goes on with the line.
+    if (r.rotacaoDoCatalogo && r.Rotacao_Digitada > 0) {
+        e.rotacao = QString::number(r.Rotacao_Digitada);
+        cbRotacao->setEditText(e.rotacao);
+    }
     if (e.profundidadePoco.trimmed().isEmpty())
         PROFU_POCO->setText(QStringLiteral("2000"));
     if (Edit25->text().trimmed().isEmpty())

@@ -188,6 +188,23 @@ TEST(PerdaCarga, FaixaComparadaComoNumero)
     EXPECT_FALSE(coeficienteNaFaixa({}, 1).has_value());
 }
 
+// The coefficient of a curve point: the band's within the table, the last band's grown with the
+// square of the flow above it.
+TEST(PerdaCarga, CoeficienteDaCurvaAlemDaTabela)
+{
+    const std::vector<FaixaPerda> faixas{{100, 3.0}, {0, 0.0}, {50, 1.0}};
+    const struct { double q; std::optional<double> coef; } casos[] = {
+        {0, 0.0}, {30, 1.0}, {50, 1.0}, {100, 3.0}, {150, 3.0 * 1.5 * 1.5}, {200, 12.0},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(coeficienteCurva(faixas, c.q), c.coef) << c.q;
+    EXPECT_FALSE(coeficienteCurva({}, 10).has_value());
+    EXPECT_EQ(coeficienteCurva({{0, 0.5}}, 10), 0.5) << "a table of one band at zero flow stays flat";
+    EXPECT_FALSE(limiteTabela({tubo(1, "TUBULAÇÃO", 10, 80, 0.0)}, [](const ComponentePerda&) {
+                     return std::vector<FaixaPerda>{};
+                 }).has_value());
+}
+
 TEST(PerdaCarga, CurvasDosQuatroMetodos)
 {
     // K: each point takes each component's band at the point's flow.
@@ -207,10 +224,16 @@ TEST(PerdaCarga, CurvasDosQuatroMetodos)
         EXPECT_EQ(ck[i].vazao, 9 * i);
         EXPECT_NEAR(ck[i].altura, esperadoK[i], 1e-5) << i;
     }
-    // A component without a band at or above the flow contributes nothing to that point.
+    // Above a component's last band its loss grows with the square of the flow from that band: the
+    // curve never falls beyond the table.
     const CurvaSistema alta = curvaTabela(k, 10.0f, 150, faixas); // 0, 38, 76, 114, 152, 190
-    EXPECT_NEAR(alta[5].altura, 10, 1e-6) << "190 is above every band";
-    EXPECT_NEAR(alta[4].altura, 10 + 100 * 0.2, 1e-5) << "152: pipe band 160, the bend has none";
+    const double curva152 = 2 * 0.3 * (152 / 100.0) * (152 / 100.0);
+    EXPECT_NEAR(alta[4].altura, 10 + 100 * 0.2 + curva152, 1e-4) << "152: pipe band 160, the bend extrapolated";
+    const double tubo190 = 100 * 0.2 * (190 / 160.0) * (190 / 160.0), curva190 = 2 * 0.3 * (190 / 100.0) * (190 / 100.0);
+    EXPECT_NEAR(alta[5].altura, 10 + tubo190 + curva190, 1e-4) << "190 is above every band";
+    for (int i = 1; i < 6; ++i)
+        EXPECT_GT(alta[i].altura, alta[i - 1].altura) << i;
+    EXPECT_EQ(limiteTabela(k, faixas), 100.0) << "the bend's table ends first";
 
     // H: flow 0 gives the static head.
     const std::vector<ComponentePerda> h{tubo(1, "FERRO FUNDIDO USADO", 100, 100, 100), tubo(2, "PVC", 50, 75, 150)};
@@ -434,14 +457,51 @@ TEST_P(PerdaCargaBanco, FaixasDaTabelaDoFabricante)
     EXPECT_EQ(diametrosTabela(d), std::vector<double>{80});
 
     // The K curve of a line reads the bands at each point's flow: 40 m³/h gives 0, 10, 20, 30, 40, 50.
+    // The valve's table ends at 10 m³/h: above it its loss grows with the square of the flow.
     const std::vector<ComponentePerda> linha{tubo(1, "TUBULAÇÃO", 10, 80, 0.0),
                                              acessorio(1, "VÁLVULA X", 2, 80, 0.0, std::nullopt)};
     const CurvaSistema c = curvaTabela(d, linha, 5.0f, 40);
-    const double esperado[] = {5 + 0 + 0, 5 + 0.2 + 1.0, 5 + 3 + 0, 5 + 3, 5 + 3, 5 + 3};
+    const double esperado[] = {5 + 0 + 0, 5 + 0.2 + 1.0, 5 + 3 + 4.0, 5 + 3 + 9.0, 5 + 3 + 16.0, 5 + 3 + 25.0};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(c[i].vazao, 10 * i);
         EXPECT_NEAR(c[i].altura, esperado[i], 1e-5) << i;
     }
+}
+
+// 100 m of 100 mm pipe at a duty flow of 100 m³/h: the sixth point (125 m³/h) lies above the maker's
+// table; the curve rises at every point, and the stored curve says from which flow it is extrapolated.
+TEST_P(PerdaCargaBanco, CurvaKAcimaDaTabelaSobeSempre)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const std::vector<FaixaPerda> faixas = faixasTabela(d, "TUBULAÇÃO", 100, "T");
+    ASSERT_FALSE(faixas.empty());
+    const double ultima = faixas.back().vazaoMax;
+    ASSERT_LT(ultima, 125) << "the demo table of 100 mm ends below the sixth point";
+    const std::vector<ComponentePerda> linha{tubo(1, "TUBULAÇÃO", 100, 100, 0.0)};
+    for (int duty = 90; duty <= 130; ++duty) {
+        SCOPED_TRACE(duty);
+        const CurvaSistema c = curvaTabela(d, linha, 10.0f, duty);
+        for (int i = 1; i < 6; ++i)
+            EXPECT_GT(c[i].altura, c[i - 1].altura) << i;
+    }
+    const CurvaSistema c = curvaTabela(d, linha, 10.0f, 100);
+    EXPECT_EQ(c[5].vazao, 125);
+    EXPECT_NEAR(c[5].altura, 10 + 100 * faixas.back().coeficiente * (125 / ultima) * (125 / ultima), 1e-3);
+
+    // The stored curve of a K line knows where the table ends; that of an H line does not.
+    const ChaveLinha chave{"409SE00002", "0", 1};
+    registrada(d, chave);
+    gravaInstalacao(d, kAdmin, chave, {0, "P", 10, "K", std::nullopt});
+    gravaComponente(d, kAdmin, chave, linha.front());
+    gravaCurva(d, kAdmin, chave, c);
+    EXPECT_EQ(extrapolacaoCurva(d, chave, carregaCurva(d, chave)), ultima);
+    const CurvaSistema dentro = curvaTabela(d, linha, 10.0f, 60); // up to 75 m³/h
+    gravaCurva(d, kAdmin, chave, dentro);
+    EXPECT_FALSE(extrapolacaoCurva(d, chave, carregaCurva(d, chave)).has_value());
+    gravaCurva(d, kAdmin, chave, c);
+    gravaInstalacao(d, kAdmin, chave, {0, "P", 10, "H", std::nullopt});
+    EXPECT_FALSE(extrapolacaoCurva(d, chave, carregaCurva(d, chave)).has_value());
 }
 
 TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)

@@ -447,28 +447,68 @@ TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
     for (auto [comp, num] : {std::pair{500, 2}, std::pair{1000, 4}, std::pair{1500, 6}})
         db::exec(banco.db(), "INSERT INTO COLUNA VALUES ('V50', 3500, ?, ?, '3000', '1500', '1')", {comp, num});
     db::exec(banco.db(), "DELETE FROM PERDA_CARGA_WQB");
-    for (auto [q, c] : {std::pair{50.0, 10.0}, std::pair{100.0, 30.0}})
+    for (auto [q, c] : {std::pair{50.0, 1.0}, std::pair{100.0, 3.0}})
         db::exec(banco.db(), "INSERT INTO PERDA_CARGA_WQB VALUES ('TUBULAÇÃO', 100, ?, ?)", {q, c});
     for (auto [q, c] : {std::pair{50.0, 0.2}, std::pair{100.0, 0.6}})
         db::exec(banco.db(), "INSERT INTO PERDA_CARGA_WQB VALUES ('CURVA DE 90', 100, ?, ?)", {q, c});
     for (auto [k, q, h] : {std::tuple{1, 0.0, 0.0}, std::tuple{2, 100.0, 2.0}, std::tuple{3, 150.0, 4.5}})
         db::exec(banco.db(), "INSERT INTO PERDA_CARGA_BOMBA VALUES ('TESTE-V', 'V1', 3500, ?, ?, ?)", {k, q, h});
 
-    const struct { bool crivo; double perdaCrivo; } casos[] = {{true, 1.28}, {false, 0.0}};
-    for (const auto& c : casos) {
-        EntradaSelecao e = ponto("TESTE-V", "80", "45");
+    // Heads of the two impellers at 80 m³/h, read as the run reads them.
+    auto alturaRotor = [](int d) {
+        const double k = d / 200.0;
+        std::vector<Ponto> pontos;
+        for (double q : {0.0, 30.0, 60.0, 90.0, 120.0, 150.0})
+            pontos.push_back({q * k, cabeca200(q) * k * k});
+        return valorSpline(pontos, 80);
+    };
+    const double h180 = alturaRotor(180), h200 = alturaRotor(200); // about 38.2 and 47.2 m
+    // The head of a trimmed impeller at 80 m³/h, between the two (the trimming rule of the run).
+    auto alturaDoDiametro = [&](int d) { return h180 + (d - 180) / 20.0 * (h200 - h180); };
+    auto diametroPara = [&](double h) { return static_cast<int>(std::trunc(200 - (h200 - h) / (h200 - h180) * 20 + 0.5)); };
+
+    // Column: depth 2000 - e1 500 - F 300 - L 200 = 1000 mm; pipe 1.05 x 1250 = 1312.5 -> 1312.
+    const double tubo = (3.0 - (100 - 80) / 50.0 * 2.0) * 1312 / 1000.0;
+    const double curva = 0.6 - (100 - 80) / 50.0 * 0.4;
+    struct Caso {
+        const char* altura;
+        bool crivo;
+        double perdaCrivo;
+        Recusa recusa;
+    };
+    const Caso casos[] = {
+        {"40", true, 1.28, Recusa::Nenhuma},
+        {"40", false, 0.0, Recusa::Nenhuma},
+        // 45 m plus the pump's own 1.28 m is within the largest impeller (47.2 m); with the column
+        // and strainer loss on top it is not.
+        {"45", true, 1.28, Recusa::ForaDaCurvaComColuna},
+        {"48", true, 1.28, Recusa::ForaDaCurva},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.altura) + (c.crivo ? " with strainer" : " without strainer"));
+        EntradaSelecao e = ponto("TESTE-V", "80", c.altura);
         e.comCrivo = c.crivo;
         const ResultadoSelecao r = executaSelecao(banco.db(), e);
         ASSERT_TRUE(r.ok);
         const Candidato* v = tamanho(r, "V1");
+        EXPECT_EQ(v->recusa, c.recusa) << v->motivo().toStdString();
+        const double duty = std::stod(c.altura) + 1.28; // the duty head and the pump's own loss
+        if (c.recusa != Recusa::Nenhuma) {
+            EXPECT_EQ(v->estado, "F");
+            EXPECT_FALSE(v->motivo().isEmpty());
+            EXPECT_EQ(v->potencia, 0.0);
+            EXPECT_TRUE(r.aceitos().empty());
+            continue;
+        }
         ASSERT_EQ(v->estado, "T") << v->motivo().toStdString();
         ASSERT_TRUE(v->coluna.has_value());
         const Dados_Coluna& dc = *v->coluna;
-        // Column: depth 2000 - e1 500 - F 300 - L 200 = 1000 mm; pipe 1.05 x 1250 = 1312.5 -> 1312.
-        const double tubo = (30 - (100 - 80) / 50.0 * 20) * 1312 / 1000.0;
-        const double curva = 0.6 - (100 - 80) / 50.0 * 0.4;
-        EXPECT_NEAR(dc.Perda_Coluna_Crivo, c.perdaCrivo + tubo + curva, 1e-9) << c.crivo;
-        EXPECT_NEAR(v->hcalc, 45 + 1.28 + dc.Perda_Coluna_Crivo, 1e-9) << "the pump's own loss, then the column";
+        EXPECT_NEAR(dc.Perda_Coluna_Crivo, c.perdaCrivo + tubo + curva, 1e-9);
+        EXPECT_NEAR(v->hcalc, duty + dc.Perda_Coluna_Crivo, 1e-9) << "the pump's own loss, then the column";
+        // The impeller is trimmed for the head with the column loss, and delivers it.
+        EXPECT_EQ(v->diamInterno, diametroPara(v->hcalc));
+        EXPECT_GT(v->diamInterno, diametroPara(duty));
+        EXPECT_NEAR(alturaDoDiametro(v->diamInterno), v->hcalc, (h200 - h180) / 20 / 2 + 1e-9);
         EXPECT_EQ(dc.Diametro_Coluna, "100");
         EXPECT_EQ(dc.Compr_Total_Haste, "1500");
         EXPECT_EQ(dc.Tipo_Coluna, "V50");
@@ -548,6 +588,27 @@ TEST_P(SelecaoDemo, CadaFamiliaDoCatalogoDemoSeleciona)
                 EXPECT_GT(a->potenciaDissipMancais, 0);
             }
         }
+    }
+}
+
+// A vertical turbine whose largest impeller cannot lift the duty head plus the column and
+// strainer loss is refused at the head test, with that reason.
+TEST_P(SelecaoDemo, TurbinaVerticalSemAlturaParaAColunaRecusada)
+{
+    teste::BancoTeste banco(GetParam());
+    EntradaSelecao e = ponto("WQB-VT", "30", "60");
+    e.combMatl = db::scalar(banco.db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {"WQB-VT"}).toString();
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    const Candidato* vt = tamanho(r, "VT75-4");
+    ASSERT_NE(vt, nullptr);
+    EXPECT_EQ(vt->estado, "F");
+    EXPECT_EQ(vt->recusa, Recusa::ForaDaCurvaComColuna) << vt->motivo().toStdString();
+    EXPECT_FALSE(vt->motivo().isEmpty());
+    // Every accepted size works at the head with its column loss.
+    for (const Candidato* a : r.aceitos()) {
+        ASSERT_TRUE(a->coluna.has_value());
+        EXPECT_NEAR(a->hcalc, a->alturaCorrigida + a->coluna->Perda_Coluna_Crivo, 1e-9) << a->tamanho.toStdString();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace vortiga;
@@ -325,6 +326,85 @@ TEST(SelecaoRecusas, CurvaDeProjetoPassaPeloPontoDeTrabalho)
     EXPECT_EQ(curvaProjetoAltura(L, {}, false, 80, 45).size(), L.size());
 }
 
+// A viscous liquid the correction charts cannot read is never selected as water: the run judges
+// no size and says which limit of the charts the duty point lies beyond.
+TEST(SelecaoRecusas, ViscosoForaDasCartasRecusaAExecucao)
+{
+    struct Caso {
+        const char* nome;
+        double viscosidade;
+        bool ssu;
+        double vazao, altura;
+        LimiteCartas limite;
+        const char* limiteNomeado; // empty: the run judges the sizes
+    };
+    const Caso casos[] = {
+        {"2500 cSt", 2500, false, 100, 50, LimiteCartas::ViscosidadeAcima, "2200 cSt"},
+        {"10001 SSU", 10001, true, 100, 50, LimiteCartas::ViscosidadeAcima, "10000 SSU"},
+        {"flow above the charts", 100, false, 2500, 50, LimiteCartas::VazaoAcima, "2271 m³/h"},
+        {"flow below the charts", 100, false, 2, 20, LimiteCartas::VazaoAbaixo, "2.27 m³/h"},
+        {"head above the large-pump chart", 100, false, 100, 200, LimiteCartas::AlturaAcima, "182.87 m (600 ft)"},
+        {"head above the small-pump chart", 100, false, 10, 130, LimiteCartas::AlturaAcima, "121.9 m (400 ft)"},
+        {"head below the large-pump chart", 100, false, 100, 4, LimiteCartas::AlturaAbaixo, "4.57 m (15 ft)"},
+        {"head below the small-pump chart", 100, false, 10, 1.5, LimiteCartas::AlturaAbaixo, "1.83 m (6 ft)"},
+        {"2200 cSt is read", 2200, false, 80, 45, LimiteCartas::Nenhum, ""},
+        {"10000 SSU is read", 10000, true, 80, 45, LimiteCartas::Nenhum, ""},
+        {"water needs no chart", 1, false, 2500, 50, LimiteCartas::Nenhum, ""},
+        {"4.3 cSt needs no chart", 4.3, false, 2500, 50, LimiteCartas::Nenhum, ""},
+        {"40 SSU needs no chart", 40, true, 100, 200, LimiteCartas::Nenhum, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ParametrosSelecao p = parametros(c.vazao, c.altura);
+        p.viscosidade = c.viscosidade;
+        p.viscosidadeSSU = c.ssu;
+        EXPECT_EQ(limiteCartas(c.ssu ? "SSU" : "cSt", c.altura, c.vazao, c.viscosidade), c.limite);
+        const ResultadoSelecao r = calculaSelecao(serie({tamanho("A", {160, 180, 200})}), p, kSemViscosidade);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.limiteViscosidade, c.limite);
+        if (c.limite == LimiteCartas::Nenhum) {
+            EXPECT_EQ(r.linhas.size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(r.linhas.empty()) << "no size is judged as if the liquid were water";
+        EXPECT_TRUE(r.avisoViscosidade.vazia());
+        const QString motivo = r.motivoSemCandidatos().texto();
+        EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.limiteNomeado))) << motivo.toStdString();
+    }
+}
+
+// A typed speed of 0 runs at the speed of the first size, as if that speed had been typed.
+TEST(SelecaoRecusas, RotacaoZeroTomaARotacaoDoPrimeiroTamanho)
+{
+    const catalogo::Serie s = serie({tamanho("A", {160, 180, 200}), tamanho("B", {140, 160})});
+    const ResultadoSelecao zero = calculaSelecao(s, parametros(80, 45, 0), kSemViscosidade);
+    const ResultadoSelecao digitada = calculaSelecao(s, parametros(80, 45, 3500), kSemViscosidade);
+    EXPECT_TRUE(zero.rotacaoDoCatalogo);
+    EXPECT_FALSE(digitada.rotacaoDoCatalogo);
+    EXPECT_EQ(zero.Rotacao_Digitada, 3500);
+    ASSERT_EQ(zero.linhas.size(), digitada.linhas.size());
+    for (std::size_t i = 0; i < zero.linhas.size(); ++i) {
+        EXPECT_EQ(zero.linhas[i].estado, digitada.linhas[i].estado);
+        EXPECT_EQ(zero.linhas[i].diamInterno, digitada.linhas[i].diamInterno);
+        EXPECT_DOUBLE_EQ(zero.linhas[i].potencia, digitada.linhas[i].potencia);
+        EXPECT_DOUBLE_EQ(zero.linhas[i].velocidadePeriferica, digitada.linhas[i].velocidadePeriferica);
+    }
+    ASSERT_FALSE(zero.aceitos().empty());
+}
+
+// Size names order by their numbers, not as text.
+TEST(SelecaoRecusas, TamanhosPelosNumeros)
+{
+    QStringList nomes{"100-200", "32-160", "VT150-4", "80-200", "VT75-4", "40-200", "VT100-3", "125-250", "80-160",
+                      "VT100-10", "vt100-5", "D50-120", "D100-200"};
+    std::sort(nomes.begin(), nomes.end(), catalogo::tamanhoAntes);
+    EXPECT_EQ(nomes, (QStringList{"32-160", "40-200", "80-160", "80-200", "100-200", "125-250", "D50-120", "D100-200",
+                                  "VT75-4", "VT100-3", "vt100-5", "VT100-10", "VT150-4"}));
+    EXPECT_FALSE(catalogo::tamanhoAntes("32-160", "32-160"));
+    EXPECT_TRUE(catalogo::tamanhoAntes("32-16", "32-160"));
+    EXPECT_TRUE(catalogo::tamanhoAntes("32-016", "32-17"));
+}
+
 // --- on the demo catalogue --------------------------------------------------------------------
 
 class SelecaoRecusasBanco : public teste::TesteBanco {
@@ -374,6 +454,63 @@ TEST_P(SelecaoRecusasBanco, VazaoForaDeTodasAsCurvasDizPorque)
     EXPECT_TRUE(bom.motivoSemCandidatos().vazia());
     for (const Candidato* c : bom.aceitos())
         EXPECT_EQ(c->recusa, Recusa::Nenhuma);
+}
+
+// At 100 m³/h and 50 m, 2000 cSt is corrected by the charts (a much larger motor than for water);
+// 2500 cSt lies beyond them: the run refuses, keeps no candidate and names the limit.
+TEST_P(SelecaoRecusasBanco, ViscosoAcimaDasCartasNaoSelecionaComoAgua)
+{
+    EntradaSelecao e = ponto("100", "50");
+    const ResultadoSelecao agua = executaSelecao(banco.db(), e);
+    ASSERT_FALSE(agua.aceitos().empty());
+    e.viscosidade = QStringLiteral("2000");
+    const ResultadoSelecao corrigida = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(corrigida.ok);
+    EXPECT_FALSE(corrigida.avisoViscosidade.vazia());
+    ASSERT_FALSE(corrigida.aceitos().empty());
+    EXPECT_GT(corrigida.aceitos().front()->potencia, 3 * agua.aceitos().front()->potencia);
+
+    e.viscosidade = QStringLiteral("2500");
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    EXPECT_EQ(r.limiteViscosidade, LimiteCartas::ViscosidadeAcima);
+    EXPECT_TRUE(r.avisoViscosidade.vazia());
+    EXPECT_TRUE(r.linhas.empty());
+    EXPECT_TRUE(r.motivoSemCandidatos().texto().contains("2200 cSt"));
+    EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL WHERE LOGIN_USUARIO = ?", {"Vortiga"}).toInt(), 0);
+}
+
+// A typed speed of 0 takes the catalogue speed of the series, that of its first size.
+TEST_P(SelecaoRecusasBanco, RotacaoZeroNoCatalogo)
+{
+    EntradaSelecao e = ponto("100", "50");
+    e.rotacao = QStringLiteral("0");
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    ASSERT_FALSE(r.linhas.empty());
+    EXPECT_GT(r.Rotacao_Digitada, 0);
+    EXPECT_EQ(r.Rotacao_Digitada, r.linhas.front().rotacao);
+    EXPECT_EQ(r.Rotacao_Digitada, r.Rotacao_Curva);
+    EXPECT_EQ(r.Rotacao_Curva, db::scalar(banco.db(), "SELECT MIN(ROTACAO) FROM CURVA_BOMBA WHERE MODELO = ? AND FREQ = 60",
+                                          {"WQB-ETA"})
+                                   .toInt());
+    e.rotacao = QStringLiteral("-1");
+    EXPECT_FALSE(executaSelecao(banco.db(), e).ok) << "a negative speed is still refused";
+}
+
+// Candidates of equal power and refused sizes follow the sizes' numbers.
+TEST_P(SelecaoRecusasBanco, TamanhosNaOrdemDosNumeros)
+{
+    const ResultadoSelecao r = executaSelecao(banco.db(), ponto("100", "50"));
+    ASSERT_TRUE(r.ok);
+    ASSERT_GT(r.linhas.size(), 2u);
+    for (std::size_t i = 1; i < r.linhas.size(); ++i)
+        EXPECT_TRUE(catalogo::tamanhoAntes(r.linhas[i - 1].tamanho, r.linhas[i].tamanho))
+            << r.linhas[i - 1].tamanho.toStdString() << " " << r.linhas[i].tamanho.toStdString();
+    const auto recusados = r.recusados();
+    for (std::size_t i = 1; i < recusados.size(); ++i)
+        EXPECT_TRUE(catalogo::tamanhoAntes(recusados[i - 1]->tamanho, recusados[i]->tamanho));
+    EXPECT_EQ(r.linhas.front().tamanho, "32-160");
 }
 
 // The submersible series of the catalogue are selected with the NPSH available the duty-point form
@@ -446,6 +583,13 @@ TEST_P(SelecaoRecusasBanco, MotivosEMensagensTraduzidos)
     textos.push_back(vazio.motivoSemCandidatos().modelo());
     vazio.Rotacao_Curva = 0;
     textos.push_back(vazio.motivoSemCandidatos().modelo());
+    vazio.rotacaoDoCatalogo = true;
+    textos.push_back(vazio.motivoSemCandidatos().modelo());
+    for (LimiteCartas l : {LimiteCartas::ViscosidadeAcima, LimiteCartas::VazaoAbaixo, LimiteCartas::VazaoAcima,
+                           LimiteCartas::AlturaAbaixo, LimiteCartas::AlturaAcima}) {
+        vazio.limiteViscosidade = l;
+        textos.push_back(vazio.motivoSemCandidatos().modelo());
+    }
     EntradaSelecao e = ponto("100", "50");
     e.combMatl.clear();
     textos.push_back(executaSelecao(d, e).mensagem.modelo());

@@ -94,6 +94,20 @@ class TstCurvaPerda : public QObject {
         }
     }
 
+    // A line of the maker's table (method K): 100 m of 100 mm pipe.
+    static void linhaTabela(TfAmt* a)
+    {
+        instalacao(a, MetodoTabela);
+        a->cbSegmento->setEditText("1");
+        if (a->cbDiametro->isEnabled())
+            a->cbDiametro->setCurrentIndex(a->cbDiametro->findText("100"));
+        a->btnComponentesClick();
+        a->cbTipo->setCurrentIndex(1);
+        a->cbComponente->setCurrentIndex(a->cbComponente->findText(QString::fromUtf8("TUBULAÇÃO")));
+        a->eQuantidade->setText("100");
+        a->btnGravarCompClick();
+    }
+
     QStringList numeros(const std::vector<curvas::Rotulo>& r) const
     {
         QStringList t;
@@ -172,6 +186,46 @@ private slots:
 
         v->resize(1280, 800);
         QCOMPARE(v->grab().size(), QSize(1280, 800));
+    }
+
+    // A K line whose curve runs beyond the maker's table: the curve rises at every point and the
+    // view says from which flow it is extrapolated, in the form's language; a curve within the
+    // table says nothing.
+    void curvaAlemDaTabelaDizQueEExtrapolada()
+    {
+        TfAmt* a = abre("100");
+        QVERIFY(a);
+        linhaTabela(a);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        a->btnCurva->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        TfCurvaPerdaC* v = vista();
+        QVERIFY(v->isVisible());
+        const CurvaSistemaLida& c = v->curva();
+        QCOMPARE(int(c.pontos.size()), 6);
+        QCOMPARE(c.pontos[5].x, 125.0);
+        for (int i = 1; i < 6; ++i)
+            QVERIFY2(c.pontos[i].y > c.pontos[i - 1].y, qPrintable(QString::number(i)));
+        const double limite = faixasTabela(banco->db(), QString::fromUtf8("TUBULAÇÃO"), 100, "T").back().vazaoMax;
+        QVERIFY(c.limiteTabela && *c.limiteTabela == limite);
+        QVERIFY(!v->lblExtrapolada->isHidden());
+        QVERIFY(v->lblExtrapolada->text().contains(QString::number(limite) + QStringLiteral(" m³/h")));
+        QVERIFY(v->lblExtrapolada->text().contains(QStringLiteral("extrapolada")));
+
+        sessao().Idioma_Sistema = 2;
+        v->FormActivate();
+        const QString ingles = v->lblExtrapolada->text();
+        sessao().Idioma_Sistema = 0;
+        QVERIFY2(ingles.startsWith(QStringLiteral("Above ")) && ingles.contains(QStringLiteral("extrapolated")),
+                 qPrintable(ingles));
+        QVERIFY(ingles.contains(QString::number(limite) + QStringLiteral(" m³/h")));
+
+        // The same line at 60 m³/h stays within the table.
+        a->eVazao->setText("60");
+        a->btnCurva->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY(!v->curva().limiteTabela);
+        QVERIFY(v->lblExtrapolada->isHidden());
     }
 
     // The duty point typed in gpm reaches the total-head form in m³/h; the curve is stored in

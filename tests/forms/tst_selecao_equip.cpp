@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QtTest>
 
 using namespace vortiga;
@@ -679,6 +680,50 @@ private slots:
         QCOMPARE(textos(), QStringList({"O valor de \"Temperatura\" não é um número: \"quente\"."}));
         QVERIFY(f->isVisible());
         QVERIFY(f->cbRotacao->currentText().isEmpty());
+    }
+
+    // A speed of 0 runs at the catalogue speed of the series: the run's speed is shown and carried
+    // on as the typed one.
+    void rotacaoZeroUsaARotacaoDoCatalogo()
+    {
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        delete c->fselecaocurva.data();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f, "20", "20");
+        f->cbRotacao->setEditText("0");
+        f->BitBtn3Click();
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QVERIFY(!c->resultado.linhas.empty());
+        const int rotacao = c->resultado.linhas.front().rotacao;
+        QVERIFY(rotacao > 0);
+        QCOMPARE(c->resultado.Rotacao_Digitada, rotacao);
+        QCOMPARE(f->cbRotacao->currentText(), QString::number(rotacao));
+        QCOMPARE(c->entrada.rotacao, QString::number(rotacao));
+    }
+
+    // A liquid too viscous for the correction charts: the candidate list stays empty and says which
+    // limit of the charts was passed; no correction notice is given.
+    void viscosoAlemDasCartasRecusado()
+    {
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        f->RadioButton4->setChecked(true); // cSt
+        f->Edit18->setText("2500");
+        mensagens.clear();
+        f->BitBtn3Click();
+        QVERIFY(c->resultado.ok);
+        QVERIFY(c->resultado.linhas.empty());
+        QCOMPARE(c->resultado.limiteViscosidade, hidraulica::LimiteCartas::ViscosidadeAcima);
+        QVERIFY(c->fselecaocurva->isVisible());
+        QCOMPARE(c->fselecaocurva->dbgSelecao->rowCount(), 0);
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens[0].second.contains("2200 cSt") && mensagens[0].second.contains("2500 cSt"),
+                 qPrintable(mensagens[0].second));
     }
 
     void selecaoNoPadraoUS()

@@ -2,6 +2,8 @@
 
 #include "db/Sql.h"
 
+#include <algorithm>
+
 namespace vortiga::catalogo {
 
 const CurvaRotor* Tamanho::rotor(int interno, int externo) const
@@ -18,6 +20,49 @@ const CurvaRotor* Tamanho::rendimento(int interno, int externo) const
         if (c.diamInterno == interno && c.diamExterno == externo)
             return &c;
     return nullptr;
+}
+
+namespace {
+
+// Compares the digit runs starting at a[i] and b[j] as numbers (any length); advances both.
+int comparaNumero(const QString& a, qsizetype& i, const QString& b, qsizetype& j)
+{
+    auto salta = [](const QString& s, qsizetype& k) {
+        while (k < s.size() && s[k] == QLatin1Char('0'))
+            ++k;
+    };
+    salta(a, i);
+    salta(b, j);
+    const qsizetype ia = i, jb = j;
+    while (i < a.size() && a[i].isDigit())
+        ++i;
+    while (j < b.size() && b[j].isDigit())
+        ++j;
+    if (i - ia != j - jb)
+        return i - ia < j - jb ? -1 : 1; // fewer significant digits: smaller
+    return QStringView(a).mid(ia, i - ia).compare(QStringView(b).mid(jb, j - jb));
+}
+
+} // namespace
+
+bool tamanhoAntes(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            if (const int c = comparaNumero(a, i, b, j))
+                return c < 0;
+            continue;
+        }
+        const QChar x = a[i].toUpper(), y = b[j].toUpper();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b; // names equal but for leading zeros or case: still one order
 }
 
 int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacaoDigitada, int classe)
@@ -99,6 +144,8 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
             t.maxExterno = q.value(4).toInt();
             s.tamanhos.push_back(std::move(t));
         }
+        std::stable_sort(s.tamanhos.begin(), s.tamanhos.end(),
+                         [](const Tamanho& a, const Tamanho& b) { return tamanhoAntes(a.nome, b.nome); });
     }
     std::map<QString, Tamanho*> porNome;
     for (Tamanho& t : s.tamanhos)

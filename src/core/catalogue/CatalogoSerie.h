@@ -62,7 +62,7 @@ struct Serie {
     double reducRend12 = 0, reducRend15 = 0;
     int rotacaoCurva = 0;
     int frequencia = 0;
-    std::vector<Tamanho> tamanhos;                     // sizes with curves at rotacaoCurva
+    std::vector<Tamanho> tamanhos;                     // sizes with curves at rotacaoCurva, by their numbers
     std::vector<FaixaPressaoTemp> pressaoTemp;         // for the material combination, in order
     std::vector<FaixaFlange> flanges;                  // for the material combination, in order
     std::vector<QString> materiaisRotor;               // impeller materials of the combination
@@ -71,6 +71,10 @@ struct Serie {
     std::map<QString, std::vector<LinhaColuna>> colunas;
     std::map<std::pair<QString, double>, std::vector<FaixaPerda>> perdas;
 };
+
+// Order of size names by their numbers ("32-160" before "100-200", "VT75-4" before "VT100-3"):
+// runs of digits compare as numbers, other characters without regard to case.
+bool tamanhoAntes(const QString& a, const QString& b);
 
 // The lowest catalogue speed of the series at the frequency between the typed speed and the
 // class (0 when there is none).

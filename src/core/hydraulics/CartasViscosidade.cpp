@@ -347,19 +347,18 @@ bool entre(double v, double de, double ate)
 
 } // namespace
 
-FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unidade, double altura, double vazao,
-                                     double viscosidade)
+int cartaDaLeitura(const QString& unidade, double altura, double vazao, double viscosidade)
 {
-    FatoresCorrecao r{1, 1, 1, 0, 0, 0, 1};
     const double Q = vazao, H = altura, nu = viscosidade;
     const bool cst = unidade == QLatin1String("cSt");
     const bool ssu = unidade == QLatin1String("SSU");
 
     // Outer range.
     if (!entre(Q, 2.27, 2271) || !entre(H, 1.82, 182.87))
-        return r;
-    if ((cst && !entre(nu, 4.3, 2200)) || (ssu && !entre(nu, 40, 10000)))
-        return r;
+        return 0;
+    if ((cst && !entre(nu, kViscosidadeMinimaCst, kViscosidadeMaximaCst)) ||
+        (ssu && !entre(nu, kViscosidadeMinimaSsu, kViscosidadeMaximaSsu)))
+        return 0;
 
     // Chart ranges (10..100 gpm with 6..400 ft; 100..10000 gpm with 15..600 ft).
     const bool faixa1 = entre(Q, 2.2711, 22.7117) && entre(H, 1.8287, 121.914) &&
@@ -367,17 +366,50 @@ FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unid
     const bool faixa2 = entre(Q, 22.7117, 2271.1787) && entre(H, 4.5717, 182.871) &&
                         ((ssu && entre(nu, 40, 15000)) || (cst && entre(nu, 4.3, 3300)));
     if (!faixa1 && !faixa2)
-        return r;
+        return 0;
 
     const double qg = Q * kGpmPorM3h;
     const double hf = H * kPesPorM;
-    int carta = 0;
     if (entre(qg, 0, 100) && entre(hf, 0, 400))
-        carta = 1;
-    else if (qg > 100 && qg <= 10000 && entre(hf, 15, 600))
-        carta = 2;
-    else
+        return 1;
+    if (qg > 100 && qg <= 10000 && entre(hf, 15, 600))
+        return 2;
+    return 0;
+}
+
+LimiteCartas limiteCartas(const QString& unidade, double altura, double vazao, double viscosidade)
+{
+    const bool cst = unidade == QLatin1String("cSt");
+    const bool ssu = unidade == QLatin1String("SSU");
+    if (!cst && !ssu)
+        return LimiteCartas::Nenhum;
+    if (!(viscosidade > (cst ? kViscosidadeMinimaCst : kViscosidadeMinimaSsu)))
+        return LimiteCartas::Nenhum; // as thin as water: no correction needed
+    if (cartaDaLeitura(unidade, altura, vazao, viscosidade) != 0)
+        return LimiteCartas::Nenhum;
+    if (viscosidade > (cst ? kViscosidadeMaximaCst : kViscosidadeMaximaSsu))
+        return LimiteCartas::ViscosidadeAcima;
+    if (!(vazao >= 2.2711))
+        return LimiteCartas::VazaoAbaixo;
+    if (!(vazao <= 2271))
+        return LimiteCartas::VazaoAcima;
+    // The head lines of the chart that the flow belongs to.
+    const bool cartaPequena = vazao * kGpmPorM3h <= 100;
+    const double alturaMinima = cartaPequena ? 1.8287 : 15 / kPesPorM;
+    return altura < alturaMinima ? LimiteCartas::AlturaAbaixo : LimiteCartas::AlturaAcima;
+}
+
+FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unidade, double altura, double vazao,
+                                     double viscosidade)
+{
+    FatoresCorrecao r{1, 1, 1, 0, 0, 0, 1};
+    const bool ssu = unidade == QLatin1String("SSU");
+    const double H = altura, nu = viscosidade;
+    const int carta = cartaDaLeitura(unidade, altura, vazao, viscosidade);
+    if (carta == 0)
         return r;
+    const double qg = vazao * kGpmPorM3h;
+    const double hf = H * kPesPorM;
     const LeituraCarta& c = leituraCarta(carta);
 
     // From the flow up to the head lines.

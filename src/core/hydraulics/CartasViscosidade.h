@@ -18,4 +18,30 @@ using FatoresCorrecao = std::array<double, 7>;
 FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unidade, double altura, double vazao,
                                      double viscosidade);
 
+// The chart that reads a duty point (head m, flow m³/h, viscosity in `unidade`): 1 or 2, 0 when
+// none does (Correcao_Viscosidade then gives no correction).
+int cartaDaLeitura(const QString& unidade, double altura, double vazao, double viscosidade);
+
+// Which limit of the charts a duty point of a viscous liquid lies beyond.
+enum class LimiteCartas {
+    Nenhum,           // the charts read the point, or the liquid needs no correction
+    ViscosidadeAcima, // above 2200 cSt (10000 SSU)
+    VazaoAbaixo,      // below 2.27 m³/h (10 gpm)
+    VazaoAcima,       // above 2271 m³/h (10000 gpm)
+    AlturaAbaixo,     // below the lowest head line: 1.83 m (6 ft) up to 22.7 m³/h, 4.57 m (15 ft) above
+    AlturaAcima,      // above the highest head line: 121.9 m (400 ft) up to 22.7 m³/h, 182.87 m (600 ft) above
+};
+
+// Lowest viscosity the charts correct: a thinner liquid behaves as water and needs no correction.
+inline constexpr double kViscosidadeMinimaCst = 4.3;
+inline constexpr double kViscosidadeMinimaSsu = 40;
+// Highest viscosity the charts read.
+inline constexpr double kViscosidadeMaximaCst = 2200;
+inline constexpr double kViscosidadeMaximaSsu = 10000;
+
+// Nenhum when the liquid needs no correction (up to 4.3 cSt or 40 SSU, or a unit the charts do not
+// know) or when a chart reads the point; otherwise the limit the point lies beyond, so that a
+// viscous liquid is never taken as water because the charts end.
+LimiteCartas limiteCartas(const QString& unidade, double altura, double vazao, double viscosidade);
+
 } // namespace vortiga::hidraulica

@@ -233,6 +233,21 @@ std::optional<double> coeficienteNaFaixa(std::vector<FaixaPerda> faixas, double 
     return std::nullopt;
 }
 
+std::optional<double> coeficienteCurva(const std::vector<FaixaPerda>& faixas, double vazao)
+{
+    if (const auto c = coeficienteNaFaixa(faixas, vazao))
+        return c;
+    if (faixas.empty())
+        return std::nullopt;
+    const FaixaPerda ultima = *std::max_element(faixas.begin(), faixas.end(), [](const FaixaPerda& a, const FaixaPerda& b) {
+        return a.vazaoMax < b.vazaoMax;
+    });
+    if (!(ultima.vazaoMax > 0))
+        return ultima.coeficiente;
+    const double razao = vazao / ultima.vazaoMax;
+    return ultima.coeficiente * razao * razao;
+}
+
 std::vector<int> segmentosDe(const std::vector<ComponentePerda>& linhas)
 {
     std::vector<int> r;
@@ -286,12 +301,28 @@ CurvaSistema curvaTabela(const std::vector<ComponentePerda>& linha, float hgeo, 
         float p = 0;
         for (size_t k = 0; k < linha.size(); ++k) {
             // The catalogue coefficient is a single-precision working value.
-            const double coef = static_cast<float>(coeficienteNaFaixa(bandas[k], q[static_cast<size_t>(i)]).value_or(0.0));
+            const double coef = static_cast<float>(coeficienteCurva(bandas[k], q[static_cast<size_t>(i)]).value_or(0.0));
             p = static_cast<float>(static_cast<double>(p) + linha[k].quantidade * coef);
         }
         curva[static_cast<size_t>(i)] = {i, q[static_cast<size_t>(i)], static_cast<double>(static_cast<float>(p + hgeo))};
     }
     return curva;
+}
+
+std::optional<double> limiteTabela(const std::vector<ComponentePerda>& linha, const FonteFaixas& faixas)
+{
+    std::optional<double> limite;
+    for (const ComponentePerda& c : linha) {
+        const std::vector<FaixaPerda> f = faixas(c);
+        if (f.empty())
+            continue;
+        const double ultima = std::max_element(f.begin(), f.end(), [](const FaixaPerda& a, const FaixaPerda& b) {
+                                  return a.vazaoMax < b.vazaoMax;
+                              })->vazaoMax;
+        if (!limite || ultima < *limite)
+            limite = ultima;
+    }
+    return limite;
 }
 
 CurvaSistema curvaHazenWilliams(const std::vector<ComponentePerda>& linha, float hgeo, double vazaoServico)
@@ -564,6 +595,26 @@ CurvaSistema curvaTabela(const QSqlDatabase& db, const std::vector<ComponentePer
             it = cache.emplace(chave, faixasTabela(db, c.componente, c.diametro, c.tipo)).first;
         return it->second;
     });
+}
+
+std::optional<double> extrapolacaoCurva(const QSqlDatabase& db, const ChaveLinha& chave,
+                                        const std::vector<PontoSistema>& curva)
+{
+    if (curva.empty())
+        return std::nullopt;
+    const std::optional<InstalacaoPerda> instalacao = carregaInstalacao(db, chave);
+    if (!instalacao || indiceMetodo(instalacao->metodo) != MetodoTabela)
+        return std::nullopt;
+    const std::optional<double> limite =
+        limiteTabela(carregaComponentes(db, chave), [&](const ComponentePerda& c) {
+            return faixasTabela(db, c.componente, c.diametro, c.tipo);
+        });
+    if (!limite)
+        return std::nullopt;
+    for (const PontoSistema& p : curva)
+        if (p.vazao > *limite)
+            return limite;
+    return std::nullopt;
 }
 
 QString numeroGeral(double valor, int digitos)

@@ -110,6 +110,11 @@ float perdaSegmentoK(const std::vector<ComponentePerda>& linhas);
 // ascending order of their upper flow (compared as numbers); nothing above the last band.
 std::optional<double> coeficienteNaFaixa(std::vector<FaixaPerda> faixas, double vazao);
 
+// The loss per unit at a flow of the system curve: the band's coefficient within the table; above
+// its last band the last band's coefficient grown with the square of the flow (a loss grows with
+// the square of the flow), so that the curve never falls beyond the table. Nothing without bands.
+std::optional<double> coeficienteCurva(const std::vector<FaixaPerda>& faixas, double vazao);
+
 // The segment numbers of some rows, ascending, each once.
 std::vector<int> segmentosDe(const std::vector<ComponentePerda>& linhas);
 // The rows of one segment.
@@ -127,12 +132,17 @@ ResultadoCalculo calculoHazenWilliams(const std::vector<ComponentePerda>& linha,
 // The bands of a component of the maker's table (by name, diameter and type).
 using FonteFaixas = std::function<std::vector<FaixaPerda>(const ComponentePerda&)>;
 
-// System curves. K: each point is the static head plus, over every row, quantity x the band
-// coefficient at the point's flow (a row without a band at or above it adds nothing). H: the static
-// head plus the Hazen-Williams loss of every segment at the point's flow.
+// System curves. K: each point is the static head plus, over every row, quantity x its
+// coefficient at the point's flow (coeficienteCurva: extrapolated above the row's last band; a row
+// without bands adds nothing). H: the static head plus the Hazen-Williams loss of every segment at
+// the point's flow.
 CurvaSistema curvaTabela(const std::vector<ComponentePerda>& linha, float hgeo, double vazaoServico,
                          const FonteFaixas& faixas);
 CurvaSistema curvaHazenWilliams(const std::vector<ComponentePerda>& linha, float hgeo, double vazaoServico);
+
+// The flow up to which the maker's table gives the K losses of these rows: the lowest last band
+// among them (rows without bands aside); nothing when no row has a band.
+std::optional<double> limiteTabela(const std::vector<ComponentePerda>& linha, const FonteFaixas& faixas);
 
 // F: the formula at the six flows (the static head is not added: the formula gives the total head).
 // Nothing, with the reason in `erro`, when it has no value at one of them.
@@ -205,6 +215,12 @@ std::optional<double> comprimentoEquivalente(const QSqlDatabase& db, const QStri
 // The K curve of a line with the bands read from the maker's table.
 CurvaSistema curvaTabela(const QSqlDatabase& db, const std::vector<ComponentePerda>& linha, float hgeo,
                          double vazaoServico);
+
+// The flow above which the line's stored curve was extrapolated beyond the maker's table: the
+// table's limit for the line's components when its method is K and a point of `curva` lies above
+// it; nothing otherwise.
+std::optional<double> extrapolacaoCurva(const QSqlDatabase& db, const ChaveLinha& chave,
+                                        const std::vector<PontoSistema>& curva);
 
 // A number as the form shows it: general format with up to `digitos` significant digits, decimal
 // comma ("15", "2,5"). Values kept in single precision are shown with 7.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vortiga::hidraulica {
 
@@ -31,10 +32,54 @@ std::vector<const Candidato*> ResultadoSelecao::recusados() const
     return v;
 }
 
+namespace {
+
+// Why a duty point of a viscous liquid lies beyond the correction charts, naming the limit.
+Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu, double vazao, double altura)
+{
+    // The charts of small pumps reach up to 22.7 m³/h (100 gpm).
+    const bool cartaPequena = vazao * 4.403 <= 100;
+    switch (limite) {
+    case LimiteCartas::Nenhum: return {};
+    case LimiteCartas::ViscosidadeAcima:
+        return Mensagem("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de %1 %2 está "
+                        "acima desse limite e a seleção não é feita.")
+            .arg(viscosidade)
+            .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"));
+    case LimiteCartas::VazaoAbaixo:
+        return Mensagem("As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de %1 m³/h "
+                        "está abaixo desse limite e a seleção não é feita.")
+            .arg(vazao, 'f', 2);
+    case LimiteCartas::VazaoAcima:
+        return Mensagem("As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de %1 m³/h "
+                        "está acima desse limite e a seleção não é feita.")
+            .arg(vazao, 'f', 1);
+    case LimiteCartas::AlturaAbaixo:
+        return Mensagem("As cartas de correção de viscosidade começam na altura de %1 m (%2 ft) nesta vazão: a altura de "
+                        "%3 m está abaixo desse limite e a seleção não é feita.")
+            .arg(cartaPequena ? 1.83 : 4.57, 'f', 2)
+            .arg(cartaPequena ? 6 : 15)
+            .arg(altura, 'f', 2);
+    case LimiteCartas::AlturaAcima:
+        return Mensagem("As cartas de correção de viscosidade vão até a altura de %1 m (%2 ft) nesta vazão: a altura de "
+                        "%3 m está acima desse limite e a seleção não é feita.")
+            .arg(cartaPequena ? 121.9 : 182.87, 'f', cartaPequena ? 1 : 2)
+            .arg(cartaPequena ? 400 : 600)
+            .arg(altura, 'f', 2);
+    }
+    return {};
+}
+
+} // namespace
+
 Mensagem ResultadoSelecao::motivoSemCandidatos() const
 {
     if (!ok || !aceitos().empty())
         return {};
+    if (limiteViscosidade != LimiteCartas::Nenhum)
+        return mensagemLimiteCartas(limiteViscosidade, viscosidade, viscosidadeSSU, Vazao_Servico, Altura_Servico);
+    if (Rotacao_Curva <= 0 && rotacaoDoCatalogo)
+        return Mensagem("O modelo %1 não tem curvas a %2 Hz.").arg(modelo).arg(frequencia);
     if (Rotacao_Curva <= 0)
         return Mensagem("O modelo %1 não tem curvas entre %2 rpm e a classe de rotação de %3 rpm a %4 Hz.")
             .arg(modelo)
@@ -57,6 +102,8 @@ QString textoRecusa(Recusa r)
     case Recusa::Nenhuma: return {};
     case Recusa::SemCurvaAltura: return QStringLiteral("Sem curva do rotor menor ou maior nesta rotação");
     case Recusa::ForaDaCurva: return QStringLiteral("Vazão ou altura fora das curvas dos rotores");
+    case Recusa::ForaDaCurvaComColuna:
+        return QStringLiteral("Altura com a perda da coluna e do crivo acima das curvas dos rotores");
     case Recusa::AlturaExcessiva: return QStringLiteral("Altura mais de 15 m acima do ponto de trabalho");
     case Recusa::SemCurvaNPSH: return QStringLiteral("Sem curva de NPSH");
     case Recusa::NPSHAcimaDisponivel: return QStringLiteral("NPSH requerido acima do disponível");
@@ -184,7 +231,7 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("densidade"), QStringLiteral("A densidade deve ser maior que zero."));
 
     const QString rot = e.rotacao.trimmed().isEmpty() ? QStringLiteral("1750") : e.rotacao.trimmed();
-    if (!le(lerInteiro(rot), p.rotacaoDigitada) || p.rotacaoDigitada <= 0)
+    if (!le(lerInteiro(rot), p.rotacaoDigitada) || p.rotacaoDigitada < 0)
         return falha(QStringLiteral("rotacao"), Mensagem("A rotação deve ser um número inteiro de rpm: \"%1\".").arg(rot));
     const QString prof = e.profundidadePoco.trimmed().isEmpty() ? QStringLiteral("2000") : e.profundidadePoco.trimmed();
     if (!le(lerInteiro(prof), p.profundidadePoco))
@@ -193,7 +240,8 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
     if (p.frequencia != 50 && p.frequencia != 60)
         return falha(QStringLiteral("frequencia"), QStringLiteral("A frequência deve ser 50 ou 60 Hz."));
 
-    const auto classe = classeRotacao(p.rotacaoDigitada, p.frequencia, p.modelo);
+    // 0 asks for the catalogue speed, whose class the run takes from the catalogue.
+    const auto classe = p.rotacaoDigitada == 0 ? std::optional<int>(0) : classeRotacao(p.rotacaoDigitada, p.frequencia, p.modelo);
     if (!classe)
         return falha(QStringLiteral("rotacao"), Mensagem("A rotação de %1 rpm não pertence a nenhuma classe de rotação de %2 Hz.")
                                                     .arg(p.rotacaoDigitada)
@@ -315,20 +363,23 @@ struct Avaliador {
         return true;
     }
 
-    // Head test, impeller brackets, trimmed diameter, shut-off head and end of the trimmed curve.
-    // False when the head or the flow lies outside the curves: the size is finished. In the
-    // re-evaluation (`recalculo`) the state and the head are the caller's.
-    bool avaliaAltura(const Tamanho& t, Candidato& c, double Hc, bool naoRebaixavel, bool recalculo)
+    // Whether the impellers reach the head Hc at the duty flow (the heads of the last `passes`).
+    bool passaAltura(double Hc, bool naoRebaixavel) const
     {
-        const bool passa = (Hmin <= Hc && Hc <= Hmax && x1 <= Qc && Qc <= xn) ||
-                           (naoRebaixavel && Hc <= Hmin && x1 <= Qc && Qc <= xn);
-        if (!passa) {
-            if (!recalculo)
-                recusa(c, Recusa::ForaDaCurva);
+        return (Hmin <= Hc && Hc <= Hmax && x1 <= Qc && Qc <= xn) ||
+               (naoRebaixavel && Hc <= Hmin && x1 <= Qc && Qc <= xn);
+    }
+
+    // Head test, impeller brackets, trimmed diameter, shut-off head and end of the trimmed curve
+    // for the head Hc the size must deliver. False when the head or the flow lies outside the
+    // curves: the size is refused and finished.
+    bool avaliaAltura(const Tamanho& t, Candidato& c, double Hc, bool naoRebaixavel)
+    {
+        if (!passaAltura(Hc, naoRebaixavel)) {
+            recusa(c, Recusa::ForaDaCurva);
             return false;
         }
-        if (!recalculo)
-            c.estado = QStringLiteral("T");
+        c.estado = QStringLiteral("T");
         Diametros preset;
         preset.intMaior = t.maxInterno;
         preset.intMenor = t.minInterno;
@@ -336,7 +387,7 @@ struct Avaliador {
         preset.extMaior = t.maxExterno;
         const ResultadoDiametro rd = Calcula_Diametro_Rotor(t.rotores, rotCurva(), rotDig(), Hc, Qc, naoRebaixavel, preset);
         d = rd.d;
-        if (rd.hcalcNaoRebaixavel && !recalculo)
+        if (rd.hcalcNaoRebaixavel)
             c.hcalc = *rd.hcalcNaoRebaixavel;
         c.rpMaior = d.intMaior;
         c.rpMenor = d.intMenor;
@@ -354,7 +405,7 @@ struct Avaliador {
                 c.rpMaior = c.rpMenor = d.intMenor;
                 c.rpMenorExt = c.rpMaiorExt = d.extMenor;
             }
-            if (!recalculo && serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + 15 < Hmax)
+            if (serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + 15 < Hmax)
                 recusa(c, Recusa::AlturaExcessiva);
         }
         // Shut-off head of the chosen impeller at the typed speed, between those of the smallest
@@ -526,8 +577,10 @@ struct Avaliador {
         }
     }
 
-    // Efficiency, minimum continuous flow, peripheral speed and power.
-    void avaliaRendimentoPotencia(const Tamanho& t, Candidato& c, bool recalculo)
+    // Efficiency, minimum continuous flow, peripheral speed and power. The power of a vertical
+    // pump is that of its own head (its bearings are added afterwards), never the series' maximum
+    // shaft power.
+    void avaliaRendimentoPotencia(const Tamanho& t, Candidato& c, bool vertical)
     {
         const catalogo::Construtivo cons = t.construtivo.value_or(catalogo::Construtivo{});
         double eta[2] = {0, 0};
@@ -608,7 +661,7 @@ struct Avaliador {
         const double bruta = rend > 0 ? p.densidade * Qs * c.hcalc / (rend * 2.7) : 0.0;
         c.potencia = potenciaNaFaixa(bruta) ? arredondaPotencia(bruta) : 0.0;
         const QString mod = serie.modelo.toUpper();
-        const bool potenciaDoEixo = !recalculo && cons.potenciaMaxEixo > 0 &&
+        const bool potenciaDoEixo = !vertical && cons.potenciaMaxEixo > 0 &&
                                     (mod.left(9) == QLatin1String("TORVEGOLT") || mod.left(11) == QLatin1String("ZOQ FENDRIX"));
         if (potenciaDoEixo) {
             c.potencia = cons.potenciaMaxEixo;
@@ -622,18 +675,9 @@ struct Avaliador {
             recusa(c, Recusa::PotenciaForaFaixa);
     }
 
-    // Re-evaluation of a vertical size at the head it had before the column losses: the losses
-    // reach the power through HCALC, not the head test or the diameters; then the bearing losses
-    // of the column are added to the power.
-    void Recalculo(const Tamanho& t, Candidato& c, double hcAnterior, bool naoRebaixavel, double perdaMancal,
-                   int numColunas)
+    // The bearing losses of a vertical size's column added to its power.
+    static void somaMancais(Candidato& c, double perdaMancal, int numColunas)
     {
-        if (passes(t)) {
-            const QString estado = c.estado;
-            avaliaAltura(t, c, hcAnterior, naoRebaixavel, true);
-            c.estado = estado;
-            avaliaRendimentoPotencia(t, c, true);
-        }
         Dados_Coluna& dc = *c.coluna;
         dc.Potencia_Bombeador = c.potencia;
         dc.Potencia_Dissip_Mancais = (numColunas + 1) * perdaMancal;
@@ -643,8 +687,8 @@ struct Avaliador {
             recusa(c, Recusa::PotenciaForaFaixa);
     }
 
-    // Column, strainer and bend losses of a vertical size, and the column data.
-    void Calculo_K(const Tamanho& t, Candidato& c, double& perdaMancal, int& numColunas)
+    // Column, strainer and bend losses of a vertical size at the duty flow, and the column data.
+    Dados_Coluna Calculo_K(const Tamanho& t, double& perdaMancal, int& numColunas) const
     {
         Dados_Coluna dc;
         auto dim = [&](const char* nome) { return t.dimensoes.value(QLatin1String(nome)); };
@@ -691,17 +735,21 @@ struct Avaliador {
         const double L2 = coeficienteFaixa(faixas("TUBULAÇÃO"), Qc) * Lt / 1000.0;
         const double L3 = coeficienteFaixa(faixas("CURVA DE 90"), Qc);
         dc.Perda_Coluna_Crivo = L1 + L2 + L3;
-        c.hcalc += dc.Perda_Coluna_Crivo;
-        c.coluna = dc;
+        return dc;
     }
 };
 
 } // namespace
 
-ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, const FatoresCorrecao& fv)
+ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& parametros, const FatoresCorrecao& fv)
 {
     ResultadoSelecao r;
     r.ok = true;
+    ParametrosSelecao p = parametros;
+    // A typed speed of 0 runs at the catalogue speed: that of the first size.
+    r.rotacaoDoCatalogo = p.rotacaoDigitada == 0;
+    if (r.rotacaoDoCatalogo && !serie.tamanhos.empty())
+        p.rotacaoDigitada = serie.tamanhos.front().rotacao;
     r.modelo = serie.modelo.isEmpty() ? p.modelo : serie.modelo;
     r.frequencia = p.frequencia;
     r.Rotacao_Digitada = p.rotacaoDigitada;
@@ -716,6 +764,13 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
         if (r.Fatores_Viscosidade[static_cast<size_t>(i)] == 0)
             r.Fatores_Viscosidade[static_cast<size_t>(i)] = 1.0;
     r.abscissaViscosidade = fv[6];
+    r.viscosidade = p.viscosidade;
+    r.viscosidadeSSU = p.viscosidadeSSU;
+    // A viscous liquid the charts cannot correct is not selected as water: no size is judged.
+    r.limiteViscosidade = limiteCartas(p.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"), p.alturaBase,
+                                       p.vazaoBase, p.viscosidade);
+    if (r.limiteViscosidade != LimiteCartas::Nenhum)
+        return r;
     const double FQ = r.Fatores_Viscosidade[0] == 0 ? 1.0 : r.Fatores_Viscosidade[0];
     const double FH1 = r.Fatores_Viscosidade[2];
     r.Vazao_Corrigida = r.Vazao_Servico / FQ;
@@ -728,6 +783,7 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
     av.Qc = r.Vazao_Corrigida;
     av.Qs = r.Vazao_Servico;
 
+    const bool vertical = serie.tipoDatasheet == QLatin1String("V");
     for (const Tamanho& t : serie.tamanhos) {
         Candidato c;
         c.modelo = serie.modelo;
@@ -755,6 +811,16 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
             r.linhas.push_back(c);
             continue;
         }
+        // A vertical pump also lifts the liquid through its strainer, column and bend: the head
+        // test, the trimmed impeller and the power all take the head it must really deliver.
+        double perdaMancal = 0;
+        int numColunas = 0;
+        double Hbomba = Hc;
+        if (vertical) {
+            c.coluna = av.Calculo_K(t, perdaMancal, numColunas);
+            Hbomba += c.coluna->Perda_Coluna_Crivo;
+            c.hcalc = Hbomba;
+        }
         if (naoRebaixavel) {
             if (av.Hmax >= -9999 && av.Hmax <= 9999)
                 c.hcalc = av.Hmax;
@@ -762,20 +828,18 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& p, 
                 av.Hmax = -9999;
         }
         // A size refused at the head test is finished: no later test runs for it.
-        if (!av.avaliaAltura(t, c, Hc, naoRebaixavel, false)) {
+        if (!av.avaliaAltura(t, c, Hbomba, naoRebaixavel)) {
+            // The impellers reach the duty head but not the column and strainer loss on top of it.
+            if (vertical && av.passaAltura(Hc, naoRebaixavel))
+                c.recusa = Recusa::ForaDaCurvaComColuna;
             r.linhas.push_back(c);
             continue;
         }
         av.avaliaNPSH(t, c);
         if (c.estado == QLatin1String("T") && av.avaliaPressao(c))
-            av.avaliaRendimentoPotencia(t, c, false);
-        if (c.estado == QLatin1String("T") && serie.tipoDatasheet == QLatin1String("V")) {
-            double perdaMancal = 0;
-            int numColunas = 0;
-            const double hcOriginal = c.hcalc;
-            av.Calculo_K(t, c, perdaMancal, numColunas);
-            av.Recalculo(t, c, hcOriginal, naoRebaixavel, perdaMancal, numColunas);
-        }
+            av.avaliaRendimentoPotencia(t, c, vertical);
+        if (c.estado == QLatin1String("T") && vertical)
+            Avaliador::somaMancais(c, perdaMancal, numColunas);
         r.Velocidade_Periferica = c.velocidadePeriferica;
         r.linhas.push_back(c);
     }
@@ -821,17 +885,25 @@ ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
     if (!p)
         return r;
     try {
-        const int rotCurva = catalogo::rotacaoCatalogo(db, p->modelo, p->frequencia, p->rotacaoDigitada, p->classeRotacao);
-        const catalogo::Serie serie = catalogo::carregaSerie(db, p->modelo, rotCurva, p->frequencia, p->combMatl);
+        ParametrosSelecao par = *p;
+        int rotCurva = 0;
+        if (par.rotacaoDigitada == 0) {
+            // The lowest catalogue speed of the series at the frequency, and its class.
+            rotCurva = catalogo::rotacaoCatalogo(db, par.modelo, par.frequencia, 0, std::numeric_limits<int>::max());
+            par.classeRotacao = classeRotacao(rotCurva, par.frequencia, par.modelo).value_or(rotCurva);
+        } else {
+            rotCurva = catalogo::rotacaoCatalogo(db, par.modelo, par.frequencia, par.rotacaoDigitada, par.classeRotacao);
+        }
+        const catalogo::Serie serie = catalogo::carregaSerie(db, par.modelo, rotCurva, par.frequencia, par.combMatl);
         if (!serie.existe) {
             r.campo = QStringLiteral("modelo");
             r.mensagem = Mensagem("O modelo \"%1\" não está cadastrado.").arg(p->modelo);
             return r;
         }
-        const FatoresCorrecao fv = Correcao_Viscosidade(db, p->viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),
-                                                        p->alturaBase, p->vazaoBase, p->viscosidade);
-        r = calculaSelecao(serie, *p, fv);
-        gravaTemporal(db, p->login, r);
+        const FatoresCorrecao fv = Correcao_Viscosidade(db, par.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),
+                                                        par.alturaBase, par.vazaoBase, par.viscosidade);
+        r = calculaSelecao(serie, par, fv);
+        gravaTemporal(db, par.login, r);
     } catch (const db::DbError& err) {
         r = ResultadoSelecao{};
         r.mensagem = err.aviso();

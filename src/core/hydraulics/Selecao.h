@@ -39,7 +39,7 @@ struct ParametrosSelecao {
     double vazaoBase = 0, alturaBase = 0, npshDisponivel = 0;
     double temperatura = 0, pressaoSuccao = 0, densidade = 1, viscosidade = 0;
     bool viscosidadeSSU = false;
-    int rotacaoDigitada = 1750;
+    int rotacaoDigitada = 1750;    // 0: the catalogue speed (that of the first size)
     int frequencia = 60;
     int classeRotacao = 0;
     int profundidadePoco = 2000;
@@ -58,6 +58,7 @@ enum class Recusa {
     Nenhuma,
     SemCurvaAltura,         // no head curve of its smallest or largest impeller at this speed
     ForaDaCurva,            // the duty head or flow lies outside the impeller curves
+    ForaDaCurvaComColuna,   // a vertical pump: the impellers reach the duty head, not the column loss on top
     AlturaExcessiva,        // an untrimmable package pump more than 15 m above the duty head
     SemCurvaNPSH,           // no NPSH curve
     NPSHAcimaDisponivel,    // NPSH required above the NPSH available
@@ -108,6 +109,11 @@ struct ResultadoSelecao {
     double Vazao_Servico = 0, Altura_Servico = 0, Vazao_Corrigida = 0, Altura_Corrigida = 0;
     std::array<double, 6> Fatores_Viscosidade{1, 1, 1, 1, 1, 1};
     double abscissaViscosidade = 1;
+    double viscosidade = 0;            // as typed, in cSt or SSU
+    bool viscosidadeSSU = false;
+    // The limit of the viscosity charts the duty point lies beyond: the run judged no size.
+    LimiteCartas limiteViscosidade = LimiteCartas::Nenhum;
+    bool rotacaoDoCatalogo = false;    // the typed speed was 0: the run took the catalogue speed
     Fatores_Unidade Fatores_Unidade_{};
     double Velocidade_Periferica = 0;
     std::vector<Candidato> linhas;   // one per size, in catalogue order
@@ -123,7 +129,8 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
                                                QString& campo);
 
 // Judges every size of a loaded series (no database access). Viscosity factors and the speed
-// of the curves come with the series and `fatoresVisc`.
+// of the curves come with the series and `fatoresVisc`. A typed speed of 0 takes the speed of
+// the first size; a viscous liquid beyond the correction charts judges no size.
 ResultadoSelecao calculaSelecao(const catalogo::Serie& serie, const ParametrosSelecao& p,
                                 const FatoresCorrecao& fatoresVisc);
 
