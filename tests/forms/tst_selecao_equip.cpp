@@ -720,7 +720,9 @@ private slots:
         QVERIFY(c->resultado.linhas.empty());
         QCOMPARE(c->resultado.limiteViscosidade, hidraulica::LimiteCartas::ViscosidadeAcima);
         QVERIFY(c->fselecaocurva->isVisible());
-        QCOMPARE(c->fselecaocurva->dbgSelecao->rowCount(), 0);
+        const auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
+        QVERIFY(grade);
+        QCOMPARE(grade->rowCount(), 0);
         QCOMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens[0].second.contains("2200 cSt") && mensagens[0].second.contains("2500 cSt"),
                  qPrintable(mensagens[0].second));
