@@ -505,6 +505,8 @@ TEST_P(FamiliaES, SubmersaGravaAsLinhasDaTabela)
     EstadoLinha e = linhaSubmersa(cabecalho(kSubmersa, QStringLiteral("S1"), QStringLiteral("S")));
     e.textos[QStringLiteral("eDiam_Rotor_Projeto")].clear();
     e.textos[QStringLiteral("eMatl_Difusor_Subsa")] = QStringLiteral("aço inox");
+    // The line has one quantity: the header's number of pumps and the sheet's first row.
+    e.cab.qtdBombas = QStringLiteral("3");
     e.planilha.itens[0].quantidade = Decimal(3);
     familiaS().grava(db(), teste::kAdministrador, e);
 
@@ -527,7 +529,7 @@ TEST_P(FamiliaES, SubmersaGravaAsLinhasDaTabela)
 
     EXPECT_EQ(escopo().size(), 13u);
     // The pump row takes the number of pumps; the motor row the quantity of sheet row 1 and no price.
-    EXPECT_DOUBLE_EQ(num(aces("BOMBA"), "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(num(aces("BOMBA"), "QUANTIDADE"), 3);
     EXPECT_DOUBLE_EQ(num(aces("BOMBA"), "VALOR_UNITARIO"), 10);
     EXPECT_DOUBLE_EQ(num(aces("MOTOR"), "QUANTIDADE"), 3);
     EXPECT_DOUBLE_EQ(num(aces("MOTOR"), "VALOR_UNITARIO"), 0);
