@@ -4,17 +4,17 @@
 namespace vortiga::escopo {
 
 ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero, const QString& versao,
-                             bool restringe)
+                             bool restringe, int linha)
 {
     switch (familia) {
     case Conjunto::Horizontal:
-        return abreHorizontal(principal, numero, versao);
+        return abreHorizontal(principal, numero, versao, linha);
     case Conjunto::Vertical:
-        return abreVertical(principal, numero, versao);
+        return abreVertical(principal, numero, versao, linha);
     case Conjunto::Submersivel:
-        return abreSubmersivel(principal, numero, versao, restringe);
+        return abreSubmersivel(principal, numero, versao, restringe, linha);
     case Conjunto::Submersa:
-        return abreSubmersa(principal, numero, versao, restringe);
+        return abreSubmersa(principal, numero, versao, restringe, linha);
     case Conjunto::Pacote:
         return abrePacote(principal, numero, versao);
     case Conjunto::Polpa:

@@ -5,7 +5,7 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero, const QString& versao)
+ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero, const QString& versao, int linha)
 {
     return ConjuntoEscopo::abre(
         Conjunto::Horizontal, principal, numero,
@@ -15,7 +15,7 @@ ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero, const 
         },
         [&](QWidget* pagina) {
             if (auto* p1 = qobject_cast<TfAcesHoriz1*>(pagina))
-                p1->abre(numero, versao);
+                p1->abre(numero, versao, linha);
         });
 }
 

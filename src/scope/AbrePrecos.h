@@ -7,7 +7,8 @@ class QWidget;
 namespace vortiga::escopo {
 
 // Creates and shows the price sheet, modeless, released when closed, with the proposal `numero`
-// (and `versao`, when not empty) preselected; an empty number preselects nothing. Returns the form.
-QWidget* abrePrecos(const QString& numero = QString(), const QString& versao = QString());
+// (and `versao`, when not empty) preselected, on the tab of the line `linha` when it has one; an
+// empty number preselects nothing. Returns the form.
+QWidget* abrePrecos(const QString& numero = QString(), const QString& versao = QString(), int linha = 0);
 
 } // namespace vortiga::escopo

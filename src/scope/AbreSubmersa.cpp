@@ -4,7 +4,8 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QString& versao, bool restringe)
+ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QString& versao, bool restringe,
+                             int linha)
 {
     return ConjuntoEscopo::abre(
         Conjunto::Submersa, principal, numero,
@@ -13,7 +14,7 @@ ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero, const QS
         },
         [&](QWidget* pagina) {
             if (auto* p1 = qobject_cast<TfAcesSubmersa1*>(pagina))
-                p1->abre(numero, versao, restringe); // narrowed from the line save
+                p1->abre(numero, versao, restringe, linha); // narrowed from the line save
         });
 }
 

@@ -5,7 +5,8 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero, const QString& versao, bool restringe)
+ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero, const QString& versao, bool restringe,
+                                int linha)
 {
     return ConjuntoEscopo::abre(
         Conjunto::Submersivel, principal, numero,
@@ -15,7 +16,7 @@ ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero, const
         },
         [&](QWidget* pagina) {
             if (auto* p1 = qobject_cast<TfAcesSubm1*>(pagina))
-                p1->abre(numero, versao, restringe); // narrowed from the line save
+                p1->abre(numero, versao, restringe, linha); // narrowed from the line save
         });
 }
 

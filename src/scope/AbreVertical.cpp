@@ -6,7 +6,7 @@
 
 namespace vortiga::escopo {
 
-ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero, const QString& versao)
+ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero, const QString& versao, int linha)
 {
     return ConjuntoEscopo::abre(
         Conjunto::Vertical, principal, numero,
@@ -17,7 +17,7 @@ ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero, const QS
         },
         [&](QWidget* pagina) {
             if (auto* p1 = qobject_cast<TfAcesVert2*>(pagina))
-                p1->abre(numero, versao);
+                p1->abre(numero, versao, linha);
         });
 }
 

@@ -91,7 +91,7 @@ void TfAcesHoriz1::liga()
     ligaAjuda(btnAjuda);
 }
 
-void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
+void TfAcesHoriz1::abre(const QString& numero, const QString& versao, int linha)
 {
     limpaCabecalho();
     QStringList numeros;
@@ -108,6 +108,11 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao)
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(cbNum_Proposta, numero);
         escolheProposta(numero);
+        const QString item = QString::number(linha);
+        if (linha > 0 && cbLinha_Proposta->findText(item) >= 0) {
+            tela::escolhe(cbLinha_Proposta, item);
+            escolheLinha(item);
+        }
     }
 }
 

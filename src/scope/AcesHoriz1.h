@@ -29,7 +29,8 @@ public:
     TfAcesHoriz2* pagina2() const;
 
     // Fills the proposal list by the user's role and preselects `numero` (and `versao`).
-    void abre(const QString& numero, const QString& versao);
+    // `linha` > 0: that line of the version is chosen and loaded too.
+    void abre(const QString& numero, const QString& versao, int linha = 0);
 
     // The proposal chosen: its versions and lines, the header read; both pages reset.
     void escolheProposta(const QString& numero);

@@ -315,7 +315,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
         return;
     }
     if (botao == BitBtn2) {
-        passaAosPrecos(numero, versao);
+        passaAosPrecos(numero, versao, estado.linha.chave.linha);
         return;
     }
     zeraCampos();

@@ -72,7 +72,7 @@ void TfAcesSubm1::liga()
     ligaAjuda(BitBtn2);
 }
 
-void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restringe)
+void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restringe, int linha)
 {
     QStringList numeros;
     try {
@@ -89,6 +89,11 @@ void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restri
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(DBLookupComboBox1, numero);
         escolheProposta(numero);
+        const int i = linha > 0 ? DBLookupComboBox2->findData(linha) : -1;
+        if (i >= 0) {
+            DBLookupComboBox2->setCurrentIndex(i);
+            escolheLinha(linha);
+        }
     }
 }
 

@@ -30,7 +30,8 @@ public:
 
     // Fills the proposal list by the user's role (narrowed to `numero` when `restringe`) and chooses
     // it with `versao` first among its versions.
-    void abre(const QString& numero, const QString& versao, bool restringe);
+    // `linha` > 0: that line of the version is chosen and loaded too.
+    void abre(const QString& numero, const QString& versao, bool restringe, int linha = 0);
 
     void escolheProposta(const QString& numero);
     void escolheVersao(const QString& versao);

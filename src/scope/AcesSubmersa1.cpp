@@ -92,7 +92,7 @@ void TfAcesSubmersa1::liga()
     ligaAjuda(BitBtn2);
 }
 
-void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool restringe)
+void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool restringe, int linha)
 {
     QStringList numeros;
     try {
@@ -109,6 +109,11 @@ void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool re
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(DBLookupComboBox1, numero);
         escolheProposta(numero);
+        const int i = linha > 0 ? DBLOOKUPCOMBOBOX2->findData(linha) : -1;
+        if (i >= 0) {
+            DBLOOKUPCOMBOBOX2->setCurrentIndex(i);
+            escolheLinha(linha);
+        }
     }
 }
 
@@ -353,7 +358,7 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
         return;
     }
     if (botao == BitBtn1) {
-        passaAosPrecos(numero, versao);
+        passaAosPrecos(numero, versao, estado_.linha.chave.linha);
         return;
     }
     // Ready for the next line of the proposal.

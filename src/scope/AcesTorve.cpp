@@ -176,7 +176,7 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
         return;
     }
     if (botao == btnPrecos && !g.projetista) {
-        passaAosPrecos(numero, versao);
+        passaAosPrecos(numero, versao, estado_.linha.chave.linha);
         return;
     }
     // The form closes after its save, and the set with it.

@@ -70,7 +70,7 @@ void TfAcesVert2::liga()
     ligaAjuda(btnAjuda);
 }
 
-void TfAcesVert2::abre(const QString& numero, const QString& versao)
+void TfAcesVert2::abre(const QString& numero, const QString& versao, int linha)
 {
     QStringList numeros;
     try {
@@ -86,6 +86,11 @@ void TfAcesVert2::abre(const QString& numero, const QString& versao)
     if (!numero.isEmpty() && numeros.contains(numero)) {
         tela::escolhe(cbNum_Proposta, numero);
         escolheProposta(numero);
+        const QString item = QString::number(linha);
+        if (linha > 0 && cbLinha_Proposta->findText(item) >= 0) {
+            tela::escolhe(cbLinha_Proposta, item);
+            escolheLinha(item);
+        }
     }
 }
 

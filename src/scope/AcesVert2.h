@@ -31,7 +31,8 @@ public:
     TfAcesVert1* tela2() const;
 
     // Fills the proposal list by the user's role and preselects `numero` (and `versao`).
-    void abre(const QString& numero, const QString& versao);
+    // `linha` > 0: that line of the version is chosen and loaded too.
+    void abre(const QString& numero, const QString& versao, int linha = 0);
     // The proposal chosen: its versions; the version chosen: its vertical lines; the line chosen: loaded.
     void escolheProposta(const QString& numero);
     void escolheVersao(const QString& versao);

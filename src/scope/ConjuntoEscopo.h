@@ -68,23 +68,27 @@ private:
 
 // Opens the horizontal set with the proposal `numero` (and `versao`) preselected on its first page,
 // shown; an open horizontal set is brought forward instead, with that proposal chosen when given.
-ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+// `linha` > 0 chooses that line of the version as well (the line just saved).
+ConjuntoEscopo* abreHorizontal(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
+                               int linha = 0);
 
 // The same for the other families: the vertical pair (`TfAcesVert2` shown), the submersible pair
 // (`TfAcesSubm1` shown, its proposal list narrowed to `numero` when `restringe`, as the line save
 // asks), the borehole form (`TfAcesSubmersa1`, narrowed alike), the package form (`TfAcesTorve`) and the slurry
 // pair (`TfAcesPolpa1`). Each returns nullptr when it opened nothing.
-ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abreVertical(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
+                             int linha = 0);
 ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
-                                bool restringe = false);
+                                bool restringe = false, int linha = 0);
 ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
-                             bool restringe = false);
+                             bool restringe = false, int linha = 0);
 ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 ConjuntoEscopo* abrePolpa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 
 // Opens the set of `familia` by the functions above; nullptr for a family without scope forms.
-// `restringe`: opened by the line save, whose proposal alone the sets that narrow their list show.
+// `restringe`: opened by the line save, whose proposal alone the sets that narrow their list show;
+// `linha` > 0: the line chosen on the first page (the package set takes the session's current line).
 ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero = QString(),
-                             const QString& versao = QString(), bool restringe = false);
+                             const QString& versao = QString(), bool restringe = false, int linha = 0);
 
 } // namespace vortiga::escopo

@@ -64,12 +64,12 @@ void PaginaEscopo::voltaPara(QWidget* pagina, QWidget* foco)
         foco->setFocus();
 }
 
-void PaginaEscopo::passaAosPrecos(const QString& numero, const QString& versao)
+void PaginaEscopo::passaAosPrecos(const QString& numero, const QString& versao, int linha)
 {
     // The release may delete this page: nothing of it is used after it.
     QPointer<ConjuntoEscopo> conjunto = conjunto_;
     QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-    QWidget* precos = abrePrecos(numero, versao);
+    QWidget* precos = abrePrecos(numero, versao, linha);
     if (conjunto)
         conjunto->liberaTodos();
     if (precos && principal)

@@ -56,7 +56,8 @@ protected:
 
     // The price sheet of the proposal takes over: the set ends and the main window waits for the
     // sheet instead.
-    void passaAosPrecos(const QString& numero = QString(), const QString& versao = QString());
+    // `linha` > 0: the sheet opens on that line's tab.
+    void passaAosPrecos(const QString& numero = QString(), const QString& versao = QString(), int linha = 0);
 
     // Tests or drawings: "Com" (index 0) enables `botao`; "Sem" asks before deleting what the
     // loaded line (`linha`, nothing when none is loaded) has, and a refusal puts "Com" back.

@@ -288,6 +288,13 @@ void TfPrecos::escolheProposta(const QString& numero, const QString& versao)
     versaoEscolhida();
 }
 
+void TfPrecos::escolheLinha(int linha)
+{
+    const int folha = m_planilha.folhaDaLinha(linha);
+    if (folha >= 0)
+        Planilha->setCurrentIndex(folha);
+}
+
 void TfPrecos::propostaEscolhida()
 {
     escolheProposta(DBLookupComboBox1->currentText());
@@ -547,15 +554,18 @@ void TfPrecos::ajuda()
 
 // ---------------------------------------------------------------------------------------------
 
-QWidget* abrePrecos(const QString& numero, const QString& versao)
+QWidget* abrePrecos(const QString& numero, const QString& versao, int linha)
 {
     auto* f = new TfPrecos;
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     f->raise();
     f->activateWindow();
-    if (!numero.isEmpty())
+    if (!numero.isEmpty()) {
         f->escolheProposta(numero, versao);
+        if (linha > 0)
+            f->escolheLinha(linha);
+    }
     return f;
 }
 

@@ -53,6 +53,8 @@ public:
 
     // Chooses the proposal (and the version, when given and listed) and builds its sheets.
     void escolheProposta(const QString& numero, const QString& versao = QString());
+    // The tab of the line `linha` in front (nothing changes when the sheet has no such tab).
+    void escolheLinha(int linha);
 
     const precos::PlanilhaPrecos& planilha() const { return m_planilha; }
     QTabWidget* abas() const { return Planilha; }

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "proposals/Acesso.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
@@ -54,6 +55,9 @@ Tconsulta::Tconsulta(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt:
     lblCoordenador->setObjectName(QStringLiteral("lblCoordenador"));
     lblOrcamentista = new QLabel(this);
     lblOrcamentista->setObjectName(QStringLiteral("lblOrcamentista"));
+    lblMotivo = new QLabel(this);
+    lblMotivo->setObjectName(QStringLiteral("lblMotivo"));
+    lblMotivo->setWordWrap(true);
 
     dbgProposta = new QTableWidget(0, 6, this);
     dbgProposta->setObjectName(QStringLiteral("dbgProposta"));
@@ -104,6 +108,7 @@ Tconsulta::Tconsulta(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt:
     principal->addLayout(topo);
     principal->addLayout(nomes);
     principal->addWidget(dbgProposta, 1);
+    principal->addWidget(lblMotivo);
     principal->addLayout(botoes);
 
     connect(cbCodUsuario, &QComboBox::currentIndexChanged, this, [this] {
@@ -157,6 +162,7 @@ void Tconsulta::FormShow()
     lblOrcamentista->clear();
     carregando_ = false;
     ui::Traduz_Form(this);
+    mostraMotivo();
     cbCodUsuario->setFocus();
 }
 
@@ -199,6 +205,27 @@ void Tconsulta::Pesquisa_Propostas()
         dbgProposta->setCurrentCell(0, 0);
     carregando_ = false;
     CelulaClick();
+    mostraMotivo();
+}
+
+// An empty list says why: the role reaches no proposal, the user's code reaches none, no code is
+// chosen yet, or the chosen code has no proposal of the chosen status.
+void Tconsulta::mostraMotivo()
+{
+    if (!lista_.empty()) {
+        lblMotivo->clear();
+        return;
+    }
+    const Sessao& s = sessao();
+    if (propostas::motivoListaVazia(s.Cargo_Usuario, s.Cod_Usuario) == propostas::MotivoListaVazia::Cargo)
+        ui::defineLegenda(lblMotivo, QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."));
+    else if (cbCodUsuario->count() == 0)
+        ui::defineLegenda(lblMotivo, QStringLiteral("Nenhuma proposta está ao alcance do seu código de usuário."));
+    else if (cbCodUsuario->currentIndex() < 0)
+        ui::defineLegenda(lblMotivo,
+                          QStringLiteral("Escolha o código do usuário: a lista mostra as propostas ao alcance dele."));
+    else
+        ui::defineLegenda(lblMotivo, QStringLiteral("Nenhuma proposta com este status ao alcance do código escolhido."));
 }
 
 const propostas::ResumoProposta* Tconsulta::propostaAtual() const

@@ -52,6 +52,7 @@ public:
     QLabel* lblCoordenador = nullptr;
     QLabel* lblOrcamentista = nullptr;
     QTableWidget* dbgProposta = nullptr;
+    QLabel* lblMotivo = nullptr; // why the list is empty
     QPushButton* btnSelecao = nullptr;
     QPushButton* BitBtn4 = nullptr;
     QPushButton* btnSair = nullptr;
@@ -64,6 +65,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void mostraMotivo();
+
     QPointer<ContextoSelecao> contexto_;
     std::vector<propostas::ResumoProposta> lista_;
     bool carregando_ = false;

@@ -10,6 +10,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -711,7 +712,12 @@ void TfEquipSelecionado::btnGravarClick(QObject* botao)
         s.Linha_Proposta_Atual = l.item;
         TfConstrVert construcao(TfConstrVert::Modo::Escolhe, this);
         construcao.defineEscolhas({});
-        construcao.exec();
+        {
+            // This form (the dialog's parent) stays while the dialog runs, whatever ends the
+            // selection meanwhile.
+            const ui::GuardaJanela guarda(this);
+            construcao.exec();
+        }
         if (construcao.avancou())
             l.construcao = construcao.escolhas();
         if (!contexto_ || contexto_->candidatoAtual() != c)
@@ -737,14 +743,14 @@ void TfEquipSelecionado::btnGravarClick(QObject* botao)
     retornaASelecao(l, acessorios, conjunto);
 }
 
-// The selection is over: its forms are released and the scope set of the saved line opens with
-// its proposal and version chosen, the main window disabled until the set is released.
+// The selection is over: its forms are released and the scope set opens on the saved line (its
+// proposal, version and item chosen), the main window disabled until the set is released.
 void TfEquipSelecionado::abreEscopo(const propostas::LinhaSelecao& gravada, escopo::Conjunto conjunto)
 {
     QWidget* principal = contexto_ ? contexto_->principal.data() : nullptr;
     if (contexto_)
         contexto_->liberaTodos();
-    escopo::abreConjunto(conjunto, principal, gravada.numero, gravada.versao, true);
+    escopo::abreConjunto(conjunto, principal, gravada.numero, gravada.versao, true, gravada.item.trimmed().toInt());
 }
 
 // Back to the duty point, with the next item of the proposal that has no line. The families whose

@@ -1,9 +1,11 @@
 #include "ui/Mensagens.h"
 
 #include "db/Sql.h"
+#include "ui/Dialogos.h"
 #include "ui/Traducao.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -28,27 +30,98 @@ QString traduzida(const Mensagem& m)
     return m.texto([](const QString& t) { return tr_(t); });
 }
 
+GuardaJanela::GuardaJanela(QWidget* janela)
+{
+    for (QWidget* w = janela; w; w = w->parentWidget()) {
+        guardadas_ << QPointer<QWidget>(w);
+        w->installEventFilter(this);
+    }
+}
+
+GuardaJanela::~GuardaJanela()
+{
+    for (const QPointer<QWidget>& w : std::as_const(guardadas_))
+        if (w)
+            w->removeEventFilter(this);
+    // What was asked meanwhile, the window itself first.
+    for (const QPointer<QWidget>& w : std::as_const(guardadas_)) {
+        if (!w)
+            continue;
+        if (apagar_.contains(w.data()))
+            w->deleteLater();
+        else if (fechar_.contains(w.data()))
+            w->close();
+    }
+}
+
+bool GuardaJanela::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Close) {
+        evento->ignore();
+        if (!fechar_.contains(objeto))
+            fechar_ << objeto;
+        return true;
+    }
+    if (evento->type() == QEvent::DeferredDelete) {
+        if (!apagar_.contains(objeto))
+            apagar_ << objeto;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+enum class RespostaPadrao { Sim, Nao };
+bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& legenda, RespostaPadrao padrao);
+} // namespace
+
 bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& legenda)
+{
+    return mostra(pai, tipo, m, legenda, RespostaPadrao::Sim);
+}
+
+bool confirmaPadraoNao(QWidget* pai, const Mensagem& m, const QString& titulo)
+{
+    return mostra(pai, TipoMensagem::Confirmacao, m, titulo, RespostaPadrao::Nao);
+}
+
+namespace {
+bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& legenda, RespostaPadrao padrao)
 {
     const QString t = traduzida(m);
     if (tratador())
         return tratador()(tipo, t);
     const QString titulo = tr_(legenda.isEmpty() ? QStringLiteral("Vortiga") : legenda);
+    QMessageBox::Icon icone = QMessageBox::Information;
     switch (tipo) {
-    case TipoMensagem::Informacao: QMessageBox::information(pai, titulo, t); return true;
-    case TipoMensagem::Aviso: QMessageBox::warning(pai, titulo, t); return true;
-    case TipoMensagem::Erro: QMessageBox::critical(pai, titulo, t); return true;
-    case TipoMensagem::Confirmacao: {
-        QMessageBox caixa(QMessageBox::Question, titulo, t, QMessageBox::NoButton, pai);
-        QPushButton* sim = caixa.addButton(tr_(QStringLiteral("&Sim")), QMessageBox::YesRole);
-        caixa.addButton(tr_(QStringLiteral("&Não")), QMessageBox::NoRole);
-        caixa.setDefaultButton(sim);
-        caixa.exec();
-        return caixa.clickedButton() == static_cast<QAbstractButton*>(sim);
+    case TipoMensagem::Informacao: icone = QMessageBox::Information; break;
+    case TipoMensagem::Aviso: icone = QMessageBox::Warning; break;
+    case TipoMensagem::Erro: icone = QMessageBox::Critical; break;
+    case TipoMensagem::Confirmacao: icone = QMessageBox::Question; break;
     }
+    // The box lives on the heap and the window under it is kept while it runs: nothing deletes
+    // the box twice, and the caller goes on with its window still there.
+    const GuardaJanela guarda(pai);
+    QPointer<QMessageBox> caixa = new QMessageBox(icone, titulo, t, QMessageBox::NoButton, pai);
+    caixa->setAttribute(Qt::WA_DeleteOnClose, false);
+    QAbstractButton* sim = nullptr;
+    if (tipo == TipoMensagem::Confirmacao) {
+        QPushButton* botaoSim = caixa->addButton(tr_(QStringLiteral("&Sim")), QMessageBox::YesRole);
+        QPushButton* botaoNao = caixa->addButton(tr_(QStringLiteral("&Não")), QMessageBox::NoRole);
+        caixa->setDefaultButton(padrao == RespostaPadrao::Nao ? botaoNao : botaoSim);
+        caixa->setEscapeButton(botaoNao);
+        sim = botaoSim;
+    } else {
+        caixa->setDefaultButton(caixa->addButton(QMessageBox::Ok));
     }
-    return true;
+    caixa->exec();
+    if (!caixa)
+        return tipo != TipoMensagem::Confirmacao;
+    const bool respostaSim = sim && caixa->clickedButton() == sim;
+    delete caixa.data();
+    return tipo == TipoMensagem::Confirmacao ? respostaSim : true;
 }
+} // namespace
 
 QString textoFalha(const db::DbError& e)
 {

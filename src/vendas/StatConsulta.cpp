@@ -3,9 +3,11 @@
 #include "auth/Login.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "proposals/Acesso.h"
 #include "proposals/Versoes.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -299,11 +301,21 @@ void TfStatConsulta::Pesquisa_Prop()
     if (falhou)
         lblResultado->clear();
     else
-        ui::defineLegenda(lblResultado, resultados_.empty() ? QStringLiteral("Nenhuma proposta encontrada.") : QString());
+        ui::defineLegenda(lblResultado, resultados_.empty() ? motivoSemResultado() : QString());
     if (!resultados_.empty())
         dbgPesq->setCurrentCell(0, 0);
     carregando_ = false;
     dbeNum_PropostaChange();
+}
+
+// Why the search found nothing: the user's role reaches no proposal, or none that it reaches
+// matches the text.
+QString TfStatConsulta::motivoSemResultado() const
+{
+    const propostas::Autor autor = propostas::autorDaSessao();
+    if (propostas::motivoListaVazia(autor.cargo, autor.codigo) == propostas::MotivoListaVazia::Cargo)
+        return QStringLiteral("O seu cargo não dá acesso a propostas: a pesquisa não mostra nenhuma.");
+    return QStringLiteral("Nenhuma proposta ao alcance do seu cargo atende à pesquisa.");
 }
 
 std::optional<propostas::Chave> TfStatConsulta::propostaAtual() const
@@ -394,8 +406,9 @@ void TfStatConsulta::btnExcPropClick()
         ui::informa(this, Mensagem("Escolha uma proposta da lista."));
         return;
     }
-    // Only an explicit yes deletes.
-    if (!ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")))
+    // Only an explicit yes deletes: the question names the version and Enter answers "Não".
+    if (!ui::confirmaPadraoNao(this, Mensagem("Confirma Exclusão da proposta %1 revisão %2 ?").arg(c->numero).arg(c->versao),
+                               QStringLiteral("Atenção")))
         return;
     try {
         propostas::excluiVersao(db::database(), propostas::autorDaSessao(), *c);

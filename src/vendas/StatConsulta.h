@@ -70,6 +70,7 @@ protected:
 
 private:
     void limpaDetalhe();
+    QString motivoSemResultado() const;
     void mostraDetalhe(const propostas::DetalheConsulta& d);
 
     std::vector<propostas::ResultadoPesquisa> resultados_;

@@ -13,9 +13,11 @@
 #include "translation/Dicionario.h"
 #include "units/Unidades.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -383,6 +385,51 @@ TEST_P(Banco, DoisClientesAtualizamODicionarioJuntos)
 
 INSTANTIATE_TEST_SUITE_P(Backends, Banco, ::testing::ValuesIn(teste::backends()),
                          [](const auto& info) { return info.param; });
+
+// The embedded database's write lock is waited for as long as another client holds it, well past
+// the connection's busy time (here 100 ms), as the server's advisory lock is.
+TEST(BloqueioEmbutido, EsperaOOutroClienteAlemDoTempoDeEspera)
+{
+    BancoTeste b("sqlite", false);
+    const QString arquivo = b.config().file;
+    auto conecta = [&](const QString& nome) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        d.setDatabaseName(arquivo);
+        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
+        d.open();
+        return d;
+    };
+    std::latch preso(2);
+    std::thread outro([&] {
+        {
+            QSqlDatabase d = conecta(QStringLiteral("bloqueio_outro"));
+            db::Transaction t(d, db::Bloqueio::Esquema);
+            db::exec(d, QStringLiteral("CREATE TABLE ESPERA_TESTE (N INTEGER)"));
+            preso.arrive_and_wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            db::exec(d, QStringLiteral("INSERT INTO ESPERA_TESTE (N) VALUES (1)"));
+            t.commit();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bloqueio_outro"));
+    });
+    preso.arrive_and_wait();
+    {
+        QSqlDatabase d = conecta(QStringLiteral("bloqueio_este"));
+        QElapsedTimer relogio;
+        relogio.start();
+        try {
+            db::Transaction t(d, db::Bloqueio::Esquema);
+            EXPECT_GE(relogio.elapsed(), 1000);
+            // The other client's work is complete when the lock is ours.
+            EXPECT_EQ(db::scalar(d, QStringLiteral("SELECT COUNT(*) FROM ESPERA_TESTE")).toInt(), 1);
+            t.commit();
+        } catch (const db::DbError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    outro.join();
+    QSqlDatabase::removeDatabase(QStringLiteral("bloqueio_este"));
+}
 
 TEST(Abertura, ArquivoDanificadoDaMensagemClara)
 {

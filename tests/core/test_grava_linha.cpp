@@ -1,6 +1,7 @@
 // The save of a selected pump as a proposal line: the line row, the family row of each family, the
 // construction options of a vertical pump, the head-loss row and the totals, all or nothing; on
 // SQLite and (when configured) on PostgreSQL.
+#include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
 #include "proposals/GravaLinha.h"
@@ -868,6 +869,39 @@ TEST_P(GravaLinha, FalhaNoMeioDaGravacaoNaoDeixaNada)
         EXPECT_DOUBLE_EQ(num(linha(d, "PERDA_CARGA", 2), "AMT_CALCULADA"), 10);
         // The connection is usable again, and the same line can be saved once the table accepts it.
         EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
+    }
+}
+
+// A line whose item is above the proposal's item count raises the count in the save's own
+// transaction: a refused save leaves the count as it was.
+TEST_P(GravaLinha, ItemAlemDaQuantidadeAumentaAQuantidade)
+{
+    const struct {
+        const char* item;
+        const char* recusada; // a table whose INSERT the database refuses, or nullptr
+        int quantidade;       // the proposal's item count after the save
+        bool grava;
+    } casos[] = {
+        {"4", nullptr, 4, true},       {"7", nullptr, 7, true},
+        {"2", nullptr, 3, true},       {"3", nullptr, 3, true},
+        {"4", "HORIZONTAL", 3, false}, {"1999", nullptr, 3, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("item ") + c.item + (c.recusada ? " refused" : ""));
+        BancoTeste b(GetParam());
+        const QSqlDatabase d = b.db();
+        insereProposta(d, kNum, kVer, 3);
+        if (c.recusada)
+            teste::recusa(b, c.recusada, "INSERT");
+        const auto f = propostas::gravaLinhaSelecao(d, linhaHorizontal(QString::fromLatin1(c.item)));
+        EXPECT_EQ(!f, c.grava) << (f ? f->mensagem().toStdString() : std::string());
+        EXPECT_EQ(conta(d, "SELECT QUANTIDADE_ITENS FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), c.quantidade);
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), c.grava ? 1 : 0);
+        if (c.grava) {
+            // The lists built from the count offer the new line.
+            EXPECT_TRUE(catalogo::linhasDaProposta(d, kNum, kVer).contains(QString::fromLatin1(c.item).toInt()));
+            EXPECT_EQ(catalogo::cabecalhoProposta(d, kNum, kVer).quantidadeItens, c.quantidade);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "auth/Login.h"
 #include "cadastros/Clientes.h"
 #include "db/Sql.h"
+#include "proposals/Acesso.h"
 #include "proposals/Lista.h"
 #include "proposals/Tabelas.h"
 #include "proposals/Versoes.h"
@@ -24,6 +25,23 @@ TEST(ListaPropostas, TextoDaChaveIdaEVolta)
     EXPECT_FALSE(propostas::chaveDoTexto(QStringLiteral("307AB00042")));
     EXPECT_FALSE(propostas::chaveDoTexto(QStringLiteral(" / 0")));
     EXPECT_FALSE(propostas::chaveDoTexto(QStringLiteral("307AB00042 / ")));
+}
+
+TEST(ListaPropostas, MotivoDaListaVaziaPeloCargo)
+{
+    const struct {
+        const char* cargo;
+        const char* codigo;
+        propostas::MotivoListaVazia motivo;
+    } casos[] = {
+        {"A", "", propostas::MotivoListaVazia::Condicao},   {"G", "10", propostas::MotivoListaVazia::Condicao},
+        {"C", "101", propostas::MotivoListaVazia::Condicao}, {"O", "1011", propostas::MotivoListaVazia::Condicao},
+        {"S", "", propostas::MotivoListaVazia::Cargo},       {"S", "10", propostas::MotivoListaVazia::Cargo},
+        {"C", " ", propostas::MotivoListaVazia::Cargo},      {"", "", propostas::MotivoListaVazia::Cargo},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(propostas::motivoListaVazia(QString::fromLatin1(c.cargo), QString::fromLatin1(c.codigo)), c.motivo)
+            << c.cargo << " '" << c.codigo << "'";
 }
 
 TEST(ListaPropostas, PadroesLikeEscapamOsCuringas)

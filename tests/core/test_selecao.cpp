@@ -387,7 +387,9 @@ TEST_P(Selecao, ReducaoDeRendimentoPorLarguraDeSolidos)
     const struct { double largura, perda; } casos[] = {{12, 3}, {13, 1.5}, {15, 1.5}, {16, 0}, {20, 0}};
     for (const auto& c : casos) {
         db::exec(banco.db(), "UPDATE CONSTRUTIVOS SET LARGURA_SOLIDOS = ? WHERE MODELO = 'TESTE-H'", {c.largura});
-        const Candidato* a = tamanho(executaSelecao(banco.db(), ponto("TESTE-H", "80", "45")), "A");
+        const ResultadoSelecao r = executaSelecao(banco.db(), ponto("TESTE-H", "80", "45"));
+        const Candidato* a = tamanho(r, "A");
+        ASSERT_NE(a, nullptr) << "solids " << c.largura;
         EXPECT_DOUBLE_EQ(a->rendimento, base - c.perda) << "solids " << c.largura;
     }
 }

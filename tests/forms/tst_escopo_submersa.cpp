@@ -161,7 +161,10 @@ private slots:
         QCOMPARE(p->DBLOOKUPCOMBOBOX2->count(), 1);
         QCOMPARE(p->DBLOOKUPCOMBOBOX2->itemText(0), QString("1 - S"));
         QVERIFY(!principal.isEnabled());
-        QVERIFY(!p->btnGravar->isEnabled() && !p->BitBtn1->isEnabled());
+        // The page opens on the line just saved, loaded and ready to be saved.
+        QCOMPARE(p->DBLOOKUPCOMBOBOX2->currentText(), QString("1 - S"));
+        QVERIFY(p->linhaCarregada());
+        QVERIFY(p->btnGravar->isEnabled() && p->BitBtn1->isEnabled());
 
         // The line: its values and the motor powers of its size.
         escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");

@@ -315,6 +315,22 @@ private slots:
         QCOMPARE(p1->DBLookupComboBox1->currentText(), kNum);
     }
 
+    // The line save opens the set on the line it saved: proposal, version and item chosen, the
+    // line loaded.
+    void aberturaDaGravacaoEscolheALinhaGravada()
+    {
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2);
+        abreConjunto(Conjunto::Submersivel, nullptr, kNum, kVer, true, 2);
+        TfAcesSubm1* p1 = pagina1();
+        QVERIFY(p1);
+        QCOMPARE(p1->DBLookupComboBox1->currentText(), kNum);
+        QCOMPARE(p1->DBLookupComboBox2->currentData().toInt(), 2);
+        QVERIFY(p1->linhaCarregada());
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens[0].second));
+    }
+
     // A line of another family is refused with the family message, and "&Próxima" refuses too,
     // also right after a submersible line was loaded.
     void linhaDeOutraFamiliaRecusada()

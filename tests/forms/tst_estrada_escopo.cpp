@@ -389,8 +389,9 @@ private slots:
         QCOMPARE(p1->eVersao_Proposta->currentText(), versao);
         QVERIFY(!w.isEnabled());
 
-        // The line, then motor, coupling and base.
-        QVERIFY(tentaEscolher(p1->cbLinha_Proposta, QStringLiteral("3")));
+        // The page opens on the line just saved (item 3 of 1 to 4), then motor, coupling and base.
+        QCOMPARE(p1->cbLinha_Proposta->currentText(), QStringLiteral("3"));
+        QCOMPARE(sessao().Linha_Proposta_Atual, QStringLiteral("3"));
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
         QCOMPARE(p1->lblMod->text(), QString("WQB-ETA"));
         QCOMPARE(p1->lblTam->text(), tamanho);
@@ -466,7 +467,9 @@ private slots:
         const precos::PlanilhaPrecos& planilha = precos->planilha();
         QCOMPARE(planilha.moeda, QString("US$"));
         const int folha = planilha.folhaDaLinha(3);
-        QVERIFY(folha >= 0);
+        QVERIFY(folha > 0);
+        // The sheet opens on the tab of the line the scope pages worked on, not on the first one.
+        QCOMPARE(precos->abas()->currentIndex(), folha);
 
         // The tests and drawings rows carry the catalogue prices of the line's own choices, in dollars.
         const QString coluna = QStringLiteral("PRECO_UNITARIO_USS");

@@ -359,6 +359,7 @@ private slots:
         QCOMPARE(q->rgStatus->itemIndex(), 0);
         QCOMPARE(sessao().Status_Proposta_Atual, QString("RE"));
         QCOMPARE(q->dbgProposta->rowCount(), 0); // no search before a code or status is picked
+        QCOMPARE(q->lblMotivo->text(), QString("Escolha o código do usuário: a lista mostra as propostas ao alcance dele."));
         QVERIFY(q->cbCodUsuario->findText("1") >= 0);
         QVERIFY(q->cbCodUsuario->findText("12") >= 0);
         QCOMPARE(q->dbgProposta->model()->headerData(0, Qt::Horizontal).toString(), QString("Nome Fantasia"));
@@ -367,6 +368,7 @@ private slots:
         escolheCodigo(q, "1211"); // any code: the role sees every proposal of the status
         QCOMPARE(linhasGrade(q->dbgProposta),
                  QStringList({"401AB00001/0", "401AB00002/01", "401AB00003/0"}));
+        QVERIFY(q->lblMotivo->text().isEmpty());
         QCOMPARE(q->dbgProposta->item(0, 1)->text(), QString("05/01/2024"));
         QCOMPARE(q->dbgProposta->item(0, 2)->text(), QString("04/02/2024"));
         QCOMPARE(q->lblCoordenador->text(), QString("Coordenador: Carla Nunes"));
@@ -408,6 +410,31 @@ private slots:
             QCOMPARE(c->consulta->cbCodUsuario->count(), 1);
             escolheCodigo(c->consulta, caso.codigo);
             QCOMPARE(linhasGrade(c->consulta->dbgProposta), caso.esperadas);
+            QVERIFY(c->consulta->lblMotivo->text().isEmpty());
+            c->liberaTodos();
+            processaLiberacoes();
+        }
+        {
+            // No declined proposal of the estimator's: the empty list says so.
+            usuario("O", "1211");
+            QWidget principal;
+            ContextoSelecao* c = ContextoSelecao::cria(&principal);
+            c->consulta->abre();
+            escolheCodigo(c->consulta, "1211");
+            c->consulta->rgStatus->setItemIndex(1);
+            QCOMPARE(c->consulta->dbgProposta->rowCount(), 0);
+            QCOMPARE(c->consulta->lblMotivo->text(), QString("Nenhuma proposta com este status ao alcance do código escolhido."));
+            c->liberaTodos();
+            processaLiberacoes();
+        }
+        {
+            // A code that reaches no proposal: no code to choose, and the list says why.
+            usuario("O", "9999");
+            QWidget principal;
+            ContextoSelecao* c = ContextoSelecao::cria(&principal);
+            c->consulta->abre();
+            QCOMPARE(c->consulta->cbCodUsuario->count(), 0);
+            QCOMPARE(c->consulta->lblMotivo->text(), QString("Nenhuma proposta está ao alcance do seu código de usuário."));
             c->liberaTodos();
             processaLiberacoes();
         }
@@ -417,9 +444,14 @@ private slots:
             ContextoSelecao* c = ContextoSelecao::cria(&principal);
             c->consulta->abre();
             QCOMPARE(c->consulta->cbCodUsuario->count(), 0);
+            // The empty list says why, from the start and after every search.
+            const QString motivo("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+            QCOMPARE(c->consulta->lblMotivo->text(), motivo);
             c->consulta->rgStatus->setItemIndex(2);
             c->consulta->rgStatus->setItemIndex(0);
             QCOMPARE(c->consulta->dbgProposta->rowCount(), 0);
+            QCOMPARE(c->consulta->lblMotivo->text(), motivo);
+            QVERIFY(c->consulta->lblMotivo->isVisible());
             QCOMPARE(c->consulta->lblCoordenador->text(), QString("Coordenador: "));
             c->liberaTodos();
             processaLiberacoes();

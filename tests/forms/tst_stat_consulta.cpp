@@ -9,12 +9,16 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "vendas/StatConsulta.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -148,7 +152,7 @@ private slots:
         // A typed "%" is no wildcard: nothing found, and the form says so.
         pesquisa(f.get(), 1, 1, "%");
         QCOMPARE(f->dbgPesq->rowCount(), 0);
-        QCOMPARE(f->lblResultado->text(), QStringLiteral("Nenhuma proposta encontrada."));
+        QCOMPARE(f->lblResultado->text(), QStringLiteral("Nenhuma proposta ao alcance do seu cargo atende à pesquisa."));
         QVERIFY(f->dbeNum_Proposta->text().isEmpty());
         QCOMPARE(teste::foraDaTela(f.get(), QStringLiteral("stat_consulta_") + QString::fromStdString(backend)), QString());
     }
@@ -165,6 +169,89 @@ private slots:
         QVERIFY(!f->btnExcProp->isEnabled());
     }
 
+    // A role that reaches no proposal finds nothing, and is told that its role is why.
+    void cargoSemAcessoDizPorQue_data() { teste::linhasBanco(); }
+    void cargoSemAcessoDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        auto f = abre(backend, {QStringLiteral("consulta"), QStringLiteral("S"), QString()});
+        pesquisa(f.get(), 0, 1, "");
+        QCOMPARE(f->dbgPesq->rowCount(), 0);
+        QCOMPARE(f->lblResultado->text(), QStringLiteral("O seu cargo não dá acesso a propostas: a pesquisa não mostra nenhuma."));
+        QVERIFY(f->lblResultado->isVisible());
+    }
+
+    // The real question box: it names the version it deletes, and Enter answers "Não".
+    void perguntaDeExclusaoNomeiaAVersaoEPadraoNao_data() { teste::linhasBanco(); }
+    void perguntaDeExclusaoNomeiaAVersaoEPadraoNao()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        auto f = abre(backend, {QString(), "A", "1"});
+        pesquisa(f.get(), 0, 0, "998ZZ00001");
+        f->dbgPesq->setCurrentCell(1, 0);
+        QCOMPARE(f->dbeVersao_Proposta->text(), QStringLiteral("1"));
+        const ui::TratadorMensagem anterior = ui::defineTratadorMensagem(nullptr);
+        QString texto, padrao, titulo;
+        QTimer::singleShot(0, this, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa)
+                return;
+            texto = caixa->text();
+            titulo = caixa->windowTitle();
+            padrao = caixa->defaultButton() ? caixa->defaultButton()->text() : QString();
+            QTest::keyClick(caixa, Qt::Key_Return); // Enter: the default answer
+        });
+        f->btnExcProp->click();
+        ui::defineTratadorMensagem(anterior);
+        QCOMPARE(texto, QStringLiteral("Confirma Exclusão da proposta 998ZZ00001 revisão 1 ?"));
+        QCOMPARE(titulo, QStringLiteral("Atenção"));
+        QCOMPARE(padrao, QStringLiteral("&Não"));
+        QCOMPARE(linhas("998ZZ00001", "1"), 4); // nothing deleted
+    }
+
+    // A form closed (or released by its owner) while its own message box runs, from inside the
+    // box's event loop as an accessibility client would: the form stays until the box has ended
+    // and the code that opened it is done, then goes.
+    void fechadoComACaixaAbertaEsperaACaixa_data()
+    {
+        QTest::addColumn<bool>("apagaDireto");
+        QTest::newRow("fechado") << false;
+        QTest::newRow("liberado pelo dono") << true;
+    }
+    void fechadoComACaixaAbertaEsperaACaixa()
+    {
+        QFETCH(bool, apagaDireto);
+        banco = std::make_unique<teste::BancoTeste>("sqlite");
+        teste::entraComo(propostas::Autor{banco->login(), "A", "1"});
+        QPointer<TfStatConsulta> f = new TfStatConsulta;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->show();
+        const ui::TratadorMensagem anterior = ui::defineTratadorMensagem(nullptr);
+        bool caixaVista = false, vivaDuranteACaixa = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            caixaVista = caixa != nullptr;
+            if (apagaDireto)
+                f->deleteLater();
+            else
+                f->close();
+            // What the box's own loop would do next: run the deletions posted meanwhile.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(10);
+            vivaDuranteACaixa = !f.isNull();
+            if (caixa)
+                caixa->accept();
+        });
+        f->btnExcProp->setEnabled(true);
+        f->btnExcProp->click(); // nothing chosen: an information box
+        ui::defineTratadorMensagem(anterior);
+        QVERIFY(caixaVista);
+        QVERIFY(vivaDuranteACaixa);
+        QTRY_VERIFY(f.isNull()); // closed or released once the box has ended
+    }
+
     void excluiSoComSimEDireito_data() { teste::linhasBanco(); }
     void excluiSoComSimEDireito()
     {
@@ -178,13 +265,13 @@ private slots:
         // "Não": nothing deleted.
         resposta = false;
         f->btnExcProp->click();
-        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Confirma Exclusão ?"});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Confirma Exclusão da proposta 998ZZ00001 revisão 0 ?"});
         QCOMPARE(linhas("998ZZ00001", "0"), 4);
         // "Sim": the version goes, the other stays, and the search runs again.
         mensagens.clear();
         resposta = true;
         f->btnExcProp->click();
-        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Confirma Exclusão ?"});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Confirma Exclusão da proposta 998ZZ00001 revisão 0 ?"});
         QCOMPARE(linhas("998ZZ00001", "0"), 0);
         QCOMPARE(linhas("998ZZ00001", "1"), 4);
         QCOMPARE(coluna(f->dbgPesq, 1), QStringList{"1"});

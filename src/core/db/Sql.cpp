@@ -207,6 +207,17 @@ bool emTransacao(const QSqlDatabase& db)
     return transacoesAbertas().contains(db.connectionName());
 }
 
+namespace {
+// SQLite's "database is locked" (SQLITE_BUSY, extended codes included): another connection
+// writes.
+bool sqliteOcupado(const QSqlError& e)
+{
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    return ok && (codigo & 0xff) == 5;
+}
+} // namespace
+
 Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)), conexao_(db_.connectionName())
 {
     {
@@ -220,8 +231,15 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
     QString erro;
     if (bloqueio != Bloqueio::Nenhum && !servidor) {
         // The embedded database: the write lock of the whole file from the first statement on.
+        // Like the server's advisory lock, it is waited for as long as another client holds it
+        // (a schema being created may take longer than any busy time): each refused attempt has
+        // already waited the connection's busy time.
         QSqlQuery q(db_);
-        ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        for (;;) {
+            ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            if (ok || !sqliteOcupado(q.lastError()))
+                break;
+        }
         erro = q.lastError().text();
     } else {
         ok = db_.transaction();

@@ -37,6 +37,11 @@ bool podeVer(const QString& cargo, const QString& codUsuario, const QString& cod
     return false;
 }
 
+MotivoListaVazia motivoListaVazia(const QString& cargo, const QString& codUsuario)
+{
+    return regra(cargo, codUsuario.trimmed()) == Regra::Nenhuma ? MotivoListaVazia::Cargo : MotivoListaVazia::Condicao;
+}
+
 CondicaoAcesso condicaoAcesso(const QString& cargo, const QString& codUsuario, const QString& tabela)
 {
     const QString codigo = codUsuario.trimmed();

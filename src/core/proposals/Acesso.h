@@ -17,6 +17,12 @@ namespace vortiga::propostas {
 bool podeVer(const QString& cargo, const QString& codUsuario, const QString& codCoordenador,
              const QString& codOrcamentista);
 
+// Why a list of proposals that goes through the role rule came out empty: the role reaches no
+// proposal at all (`Cargo`: a role other than "A", "C", "G" and "O", or an empty user code), or
+// it reaches proposals but none of them passes the list's own condition (`Condicao`).
+enum class MotivoListaVazia { Cargo, Condicao };
+MotivoListaVazia motivoListaVazia(const QString& cargo, const QString& codUsuario);
+
 // A condition on the columns COD_COORDENADOR and COD_ORCAMENTISTA (prefixed with `tabela` and a
 // dot when given), to be joined to a WHERE clause with AND, and its bound values in order.
 struct CondicaoAcesso {

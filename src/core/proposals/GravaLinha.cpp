@@ -181,6 +181,9 @@ std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSele
     } catch (const AlteracaoRecusada& r) {
         return falha(r.aviso().modelo(), r.aviso().valores());
     }
+    if (item > catalogo::kMaxItensProposta)
+        return falha(QStringLiteral("O ítem %1 passa do último ítem que uma proposta pode ter (%2)."),
+                     {QString::number(item), QString::number(catalogo::kMaxItensProposta)});
     if (db::scalar(db,
                    QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
                                   "AND LINHA_PROPOSTA = ?"),
@@ -201,6 +204,22 @@ public:
         db::exec(db_, QStringLiteral("UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
                                      "VERSAO_PROPOSTA = ?"),
                  {textNotNull(l_.padraoUnitario), l_.numero, l_.versao});
+    }
+
+    // An item above the proposal's item count raises the count to it, so that every list built
+    // from the count offers the new line. A count that cannot be read is left as it is stored.
+    void quantidadeItens()
+    {
+        const auto r = db::first(db_, QStringLiteral("SELECT QUANTIDADE_ITENS FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                     "VERSAO_PROPOSTA = ?"),
+                                 {l_.numero, l_.versao});
+        if (!r)
+            return;
+        const std::optional<int> n = catalogo::quantidadeItens(r->value(0));
+        if (n && *n < item_)
+            db::exec(db_, QStringLiteral("UPDATE PROPOSTA SET QUANTIDADE_ITENS = ? WHERE NUM_PROPOSTA = ? AND "
+                                         "VERSAO_PROPOSTA = ?"),
+                     {item_, l_.numero, l_.versao});
     }
 
     void leConstrutivo()
@@ -672,6 +691,9 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
 
     std::optional<FalhaLinha> f;
     if ((f = parte(QStringLiteral("padrão unitário da proposta"), QStringLiteral("PROPOSTA"), [&] { g.padraoUnitario(); })))
+        return f;
+    if ((f = parte(QStringLiteral("quantidade de ítens da proposta"), QStringLiteral("PROPOSTA"),
+                   [&] { g.quantidadeItens(); })))
         return f;
     if ((f = parte(QStringLiteral("leitura dos dados construtivos do tamanho"), QStringLiteral("CONSTRUTIVOS"),
                    [&] { g.leConstrutivo(); })))
