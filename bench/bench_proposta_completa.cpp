@@ -11,6 +11,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "documents/Contexto.h"
+#include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
 #include "documents/PropostaCompleta.h"
 #include "documents/Rtf.h"
@@ -224,7 +225,10 @@ int main(int argc, char* argv[])
 
     const QString saida = argc > 1 ? QString::fromLocal8Bit(argv[1]) : banco.pasta();
     const auto comerciais = documentos::documentosComerciais(p);
-    const auto tecnicos = documentos::documentosTecnicos(p);
+    // Every painting plan, as a proposal with lines of every family prints them.
+    const auto tecnicos = documentos::documentosTecnicos(
+        p, {documentos::PlanoPintura::HV1, documentos::PlanoPintura::HV2, documentos::PlanoPintura::S,
+            documentos::PlanoPintura::B});
     const impressao::MedidorImpressao* medidor = &impressao::medidorImpressao();
     struct Parte {
         const char* nome;

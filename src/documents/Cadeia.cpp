@@ -181,7 +181,14 @@ void CadeiaCompleta::imprimeTecnica(const EntradaParte& entrada)
 {
     EntradaParte e = entrada;
     completaTextos(e);
-    const std::vector<DocTecnico> docs = documentosTecnicos(e.ctx.partes);
+    std::vector<DocTecnico> docs;
+    try {
+        // The painting plans of the families the version has lines of.
+        docs = documentosTecnicosDaVersao(db::database(), e.ctx.chave, e.ctx.partes);
+    } catch (const db::DbError& x) {
+        ui::erro(completa_, Mensagem("A proposta técnica não foi impressa: %1").arg(x.aviso().texto()));
+        return;
+    }
     if (!docs.empty())
         imprimeParteTecnica(completa_, e, docs);
     imprimeCompostoFolhas(completa_, e.ctx);

@@ -29,8 +29,9 @@ impressao::Resultado imprimePropostaFax(QWidget* pai, const PedidoFax& p);
 impressao::Resultado imprimeCapaFax(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
 
 // The designer's listing of line 1 of the login's scratch proposal: `completa` the full data
-// sheet, then (when the model has curves) the curve sheet; otherwise the simplified page.
-// `divisor` 1 laser, 2 ink-jet. Cancel in any of its dialogs ends the whole listing.
+// sheet, then (when the model has curves) the curve sheet, in one job; otherwise the simplified
+// page. `divisor` 1 laser, 2 ink-jet. One printer set-up per listing (Cancel prints nothing); a
+// login without a project, or a project without its line, is told so before any dialog.
 void imprimeListagem(QWidget* pai, bool completa, int divisor);
 
 // The chosen documents of the commercial part in one job (a composite, or one document by

@@ -69,6 +69,16 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
         break;
     }
 
+    // Only a whole sheet issues the proposal: a page range printed part of it.
+    if (!s.inteiro()) {
+        ui::informa(pai, Mensagem("A FAP foi impressa só em parte (%1 de %2 páginas): a proposta %3 revisão %4 não "
+                                  "foi emitida.")
+                             .arg(s.impressas)
+                             .arg(s.paginas)
+                             .arg(chave.numero)
+                             .arg(chave.versao));
+        return s.resultado;
+    }
     // The job is written: only now is the proposal issued.
     try {
         emiteProposta(banco, propostas::autorDaSessao(), chave, QDate::currentDate());

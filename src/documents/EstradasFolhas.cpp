@@ -6,13 +6,11 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/Listagem.h"
-#include "print/Trabalhos.h"
 #include "proposals/Projeto.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 
-#include <QPrinter>
-
+#include <algorithm>
 #include <optional>
 
 namespace vortiga::documentos {
@@ -56,7 +54,7 @@ impressao::Resultado imprimeFolhasDados(QWidget* pai, const ContextoImpressao& c
 
 impressao::Resultado imprimeCompostoFolhas(QWidget* pai, const ContextoImpressao& c)
 {
-    if (!c.partes.dsheet || c.familias.vazio())
+    if (!c.partes.dsheet || (c.familias.vazio() && c.manuais.empty()))
         return impressao::Resultado::Vazio;
     return imprimeFolhas(pai, c, compostoFolhas, [] {});
 }
@@ -65,50 +63,61 @@ void imprimeListagem(QWidget* pai, bool completa, int divisor)
 {
     const Sessao& sessaoAtual = sessao();
     const quint8 idioma = sessaoAtual.Idioma_Impressao;
-    // The printer set-up shared by the whole listing: Cancel ends it, with nothing printed.
-    QPrinter impressora(QPrinter::HighResolution);
-    if (!impressao::configuraImpressoraCompartilhada(pai, impressora))
-        return;
-
     const QSqlDatabase banco = db::database();
     ChaveProposta chave{propostas::kNumProjeto, {}};
     const int linha = propostas::kLinhaProjeto.toInt();
+
+    // What the listing would print is checked before the printer is asked for: a listing that has
+    // nothing to print says why and shows no dialog.
+    ContextoImpressao contexto;
+    bool temLinha = false;
     try {
         chave.versao = propostas::versaoProjeto(banco, sessaoAtual.Usuario_Logado).value_or(QString());
+        if (!chave.versao.isEmpty()) {
+            const std::vector<int> itens = itensDaProposta(banco, chave);
+            temLinha = std::find(itens.begin(), itens.end(), linha) != itens.end();
+            if (temLinha && completa)
+                contexto = contextoDoItem(banco, chave, linha, idioma, divisor);
+        }
     } catch (const db::DbError& e) {
         ui::erro(pai, Mensagem("A listagem não foi impressa: %1").arg(e.aviso().texto()));
         return;
     }
-
     if (chave.versao.isEmpty()) {
         ui::informa(pai, Mensagem("A listagem não foi impressa: este login não tem projeto gravado."));
         return;
     }
+    if (!temLinha) {
+        ui::informa(pai, Mensagem("A listagem não foi impressa: o projeto não tem item gravado."));
+        return;
+    }
 
     if (!completa) {
-        // A login without a project has no version: the request then prints nothing and says so.
+        // The simplified page: one set-up, one job.
         imprimePropostaFax(pai, pedidoProjetista(divisor, idioma, chave.versao));
         return;
     }
 
-    ContextoImpressao contexto;
-    try {
-        contexto = contextoDoItem(banco, chave, linha, idioma, divisor);
-    } catch (const db::DbError& e) {
-        ui::erro(pai, Mensagem("A folha de dados não foi impressa: %1").arg(e.aviso().texto()));
+    if (contexto.familias.vazio()) {
+        ui::informa(pai, kSemFolha);
         return;
     }
-    const impressao::Resultado folha = imprimeFolhasDados(pai, contexto);
-    if (folha == impressao::Resultado::Cancelado || folha == impressao::Resultado::Falhou)
-        return;
-
-    // The curve sheet, on the printer of the first dialog.
-    const impressao::SaidaImpressao s = impressao::imprimePaginasNaImpressora(
-        impressora, divisor, QStringLiteral("Curva Característica"), [&](Paginador& paginas) {
-            return desenhaCurvaListagem(paginas, banco, chave, linha, idioma, divisor);
-        });
-    if (s.resultado == impressao::Resultado::Falhou)
-        ui::erro(pai, Mensagem("A folha de curvas não foi impressa: %1").arg(s.erro));
+    // The data sheet and, when the model has curves, the curve sheet: one set-up, one job.
+    std::optional<propostas::MotivoRecusa> recusa;
+    const impressao::SaidaImpressao s = impressao::imprimeDocumentoComPaginas(
+        pai, relatorio::Papel::A4,
+        [&](const relatorio::Medidor& medidor) {
+            recusa = recusaImpressao(banco, propostas::autorDaSessao(), chave);
+            if (recusa)
+                return relatorio::Documento{};
+            return folhasDeDados(banco, contexto, &medidor);
+        },
+        divisor,
+        [&](Paginador& paginas) { return desenhaCurvaListagem(paginas, banco, chave, linha, idioma, divisor); });
+    avisaSaida(pai, s, recusa, chave, [pai] { ui::informa(pai, kSemFolha); },
+               Mensagem("A folha de dados não foi impressa: %1"));
+    if (s.resultado == impressao::Resultado::Impresso)
+        ui::informa(pai, kFolhaEnviada);
 }
 
 } // namespace vortiga::documentos

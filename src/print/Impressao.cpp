@@ -87,14 +87,21 @@ void preparaImpressora(QPrinter& impressora, Orientacao orientacao)
     impressora.setCopyCount(1);
 }
 
-bool configuraImpressora(QWidget* pai, QPrinter& impressora)
+bool configuraImpressora(QWidget* pai, QPrinter& impressora, bool intervalo)
 {
-    if (tratador())
-        return tratador()(pai, impressora);
-    QPrintDialog dialogo(&impressora, pai);
-    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    return dialogo.exec() == QDialog::Accepted;
+    bool aceito = false;
+    if (tratador()) {
+        aceito = tratador()(pai, impressora);
+    } else {
+        QPrintDialog dialogo(&impressora, pai);
+        dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, intervalo);
+        aceito = dialogo.exec() == QDialog::Accepted;
+    }
+    // A road that prints every page never keeps a range it would not honour.
+    if (aceito && !intervalo)
+        impressora.setPrintRange(QPrinter::AllPages);
+    return aceito;
 }
 
 bool imprime(QWidget* pai, QPrinter& impressora, const Desenho& desenho, int divisor)

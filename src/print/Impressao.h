@@ -57,9 +57,11 @@ TratadorConfiguracao defineTratadorConfiguracao(TratadorConfiguracao tratador);
 // is the paper's top-left corner), margins 10 mm for the dialog, one copy.
 void preparaImpressora(QPrinter& impressora, Orientacao orientacao = Orientacao::Retrato);
 
-// The printer set-up (printer, copies, page range, orientation). Returns false when the user
-// cancels; the printer is then left as it was and the caller prints nothing.
-bool configuraImpressora(QWidget* pai, QPrinter& impressora);
+// The printer set-up (printer, copies, orientation, and the page range when `intervalo`: only a
+// road that prints just the range asked offers it). Returns false when the user cancels; the
+// printer is then left as it was and the caller prints nothing. Without `intervalo` every page
+// prints, whatever range the printer held.
+bool configuraImpressora(QWidget* pai, QPrinter& impressora, bool intervalo = false);
 
 // Set-up, then the job on the chosen printer. False when the set-up was cancelled (the callback
 // is not called) or the job could not be opened (an error message is shown).

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -286,14 +287,20 @@ void reproduzPagina(const curvas::CanvasGravador& pagina, Tela& tela)
 
 namespace {
 
-// Paints the document `copias` times (collated) on the device.
-bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& doc, int copias = 1)
+// One job of banded pages followed by recorded canvas pages (either may be absent), painted
+// `copias` times (collated); `indices` are the pages to paint, 0-based over the banded pages and
+// then the recorded ones, in order.
+bool pintaTrabalho(QPagedPaintDevice& dispositivo, const relatorio::Documento* doc,
+                   const documentos::PaginasGravadas* gravadas, const std::vector<int>& indices, int copias = 1)
 {
+    const int nDoc = doc ? int(doc->paginas.size()) : 0;
     QPainter pintor;
+    std::unique_ptr<Tela> tela;
     bool primeira = true;
     for (int c = 0; c < std::max(1, copias); ++c) {
-        for (const relatorio::Pagina& p : doc.paginas) {
-            dispositivo.setPageLayout(layoutDe(p.papel, p.paisagem));
+        for (int i : indices) {
+            if (i < nDoc)
+                dispositivo.setPageLayout(layoutDe(doc->paginas[size_t(i)].papel, doc->paginas[size_t(i)].paisagem));
             if (primeira) {
                 if (!pintor.begin(&dispositivo))
                     return false;
@@ -302,30 +309,42 @@ bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& 
                 pintor.end();
                 return false;
             }
-            pintaPagina(pintor, p);
+            if (i < nDoc) {
+                pintaPagina(pintor, doc->paginas[size_t(i)]);
+                continue;
+            }
+            const curvas::CanvasGravador& g = gravadas->pagina(i - nDoc);
+            if (!tela) {
+                const Orientacao o =
+                    dispositivo.width() > dispositivo.height() ? Orientacao::Paisagem : Orientacao::Retrato;
+                tela = std::make_unique<Tela>(pintor, g.divisor(), o);
+            }
+            tela->defineDivisor(g.divisor());
+            reproduzPagina(g, *tela);
         }
     }
     return primeira || pintor.end();
 }
 
-bool pintaGravadas(QPaintDevice& dispositivo, const documentos::PaginasGravadas& paginas, int copias = 1)
+std::vector<int> todas(int n)
+{
+    std::vector<int> r(size_t(std::max(0, n)));
+    for (int i = 0; i < n; ++i)
+        r[size_t(i)] = i;
+    return r;
+}
+
+// Paints the document `copias` times (collated) on the device.
+bool pintaDocumento(QPagedPaintDevice& dispositivo, const relatorio::Documento& doc, int copias = 1)
+{
+    return pintaTrabalho(dispositivo, &doc, nullptr, todas(int(doc.paginas.size())), copias);
+}
+
+bool pintaGravadas(QPagedPaintDevice& dispositivo, const documentos::PaginasGravadas& paginas, int copias = 1)
 {
     if (paginas.paginas() == 0)
         return false;
-    Trabalho t(dispositivo, paginas.pagina(0).divisor());
-    if (!t.ativo())
-        return false;
-    bool primeira = true;
-    for (int c = 0; c < std::max(1, copias); ++c) {
-        for (int i = 0; i < paginas.paginas(); ++i) {
-            if (!primeira && !t.novaPagina())
-                return false;
-            primeira = false;
-            t.tela().defineDivisor(paginas.pagina(i).divisor());
-            reproduzPagina(paginas.pagina(i), t.tela());
-        }
-    }
-    return t.encerra();
+    return pintaTrabalho(dispositivo, nullptr, &paginas, todas(paginas.paginas()), copias);
 }
 
 // The copies the job must paint itself: those asked in the set-up when the printer (a PDF file,
@@ -390,13 +409,61 @@ SaidaImpressao visualizaComConfiguracao(QWidget* pai, relatorio::Papel papel, bo
     return s;
 }
 
+namespace {
+
+// Paints the pages the set-up asked for on the printer (the PDF file it writes to is removed
+// when the job fails).
+SaidaImpressao pintaNaImpressora(QPrinter& impressora, const relatorio::Documento* doc,
+                                 const documentos::PaginasGravadas* gravadas, const QString& nome)
+{
+    SaidaImpressao s;
+    const int total = (doc ? int(doc->paginas.size()) : 0) + (gravadas ? gravadas->paginas() : 0);
+    std::vector<int> indices;
+    for (int n : paginasPedidas(impressora, total))
+        indices.push_back(n - 1);
+    if (indices.empty()) {
+        s.erro = total == 1 ? QStringLiteral("o intervalo de páginas pedido não existe: o documento tem 1 página.")
+                            : QStringLiteral("o intervalo de páginas pedido não existe: o documento tem %1 páginas.")
+                                  .arg(total);
+        return s;
+    }
+    impressora.setDocName(nome);
+    const QString arquivo = impressora.outputFileName();
+    if (!pintaTrabalho(impressora, doc, gravadas, indices, copiasPintadas(impressora))) {
+        if (!arquivo.isEmpty())
+            QFile::remove(arquivo);
+        s.erro = QStringLiteral("Não foi possível imprimir o documento.");
+        return s;
+    }
+    s.resultado = Resultado::Impresso;
+    s.paginas = total;
+    s.impressas = int(indices.size());
+    return s;
+}
+
+} // namespace
+
+std::vector<int> paginasPedidas(const QPrinter& impressora, int total)
+{
+    std::vector<int> r;
+    const bool intervalo = impressora.printRange() == QPrinter::PageRange;
+    const QPageRanges faixas = impressora.pageRanges();
+    for (int n = 1; n <= total; ++n) {
+        if (!intervalo)
+            r.push_back(n);
+        else if (!faixas.isEmpty() ? faixas.contains(n) : (n >= impressora.fromPage() && n <= impressora.toPage()))
+            r.push_back(n);
+    }
+    return r;
+}
+
 SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel, bool paisagem,
                                 const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta)
 {
     SaidaImpressao s;
     QPrinter impressora(QPrinter::HighResolution);
     preparaPapel(impressora, papel, paisagem);
-    if (!configuraImpressora(pai, impressora)) {
+    if (!configuraImpressora(pai, impressora, true)) {
         s.resultado = Resultado::Cancelado;
         return s;
     }
@@ -407,16 +474,36 @@ SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel, bool paisa
         s.resultado = Resultado::Vazio;
         return s;
     }
-    impressora.setDocName(doc.nome);
-    const QString arquivo = impressora.outputFileName();
-    if (!pintaDocumento(impressora, doc, copiasPintadas(impressora))) {
-        if (!arquivo.isEmpty())
-            QFile::remove(arquivo);
-        s.erro = QStringLiteral("Não foi possível imprimir o documento.");
+    return pintaNaImpressora(impressora, &doc, nullptr, doc.nome);
+}
+
+SaidaImpressao imprimeDocumentoComPaginas(QWidget* pai, relatorio::Papel papel,
+                                          const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
+                                          int divisor, const std::function<bool(documentos::Paginador&)>& desenha)
+{
+    SaidaImpressao s;
+    QPrinter impressora(QPrinter::HighResolution);
+    preparaPapel(impressora, papel);
+    if (!configuraImpressora(pai, impressora, true)) {
+        s.resultado = Resultado::Cancelado;
         return s;
     }
-    s.resultado = Resultado::Impresso;
-    return s;
+    relatorio::Documento doc;
+    documentos::PaginasGravadas paginas(divisor);
+    bool algo = false;
+    if (!protegido(
+            [&] {
+                doc = monta(medidorImpressao());
+                if (!doc.vazio() && desenha)
+                    algo = desenha(paginas);
+            },
+            s.erro))
+        return s;
+    if (doc.vazio()) {
+        s.resultado = Resultado::Vazio;
+        return s;
+    }
+    return pintaNaImpressora(impressora, &doc, algo ? &paginas : nullptr, doc.nome);
 }
 
 SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrabalho,
@@ -424,7 +511,7 @@ SaidaImpressao imprimePaginas(QWidget* pai, int divisor, const QString& nomeTrab
 {
     QPrinter impressora(QPrinter::HighResolution);
     preparaImpressora(impressora);
-    if (!configuraImpressora(pai, impressora)) {
+    if (!configuraImpressora(pai, impressora, true)) {
         SaidaImpressao s;
         s.resultado = Resultado::Cancelado;
         return s;
@@ -440,20 +527,11 @@ SaidaImpressao imprimePaginasNaImpressora(QPrinter& impressora, int divisor, con
     bool algo = false;
     if (!protegido([&] { algo = desenha(paginas); }, s.erro))
         return s;
-    if (!algo) {
+    if (!algo || paginas.paginas() == 0) {
         s.resultado = Resultado::Vazio;
         return s;
     }
-    impressora.setDocName(nomeTrabalho);
-    const QString arquivo = impressora.outputFileName();
-    if (!pintaGravadas(impressora, paginas, copiasPintadas(impressora))) {
-        if (!arquivo.isEmpty())
-            QFile::remove(arquivo);
-        s.erro = QStringLiteral("Não foi possível imprimir o documento.");
-        return s;
-    }
-    s.resultado = Resultado::Impresso;
-    return s;
+    return pintaNaImpressora(impressora, nullptr, &paginas, nomeTrabalho);
 }
 
 bool salvaDocumentoPdf(const QString& caminho, const relatorio::Documento& doc)

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -52,10 +53,14 @@ enum class Resultado { Impresso, Cancelado, Vazio, Falhou };
 struct SaidaImpressao {
     Resultado resultado = Resultado::Falhou;
     QString erro;                 // what failed (Portuguese), for Falhou
+    int paginas = 0;              // pages of the document (Impresso)
+    int impressas = 0;            // of them, those printed: fewer when a page range was chosen
     bool ok() const { return resultado == Resultado::Impresso; }
+    bool inteiro() const { return ok() && impressas == paginas; }
 };
 
-// Set-up, build, print. `monta` receives the measure to lay out with; it may throw db::DbError or
+// Set-up, build, print: the pages of the range chosen in the set-up (every page by default).
+// `monta` receives the measure to lay out with; it may throw db::DbError or
 // std::exception (reported as Falhou with its message; nothing printed). An empty document gives
 // Vazio (nothing printed). The job name is the document's name. Shows no message itself.
 SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
@@ -64,6 +69,18 @@ SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
 // As above on paper turned as asked (landscape when `paisagem`).
 SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel, bool paisagem,
                                 const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta);
+
+// As imprimeDocumento (A4), the banded document followed in the same job by the canvas pages
+// drawn by `desenha` at `divisor` (none when it draws nothing): one set-up, one job, so a file
+// printed to holds both and they reach one printer.
+SaidaImpressao imprimeDocumentoComPaginas(QWidget* pai, relatorio::Papel papel,
+                                          const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
+                                          int divisor, const std::function<bool(documentos::Paginador&)>& desenha);
+
+// The pages (1-based, ascending) of a job of `total` pages that the printer set-up asked for:
+// every page, or those of the page range chosen. A range beyond the document gives none: the
+// print roads then print nothing and say so (Falhou).
+std::vector<int> paginasPedidas(const QPrinter& impressora, int total);
 
 // Set-up, build, preview: the printer set-up (Cancel: nothing built or shown), the document built,
 // then the modal preview, from which the user prints. Impresso once the preview was shown.

@@ -503,15 +503,24 @@ TEST_P(FolhaManualBanco, DatasheetPropostaIncluiManuais)
 {
     if (!bancoDisponivel())
         return;
-    const ContextoImpressao c = contexto();
-    // Line 4 is a full sheet; the manual lines "H" (1) and "B" (2) follow; the valve has none here.
+    ContextoImpressao c = contexto();
+    // Line 4 is a full sheet; every manual line prints too: the one-page sheets of "H" (1), then
+    // "B" (2), then the valve (3); the manual vertical line (5), whose model has no one-page
+    // sheet, its family's full sheet. The valve's dimension rows go on over a second page.
     EXPECT_EQ(c.familias.horizontal, (std::vector<int>{4}));
-    EXPECT_EQ(c.manuais, (std::vector<int>{1, 2}));
-    const relatorio::Documento doc = folhasDeDados(banco.db(), c);
-    QStringList relatorios;
-    for (const relatorio::Pagina& p : doc.paginas)
-        relatorios << p.relatorio;
-    EXPECT_EQ(relatorios, (QStringList{"DSheet_HP", "qrDSH", "qrDSD"}));
+    EXPECT_EQ(c.familias.vertical, (std::vector<int>{5}));
+    EXPECT_EQ(c.manuais, (std::vector<int>{1, 2, 3}));
+    const QStringList esperado{"DSheet_HP", "DSheet_VP", "qrDSH", "qrDSD", "qrDSF", "qrDSF"};
+    auto relatoriosDe = [](const relatorio::Documento& doc) {
+        QStringList r;
+        for (const relatorio::Pagina& p : doc.paginas)
+            r << p.relatorio;
+        return r;
+    };
+    EXPECT_EQ(relatoriosDe(folhasDeDados(banco.db(), c)), esperado);
+    // The data-sheet section of the complete proposal prints them all as well.
+    c.partes.dsheet = true;
+    EXPECT_EQ(relatoriosDe(compostoFolhas(banco.db(), c)), esperado);
     // One item: no one-page sheet joins it.
     const ContextoImpressao item = contextoDoItem(banco.db(), {kNumero, kVersao}, 1, 0, 1);
     EXPECT_TRUE(item.manuais.empty());

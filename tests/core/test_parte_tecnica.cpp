@@ -1,18 +1,23 @@
 // The technical part of the complete proposal: the spare-parts prices, the drawings lists and test
 // plans per line continued over further pages, the inspection column, the technical annexes as
-// typed, the composite's order and the chosen version only. On SQLite and (when configured) on
+// typed, the composite's order (the painting plans of the families present, no section without
+// anything to print) and the chosen version only. On SQLite and (when configured) on
 // PostgreSQL.
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "documents/PropostaCompleta.h"
 #include "support/BancoTeste.h"
+#include "support/DadosFolhas.h"
 #include "support/DadosTecnica.h"
 #include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QTemporaryDir>
 
 #include <limits>
+#include <set>
 
 using namespace vortiga;
 using namespace vortiga::documentos;
@@ -121,15 +126,27 @@ TEST(Sobressalentes, OrdemDosDocumentos)
 {
     PartesProposta p;
     p.capaTec = p.complTec = p.dsheet = p.pintura = p.anexosTec = p.desenhos = p.pcq = true;
+    const std::set<PlanoPintura> todos{PlanoPintura::HV1, PlanoPintura::HV2, PlanoPintura::S, PlanoPintura::B};
     const std::vector<DocTecnico> esperado{DocTecnico::Capa,        DocTecnico::Complemento, DocTecnico::Sobressalentes,
                                            DocTecnico::PlanoPinB,   DocTecnico::PlanoPinHV1, DocTecnico::PlanoPinHV2,
                                            DocTecnico::PlanoPinS,   DocTecnico::Anexos,      DocTecnico::Desenhos,
                                            DocTecnico::Pcq};
-    EXPECT_EQ(documentosTecnicos(p), esperado);
+    EXPECT_EQ(documentosTecnicos(p, todos), esperado);
+    // Only the plans the lines need, in the same order.
+    struct Caso {
+        std::set<PlanoPintura> planos;
+        std::vector<DocTecnico> esperado;
+    };
+    const Caso casos[] = {
+        {{PlanoPintura::HV1}, {DocTecnico::PlanoPinHV1}},
+        {{PlanoPintura::S, PlanoPintura::HV2}, {DocTecnico::PlanoPinHV2, DocTecnico::PlanoPinS}},
+        {{}, {}},
+    };
     PartesProposta so;
     so.pintura = true;
-    EXPECT_EQ(documentosTecnicos(so).size(), 4u);
-    EXPECT_TRUE(documentosTecnicos(PartesProposta{}).empty());
+    for (const Caso& c : casos)
+        EXPECT_EQ(documentosTecnicos(so, c.planos), c.esperado);
+    EXPECT_TRUE(documentosTecnicos(PartesProposta{}, todos).empty());
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -281,34 +298,89 @@ TEST_P(ParteTecnica, AnexosComoDigitados)
 
 TEST_P(ParteTecnica, OrdemDoComposto)
 {
+    // Texts for the complement and two painting plans; the version's lines (horizontal and
+    // vertical, no temperature) need the first plan of horizontal and vertical pumps only.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (TextoProposta t : {TextoProposta::ComplTec, TextoProposta::PlanoPinHV1, TextoProposta::PlanoPinB})
+        ASSERT_EQ(gravaTexto(banco.db(), pasta.path(), t, kVersao1, rtf::dePlano(QStringLiteral("Texto da seção."))),
+                  FalhaTexto::Nenhuma);
+    EntradaParte e = entrada();
+    e.pasta = pasta.path();
+    e.anexosTec = QStringList(15, QString());
+    e.anexosTec[3] = QStringLiteral("Curvas características");
+
     PartesProposta partes;
     partes.capaTec = partes.complTec = partes.dsheet = partes.pintura = partes.anexosTec = partes.desenhos =
         partes.pcq = true;
-    const std::vector<relatorio::Relatorio> r = relatoriosTecnicos(banco.db(), entrada(), documentosTecnicos(partes));
+    const std::vector<DocTecnico> docs = documentosTecnicosDaVersao(banco.db(), kVersao1, partes);
+    const std::vector<relatorio::Relatorio> r = relatoriosTecnicos(banco.db(), e, docs);
     QStringList nomes;
     for (const relatorio::Relatorio& x : r)
         nomes << x.nome;
-    // The cover first, then every other document once, all four painting plans among them.
-    ASSERT_EQ(nomes.size(), 10) << nomes.join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(nomes.mid(1), (QStringList{QStringLiteral("ComplTec"), QStringLiteral("Sobressalentes"),
-                                         QStringLiteral("PlanoPinB"), QStringLiteral("PlanoPinHV1"),
-                                         QStringLiteral("PlanoPinHV2"), QStringLiteral("PlanoPinS"),
-                                         QStringLiteral("AnexosTec"), QStringLiteral("Desenhos"), QStringLiteral("PCQ")}));
+    // Every document once, the plan of the families present only.
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("CapaTec"), QStringLiteral("ComplTec"), QStringLiteral("Sobressalentes"),
+                                  QStringLiteral("PlanoPinHV1"), QStringLiteral("AnexosTec"), QStringLiteral("Desenhos"),
+                                  QStringLiteral("PCQ")}));
 
     // The laid-out pages follow the same order.
-    const relatorio::Documento doc = parteTecnica(banco.db(), entrada(), documentosTecnicos(partes));
+    const relatorio::Documento doc = parteTecnica(banco.db(), e, docs);
     EXPECT_EQ(doc.nome, QStringLiteral("Proposta Técnica"));
     QStringList ordem;
     for (const relatorio::Pagina& p : doc.paginas)
         if (ordem.isEmpty() || ordem.last() != p.relatorio)
             ordem << p.relatorio;
-    int anterior = -1;
-    for (const QString& n : ordem) {
-        const int i = int(nomes.indexOf(n));
-        EXPECT_GT(i, anterior) << n.toStdString();
-        anterior = i;
+    EXPECT_EQ(ordem, nomes);
+}
+
+TEST_P(ParteTecnica, SecoesSemConteudoNaoImprimem)
+{
+    // No text file for the complement or any plan, and no annex typed: none of them has a page.
+    EntradaParte e = entrada();
+    e.anexosTec = QStringList(15, QStringLiteral("  "));
+    const std::vector<DocTecnico> docs{DocTecnico::Complemento, DocTecnico::PlanoPinB, DocTecnico::PlanoPinHV1,
+                                       DocTecnico::PlanoPinHV2, DocTecnico::PlanoPinS, DocTecnico::Anexos};
+    EXPECT_TRUE(relatoriosTecnicos(banco.db(), e, docs).empty());
+    EXPECT_TRUE(parteTecnica(banco.db(), e, docs).vazio());
+}
+
+TEST_P(ParteTecnica, PlanosDasFamiliasPresentes)
+{
+    PartesProposta partes;
+    partes.pintura = true;
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, double>> linhas; // family, temperature
+        std::vector<DocTecnico> esperado;
+    };
+    const Caso casos[] = {
+        {"so horizontal", {{"H", 80}}, {DocTecnico::PlanoPinHV1}},
+        {"horizontal quente e vertical fria", {{"H", 120}, {"V", 90}}, {DocTecnico::PlanoPinHV1, DocTecnico::PlanoPinHV2}},
+        {"submersivel e submersa", {{"B", 0}, {"S", 0}}, {DocTecnico::PlanoPinB, DocTecnico::PlanoPinS}},
+        {"so polpa", {{"L", 0}}, {}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ChaveProposta k{QStringLiteral("PINT%1").arg(++n), QStringLiteral("0")};
+        teste::PropostaDeTeste pr;
+        pr.numero = k.numero;
+        pr.versao = k.versao;
+        pr.insere(banco.db());
+        int linha = 0;
+        for (const auto& [familia, temperatura] : c.linhas) {
+            teste::LinhaDeTeste l;
+            l.numero = k.numero;
+            l.versao = k.versao;
+            l.linha = ++linha;
+            l.familia = QString::fromLatin1(familia);
+            l.insere(banco.db());
+            db::exec(banco.db(),
+                     "UPDATE LINHA_PROPOSTA SET TEMPERATURA_OPERACAO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                     {temperatura, k.numero, linha});
+        }
+        EXPECT_EQ(documentosTecnicosDaVersao(banco.db(), k, partes), c.esperado);
     }
-    EXPECT_TRUE(ordem.contains(QStringLiteral("PCQ")));
 }
 
 TEST_P(ParteTecnica, VersaoInexistenteNaoImprime)

@@ -3,12 +3,16 @@
 // SQLite and (when configured) PostgreSQL.
 #include "documents/FaxComum.h"
 #include "documents/FaxPrecos.h"
+#include "documents/FolhasDados.h"
 #include "documents/PropostaFax.h"
+#include "text/Texto.h"
+#include "translation/Dicionario.h"
 #include "support/DadosFax.h"
 #include "support/TesteBanco.h"
 
 #include <QLocale>
 #include <QSqlField>
+#include <algorithm>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -147,7 +151,7 @@ TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
     struct Caso {
         bool testes;
         const char* unitario;
-    } casos[] = {{true, "8700"}, {false, "9500"}};
+    } casos[] = {{true, "9350"}, {false, "9750"}}; // two pumps: each carries half of 500 (+ 800)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.testes);
         const fax::PrecosFax r = precos(c.testes);
@@ -158,7 +162,7 @@ TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
             const PaginasGravadas g = pagina(motor, c.testes);
             const auto& pg = g.pagina(0);
             EXPECT_EQ(textoEm(pg, 250, 5800), QStringLiteral("Preço Unit. Conjunto Motobomba"));
-            EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ %1,00").arg(c.testes ? "8.700" : "9.500"));
+            EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ %1,00").arg(c.testes ? "9.350" : "9.750"));
             EXPECT_EQ(textoEm(pg, 2450, 5950), QStringLiteral("Preço de Sup. de Montagem"));
             EXPECT_EQ(textoEm(pg, 3830, 5950), QStringLiteral("R$ 500,00"));
             EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 800,00") : QStringLiteral("<nada>"));
@@ -173,6 +177,143 @@ TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
             semSobreposicao(pg);
         }
     }
+}
+
+TEST_P(PrecosFax, PrecoUnitarioVezesBombasMaisPrecosAparteEOTotalDaLinha)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 1998);
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("TESTES E ENSAIOS"), 600);
+    struct Caso {
+        int bombas;
+        bool testes;
+        const char* unitario; // as printed
+    };
+    const Caso casos[] = {
+        {1, false, "R$ 21.216,50"}, {1, true, "R$ 20.616,50"}, {2, false, "R$ 22.215,50"},
+        {3, false, "R$ 22.548,50"}, {3, true, "R$ 22.348,50"},
+    };
+    const Decimal porBomba = *Decimal::deTexto(QStringLiteral("23214.50"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.bombas) + (c.testes ? " testes apart" : ""));
+        const Decimal total = porBomba * Decimal{c.bombas};
+        teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1,
+                        {{QStringLiteral("QTD_BOMBAS"), c.bombas},
+                         {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 23214.50},
+                         {QStringLiteral("VALOR_UNITARIO"), total.paraDouble()}});
+        const fax::PrecosFax r = precos(c.testes);
+        ASSERT_TRUE(r.unitario);
+        EXPECT_EQ(r.bombas, c.bombas);
+        // Unit price x pumps + the prices printed apart = the line's total.
+        const Decimal aparte = r.supervisao + (c.testes ? r.testes : Decimal{});
+        EXPECT_EQ(*r.unitario * Decimal{c.bombas} + aparte, total);
+        const PaginasGravadas g = pagina(false, c.testes);
+        const auto& pg = g.pagina(0);
+        EXPECT_EQ(textoEm(pg, 1870, 5800), QString::fromUtf8(c.unitario));
+        EXPECT_EQ(textoEm(pg, 3830, 5950), QStringLiteral("R$ 1.998,00"));
+        EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 600,00") : QStringLiteral("<nada>"));
+    }
+}
+
+// The scope texts drawn on a page, in order (x 250, from y 5475 down).
+QStringList linhasDeEscopo(const CanvasGravador& g)
+{
+    std::vector<std::pair<int, QString>> l;
+    for (const auto& c : g.comandos())
+        if (c.tipo == CanvasGravador::Tipo::Texto && c.ox1 == 250 && c.oy1 >= 5475 && c.oy1 < 5800 &&
+            (c.oy1 - 5475) % 100 == 0)
+            l.push_back({c.oy1, c.texto});
+    std::sort(l.begin(), l.end());
+    QStringList r;
+    for (const auto& [y, t] : l)
+        r << t;
+    return r;
+}
+
+TEST_P(PrecosFax, EscopoLongoQuebraSemCortarEOsPrecosDescem)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    // Five rows of 45 characters: two to a line, three lines; then the supervision price.
+    const char* const tipos[] = {"BASE", "BOMBA", "LUVA ELASTICA", "PINTURA", "TESTES E ENSAIOS"};
+    for (const char* t : tipos)
+        teste::insereAcessorio(d, kNum, kVersao, 1, QLatin1String(t),
+                               QStringLiteral("%1 ").arg(QLatin1String(t)).leftJustified(45, QLatin1Char('X')));
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 500);
+    const PaginasGravadas g = pagina(false, false);
+    const auto& pg = g.pagina(0);
+    const QStringList linhas = linhasDeEscopo(pg);
+    ASSERT_EQ(linhas.size(), 3) << linhas.join(QLatin1Char('|')).toStdString();
+    // The pump first, then the others by kind; every row whole.
+    const QString tudo = linhas.join(QStringLiteral(", "));
+    int antes = -1;
+    for (const char* t : {"BOMBA", "BASE", "LUVA ELASTICA", "PINTURA", "TESTES E ENSAIOS"}) {
+        const QString cap = Capitaliza(QStringLiteral("%1 ").arg(QLatin1String(t)).leftJustified(45, QLatin1Char('X')));
+        const int i = int(tudo.indexOf(cap));
+        EXPECT_GT(i, antes) << t;
+        antes = i;
+    }
+    // One line more than the page's two: the prices and the closing sentence one row lower.
+    EXPECT_EQ(textoEm(pg, 250, 5900), QStringLiteral("Preço Unit. Conjunto Motobomba"));
+    EXPECT_EQ(textoEm(pg, 2450, 6050), QStringLiteral("Preço de Sup. de Montagem"));
+    EXPECT_TRUE(textoEm(pg, 250, 6200).startsWith(QStringLiteral("As demais")));
+    semSobreposicao(pg);
+}
+
+// The demo proposal of the complete proposal in the three languages: every scope row of each line
+// is on its page, translated and whole, in the same order.
+TEST_P(PrecosFax, EscopoDaDemonstracaoInteiroEmTresIdiomas)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const QString numero = db::scalar(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA = ?",
+                                      {QStringLiteral("Proposta de demonstração da proposta completa.")})
+                               .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const auto dic = Dicionario::le(d);
+    QStringList ordens;
+    for (quint8 idioma = 0; idioma < 3; ++idioma) {
+        PedidoFax p;
+        p.chave = {numero, kVersao};
+        p.divisor = 1;
+        p.idioma = idioma;
+        p.precoMotor = p.precoTestes = true;
+        PaginasGravadas g(1);
+        const int paginas = desenhaPropostaFax(g, d, p);
+        ASSERT_GT(paginas, 0);
+        int pagina = 0;
+        QString ordem;
+        for (const int linha : itensDaProposta(d, p.chave)) {
+            const QSqlRecord r = *db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                               "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                            {numero, kVersao, linha});
+            const QString familia = db::text(r, QStringLiteral("TIPO_DATASHEET"));
+            if (familia != QLatin1String("H"))
+                continue; // the spare-parts line has no page
+            ASSERT_LT(pagina, g.paginas());
+            const QString escopo = linhasDeEscopo(g.pagina(pagina++)).join(QStringLiteral(", "));
+            int antes = -1;
+            for (const QSqlRecord& a : acessoriosDaLinha(d, numero, kVersao, linha)) {
+                const QString desc = db::text(a, QStringLiteral("DESCRICAO"));
+                if (desc.isEmpty() || (db::text(a, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("ACIONADOR") &&
+                                       db::text(a, QStringLiteral("CA6")) == QLatin1String("MOTOR CLIENTE")))
+                    continue;
+                const QString t = Capitaliza(dic->traduz(desc, idioma));
+                const int i = int(escopo.indexOf(t));
+                EXPECT_GT(i, antes) << t.toStdString() << " in " << escopo.toStdString();
+                antes = i;
+                ordem += db::text(a, QStringLiteral("ACESSORIO_PARA_BOMBA")) + QLatin1Char(';');
+            }
+        }
+        ordens << ordem;
+    }
+    // One order in every language.
+    EXPECT_EQ(ordens.value(1), ordens.value(0));
+    EXPECT_EQ(ordens.value(2), ordens.value(0));
 }
 
 TEST_P(PrecosFax, LinhaSemTiposPrecificadosImprimeSoOPrecoUnitario)
@@ -331,10 +472,10 @@ struct CasoEscopo {
     QString familia;
     std::vector<QSqlRecord> linhas;
     bool sobressalentes;
-    QString primeira, segunda;
+    QStringList esperado;
 };
 
-TEST(EscopoFax, LinhasDeCemCaracteres)
+TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
 {
     const QString a90 = QString(90, QLatin1Char('A'));
     const QString b95 = QString(95, QLatin1Char('B'));
@@ -344,29 +485,43 @@ TEST(EscopoFax, LinhasDeCemCaracteres)
     const QString cap90 = QStringLiteral("A") + QString(89, QLatin1Char('a'));
     const QString cap95 = QStringLiteral("B") + QString(94, QLatin1Char('b'));
     const QString cap10 = QStringLiteral("C") + QString(9, QLatin1Char('c'));
+    // A text longer than a line: sixty words of four letters.
+    QStringList palavras;
+    for (int i = 0; i < 60; ++i)
+        palavras << QStringLiteral("ITEM");
+    const QString longo = palavras.join(QLatin1Char(' '));
+    const QString linha20 = QStringLiteral("Item ") + QStringList(19, QStringLiteral("item")).join(QLatin1Char(' '));
+    const QString linha20min = QStringList(20, QStringLiteral("item")).join(QLatin1Char(' '));
     const CasoEscopo casos[] = {
         {"capitalizados e separados", "H", {escopo("BOMBA", "BOMBA CENTRÍFUGA"), escopo("BASE", "BASE METÁLICA")}, false,
-         "Bomba centrífuga, Base metálica", ""},
-        {"descricao vazia nao acrescenta nada", "H", {escopo("BOMBA", ""), escopo("BASE", "BASE")}, false, "Base", ""},
-        {"o que nao cabe na primeira vai para a segunda", "H", {escopo("X", a90), escopo("Y", b95)}, false, cap90, cap95},
+         {"Bomba centrífuga, Base metálica"}},
+        {"descricao vazia nao acrescenta nada", "H", {escopo("BOMBA", ""), escopo("BASE", "BASE")}, false, {"Base"}},
+        {"o que nao cabe na linha vai para a seguinte", "H", {escopo("X", a90), escopo("Y", b95)}, false, {cap90, cap95}},
         {"ate 100 com a descricao; o separador nao conta", "H", {escopo("X", a90), escopo("Y", c10)}, false,
-         cap90 + ", " + cap10, ""},
-        {"nao cabe em nenhuma: fica de fora, a seguinte curta ainda entra", "H",
-         {escopo("X", a90), escopo("Y", b95), escopo("Z", b95), escopo("W", "LUVA")}, false, cap90 + ", Luva", cap95},
+         {cap90 + ", " + cap10}},
+        {"nada fica de fora e a ordem se mantem", "H",
+         {escopo("X", a90), escopo("Y", b95), escopo("Z", b95), escopo("W", "LUVA")}, false,
+         {cap90, cap95, cap95 + ", Luva"}},
+        {"texto longo quebra nas palavras", "H", {escopo("BOMBA", "BOMBA"), escopo("X", longo)}, false,
+         {"Bomba", linha20, linha20min, linha20min}},
         {"motor do cliente fora da horizontal", "H",
-         {escopo("ACIONADOR", "MOTOR ELÉTRICO", "MOTOR CLIENTE"), escopo("BASE", "BASE")}, false, "Base", ""},
-        {"motor do cliente fica na polpa", "L", {escopo("ACIONADOR", "MOTOR", "MOTOR CLIENTE")}, false, "Motor", ""},
-        {"motor da submersivel fora", "B", {escopo("MOTOR", "MOTOR"), escopo("CABO", "CABO")}, false, "Cabo", ""},
-        {"motor da submersa fica", "S", {escopo("MOTOR", "MOTOR")}, false, "Motor", ""},
-        {"sobressalentes com 110", "H", {escopo("X", a90)}, true, cap90 + ", Sobressalentes", ""},
-        {"sobressalentes na segunda", "H", {escopo("X", a100), escopo("Y", b95)}, true, cap100, cap95 + ", Sobressalentes"},
+         {escopo("ACIONADOR", "MOTOR ELÉTRICO", "MOTOR CLIENTE"), escopo("BASE", "BASE")}, false, {"Base"}},
+        {"motor do cliente fica na polpa", "L", {escopo("ACIONADOR", "MOTOR", "MOTOR CLIENTE")}, false, {"Motor"}},
+        {"motor da submersivel fora", "B", {escopo("MOTOR", "MOTOR"), escopo("CABO", "CABO")}, false, {"Cabo"}},
+        {"motor da submersa fica", "S", {escopo("MOTOR", "MOTOR")}, false, {"Motor"}},
+        {"sobressalentes com 110", "H", {escopo("X", a90)}, true, {cap90 + ", Sobressalentes"}},
+        {"sobressalentes na segunda", "H", {escopo("X", a100), escopo("Y", b95)}, true,
+         {cap100, cap95 + ", Sobressalentes"}},
+        {"sobressalentes numa linha nova", "H", {escopo("X", a100), escopo("Y", a100)}, true,
+         {cap100, cap100, "Sobressalentes"}},
     };
     auto ident = [](const QString& t) { return t; };
     for (const CasoEscopo& c : casos) {
         SCOPED_TRACE(c.nome);
         const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, c.sobressalentes, ident);
-        EXPECT_EQ(e.primeira, c.primeira);
-        EXPECT_EQ(e.segunda, c.segunda);
+        EXPECT_EQ(e.linhas, c.esperado);
+        for (const QString& l : e.linhas)
+            EXPECT_LE(l.size(), 112);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "documents/Completa.h"
 #include "documents/EditorTexto.h"
 #include "documents/TextosProposta.h"
+#include "db/Sql.h"
 #include "print/Impressao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -19,6 +20,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -294,6 +298,77 @@ private slots:
         QCOMPARE(alcancados(), 3);
         QVERIFY(QFile::exists(pdf));
         paradasHabilitadas(f.get(), true);
+    }
+
+    // The demo proposal of the complete proposal through the whole chain, every part ticked, each
+    // text typed in its editor and printed, the technical annexes left blank: three jobs, each to
+    // its own file. The technical part prints the painting plans of the families the version has
+    // lines of only (its horizontal lines at 80 and 120 °C: the two plans of horizontal and
+    // vertical pumps) and no technical annex page.
+    void demoCompletaPorPartes_data() { teste::linhasBanco(); }
+    void demoCompletaPorPartes()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        if (!textosDisponiveis())
+            QSKIP("the text files cannot be written in this build");
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QString numero =
+            db::scalar(banco->db(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA = ?",
+                       {QStringLiteral("Proposta de demonstração da proposta completa.")})
+                .toString();
+        QVERIFY(!numero.isEmpty());
+        QStringList arquivos;
+        const QString prefixo = QStringLiteral("demo-%1-").arg(QString::fromStdString(backend));
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+            const QString arquivo = saida.filePath(prefixo + QString::number(arquivos.size() + 1) + QStringLiteral(".pdf"));
+            QFile::remove(arquivo);
+            arquivos << arquivo;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(arquivo);
+            return true;
+        });
+        auto f = std::make_unique<TfCompleta>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        teste::escolhe(f->cbNum_Proposta, numero);
+        iniciaCadeia(f.get(), true);
+        mensagens.clear();
+        QStringList vistos;
+        for (int passo = 0; passo < 20 && f->cadeia()->corrente(); ++passo) {
+            JanelaEditor* ed = f->cadeia()->corrente();
+            vistos << ed->objectName();
+            if (auto* t = qobject_cast<documentos::TfEditorTexto*>(ed))
+                for (int i = 0; i < t->quantosTextos(); ++i)
+                    t->texto(i)->setPlainText(QStringLiteral("Texto %1 %2").arg(ed->objectName()).arg(i));
+            botaoImprimir(ed)->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(vistos, kCadeia);
+        QVERIFY(!f->cadeiaAtiva());
+        // The commercial part, the technical part, the data sheets.
+        QCOMPARE(arquivos.size(), 3);
+        for (const QString& a : arquivos)
+            QVERIFY2(QFile::exists(a), qPrintable(a));
+        QStringList avisos = teste::textosMensagens(mensagens);
+        avisos.removeAll(QStringLiteral("Folha de Dados enviada à impressora."));
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join(QLatin1Char('\n'))));
+        QProcess p;
+        p.start(pdftotext, {arquivos[1], QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString tecnica = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(tecnica.contains(QStringLiteral("Texto fComplTec 0")));
+        QVERIFY(tecnica.contains(QStringLiteral("Texto fPlanoPinHV1 0")));
+        QVERIFY(tecnica.contains(QStringLiteral("Texto fPlanoPinHV2 0")));
+        QVERIFY(!tecnica.contains(QStringLiteral("Texto fPlanoPinB 0")));
+        QVERIFY(!tecnica.contains(QStringLiteral("Texto fPlanoPinS 0")));
+        QVERIFY(!tecnica.contains(QStringLiteral("PARTE TÉCNICA")));
+        const char* const nomes[] = {"comercial", "tecnica", "folhas"};
+        for (int i = 0; i < 3; ++i)
+            teste::capturaPdf(arquivos[i], QStringLiteral("demo_%1_%2").arg(QLatin1String(nomes[i]), QString::fromStdString(backend)), 50);
     }
 
     // A user whose role does not reach the proposal: OK tells so and starts nothing.

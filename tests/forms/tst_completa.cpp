@@ -2,13 +2,17 @@
 // the picked number (the highest chosen), the items and grid of the picked version, the menu
 // states, and the data-sheet commands: a PDF and the message after a good job, nothing after
 // Cancel, a message and no PDF when the database fails during the job or the user's role does not
-// reach the proposal.
+// reach the proposal; both covers printed to a file carry every value as stored.
 #include "db/Sql.h"
 #include "documents/Abertura.h"
+// The decline letter's header beside the covers' (Completa.h): two documents whose values went by
+// one name broke the covers' printed values; this file no longer compiles if they share one again.
+#include "documents/CartaDeclinio.h"
 #include "documents/Completa.h"
 #include "documents/Estradas.h"
 #include "print/Impressao.h"
 #include "session/Sessao.h"
+#include "translation/Dicionario.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
 #include "support/Documentos.h"
@@ -27,6 +31,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +43,19 @@ using documentos::TfCompleta;
 using teste::escolhe;
 using teste::itens;
 using teste::paginasPdf;
+
+namespace {
+
+// The text of a PDF file as pdftotext reads it, its layout kept.
+QString textoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
 
 class TstCompleta : public QObject {
     Q_OBJECT
@@ -248,6 +267,112 @@ private slots:
         QVERIFY(!QFile::exists(arquivo));
         QCOMPARE(mensagens.size(), 1);
         QVERIFY(mensagens.first().second.startsWith(QStringLiteral("Não há folha de dados a imprimir")));
+    }
+
+    // Both covers of the demo proposal printed to a file from the form's menu, in each language:
+    // every value filled from the database prints as it is stored (the commercial cover passes
+    // the titles and the division through the dictionary).
+    void capasComOsValoresGravados_data() { teste::linhasBancoEIdioma(); }
+    void capasComOsValoresGravados()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        EXIGE_BANCO(backend);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const QString numero =
+            db::scalar(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA = ?",
+                       {QStringLiteral("Proposta de demonstração da proposta completa.")})
+                .toString();
+        QVERIFY(!numero.isEmpty());
+        const auto prop = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {numero});
+        QVERIFY(prop);
+        auto col = [](const std::optional<QSqlRecord>& r, const char* c) { return db::text(*r, QLatin1String(c)); };
+        const auto cli = db::first(d, "SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?", {col(prop, "NOME_FANTASIA")});
+        const auto coord =
+            db::first(d, "SELECT * FROM COORDENADOR WHERE COD_COORDENADOR = ?", {col(prop, "COD_COORDENADOR")});
+        QVERIFY(cli && coord);
+        const auto div = db::first(d, "SELECT * FROM DIV_VENDAS WHERE COD_DIV_VENDAS = ? AND ANO = ?",
+                                   {col(coord, "COD_DIV_VENDAS"), QDate::currentDate().year()});
+        const auto inst = db::first(d, "SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'");
+        QVERIFY(div && inst);
+        const auto dic = Dicionario::le(d);
+        // The stored values, each as the cover prints it.
+        const QStringList comuns{
+            col(cli, "RAZAO_SOCIAL"), col(cli, "ENDERECO1"), col(cli, "MUNICIPIO"), col(cli, "CEP"),
+            col(cli, "UF") == QLatin1String("EX") ? col(cli, "PAIS") : col(cli, "UF"),
+            col(prop, "NUM_SOLICITACAO_CLIENTE"), col(prop, "NUM_PROPOSTA"), col(prop, "NOME_PROJETO"),
+            col(prop, "CONTATO"), col(div, "GERENTE"), col(coord, "NOME") + QLatin1Char(' ') + col(coord, "SOBRENOME"),
+            col(inst, "RAZAO_SOCIAL"),
+            col(inst, "MUNICIPIO") + QStringLiteral(", ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))};
+        QVERIFY(!col(cli, "RAZAO_SOCIAL").isEmpty() && !col(div, "GERENTE").isEmpty());
+        const QStringList titulos{col(div, "CARGO"), col(coord, "CARGO"), col(div, "DIV_VENDAS")};
+
+        auto f = std::make_unique<TfCompleta>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        escolhe(f->cbNum_Proposta, numero);
+        f->rgIdioma->setItemIndex(idioma);
+        struct Capa {
+            const char* comando;
+            bool comercial;
+        };
+        for (const Capa& c : {Capa{"Modelo31", true}, Capa{"Capa1", false}}) {
+            const QString arquivo =
+                pasta.filePath(QStringLiteral("capa-%1-%2-%3.pdf").arg(QLatin1String(c.comando)).arg(idioma).arg(
+                    QString::fromStdString(backend)));
+            QFile::remove(arquivo);
+            int dialogos = 0;
+            teste::imprimeEmPdf(arquivo, true, &dialogos);
+            f->acaoMenu(QLatin1String(c.comando))->trigger();
+            QCOMPARE(dialogos, 1);
+            QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join(QLatin1Char('\n'))));
+            QCOMPARE(paginasPdf(arquivo), 1);
+            // The printed lines, blanks between words made single.
+            QStringList linhas;
+            for (const QString& l : textoPdf(arquivo).split(QLatin1Char('\n')))
+                linhas << l.simplified();
+            const QString impresso = linhas.join(QLatin1Char('\n'));
+            QStringList esperados = comuns;
+            for (const QString& t : titulos)
+                esperados << (c.comercial ? dic->traduz(t, quint8(idioma)) : t);
+            for (const QString& v : esperados)
+                QVERIFY2(impresso.contains(v.simplified()),
+                         qPrintable(QStringLiteral("%1: \"%2\" not printed in:\n%3").arg(QLatin1String(c.comando), v, impresso)));
+            teste::capturaPdf(arquivo, QStringLiteral("capa_%1_%2").arg(QLatin1String(c.comando)).arg(idioma), 60);
+        }
+    }
+
+    // A line of the version turned manual: "Datasheet Proposta" and the data-sheet section of the
+    // complete proposal both print every line, the manual one by its one-page sheet.
+    void linhaManualImprime_data() { teste::linhasBanco(); }
+    void linhaManualImprime()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::insereLinhas(banco->db(), QStringLiteral("T801"), QStringLiteral("WQB-ETA"), {{"2", 4, "H", "S"}});
+        const QString arquivo = pasta.filePath(QString::fromStdString(backend) + QStringLiteral("-manual.pdf"));
+        QFile::remove(arquivo);
+        int dialogos = 0;
+        teste::imprimeEmPdf(arquivo, true, &dialogos);
+        auto f = formNaProposta(0);
+        f->acaoMenu(QStringLiteral("DatasheetProposta1"))->trigger();
+        QCOMPARE(dialogos, 1);
+        QCOMPARE(paginasPdf(arquivo), 3); // lines 1 (H) and 2 (V), and the manual line 4
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
+
+        // The data-sheet section of the complete proposal.
+        QFile::remove(arquivo);
+        mensagens.clear();
+        documentos::ContextoImpressao c =
+            documentos::contextoDaProposta(db::database(), {QStringLiteral("T801"), QStringLiteral("2")}, 0, 1);
+        c.partes.dsheet = true;
+        QCOMPARE(documentos::imprimeCompostoFolhas(nullptr, c), impressao::Resultado::Impresso);
+        QCOMPARE(dialogos, 2);
+        QCOMPARE(paginasPdf(arquivo), 3);
     }
 
     void canceladoNadaImprime_data() { teste::linhasBanco(); }

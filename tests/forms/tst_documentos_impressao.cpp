@@ -2,7 +2,7 @@
 // failure while the document is built (a message, no file), a good job (a PDF with its pages and
 // its job name, the copies asked for), PDF files written whole or not at all, recorded canvas pages
 // replayed into a PDF, the pictures of the documents, texts painted where the layout measured them,
-// and the fax cover printed in the three languages (pictures saved when VORTIGA_CAPTURAS is set).
+// the page range of the set-up, and the fax cover printed in the three languages (pictures saved when VORTIGA_CAPTURAS is set).
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/FolhasDados.h"
@@ -282,6 +282,58 @@ private slots:
         QCOMPARE(imprimePaginas(nullptr, 1, QStringLiteral("x"), [](documentos::Paginador&) { return false; }).resultado,
                  Resultado::Vazio);
         QVERIFY(!QFile::exists(nada));
+    }
+
+    // The page range of the set-up: pages 2 to 3 of a six-page document print two pages, banded or
+    // drawn on the canvas; a range past the document prints nothing and says why.
+    void intervaloDePaginas()
+    {
+        auto comIntervalo = [](const QString& arquivo, int de, int ate) {
+            defineTratadorConfiguracao([arquivo, de, ate](QWidget*, QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(arquivo);
+                p.setPrintRange(QPrinter::PageRange);
+                p.setFromTo(de, ate);
+                return true;
+            });
+        };
+        const QString banda = caminho(QStringLiteral("intervalo-banda.pdf"));
+        comIntervalo(banda, 2, 3);
+        QCOMPARE(imprimeDocumento(nullptr, relatorio::Papel::A4, [](const relatorio::Medidor&) { return documentoDe(6); })
+                     .resultado,
+                 Resultado::Impresso);
+        QCOMPARE(paginasPdf(banda), 2);
+
+        auto seis = [](documentos::Paginador& pg) {
+            for (int i = 1; i <= 6; ++i) {
+                if (i > 1)
+                    pg.novaPagina();
+                pg.tela().texto(200, 200, QStringLiteral("Página %1").arg(i));
+            }
+            return true;
+        };
+        const QString tela = caminho(QStringLiteral("intervalo-tela.pdf"));
+        comIntervalo(tela, 2, 3);
+        QCOMPARE(imprimePaginas(nullptr, 1, QStringLiteral("Proposta-Fax"), seis).resultado, Resultado::Impresso);
+        QCOMPARE(paginasPdf(tela), 2);
+
+        // Which pages: the set-up's range, every page without one.
+        QPrinter impressora;
+        QCOMPARE(paginasPedidas(impressora, 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+        impressora.setPrintRange(QPrinter::PageRange);
+        impressora.setFromTo(2, 3);
+        QCOMPARE(paginasPedidas(impressora, 6), (std::vector<int>{2, 3}));
+        impressora.setFromTo(5, 9);
+        QCOMPARE(paginasPedidas(impressora, 6), (std::vector<int>{5, 6}));
+
+        const QString fora = caminho(QStringLiteral("intervalo-fora.pdf"));
+        comIntervalo(fora, 7, 9);
+        const SaidaImpressao s =
+            imprimeDocumento(nullptr, relatorio::Papel::A4, [](const relatorio::Medidor&) { return documentoDe(6); });
+        QCOMPARE(s.resultado, Resultado::Falhou);
+        QCOMPARE(s.erro, QStringLiteral("o intervalo de páginas pedido não existe: o documento tem 6 páginas."));
+        QVERIFY(!QFile::exists(fora));
+        QVERIFY(mensagens.isEmpty());
     }
 
     void pdfEscritoInteiroOuNada()

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QPrinter>
 #include <QtTest>
 
 using namespace vortiga;
@@ -220,6 +221,32 @@ private slots:
         QCOMPARE(dialogos, 1);
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(mensagens.isEmpty());
+        QCOMPARE(estado({QStringLiteral("T950"), QStringLiteral("0")}), intocada());
+    }
+
+    // A page range of the set-up prints those sheets only: the proposal is not issued by part of
+    // its follow-up sheet, and the user is told so.
+    void intervaloNaoEmite_data() { teste::linhasBanco(); }
+    void intervaloNaoEmite()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, "intervalo");
+        QFile::remove(pdf);
+        impressao::defineTratadorConfiguracao([pdf](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            p.setPrintRange(QPrinter::PageRange);
+            p.setFromTo(2, 2);
+            return true;
+        });
+        QCOMPARE(documentos::imprimeFap(nullptr, {QStringLiteral("T950"), QStringLiteral("0")}, 0),
+                 impressao::Resultado::Impresso);
+        QCOMPARE(teste::paginasPdf(pdf), 1);
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{"A FAP foi impressa só em parte (1 de 3 páginas): a proposta T950 revisão 0 não foi "
+                             "emitida."});
         QCOMPARE(estado({QStringLiteral("T950"), QStringLiteral("0")}), intocada());
     }
 

@@ -269,18 +269,20 @@ private slots:
         EXIGE_BANCO("sqlite");
         abre("sqlite");
         const documentos::ContextoImpressao ctx = documentos::contextoDaProposta(banco->db(), {kNumero, kVersao}, 0, 1);
-        // "H" manual lines (the engine-driven one catalogued "H" prints its own sheet), then "B".
-        QCOMPARE(ctx.manuais, (std::vector<int>{1, 5, 2, 4}));
+        // "H" manual lines (the engine-driven one catalogued "H" prints its own sheet), then "B",
+        // then the others (the valve and the submersa): every manual line prints.
+        QCOMPARE(ctx.manuais, (std::vector<int>{1, 5, 2, 4, 3, 6}));
         const QString arquivo = pdf("datasheet-proposta");
         teste::imprimeEmPdf(arquivo, true, &dialogos);
         QCOMPARE(documentos::imprimeFolhasDados(nullptr, ctx), impressao::Resultado::Impresso);
         QCOMPARE(dialogos, 1);
-        QCOMPARE(teste::paginasPdf(arquivo), 5); // the full sheet of line 7 and four one-page sheets
+        QCOMPARE(teste::paginasPdf(arquivo), 8); // the full sheet of line 7 and the one-page sheets
         const relatorio::Documento doc = documentos::folhasDeDados(banco->db(), ctx);
         QStringList relatorios;
         for (const relatorio::Pagina& p : doc.paginas)
             relatorios << p.relatorio;
-        QCOMPARE(relatorios, (QStringList{"DSheet_HP", "qrDSH", "qrDSE", "qrDSD", "qrDSB"}));
+        // The valve's dimension rows go on over a second page.
+        QCOMPARE(relatorios, (QStringList{"DSheet_HP", "qrDSH", "qrDSE", "qrDSD", "qrDSB", "qrDSF", "qrDSF", "qrDSS"}));
     }
 };
 

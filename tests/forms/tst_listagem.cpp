@@ -1,7 +1,8 @@
-// The designer's listing from the project form's listing layout: the complete listing prints the
-// line's data sheet (its own set-up) and then the curve sheet on the printer of the first dialog;
-// a model without curves gets no curve sheet; Cancel in either dialog ends the whole listing with
-// nothing printed and no message; the simplified listing never prints on the first printer.
+// The designer's listing from the project form's listing layout: one printer set-up per listing;
+// the complete listing prints the line's data sheet and then the curve sheet in that one job; a
+// model without curves gets no curve sheet; Cancel prints nothing and says nothing; the simplified
+// listing prints on the printer of its one set-up; a login without a project, or a project
+// without its line, is told so before any dialog.
 #include "db/Sql.h"
 #include "proposals/Projeto.h"
 #include "print/Impressao.h"
@@ -25,6 +26,21 @@ using namespace vortiga;
 using selecao::TfRegPropCliente;
 
 using teste::paginasPdf;
+
+namespace {
+
+// Every backend with both kinds of listing: columns "backend" and "completa".
+void linhasBancoETipo()
+{
+    QTest::addColumn<std::string>("backend");
+    QTest::addColumn<bool>("completa");
+    for (const std::string& b : teste::backends()) {
+        QTest::newRow((b + "-completa").c_str()) << b << true;
+        QTest::newRow((b + "-simplificada").c_str()) << b << false;
+    }
+}
+
+} // namespace
 
 class TstListagem : public QObject {
     Q_OBJECT
@@ -124,16 +140,13 @@ private slots:
         dialogos(prefixo, {true, true});
         auto f = formListagem(true, idioma != 1);
         f->btnImprimir->click();
-        QCOMPARE(arquivos.size(), 2);
-        // The data sheet on the printer of its own set-up, then the curve sheet on the first one.
-        QVERIFY(QFile::exists(arquivos[1]));
-        QCOMPARE(paginasPdf(arquivos[1]), 1);
+        // One set-up: the data sheet and the curve sheet in its one file.
+        QCOMPARE(arquivos.size(), 1);
         QVERIFY(QFile::exists(arquivos[0]));
-        QCOMPARE(paginasPdf(arquivos[0]), 1);
+        QCOMPARE(paginasPdf(arquivos[0]), 2);
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
         QCOMPARE(sessao().Idioma_Impressao, quint8(idioma));
-        teste::capturaPdf(arquivos[0], QStringLiteral("listagem_curva_") + QString::number(idioma), 60);
-        teste::capturaPdf(arquivos[1], QStringLiteral("listagem_folha_") + QString::number(idioma), 60);
+        teste::capturaPdf(arquivos[0], QStringLiteral("listagem_") + QString::number(idioma), 60);
     }
 
     void semCurvaSoAFolha_data() { teste::linhasBanco(); }
@@ -145,27 +158,45 @@ private slots:
         dialogos(QStringLiteral("semcurva-") + QString::fromStdString(backend), {true, true});
         auto f = formListagem(true, true);
         f->btnImprimir->click();
-        QCOMPARE(arquivos.size(), 2);
-        QVERIFY(QFile::exists(arquivos[1]));
-        QVERIFY(!QFile::exists(arquivos[0]));
+        QCOMPARE(arquivos.size(), 1);
+        QVERIFY(QFile::exists(arquivos[0]));
+        QCOMPARE(paginasPdf(arquivos[0]), 1);
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Folha de Dados enviada à impressora."});
     }
 
-    void semProjetoDiz_data() { teste::linhasBanco(); }
+    void semProjetoDiz_data() { linhasBancoETipo(); }
     void semProjetoDiz()
     {
         QFETCH(std::string, backend);
+        QFETCH(bool, completa);
         EXIGE_BANCO(backend);
         banco = std::make_unique<teste::BancoTeste>(backend);
         sessao().Usuario_Logado = QStringLiteral("Convidado"); // a login that owns no project version
         dialogos(QStringLiteral("semprojeto-") + QString::fromStdString(backend), {true, true});
-        auto f = formListagem(true, true);
+        auto f = formListagem(completa, true);
         f->btnImprimir->click();
-        // The shared set-up, then the reason; nothing printed.
-        QCOMPARE(arquivos.size(), 1);
-        QVERIFY(!QFile::exists(arquivos[0]));
+        // The reason first, and no dialog at all.
+        QCOMPARE(arquivos.size(), 0);
         QCOMPARE(teste::textosMensagens(mensagens),
                  QStringList{"A listagem não foi impressa: este login não tem projeto gravado."});
+    }
+
+    void projetoSemLinhaDiz_data() { linhasBancoETipo(); }
+    void projetoSemLinhaDiz()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, completa);
+        EXIGE_BANCO(backend);
+        projeto(backend, true);
+        db::exec(banco->db(), "DELETE FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
+        dialogos(QStringLiteral("semlinha-") + QString::fromStdString(backend), {true, true});
+        auto f = formListagem(completa, true);
+        f->btnImprimir->click();
+        // The project's missing line is named before any dialog; the fax page is not blamed.
+        QCOMPARE(arquivos.size(), 0);
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{"A listagem não foi impressa: o projeto não tem item gravado."});
     }
 
     void falhaDoBancoNaFolha_data() { teste::linhasBanco(); }
@@ -179,7 +210,7 @@ private slots:
         dialogos(QStringLiteral("falha-") + QString::fromStdString(backend), {true, true});
         auto f = formListagem(true, true);
         f->btnImprimir->click();
-        QCOMPARE(arquivos.size(), 2);
+        QCOMPARE(arquivos.size(), 1);
         for (const QString& a : arquivos) {
             QVERIFY2(!QFile::exists(a), qPrintable(a));
             QVERIFY2(!QFile::exists(a + QStringLiteral(".parcial")), qPrintable(a));
@@ -190,37 +221,24 @@ private slots:
         db::exec(banco->db(), "ALTER TABLE CONSTRUTIVOS_FORA RENAME TO CONSTRUTIVOS");
     }
 
-    void canceladoEncerraTudo_data()
-    {
-        QTest::addColumn<std::string>("backend");
-        QTest::addColumn<bool>("completa");
-        QTest::addColumn<QList<bool>>("respostas");
-        for (const std::string& b : teste::backends()) {
-            const QString n = QString::fromStdString(b);
-            QTest::newRow(qPrintable(n + "-completa-primeiro")) << b << true << QList<bool>{false};
-            QTest::newRow(qPrintable(n + "-completa-folha")) << b << true << QList<bool>{true, false};
-            QTest::newRow(qPrintable(n + "-simplificada-primeiro")) << b << false << QList<bool>{false};
-        }
-    }
-    void canceladoEncerraTudo()
+    void canceladoNaoImprime_data() { linhasBancoETipo(); }
+    void canceladoNaoImprime()
     {
         QFETCH(std::string, backend);
         QFETCH(bool, completa);
-        QFETCH(QList<bool>, respostas);
         EXIGE_BANCO(backend);
         projeto(backend, true);
-        dialogos(QStringLiteral("cancelado-") + QString::fromStdString(backend), respostas);
+        dialogos(QStringLiteral("cancelado-") + QString::fromStdString(backend), {false});
         auto f = formListagem(completa, true);
         f->btnImprimir->click();
-        // No further dialog after a Cancel, nothing printed, no message.
-        QCOMPARE(arquivos.size(), respostas.size());
-        for (const QString& a : arquivos)
-            QVERIFY2(!QFile::exists(a), qPrintable(a));
+        // One dialog, nothing printed, no message.
+        QCOMPARE(arquivos.size(), 1);
+        QVERIFY2(!QFile::exists(arquivos[0]), qPrintable(arquivos[0]));
         QVERIFY(mensagens.isEmpty());
     }
 
-    void simplificadaNaoUsaOPrimeiroDialogo_data() { teste::linhasBanco(); }
-    void simplificadaNaoUsaOPrimeiroDialogo()
+    void simplificadaNoArquivoDoDialogo_data() { teste::linhasBanco(); }
+    void simplificadaNoArquivoDoDialogo()
     {
         QFETCH(std::string, backend);
         EXIGE_BANCO(backend);
@@ -228,9 +246,11 @@ private slots:
         dialogos(QStringLiteral("simplificada-") + QString::fromStdString(backend), {true, true});
         auto f = formListagem(false, false);
         f->btnImprimir->click();
-        QVERIFY(!arquivos.isEmpty());
-        QVERIFY(!QFile::exists(arquivos[0]));
-        QVERIFY(!teste::textosMensagens(mensagens).contains(QStringLiteral("Folha de Dados enviada à impressora.")));
+        // The page goes to the file named in the one dialog.
+        QCOMPARE(arquivos.size(), 1);
+        QVERIFY(QFile::exists(arquivos[0]));
+        QCOMPARE(paginasPdf(arquivos[0]), 1);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join(QLatin1Char('\n'))));
     }
 };
 

@@ -3,6 +3,7 @@
 // English (with VORTIGA_CAPTURAS set, its pages saved there as pictures); a database failure and a
 // version the user may not see print nothing and say why.
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "documents/Estradas.h"
 #include "print/Impressao.h"
 #include "support/BancoTeste.h"
@@ -50,7 +51,7 @@ class TstParteTecnica : public QObject {
     {
         PartesProposta p;
         p.capaTec = p.complTec = p.dsheet = p.pintura = p.anexosTec = p.desenhos = p.pcq = true;
-        return documentosTecnicos(p);
+        return documentosTecnicos(p, {PlanoPintura::HV1, PlanoPintura::HV2, PlanoPintura::S, PlanoPintura::B});
     }
 
     void configuracao(const QString& arquivo, bool aceita = true, std::function<void()> antes = {})

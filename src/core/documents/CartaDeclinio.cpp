@@ -35,10 +35,10 @@ QStringList textoCartaDeclinio(const QString& motivo)
     return l;
 }
 
-DadosCarta leDadosCarta(const QSqlDatabase& db, const propostas::Chave& chave, const QString& nomeInstalacao,
+DadosCartaDeclinio leDadosCartaDeclinio(const QSqlDatabase& db, const propostas::Chave& chave, const QString& nomeInstalacao,
                         const QDate& hoje)
 {
-    DadosCarta d;
+    DadosCartaDeclinio d;
     const QString sqlInst = QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?");
     auto inst = db::first(db, sqlInst, {nomeInstalacao});
     if (!inst)
@@ -85,7 +85,7 @@ DadosCarta leDadosCarta(const QSqlDatabase& db, const propostas::Chave& chave, c
     return d;
 }
 
-relatorio::Relatorio relatorioCartaDeclinio(const DadosCarta& dados)
+relatorio::Relatorio relatorioCartaDeclinio(const DadosCartaDeclinio& dados)
 {
     using relatorio::Alinhamento;
     using relatorio::fonte;
@@ -147,7 +147,7 @@ relatorio::Relatorio relatorioCartaDeclinio(const DadosCarta& dados)
 relatorio::Documento cartaDeclinio(const QSqlDatabase& db, const propostas::Chave& chave, const QString& nomeInstalacao,
                                    const QDate& hoje, const relatorio::Medidor* medidor)
 {
-    relatorio::Relatorio r = relatorioCartaDeclinio(leDadosCarta(db, chave, nomeInstalacao, hoje));
+    relatorio::Relatorio r = relatorioCartaDeclinio(leDadosCartaDeclinio(db, chave, nomeInstalacao, hoje));
     relatorio::Opcoes o; // in Portuguese: the captions print as designed
     o.medidor = medidor;
     return relatorio::monta(r, o);

@@ -3,7 +3,7 @@
 // follow an enquiry, and why (the reason code of the declined proposal), signed by the proposal's
 // coordinator and the manager of his sales division, under the installation's footer.
 //
-// Reading (`leDadosCarta`) and laying out (`relatorioCartaDeclinio`) are separate: the layout is a
+// Reading (`leDadosCartaDeclinio`) and laying out (`relatorioCartaDeclinio`) are separate: the layout is a
 // pure function of the values read.
 #include "documents/Relatorio.h"
 #include "proposals/Lista.h"
@@ -16,7 +16,7 @@
 namespace vortiga::documentos {
 
 // The letter's values.
-struct DadosCarta {
+struct DadosCartaDeclinio {
     bool encontrada = false;      // the proposal version was found (otherwise its values are blank)
     QString local;                // the installation's MUNICIPIO, ", " and the date "dd/mm/yyyy"
     QString cliente;              // CLIENTES.RAZAO_SOCIAL of the proposal's client
@@ -38,12 +38,12 @@ QStringList textoCartaDeclinio(const QString& motivo);
 // Reads the letter of a proposal version: the installation row `nomeInstalacao` (the maker's row
 // "WQB" when there is none), the proposal, its client and contact, its coordinator and the row of
 // his division in the year of `hoje`. Missing rows leave their values blank. Throws db::DbError.
-DadosCarta leDadosCarta(const QSqlDatabase& db, const propostas::Chave& chave, const QString& nomeInstalacao,
+DadosCartaDeclinio leDadosCartaDeclinio(const QSqlDatabase& db, const propostas::Chave& chave, const QString& nomeInstalacao,
                         const QDate& hoje);
 
 // The letter as a report of one A4 page (margins 10 mm, one detail band); nothing on it is
 // translated.
-relatorio::Relatorio relatorioCartaDeclinio(const DadosCarta& dados);
+relatorio::Relatorio relatorioCartaDeclinio(const DadosCartaDeclinio& dados);
 
 // Reads and lays out the letter. Throws db::DbError.
 relatorio::Documento cartaDeclinio(const QSqlDatabase& db, const propostas::Chave& chave, const QString& nomeInstalacao,

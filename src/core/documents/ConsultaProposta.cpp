@@ -177,7 +177,8 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
 
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                          "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA"),
+                                          "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ") +
+                               ordemAcessorios(db),
                            {l.value(QStringLiteral("NUM_PROPOSTA")), l.value(QStringLiteral("VERSAO_PROPOSTA")),
                             l.value(QStringLiteral("LINHA_PROPOSTA"))});
     while (q.next())

@@ -1,6 +1,7 @@
 #include "documents/Contexto.h"
 
 #include "db/Sql.h"
+#include "documents/FolhaManual.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
 #include "session/Sessao.h"
@@ -145,14 +146,29 @@ ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta
         if (auto* v = conjunto(c.familias, q.value(1).toString().trimmed()))
             v->push_back(q.value(0).toInt());
     q.finish();
-    for (const char* letra : {"H", "B"}) {
-        QSqlQuery m = db::exec(db,
-                               QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                              "VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = ? AND TIPO_SELECAO = 'S' "
-                                              "ORDER BY LINHA_PROPOSTA"),
-                               {chave.numero, chave.versao, QString::fromLatin1(letra)});
-        while (m.next())
-            c.manuais.push_back(m.value(0).toInt());
+    // Lines entered by hand: each prints its one-page sheet, the horizontal ones first, then the
+    // submersible ones, then the others, each by line number. A manual line whose model has no
+    // one-page sheet prints the full data sheet of its family, so every line of the version
+    // prints.
+    std::vector<std::pair<QString, int>> manuais;
+    QSqlQuery m = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                          "AND VERSAO_PROPOSTA = ? AND TIPO_SELECAO = 'S' ORDER BY LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    while (m.next())
+        manuais.push_back({m.value(1).toString().trimmed(), m.value(0).toInt()});
+    m.finish();
+    auto posicao = [](const QString& letra) {
+        return letra == QLatin1String("H") ? 0 : letra == QLatin1String("B") ? 1 : 2;
+    };
+    std::stable_sort(manuais.begin(), manuais.end(),
+                     [&](const auto& a, const auto& b) { return posicao(a.first) < posicao(b.first); });
+    for (const auto& [letra, linha] : manuais) {
+        if (!folhaDaLinha(db, chave, linha).letra.isNull()) {
+            c.manuais.push_back(linha);
+        } else if (auto* v = conjunto(c.familias, letra)) {
+            v->insert(std::upper_bound(v->begin(), v->end(), linha), linha);
+        }
     }
     return c;
 }

@@ -60,7 +60,8 @@ struct ContextoImpressao {
     PartesProposta partes;
     bool precoMotorSeparado = false;
     // Lines entered by hand whose one-page sheets follow the full data sheets ("Datasheet
-    // Proposta"): the horizontal ones ("H"), then the submersible ones ("B"), each by line number.
+    // Proposta" and the complete proposal): the horizontal ones ("H"), then the submersible ones
+    // ("B"), then those of the other families, each by line number.
     std::vector<int> manuais;
     QString pastaRtf;             // the folder of the texts and pictures (the session's Pasta_Rtf)
 };
@@ -94,7 +95,8 @@ Mensagem mensagemRecusaImpressao(propostas::MotivoRecusa motivo, const ChaveProp
 
 // The print context of a proposal version: its unit standard and currency, and the line sets of
 // the "Datasheet Proposta" road: every line of each family whose TIPO_SELECAO is "M" or "A", and
-// the manual lines (TIPO_SELECAO "S") of the letters "H" and "B" for their one-page sheets.
+// every manual line (TIPO_SELECAO "S"): its one-page sheet, or, when its model has none, the full
+// data sheet of its family. Lines registered only on the follow-up sheet ("F") have no sheet.
 // Throws db::DbError when the rows cannot be read.
 ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, int divisor);
 

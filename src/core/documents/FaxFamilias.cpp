@@ -41,21 +41,10 @@ std::optional<QSqlRecord> linhaFamilia(const PaginaFax& p, const char* tabela)
                      {p.pedido.chave.numero, p.pedido.chave.versao, p.linha});
 }
 
-// The line's accessory rows, as stored; with a kind word, only the rows of that kind.
+// The line's accessory rows in their fixed order; with a kind word, only the rows of that kind.
 std::vector<QSqlRecord> acessorios(const PaginaFax& p, const QString& tipo = {})
 {
-    QString sql = QStringLiteral(
-        "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-    QVariantList valores{p.pedido.chave.numero, p.pedido.chave.versao, p.linha};
-    if (!tipo.isEmpty()) {
-        sql += QStringLiteral(" AND ACESSORIO_PARA_BOMBA = ?");
-        valores << tipo;
-    }
-    QSqlQuery q = db::exec(p.db, sql, valores);
-    std::vector<QSqlRecord> r;
-    while (q.next())
-        r.push_back(q.record());
-    return r;
+    return acessoriosDaLinha(p.db, p.pedido.chave.numero, p.pedido.chave.versao, p.linha, tipo);
 }
 
 // The line's first "MOTOR" row; none when the line has no motor row (its columns read empty).

@@ -104,17 +104,13 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     linhaFax(p, 4300, QStringLiteral("Motor"), {});
     linhaFax(p, 4500, QStringLiteral("Vedação"), {});
 
-    // The scope rows, in stored order; a later row of a kind stands over an earlier one, so each
-    // place carries one text.
+    // The scope rows, in their fixed order; a later row of a kind stands over an earlier one, so
+    // each place carries one text.
     QString base, luva, motor, detalhes, vedacao;
     bool temLuva = false, temMotor = false;
     const QString naoIncluso = tr(QStringLiteral("Não Incluso"));
-    QSqlQuery a = db::exec(p.db,
-                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                           {valor(l, "NUM_PROPOSTA"), valor(l, "VERSAO_PROPOSTA"), l.value(QStringLiteral("LINHA_PROPOSTA"))});
-    while (a.next()) {
-        const QSqlRecord r = a.record();
+    for (const QSqlRecord& r :
+         acessoriosDaLinha(p.db, valor(l, "NUM_PROPOSTA"), valor(l, "VERSAO_PROPOSTA"), l.value(QStringLiteral("LINHA_PROPOSTA")))) {
         const QString tipo = valor(r, "ACESSORIO_PARA_BOMBA");
         if (tipo == QLatin1String("BASE")) {
             const QString ca1 = valor(r, "CA1");

@@ -7,9 +7,14 @@
 #include "documents/FolhasDados.h"
 #include "text/Texto.h"
 
+#include <algorithm>
+
 namespace vortiga::documentos::fax {
 
 namespace {
+
+// Canvas units between two scope lines.
+constexpr int kPassoEscopo = 100;
 
 // A stored amount or fraction: nothing for a null, empty or non-numeric value.
 std::optional<Decimal> decimal(const QVariant& v)
@@ -39,19 +44,32 @@ Decimal precoDoTipo(const QSqlDatabase& db, const QVariantList& chaveLinha, cons
     return total;
 }
 
-// Appends `t` to the first scope line that still holds it within `limite` characters (the ", "
-// separator not counted); false when neither does.
-bool acrescenta(EscopoFax& e, const QString& t, int limite)
+// Appends `t` to the scope text: on the last line when the line and the text together hold at
+// most `limite` characters (the ", " separator not counted), else on a new line. A text longer
+// than a whole line is broken at blanks over as many lines as it needs (a word longer than the
+// line stays whole). Nothing is ever left out, and the rows keep their order.
+void acrescenta(EscopoFax& e, const QString& t, int limite)
 {
-    for (QString* l : {&e.primeira, &e.segunda}) {
-        if (l->size() + t.size() <= limite) {
-            if (!l->isEmpty())
-                *l += QStringLiteral(", ");
-            *l += t;
-            return true;
-        }
+    if (!e.linhas.isEmpty() && e.linhas.last().size() + t.size() <= limite) {
+        if (!e.linhas.last().isEmpty())
+            e.linhas.last() += QStringLiteral(", ");
+        e.linhas.last() += t;
+        return;
     }
-    return false;
+    if (t.size() <= limite) {
+        e.linhas << t;
+        return;
+    }
+    QString linha;
+    for (const QString& palavra : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!linha.isEmpty() && linha.size() + 1 + palavra.size() > limite) {
+            e.linhas << linha;
+            linha.clear();
+        }
+        linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
+    }
+    if (!linha.isEmpty())
+        e.linhas << linha;
 }
 
 } // namespace
@@ -80,8 +98,16 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
     r.testes = precoDoTipo(db, chaveLinha, QStringLiteral("TESTES E ENSAIOS"), r.fatorEncargos);
     r.supervisao = precoDoTipo(db, chaveLinha, QStringLiteral("SUPMONTAGEM"), r.fatorEncargos);
 
-    if (const auto v = decimal(linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"))))
-        r.unitario = *v - r.supervisao - (testesSeparados ? r.testes : Decimal{});
+    // The supervision and the tests priced apart are the whole line's: each pump's price carries
+    // its share of them, so that the unit price times the pumps plus the prices printed apart
+    // make the line's total. A line without a number of pumps counts as one pump.
+    if (const auto v = decimal(linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")))) {
+        const Decimal aparte = r.supervisao + (testesSeparados ? r.testes : Decimal{});
+        const std::optional<double> qtd = Formato::numero(linha.value(QStringLiteral("QTD_BOMBAS")));
+        const std::int64_t bombas = qtd && *qtd >= 1 ? std::int64_t(*qtd) : 1;
+        r.bombas = int(bombas);
+        r.unitario = *v - (bombas > 1 ? aparte / Decimal::deInteiro(bombas) : aparte);
+    }
 
     r.temSobressalentes = temVinculo(linha);
     if (r.temSobressalentes) {
@@ -130,18 +156,15 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
         textoFax(p, 250, 5350, tr(QStringLiteral("Escopo de Fornecimento:")), 11, Negrito | Sublinhado);
 
     // Scope of supply.
-    std::vector<QSqlRecord> acessorios;
-    QSqlQuery q = db::exec(p.db,
-                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                           {campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
-                            campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")),
-                            p.registro.value(QStringLiteral("LINHA_PROPOSTA"))});
-    while (q.next())
-        acessorios.push_back(q.record());
+    const std::vector<QSqlRecord> acessorios =
+        acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
+                          campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
     const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr);
-    textoFax(p, 250, 5475, escopo.primeira, 11, Normal);
-    textoFax(p, 250, 5575, escopo.segunda, 11, Normal);
+    for (qsizetype i = 0; i < escopo.linhas.size(); ++i)
+        textoFax(p, 250, 5475 + int(i) * kPassoEscopo, escopo.linhas.at(i), 11, Normal);
+    // The prices and the closing sentence go down by the scope lines beyond the two the page
+    // leaves room for.
+    const int desce = int(std::max<qsizetype>(0, escopo.linhas.size() - 2)) * kPassoEscopo;
 
     // Material values.
     int y = 4800;
@@ -159,22 +182,22 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
             textoFax(p, xValor, y, p.formato.dinheiro(*v), 12, estilo);
     };
     if (p.pedido.precoMotor && !precos.motor.ehZero())
-        preco(2650, 5800, QStringLiteral("Preço do Motor"), 3400, precos.motor);
+        preco(2650, 5800 + desce, QStringLiteral("Preço do Motor"), 3400, precos.motor);
     const bool testes = p.pedido.precoTestes && !precos.testes.ehZero();
     if (testes)
-        preco(250, 5950, QStringLiteral("Preço dos Testes"), 1300, precos.testes);
+        preco(250, 5950 + desce, QStringLiteral("Preço dos Testes"), 1300, precos.testes);
     if (!precos.supervisao.ehZero())
-        preco(2450, 5950, QStringLiteral("Preço de Sup. de Montagem"), 3830, precos.supervisao);
+        preco(2450, 5950 + desce, QStringLiteral("Preço de Sup. de Montagem"), 3830, precos.supervisao);
     if (!p.projetista())
-        preco(250, 5800, QStringLiteral("Preço Unit. Conjunto Motobomba"), 1870, precos.unitario);
+        preco(250, 5800 + desce, QStringLiteral("Preço Unit. Conjunto Motobomba"), 1870, precos.unitario);
     // The spare parts go one row under the tests price when both print, and so the closing
     // sentence goes one row lower.
-    const int ySobressalentes = testes ? 6100 : 5950;
+    const int ySobressalentes = (testes ? 6100 : 5950) + desce;
     if (precos.temSobressalentes)
         preco(250, ySobressalentes, QStringLiteral("Preço de Sobressalentes"), 1450, precos.sobressalentes);
 
     if (!p.projetista()) {
-        const int yFecho = precos.temSobressalentes && testes ? 6250 : 6100;
+        const int yFecho = (precos.temSobressalentes && testes ? 6250 : 6100) + desce;
         textoFax(p, 250, yFecho,
                  tr(QStringLiteral("As demais condições comerciais ")) + tr(QStringLiteral("estão descritas em nosso ")) +
                      tr(QStringLiteral("complemento comercial anexo.")),

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -19,9 +20,11 @@ struct PrecosFax {
     Decimal motor;              // the family's motor kind ("ACIONADOR" in H and L, "MOTOR" in B and S)
     Decimal testes;             // "TESTES E ENSAIOS"
     Decimal supervisao;         // "SUPMONTAGEM"
-    // VALOR_UNIT_LIN_PROPOSTA less the supervision and, when the tests are priced apart, the
-    // tests; nothing when the line's price is empty.
+    // VALOR_UNIT_LIN_PROPOSTA (one pump) less each pump's share of the supervision and, when the
+    // tests are priced apart, of the tests: unitario x bombas + supervision (+ tests apart) is the
+    // line's total. Nothing when the line's price is empty.
     std::optional<Decimal> unitario;
+    int bombas = 1;             // QTD_BOMBAS of the line; 1 when it is empty or below one
     // The spare-parts line (LINHA_VINCULO neither empty nor "0"): whether there is one, and its
     // VALOR_UNIT_LIN_PROPOSTA (0 when that line does not exist; nothing when its price is empty).
     bool temSobressalentes = false;
@@ -35,14 +38,15 @@ struct PrecosFax {
 PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
                         const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados);
 
-// The two scope-of-supply lines of a page from the line's scope rows (as stored, in order): each
-// non-empty DESCRICAO translated and capitalised goes on the first line when the line and the text
-// together hold at most 100 characters, else on the second by the same rule, else it is left
-// out; rows left out by family: in "H" a driver supplied by the client ("ACIONADOR" with CA6
-// "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts adds the translated
-// "Sobressalentes" by the same rule with 110 characters.
+// The scope-of-supply lines of a page from the line's scope rows (in the fixed order of
+// acessoriosDaLinha): each non-empty DESCRICAO translated and capitalised joins the last line when
+// the line and the text together hold at most 100 characters (the ", " separator not counted),
+// else it starts a new line; a text longer than a line wraps at blanks. Nothing is left out and
+// the rows keep their order. Rows left out by family: in "H" a driver supplied by the client
+// ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts adds
+// the translated "Sobressalentes" by the same rule with 110 characters.
 struct EscopoFax {
-    QString primeira, segunda;
+    QStringList linhas;
 };
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
                         const std::function<QString(const QString&)>& traduz);

@@ -1,5 +1,6 @@
 #include "documents/FolhasDados.h"
 
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/FolhaManual.h"
 #include "translation/Dicionario.h"
@@ -74,7 +75,7 @@ relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpres
                         {&LinhasPorFamilia::submersivel, folhaSubmersivel},
                         {&LinhasPorFamilia::polpa, folhaPolpa},
                         {&LinhasPorFamilia::submersa, folhaSubmersa}},
-                       QStringLiteral("Data Sheet"));
+                       QStringLiteral("Data Sheet"), true);
 }
 
 DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, int linha, const QString& tabela,
@@ -97,13 +98,32 @@ DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, in
                                              "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ?")
                                   .arg(tabela),
                               {chave.numero, chave.versao, linha, letra});
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                           k);
-    while (q.next())
-        d.acessorios.push_back(q.record());
+    d.acessorios = acessoriosDaLinha(db, chave.numero, chave.versao, linha);
     return d;
+}
+
+QString ordemAcessorios(const QSqlDatabase& db)
+{
+    return QStringLiteral("CASE WHEN ACESSORIO_PARA_BOMBA = 'BOMBA' THEN 0 ELSE 1 END, ") +
+           db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+}
+
+std::vector<QSqlRecord> acessoriosDaLinha(const QSqlDatabase& db, const QVariant& numero, const QVariant& versao,
+                                          const QVariant& linha, const QString& tipo)
+{
+    QString sql = QStringLiteral(
+        "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+    QVariantList valores{numero, versao, linha};
+    if (!tipo.isEmpty()) {
+        sql += QStringLiteral(" AND ACESSORIO_PARA_BOMBA = ?");
+        valores << tipo;
+    }
+    sql += QStringLiteral(" ORDER BY ") + ordemAcessorios(db);
+    QSqlQuery q = db::exec(db, sql, valores);
+    std::vector<QSqlRecord> r;
+    while (q.next())
+        r.push_back(q.record());
+    return r;
 }
 
 QString campo(const QSqlRecord& r, const QString& coluna)

@@ -58,7 +58,7 @@ relatorio::Documento folhasDeDados(const QSqlDatabase& db, const ContextoImpress
 
 // The data-sheet composite of the complete proposal: nothing unless "Folha de Dados" is ticked
 // (c.partes.dsheet); then the sheets in the order horizontal, vertical, submersible, slurry,
-// submersa.
+// submersa, then the one-page sheet of each of the context's manual lines.
 relatorio::Documento compostoFolhas(const QSqlDatabase& db, const ContextoImpressao& c,
                                     const relatorio::Medidor* medidor = nullptr);
 
@@ -72,13 +72,22 @@ struct DadosPagina {
     std::optional<QSqlRecord> proposta;     // PROPOSTA of the line's number and version
     std::optional<QSqlRecord> construtivos; // CONSTRUTIVOS of the line's MODELO and TAMANHO
     std::optional<QSqlRecord> familia;      // the family row (HORIZONTAL, VERTICAIS, ...)
-    std::vector<QSqlRecord> acessorios;     // the line's ACESSORIO_LIN_PROPOSTA rows, as stored
+    std::vector<QSqlRecord> acessorios;     // the line's ACESSORIO_LIN_PROPOSTA rows (acessoriosDaLinha)
 };
 
 // Reads the rows of one line. `tabela` and `letra` name the family row (e.g. "HORIZONTAL", "H").
 // Throws db::DbError when a statement fails; a line that does not exist gives an empty record.
 DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, int linha, const QString& tabela,
                           const QString& letra);
+
+// The scope rows (ACESSORIO_LIN_PROPOSTA) of a line in the one order every sheet, fax page and
+// preview prints them, alike on both databases: the pump ("BOMBA") first, then the others by
+// their kind word (ACESSORIO_PARA_BOMBA) in byte order. With `tipo`, only the rows of that kind.
+// Throws db::DbError when they cannot be read.
+std::vector<QSqlRecord> acessoriosDaLinha(const QSqlDatabase& db, const QVariant& numero, const QVariant& versao,
+                                          const QVariant& linha, const QString& tipo = {});
+// The ORDER BY list of that order.
+QString ordemAcessorios(const QSqlDatabase& db);
 
 // A column of a row as text ("" when the row or the value is missing).
 QString campo(const QSqlRecord& r, const QString& coluna);

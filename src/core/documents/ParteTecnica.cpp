@@ -5,12 +5,14 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
 #include "translation/Dicionario.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vortiga::documentos {
@@ -535,19 +537,31 @@ Traduz tradutor(const QSqlDatabase& db, const EntradaParte& e)
 
 } // namespace
 
-std::vector<DocTecnico> documentosTecnicos(const PartesProposta& p)
+std::vector<DocTecnico> documentosTecnicos(const PartesProposta& p, const std::set<PlanoPintura>& planos)
 {
     std::vector<DocTecnico> d;
     if (p.capaTec) d.push_back(DocTecnico::Capa);
     if (p.complTec) d.push_back(DocTecnico::Complemento);
     if (p.dsheet) d.push_back(DocTecnico::Sobressalentes);
-    if (p.pintura)
-        for (DocTecnico t : {DocTecnico::PlanoPinB, DocTecnico::PlanoPinHV1, DocTecnico::PlanoPinHV2, DocTecnico::PlanoPinS})
-            d.push_back(t);
+    if (p.pintura) {
+        const std::pair<DocTecnico, PlanoPintura> ordem[] = {{DocTecnico::PlanoPinB, PlanoPintura::B},
+                                                             {DocTecnico::PlanoPinHV1, PlanoPintura::HV1},
+                                                             {DocTecnico::PlanoPinHV2, PlanoPintura::HV2},
+                                                             {DocTecnico::PlanoPinS, PlanoPintura::S}};
+        for (const auto& [doc, plano] : ordem)
+            if (planos.count(plano))
+                d.push_back(doc);
+    }
     if (p.anexosTec) d.push_back(DocTecnico::Anexos);
     if (p.desenhos) d.push_back(DocTecnico::Desenhos);
     if (p.pcq) d.push_back(DocTecnico::Pcq);
     return d;
+}
+
+std::vector<DocTecnico> documentosTecnicosDaVersao(const QSqlDatabase& db, const ChaveProposta& chave,
+                                                   const PartesProposta& p)
+{
+    return documentosTecnicos(p, p.pintura ? planosPintura(linhasPintura(db, chave)) : std::set<PlanoPintura>{});
 }
 
 QString textoInspecao(const QString& tipo, const std::function<QString(const QString&)>& traduz)
@@ -621,8 +635,11 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
         case DocTecnico::PlanoPinHV1:
         case DocTecnico::PlanoPinHV2:
         case DocTecnico::PlanoPinS: {
+            // A text that has no file, or holds nothing, has nothing to print: no page of it.
             const TextoTecnico t = desenhoDoTexto(d);
-            relatorios.push_back(relatorioTexto(t.desenho, textoParaImpressao(db, e.pasta, t.texto, k), p.numeroVersao()));
+            std::shared_ptr<const rtf::Documento> texto = textoParaImpressao(db, e.pasta, t.texto, k);
+            if (texto && !texto->vazio())
+                relatorios.push_back(relatorioTexto(t.desenho, std::move(texto), p.numeroVersao()));
             break;
         }
         case DocTecnico::Sobressalentes:
@@ -635,7 +652,10 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
             }
             break;
         case DocTecnico::Anexos:
-            relatorios.push_back(relatorioAnexos(p, e.anexosTec, traduz));
+            // An annex list with no line typed has nothing to print.
+            if (std::any_of(e.anexosTec.begin(), e.anexosTec.end(),
+                            [](const QString& l) { return !l.trimmed().isEmpty(); }))
+                relatorios.push_back(relatorioAnexos(p, e.anexosTec, traduz));
             break;
         case DocTecnico::Desenhos: {
             std::vector<PaginaDaLinha<Desenho>> paginas;

@@ -15,9 +15,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vortiga::documentos {
+
+enum class PlanoPintura; // CurvaProposta.h
 
 // ------------------------------------------------------------------------------------------------
 // What the parts read besides the database.
@@ -156,7 +159,12 @@ relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& 
 enum class DocTecnico { Capa, Complemento, Sobressalentes, PlanoPinB, PlanoPinHV1, PlanoPinHV2, PlanoPinS, Anexos,
                         Desenhos, Pcq };
 
-std::vector<DocTecnico> documentosTecnicos(const PartesProposta& p);
+// The documents of the composite for the ticked parts, in their fixed order; "Plano Pintura"
+// gives the plans of `planos` only (those the version's lines need, planosPintura).
+std::vector<DocTecnico> documentosTecnicos(const PartesProposta& p, const std::set<PlanoPintura>& planos);
+// The same for a proposal version: the painting plans its lines need. Throws db::DbError.
+std::vector<DocTecnico> documentosTecnicosDaVersao(const QSqlDatabase& db, const ChaveProposta& chave,
+                                                   const PartesProposta& p);
 
 // The spare-parts list of a "P" line as values (no database).
 struct PecaEntrada {
@@ -184,10 +192,11 @@ ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas,
 // anything else as stored.
 QString textoInspecao(const QString& tipo, const std::function<QString(const QString&)>& traduz);
 
-// Lays out the chosen technical documents. With `ctx.linha` 0 the drawings list and the test
-// plan print for each line of the version that has rows, the spare-parts list for each "P" line;
-// with an item, for that line only (its drawings list prints even without drawings). Drawings
-// beyond twenty and tests beyond twenty-two continue on further pages. A version that does not
+// Lays out the chosen technical documents; a document with nothing to print adds no page (a
+// complement or painting plan without text, an annex list without a typed line). With
+// `ctx.linha` 0 the drawings list and the test plan print for each line of the version that has
+// rows, the spare-parts list for each "P" line; with an item, for that line only (its drawings
+// list prints even without drawings). Drawings beyond twenty and tests beyond twenty-two continue on further pages. A version that does not
 // exist prints nothing. Throws db::DbError when rows cannot be read, std::runtime_error (with the
 // message) when a text file cannot be read.
 relatorio::Documento parteTecnica(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocTecnico>& docs,
