@@ -157,6 +157,8 @@ void EditorManual::pesquisaUPK()
         return;
     }
     atualizaTela();
+    if (const std::optional<Mensagem> aviso = avisoSemUPK(estado_.planilha))
+        ui::avisa(this, *aviso);
 }
 
 void EditorManual::aplicaUPK()

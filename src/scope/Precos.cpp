@@ -370,6 +370,9 @@ void TfPrecos::constroi()
     novaAba(-1, tr_(QStringLiteral("Resumo")));
     Planilha->setCurrentIndex(0);
     mostraCabecalho();
+    // Rows that entered at price 0 are named, so that their prices are typed before the save.
+    if (const std::optional<Mensagem> aviso = avisoSemPreco(m_planilha, tr_))
+        ui::avisa(this, *aviso);
 }
 
 void TfPrecos::atualizaTudo()

@@ -126,6 +126,8 @@ void validaCabecalho(const EstadoLinha& e)
     if (e.planilha.n() == 0 || e.planilha.itens.front().quantidade.ehZero())
         throw EntradaInvalida(QStringLiteral("plPrecos"),
                               Mensagem("A quantidade da primeira linha da planilha de preços não pode ser zero."));
+    if (std::optional<Mensagem> recusa = e.planilha.recusaGravacao())
+        throw EntradaInvalida(QStringLiteral("plPrecos"), std::move(*recusa));
 }
 
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)
