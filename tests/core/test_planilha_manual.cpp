@@ -302,9 +302,11 @@ TEST(PlanilhaManual, AplicaUPK)
         bool recusado;
     };
     const Caso casos[] = {
-        {"10,50", "210", false}, {"10.5", "210", false}, {" 2 ", "40", false}, {"0", "0", false},
+        {"10,50", "210", false}, {" 2 ", "40", false}, {"0", "0", false},
         {"", "7", false},        {"   ", "7", false},     // empty: nothing happens
-        {"abc", "7", true},      {"1.000,50", "7", true}, {"10,5x", "7", true},
+        // The sheet's pt-BR form: thousands points, decimal comma; a point is never the decimal mark.
+        {"1.000,50", "20010", false}, {"10.5", "7", true},
+        {"abc", "7", true},      {"10,5x", "7", true},
         {"500000000000", "7", true}, // 10^13: beyond the range of computing
     };
     for (const Caso& c : casos) {
