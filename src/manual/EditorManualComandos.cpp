@@ -14,6 +14,7 @@
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,8 +67,15 @@ void EditorManual::montaPrecos()
     comandos->addWidget(btnFatorDesc);
     comandos->addStretch(1);
 
+    // After "Pesquisa preços em UPK": the rows in use that found no code or price.
+    auto* lblSemUPK = new QLabel(pagina);
+    lblSemUPK->setObjectName(QStringLiteral("lblSemUPK"));
+    lblSemUPK->setWordWrap(true);
+    lblSemUPK->hide();
+
     auto* coluna = new QVBoxLayout(pagina);
     coluna->addWidget(plPrecos, 1);
+    coluna->addWidget(lblSemUPK);
     coluna->addLayout(comandos);
 
     indicePrecos_ = paginas_->addTab(pagina, QStringLiteral("Preços"));
@@ -157,6 +165,11 @@ void EditorManual::pesquisaUPK()
         return;
     }
     atualizaTela();
+    if (auto* lbl = findChild<QLabel*>(QStringLiteral("lblSemUPK"))) {
+        const std::optional<Mensagem> aviso = avisoSemUPK(estado_.planilha);
+        ui::defineValor(lbl, aviso ? ui::traduzida(*aviso) : QString());
+        lbl->setVisible(aviso.has_value());
+    }
 }
 
 void EditorManual::aplicaUPK()

@@ -191,6 +191,12 @@ TfPrecos::TfPrecos(QWidget* pai) : QWidget(pai, Qt::Window)
     Planilha = new QTabWidget(grupoPrecos);
     Planilha->setObjectName(QStringLiteral("Planilha"));
     lp->addWidget(Planilha);
+    // The rows that entered at price 0, named while they stay so.
+    lblSemPreco = new QLabel(grupoPrecos);
+    lblSemPreco->setObjectName(QStringLiteral("lblSemPreco"));
+    lblSemPreco->setWordWrap(true);
+    lblSemPreco->hide();
+    lp->addWidget(lblSemPreco);
 
     auto* baixo = new QHBoxLayout;
     auto* lblIcmsTitulo = ui::novoRotulo(this, QStringLiteral("Fator de ICMS não incluso"), QStringLiteral("Label10"));
@@ -321,6 +327,7 @@ void TfPrecos::limpaFolhas()
     for (QLineEdit* e : {eMoeda, Edit3, Edit6, Edit5, Edit1, Edit4, Edit2})
         e->clear();
     lblIcms->setText(QStringLiteral("0,0"));
+    mostraSemPreco();
 }
 
 void TfPrecos::constroi()
@@ -377,12 +384,22 @@ void TfPrecos::constroi()
     novaAba(-1, tr_(QStringLiteral("Resumo")));
     Planilha->setCurrentIndex(0);
     mostraCabecalho();
+    mostraSemPreco();
+}
+
+void TfPrecos::mostraSemPreco()
+{
+    // Rows that entered at price 0 are named, so that their prices are typed before the save.
+    const std::optional<Mensagem> aviso = avisoSemPreco(m_planilha, tr_);
+    ui::defineValor(lblSemPreco, aviso ? ui::traduzida(*aviso) : QString());
+    lblSemPreco->setVisible(aviso.has_value());
 }
 
 void TfPrecos::atualizaTudo()
 {
     for (ModeloFolhaPrecos* m : m_modelos)
         m->atualiza();
+    mostraSemPreco();
 }
 
 void TfPrecos::mostraCabecalho()

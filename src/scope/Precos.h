@@ -74,6 +74,8 @@ private:
     void limpaFolhas();
     void atualizaTudo();
     void mostraCabecalho();
+    // The notice naming the rows priced 0, under the sheets; hidden when there are none.
+    void mostraSemPreco();
     bool grava();
     void gravarClick();
     void imprimirClick();
@@ -89,7 +91,7 @@ private:
     QLineEdit *eMoeda = nullptr, *Edit3 = nullptr, *Edit6 = nullptr, *Edit5 = nullptr, *Edit1 = nullptr,
               *Edit4 = nullptr, *Edit2 = nullptr;
     std::vector<QWidget*> m_cabecalho; // header fields and their captions, hidden on the summary
-    QLabel *lblColuna = nullptr, *lblIcms = nullptr;
+    QLabel *lblColuna = nullptr, *lblIcms = nullptr, *lblSemPreco = nullptr;
     QTabWidget* Planilha = nullptr;
     QLineEdit *eFator = nullptr, *eDesconto = nullptr;
     QPushButton *btnAplicaFator = nullptr, *BitBtn4 = nullptr, *btnImprimir = nullptr, *btnGravar = nullptr,

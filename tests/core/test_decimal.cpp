@@ -57,6 +57,25 @@ TEST(Decimal, LeituraDeTextoRecusaOQueNaoENumero)
     EXPECT_EQ(d("0.0000005"), Decimal::deMicros(1)); // the seventh place rounds
 }
 
+TEST(Decimal, LeituraNaFormaPtBr)
+{
+    // The form a pt-BR sheet shows: thousands points, decimal comma.
+    const std::pair<const char*, const char*> aceitos[] = {
+        {"1.500", "1500"},       {"1.500,00", "1500"}, {"1,5", "1.5"},          {"1500", "1500"},
+        {" 1.500,25 ", "1500.25"}, {"-1.500,5", "-1500.5"}, {"12.345.678,9", "12345678.9"}, {",5", "0.5"},
+        {"0,1234567", "0.123457"}, {"-1", "-1"},       {"+3", "3"},
+    };
+    for (const auto& [texto, valor] : aceitos) {
+        const auto v = Decimal::dePtBr(QString::fromUtf8(texto));
+        ASSERT_TRUE(v.has_value()) << texto;
+        EXPECT_EQ(*v, d(valor)) << texto;
+    }
+    // A point is never the decimal mark, and the groups after it have three digits.
+    for (const char* ruim : {"1.5", "1.50", "1.5000", "1,500.00", "1.500,0,0", ".500", "1.", "1..500", "1.500.", "",
+                             " ", "1,5%", "abc", "1.5e3", "1.500,-5"})
+        EXPECT_FALSE(Decimal::dePtBr(QString::fromUtf8(ruim)).has_value()) << ruim;
+}
+
 TEST(Decimal, LeituraDeDouble)
 {
     EXPECT_EQ(*Decimal::deDouble(1.15), d("1.15"));

@@ -726,7 +726,7 @@ TEST_P(EscopoHorizontal, LinhasGravadas)
          [](const QSqlDatabase&, EstadoEscopo& e) {
              e.p2.outros[0] = {"", "VALVULA DE RETENCAO", ""};
              e.p2.outros[1] = {"3", "FILTRO Y D'ÁGUA", "PIN0201"};
-             e.p2.outros[2] = {"1,5", "JUNTA DE EXPANSAO", ""};
+             e.p2.outros[2] = {" 2 ", "JUNTA DE EXPANSAO", ""}; // a whole number, blanks around allowed
          },
          LinhaTeste{},
          [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
@@ -734,7 +734,7 @@ TEST_P(EscopoHorizontal, LinhasGravadas)
              EXPECT_EQ(campo(m, "OUTROS2", "DESCRICAO"), "FILTRO Y D'ÁGUA");
              EXPECT_EQ(campo(m, "OUTROS2", "CODIGO_SYMIX"), "PIN0201");
              EXPECT_EQ(valor(m, "OUTROS2"), 0);
-             EXPECT_EQ(campo(m, "OUTROS3", "QUANTIDADE").toDouble(), 1.5);
+             EXPECT_EQ(campo(m, "OUTROS3", "QUANTIDADE").toDouble(), 2);
          }},
         {"motor, luva, base, instrumentos e supervisão",
          [](const QSqlDatabase& d, EstadoEscopo& e) {

@@ -6,7 +6,9 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "proposals/Projeto.h"
+#include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
+#include "scope/ProgramaTestes.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -398,6 +400,31 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     EXPECT_TRUE(m.count("OUTRO"));
     EXPECT_TRUE(m.count("PCQ 01"));
     EXPECT_EQ(int(m.size()), antes - 2);
+}
+
+// No row of a package line carries a price, whichever form saved last: the tests programme and
+// the drawings list keep their prices out of the line's rows.
+TEST_P(EscopoPacote, TestesEDesenhosSemPrecoEmQualquerOrdem)
+{
+    using namespace vortiga::escopo;
+    const ChaveLinha chave{kNum, "0", 1, "H"};
+    ProgramaTestes programa;
+    programa.itens[0].inspecao = Inspecao::Sem;
+    ListaDesenhos lista;
+    lista.itens[0] = {true, QStringLiteral("1")};
+    auto valor = [&](const char* k) { return linhasGravadas(d(), 1).at(k).value("VALOR_UNITARIO").toDouble(); };
+
+    EstadoPacote e = escolhido(1, Fases::Trifasica, "220");
+    e.testes = e.desenhos = true;
+    grava(d(), kAdministrador, e);
+    EXPECT_FALSE(gravaProgramaTestes(d(), kAdministrador, chave, programa).total.ehZero());
+    gravaListaDesenhos(d(), kAdministrador, chave, lista);
+    EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), 0.0);
+    EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
+    grava(d(), kAdministrador, e);
+    gravaProgramaTestes(d(), kAdministrador, chave, programa);
+    EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), 0.0);
+    EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
 }
 
 // ---------------------------------------------------------------------------------------------

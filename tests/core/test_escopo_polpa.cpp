@@ -7,7 +7,9 @@
 #include "proposals/Acessorios.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "scope/ListaDesenhos.h"
 #include "scope/Polpa.h"
+#include "scope/ProgramaTestes.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -421,6 +423,47 @@ TEST_P(EscopoPolpa, TestesPrecificadosEDesenhosSemPreco)
     const auto m = linhasGravadas(d());
     EXPECT_EQ(ca(m, "TESTES E ENSAIOS", 1), "COM");
     EXPECT_EQ(m.at("DESENHOS").value("VALOR_UNITARIO").toDouble(), 0);
+}
+
+// One rule per family prices the tests and drawings rows, whichever form saved last: on a slurry
+// line the tests row carries the programme's total and the drawings row nothing.
+TEST_P(EscopoPolpa, TestesEDesenhosPelaRegraDaFamiliaEmQualquerOrdem)
+{
+    using namespace vortiga::escopo;
+    db::exec(d(), "UPDATE MODELO_BOMBAS SET CLASSE_BOMBA = 'STD' WHERE MODELO = ?", {kSerie});
+    const ChaveLinha chave{kNum, "0", 1, "L"};
+    ProgramaTestes programa;
+    programa.itens[0].inspecao = Inspecao::Sem; // certificate of materials
+    ListaDesenhos lista;
+    lista.itens[0] = {true, QStringLiteral("2")};
+    auto valor = [&](const char* k) { return linhasGravadas(d()).at(k).value("VALOR_UNITARIO").toDouble(); };
+
+    EstadoPolpa e = carrega();
+    e.p2.testes = e.p2.desenhos = true;
+    // The scope first, then the programme and the list.
+    grava(d(), kAdministrador, e);
+    const PrecoItens testes = gravaProgramaTestes(d(), kAdministrador, chave, programa);
+    const PrecoItens desenhos = gravaListaDesenhos(d(), kAdministrador, chave, lista);
+    ASSERT_FALSE(testes.total.ehZero());
+    ASSERT_FALSE(desenhos.total.ehZero()); // the list has a price, the row does not take it
+    EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), testes.total.paraDouble());
+    EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
+    // The scope again: the same prices.
+    grava(d(), kAdministrador, e);
+    EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), testes.total.paraDouble());
+    EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
+    // The companions again, the other way round: still the same.
+    gravaListaDesenhos(d(), kAdministrador, chave, lista);
+    gravaProgramaTestes(d(), kAdministrador, chave, programa);
+    EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), testes.total.paraDouble());
+    EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
+
+    // Tests "Sem", the delete confirmed: the programme and its row go at once.
+    apagaTestes(d(), kAdministrador, chave);
+    const auto m = linhasGravadas(d());
+    EXPECT_FALSE(m.count("TESTES E ENSAIOS"));
+    EXPECT_TRUE(m.count("DESENHOS"));
+    EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 }
 
 TEST_P(EscopoPolpa, GravarDuasVezesMantemUmConjuntoEOsTestes)

@@ -836,8 +836,12 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
         QString quantidade;
         const char* motivo;
     };
-    const Caso casos[] = {{"doze", "não é um número"}, {"", "não é um número"}, {"-3", "não pode ser negativo"},
-                          {"-0,5", "não pode ser negativo"}};
+    const Caso casos[] = {{"doze", "não é um número"},
+                          {"", "não é um número"},
+                          {"-3", "número inteiro de 1 em diante"},
+                          {"-0,5", "número inteiro de 1 em diante"},
+                          {"1,5", "número inteiro de 1 em diante"},
+                          {"0", "número inteiro de 1 em diante"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.quantidade.toStdString());
         e.abracadeiras = {true, c.quantidade, "2"};
@@ -861,8 +865,10 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
     }
     EXPECT_EQ(chaves(linhasGravadas(d())), chaves(antes));
     EXPECT_FALSE(chaves(linhasGravadas(d())).contains("FIO PARA ELETRODO"));
-    // Zero is a quantity.
+    // A row counts at least one of its item.
     e.fio = {true, "0", "14"};
+    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    e.fio = {true, "1", "14"};
     EXPECT_NO_THROW(grava(d(), kAdministrador, e));
     e.fio = {};
     // Not included: its quantity is not read.

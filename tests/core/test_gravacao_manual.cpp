@@ -318,6 +318,9 @@ TEST(LinhaManual, CabecalhoValidadoAntesDeGravar)
          },
          nullptr},
         {"A1 zero", [](EstadoLinha& e) { e.planilha.itens[0].quantidade = 0; }, "plPrecos"},
+        // A price sheet that would store a negative price.
+        {"desconto de 1 000 %", [](EstadoLinha& e) { e.planilha.itens[0].desconto = 10; }, "plPrecos"},
+        {"preço unitário negativo", [](EstadoLinha& e) { e.planilha.arredondamento = -1000000; }, "plPrecos"},
     };
     for (const auto& c : casos) {
         EstadoLinha e = estado();

@@ -302,9 +302,11 @@ TEST(PlanilhaManual, AplicaUPK)
         bool recusado;
     };
     const Caso casos[] = {
-        {"10,50", "210", false}, {"10.5", "210", false}, {" 2 ", "40", false}, {"0", "0", false},
+        {"10,50", "210", false}, {" 2 ", "40", false}, {"0", "0", false},
         {"", "7", false},        {"   ", "7", false},     // empty: nothing happens
-        {"abc", "7", true},      {"1.000,50", "7", true}, {"10,5x", "7", true},
+        // The sheet's pt-BR form: thousands points, decimal comma; a point is never the decimal mark.
+        {"1.000,50", "20010", false}, {"10.5", "7", true},
+        {"abc", "7", true},      {"10,5x", "7", true},
         {"500000000000", "7", true}, // 10^13: beyond the range of computing
     };
     for (const Caso& c : casos) {
@@ -345,13 +347,19 @@ TEST(PlanilhaManual, AplicaFatorDesc)
     };
     const Caso casos[] = {
         {"1,1", "", "1.1", "0.05", ""},
-        {"", "0,1", "2", "0.1", ""},
+        // The discount is typed in percent, as the sheet shows it.
+        {"", "10", "2", "0.1", ""},
         {"", "10%", "2", "0.1", ""},
-        {"1,1", "0,2", "1.1", "0.2", ""},
+        {"", "2,5", "2", "0.025", ""},
+        {"1,1", "20", "1.1", "0.2", ""},
         {"", "", "2", "0.05", ""},
         {"1,1", "x", "2", "0.05", "%Desc"},   // nothing changed: not even E of row 1
-        {"x", "0,1", "2", "0.05", "Fator"},
-        {"1.000,0", "", "2", "0.05", "Fator"},
+        {"1,1", "150", "2", "0.05", "%Desc"}, // beyond 100 %
+        {"1,1", "-1", "2", "0.05", "%Desc"},
+        {"x", "10", "2", "0.05", "Fator"},
+        // The sheet's own form: thousands points, decimal comma; a point is never the decimal mark.
+        {"1.000,0", "", "1000", "0.05", ""},
+        {"1.5", "", "2", "0.05", "Fator"},
         {"9000000000", "", "2", "0.05", "9000000000"}, // totals beyond the range
     };
     for (const Caso& c : casos) {
@@ -402,16 +410,24 @@ TEST(PlanilhaManual, TypedCells)
         {1, 'C', "vinte", false, Alvo::C, "0"},
         {1, 'D', "100,5", true, Alvo::D, "100.5"},
         {1, 'D', "-3", true, Alvo::D, "-3"},
-        {1, 'D', "1.000,00", false, Alvo::D, "1000"},
+        {1, 'D', "1.000,00", true, Alvo::D, "1000"},
+        {1, 'D', "1.500", true, Alvo::D, "1500"},
+        {1, 'D', "1.5", false, Alvo::D, "1000"},
         {1, 'D', "4000000000000", false, Alvo::D, "1000"}, // x A1 = 3: beyond the range of computing
         {1, 'E', "1,2", true, Alvo::E, "1.2"},
         {1, 'E', "nan", false, Alvo::E, "1"},
-        {1, 'F', "0,1", true, Alvo::F, "0.1"},
+        {1, 'F', "10", true, Alvo::F, "0.1"},
+        {1, 'F', "0,1", true, Alvo::F, "0.001"},
         {1, 'F', "10%", true, Alvo::F, "0.1"},
         {1, 'F', "10 %", true, Alvo::F, "0.1"},
+        {1, 'F', "-1", false, Alvo::F, "0"},
+        {1, 'F', "150", false, Alvo::F, "0"},
         {1, 'F', "dez", false, Alvo::F, "0"},
-        {n + 2, 'C', "0,05", true, Alvo::Encargo0, "0.05"},
+        {n + 2, 'C', "5", true, Alvo::Encargo0, "0.05"},
         {n + 2, 'C', "5%", true, Alvo::Encargo0, "0.05"},
+        {n + 2, 'C', "3", true, Alvo::Encargo0, "0.03"},
+        {n + 2, 'C', "150", false, Alvo::Encargo0, "0.03"},
+        {n + 2, 'C', "-1", false, Alvo::Encargo0, "0.03"},
         {n + 2, 'C', "", true, Alvo::Encargo0, "0"},
         {n + 2, 'C', "x%", false, Alvo::Encargo0, "0.03"},
         {n + 6, 'C', "1%", true, Alvo::Encargo4, "0.01"},
@@ -504,8 +520,8 @@ TEST(PlanilhaManual, TextOfferedForEditing)
         int linha, coluna;
         const char* texto;
     } casos[] = {
-        {0, 0, "2"},  {0, 1, "Bomba"}, {0, 2, "20"}, {0, 3, "100,5"}, {0, 4, "1,2"}, {0, 5, "0,1"},
-        {0, 6, ""},   {0, 7, ""},      {4, 2, "0,03"}, {6, 2, "0,025"}, {9, 7, "-5"}, {10, 3, ""}, {10, 7, ""},
+        {0, 0, "2"},  {0, 1, "Bomba"}, {0, 2, "20"}, {0, 3, "100,5"}, {0, 4, "1,2"}, {0, 5, "10"},
+        {0, 6, ""},   {0, 7, ""},      {4, 2, "3"},  {6, 2, "2,5"}, {9, 7, "-5"}, {10, 3, ""}, {10, 7, ""},
     };
     for (const auto& c : casos)
         EXPECT_EQ(textoEdicao(p, c.linha, c.coluna), QString::fromLatin1(c.texto)) << c.linha << " " << c.coluna;
@@ -527,4 +543,61 @@ TEST(PlanilhaManual, AStoredLineShowsTheProposalsChargesAgain)
     const Decimal antes = *p.precoUnitario();
     ASSERT_FALSE(editaCelula(p, 14, 2, QStringLiteral("4%")));
     EXPECT_EQ(*p.precoUnitario(), antes + Decimal(10));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The save's check, the UPK notice.
+
+TEST(PlanilhaManual, ADiscountOfTenIsTenPercentAndANegativePriceIsRefused)
+{
+    // One pump at 1 000 with the charges of a new line (7,5 % in all).
+    PlanilhaManual p = nova(13);
+    p.itens[0] = item("1", "1000");
+    ASSERT_FALSE(editaCelula(p, 0, 5, QStringLiteral("10")));
+    EXPECT_EQ(p.itens[0].desconto, dec("0.1"));
+    EXPECT_EQ(*p.precoUnitario(), dec("967.5"));
+    EXPECT_FALSE(p.recusaGravacao());
+    // What a discount read as a fraction gave: 1 000 %, a price of -9 675, refused by the save.
+    p.itens[0].desconto = Decimal(10);
+    EXPECT_EQ(*p.precoUnitario(), dec("-9675"));
+    struct Caso {
+        const char* nome;
+        void (*muda)(PlanilhaManual&);
+        const char* motivo; // "" accepted
+    };
+    const Caso casos[] = {
+        {"desconto de 1 000 %", [](PlanilhaManual& q) { q.itens[0].desconto = Decimal(10); }, "desconto da linha 1"},
+        {"desconto negativo", [](PlanilhaManual& q) { q.itens[1].desconto = Decimal(-1); }, "desconto da linha 2"},
+        {"fator negativo", [](PlanilhaManual& q) { q.itens[1] = item("1", "10", "-1"); }, "linha 2 da planilha de preços ficaria negativo"},
+        {"arredondamento abaixo de zero", [](PlanilhaManual& q) { q.arredondamento = Decimal(-2000); }, "preço unitário"},
+        {"encargo de 150 %", [](PlanilhaManual& q) { q.encargos[3] = dec("1.5"); }, "Comissão"},
+        {"arredondamento pequeno", [](PlanilhaManual& q) { q.arredondamento = Decimal(-5); }, ""},
+        {"desconto de 100 %", [](PlanilhaManual& q) { q.itens[0].desconto = Decimal(1); }, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PlanilhaManual q = nova(13);
+        q.itens[0] = item("1", "1000");
+        c.muda(q);
+        const std::optional<Mensagem> m = q.recusaGravacao();
+        EXPECT_EQ(m.has_value(), *c.motivo != '\0');
+        if (m) {
+            EXPECT_TRUE(m->texto().contains(QString::fromUtf8(c.motivo))) << m->texto().toStdString();
+        }
+    }
+}
+
+TEST(PlanilhaManual, RowsLeftWithoutUPKAreNamed)
+{
+    PlanilhaManual p = nova(5);
+    p.itens[0] = item("1", "0", "1", "0", "20");
+    p.itens[0].descricao = QStringLiteral("Bomba WQB-ETA 65-200");
+    p.itens[1].descricao = QStringLiteral("Motor Elétrico");   // no code or no price found
+    p.itens[3].descricao = QStringLiteral("Supervisão ");      // never in the catalogue
+    const std::optional<Mensagem> m = avisoSemUPK(p);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->texto(), QStringLiteral("Linhas sem código ou sem preço em UPK no catálogo (UPK 0): 2: Motor Elétrico; 4: Supervisão."));
+    p.itens[1].upk = Decimal(3);
+    p.itens[3].descricao.clear(); // a row not in use
+    EXPECT_FALSE(avisoSemUPK(p));
 }

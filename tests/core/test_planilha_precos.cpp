@@ -243,9 +243,13 @@ TEST(PlanilhaPrecos, AplicaFatoresConfereOsDoisCamposAntes)
 {
     PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100"), item("MOTOR", 1, "50", "0")})});
     EXPECT_TRUE(aplicaFatores(p, "1,2", "x").has_value());
-    EXPECT_TRUE(aplicaFatores(p, "abc", "0,05").has_value());
+    EXPECT_TRUE(aplicaFatores(p, "abc", "5").has_value());
+    // The discount is typed in percent, as the sheet shows it: more than 100 is refused.
+    EXPECT_TRUE(aplicaFatores(p, "1,2", "150").has_value());
+    EXPECT_TRUE(aplicaFatores(p, "1,2", "-1").has_value());
     EXPECT_EQ(p.folhas[0].itens[0].fator, Decimal(1));
-    EXPECT_FALSE(aplicaFatores(p, "1,2", "0,05").has_value());
+    EXPECT_EQ(p.folhas[0].itens[0].desconto, Decimal(0));
+    EXPECT_FALSE(aplicaFatores(p, "1,2", "5").has_value());
     EXPECT_EQ(p.folhas[0].itens[0].fator, dec("1.2"));
     EXPECT_EQ(p.folhas[0].itens[0].desconto, dec("0.05"));
     EXPECT_EQ(gradeFolha(p, 0)[0][4].texto, "5,0%");
@@ -282,7 +286,7 @@ TEST(PlanilhaPrecos, EdicaoDeCelulas)
         bool aceito;
     };
     const Caso casos[] = {
-        {0, 0, 0, "3", true},  {0, 0, 0, "2,5", false}, {0, 0, 0, "-1", false}, {0, 0, 2, "1.234,5", false},
+        {0, 0, 0, "3", true},  {0, 0, 0, "2,5", false}, {0, 0, 0, "-1", false}, {0, 0, 2, "1.234,5", true},
         {0, 0, 2, "1234,5", true}, {0, 0, 3, "nan", false}, {0, 0, 4, "10%", true}, {0, 0, 5, "1", false},
         {0, 2, 2, "3%", true}, {1, 2, 2, "3%", false}, {0, 7, 6, "-0,5", true}, {0, 1, 1, "x", false},
     };
@@ -300,6 +304,144 @@ TEST(PlanilhaPrecos, EdicaoDeCelulas)
     EXPECT_EQ(p.percentuais[0], dec("0.03"));
     EXPECT_EQ(p.folhas[0].arredondamento, dec("-0.5"));
     EXPECT_TRUE(editaCelula(p, 0, 0, 1, QString(256, QLatin1Char('x'))).has_value());
+}
+
+TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
+{
+    // What each kind of cell makes of the texts a user types; "-" marks a refusal, "faixa" a
+    // percentage outside 0 to 100.
+    struct Caso {
+        const char* texto;
+        const char *valor, *percentual, *quantidade;
+    };
+    const Caso casos[] = {
+        {"1.500", "1500", "faixa", "1500"},
+        {"1.500,00", "1500", "faixa", "1500"},
+        {"10", "10", "0.1", "10"},
+        {"3%", "-", "0.03", "-"},
+        {"3 %", "-", "0.03", "-"},
+        {"-1", "-1", "faixa", "-"},
+        {"150", "150", "faixa", "150"},
+        {"1,5", "1.5", "0.015", "-"},
+        {"2,5%", "-", "0.025", "-"},
+        {"100", "100", "1", "100"},
+        {"1.5", "-", "-", "-"},
+        {"", "0", "0", "0"},
+        {"%", "-", "-", "-"},
+        {"dez", "-", "-", "-"},
+    };
+    auto confere = [](const char* texto, TipoNumero tipo, const char* esperado) {
+        const NumeroDigitado n = leNumeroDigitado(QString::fromUtf8(texto), tipo);
+        if (qstrcmp(esperado, "-") == 0) {
+            EXPECT_FALSE(n.valor.has_value());
+            EXPECT_EQ(n.recusa, RecusaNumero::NaoNumero);
+        } else if (qstrcmp(esperado, "faixa") == 0) {
+            EXPECT_FALSE(n.valor.has_value());
+            EXPECT_EQ(n.recusa, RecusaNumero::ForaDaFaixa);
+        } else {
+            ASSERT_TRUE(n.valor.has_value());
+            EXPECT_EQ(*n.valor, dec(esperado));
+        }
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        confere(c.texto, TipoNumero::Valor, c.valor);
+        confere(c.texto, TipoNumero::Fator, c.valor);
+        confere(c.texto, TipoNumero::Percentual, c.percentual);
+        confere(c.texto, TipoNumero::Quantidade, c.quantidade);
+    }
+}
+
+TEST(PlanilhaPrecos, CelulasDePercentualMostramELeemPercentual)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "1000")})});
+    struct Caso {
+        int linha, coluna;
+        const char* texto;
+        bool aceito;
+        const char* motivo; // of a refusal
+    };
+    // Row 0 column 4: the discount; row 2 column 2: the packing charge.
+    const Caso casos[] = {
+        {0, 4, "10", true, ""},        {0, 4, "3%", true, ""},       {0, 4, "-1", false, "de 0 a 100"},
+        {0, 4, "150", false, "de 0 a 100"}, {0, 4, "x", false, "número"}, {2, 2, "3", true, ""},
+        {2, 2, "150", false, "entre 0 e 100"}, {2, 2, "-1", false, "entre 0 e 100"}, {0, 2, "1.500,00", true, ""},
+        {0, 2, "1.500", true, ""},     {0, 2, "1.5", false, "número"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.linha) + "/" + std::to_string(c.coluna) + " " + c.texto);
+        const QString antes = textoEdicao(p, 0, c.linha, c.coluna);
+        const auto m = editaCelula(p, 0, c.linha, c.coluna, QString::fromUtf8(c.texto));
+        EXPECT_EQ(!m.has_value(), c.aceito);
+        if (m) {
+            EXPECT_TRUE(m->texto().contains(QString::fromUtf8(c.motivo))) << m->texto().toStdString();
+            EXPECT_EQ(textoEdicao(p, 0, c.linha, c.coluna), antes);
+        }
+    }
+    // The last accepted of each: 3 % discount, 3 % packing, a price of 1500.
+    EXPECT_EQ(p.folhas[0].itens[0].desconto, dec("0.03"));
+    EXPECT_EQ(p.percentuais[0], dec("0.03"));
+    EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(1500));
+    // Offered for editing as shown, in percent, and read back to the same value.
+    EXPECT_EQ(textoEdicao(p, 0, 0, 4), "3");
+    EXPECT_EQ(gradeFolha(p, 0)[0][4].texto, "3,0%");
+    p.percentuais[2] = dec("0.025");
+    EXPECT_EQ(textoEdicao(p, 0, 4, 2), "2,5");
+    const PlanilhaPrecos copia = p;
+    for (const auto& [linha, coluna] : {std::pair{0, 4}, std::pair{4, 2}, std::pair{0, 2}}) {
+        ASSERT_FALSE(editaCelula(p, 0, linha, coluna, textoEdicao(copia, 0, linha, coluna)));
+        EXPECT_EQ(p.totais(0).total, copia.totais(0).total);
+    }
+}
+
+TEST(PlanilhaPrecos, GravacaoRecusaPrecoNegativoEPercentualForaDaFaixa)
+{
+    // A 10 read as a fraction would be a discount of 1 000 %: such a stored value is refused.
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "1000", "1", "10")})});
+    auto m = recusaGravacao(p);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->texto().contains("desconto")) << m->texto().toStdString();
+    p.folhas[0].itens[0].desconto = dec("0.1");
+    EXPECT_FALSE(recusaGravacao(p));
+    // A negative factor gives a negative price.
+    p.folhas[0].itens[0].fator = Decimal(-1);
+    m = recusaGravacao(p);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->texto().contains("negativo")) << m->texto().toStdString();
+    p.folhas[0].itens[0].fator = Decimal(1);
+    // A rounding value that takes the total below zero.
+    p.folhas[0].arredondamento = Decimal(-5000);
+    ASSERT_TRUE(recusaGravacao(p));
+    EXPECT_TRUE(recusaGravacao(p)->texto().contains("item 1")) << recusaGravacao(p)->texto().toStdString();
+    p.folhas[0].arredondamento = Decimal(-5);
+    EXPECT_FALSE(recusaGravacao(p));
+    // A charge beyond 100 %.
+    p.percentuais[3] = dec("1.5");
+    ASSERT_TRUE(recusaGravacao(p));
+    EXPECT_TRUE(recusaGravacao(p)->texto().contains("Outros")) << recusaGravacao(p)->texto().toStdString();
+}
+
+TEST(PlanilhaPrecos, ItensSemPrecoNomeadosPorLinha)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "0"), item("MOTOR", 1, "50"), item("MANOMETRO", 1, "0")}),
+                                 folha(2, {item("BOMBA", 1, "10")}), folha(3, {item("SUPMONTAGEM", 1, "0")})});
+    const std::vector<SemPreco> s = itensSemPreco(p);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].linha, 1);
+    EXPECT_EQ(s[0].itens, QStringList({"BOMBA", "MANOMETRO"}));
+    EXPECT_EQ(s[1].linha, 3);
+    const auto aviso = avisoSemPreco(p);
+    ASSERT_TRUE(aviso);
+    EXPECT_EQ(aviso->texto(), "Itens sem preço no catálogo, somados como 0 (digite o preço na planilha): "
+                              "Item 1: BOMBA, MANOMETRO; Item 3: SUPMONTAGEM.");
+    // Named as the translated sheet.
+    const auto traduzido = avisoSemPreco(p, [](const QString& t) { return t == "Item %1" ? QString("Ítem %1") : t; });
+    EXPECT_TRUE(traduzido->texto().contains("Ítem 3: SUPMONTAGEM")) << traduzido->texto().toStdString();
+    // Every row priced: nothing to say.
+    p.folhas[0].itens[0].preco = Decimal(1);
+    p.folhas[0].itens[2].preco = Decimal(1);
+    p.folhas[2].itens[0].preco = Decimal(1);
+    EXPECT_FALSE(avisoSemPreco(p));
 }
 
 TEST(PlanilhaPrecos, ImpressaoParcial)
@@ -590,6 +732,35 @@ TEST_P(PlanilhaBanco, VersoesGravadaOuMaiorPrimeiro)
     EXPECT_EQ(versoesProposta(d, admin, kNum).join(","), "10,2,01,0");
     EXPECT_EQ(versoesProposta(d, admin, kNum, "01").join(","), "01,10,2,0");
     EXPECT_EQ(versoesProposta(d, admin, kNum, "7").join(","), "10,2,01,0");
+}
+
+TEST_P(PlanilhaBanco, GravacaoComPrecoNegativoNaoMudaNada)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 2);
+    insereAces(d, 1, "BOMBA", 2, 5000.0);
+    insereAces(d, 1, "MANOMETRO", 2, 0.0);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    // The row priced 0 is named when the sheet opens.
+    ASSERT_TRUE(avisoSemPreco(p));
+    EXPECT_TRUE(avisoSemPreco(p)->texto().contains("Item 1: desc MANOMETRO")) << avisoSemPreco(p)->texto().toStdString();
+    const QString antes = retrato(d);
+    ASSERT_FALSE(editaCelula(p, 0, 0, 3, "-1")); // a factor of -1
+    try {
+        gravaPlanilha(d, admin, p);
+        ADD_FAILURE() << "a negative price was saved";
+    } catch (const PlanilhaRecusada& e) {
+        EXPECT_EQ(e.motivo, MotivoPlanilha::ValorRecusado);
+        EXPECT_TRUE(e.message().contains("negativo")) << e.message().toStdString();
+    }
+    EXPECT_EQ(retrato(d), antes);
+    // A discount of 10 %, typed as the sheet shows it, saves 10 % off.
+    ASSERT_FALSE(editaCelula(p, 0, 0, 3, "1"));
+    ASSERT_FALSE(editaCelula(p, 0, 0, 4, "10"));
+    gravaPlanilha(d, admin, p);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA"), "PERC_DESCONTO"), 0.1);
+    EXPECT_EQ(montaPlanilha(d, admin, kNum, kVer).folhas[0].itens[0].desconto, dec("0.1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PlanilhaBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

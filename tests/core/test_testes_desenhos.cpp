@@ -202,6 +202,26 @@ TEST(ProgramaTestes, CargaDasLinhasGravadas)
     EXPECT_EQ(marcados, 4);
 }
 
+TEST(PrecoCompanheiros, UmaRegraPorFamilia)
+{
+    struct Caso {
+        const char *familia, *modelo;
+        bool testes, desenhos;
+    };
+    const Caso casos[] = {
+        {"H", "WQB-ETA", true, true},           {"V", "WQB-VERT", true, true},
+        {"B", "ZOQ", true, true},               {"S", "WQB-SUB", true, true},
+        {"L", "WQB-POLPA", true, false},        {"H", "TORVEGOLT", false, false},
+        {"H", "TORVEGOLT JET", false, false},   {"B", "TORVEGOLT FENDRIX", false, false},
+        {"S", "TORVEGOLT SUBMERSA", false, false}, {"P", "WQB-ETA", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.familia) + " " + c.modelo);
+        EXPECT_EQ(companheiroComPreco(c.familia, c.modelo, Companheiro::Testes), c.testes);
+        EXPECT_EQ(companheiroComPreco(c.familia, c.modelo, Companheiro::Desenhos), c.desenhos);
+    }
+}
+
 TEST(ListaDesenhos, QuantidadesAceitas)
 {
     const std::pair<const char*, std::optional<int>> casos[] = {
@@ -706,6 +726,27 @@ TEST_P(TestesDesenhos, QuantidadeRecusadaEGatilhoNaoMudamNada)
     EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes);
     EXPECT_DOUBLE_EQ(valorAcessorio("DESENHOS").toDouble(), 77.0);
     EXPECT_FALSE(db::emTransacao(d));
+}
+
+// A horizontal line prices both rows, whichever form saved last: the programme's and the list's
+// saves price the rows as the scope save does.
+TEST_P(TestesDesenhos, LinhaHorizontalPrecificadaPelasDuasGravacoes)
+{
+    if (!d.isOpen())
+        return;
+    acessorio("TESTES E ENSAIOS", 0.0);
+    acessorio("DESENHOS", 0.0);
+    const PrecoItens t = gravaProgramaTestes(d, teste::kAdministrador, chave(), com(ProgramaTestes{}, 0, Inspecao::Sem));
+    const PrecoItens l = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "2"}}));
+    ASSERT_FALSE(t.total.ehZero());
+    ASSERT_FALSE(l.total.ehZero());
+    EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), t.total);
+    EXPECT_EQ(Decimal::deDouble(valorAcessorio("DESENHOS").toDouble()), l.total);
+    // The price the scope save writes for the rows is the same.
+    EXPECT_EQ(precoCompanheiro(d, chave(), "R$", kModelo, Companheiro::Testes).total, t.total);
+    EXPECT_EQ(precoCompanheiro(d, chave(), "R$", kModelo, Companheiro::Desenhos).total, l.total);
+    // A package line of the same family letter: no price.
+    EXPECT_TRUE(precoCompanheiro(d, chave(), "R$", QStringLiteral("TORVEGOLT"), Companheiro::Testes).total.ehZero());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, TestesDesenhos, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -190,6 +190,7 @@ private slots:
         QCOMPARE(p->eCab_Bit->text(), p->eBitola_Cabos->text());
         p->eCab_Qtd->setText("2");
         grupo(p, "rgEme_For")->botao(0)->click();
+        p->eEme_Qtd->setText("1"); // an included supply counts at least one
         p->eEme_Tip->setText("3");
         grupo(p, "rgSupMont")->botao(0)->click();
         p->cbOutro1->setEditText("QUADRO");

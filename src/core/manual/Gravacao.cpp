@@ -210,6 +210,8 @@ void validaCabecalho(const EstadoLinha& e)
                                        "do item (%2): corrija uma das duas.")
                                   .arg(e.planilha.itens.front().quantidade.textoCurto())
                                   .arg(qtd));
+    if (std::optional<Mensagem> recusa = e.planilha.recusaGravacao())
+        throw EntradaInvalida(QStringLiteral("plPrecos"), std::move(*recusa));
 }
 
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)

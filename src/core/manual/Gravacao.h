@@ -55,8 +55,8 @@ QString frequenciaDigitada(const EstadoLinha& e);
 
 // Checks the header's part common to every family: model and size chosen ("Modelo Obrigatório!",
 // "Tamanho Obrigatório!"), the number of pumps a whole number from 1, the line a whole number from
-// 1, an alternative's reference a whole number other than the line, A1 not 0. Throws
-// EntradaInvalida.
+// 1, an alternative's reference a whole number other than the line, A1 not 0, and a price sheet
+// that PlanilhaManual::recusaGravacao accepts (no negative price). Throws EntradaInvalida.
 void validaCabecalho(const EstadoLinha& e);
 
 // What one family's save writes.

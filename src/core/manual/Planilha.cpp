@@ -5,6 +5,11 @@
 
 namespace vortiga::manual {
 
+namespace {
+// Portuguese captions of the charge rows N+2 .. N+6, in row order.
+const char* const kRotulosEncargos[kEncargosManual] = {"Embalagem", "Frete", "Encargos Financeiros", "Comissão", "Outros"};
+} // namespace
+
 Decimal PlanilhaManual::valorComDesconto(int item) const
 {
     const ItemManual& i = itens.at(std::size_t(item));
@@ -93,9 +98,11 @@ std::optional<Mensagem> PlanilhaManual::aplicaFatorDesc(const QString& fator, co
             return Mensagem("O \"Fator\" não é um número: %1").arg(fator);
     }
     if (!desconto.trimmed().isEmpty()) {
-        d = precos::leNumero(desconto, precos::TipoNumero::Fracao);
-        if (!d)
-            return Mensagem("O \"%Desc\" não é um número: %1").arg(desconto);
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(desconto, precos::TipoNumero::Percentual);
+        if (!lido.valor)
+            return precos::recusaNumero(lido, desconto, "O \"%Desc\" não é um número: %1",
+                                        "O \"%Desc\" deve ser um percentual de 0 a 100: %1");
+        d = lido.valor;
     }
     const std::vector<ItemManual> antes = itens;
     for (ItemManual& i : itens) {
@@ -111,6 +118,26 @@ std::optional<Mensagem> PlanilhaManual::aplicaFatorDesc(const QString& fator, co
     return std::nullopt;
 }
 
+std::optional<Mensagem> PlanilhaManual::recusaGravacao() const
+{
+    const auto fracaoValida = [](Decimal f) { return f >= Decimal() && f <= Decimal(1); };
+    for (int k = 0; k < kEncargosManual; ++k)
+        if (!fracaoValida(encargos[std::size_t(k)]))
+            return Mensagem("O percentual de %1 deve estar entre 0 e 100%: nada foi gravado.")
+                .termo(QString::fromUtf8(kRotulosEncargos[k]));
+    for (int r = 0; r < n(); ++r) {
+        const ItemManual& i = itens[std::size_t(r)];
+        if (!fracaoValida(i.desconto))
+            return Mensagem("O desconto da linha %1 da planilha de preços deve estar entre 0 e 100%: nada foi gravado.").arg(r + 1);
+        if (valorComDesconto(r) < Decimal())
+            return Mensagem("O preço da linha %1 da planilha de preços ficaria negativo: nada foi gravado.").arg(r + 1);
+    }
+    const std::optional<Decimal> unitario = precoUnitario();
+    if (total() < Decimal() || (unitario && *unitario < Decimal()))
+        return Mensagem("O preço unitário da planilha de preços ficaria negativo: nada foi gravado.");
+    return std::nullopt;
+}
+
 bool PlanilhaManual::calculavel() const
 {
     try {
@@ -123,6 +150,19 @@ bool PlanilhaManual::calculavel() const
     } catch (const Decimal::ForaDoAlcance&) {
         return false;
     }
+}
+
+std::optional<Mensagem> avisoSemUPK(const PlanilhaManual& p)
+{
+    QStringList itens;
+    for (int r = 0; r < p.n(); ++r) {
+        const ItemManual& i = p.itens[std::size_t(r)];
+        if (!i.descricao.trimmed().isEmpty() && i.upk.ehZero())
+            itens << QStringLiteral("%1: %2").arg(r + 1).arg(i.descricao.trimmed());
+    }
+    if (itens.isEmpty())
+        return std::nullopt;
+    return Mensagem("Linhas sem código ou sem preço em UPK no catálogo (UPK 0): %1.").arg(itens.join(QStringLiteral("; ")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,8 +211,6 @@ Celula numero(QString texto, Estilo e = Estilo::Normal, bool editavel = false)
     return Celula{std::move(texto), e, true, editavel};
 }
 
-// Portuguese captions of the charge rows N+2 .. N+6, in row order.
-const char* const kRotulosEncargos[kEncargosManual] = {"Embalagem", "Frete", "Encargos Financeiros", "Comissão", "Outros"};
 
 // What an editable cell holds.
 enum class Campo { Nenhum, Quantidade, Descricao, Upk, Valor, Fator, Desconto, Encargo, Arredondamento };
@@ -281,8 +319,8 @@ QString textoEdicao(const PlanilhaManual& p, int linha, int coluna)
     case Campo::Upk: return textoDecimal(item().upk);
     case Campo::Valor: return textoDecimal(item().valor);
     case Campo::Fator: return textoDecimal(item().fator);
-    case Campo::Desconto: return textoDecimal(item().desconto);
-    case Campo::Encargo: return textoDecimal(p.encargos[std::size_t(pos.indice)]);
+    case Campo::Desconto: return precos::textoPercentual(item().desconto);
+    case Campo::Encargo: return precos::textoPercentual(p.encargos[std::size_t(pos.indice)]);
     case Campo::Arredondamento: return textoDecimal(p.arredondamento);
     case Campo::Nenhum: break;
     }
@@ -329,18 +367,24 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
             return Mensagem("O fator deve ser um número: \"%1\".").arg(texto);
         destino = &p.itens[std::size_t(pos.indice)].fator;
         break;
-    case Campo::Desconto:
-        valor = le(TipoNumero::Fracao);
-        if (!valor)
-            return Mensagem("O desconto deve ser um número: \"%1\".").arg(texto);
+    case Campo::Desconto: {
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Percentual);
+        if (!lido.valor)
+            return precos::recusaNumero(lido, texto, "O desconto deve ser um número: \"%1\".",
+                                        "O desconto deve ser um percentual de 0 a 100: \"%1\".");
+        valor = lido.valor;
         destino = &p.itens[std::size_t(pos.indice)].desconto;
         break;
-    case Campo::Encargo:
-        valor = le(TipoNumero::Fracao);
-        if (!valor)
-            return Mensagem("O percentual deve ser um número: \"%1\".").arg(texto);
+    }
+    case Campo::Encargo: {
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Percentual);
+        if (!lido.valor)
+            return precos::recusaNumero(lido, texto, "O percentual deve ser um número: \"%1\".",
+                                        "O percentual deve estar entre 0 e 100: \"%1\".");
+        valor = lido.valor;
         destino = &p.encargos[std::size_t(pos.indice)];
         break;
+    }
     case Campo::Arredondamento:
         valor = le(TipoNumero::Valor);
         if (!valor)

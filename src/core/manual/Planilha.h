@@ -66,12 +66,23 @@ public:
     // nothing; a value that is not a number changes nothing and says so.
     std::optional<Mensagem> aplicaUPK(const QString& valorUPK);
     // "Aplica Fator/Desc": E := factor and F := discount on every item row, each only when typed.
-    // Both are checked first: a text that is not a number changes nothing and names the field.
+    // The discount is typed in percent ("10" and "10%" are 10 %). Both are checked first: a text
+    // that is not a number, or a discount outside 0 to 100 %, changes nothing and names the field.
     std::optional<Mensagem> aplicaFatorDesc(const QString& fator, const QString& desconto);
+
+    // What a save refuses: a discount or a charge outside 0 to 100 %, an item row whose value
+    // after factor and discount is negative, or a negative total or unit price. Nothing when the
+    // sheet may be saved.
+    std::optional<Mensagem> recusaGravacao() const;
 
     // True when every figure of the sheet can be computed (no total beyond the range of Decimal).
     bool calculavel() const;
 };
+
+// After "Pesquisa preços em UPK": the item rows in use (those with a description) left without a
+// UPK price, because the catalogue has no item code for them or no price for their code, named
+// "row: description" in row order; nothing when every row in use has its price.
+std::optional<Mensagem> avisoSemUPK(const PlanilhaManual& p);
 
 // ---------------------------------------------------------------------------------------------
 // The grid of the sheet as it is shown and printed: the used rows 1 .. N+8, eight columns, texts
@@ -93,13 +104,15 @@ std::vector<precos::LinhaGrade> gradePlanilha(const PlanilhaManual& p, const pre
 // rows, the charge fractions C(N+2) .. C(N+6) and the rounding value H(N+7); every other cell is
 // a caption or a computed figure.
 bool celulaEditavel(const PlanilhaManual& p, int linha, int coluna);
-// The text an editable cell offers for editing (a plain number with a decimal comma); empty for
-// any other cell.
+// The text an editable cell offers for editing (a plain number with a decimal comma, a discount
+// or charge in percent); empty for any other cell.
 QString textoEdicao(const PlanilhaManual& p, int linha, int coluna);
-// Sets an editable cell from a typed text; an empty text is 0 (an empty description). A text that
-// is not a number of the cell's kind (a whole number from 0 for a quantity), a description longer
-// than the scope rows keep, a value that would put a total beyond the range of computing, or a
-// cell that cannot be edited changes nothing and says why.
+// Sets an editable cell from a typed text, read in the sheet's pt-BR form (precos::leNumero); an
+// empty text is 0 (an empty description). The discounts and charges are typed in percent, as
+// they show ("3" and "3%" are 3 %). A text that is not a number of the cell's kind (a whole number
+// from 0 for a quantity, a percentage from 0 to 100), a description longer than the scope rows
+// keep, a value that would put a total beyond the range of computing, or a cell that cannot be
+// edited changes nothing and says why.
 std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto);
 
 } // namespace vortiga::manual

@@ -1,5 +1,7 @@
 #include "pricing/Decimal.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -91,6 +93,31 @@ std::optional<Decimal> Decimal::deTexto(const QString& texto)
     if (micros >= kLimite)
         return std::nullopt;
     return deMicros(std::int64_t(negativo ? -micros : micros));
+}
+
+std::optional<Decimal> Decimal::dePtBr(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    const QString inteira = virgula < 0 ? t : t.left(virgula);
+    const QString fracao = virgula < 0 ? QString() : t.mid(virgula + 1);
+    if (fracao.contains(QLatin1Char('.')))
+        return std::nullopt;
+    // The whole part: the sign, then digit groups; every group after a point has three digits.
+    QString digitos = inteira;
+    if (inteira.contains(QLatin1Char('.'))) {
+        qsizetype i = 0;
+        if (i < inteira.size() && (inteira[i] == QLatin1Char('-') || inteira[i] == QLatin1Char('+')))
+            ++i;
+        const QStringList grupos = inteira.mid(i).split(QLatin1Char('.'));
+        if (grupos.first().isEmpty() || grupos.first().size() > 3)
+            return std::nullopt;
+        for (qsizetype g = 1; g < grupos.size(); ++g)
+            if (grupos[g].size() != 3)
+                return std::nullopt;
+        digitos = inteira.left(i) + grupos.join(QString());
+    }
+    return deTexto(virgula < 0 ? digitos : digitos + QLatin1Char('.') + fracao);
 }
 
 Decimal Decimal::trunca(int casas) const

@@ -47,6 +47,13 @@ public:
     // empty text, thousands separators, letters, "nan", exponents, a value out of range).
     static std::optional<Decimal> deTexto(const QString& texto);
 
+    // From a number as a pt-BR sheet shows and takes it: an optional sign, the whole part with or
+    // without thousands points ("1.500", "12.345.678": groups of exactly three digits after each
+    // point), and an optional decimal comma with its places ("1.500,00", "1,5", ",5"); blanks
+    // around are ignored. A point is never a decimal mark: "1.5" or "1.50" is refused, as is any
+    // text deTexto refuses. Places beyond the sixth are rounded.
+    static std::optional<Decimal> dePtBr(const QString& texto);
+
     std::int64_t micros() const { return m_micros; }
     double paraDouble() const { return double(m_micros) / double(kEscala); }
 

@@ -226,24 +226,48 @@ bool calculavel(const PlanilhaPrecos& p)
     }
 }
 
-std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo)
+NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
 {
     QString t = texto.trimmed();
-    if (t.isEmpty())
-        return Decimal();
-    bool porCento = false;
-    if (tipo == TipoNumero::Fracao && t.endsWith(QLatin1Char('%'))) {
-        porCento = true;
+    if (tipo == TipoNumero::Percentual && t.endsWith(QLatin1Char('%'))) {
         t.chop(1);
+        t = t.trimmed();
+        if (t.isEmpty())
+            return {};
     }
-    std::optional<Decimal> d = Decimal::deTexto(t);
+    if (t.isEmpty())
+        return {Decimal(), {}};
+    const std::optional<Decimal> d = Decimal::dePtBr(t);
     if (!d)
-        return std::nullopt;
-    if (porCento)
-        d = *d / Decimal(100);
-    if (tipo == TipoNumero::Quantidade && (d->micros() < 0 || d->trunca(0) != *d || *d > Decimal(std::numeric_limits<int>::max())))
-        return std::nullopt;
-    return d;
+        return {};
+    switch (tipo) {
+    case TipoNumero::Quantidade:
+        if (*d < Decimal() || d->trunca(0) != *d || *d > Decimal(std::numeric_limits<int>::max()))
+            return {};
+        return {d, {}};
+    case TipoNumero::Percentual:
+        if (*d < Decimal() || *d > Decimal(100))
+            return {std::nullopt, RecusaNumero::ForaDaFaixa};
+        return {*d / Decimal(100), {}};
+    case TipoNumero::Valor:
+    case TipoNumero::Fator: break;
+    }
+    return {d, {}};
+}
+
+std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo)
+{
+    return leNumeroDigitado(texto, tipo).valor;
+}
+
+Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char* naoNumero, const char* foraDaFaixa)
+{
+    return Mensagem(n.recusa == RecusaNumero::ForaDaFaixa ? foraDaFaixa : naoNumero).arg(texto);
+}
+
+QString textoPercentual(Decimal fracao)
+{
+    return (fracao * Decimal(100)).textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto)
@@ -251,21 +275,83 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
     const std::optional<Decimal> f = leNumero(fator, TipoNumero::Fator);
     if (!f)
         return Mensagem("O fator deve ser um número: \"%1\".").arg(fator);
-    const std::optional<Decimal> d = leNumero(desconto, TipoNumero::Fracao);
-    if (!d)
-        return Mensagem("O desconto deve ser um número: \"%1\".").arg(desconto);
+    const NumeroDigitado d = leNumeroDigitado(desconto, TipoNumero::Percentual);
+    if (!d.valor)
+        return recusaNumero(d, desconto, "O desconto deve ser um número: \"%1\".",
+                            "O desconto deve ser um percentual de 0 a 100: \"%1\".");
     const std::vector<FolhaPrecos> antes = p.folhas;
     for (FolhaPrecos& folha : p.folhas)
         for (ItemPreco& i : folha.itens)
             if (!i.fator.ehZero()) {
                 i.fator = *f;
-                i.desconto = *d;
+                i.desconto = *d.valor;
             }
     if (!calculavel(p)) {
         p.folhas = antes;
         return Mensagem("Com o fator \"%1\" os totais ficariam grandes demais para o cálculo.").arg(fator);
     }
     return std::nullopt;
+}
+
+namespace {
+
+bool fracaoValida(Decimal f)
+{
+    return f >= Decimal() && f <= Decimal(1);
+}
+
+} // namespace
+
+std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
+{
+    if (p.folhaDosPercentuais() >= 0)
+        for (int k = 0; k < kEncargos; ++k)
+            if (!fracaoValida(p.percentuais[k]))
+                return Mensagem("O percentual de %1 deve estar entre 0 e 100%: nada foi gravado.").termo(rotuloEncargo(k));
+    for (size_t n = 0; n < p.folhas.size(); ++n) {
+        const FolhaPrecos& f = p.folhas[n];
+        if (f.vazia())
+            continue;
+        for (const ItemPreco& i : f.itens) {
+            if (!fracaoValida(i.desconto))
+                return Mensagem("O desconto de \"%1\" no item %2 deve estar entre 0 e 100%: nada foi gravado.")
+                    .arg(i.descricao)
+                    .arg(f.linha);
+            if (i.valorComDesconto() < Decimal())
+                return Mensagem("O preço de \"%1\" no item %2 ficaria negativo: nada foi gravado.").arg(i.descricao).arg(f.linha);
+        }
+        const TotaisFolha t = p.totais(int(n));
+        if (t.total < Decimal() || t.precoUnitario < Decimal())
+            return Mensagem("O preço do item %1 ficaria negativo: nada foi gravado.").arg(f.linha);
+    }
+    return std::nullopt;
+}
+
+std::vector<SemPreco> itensSemPreco(const PlanilhaPrecos& p)
+{
+    std::vector<SemPreco> r;
+    for (const FolhaPrecos& f : p.folhas) {
+        SemPreco s;
+        s.linha = f.linha;
+        for (const ItemPreco& i : f.itens)
+            if (i.preco.ehZero())
+                s.itens << i.descricao;
+        if (!s.itens.isEmpty())
+            r.push_back(std::move(s));
+    }
+    return r;
+}
+
+std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& tr)
+{
+    const std::vector<SemPreco> s = itensSemPreco(p);
+    if (s.empty())
+        return std::nullopt;
+    QStringList partes;
+    for (const SemPreco& l : s)
+        partes << traduz(tr, Mensagem("Item %1").arg(l.linha)) + QStringLiteral(": ") + l.itens.join(QStringLiteral(", "));
+    return Mensagem("Itens sem preço no catálogo, somados como 0 (digite o preço na planilha): %1.")
+        .arg(partes.join(QStringLiteral("; ")));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -432,8 +518,8 @@ QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
     case Campo::Descricao: return f.itens[pos.indice].descricao;
     case Campo::Preco: return textoDecimal(f.itens[pos.indice].preco);
     case Campo::Fator: return textoDecimal(f.itens[pos.indice].fator);
-    case Campo::Desconto: return textoDecimal(f.itens[pos.indice].desconto);
-    case Campo::Percentual: return textoDecimal(p.percentuais[pos.indice]);
+    case Campo::Desconto: return textoPercentual(f.itens[pos.indice].desconto);
+    case Campo::Percentual: return textoPercentual(p.percentuais[pos.indice]);
     case Campo::Arredondamento: return textoDecimal(f.arredondamento);
     case Campo::Nenhum: break;
     }
@@ -474,6 +560,13 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
         destino = *d;
         return std::nullopt;
     };
+    auto percentual = [&](const char* naoNumero, const char* foraDaFaixa, Decimal& destino) -> std::optional<Mensagem> {
+        const NumeroDigitado d = leNumeroDigitado(texto, TipoNumero::Percentual);
+        if (!d.valor)
+            return recusaNumero(d, texto, naoNumero, foraDaFaixa);
+        destino = *d.valor;
+        return std::nullopt;
+    };
     switch (pos.campo) {
     case Campo::Quantidade: {
         const std::optional<Decimal> d = leNumero(texto, TipoNumero::Quantidade);
@@ -492,9 +585,11 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
     case Campo::Preco: return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.itens[pos.indice].preco);
     case Campo::Fator: return numero(TipoNumero::Fator, "O fator deve ser um número: \"%1\".", f.itens[pos.indice].fator);
     case Campo::Desconto:
-        return numero(TipoNumero::Fracao, "O desconto deve ser um número: \"%1\".", f.itens[pos.indice].desconto);
+        return percentual("O desconto deve ser um número: \"%1\".", "O desconto deve ser um percentual de 0 a 100: \"%1\".",
+                          f.itens[pos.indice].desconto);
     case Campo::Percentual:
-        return numero(TipoNumero::Fracao, "O percentual deve ser um número: \"%1\".", p.percentuais[pos.indice]);
+        return percentual("O percentual deve ser um número: \"%1\".", "O percentual deve estar entre 0 e 100: \"%1\".",
+                          p.percentuais[pos.indice]);
     case Campo::Arredondamento:
         return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.arredondamento);
     case Campo::Nenhum: break;
@@ -682,6 +777,8 @@ void exigeUma(const QSqlQuery& q, const Mensagem& falha)
 
 void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
 {
+    if (std::optional<Mensagem> recusa = recusaGravacao(p))
+        throw PlanilhaRecusada(MotivoPlanilha::ValorRecusado, std::move(*recusa));
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, p.numero, p.versao);
     for (size_t n = 0; n < p.folhas.size(); ++n) {

@@ -114,14 +114,49 @@ struct PlanilhaPrecos {
     int maiorLinha() const;
 };
 
-// Reading a number typed into the sheet. Percentages and discounts may be typed as a fraction
-// ("0,05") or with "%" ("5%").
-enum class TipoNumero { Quantidade, Valor, Fator, Fracao };
+// Reading a number typed into a sheet (the proposal's and a manual line's), in the sheet's own
+// pt-BR form: "1.500,00" and "1.500" are 1500, "1,5" is 1,5; a point is never a decimal mark. An
+// empty text is 0. A quantity is a whole number from 0. A percentage (a discount, a charge) is
+// typed as the sheet shows it, in percent, with or without "%" ("3" and "3%" are 3 %), from 0 to
+// 100; it is returned as the fraction the sheet computes with (0,03).
+enum class TipoNumero { Quantidade, Valor, Fator, Percentual };
+// Why a typed number is refused.
+enum class RecusaNumero { NaoNumero, ForaDaFaixa };
+struct NumeroDigitado {
+    std::optional<Decimal> valor;                   // when accepted
+    RecusaNumero recusa = RecusaNumero::NaoNumero; // when refused
+};
+NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo);
+// The value alone; nothing when refused.
 std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo);
+// The message refusing a typed text: the pattern `naoNumero` or `foraDaFaixa` by the reason, with
+// the text as its value.
+Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char* naoNumero, const char* foraDaFaixa);
+// The text a percentage (a fraction) offers for editing: in percent with a decimal comma, "2,5".
+QString textoPercentual(Decimal fracao);
 
 // Factor and discount on every item row whose factor is not 0. Both texts are checked first:
-// a text that is not a number changes nothing and says which field is wrong.
+// a text that is not a number, or a discount outside 0 to 100 %, changes nothing and says which
+// field is wrong.
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto);
+
+// What a write-back refuses, before anything is written: a discount or a charge outside 0 to
+// 100 % (a damaged stored value), an item row whose price after factor and discount is negative,
+// or a line whose total or price of one pump is negative. Nothing when the sheets may be saved.
+std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p);
+
+// The item rows that entered the sheets at price 0 (a catalogue without a code or a price for
+// them, a row the scope writes unpriced): per line, the rows' descriptions, in sheet order. Lines
+// without such rows are left out.
+struct SemPreco {
+    int linha = 0;
+    QStringList itens;
+};
+std::vector<SemPreco> itensSemPreco(const PlanilhaPrecos& p);
+// The notice the sheet gives when it opens with such rows, each line named as its sheet ("Item 3",
+// translated by `tr`, identity when empty); nothing when every row has a price.
+using Tradutor = std::function<QString(const QString&)>;
+std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& tr = {});
 
 // ---------------------------------------------------------------------------------------------
 // The grid of a sheet as it is shown and printed: texts in the sheet's pt-BR formats.
@@ -137,9 +172,8 @@ struct Celula {
     bool editavel = false;
 };
 using LinhaGrade = std::vector<Celula>;
-// Translates a caption (identity when empty).
-using Tradutor = std::function<QString(const QString&)>;
 
+// The grids' captions are translated by `tr` (identity when empty).
 std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tradutor& tr = {});
 std::vector<LinhaGrade> gradeResumo(const PlanilhaPrecos& p, const Tradutor& tr = {});
 // Column headings and widths (in 1/256 of a character).
@@ -164,7 +198,11 @@ std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int
 // Database.
 
 // Why a proposal cannot be priced.
-enum class MotivoPlanilha { PropostaInexistente, SemAcesso };
+enum class MotivoPlanilha {
+    PropostaInexistente,
+    SemAcesso,
+    ValorRecusado, // a write-back that recusaGravacao refuses
+};
 class PlanilhaRecusada : public db::DbError {
 public:
     PlanilhaRecusada(MotivoPlanilha motivo, Mensagem aviso) : db::DbError(std::move(aviso)), motivo(motivo) {}
@@ -186,8 +224,9 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
 // Writes the sheets back in one transaction: every item row into the row it came from (by key
 // word, or by SEQUENCIA), QTD_BOMBAS from the "BOMBA" row, the line's total, rounding and price of
 // one pump, the proposal's five charges (from the first non-empty sheet), then the proposal totals.
-// Empty sheets write nothing. Throws propostas::AlteracaoRecusada when the user may not change the
-// proposal, db::DbError saying what failed otherwise; nothing is changed then.
+// Empty sheets write nothing. Throws PlanilhaRecusada (ValorRecusado) when recusaGravacao refuses
+// the sheets, propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError
+// saying what failed otherwise; nothing is changed then.
 void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
 
 // The sheet the partial print asks for: a line number prints its sheet, the highest line + 1 the

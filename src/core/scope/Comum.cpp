@@ -73,6 +73,17 @@ QString textoNumero(const QVariant& v)
     return v.toString().trimmed();
 }
 
+void exigeQuantidade(const QString& valor, const QString& campo)
+{
+    if (const std::optional<int> n = lerInteiro(valor); n && *n >= 1)
+        return;
+    if (!numeroLido(valor))
+        throw EntradaInvalida(campo, Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(campo));
+    throw EntradaInvalida(campo, Mensagem("O valor \"%1\" do campo %2 deve ser um número inteiro de 1 em diante: nada foi gravado.")
+                                     .arg(valor)
+                                     .termo(campo));
+}
+
 void ordena(QStringList& l)
 {
     std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });

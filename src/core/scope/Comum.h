@@ -48,6 +48,11 @@ std::optional<double> numeroLido(const QString& texto);
 QString comVirgula(double v);
 // A stored value as the pages show it: a number with a decimal comma, a text as it stands, NULL empty.
 QString textoNumero(const QVariant& v);
+// A quantity typed for an item the rows count (other items, the borehole supplies): a whole number
+// of 1 or more, blanks around allowed. Otherwise throws EntradaInvalida naming `campo` (its
+// caption), saying whether the text is not a number at all or not such a whole number: a row with
+// a quantity of 1,5 or -3 would keep the price sheet of the proposal from opening.
+void exigeQuantidade(const QString& valor, const QString& campo);
 // Texts in text order (by character codes, the same on both databases).
 void ordena(QStringList& l);
 // Whether every field is filled in (blanks do not count).

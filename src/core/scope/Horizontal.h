@@ -392,7 +392,8 @@ struct Gravacao {
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 
-// The typed numbers of the pages checked (the first bad one thrown as EntradaInvalida).
+// The typed numbers of the pages checked (the first bad one thrown as EntradaInvalida); the other
+// items' quantities, when typed, are whole numbers of 1 or more.
 void verificaEntradas(const EstadoEscopo& e);
 
 // The rows of the line as the save writes them, in order (no database change).
@@ -408,8 +409,9 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e
 bool temTestes(const QSqlDatabase& db, const ChaveLinha& chave);
 bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 
-// Deletes the line's tests (SIMPLES_PCQ and its 'PCQ __' rows) / drawings (SIMPLES_DESENHO and its
-// "DESENHOS" row), in one transaction, after the rights check.
+// Deletes the line's tests (SIMPLES_PCQ, its 'PCQ __' rows and its "TESTES E ENSAIOS" row) /
+// drawings (SIMPLES_DESENHO and its "DESENHOS" row), in one transaction, after the rights check:
+// the choice "Sem" confirmed.
 void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 // The same two deletes inside the caller's transaction, after the caller's rights check.

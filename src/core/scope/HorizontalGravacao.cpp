@@ -43,9 +43,10 @@ void verificaEntradas(const EstadoEscopo& e)
     confere(q.liqRefrigVazao, "Vazão (Líq. Refrigeração da Bomba)");
     confere(q.liqRefrigPressao, "Pressão (Líq. Refrigeração da Bomba)");
     const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
+    // An item with a description and no quantity is not written; a typed quantity counts rows.
     for (size_t i = 0; i < 3; ++i)
-        if (!q.outros[i].descricao.trimmed().isEmpty())
-            confere(q.outros[i].quantidade, qtdes[i]);
+        if (!q.outros[i].descricao.trimmed().isEmpty() && !q.outros[i].quantidade.trimmed().isEmpty())
+            exigeQuantidade(q.outros[i].quantidade, QString::fromUtf8(qtdes[i]));
     confere(e.p1.potencia, "Potência");
 }
 
@@ -212,7 +213,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
-        const PrecoItens t = precoTestes(db, chave, moeda);
+        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -222,7 +223,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
         r.DESCRICAO = QStringLiteral("DESENHOS");
-        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -365,6 +366,9 @@ void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& c
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     excluiTestes(db, chave);
+    // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
+    // drawings, so that the line is not charged for them until its next save.
+    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'"));
     t.commit();
 }
 

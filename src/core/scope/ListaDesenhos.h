@@ -76,7 +76,8 @@ ListaDesenhos carregaListaDesenhos(const QSqlDatabase& db, const propostas::Auto
 
 // Saves the list in place of the line's stored one, in one transaction: the quantities are checked
 // first (ListaRecusada), then the user's right to change the proposal (propostas::AlteracaoRecusada);
-// the line's "DESENHOS" accessory row, when it exists, is kept and priced again from the new rows.
+// the line's "DESENHOS" accessory row, when it exists, is kept and priced again from the new rows
+// when the line's family prices it (companheiroComPreco), at 0 otherwise.
 // Returns the price of the new list for the line's own series (LINHA_PROPOSTA) in the proposal's
 // currency (PROPOSTA.MOEDA), both read inside the transaction. On any failure nothing is changed.
 PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,

@@ -637,9 +637,10 @@ void verificaEntradas(const EstadoPolpa& e)
                               Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
     };
     const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
+    // An item with a description and no quantity is not written; a typed quantity counts rows.
     for (size_t i = 0; i < 3; ++i)
-        if (!e.p2.outros[i].descricao.trimmed().isEmpty())
-            confere(e.p2.outros[i].quantidade, qtdes[i]);
+        if (!e.p2.outros[i].descricao.trimmed().isEmpty() && !e.p2.outros[i].quantidade.trimmed().isEmpty())
+            exigeQuantidade(e.p2.outros[i].quantidade, QString::fromUtf8(qtdes[i]));
     confere(e.p1.potencia, "Potência");
 }
 
@@ -759,17 +760,20 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(numeroLido(Q).value_or(0))));
-        const PrecoItens t = precoTestes(db, chave, moeda);
+        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     if (q.desenhos) {
-        // Drawings go unpriced on a slurry line.
+        // Priced by the family's rule for its drawings row (unpriced on a slurry line).
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
         r.DESCRICAO = QStringLiteral("DESENHOS");
+        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Desenhos);
+        r.VALOR_UNITARIO = d.total.textoCurto();
+        out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }

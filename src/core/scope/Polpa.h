@@ -190,8 +190,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 // temperature, material combination, frequency, currency, pumps, tag, client).
 void gravaNaSessao(const LinhaPolpa& linha, Sessao& s = sessao());
 
-// The typed values checked: the quantities of the other items, the motor power (the first bad one
-// thrown as EntradaInvalida).
+// The typed values checked: the quantities of the other items (each a whole number of 1 or more
+// when typed), the motor power (the first bad one thrown as EntradaInvalida).
 void verificaEntradas(const EstadoPolpa& e);
 
 // The rows of the line as the save writes them, in order (no database change), with the line's

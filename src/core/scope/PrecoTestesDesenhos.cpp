@@ -1,6 +1,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 
 #include "db/Sql.h"
+#include "scope/Conjuntos.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/ProgramaTestes.h"
 
@@ -134,6 +135,28 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
         }
     }
     return r;
+}
+
+bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, Companheiro c)
+{
+    switch (conjuntoDaLinha(tipoDatasheet, modelo)) {
+    case Conjunto::Horizontal:
+    case Conjunto::Vertical:
+    case Conjunto::Submersivel:
+    case Conjunto::Submersa: return true;
+    case Conjunto::Polpa: return c == Companheiro::Testes;
+    case Conjunto::Pacote:
+    case Conjunto::Nenhum: return false;
+    }
+    return false;
+}
+
+PrecoItens precoCompanheiro(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
+                            Companheiro c)
+{
+    if (!companheiroComPreco(chave.tipoDatasheet, modelo, c))
+        return {};
+    return c == Companheiro::Testes ? precoTestes(db, chave, moeda) : precoDesenhos(db, chave, moeda, modelo);
 }
 
 } // namespace vortiga::escopo

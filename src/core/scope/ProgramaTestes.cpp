@@ -271,7 +271,7 @@ void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const C
 DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
 {
     const auto linha = db::first(db,
-                                 QStringLiteral("SELECT MODELO, TAMANHO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                 QStringLiteral("SELECT MODELO, TAMANHO, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
                                  {chave.numero, chave.versao, chave.linha});
     if (!linha)
@@ -280,15 +280,17 @@ DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
                               .arg(chave.versao)
                               .arg(chave.linha));
     return {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
-            moedaProposta(db, chave.numero, chave.versao)};
+            moedaProposta(db, chave.numero, chave.versao), db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed()};
 }
 
-void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tipo, Decimal preco)
+void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, Companheiro c, Decimal preco)
 {
+    const QString tipo = c == Companheiro::Testes ? QStringLiteral("TESTES E ENSAIOS") : QStringLiteral("DESENHOS");
+    const Decimal valor = companheiroComPreco(linha.tipoDatasheet, linha.modelo, c) ? preco : Decimal();
     db::exec(db,
              QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
                             "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
-             {preco.paraDouble(), chave.numero, chave.versao, chave.linha, tipo});
+             {valor.paraDouble(), chave.numero, chave.versao, chave.linha, tipo});
 }
 
 } // namespace detalhe
@@ -355,7 +357,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                                 "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
                  k + QVariantList{l.tipo, l.inspecao, l.detalhe});
     const PrecoItens preco = precoTestes(db, chave, linha.moeda);
-    detalhe::reprecaLinha(db, chave, kTestesEnsaios, preco.total);
+    detalhe::reprecaLinha(db, chave, linha, Companheiro::Testes, preco.total);
     t.commit();
     return preco;
 }
@@ -367,8 +369,11 @@ void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor,
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
              {chave.numero, chave.versao, chave.linha});
-    detalhe::reprecaLinha(db, chave, kTestesEnsaios,
-                          precoTestes(db, chave, moedaProposta(db, chave.numero, chave.versao)).total);
+    // No programme is left: the row, when it exists, is priced at 0.
+    db::exec(db,
+             QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 0 WHERE NUM_PROPOSTA = ? AND "
+                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
+             {chave.numero, chave.versao, chave.linha, kTestesEnsaios});
     t.commit();
 }
 

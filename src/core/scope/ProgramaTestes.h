@@ -135,7 +135,7 @@ ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Au
 // (propostas::AlteracaoRecusada); the series and size of the details are the line's own
 // (LINHA_PROPOSTA) and the prices are in the proposal's currency (PROPOSTA.MOEDA), both read inside
 // the transaction. The line's "TESTES E ENSAIOS" accessory row, when it exists, is priced again
-// from the new rows. Returns the price of the new programme. On any failure nothing is changed.
+// from the new rows when the line's family prices it (companheiroComPreco), at 0 otherwise. Returns the price of the new programme. On any failure nothing is changed.
 PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                const ProgramaTestes& programa);
 
@@ -148,14 +148,17 @@ namespace detalhe {
 // Throws db::DbError unless the user may see the proposal of the line (an issued proposal may be
 // seen, not changed).
 void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
-// The line's series and size (LINHA_PROPOSTA) and its proposal's currency (PROPOSTA.MOEDA).
+// The line's series, size and family letter (LINHA_PROPOSTA) and its proposal's currency
+// (PROPOSTA.MOEDA).
 struct DadosLinha {
-    QString modelo, tamanho, moeda;
+    QString modelo, tamanho, moeda, tipoDatasheet;
 };
 // Throws db::DbError unless the line exists; returns what the prices and details of its rows need.
 DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave);
-// Sets the unit price of the line's accessory row `tipo` when the row exists (of any family letter).
-void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tipo, Decimal preco);
+// Sets the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS") when the row
+// exists (of any family letter): `preco` when the line's family prices that row
+// (companheiroComPreco), otherwise 0.
+void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, Companheiro c, Decimal preco);
 } // namespace detalhe
 
 } // namespace vortiga::escopo

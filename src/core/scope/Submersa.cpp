@@ -459,19 +459,6 @@ struct Campo {
     const char* nome;
 };
 
-void confere(const QString& valor, const char* campo)
-{
-    const std::optional<double> n = numeroLido(valor);
-    if (!n)
-        throw EntradaInvalida(QString::fromUtf8(campo), Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.")
-                                                            .arg(valor)
-                                                            .termo(QString::fromUtf8(campo)));
-    if (*n < 0)
-        throw EntradaInvalida(QString::fromUtf8(campo), Mensagem("O valor \"%1\" do campo %2 não pode ser negativo: nada foi gravado.")
-                                                            .arg(valor)
-                                                            .termo(QString::fromUtf8(campo)));
-}
-
 // What the save reads of the catalogue for the line: the pump's item code, length and weight.
 struct DadosBomba {
     QString codigo, comprimento, peso;
@@ -586,7 +573,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
         r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
-        const PrecoItens t = precoTestes(db, chave, moeda);
+        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -595,7 +582,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     if (e.desenhos) {
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
-        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -645,9 +632,10 @@ void verificaEntradas(const EstadoSubmersa& e)
         {e.eletrodos.incluso, &e.eletrodos.quantidade, "Qtde (Eletrodos de Contato)"},
         {e.fio.incluso, &e.fio.quantidade, "Qtde (Fio para Eletrodos)"},
     };
+    // The rows of the included supplies count these quantities.
     for (const Campo& c : campos)
         if (c.incluso)
-            confere(*c.valor, c.nome);
+            exigeQuantidade(*c.valor, QString::fromUtf8(c.nome));
 }
 
 std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoSubmersa& e)

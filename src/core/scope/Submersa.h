@@ -221,8 +221,8 @@ void gravaNaSessao(const LinhaSubmersa& linha, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-// The typed quantities of the included groups checked: a number not below zero (the first bad one
-// thrown as escopo::EntradaInvalida).
+// The typed quantities of the included groups checked: a whole number of 1 or more (the first bad
+// one thrown as escopo::EntradaInvalida).
 void verificaEntradas(const EstadoSubmersa& e);
 
 // The rows of the line as the save writes them, in order (no database change).

@@ -326,7 +326,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("DESENHOS");
         r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
-        const PrecoItens d = precoDesenhos(db, chave, moeda, l.modelo);
+        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         out.regs.push_back(r);
@@ -430,7 +430,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
-        const PrecoItens t = precoTestes(db, chave, moeda);
+        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -775,14 +775,14 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
 void verificaEntradas(const EstadoVertical& e)
 {
-    const QString campos[] = {QStringLiteral("Qtde 1"), QStringLiteral("Qtde 2"), QStringLiteral("Qtde 3")};
+    const QString campos[] = {QStringLiteral("Qtde (Outros acessórios 1)"), QStringLiteral("Qtde (Outros acessórios 2)"),
+                              QStringLiteral("Qtde (Outros acessórios 3)")};
+    // An item with a description and no quantity takes the number of pumps.
     for (size_t i = 0; i < 3; ++i) {
         const OutroItem& o = e.t1.outros[i];
         if (o.descricao.trimmed().isEmpty() || o.quantidade.trimmed().isEmpty())
             continue;
-        const std::optional<double> n = paraNumero(o.quantidade);
-        if (!n || *n < 0)
-            throw EntradaInvalida(campos[i], Mensagem("A quantidade de \"%1\" deve ser um número: \"%2\".").arg(o.descricao).arg(o.quantidade));
+        exigeQuantidade(o.quantidade, campos[i]);
     }
 }
 

@@ -186,7 +186,7 @@ Habilitacao habilitacao(const EstadoVertical& e);
 // Save and delete
 
 // The typed numbers checked (the first bad one thrown as EntradaInvalida): the other items'
-// quantities.
+// quantities, each a whole number of 1 or more when typed.
 void verificaEntradas(const EstadoVertical& e);
 
 // The rows of the line as the save writes them, in order (no database change).
