@@ -3,6 +3,7 @@
 // temporary folder.
 #include "db/Connection.h"
 #include "db/Schema.h"
+#include "demo/CargaDemo.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -63,7 +64,7 @@ public:
     // Creates the schema and loads the demo catalogue.
     void cria() const
     {
-        db::OpcoesCarga o;
+        db::OpcoesCarga o = demo::opcoesCarga();
         o.pastaDados = pasta_.path();
         db::atualizaBanco(db(), o);
     }

@@ -7,9 +7,9 @@
 // Runs on the offscreen platform unless another is chosen.
 #include "BenchComum.h"
 #include "db/Connection.h"
-#include "db/DemoPropostas.h"
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
+#include "demo/DemoPropostas.h"
 #include "documents/Contexto.h"
 #include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
@@ -29,7 +29,6 @@
 using namespace vortiga;
 using bench::mede;
 using bench::Tempos;
-namespace demo = db::demo;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Selection run over a generated series of 500 sizes, against the time of merely reading the
 // same catalogue rows; and the run over the demo catalogue's largest series.
 #include "BenchComum.h"
-#include "catalogue/CatalogoDemo.h"
+#include "demo/CatalogoDemo.h"
 #include "catalogue/CatalogoSerie.h"
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"

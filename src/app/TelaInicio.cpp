@@ -17,6 +17,7 @@
 #include "documents/TextosProposta.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
@@ -140,7 +141,7 @@ bool TTela_Inicio::FormShow()
     s.Mostra_Login = cfg.mostraLogin;
     QSqlDatabase banco = db::database();
     if (!banco.isOpen()) {
-        db::OpcoesCarga opcoes;
+        db::OpcoesCarga opcoes = demo::opcoesCarga();
         opcoes.pastaDados = db::dataDir();
         const db::AliasConfig alias = db::readAlias(db::kAliasVortiga);
         // The built-in login of the settings file seeds the embedded database only; a server's

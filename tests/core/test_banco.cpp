@@ -4,6 +4,7 @@
 #include "auth/Senha.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
@@ -442,7 +443,7 @@ TEST(Abertura, ArquivoDanificadoDaMensagemClara)
     db::AliasConfig cfg;
     cfg.alias = "teste_danificado";
     cfg.file = arquivo;
-    db::OpcoesCarga o;
+    db::OpcoesCarga o = demo::opcoesCarga();
     o.pastaDados = dir.path();
     const db::ResultadoAbertura r = db::abreBanco(cfg, o);
     EXPECT_FALSE(r.ok);
@@ -471,7 +472,7 @@ TEST(Abertura, BancoNovoECriadoUmaVez)
     db::AliasConfig cfg;
     cfg.alias = "teste_novo";
     cfg.file = dir.filePath("sub/vortiga.db");
-    db::OpcoesCarga o;
+    db::OpcoesCarga o = demo::opcoesCarga();
     o.pastaDados = dir.path();
     db::ResultadoAbertura r = db::abreBanco(cfg, o);
     ASSERT_TRUE(r.ok) << r.mensagem.toStdString();

@@ -1,6 +1,6 @@
 // The demo catalogue of a new database and the large generated catalogue: physical
 // consistency of the stored curves and completeness of the tables the selection reads.
-#include "catalogue/CatalogoDemo.h"
+#include "demo/CatalogoDemo.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"

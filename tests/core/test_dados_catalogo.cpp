@@ -2,7 +2,7 @@
 // the construction columns and item codes of the demo catalogue, the migration of an older
 // database, columns of the same text with the same width, and missing columns, non-finite
 // numbers and absurd counts refused with a message; on SQLite and (when configured) PostgreSQL.
-#include "catalogue/CatalogoDemo.h"
+#include "demo/CatalogoDemo.h"
 #include "catalogue/ListasSelecao.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"

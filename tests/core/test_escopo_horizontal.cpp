@@ -2,7 +2,7 @@
 // older database, the rules and look-ups of the two pages, the load of a line, the save of its rows
 // with the HORIZONTAL and LINHA_PROPOSTA updates, the deletes, rights and refused saves; on SQLite
 // and (when configured) PostgreSQL.
-#include "catalogue/CatalogoDemo.h"
+#include "demo/CatalogoDemo.h"
 #include "db/Migracoes.h"
 #include "db/Schema.h"
 #include "db/Sql.h"

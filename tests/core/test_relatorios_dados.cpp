@@ -2,8 +2,8 @@
 // divisions, every status with its split, the four classes, four currencies, clients of the three
 // segment groups, the yearly objectives in every rating band with one key missing, and the sales
 // plans of two coordinators with one month missing and one of zeros. On SQLite and PostgreSQL.
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "proposals/Status.h"
 #include "reports/Gerencial.h"
 #include "support/BancoTeste.h"
@@ -348,9 +348,9 @@ TEST_P(DemoRelatoriosDados, RefeitaDaMesmaFormaEDepressa)
     t.start();
     {
         db::Transaction tr(d);
-        db::relatoriosDemoPropostas(d);
-        db::relatoriosDemoObjetivos(d);
-        db::relatoriosDemoPlano(d);
+        demo::relatoriosDemoPropostas(d);
+        demo::relatoriosDemoObjetivos(d);
+        demo::relatoriosDemoPlano(d);
         tr.commit();
     }
     const qint64 ms = t.elapsed();

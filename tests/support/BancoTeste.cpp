@@ -2,6 +2,7 @@
 
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ QString pastaDadosModelo()
 
 db::OpcoesCarga opcoesModelo()
 {
-    db::OpcoesCarga o;
+    db::OpcoesCarga o = demo::opcoesCarga();
     o.pastaDados = pastaDadosModelo();
     return o;
 }
@@ -338,7 +339,7 @@ void BancoTeste::abre(const std::string& backend, bool criar)
 
 db::OpcoesCarga BancoTeste::opcoes() const
 {
-    db::OpcoesCarga o;
+    db::OpcoesCarga o = demo::opcoesCarga();
     o.pastaDados = dir_.path();
     return o;
 }

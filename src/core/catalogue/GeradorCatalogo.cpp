@@ -68,12 +68,6 @@ double potenciaEixoCatalogo(double potencia)
     return arredonda(std::ceil(potencia / passo - 1e-9) * passo, 6);
 }
 
-double arredonda(double valor, int casas)
-{
-    const double f = std::pow(10.0, casas);
-    return std::round(valor * f) / f;
-}
-
 int TamanhoNominal::externo(int interno) const
 {
     return static_cast<int>(std::lround(interno * razaoExterno));

@@ -7,6 +7,7 @@
 // speed (the size's highest 60 Hz speed). Smaller impellers follow the trimming laws
 // (Q ∝ D, H ∝ D²) and the other speeds the affinity laws (Q ∝ n, H ∝ n², NPSH ∝ n²).
 #include "db/Lote.h"
+#include "db/MigracaoApoio.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -52,7 +53,8 @@ double potenciaEixoCatalogo(double potencia);
 // Shaft power in cv of water at flow q (m³/h), head h (m) and efficiency eta (%).
 inline double potenciaCv(double q, double h, double eta) { return q * h / (eta * 2.7); }
 
-double arredonda(double valor, int casas);
+// A value rounded to `casas` decimal places.
+using db::apoio::arredonda;
 
 // Nominal data of one size, enough to generate all its curves.
 struct TamanhoNominal {

@@ -101,7 +101,7 @@ class Verificacao {
 public:
     // Proposal number, version, line, model, size and quantity, in this order, each with its message.
     Verificacao& preambulo(const Preambulo& p, const CamposPreambulo& campos = {});
-    // The field must not be empty (blanks count as empty); `mensagem` is the Part's message.
+    // The field must not be empty (blanks count as empty); `mensagem` is the message shown when it is.
     Verificacao& obrigatorio(const QString& texto, const QString& campo, const Mensagem& mensagem);
     // When not empty the field must hold a finite number (decimal comma or point); `rotulo` is its caption.
     Verificacao& numero(const QString& texto, const QString& campo, const QString& rotulo);
@@ -190,8 +190,9 @@ std::vector<ItemLinha> linhasDaFolha(const QSqlDatabase& db, const Cabecalho& ca
 // The line number of a list entry ("3 _ H" -> 3); nothing when it has none.
 std::optional<int> numeroDoItem(const QString& texto);
 
-// The unit captions of the proposal's unit standard and its flow and head factors; the captions
-// of the Parts ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the standard is missing.
+// The unit captions of the proposal's unit standard and its flow and head factors; the base units
+// of the stored values ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the standard is
+// missing.
 struct Unidades {
     QString pe = QStringLiteral("kgf/dm3"), q = QStringLiteral("m3/h"), h = QStringLiteral("m"),
             pr = QStringLiteral("kgf/cm2"), p = QStringLiteral("cv");

@@ -19,8 +19,6 @@
 // of the three currencies), except the seal code kSeloSemCadastro, left out on purpose so that a
 // row without a catalogue price can be tried. Tables, columns and demo rows are created only where
 // missing: a table made here gets its rows, a column added here its values.
-#include "catalogue/CatalogoDemo.h"
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 
 #include <QHash>
@@ -43,7 +41,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 const QString D = QStringLiteral("DOUBLE PRECISION");
@@ -80,7 +77,7 @@ void colunasConstrutivos(const QSqlDatabase& db)
                                 .toString();
         if (digitos.match(dn2).hasMatch() && t.dn > 0)
             exec(db, QStringLiteral("UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = ? WHERE MODELO = ? AND TAMANHO = ?"),
-                 {catalogo::textoBocal(t.dn, t.roscada == QLatin1String("R")), t.modelo, t.tamanho});
+                 {textoBocal(t.dn, t.roscada == QLatin1String("R")), t.modelo, t.tamanho});
         const int e = eixoDemo(t.dn);
         QStringList sets;
         QVariantList valores;

@@ -6,7 +6,7 @@
 // The item codes these rows name are added to the accessory catalogue where it lacks them, each
 // with its weight and its prices in the three currencies, except TST1201C (noise test with
 // inspector), left out so that the demo shows an item without a price.
-#include "catalogue/GeradorCatalogo.h"
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -16,7 +16,7 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
+using apoio::arredonda;
 
 // The item deliberately missing from the accessory catalogue.
 constexpr const char* kItemSemPreco = "TST1201C";

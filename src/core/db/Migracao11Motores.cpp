@@ -3,7 +3,6 @@
 // shaft diameter). Vertical motors ("V1") are listed in frames with the "TP" mark of vertical
 // hollow-shaft motors, horizontal-foot motors ("B3D") in the IEC frames, so that a look-up by
 // frame never mixes the two. Every motor code gets its ACESSORIOS row.
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -18,7 +17,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 struct Potencia {

@@ -3,7 +3,6 @@
 // "3"), voltage ("220"; "380" three-phase only) and mains frequency ("50", "60"), with the motor's
 // power and speed. Single-phase motors are offered up to 3 CV. Every new code gets its ACESSORIOS
 // row. A catalogue whose package series already has codes by phases keeps them as they are.
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -18,7 +17,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 const QString kPrefixoSerie = QStringLiteral("TORVEGOLT");

@@ -3,7 +3,6 @@
 // and that coupling's guard: every size and combination of a slurry series gets its pump code where
 // it has none, and every slurry pump code its ACESSORIOS row. Motors, couplings and guards come
 // with their own catalogues and items. Only what is missing is written.
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -19,7 +18,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 // The pump item of a slurry size: weight and price grow with the discharge nozzle; the

@@ -12,8 +12,6 @@
 //   ACESSORIOS row.
 // The rows other than MOTOR_SUBMERSA's are demo rows: they are written only on the database where
 // MOTOR_SUBMERSA is created here with its demo motors, never beside a maker's own catalogue.
-#include "catalogue/CatalogoDemo.h"
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -29,7 +27,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 const QString kFamilia = QStringLiteral("S");
@@ -208,7 +205,7 @@ void construtivos(const QSqlDatabase& db)
             const int rotor = scalar(db, QStringLiteral("SELECT MAX(DIAM_ROTOR_INTERNO) FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ?"),
                                      {t.modelo, t.tamanho})
                                   .toInt();
-            const int comprimento = catalogo::construtivoLinhaDemo(kFamilia, estagios, t.dn, rotor).comprimento;
+            const int comprimento = construtivoLinhaDemo(kFamilia, estagios, t.dn, rotor).comprimento;
             exec(db, QStringLiteral("UPDATE CONSTRUTIVOS SET COMPRIM_TOTAL_CON = ? WHERE MODELO = ? AND TAMANHO = ?"),
                  {comprimento, t.modelo, t.tamanho});
         }

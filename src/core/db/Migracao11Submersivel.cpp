@@ -9,7 +9,6 @@
 // 1750, 880/875 and 710/700 rpm, its flanged pump codes in BOMBA_SYMIX by phases, frequency, power
 // and speed, and the catalogue items of every code named (motors, pumps, cables, chain, hose,
 // sensors, starters and float switches).
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -25,7 +24,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 const QString kSerie = QStringLiteral("WQB-DRENO");

@@ -5,7 +5,6 @@
 //   without one, on the demo catalogue only (a maker's own catalogue keeps its codes as they are);
 // - the ACESSORIOS rows of those pump codes and of the guard codes named by LUVA.
 // Every code is added only where it is missing.
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -21,7 +20,6 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
 using namespace apoio;
 
 // Whether the pump codes are those of the demo catalogue ("BB…" by size, "BX…" by motor).

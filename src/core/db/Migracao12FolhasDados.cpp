@@ -31,18 +31,11 @@ void colunasConstrutivos(QSqlDatabase& db)
 
 } // namespace
 
-// Demo values of the construction columns, the materials and the demo proposals (each group in
-// its own file).
-void folhasConstrutivosDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
-void folhasMateriaisDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
-void folhasPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
-
 void migracao12FolhasDados(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     colunasConstrutivos(db);
-    folhasConstrutivosDemo(db, opcoes);
-    folhasMateriaisDemo(db, opcoes);
-    folhasPropostasDemo(db, opcoes);
+    // Demo values of the construction columns and the materials, and the demo proposals.
+    carga(opcoes).folhasDados(db, opcoes);
 }
 
 } // namespace vortiga::db

@@ -72,15 +72,11 @@ void colunasDosDocumentos(QSqlDatabase& db)
 
 } // namespace
 
-// Demo values of the catalogue and the demo proposals of the documents (each in its own file).
-void documentosCatalogoDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
-void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes);
-
 void migracao13Documentos(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     colunasDosDocumentos(db);
-    documentosCatalogoDemo(db, opcoes);
-    documentosPropostasDemo(db, opcoes);
+    // Demo values of the catalogue and the demo proposals of the documents.
+    carga(opcoes).documentos(db, opcoes);
 }
 
 } // namespace vortiga::db

@@ -62,6 +62,18 @@ const Coluna kColunas[] = {
 
 } // namespace
 
+// The construction-data columns of SUBMERSIVEL as wide as the CONSTRUTIVOS columns the editors copy
+// into them (30), on every database.
+void manualSubmersivel(const QSqlDatabase& db)
+{
+    apoio::alteraLarguras(db, QStringLiteral("SUBMERSIVEL"),
+                          {{QStringLiteral("CARCACA_SUBVEL"), 30},
+                           {QStringLiteral("CARCACA_MONTAGEM_SUBVEL"), 30},
+                           {QStringLiteral("ROTOR_TIPO_SUBVEL"), 30},
+                           {QStringLiteral("ROTOR_ENTRADA_SUBVEL"), 30},
+                           {QStringLiteral("ROTOR_FLUXO_RADIAL_SUBVEL"), 30}});
+}
+
 void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     for (const Coluna& c : kColunas)
@@ -83,11 +95,7 @@ void migracao15LinhasManuais(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // The demo rows go into a new database only, never into one in use.
     if (!opcoes.bancoNovo)
         return;
-    manualDemoHorizontal(db);
-    manualDemoSubmersivel(db);
-    manualDemoMotorDiesel(db);
-    manualDemoValvula(db);
-    manualDemoProposta(db);
+    carga(opcoes).linhasManuais(db);
 }
 
 } // namespace vortiga::db

@@ -46,12 +46,7 @@ void migracao16Vendas(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // The demo rows go into a new database only, never into one in use.
     if (!opcoes.bancoNovo)
         return;
-    vendasDemoEquipe(db);
-    vendasDemoUsuarios(db, opcoes);
-    vendasDemoSobressalentes(db);
-    vendasDemoItens(db);
-    vendasDemoStatus(db);
-    vendasDemoCompleta(db);
+    carga(opcoes).vendas(db, opcoes);
 }
 
 } // namespace vortiga::db

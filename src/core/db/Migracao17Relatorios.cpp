@@ -21,9 +21,7 @@ void migracao17Relatorios(QSqlDatabase& db, const OpcoesCarga& opcoes)
                               "PRIMARY KEY (COD_COORDENADOR, ANO, MES))"));
     if (!opcoes.bancoNovo)
         return;
-    relatoriosDemoPropostas(db);
-    relatoriosDemoObjetivos(db);
-    relatoriosDemoPlano(db);
+    carga(opcoes).relatorios(db);
 }
 
 } // namespace vortiga::db

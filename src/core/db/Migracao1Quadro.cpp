@@ -1,5 +1,5 @@
 // Schema version 1: the application frame's tables and the seed of a new database.
-#include "auth/Senha.h"
+#include "db/CargaInicial.h"
 #include "db/Migracoes.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -81,7 +81,7 @@ static void cargaInicial(const QSqlDatabase& db, const OpcoesCarga& o)
     QString login = o.usuario;
     QVariant senha = QVariant(QMetaType(QMetaType::QString));
     if (!isServer(db)) {
-        senha = auth::hashSenha(o.senha);
+        senha = carga(o).hashSenha(o.senha);
     } else {
         login = scalar(db, QStringLiteral("SELECT CURRENT_USER")).toString();
         if (login.size() > kTamanhoLogin)

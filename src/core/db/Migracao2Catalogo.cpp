@@ -1,9 +1,7 @@
 // Schema version 2: the pump catalogue read by the selection, the viscosity charts, the
 // candidates' scratch table, and the demo catalogue.
-#include "catalogue/CatalogoDemo.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
-#include "hydraulics/CartasViscosidade.h"
 
 namespace vortiga::db {
 
@@ -96,11 +94,10 @@ QStringList ddlCatalogo()
     };
 }
 
-void migracao2Catalogo(QSqlDatabase& db, const OpcoesCarga&)
+void migracao2Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     executaTodos(db, ddlCatalogo());
-    hidraulica::geraCartasViscosidade(db);
-    catalogo::geraCatalogoDemo(db);
+    carga(opcoes).catalogo(db);
 }
 
 } // namespace vortiga::db

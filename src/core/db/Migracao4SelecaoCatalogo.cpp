@@ -15,8 +15,8 @@
 // - CONTATO_DIVISAO (DIVISAO, ORDEM, NOME, FONE, EMAIL): the contact of each sales division of the maker, shown on
 //   the duty-point form's alert panel for a series that cannot be selected automatically. The maker keeps these rows
 //   up to date in the database; DIVISAO is one of "Indústrias", "Águas", "Energia", "Mineração".
-#include "catalogue/CatalogoDemo.h"
 #include "db/Connection.h"
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -95,7 +95,7 @@ const QHash<QString, QString>& textosSerie()
          QStringLiteral("Construção monobloco compacta, rotor fechado fixo (não rebaixável), conexões roscadas BSP. "
                         "Para recalque de água limpa em prédios, pequenas indústrias e sistemas de pressurização. "
                         "Vazões até 45 m³/h e alturas até 45 m em 3500 rpm.")},
-        {QStringLiteral("TORVEGOLT FENDRIX"), QString::fromUtf8(catalogo::kTextoTorvegoltFendrix)},
+        {QStringLiteral("TORVEGOLT FENDRIX"), QString::fromUtf8(apoio::kTextoTorvegoltFendrix)},
         {QStringLiteral("TORVEGOLT SUBMERSA"),
          QStringLiteral("Bomba multiestágio para poços a partir de 4\", com motor submerso de 2 polos. "
                         "Para abastecimento de água em residências, sítios e pequenas comunidades. "

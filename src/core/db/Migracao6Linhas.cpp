@@ -3,7 +3,7 @@
 // Every table keyed by a proposal line carries NUM_PROPOSTA and VERSAO_PROPOSTA as PROPOSTA does
 // and LINHA_PROPOSTA as an integer. Texts are VARCHAR, numbers DOUBLE PRECISION, so that the same
 // statements run on the embedded database and on the server.
-#include "catalogue/GeradorCatalogo.h"
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -11,7 +11,7 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
+using apoio::arredonda;
 
 const QString kNum = QStringLiteral("NUM_PROPOSTA VARCHAR(11) NOT NULL");
 const QString kVersao = QStringLiteral("VERSAO_PROPOSTA VARCHAR(2) NOT NULL");

@@ -14,9 +14,8 @@
 // "TUBULA"), so that rows written without it keep their meaning. When the table holds only the
 // demo ladders of the column pipe and the 90° bend, the demo fittings and the 50 and 65 mm ladders
 // are added.
-#include "catalogue/CatalogoDemo.h"
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Connection.h"
+#include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 
@@ -30,7 +29,7 @@ namespace vortiga::db {
 
 namespace {
 
-using catalogo::gerador::arredonda;
+using apoio::arredonda;
 
 const QString D = QStringLiteral("DOUBLE PRECISION");
 const QString kChave = QStringLiteral("NUM_PROPOSTA VARCHAR(11) NOT NULL, VERSAO_PROPOSTA VARCHAR(2) NOT NULL, "
@@ -144,7 +143,7 @@ void completaTabelaDemo(const QSqlDatabase& db)
         const double topo = 4.0 * 3.14159265358979 * d * d / 4e6 * 3600.0;
         for (int i = 0; i * passo <= topo + passo; ++i) {
             const double q = i * passo;
-            const catalogo::PerdasColuna p = catalogo::perdasColuna(q, d);
+            const apoio::PerdasColuna p = apoio::perdasColuna(q, d);
             insereFaixa(db, kTubulacao, d, q, p.tubo);
             insereFaixa(db, kCurva90, d, q, p.curva90);
         }

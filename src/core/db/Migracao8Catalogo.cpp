@@ -18,7 +18,6 @@
 //   fills with its 18-character telephone, as wide as CONTATO.CARGO (30). The server changes the
 //   column types; the embedded database, which keeps the declared types in the table's statement,
 //   makes those tables anew with the same rows and indexes.
-#include "catalogue/CatalogoDemo.h"
 #include "db/Connection.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -65,7 +64,7 @@ void fendrixSubmersivel(const QSqlDatabase& db)
     if (!tableExists(db, QStringLiteral("MODELO_BOMBAS")))
         return;
     const QString antiga = QString::fromUtf8(kDescricaoFendrixAntiga);
-    const QString nova = QString::fromUtf8(catalogo::kDescricaoTorvegoltFendrix);
+    const QString nova = QString::fromUtf8(apoio::kDescricaoTorvegoltFendrix);
     exec(db, QStringLiteral("UPDATE MODELO_BOMBAS SET DESCRICAO = ? WHERE MODELO = ? AND DESCRICAO = ?"),
          {nova, kFendrix, antiga});
     exec(db, QStringLiteral("UPDATE MODELO_BOMBAS SET TIPO_DATASHEET = 'B' WHERE MODELO = ? AND TIPO_DATASHEET = 'H'"),
@@ -73,7 +72,7 @@ void fendrixSubmersivel(const QSqlDatabase& db)
     if (tableExists(db, QStringLiteral("MODELO_BOMBAS_MEMO"))) {
         const QString separador = QStringLiteral(".\n\n");
         exec(db, QStringLiteral("UPDATE MODELO_BOMBAS_MEMO SET BLOB_MEMO = ? WHERE MODELO = ? AND BLOB_MEMO = ?"),
-             {nova + separador + QString::fromUtf8(catalogo::kTextoTorvegoltFendrix), kFendrix,
+             {nova + separador + QString::fromUtf8(apoio::kTextoTorvegoltFendrix), kFendrix,
               antiga + separador + QString::fromUtf8(kTextoFendrixAntigo)});
     }
     // The nozzles of a submersible pump: discharge upwards (the horizontal split case's were sideways).
@@ -103,7 +102,7 @@ QStringList colunasLinha(const QSqlDatabase& db)
     return novas;
 }
 
-void codigosBomba(const QSqlDatabase& db)
+void codigosBomba(const QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     if (criaTabela(db, QStringLiteral("BOMBA_SYMIX"),
                    QStringLiteral("CREATE TABLE BOMBA_SYMIX (MODELO VARCHAR(20) NOT NULL, TAMANHO VARCHAR(15) NOT NULL, "
@@ -111,7 +110,7 @@ void codigosBomba(const QSqlDatabase& db)
                                   "FREQUENCIA_MOTOR VARCHAR(2), VOLTAGEM_MOTOR VARCHAR(10), POTENCIA_MOTOR DOUBLE PRECISION, "
                                   "ROTACAO_MOTOR INTEGER, COD_SYMIX_BOMBA VARCHAR(20))"))) {
         exec(db, QStringLiteral("CREATE INDEX BOMBA_SYMIX_BOMBA ON BOMBA_SYMIX (MODELO, TAMANHO, COMB_MATL)"));
-        catalogo::geraCodigosBombaDemo(db);
+        carga(opcoes).codigosBomba(db);
     }
 }
 
@@ -191,13 +190,13 @@ void alteraLarguras(const QSqlDatabase& db, const QString& tabela, const std::ve
 
 } // namespace apoio
 
-void migracao8Catalogo(QSqlDatabase& db, const OpcoesCarga&)
+void migracao8Catalogo(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     if (tableExists(db, kConstrutivos)) {
         colunaEstagios(db);
         fendrixSubmersivel(db);
-        catalogo::completaConstrutivosDemo(db, colunasLinha(db));
-        codigosBomba(db);
+        carga(opcoes).construtivosLinha(db, colunasLinha(db));
+        codigosBomba(db, opcoes);
     }
     larguras(db);
 }

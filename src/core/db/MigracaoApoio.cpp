@@ -1,7 +1,5 @@
 #include "db/MigracaoApoio.h"
 
-#include "catalogue/CatalogoDemo.h"
-#include "catalogue/GeradorCatalogo.h"
 #include "db/Lote.h"
 #include "db/Sql.h"
 
@@ -10,11 +8,99 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vortiga::db::apoio {
 
-using catalogo::gerador::arredonda;
+double arredonda(double valor, int casas)
+{
+    const double f = std::pow(10.0, casas);
+    return std::round(valor * f) / f;
+}
+
+namespace {
+
+// Inch sizes of the threaded nozzles by DN.
+const std::pair<int, const char*> kPolegadas[] = {
+    {15, "1/2\""}, {20, "3/4\""}, {25, "1\""},  {32, "1 1/4\""}, {40, "1 1/2\""}, {50, "2\""},   {65, "2 1/2\""},
+    {80, "3\""},   {100, "4\""},  {125, "5\""}, {150, "6\""},    {200, "8\""},    {250, "10\""}, {300, "12\""},
+};
+
+} // namespace
+
+QString textoBocal(int dn, bool roscada)
+{
+    if (roscada)
+        for (const auto& [d, polegadas] : kPolegadas)
+            if (d == dn)
+                return QString::fromLatin1(polegadas);
+    return QString::number(dn) + QLatin1Char('m');
+}
+
+int dnDoBocal(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const auto& [d, polegadas] : kPolegadas)
+        if (t == QLatin1String(polegadas))
+            return d;
+    bool ok = false;
+    const int dn = (t.endsWith(QLatin1Char('m')) ? t.chopped(1) : t).toInt(&ok);
+    return ok && dn > 0 ? dn : 0;
+}
+
+double perdaTubo(double q, int d)
+{
+    if (q <= 0)
+        return 0;
+    const double vazao = q / 3600.0;
+    const double diam = d / 1000.0;
+    return 10.67 * std::pow(vazao, 1.852) / (std::pow(120.0, 1.852) * std::pow(diam, 4.87));
+}
+
+PerdasColuna perdasColuna(double q, int d)
+{
+    const double tubo = perdaTubo(q, d);
+    return {arredonda(tubo, 6), arredonda(tubo * 30.0 * d / 1000.0, 4)};
+}
+
+ConstrutivoLinha construtivoLinhaDemo(const QString& familia, int estagios, int dnDescarga, int diametroRotorMaximo)
+{
+    const int n = std::max(estagios, 1);
+    const double d = std::max(diametroRotorMaximo, 0);
+    const double dn = std::max(dnDescarga, 0);
+    auto mm = [](double v) { return static_cast<int>(std::lround(v / 10.0) * 10); }; // to 10 mm
+    ConstrutivoLinha c;
+    c.sentidoRotacao = QStringLiteral("H");
+    if (familia == QLatin1String("V")) {
+        // Vertical turbines and mixed-flow pumps turn anticlockwise seen from the driver; the bowls
+        // need more flow to run steadily and their intake some submergence.
+        c.vazaoMinima = 30;
+        c.sentidoRotacao = QStringLiteral("A");
+        c.submergencia = mm(300 + 3 * dn);
+        c.comprimento = mm(300 + n * 1.1 * d);
+    } else if (familia == QLatin1String("B")) {
+        // Submersible pumps: the motor stays covered; the length is that of pump and motor.
+        c.vazaoMinima = 25;
+        c.submergencia = mm(200 + 2 * dn);
+        c.comprimento = mm(400 + 2.4 * d);
+    } else if (familia == QLatin1String("S")) {
+        // Borehole pumps: the well takes the bowls and the cable beside them.
+        c.vazaoMinima = 15;
+        c.sentidoRotacao = QStringLiteral("A");
+        c.submergencia = 1000;
+        c.comprimento = mm(350 + n * 0.75 * d);
+        const double externo = d + 20;
+        c.diametroMinimoPoco = externo <= 100 ? QStringLiteral("102")
+                               : externo <= 150 ? QStringLiteral("152")
+                               : externo <= 200 ? QStringLiteral("203")
+                                                : QStringLiteral("254");
+    } else {
+        c.vazaoMinima = familia == QLatin1String("L") ? 35 : 20;
+        c.comprimento = mm(250 + 1.6 * d);
+    }
+    return c;
+}
 
 bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna)
 {
@@ -62,7 +148,7 @@ std::vector<DadosTamanho> tamanhos(const QSqlDatabase& db)
                                           "LEFT JOIN MODELO_BOMBAS m ON m.MODELO = c.MODELO"));
     while (q.next())
         t.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString().trimmed(),
-                     q.value(3).toString().trimmed(), catalogo::dnDoBocal(q.value(4).toString())});
+                     q.value(3).toString().trimmed(), dnDoBocal(q.value(4).toString())});
     std::sort(t.begin(), t.end(), [](const DadosTamanho& a, const DadosTamanho& b) {
         return std::pair(a.modelo, a.tamanho) < std::pair(b.modelo, b.tamanho);
     });

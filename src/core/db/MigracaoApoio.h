@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,48 @@ QStringList colunasBombas(bool porMotor);
 
 // A power as the catalogues show it: shortest text, decimal comma ("7,5").
 QString potenciaTexto(double valor);
+
+// A value rounded to `casas` decimal places (halves away from zero).
+double arredonda(double valor, int casas);
+
+// The text of a nozzle size as the catalogue keeps it: millimetres followed by "m" ("65m"), or for
+// threaded nozzles inches followed by the inch mark ("2\"", "1 1/2\""). A DN without an inch size
+// is written in millimetres.
+QString textoBocal(int dn, bool roscada);
+// The DN in millimetres of a nozzle text: "65m", an inch size of textoBocal, or bare digits as
+// older catalogues wrote them; 0 when the text is none of these.
+int dnDoBocal(const QString& texto);
+
+// Loss in m per m of steel pipe (Hazen-Williams, C = 120) at q m³/h in a pipe of d mm.
+double perdaTubo(double q, int d);
+
+// The demo loss coefficients of the column at q m³/h in a pipe of d mm, as written in PERDA_CARGA_WQB:
+// the pipe's loss per metre (6 decimals) and the loss of one 90° bend, taken as 30 diameters of pipe
+// (4 decimals).
+struct PerdasColuna {
+    double tubo = 0;
+    double curva90 = 0;
+};
+PerdasColuna perdasColuna(double q, int d);
+
+// The construction columns of the line save (VAZAO_MINIMA, SENTIDO_ROTACAO, SUBMERGENCIA_MIN,
+// COMPRIM_TOTAL_CON, DIAM_MIN_POCO) of one size as the demo catalogue gives them, from the family
+// letter of the series, the number of stages, the discharge nozzle (DN) and the largest impeller (mm).
+struct ConstrutivoLinha {
+    double vazaoMinima = 0;             // VAZAO_MINIMA: minimum continuous flow, % of the flow at the end of the curve
+    QString sentidoRotacao;             // SENTIDO_ROTACAO: "H" clockwise, "A" anticlockwise
+    std::optional<double> submergencia; // SUBMERGENCIA_MIN, mm: vertical, submersible and borehole pumps only
+    int comprimento = 0;                // COMPRIM_TOTAL_CON: length of the pump (bowl assembly, pump and motor), mm
+    QString diametroMinimoPoco;         // DIAM_MIN_POCO: smallest well, mm: borehole pumps only
+};
+ConstrutivoLinha construtivoLinhaDemo(const QString& familia, int estagios, int dnDescarga, int diametroRotorMaximo);
+
+// Description and text of the demo series "TORVEGOLT FENDRIX", a submersible series (family "B").
+inline constexpr const char* kDescricaoTorvegoltFendrix = "Bomba submersível compacta com motor estanque e rotor fixo";
+inline constexpr const char* kTextoTorvegoltFendrix =
+    "Bomba submersível de construção compacta, motor estanque acoplado e rotor fechado fixo, flanges ANSI B16.1 125#. "
+    "Para esgotamento de cisternas, poços de drenagem, subsolos de prédios e uso industrial geral. "
+    "Vazões até 120 m³/h.";
 
 // ---------------------------------------------------------------------------------------------
 // Demo proposals

@@ -1,5 +1,6 @@
 #pragma once
 // The migration steps, one per schema version (index 0 is version 1).
+#include "db/CargaInicial.h"
 #include "db/Schema.h"
 
 #include <functional>
@@ -52,28 +53,10 @@ void escopoSubmersivel(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoSubmersa(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void escopoPolpa(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
-// The groups of version 15 (manual proposal lines): the catalogue tables completed (every
-// database), then the demo rows of each family and the demo proposal (a new database only).
+// The groups of version 15 (manual proposal lines): the catalogue tables completed and the
+// SUBMERSIVEL widths (every database).
 void manualCatalogo(QSqlDatabase& db, const OpcoesCarga& opcoes);
-void manualDemoHorizontal(const QSqlDatabase& db);  // motors, couplings, bases, seal plan codes
-void manualSubmersivel(const QSqlDatabase& db);     // SUBMERSIVEL widths (every database)
-void manualDemoSubmersivel(const QSqlDatabase& db); // drainage and submersible series offered
-void manualDemoMotorDiesel(const QSqlDatabase& db); // engine-driven series and engines
-void manualDemoValvula(const QSqlDatabase& db);     // the valve series
-void manualDemoProposta(const QSqlDatabase& db);    // the open proposal of free items
-
-// The demo groups of version 16 (sales office), a new database only.
-void vendasDemoEquipe(const QSqlDatabase& db);         // divisions of this and last year, the staff
-void vendasDemoUsuarios(const QSqlDatabase& db, const OpcoesCarga& opcoes); // users of every role
-void vendasDemoSobressalentes(const QSqlDatabase& db); // parts catalogue and their items
-void vendasDemoItens(const QSqlDatabase& db);          // "VÁRIOS" entries, proposals with manual items
-void vendasDemoStatus(const QSqlDatabase& db);         // a proposal in every status
-void vendasDemoCompleta(const QSqlDatabase& db);       // an issued proposal with rows in all fifteen tables
-
-// The demo groups of version 17 (management reports), a new database only.
-void relatoriosDemoPropostas(const QSqlDatabase& db); // thirteen months and more of proposals, both divisions
-void relatoriosDemoObjetivos(const QSqlDatabase& db); // yearly objectives (objetivo_vendas)
-void relatoriosDemoPlano(const QSqlDatabase& db);     // monthly sales plans (plano_vendas)
+void manualSubmersivel(const QSqlDatabase& db);
 
 // Statements that create the catalogue tables (also used by the benchmark catalogues).
 QStringList ddlCatalogo();

@@ -1,6 +1,6 @@
 #include "db/Schema.h"
 
-#include "auth/Senha.h"
+#include "db/CargaInicial.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "db/Migracoes.h"
@@ -20,6 +20,13 @@
 static void initCoreResources() { Q_INIT_RESOURCE(core); }
 
 namespace vortiga::db {
+
+const CargaInicial& carga(const OpcoesCarga& opcoes)
+{
+    if (!opcoes.carga)
+        throw DbError(QStringLiteral("O banco de dados não pode ser criado nem atualizado: faltam as linhas iniciais do programa."));
+    return *opcoes.carga;
+}
 
 int versaoConhecida()
 {
@@ -159,6 +166,8 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
     OpcoesCarga opcoes = opcoesDadas;
     if (atual > conhecida)
         throw maisNova(atual, conhecida);
+    if (atual < conhecida)
+        carga(opcoes);
     // One step per transaction. Clients opening the same new or older database together take the
     // schema lock in turn; each reads the version again under the lock and applies only the steps
     // that are still missing, so the second one finds the work done.

@@ -5,6 +5,8 @@
 
 namespace vortiga::db {
 
+class CargaInicial;
+
 // What a new database is seeded with.
 struct OpcoesCarga {
     QString pastaDados;                               // rich-text folders are created inside it
@@ -13,6 +15,9 @@ struct OpcoesCarga {
     // Set by atualizaBanco while it creates a database from nothing (not while it upgrades one):
     // steps seed demo rows into tables of earlier versions only then.
     bool bancoNovo = false;
+    // The rows the steps write through the code above the schema (db/CargaInicial.h): required
+    // whenever a step runs.
+    const CargaInicial* carga = nullptr;
 };
 
 // Highest schema version this program knows.

@@ -3,8 +3,8 @@
 #include "auth/Senha.h"
 #include "db/Connection.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "install/Comandos.h"
 #include "proposals/Versoes.h"
 
@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -112,4 +114,4 @@ void vendasDemoUsuarios(const QSqlDatabase& db, const OpcoesCarga& opcoes)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

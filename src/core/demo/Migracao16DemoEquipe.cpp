@@ -4,13 +4,15 @@
 // year and its staff codes given by the rule of the staff register.
 #include "cadastros/Equipe.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <QDate>
 #include <QSqlQuery>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -96,4 +98,4 @@ void vendasDemoEquipe(const QSqlDatabase& db)
                        {QStringLiteral("EMAIL"), email}});
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

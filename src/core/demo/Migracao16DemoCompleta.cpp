@@ -3,21 +3,22 @@
 // from: a horizontal line with its scope, drawings, tests and head-loss input, a vertical line
 // with its own, a slurry line, a drainage line, a borehole line and the spare-parts line of the
 // horizontal one. Empty values (NULL), decimals and dates stand among the values.
-#include "db/DemoPropostas.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
+#include "demo/DemoPropostas.h"
 #include "proposals/Linhas.h"
 
 #include <QDate>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
 using apoio::Colunas;
 using apoio::insere;
-using namespace demo;
 
 const QString kComentario = QStringLiteral("Proposta de demonstração da revisão e da cópia de itens.");
 
@@ -219,4 +220,4 @@ void vendasDemoCompleta(const QSqlDatabase& db)
     Atualiza_Totais(db, numero, versao);
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -8,8 +8,8 @@
 // The proposals belong to the built-in user's sales division, numbered after its last proposal of
 // this year; the totals are recomputed from the lines.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "proposals/Linhas.h"
 
 #include <QDate>
@@ -20,7 +20,9 @@
 #include <utility>
 #include <vector>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -501,4 +503,4 @@ void folhasPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -10,11 +10,11 @@
 //
 // Only what is missing is written, on a new and on an upgraded database: a column that holds a
 // value keeps it, and series and motors other than the demo catalogue's are not touched.
-#include "catalogue/CatalogoDemo.h"
 #include "catalogue/GeradorCatalogo.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
+#include "demo/CatalogoDemo.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -25,7 +25,9 @@
 #include <map>
 #include <vector>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -246,4 +248,4 @@ void documentosCatalogoDemo(QSqlDatabase& db, const OpcoesCarga&)
     motoresDemo(db);
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

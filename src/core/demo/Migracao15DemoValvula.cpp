@@ -1,4 +1,4 @@
-// Schema version 15: a group of the manual proposal lines (see Migracao15LinhasManuais.cpp).
+// Schema version 15: a group of the manual proposal lines (see db/Migracao15LinhasManuais.cpp).
 //
 // The valve series of the demo catalogue, offered to manual lines only (no curves): three
 // butterfly-valve sizes with the flange norms and body types each allows, the materials of the
@@ -6,10 +6,12 @@
 // combinations of body, shaft and disc, with their prices, and the dimensions and weight of one
 // size and body type.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -154,4 +156,4 @@ void manualDemoValvula(const QSqlDatabase& db)
                 {QStringLiteral("PESO_OUTROS"), QStringLiteral("14,5")}});
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -3,13 +3,15 @@
 // (SOBRESSALENTES_APLICACAO), every part and material an item of the accessory catalogue with its
 // three prices.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <cmath>
 #include <vector>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -81,4 +83,4 @@ void vendasDemoSobressalentes(const QSqlDatabase& db)
     apoio::gravaItens(db, itens);
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -1,14 +1,16 @@
-// Schema version 15: a group of the manual proposal lines (see Migracao15LinhasManuais.cpp).
+// Schema version 15: a group of the manual proposal lines (see db/Migracao15LinhasManuais.cpp).
 //
 // The demo proposal of the manual lines: a registered proposal (status "RE") of the south-east
 // division with eight items and no line yet, for the lines entered by hand.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <QDate>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -70,4 +72,4 @@ void manualDemoProposta(const QSqlDatabase& db)
                    {QStringLiteral("MOEDA"), QStringLiteral("R$")}});
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

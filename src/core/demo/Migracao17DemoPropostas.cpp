@@ -8,8 +8,8 @@
 // ended those years with); those of this year follow the division's counter, which advances past them.
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "proposals/GeradorPropostas.h"
 
 #include <QDate>
@@ -20,7 +20,9 @@
 #include <cmath>
 #include <map>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -311,4 +313,4 @@ void relatoriosDemoPropostas(const QSqlDatabase& db)
     linhas.descarrega();
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

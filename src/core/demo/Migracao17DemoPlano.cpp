@@ -3,12 +3,14 @@
 // US$), pumps, visits planned and made, and the planned yield of the proposals. This year, 101 has
 // no row for March and 102 a row of zeros for February.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <QDate>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 void relatoriosDemoPlano(const QSqlDatabase& db)
 {
@@ -36,4 +38,4 @@ void relatoriosDemoPlano(const QSqlDatabase& db)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -1,18 +1,17 @@
-// Schema version 15: a group of the manual proposal lines (see Migracao15LinhasManuais.cpp).
+// Schema version 15: a group of the manual proposal lines (see db/Migracao15LinhasManuais.cpp).
 //
 // The submersible series offered to manual lines: the drainage series "TORVEGOLT FENDRIX" (its
 // lines open the drainage editor) and "WQB-DRENO". Their sizes, material combinations, construction
 // rows and pump item codes are in the demo catalogue already; the motors that fit each size of
 // "TORVEGOLT FENDRIX" (standard and explosion-proof, liquids up to 40 °C) are added, with codes the
 // submersible motor catalogue holds.
-//
-// On every database: the construction-data columns of SUBMERSIVEL as wide as the CONSTRUTIVOS
-// columns the editors copy into them (30).
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -30,16 +29,6 @@ const MotorFendrix kMotores[] = {
 };
 
 } // namespace
-
-void manualSubmersivel(const QSqlDatabase& db)
-{
-    apoio::alteraLarguras(db, QStringLiteral("SUBMERSIVEL"),
-                          {{QStringLiteral("CARCACA_SUBVEL"), 30},
-                           {QStringLiteral("CARCACA_MONTAGEM_SUBVEL"), 30},
-                           {QStringLiteral("ROTOR_TIPO_SUBVEL"), 30},
-                           {QStringLiteral("ROTOR_ENTRADA_SUBVEL"), 30},
-                           {QStringLiteral("ROTOR_FLUXO_RADIAL_SUBVEL"), 30}});
-}
 
 void manualDemoSubmersivel(const QSqlDatabase& db)
 {
@@ -69,4 +58,4 @@ void manualDemoSubmersivel(const QSqlDatabase& db)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

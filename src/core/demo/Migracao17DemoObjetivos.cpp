@@ -5,8 +5,8 @@
 // band: "Ótimo", "Bom", "Regular" or "Insatisfatório". The objective of coordinator 111 for this
 // year is left out (a missing row reads as 0).
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <QDate>
 #include <QHash>
@@ -17,7 +17,9 @@
 #include <map>
 #include <tuple>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -101,4 +103,4 @@ void relatoriosDemoObjetivos(const QSqlDatabase& db)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

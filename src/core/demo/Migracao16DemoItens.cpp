@@ -5,13 +5,15 @@
 // a registered proposal announcing more items than it has lines (both export enquiries priced in
 // dollars).
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 #include "proposals/Linhas.h"
 
 #include <QDate>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -122,4 +124,4 @@ void vendasDemoItens(const QSqlDatabase& db)
     Atualiza_Totais(db, numeros.at(1), QStringLiteral("0"));
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -1,4 +1,4 @@
-// Schema version 15: the engine-driven pumps of the demo catalogue (see Migracao15LinhasManuais.cpp).
+// Schema version 15: the engine-driven pumps of the demo catalogue (see db/Migracao15LinhasManuais.cpp).
 //
 // Two series offered to manual lines, without curves: "OXRAPOLDEN", catalogued as a horizontal
 // pump ("H") whose lines the engine-driven editor takes by its name, and "OXRADIESEL", catalogued
@@ -6,10 +6,12 @@
 // and the engine the catalogue pairs with a size (BOMBA_MOTORSUB, MOTOR_COMBUSTAO); the size
 // "100-315" of "OXRADIESEL" has no engine. Rows a database already has are left as they are.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -186,4 +188,4 @@ void manualDemoMotorDiesel(const QSqlDatabase& db)
                       1);
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -14,10 +14,10 @@
 //   next ones, and the letterhead of the south-east division (the other divisions print the maker's).
 //
 // Totals are recomputed from the lines.
-#include "db/DemoPropostas.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
+#include "demo/DemoPropostas.h"
 #include "proposals/Linhas.h"
 
 #include <QDate>
@@ -28,7 +28,9 @@
 #include <utility>
 #include <vector>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -58,8 +60,6 @@ QString material(const QSqlDatabase& db, const QString& modelo, const QString& c
 } // namespace
 
 // Demo lines shared with later steps (declared in db/DemoPropostas.h).
-namespace demo {
-
 // ---------------------------------------------------------------------------------------------
 // Lines with their scope rows
 
@@ -438,11 +438,8 @@ void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString
                 {QStringLiteral("FATOR"), p.fator}});
 }
 
-} // namespace demo
-
 namespace {
 
-using namespace demo;
 
 // ---------------------------------------------------------------------------------------------
 // Proposals
@@ -812,4 +809,4 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     Atualiza_Totais(db, n[3], versao);
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

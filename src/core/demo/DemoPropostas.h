@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace vortiga::db::demo {
+namespace vortiga::demo {
 
 // A scope row of a line (ACESSORIO_LIN_PROPOSTA).
 struct Escopo {
@@ -80,4 +80,4 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
 void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
                     const std::vector<Peca>& pecas, const char* vinculo = "");
 
-} // namespace vortiga::db::demo
+} // namespace vortiga::demo

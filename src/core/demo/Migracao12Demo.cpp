@@ -11,11 +11,11 @@
 // Only what is missing is written, on a new and on an upgraded database: a column that holds a value
 // keeps it, a part or a combination row that exists is left alone, and series other than the demo
 // catalogue's are not touched.
-#include "catalogue/CatalogoDemo.h"
 #include "catalogue/GeradorCatalogo.h"
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
+#include "demo/CatalogoDemo.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,7 +27,9 @@
 #include <map>
 #include <vector>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -442,4 +444,4 @@ void folhasMateriaisDemo(QSqlDatabase& db, const OpcoesCarga&)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

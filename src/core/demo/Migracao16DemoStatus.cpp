@@ -2,12 +2,14 @@
 // the seven statuses, for the coordinators 101 and 102 and the estimators 1011 and 1012, with the
 // split of value and pumps each status leaves behind and the pump lines those values come from.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <QDate>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -141,4 +143,4 @@ void vendasDemoStatus(const QSqlDatabase& db)
     }
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

@@ -1,15 +1,17 @@
-// Schema version 15: a group of the manual proposal lines (see Migracao15LinhasManuais.cpp).
+// Schema version 15: a group of the manual proposal lines (see db/Migracao15LinhasManuais.cpp).
 // Demo rows the horizontal-pump editor reads: motors of the catalogue's motor items with the makers,
 // protections, voltages and forms the editor lists, couplings of two makers by the editor's speeds, bases of the
 // motors' frames, the seal plans' items, and the horizontal series offered for manual lines with
 // its construction data.
 #include "db/MigracaoApoio.h"
-#include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "demo/CargaDemo.h"
 
 #include <cmath>
 
-namespace vortiga::db {
+namespace vortiga::demo {
+
+using namespace db;
 
 namespace {
 
@@ -229,4 +231,4 @@ void manualDemoHorizontal(const QSqlDatabase& db)
         exec(db, QStringLiteral("UPDATE MODELO_BOMBAS SET SELECAO_SIMPLIFICADA = 'S' WHERE MODELO = ?"), {kSerie});
 }
 
-} // namespace vortiga::db
+} // namespace vortiga::demo

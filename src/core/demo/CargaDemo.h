@@ -1,0 +1,55 @@
+#pragma once
+// The rows a new database is created with beyond its schema: the demo catalogue, the demo
+// proposals, the users, the sales staff and the objectives. The schema steps write them at their
+// point through cargaDemo() (db/CargaInicial.h); each group is defined beside its data.
+#include "db/CargaInicial.h"
+#include "db/Schema.h"
+
+#include <QSqlDatabase>
+
+namespace vortiga::demo {
+
+// The rows of the program's schema steps; give it to atualizaBanco (OpcoesCarga::carga).
+const db::CargaInicial& cargaDemo();
+
+// The options of a new or older database with these rows.
+db::OpcoesCarga opcoesCarga();
+
+// Version 12 (data sheets): demo values of the construction columns and the materials of the
+// catalogue (every database), the demo proposals with typed lines (a new database only).
+void folhasConstrutivosDemo(QSqlDatabase& db, const db::OpcoesCarga& opcoes);
+void folhasMateriaisDemo(QSqlDatabase& db, const db::OpcoesCarga& opcoes);
+void folhasPropostasDemo(QSqlDatabase& db, const db::OpcoesCarga& opcoes);
+
+// Version 13 (documents): demo construction and motor values of the catalogue (every database),
+// the demo proposals of the documents (a new database only).
+void documentosCatalogoDemo(QSqlDatabase& db, const db::OpcoesCarga& opcoes);
+void documentosPropostasDemo(QSqlDatabase& db, const db::OpcoesCarga& opcoes);
+
+// Version 14: the demo proposal of the complete proposal.
+void propostaCompletaDemo(const QSqlDatabase& db);
+
+// The demo groups of version 15 (manual proposal lines).
+void manualDemoHorizontal(const QSqlDatabase& db);  // motors, couplings, bases, seal plan codes
+void manualDemoSubmersivel(const QSqlDatabase& db); // drainage and submersible series offered
+void manualDemoMotorDiesel(const QSqlDatabase& db); // engine-driven series and engines
+void manualDemoValvula(const QSqlDatabase& db);     // the valve series
+void manualDemoProposta(const QSqlDatabase& db);    // the open proposal of free items
+
+// The demo groups of version 16 (sales office).
+void vendasDemoEquipe(const QSqlDatabase& db);         // divisions of this and last year, the staff
+void vendasDemoUsuarios(const QSqlDatabase& db, const db::OpcoesCarga& opcoes); // users of every role
+void vendasDemoSobressalentes(const QSqlDatabase& db); // parts catalogue and their items
+void vendasDemoItens(const QSqlDatabase& db);          // "VÁRIOS" entries, proposals with manual items
+void vendasDemoStatus(const QSqlDatabase& db);         // a proposal in every status
+void vendasDemoCompleta(const QSqlDatabase& db);       // an issued proposal with rows in all fifteen tables
+
+// The demo groups of version 17 (management reports).
+void relatoriosDemoPropostas(const QSqlDatabase& db); // thirteen months and more of proposals, both divisions
+void relatoriosDemoObjetivos(const QSqlDatabase& db); // yearly objectives (objetivo_vendas)
+void relatoriosDemoPlano(const QSqlDatabase& db);     // monthly sales plans (plano_vendas)
+
+// Version 18: the proposals of the usage statistics, and the objectives worked out again with them.
+void trocaDemo(const QSqlDatabase& db);
+
+} // namespace vortiga::demo

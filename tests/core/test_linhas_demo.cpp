@@ -1,0 +1,177 @@
+// A new database holds exactly the recorded rows: every table, every column and every row of the
+// demo database, read in a fixed order and reduced to one digest per table, against the digests
+// of linhas_demo.tsv (one line per backend and table: backend, table, rows, SHA-1).
+//
+// Values that depend on the day the database is created, or on the machine, are replaced by a
+// mark before the digest, so that the digests hold on any day and any machine:
+// - dates ("<data>") and proposal numbers ("<numero>" and the division): the demo proposals are
+//   spread over this month and the months before it, numbered from each year's counters;
+// - password hashes (salted anew each time), the test's data folder and, on the server, the
+//   database user who created the schema.
+// Left out (foraDoDigest): the tables whose rows follow from the year and month of the day
+// (DIV_VENDAS: the divisions of this year and the last with their counters; OBJETIVO_VENDAS and
+// PLANO_VENDAS: objectives and plans of the years the demo proposals fall in), and the dictionary
+// (DICIONARIO, its hash in SCHEMA_VERSAO), which is the program's text rather than rows of the demo.
+//
+// When the demo rows change on purpose, the failure lists every table's new line for the file.
+#include "db/Sql.h"
+#include "support/BancoTeste.h"
+#include "support/TesteBanco.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace vortiga;
+using teste::BancoTeste;
+
+namespace {
+
+// The columns left out of the digest, by table; a table without columns is left out whole.
+const QMap<QString, QStringList>& foraDoDigest()
+{
+    static const QMap<QString, QStringList> m = {
+        {QStringLiteral("DICIONARIO"), {}},
+        {QStringLiteral("DIV_VENDAS"), {}},
+        {QStringLiteral("OBJETIVO_VENDAS"), {}},
+        {QStringLiteral("PLANO_VENDAS"), {}},
+        {QStringLiteral("SCHEMA_VERSAO"), {QStringLiteral("DICIONARIO")}},
+    };
+    return m;
+}
+
+struct Marcas {
+    QString pasta;
+    QString login; // empty on SQLite
+};
+
+QString textoDe(const QVariant& v, const Marcas& m)
+{
+    if (v.isNull())
+        return QStringLiteral("<nulo>");
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return QStringLiteral("<data>");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(v.toByteArray().toHex());
+    default:
+        break;
+    }
+    QString t = v.toString();
+    static const QRegularExpression data(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([T ][0-9:.]+)?$"));
+    if (data.match(t).hasMatch())
+        return QStringLiteral("<data>");
+    if (t.startsWith(QLatin1String("pbkdf2-sha256$")))
+        return QStringLiteral("<hash>");
+    if (!m.pasta.isEmpty())
+        t.replace(m.pasta, QStringLiteral("<pasta>"));
+    if (!m.login.isEmpty() && t == m.login)
+        return QStringLiteral("<login>");
+    // A proposal number: year digit and month, division, counter ("612SE00042").
+    static const QRegularExpression numero(QStringLiteral("\\b\\d(0[1-9]|1[0-2])([A-Z]{2})\\d{5}\\b"));
+    t.replace(numero, QStringLiteral("<numero>\\2"));
+    return t;
+}
+
+// backend + tab + table -> rows + tab + digest
+QMap<QString, QString> digests(const QSqlDatabase& d, const std::string& backend, const Marcas& marcas)
+{
+    QMap<QString, QString> r;
+    QStringList tabelas = d.tables(QSql::Tables);
+    for (QString& t : tabelas)
+        t = t.toUpper();
+    tabelas.sort();
+    for (const QString& tabela : std::as_const(tabelas)) {
+        const QStringList fora = foraDoDigest().value(tabela);
+        if (foraDoDigest().contains(tabela) && fora.isEmpty())
+            continue;
+        const QSqlRecord rec = d.record(tabela);
+        QStringList colunas;
+        for (int i = 0; i < rec.count(); ++i) {
+            const QString c = rec.fieldName(i).toUpper();
+            if (!fora.contains(c))
+                colunas << c;
+        }
+        colunas.sort();
+        QStringList linhas;
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT %1 FROM %2").arg(colunas.join(QStringLiteral(", ")), tabela));
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < colunas.size(); ++i)
+                valores << textoDe(q.value(i), marcas);
+            linhas << valores.join(QLatin1Char('\x1f'));
+        }
+        std::sort(linhas.begin(), linhas.end());
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        h.addData(colunas.join(QLatin1Char('\x1f')).toUtf8());
+        for (const QString& l : std::as_const(linhas)) {
+            h.addData(QByteArrayView("\n"));
+            h.addData(l.toUtf8());
+        }
+        r.insert(QString::fromStdString(backend) + QLatin1Char('\t') + tabela,
+                 QString::number(linhas.size()) + QLatin1Char('\t') + QString::fromLatin1(h.result().toHex()));
+    }
+    return r;
+}
+
+QMap<QString, QString> gravados(const std::string& backend)
+{
+    QMap<QString, QString> r;
+    QFile f(QStringLiteral(VORTIGA_TESTS_DIR "/core/linhas_demo.tsv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return r;
+    QTextStream in(&f);
+    const QString prefixo = QString::fromStdString(backend) + QLatin1Char('\t');
+    while (!in.atEnd()) {
+        const QString l = in.readLine();
+        if (!l.startsWith(prefixo))
+            continue;
+        const QStringList c = l.split(QLatin1Char('\t'));
+        if (c.size() == 4)
+            r.insert(c[0] + QLatin1Char('\t') + c[1], c[2] + QLatin1Char('\t') + c[3]);
+    }
+    return r;
+}
+
+class LinhasDemo : public teste::TesteBanco {};
+
+TEST_P(LinhasDemo, BancoNovoTemAsLinhasGravadas)
+{
+    BancoTeste b(GetParam());
+    Marcas marcas{b.pasta(), b.config().isServer() ? b.login() : QString()};
+    const QMap<QString, QString> atuais = digests(b.db(), GetParam(), marcas);
+    const QMap<QString, QString> esperados = gravados(GetParam());
+    EXPECT_FALSE(esperados.isEmpty()) << "linhas_demo.tsv has no line for " << GetParam();
+    QStringList diferentes;
+    for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
+        if (atuais.value(it.key()) != it.value())
+            diferentes << it.key().section(QLatin1Char('\t'), 1);
+    for (auto it = atuais.cbegin(); it != atuais.cend(); ++it)
+        if (!esperados.contains(it.key()))
+            diferentes << it.key().section(QLatin1Char('\t'), 1);
+    if (!diferentes.isEmpty()) {
+        QString novas;
+        for (auto it = atuais.cbegin(); it != atuais.cend(); ++it)
+            novas += it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n');
+        ADD_FAILURE() << "tables whose rows differ: " << diferentes.join(QStringLiteral(", ")).toStdString()
+                      << "\nthe lines of this database:\n"
+                      << novas.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LinhasDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+} // namespace
