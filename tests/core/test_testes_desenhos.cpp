@@ -217,8 +217,8 @@ TEST(PrecoCompanheiros, UmaRegraPorFamilia)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.familia) + " " + c.modelo);
-        EXPECT_EQ(companheiroComPreco(c.familia, c.modelo, Companheiro::Testes), c.testes);
-        EXPECT_EQ(companheiroComPreco(c.familia, c.modelo, Companheiro::Desenhos), c.desenhos);
+        EXPECT_EQ(companheiroComPreco(c.familia, c.modelo, TipoCompanheiro::Testes), c.testes);
+        EXPECT_EQ(companheiroComPreco(c.familia, c.modelo, TipoCompanheiro::Desenhos), c.desenhos);
     }
 }
 
@@ -743,10 +743,10 @@ TEST_P(TestesDesenhos, LinhaHorizontalPrecificadaPelasDuasGravacoes)
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), t.total);
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("DESENHOS").toDouble()), l.total);
     // The price the scope save writes for the rows is the same.
-    EXPECT_EQ(precoCompanheiro(d, chave(), "R$", kModelo, Companheiro::Testes).total, t.total);
-    EXPECT_EQ(precoCompanheiro(d, chave(), "R$", kModelo, Companheiro::Desenhos).total, l.total);
+    EXPECT_EQ(precoCompanheiro(d, chave(), "R$", kModelo, TipoCompanheiro::Testes).total, t.total);
+    EXPECT_EQ(precoCompanheiro(d, chave(), "R$", kModelo, TipoCompanheiro::Desenhos).total, l.total);
     // A package line of the same family letter: no price.
-    EXPECT_TRUE(precoCompanheiro(d, chave(), "R$", QStringLiteral("TORVEGOLT"), Companheiro::Testes).total.ehZero());
+    EXPECT_TRUE(precoCompanheiro(d, chave(), "R$", QStringLiteral("TORVEGOLT"), TipoCompanheiro::Testes).total.ehZero());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, TestesDesenhos, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

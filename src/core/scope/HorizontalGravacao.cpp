@@ -213,7 +213,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
-        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Testes);
+        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -223,7 +223,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
         r.DESCRICAO = QStringLiteral("DESENHOS");
-        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Desenhos);
+        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");

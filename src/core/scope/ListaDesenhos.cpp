@@ -126,7 +126,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
                  k + QVariantList{desenhos()[static_cast<size_t>(i)].nome, *quantidadeDesenhos(item.quantidade)});
     }
     const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
-    detalhe::reprecaLinha(db, chave, linha, Companheiro::Desenhos, preco.total);
+    detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
     t.commit();
     return preco;
 }

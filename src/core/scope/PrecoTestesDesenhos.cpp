@@ -137,14 +137,14 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
     return r;
 }
 
-bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, Companheiro c)
+bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, TipoCompanheiro c)
 {
     switch (conjuntoDaLinha(tipoDatasheet, modelo)) {
     case Conjunto::Horizontal:
     case Conjunto::Vertical:
     case Conjunto::Submersivel:
     case Conjunto::Submersa: return true;
-    case Conjunto::Polpa: return c == Companheiro::Testes;
+    case Conjunto::Polpa: return c == TipoCompanheiro::Testes;
     case Conjunto::Pacote:
     case Conjunto::Nenhum: return false;
     }
@@ -152,11 +152,11 @@ bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, Co
 }
 
 PrecoItens precoCompanheiro(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
-                            Companheiro c)
+                            TipoCompanheiro c)
 {
     if (!companheiroComPreco(chave.tipoDatasheet, modelo, c))
         return {};
-    return c == Companheiro::Testes ? precoTestes(db, chave, moeda) : precoDesenhos(db, chave, moeda, modelo);
+    return c == TipoCompanheiro::Testes ? precoTestes(db, chave, moeda) : precoDesenhos(db, chave, moeda, modelo);
 }
 
 } // namespace vortiga::escopo

@@ -25,19 +25,19 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
 
 // The two companions whose totals price a line's accessory rows: the tests programme ("TESTES E
 // ENSAIOS") and the drawings list ("DESENHOS").
-enum class Companheiro { Testes, Desenhos };
+enum class TipoCompanheiro { Testes, Desenhos };
 
 // Whether the line's family prices its companion row with the companion's total, whichever form
 // writes or prices the row again (the family's scope save, the tests programme, the drawings
 // list): the horizontal, vertical, submersible and borehole lines price both; the slurry lines
 // their tests only; the package lines (any family, series "TORVEGOLT...") neither; any other line
 // neither. `tipoDatasheet` is the line's family letter, `modelo` its series as stored.
-bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, Companheiro c);
+bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, TipoCompanheiro c);
 
 // The unit price of the line's companion row: the stored programme's (list's) total when the
 // line's family (chave.tipoDatasheet and `modelo`) prices the row, with the items the catalogue
 // has no price for; otherwise 0 and no item named. Throws as precoTestes.
 PrecoItens precoCompanheiro(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
-                            Companheiro c);
+                            TipoCompanheiro c);
 
 } // namespace vortiga::escopo

@@ -283,9 +283,9 @@ DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
             moedaProposta(db, chave.numero, chave.versao), db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed()};
 }
 
-void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, Companheiro c, Decimal preco)
+void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, TipoCompanheiro c, Decimal preco)
 {
-    const QString tipo = c == Companheiro::Testes ? QStringLiteral("TESTES E ENSAIOS") : QStringLiteral("DESENHOS");
+    const QString tipo = c == TipoCompanheiro::Testes ? QStringLiteral("TESTES E ENSAIOS") : QStringLiteral("DESENHOS");
     const Decimal valor = companheiroComPreco(linha.tipoDatasheet, linha.modelo, c) ? preco : Decimal();
     db::exec(db,
              QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
@@ -357,7 +357,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                                 "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
                  k + QVariantList{l.tipo, l.inspecao, l.detalhe});
     const PrecoItens preco = precoTestes(db, chave, linha.moeda);
-    detalhe::reprecaLinha(db, chave, linha, Companheiro::Testes, preco.total);
+    detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
     t.commit();
     return preco;
 }

@@ -158,7 +158,7 @@ DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave);
 // Sets the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS") when the row
 // exists (of any family letter): `preco` when the line's family prices that row
 // (companheiroComPreco), otherwise 0.
-void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, Companheiro c, Decimal preco);
+void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, TipoCompanheiro c, Decimal preco);
 } // namespace detalhe
 
 } // namespace vortiga::escopo

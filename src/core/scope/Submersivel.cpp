@@ -694,7 +694,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     chave.tipoDatasheet = kFamilia;
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS", "TESTES E ENSAIOS");
-        const PrecoItens t = precoCompanheiro(db, chave, l.moeda, l.modelo, Companheiro::Testes);
+        const PrecoItens t = precoCompanheiro(db, chave, l.moeda, l.modelo, TipoCompanheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -703,7 +703,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     if (q.desenhos) {
         Reg_Aces r = novo("DESENHOS", "DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
-        const PrecoItens d = precoCompanheiro(db, chave, l.moeda, l.modelo, Companheiro::Desenhos);
+        const PrecoItens d = precoCompanheiro(db, chave, l.moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");

@@ -326,7 +326,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("DESENHOS");
         r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
-        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Desenhos);
+        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         out.regs.push_back(r);
@@ -430,7 +430,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
-        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, Companheiro::Testes);
+        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
