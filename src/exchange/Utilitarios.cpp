@@ -306,7 +306,7 @@ void TfUtilitarios::btnExportaClick()
         ui::erro(this, Mensagem(r.falha->mensagem()));
         return;
     }
-    exportadas_ = r.chaves;
+    exportada_ = r;
     btnExclui->setEnabled(true);
     ui::informa(this, Mensagem("Exportação concluída: %1 versões de propostas, %2 linhas em %3 arquivos na pasta %4.")
                           .arg(int(r.chaves.size()))
@@ -321,17 +321,17 @@ void TfUtilitarios::btnExcluiClick()
     if (prefixo.isEmpty() || !btnExclui->isEnabled())
         return;
     if (!ui::confirma(this, Mensagem("Confirma a exclusão das %1 versões de propostas exportadas com o prefixo %2 ?")
-                                .arg(int(exportadas_.size()))
+                                .arg(int(exportada_.chaves.size()))
                                 .arg(prefixo),
                       QStringLiteral("Atenção")))
         return;
-    const ResultadoExclusao r = excluiExportadas(db::database(), operador(), exportadas_);
+    const ResultadoExclusao r = excluiExportadas(db::database(), operador(), exportada_);
     if (!r.ok()) {
         ui::erro(this, Mensagem(r.falha->mensagem()));
         return;
     }
     ui::informa(this, Mensagem("Exclusão concluída: %1 linhas.").arg(soma(r.tabelas)));
-    exportadas_.clear();
+    exportada_ = ResultadoExportacao();
     btnExclui->setEnabled(false);
     ePrefixo->clear();
     ePrefixo->setFocus();

@@ -70,7 +70,7 @@ private:
         const std::function<relatorio::Relatorio(const QSqlDatabase&, const EscolhaEstatistica&)>& monta);
 
     bool administrador_ = false;
-    std::vector<propostas::Chave> exportadas_; // what the last export wrote (the delete's keys)
+    ResultadoExportacao exportada_; // what the last export wrote (what the delete may remove)
 };
 
 // Opens the form from the main menu.

@@ -2,11 +2,18 @@
 // literally, through the role rule; the header and items of the version found. SQLite and PostgreSQL.
 #include "db/Sql.h"
 #include "proposals/Pesquisa.h"
+#include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QDate>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace vortiga;
@@ -211,6 +218,45 @@ TEST_P(PesquisaBanco, CabecalhoEItensDaVersao)
     } catch (const AlteracaoRecusada& e) {
         EXPECT_EQ(e.motivo, MotivoRecusa::SemAcesso);
     }
+}
+
+// Accented letters fold to capitals on both databases alike: every demo project name that holds an
+// accented small letter is found typed exactly, in small letters and in capitals, and by its
+// beginning; so is a name added here, on a client name too.
+TEST_P(PesquisaBanco, AcentosDobradosComoNoServidor)
+{
+    const QSqlDatabase d = banco.db();
+    proposta(d, "999ZZ00003", "0", "ÁGUAS ÚNICAS ZZ", "Estação Ñandú çé", "RQ-3", "101", "1011");
+    const auto acentoMinusculo = [](const QString& s) {
+        return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() > 127 && c.isLower(); });
+    };
+    QSqlQuery q = db::exec(d, "SELECT NOME_PROJETO, COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA <> ? GROUP BY NOME_PROJETO",
+                           {kNumProjeto});
+    // Read whole before searching: one statement at a time on the connection.
+    std::vector<std::pair<QString, size_t>> lidos;
+    while (q.next())
+        lidos.emplace_back(q.value(0).toString(), size_t(q.value(1).toInt()));
+    q.finish();
+    int nomes = 0;
+    for (const auto& [nome, quantas] : lidos) {
+        if (!acentoMinusculo(nome))
+            continue;
+        ++nomes;
+        for (const QString& digitado : {nome, nome.toLower(), nome.toUpper()})
+            EXPECT_EQ(pesquisaConsulta(d, teste::kAdministrador, TipoPesquisa::Projeto, Palavra::Exata, digitado).size(),
+                      quantas)
+                << digitado.toStdString();
+        const QString inicio = nome.left(int(nome.indexOf(QRegularExpression(QStringLiteral("[^\\x00-\\x7f]")))) + 1);
+        EXPECT_GE(pesquisaConsulta(d, teste::kAdministrador, TipoPesquisa::Projeto, Palavra::Aproximada, inicio.toLower())
+                      .size(),
+                  quantas)
+            << inicio.toStdString();
+    }
+    EXPECT_GT(nomes, 1);
+    EXPECT_EQ(chaves(pesquisaConsulta(d, teste::kAdministrador, TipoPesquisa::Projeto, Palavra::Exata, "ESTAÇÃO ÑANDÚ ÇÉ")),
+              QStringList{"999ZZ00003 / 0"});
+    EXPECT_EQ(chaves(pesquisaConsulta(d, teste::kAdministrador, TipoPesquisa::Cliente, Palavra::Aproximada, "águas únicas")),
+              QStringList{"999ZZ00003 / 0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PesquisaBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

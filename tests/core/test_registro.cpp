@@ -351,22 +351,21 @@ TEST_P(RegistroBanco, SemDivisaoDoAnoNadaGrava)
     EXPECT_EQ(contagem(d), c0);
 }
 
-TEST_P(RegistroBanco, NumeroJaGravadoNadaGrava)
+// Numbers stored already (imported from another installation) are passed over in the same
+// transaction: the registration takes the first free one and the counter stands after it.
+TEST_P(RegistroBanco, NumeroJaGravadoEPulado)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     divisao(d, 2010, 7);
     db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS) VALUES ('001SE00007', '2', 'RE')");
+    db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS) VALUES ('001SE00008', '0', 'RE')");
     const Contagem c0 = contagem(d);
-    try {
-        registraConsulta(d, consultaNova(), QDate(2010, 1, 5));
-        ADD_FAILURE() << "registered";
-    } catch (const RegistroRecusado& e) {
-        EXPECT_EQ(e.motivo, MotivoRegistro::NumeroExistente);
-        EXPECT_TRUE(e.message().contains("001SE00007"));
-    }
-    EXPECT_EQ(contagem(d), c0);
-    EXPECT_EQ(contador(d, 2010), 7);
+    EXPECT_EQ(registraConsulta(d, consultaNova(), QDate(2010, 1, 5)), "001SE00009");
+    EXPECT_EQ(contagem(d).propostas, c0.propostas + 1);
+    EXPECT_EQ(contador(d, 2010), 10);
+    EXPECT_EQ(registraConsulta(d, consultaNova(), QDate(2010, 1, 6)), "001SE00010");
+    EXPECT_EQ(contador(d, 2010), 11);
 }
 
 TEST_P(RegistroBanco, FalhaNoCabecalhoDesfazTudo)

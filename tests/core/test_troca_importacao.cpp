@@ -4,16 +4,19 @@
 #include "db/Sql.h"
 #include "exchange/FormatoTroca.h"
 #include "exchange/Troca.h"
+#include "proposals/Registro.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using namespace vortiga;
@@ -72,6 +75,45 @@ int contaLinhas(const QSqlDatabase& d, const char* tabela, const QString& numero
                         {numero});
 }
 
+// Every row of the fifteen tables, as text, table by table in a fixed order: what "unchanged" means.
+QStringList estado(const QSqlDatabase& d)
+{
+    QStringList l;
+    for (const TabelaTroca& t : tabelasTroca()) {
+        QStringList colunas;
+        for (const QString& c : t.colunas)
+            if (!c.isEmpty())
+                colunas << c;
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT %1 FROM %2").arg(colunas.join(QStringLiteral(", ")), t.tabela));
+        QStringList daTabela;
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < colunas.size(); ++i)
+                v << (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
+            daTabela << v.join(QLatin1Char(';'));
+        }
+        daTabela.sort();
+        l << t.tabela << daTabela;
+    }
+    return l;
+}
+
+// The lines of a file (CR LF kept on each).
+QList<QByteArray> linhasArquivo(const QString& caminho)
+{
+    QList<QByteArray> l;
+    const QByteArray b = le(caminho);
+    qsizetype inicio = 0;
+    while (inicio < b.size()) {
+        const qsizetype fim = b.indexOf("\r\n", inicio);
+        if (fim < 0)
+            break;
+        l << b.mid(inicio, fim + 2 - inicio);
+        inicio = fim + 2;
+    }
+    return l;
+}
+
 } // namespace
 
 class TrocaImportacao : public teste::TesteBanco {};
@@ -89,11 +131,13 @@ TEST_P(TrocaImportacao, LinhasQueViramRegistros)
                linhaProposta("503ZZ00002", "0") + linhaProposta("503ZZ00001", "0", {{17, "SP"}, {18, "Santos"}}) +
                    linhaProposta("503ZZ00001", "1", {{17, "RJ"}, {18, "Niter\xF3i"}, {40, "12,5"}}) +
                    linhaProposta("503ZZ00001", "1", {{17, "MG"}, {18, "Belo Horizonte"}, {40, "7,25"}})},
+              {QStringLiteral("LINHA_PROPOSTA"), linhaDe(67, {{1, "503ZZ00001"}, {2, "0"}, {3, "1"}, {23, "H"}}) +
+                                                      linhaDe(67, {{1, "503ZZ00001"}, {2, "1"}, {3, "1"}, {23, "H"}})},
               {QStringLiteral("SIMPLES_PCQ"), linhaDe(6, {{1, "HID"}, {2, "503ZZ00001"}, {3, "0"}, {4, "1"}, {5, "V"}}) +
                                                    linhaDe(6, {{1, "DES"}, {2, "503ZZ00001"}, {3, "1"}, {4, "1"}})},
               {QStringLiteral("SOBRESSALENTES"),
                linhaDe(12, {{1, "503ZZ00001"}, {2, "1"}, {3, "1"}, {5, "1"}, {12, "1,15"}})}});
-    for (const char* t : {"PROPOSTA", "SIMPLES_PCQ", "SOBRESSALENTES"})
+    for (const char* t : {"SOBRESSALENTES", "SIMPLES_PCQ", "LINHA_PROPOSTA", "PROPOSTA"})
         db::exec(d, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA LIKE '503ZZ%'").arg(QLatin1String(t)));
 
     // Lower case matches nothing; a number absent from the files changes nothing.
@@ -183,7 +227,7 @@ TEST_P(TrocaImportacao, BancoQueRecusaNoMeioDeixaTudoComoEstava)
     };
     const QList<int> antesOutro = contagensOutro();
     teste::recusa(outro, QStringLiteral("PROPOSTA"), QStringLiteral("DELETE"));
-    const ResultadoExclusao x = excluiExportadas(outro.db(), e.chaves);
+    const ResultadoExclusao x = excluiExportadas(outro.db(), e);
     EXPECT_FALSE(x.ok());
     EXPECT_EQ(contagensOutro(), antesOutro);
 }
@@ -203,7 +247,7 @@ TEST_P(TrocaImportacao, ExclusaoApagaSoOQueFoiExportado)
     // A proposal of the same prefix added after the export stays.
     db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA) VALUES (?, '0')"),
              {prefixo + QStringLiteral("ZZ99999")});
-    const ResultadoExclusao x = excluiExportadas(d, e.chaves);
+    const ResultadoExclusao x = excluiExportadas(d, e);
     ASSERT_TRUE(x.ok());
     for (const TabelaTroca& t : tabelasTroca())
         EXPECT_EQ(teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA LIKE ?").arg(t.tabela),
@@ -213,6 +257,229 @@ TEST_P(TrocaImportacao, ExclusaoApagaSoOQueFoiExportado)
     EXPECT_EQ(x.tabelas.front().tabela, "PERDA_CARGA_COMPONENTES");
     EXPECT_EQ(x.tabelas.back().tabela, "PROPOSTA");
     EXPECT_EQ(x.tabelas.back().linhas, int(e.chaves.size()));
+}
+
+// A file set that lost something on the way is refused whole: the file (and the line) named, the
+// stored proposal, confirmed for overwrite, left as it was.
+TEST_P(TrocaImportacao, ConjuntoQuePerdeuAlgoERecusado)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString numero =
+        db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA IN "
+                                     "(SELECT NUM_PROPOSTA FROM SIMPLES_PCQ)"))
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const QString prefixo = numero.left(3);
+    QTemporaryDir origem;
+    ASSERT_TRUE(exporta(d, origem.path(), prefixo).ok());
+    const QDir dirOrigem(origem.path());
+    const QString acessorios = tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"))->arquivo(prefixo, 1);
+    const QString linhas = tabelaTroca(QStringLiteral("LINHA_PROPOSTA"))->arquivo(prefixo, 1);
+    ASSERT_GT(linhasArquivo(dirOrigem.filePath(acessorios)).size(), 1);
+    ASSERT_GT(linhasArquivo(dirOrigem.filePath(linhas)).size(), 1);
+    const QStringList antes = estado(d);
+
+    struct Caso {
+        const char* nome;
+        std::function<void(const QDir&)> dano;
+        FalhaTroca::Tipo tipo;
+        QString arquivo; // empty: any file of an item table
+        int linha;       // -1: some line above 0
+    };
+    const Caso casos[] = {
+        {"sem o arquivo de uma tabela", [&](const QDir& p) { QFile::remove(p.filePath(acessorios)); },
+         FalhaTroca::Tipo::ArquivoAusente, acessorios, 0},
+        {"cortado ao fim de uma linha",
+         [&](const QDir& p) { grava(p.filePath(linhas), linhasArquivo(dirOrigem.filePath(linhas)).first()); },
+         FalhaTroca::Tipo::ItemSemLinha, QString(), -1},
+        {"chave repetida",
+         [&](const QDir& p) {
+             const QList<QByteArray> l = linhasArquivo(dirOrigem.filePath(acessorios));
+             grava(p.filePath(acessorios), le(dirOrigem.filePath(acessorios)) + l.first());
+         },
+         FalhaTroca::Tipo::ChaveRepetida, acessorios, int(linhasArquivo(dirOrigem.filePath(acessorios)).size()) + 1},
+        {"um arquivo seguido de outro sem estar cheio",
+         [&](const QDir& p) { grava(p.filePath(tabelaTroca(QStringLiteral("LINHA_PROPOSTA"))->arquivo(prefixo, 2)), {}); },
+         FalhaTroca::Tipo::ArquivoIncompleto, linhas, int(linhasArquivo(dirOrigem.filePath(linhas)).size())},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
+        const QDir dir(pasta.path());
+        for (const QString& a : dirOrigem.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(dirOrigem.filePath(a), dir.filePath(a)));
+        c.dano(dir);
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
+        ASSERT_TRUE(r.falha);
+        EXPECT_EQ(r.falha->tipo, c.tipo) << r.falha->mensagem().toStdString();
+        const QString m = r.falha->mensagem();
+        if (!c.arquivo.isEmpty()) {
+            EXPECT_EQ(r.falha->arquivo, c.arquivo);
+        }
+        EXPECT_TRUE(m.contains(r.falha->arquivo) && r.falha->arquivo.endsWith(QLatin1String(".txt")))
+            << m.toStdString();
+        if (c.linha >= 0) {
+            EXPECT_EQ(r.falha->linha, c.linha) << m.toStdString();
+        } else {
+            EXPECT_GT(r.falha->linha, 0) << m.toStdString();
+        }
+        if (r.falha->linha > 0) {
+            EXPECT_TRUE(m.contains(QStringLiteral("linha %1").arg(r.falha->linha))) << m.toStdString();
+        }
+        EXPECT_EQ(estado(d), antes);
+    }
+}
+
+// The delete after an export removes what was written, or nothing: a version that changed since
+// (a line added by another workstation, a value changed) stops it, named.
+TEST_P(TrocaImportacao, ExclusaoRecusaVersaoAlteradaDepoisDaExportacao)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString numero = db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM ACESSORIO_LIN_PROPOSTA")).toString();
+    const QString versao = db::scalar(d, QStringLiteral("SELECT MIN(VERSAO_PROPOSTA) FROM ACESSORIO_LIN_PROPOSTA WHERE "
+                                                        "NUM_PROPOSTA = ?"),
+                                      {numero})
+                               .toString();
+    const QString prefixo = numero.left(3);
+    QTemporaryDir pasta;
+    const ResultadoExportacao e = exporta(d, pasta.path(), prefixo);
+    ASSERT_TRUE(e.ok());
+    const QVariant cidade = db::scalar(
+        d, QStringLiteral("SELECT CIDADE_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+        {numero, versao});
+    struct Caso {
+        const char* nome;
+        const char* muda;
+        const char* desfaz;
+    };
+    const Caso casos[] = {
+        {"linha acrescentada",
+         "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS) "
+         "VALUES (?, ?, 99, 'H', 1)",
+         "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 99"},
+        {"valor alterado", "UPDATE PROPOSTA SET CIDADE_PROJETO = 'ALTERADA' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db::exec(d, QString::fromLatin1(c.muda), {numero, versao});
+        const QStringList antes = estado(d);
+        const ResultadoExclusao x = excluiExportadas(d, e);
+        ASSERT_FALSE(x.ok());
+        EXPECT_EQ(x.falha->tipo, FalhaTroca::Tipo::VersaoAlterada);
+        EXPECT_TRUE(x.falha->mensagem().contains(numero + QStringLiteral(" / ") + versao))
+            << x.falha->mensagem().toStdString();
+        EXPECT_EQ(estado(d), antes);
+        if (c.desfaz)
+            db::exec(d, QString::fromLatin1(c.desfaz), {numero, versao});
+        else
+            db::exec(d,
+                     QStringLiteral("UPDATE PROPOSTA SET CIDADE_PROJETO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                     {cidade, numero, versao});
+    }
+    // Back as exported: the delete goes through.
+    const ResultadoExclusao x = excluiExportadas(d, e);
+    ASSERT_TRUE(x.ok()) << x.falha->mensagem().toStdString();
+    EXPECT_EQ(contaLinhas(d, "PROPOSTA", numero), 0);
+    EXPECT_EQ(contaLinhas(d, "ACESSORIO_LIN_PROPOSTA", numero), 0);
+}
+
+// The logins' scratch project is never exported, deleted nor imported, whatever prefix selects it.
+TEST_P(TrocaImportacao, ProjetoDosUsuariosNuncaTocado)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString projeto = QStringLiteral("PROJETISTA");
+    for (auto it = tabelasTroca().rbegin(); it != tabelasTroca().rend(); ++it)
+        db::exec(d, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ?").arg(it->tabela), {projeto});
+    for (const char* v : {"0", "1"}) {
+        db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS) VALUES (?, ?, 'RE')"),
+                 {projeto, v});
+        db::exec(d, QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, "
+                                   "TIPO_DATASHEET, QTD_BOMBAS) VALUES (?, ?, 1, 'H', 1)"),
+                 {projeto, v});
+    }
+    // A proposal of the same prefix goes as any other.
+    db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS) VALUES ('PR1ZZ00001', '0', 'RE')"));
+    auto doProjeto = [&] {
+        QList<int> l;
+        for (const TabelaTroca& t : tabelasTroca())
+            l << teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ?").arg(t.tabela), {projeto});
+        return l;
+    };
+    const QList<int> antes = doProjeto();
+    for (const char* prefixo : {"P", "PR", "PRO"}) {
+        SCOPED_TRACE(prefixo);
+        QTemporaryDir pasta;
+        const ResultadoExportacao e = exporta(d, pasta.path(), QString::fromLatin1(prefixo));
+        ASSERT_TRUE(e.ok()) << e.falha->mensagem().toStdString();
+        for (const propostas::Chave& k : e.chaves)
+            EXPECT_NE(k.numero, projeto);
+        for (const QString& a : QDir(pasta.path()).entryList(QDir::Files))
+            EXPECT_FALSE(le(QDir(pasta.path()).filePath(a)).contains("PROJETISTA")) << a.toStdString();
+        const ResultadoExclusao x = excluiExportadas(d, e);
+        ASSERT_TRUE(x.ok()) << x.falha->mensagem().toStdString();
+        EXPECT_EQ(doProjeto(), antes);
+    }
+    EXPECT_EQ(contaLinhas(d, "PROPOSTA", QStringLiteral("PR1ZZ00001")), 0);
+
+    // Asked by its number, the import refuses it before reading any file.
+    QTemporaryDir pasta;
+    const ResultadoImportacao r = importa(d, pasta.path(), projeto, [] { return true; });
+    ASSERT_TRUE(r.falha);
+    EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::ProjetoDoUsuario);
+    EXPECT_EQ(doProjeto(), antes);
+}
+
+// Numbers imported above a division's counter do not stop the next enquiry of that division:
+// the registration passes over them.
+TEST_P(TrocaImportacao, RegistroDepoisDeImportarNumerosAcimaDoContador)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    db::exec(d, QStringLiteral("DELETE FROM DIV_VENDAS WHERE ANO = 2015 AND COD_DIV_VENDAS = 'SE'"));
+    db::exec(d, QStringLiteral("INSERT INTO DIV_VENDAS (ANO, COD_DIV_VENDAS, DIV_VENDAS, INICIO_NUM_PROPOSTA, "
+                               "ULTIMO_NUM_PROPOSTA) VALUES (2015, 'SE', 'DIVISAO SUDESTE', 1, 7)"));
+    db::exec(d, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA LIKE '503SE%'"));
+    QTemporaryDir pasta;
+    conjunto(pasta.path(), {{QStringLiteral("PROPOSTA"), linhaProposta("503SE00007", "0") + linhaProposta("503SE00008", "0")}});
+    for (const char* n : {"503SE00007", "503SE00008"})
+        ASSERT_EQ(importa(d, pasta.path(), QString::fromLatin1(n), [] { return true; }).situacao,
+                  ResultadoImportacao::Situacao::Importada);
+
+    propostas::Consulta c;
+    c.nomeFantasia = QStringLiteral("CLIENTE NOVO");
+    c.razaoSocial = QStringLiteral("Cliente Novo Ltda.");
+    c.endereco1 = QStringLiteral("Rua A, 10");
+    c.municipio = QStringLiteral("Campinas");
+    c.cep = QStringLiteral("13000-000");
+    c.uf = QStringLiteral("SP");
+    c.pais = QStringLiteral("BRASIL");
+    c.contato = QStringLiteral("ANA SOUZA");
+    c.depto = QStringLiteral("COMPRAS");
+    c.ufProjeto = QStringLiteral("SP");
+    c.moeda = QStringLiteral("R$");
+    c.padraoUnitario = QStringLiteral("SI");
+    c.dataVencimento = QStringLiteral("31/12/30");
+    c.quantidadeItens = QStringLiteral("3");
+    c.codCoordenador = QStringLiteral("101");
+    c.codOrcamentista = QStringLiteral("1011");
+    EXPECT_EQ(propostas::registraConsulta(d, c, QDate(2015, 3, 10)), "503SE00009");
+    EXPECT_EQ(teste::conta(d, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = 2015 AND "
+                                             "COD_DIV_VENDAS = 'SE'")),
+              10);
+    EXPECT_EQ(contaLinhas(d, "PROPOSTA", QStringLiteral("503SE00007")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, TrocaImportacao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
@@ -279,6 +546,8 @@ TEST(TrocaFuzz, ConjuntosDanificados)
             const QString m = r.falha->mensagem();
             EXPECT_TRUE(m.contains(QLatin1String(".txt"))) << caso << " " << m.toStdString();
             if (r.falha->tipo != FalhaTroca::Tipo::PrimeiroArquivoAusente &&
+                r.falha->tipo != FalhaTroca::Tipo::ArquivoAusente &&
+                r.falha->tipo != FalhaTroca::Tipo::ArquivoIncompleto &&
                 r.falha->tipo != FalhaTroca::Tipo::ArquivoIlegivel) {
                 EXPECT_GT(r.falha->linha, 0) << caso << " " << m.toStdString();
             }

@@ -432,6 +432,11 @@ TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)
     const Chave deOutro{QStringLiteral("409SE99903"), QStringLiteral("0")};
     proposta(d, deOutro.numero, deOutro.versao, QStringLiteral("RE"));
     db::exec(d, "UPDATE PROPOSTA SET COD_COORDENADOR = '102' WHERE NUM_PROPOSTA = ?", {deOutro.numero});
+    // A registered destination priced in another currency than the origin.
+    const Chave outraMoeda{QStringLiteral("409SE99904"), QStringLiteral("0")};
+    criaDestino(d, demo, outraMoeda);
+    db::exec(d, "UPDATE PROPOSTA SET MOEDA = CASE WHEN MOEDA = 'US$' THEN 'R$' ELSE 'US$' END WHERE NUM_PROPOSTA = ?",
+             {outraMoeda.numero});
 
     using R = propostas::RecusaVersao;
     using M = propostas::MotivoRecusa;
@@ -450,8 +455,9 @@ TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)
         {"destino fora do cargo", kCoord101, demo, deOutro, {}, M::SemAcesso},
         {"origem fora do cargo", kCoord102, demo, deOutro, {}, M::SemAcesso},
         {"origem inexistente", teste::kAdministrador, Chave{"409SE00000", "0"}, kDestino, {}, M::PropostaInexistente},
+        {"moedas diferentes", teste::kAdministrador, demo, outraMoeda, R::MoedasDiferentes, {}},
     };
-    const QStringList numeros{demo.numero, kDestino.numero, emitida.numero, deOutro.numero};
+    const QStringList numeros{demo.numero, kDestino.numero, emitida.numero, deOutro.numero, outraMoeda.numero};
     const auto estado = [&]() {
         std::map<QString, Linhas> m;
         for (const QString& n : numeros)
@@ -476,6 +482,21 @@ TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)
     const auto depois = estado();
     for (const auto& [t, l] : antes)
         comparaLinhas(t, l, depois.at(t));
+    // The refusal names both currencies.
+    const auto moeda = [&](const Chave& k) {
+        return db::scalar(d, "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                          {k.numero, k.versao})
+            .toString()
+            .trimmed();
+    };
+    try {
+        propostas::copiaItens(d, teste::kAdministrador, demo, outraMoeda);
+        ADD_FAILURE() << "not refused";
+    } catch (const propostas::VersaoRecusada& e) {
+        EXPECT_TRUE(e.message().contains(moeda(demo))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(moeda(outraMoeda))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(outraMoeda.numero)) << e.message().toStdString();
+    }
 }
 
 TEST_P(Versoes, ListasDaCopiaPeloCargo)

@@ -87,6 +87,11 @@ private slots:
         const Chave demo = demoCompleta(d);
         QVERIFY(!demo.numero.isEmpty());
         criaDestino(d);
+        // Priced in the origin's currency: a copy between currencies is refused.
+        db::exec(d,
+                 "UPDATE PROPOSTA SET MOEDA = (SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?) "
+                 "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                 {demo.numero, demo.versao, kDestino.numero, kDestino.versao});
         teste::entraComo(teste::kAdministrador);
 
         teste::Tela1366 tela;

@@ -6,8 +6,46 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+#include <string>
 
 namespace vortiga::db {
+
+namespace {
+
+// UPPER of the embedded database for every letter, not only the ASCII ones, so that a search in
+// capitals finds "São Tomé" as the server does: each character by its simple upper-case mapping.
+void maiusculas(sqlite3_context* contexto, int, sqlite3_value** valores)
+{
+    if (sqlite3_value_type(valores[0]) == SQLITE_NULL) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(valores[0]));
+    std::u32string pontos;
+    for (const uint p : QString::fromUtf8(texto, sqlite3_value_bytes(valores[0])).toUcs4())
+        pontos += QChar::toUpper(char32_t(p));
+    const QString saida = QString::fromUcs4(pontos.data(), qsizetype(pontos.size()));
+    const QByteArray bytes = saida.toUtf8();
+    sqlite3_result_text(contexto, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
+// Registers the functions the embedded database lacks or folds otherwise than the server.
+bool registraFuncoes(const QSqlDatabase& db)
+{
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* conexao = *static_cast<sqlite3* const*>(h.constData());
+    return conexao &&
+           sqlite3_create_function_v2(conexao, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &maiusculas,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
 
 QString dataDir()
 {
@@ -58,6 +96,12 @@ static OpenResult openSqlite(const AliasConfig& cfg)
     if (!db.open()) {
         r.message = QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
                         .arg(cfg.file, db.lastError().text());
+        return r;
+    }
+    // Before any statement: SQLite refuses to redefine a function while one is active.
+    if (!registraFuncoes(db)) {
+        r.message = QStringLiteral("O banco de dados \"%1\" não pôde ser preparado para as pesquisas.").arg(cfg.file);
+        db.close();
         return r;
     }
     QSqlQuery q(db);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <charconv>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,27 @@ struct Definicao {
     int limite;
     const char* colunas; // blank-separated; "*" the fixed "Coment"
 };
+
+// The primary key of each table beyond NUM_PROPOSTA VERSAO_PROPOSTA (as the schema creates it).
+const char* chaveAlem(const QString& tabela)
+{
+    static const std::pair<const char*, const char*> chaves[] = {
+            {"PROPOSTA", ""},
+            {"LINHA_PROPOSTA", "LINHA_PROPOSTA"},
+            {"SOBRESSALENTES", "LINHA_PROPOSTA TIPO_DATASHEET SEQUENCIA"},
+            {"ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA TIPO_DATASHEET ACESSORIO_PARA_BOMBA"},
+            {"SIMPLES_DESENHO", "LINHA_PROPOSTA TIPO_DESENHO"},
+            {"SIMPLES_PCQ", "LINHA_PROPOSTA TIPO_TESTE"},
+            {"PERDA_CARGA", "LINHA_PROPOSTA"},
+            {"CURVA_PERDA_CARGA", "LINHA_PROPOSTA I_PERDA"},
+            {"PERDA_CARGA_FORMULA", "LINHA_PROPOSTA"},
+            {"PERDA_CARGA_COMPONENTES", "LINHA_PROPOSTA SEGMENTO COMPONENTE"},
+    };
+    for (const auto& [t, c] : chaves)
+        if (tabela == QLatin1String(t))
+            return c;
+    return "LINHA_PROPOSTA TIPO_DATASHEET"; // the family tables
+}
 
 const Definicao kDefinicoes[] = {
         {"PROPOSTA", "Proposta", 150,
@@ -132,6 +154,8 @@ const std::vector<TabelaTroca>& tabelasTroca()
             for (const QString& c : QString::fromLatin1(d.colunas).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 t.colunas << (c == QLatin1String("*") ? QString() : c);
             t.posicaoNumero = int(t.colunas.indexOf(QStringLiteral("NUM_PROPOSTA")));
+            t.chave = QStringList{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA")} +
+                      QString::fromLatin1(chaveAlem(t.tabela)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             l.push_back(std::move(t));
         }
         return l;

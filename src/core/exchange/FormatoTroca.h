@@ -27,6 +27,7 @@ struct TabelaTroca {
     int limite = 0;        // a full file holds limite + 1 rows
     QStringList colunas;   // in file order; "" at the position of the fixed "Coment"
     int posicaoNumero = 0; // index of NUM_PROPOSTA in a line (1 in SIMPLES_DESENHO and SIMPLES_PCQ)
+    QStringList chave;     // the columns of the table's primary key
 
     int valores() const { return int(colunas.size()); }
     int linhasPorArquivo() const { return limite + 1; }

@@ -6,7 +6,9 @@
 #include "exchange/Administracao.h"
 #include "exchange/Cp1252.h"
 #include "exchange/FormatoTroca.h"
+#include "proposals/Projeto.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -138,6 +140,45 @@ QString FalhaTroca::mensagem() const
                 .arg(linha)
                 .arg(proposta);
         break;
+    case Tipo::ArquivoAusente:
+        m = QStringLiteral("Arquivo %1 não encontrado: falta um arquivo da tabela %2 no conjunto exportado. "
+                           "Nada foi importado.")
+                .arg(arquivo, tabela);
+        break;
+    case Tipo::ArquivoIncompleto:
+        m = QStringLiteral("Arquivo %1, linha %2: o arquivo termina aqui, mas um arquivo seguido de outro da tabela "
+                           "%3 tem %4 linhas. O conjunto exportado está incompleto; nada foi importado.")
+                .arg(arquivo)
+                .arg(linha)
+                .arg(tabela, valor);
+        break;
+    case Tipo::ItemSemLinha:
+        m = QStringLiteral("Arquivo %1, linha %2: a proposta %3 não tem o item %4 no arquivo de linhas da proposta. "
+                           "Nada foi importado.")
+                .arg(arquivo)
+                .arg(linha)
+                .arg(proposta, valor);
+        break;
+    case Tipo::ChaveRepetida:
+        m = QStringLiteral("Arquivo %1, linha %2: a chave %3 da tabela %4 já está no arquivo %5. Nada foi importado.")
+                .arg(arquivo)
+                .arg(linha)
+                .arg(valor, tabela, detalhe);
+        break;
+    case Tipo::ChaveVazia:
+        m = QStringLiteral("Arquivo %1, linha %2: a coluna %3 da chave da tabela %4 está vazia. Nada foi importado.")
+                .arg(arquivo)
+                .arg(linha)
+                .arg(coluna, tabela);
+        break;
+    case Tipo::VersaoAlterada:
+        m = QStringLiteral("As propostas %1 mudaram depois da exportação: exporte de novo antes de excluir. "
+                           "Nada foi excluído.")
+                .arg(proposta);
+        break;
+    case Tipo::ProjetoDoUsuario:
+        m = QStringLiteral("%1 é o projeto de seleção dos usuários: não é exportado, excluído nem importado.").arg(valor);
+        break;
     case Tipo::Banco:
         m = tabela.isEmpty() ? detalhe : QStringLiteral("Tabela %1: %2").arg(tabela, detalhe);
         break;
@@ -153,9 +194,98 @@ bool prefixoExportacaoValido(const QString& prefixo)
     return !prefixo.isEmpty() && prefixo.size() <= 3 && std::all_of(prefixo.begin(), prefixo.end(), letraOuDigito);
 }
 
+namespace {
+
+// The lock of the delete of an export: its own key of the server's advisory locks, and the write
+// lock of the embedded database's file from the first statement on.
+constexpr auto kBloqueioTroca = static_cast<db::Bloqueio>(0x566f7274010003);
+
+using ChaveVersao = std::pair<QString, QString>;
+
+// The lines of one table for a prefix, the logins' scratch project excepted, with the version of
+// each line.
+struct LinhasTabela {
+    QStringList linhas;
+    std::vector<ChaveVersao> versoes;
+};
+
+// Reads a table's rows of the prefix as the files write them. With `confere`, a value the files
+// cannot carry stops the read and is returned as the fault. Throws db::DbError.
+std::optional<FalhaTroca> leTabela(const QSqlDatabase& db, const TabelaTroca& t, const std::vector<TipoValor>& tipos,
+                                   const QString& prefixo, bool confere, LinhasTabela& saida)
+{
+    QStringList colunas;
+    for (const QString& c : t.colunas)
+        colunas << (c.isEmpty() ? QStringLiteral("NULL") : c);
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA LIKE ? ESCAPE '!' AND NUM_PROPOSTA <> ? "
+                                          "ORDER BY ")
+                                   .arg(colunas.join(QStringLiteral(", ")), t.tabela) +
+                               db::ordemBytes(db, QStringLiteral("NUM_PROPOSTA, VERSAO_PROPOSTA")),
+                           {db::likePrefixo(prefixo), propostas::kNumProjeto});
+    q.setForwardOnly(true);
+    const int posVersao = int(t.colunas.indexOf(QStringLiteral("VERSAO_PROPOSTA")));
+    while (q.next()) {
+        QStringList valores;
+        for (int i = 0; i < t.valores(); ++i) {
+            if (t.colunas.at(i).isEmpty()) {
+                valores << kComent;
+                continue;
+            }
+            const QString v = textoValor(q.value(i), tipos.at(size_t(i)));
+            if (confere && recusaValor(v) != ValorRecusado::Nenhum) {
+                FalhaTroca f;
+                f.tipo = FalhaTroca::Tipo::ValorNaoTransportavel;
+                f.tabela = t.tabela;
+                f.coluna = t.colunas.at(i);
+                f.proposta = q.value(t.posicaoNumero).toString() + QStringLiteral(" / ") + q.value(posVersao).toString();
+                f.valor = v;
+                return f;
+            }
+            valores << v;
+        }
+        saida.versoes.emplace_back(q.value(t.posicaoNumero).toString(), q.value(posVersao).toString());
+        saida.linhas << linhaTroca(valores);
+    }
+    return std::nullopt;
+}
+
+// Per version, per table (in export order) the lines of that version.
+using LinhasPorVersao = std::map<ChaveVersao, std::vector<QStringList>>;
+
+void agrupa(LinhasPorVersao& porVersao, size_t tabela, const LinhasTabela& l, const std::set<ChaveVersao>* so = nullptr)
+{
+    for (qsizetype i = 0; i < l.linhas.size(); ++i) {
+        const ChaveVersao& k = l.versoes.at(size_t(i));
+        if (so && !so->count(k))
+            continue;
+        std::vector<QStringList>& destino = porVersao[k];
+        destino.resize(tabelasTroca().size());
+        destino.at(tabela) << l.linhas.at(i);
+    }
+}
+
+// A digest of a version's lines, whatever order the database returns them in.
+QByteArray assinatura(const std::vector<QStringList>& porTabela)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (size_t t = 0; t < tabelasTroca().size(); ++t) {
+        QStringList linhas = t < porTabela.size() ? porTabela.at(t) : QStringList();
+        linhas.sort();
+        h.addData(tabelasTroca().at(t).tabela.toUtf8());
+        h.addData(QByteArrayView("\n"));
+        for (const QString& l : linhas)
+            h.addData(l.toUtf8());
+    }
+    return h.result();
+}
+
+} // namespace
+
 ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const QString& prefixo)
 {
     ResultadoExportacao r;
+    r.prefixo = prefixo;
     if (!prefixoExportacaoValido(prefixo)) {
         FalhaTroca f;
         f.tipo = FalhaTroca::Tipo::PrefixoInvalido;
@@ -164,48 +294,16 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
         return r;
     }
     // Every table read and every value checked before anything is written.
-    std::vector<QStringList> linhas; // per table, the lines as text
-    std::set<std::pair<QString, QString>> chaves;
+    std::vector<LinhasTabela> tabelas;
     try {
         const QHash<QString, TipoValor> tipos = tiposColunas(db);
         for (const TabelaTroca& t : tabelasTroca()) {
-            const std::vector<TipoValor> tiposTabela = tiposDe(tipos, t);
-            QStringList colunas;
-            for (const QString& c : t.colunas)
-                colunas << (c.isEmpty() ? QStringLiteral("NULL") : c);
-            QSqlQuery q = db::exec(db,
-                                   QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA LIKE ? ESCAPE '!' ORDER BY ")
-                                           .arg(colunas.join(QStringLiteral(", ")), t.tabela) +
-                                       db::ordemBytes(db, QStringLiteral("NUM_PROPOSTA, VERSAO_PROPOSTA")),
-                                   {db::likePrefixo(prefixo)});
-            q.setForwardOnly(true);
-            const int posVersao = int(t.colunas.indexOf(QStringLiteral("VERSAO_PROPOSTA")));
-            QStringList daTabela;
-            while (q.next()) {
-                QStringList valores;
-                for (int i = 0; i < t.valores(); ++i) {
-                    if (t.colunas.at(i).isEmpty()) {
-                        valores << kComent;
-                        continue;
-                    }
-                    const QString v = textoValor(q.value(i), tiposTabela.at(size_t(i)));
-                    if (recusaValor(v) != ValorRecusado::Nenhum) {
-                        FalhaTroca f;
-                        f.tipo = FalhaTroca::Tipo::ValorNaoTransportavel;
-                        f.tabela = t.tabela;
-                        f.coluna = t.colunas.at(i);
-                        f.proposta = q.value(t.posicaoNumero).toString() + QStringLiteral(" / ") +
-                                     q.value(posVersao).toString();
-                        f.valor = v;
-                        r.falha = f;
-                        return r;
-                    }
-                    valores << v;
-                }
-                chaves.emplace(q.value(t.posicaoNumero).toString(), q.value(posVersao).toString());
-                daTabela << linhaTroca(valores);
+            LinhasTabela l;
+            if (auto f = leTabela(db, t, tiposDe(tipos, t), prefixo, true, l)) {
+                r.falha = f;
+                return r;
             }
-            linhas.push_back(std::move(daTabela));
+            tabelas.push_back(std::move(l));
         }
     } catch (const db::DbError& e) {
         r.falha = falhaBanco(e);
@@ -222,7 +320,7 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
     }
     size_t indice = 0;
     for (const TabelaTroca& t : tabelasTroca()) {
-        const QStringList& daTabela = linhas.at(indice++);
+        const QStringList& daTabela = tabelas.at(indice++).linhas;
         ContagemTabela c;
         c.tabela = t.tabela;
         c.linhas = int(daTabela.size());
@@ -249,18 +347,66 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
                 QFile::remove(dir.filePath(t.arquivo(prefixo, n)));
         r.tabelas.push_back(c);
     }
-    for (const auto& [numero, versao] : chaves)
-        r.chaves.push_back(propostas::Chave{numero, versao});
+    // What was written of each version, for the delete to tell whether it changed since.
+    LinhasPorVersao porVersao;
+    for (size_t i = 0; i < tabelas.size(); ++i)
+        agrupa(porVersao, i, tabelas.at(i));
+    for (const auto& [chave, linhas] : porVersao) {
+        r.chaves.push_back(propostas::Chave{chave.first, chave.second});
+        r.assinaturas.push_back(assinatura(linhas));
+    }
     return r;
 }
 
-ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const std::vector<propostas::Chave>& chaves)
+ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExportacao& exportacao)
 {
     ResultadoExclusao r;
+    if (!exportacao.ok() || !prefixoExportacaoValido(exportacao.prefixo) ||
+        exportacao.assinaturas.size() != exportacao.chaves.size()) {
+        FalhaTroca f;
+        f.tipo = FalhaTroca::Tipo::PrefixoInvalido;
+        f.valor = exportacao.prefixo;
+        r.falha = f;
+        return r;
+    }
     const std::vector<TabelaTroca>& tabelas = tabelasTroca();
     QString tabelaAtual;
     try {
-        db::Transaction t(db);
+        // The tables are held against other writers from the check to the end of the delete.
+        db::Transaction t(db, kBloqueioTroca);
+        if (db::isServer(db)) {
+            QStringList nomes;
+            for (const TabelaTroca& tab : tabelas)
+                nomes << tab.tabela;
+            db::exec(db, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(nomes.join(QStringLiteral(", "))));
+        }
+        // Every exported version must still hold exactly what was written of it.
+        std::set<ChaveVersao> exportadas;
+        for (const propostas::Chave& k : exportacao.chaves)
+            exportadas.emplace(k.numero, k.versao);
+        const QHash<QString, TipoValor> tipos = tiposColunas(db);
+        LinhasPorVersao agora;
+        for (size_t i = 0; i < tabelas.size(); ++i) {
+            tabelaAtual = tabelas.at(i).tabela;
+            LinhasTabela l;
+            leTabela(db, tabelas.at(i), tiposDe(tipos, tabelas.at(i)), exportacao.prefixo, false, l);
+            agrupa(agora, i, l, &exportadas);
+        }
+        QStringList alteradas;
+        for (size_t i = 0; i < exportacao.chaves.size(); ++i) {
+            const propostas::Chave& k = exportacao.chaves.at(i);
+            const auto achada = agora.find(ChaveVersao(k.numero, k.versao));
+            const QByteArray atual = assinatura(achada == agora.end() ? std::vector<QStringList>() : achada->second);
+            if (atual != exportacao.assinaturas.at(i))
+                alteradas << k.numero + QStringLiteral(" / ") + k.versao;
+        }
+        if (!alteradas.isEmpty()) {
+            FalhaTroca f;
+            f.tipo = FalhaTroca::Tipo::VersaoAlterada;
+            f.proposta = alteradas.join(QStringLiteral(", "));
+            r.falha = f;
+            return r; // rolled back: nothing deleted
+        }
         for (auto it = tabelas.rbegin(); it != tabelas.rend(); ++it) {
             tabelaAtual = it->tabela;
             ContagemTabela c;
@@ -269,7 +415,7 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const std::vector<pro
             QSqlQuery q(db);
             if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela)))
                 throw db::DbError(q.lastError().text());
-            for (const propostas::Chave& k : chaves) {
+            for (const propostas::Chave& k : exportacao.chaves) {
                 q.bindValue(0, k.numero);
                 q.bindValue(1, k.versao);
                 if (!q.exec())
@@ -352,12 +498,31 @@ std::optional<FalhaTroca> leArquivo(const QString& caminho, const QString& nome,
 
 } // namespace
 
+namespace {
+
+// A key value as the database compares it: numbers by value ("1" and "1,0" are one line).
+QString textoChave(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 17);
+    return v.toString();
+}
+
+// Where a key was first read.
+struct Origem {
+    QString arquivo;
+    int linha = 0;
+};
+
+} // namespace
+
 LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QString& prefixo)
 {
     LeituraTroca r;
     r.conjunto.prefixo = prefixo;
     const QDir dir(pasta);
     const TabelaTroca& cabecalho = tabelasTroca().front();
+    const TabelaTroca* linhasProposta = tabelaTroca(QStringLiteral("LINHA_PROPOSTA"));
     if (!QFileInfo::exists(dir.filePath(cabecalho.arquivo(prefixo, 1)))) {
         FalhaTroca f;
         f.tipo = FalhaTroca::Tipo::PrimeiroArquivoAusente;
@@ -367,19 +532,82 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
     }
     const QHash<QString, TipoValor> tipos = tiposColunas(db);
     std::set<QString> versoes; // the versions that have a header
+    std::set<QString> itens;   // the lines the set holds: number, version, line
     for (const TabelaTroca& t : tabelasTroca()) {
         const std::vector<TipoValor> tiposTabela = tiposDe(tipos, t);
         const int posVersao = int(t.colunas.indexOf(QStringLiteral("VERSAO_PROPOSTA")));
-        for (int n : numerosArquivos(dir, t, prefixo)) {
+        const int posLinha = int(t.colunas.indexOf(QStringLiteral("LINHA_PROPOSTA")));
+        std::vector<int> posChave;
+        for (const QString& c : t.chave)
+            posChave.push_back(int(t.colunas.indexOf(c)));
+        QHash<QString, Origem> chaves; // the keys read so far of this table
+        auto falhaLinha = [&](FalhaTroca::Tipo tipo, const LinhaTroca& l) {
+            FalhaTroca f;
+            f.tipo = tipo;
+            f.arquivo = l.arquivo;
+            f.linha = l.linha;
+            f.tabela = t.tabela;
+            f.proposta = l.valores.at(t.posicaoNumero).toString() + QStringLiteral(" / ") +
+                         l.valores.at(posVersao).toString();
+            return f;
+        };
+        // Every export writes file 1 of each table and numbers the rest without a gap.
+        const std::vector<int> numeros = numerosArquivos(dir, t, prefixo);
+        for (size_t i = 0; i < numeros.size() + 1; ++i) {
+            const int esperado = int(i) + 1;
+            if (i == numeros.size() ? i == 0 : numeros.at(i) != esperado) {
+                FalhaTroca f;
+                f.tipo = FalhaTroca::Tipo::ArquivoAusente;
+                f.arquivo = t.arquivo(prefixo, esperado);
+                f.tabela = t.tabela;
+                r.falha = f;
+                return r;
+            }
+        }
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            const int n = numeros.at(i);
+            const bool ultimo = i + 1 == numeros.size();
             const QString nome = t.arquivo(prefixo, n);
             std::vector<LinhaTroca> lidas;
             if (auto f = leArquivo(dir.filePath(nome), nome, t, tiposTabela, r.conjunto, lidas)) {
                 r.falha = f;
                 return r;
             }
+            // Every file but the last is full, and a full last one is followed by an empty file.
+            if (!ultimo && int(lidas.size()) != t.linhasPorArquivo()) {
+                FalhaTroca f;
+                f.tipo = FalhaTroca::Tipo::ArquivoIncompleto;
+                f.arquivo = nome;
+                f.linha = int(lidas.size());
+                f.tabela = t.tabela;
+                f.valor = QString::number(t.linhasPorArquivo());
+                r.falha = f;
+                return r;
+            }
+            if (ultimo && int(lidas.size()) == t.linhasPorArquivo()) {
+                FalhaTroca f;
+                f.tipo = FalhaTroca::Tipo::ArquivoAusente;
+                f.arquivo = t.arquivo(prefixo, n + 1);
+                f.tabela = t.tabela;
+                r.falha = f;
+                return r;
+            }
             for (LinhaTroca& l : lidas) {
                 const QString numero = l.valores.at(t.posicaoNumero).toString();
                 const QString versao = l.valores.at(posVersao).toString();
+                QStringList partes;
+                for (size_t c = 0; c < posChave.size(); ++c) {
+                    const QVariant& v = l.valores.at(posChave.at(c));
+                    // An empty number or date is NULL, which no key column takes (an empty text is a text).
+                    if (v.isNull()) {
+                        FalhaTroca f = falhaLinha(FalhaTroca::Tipo::ChaveVazia, l);
+                        f.coluna = t.chave.at(qsizetype(c));
+                        r.falha = f;
+                        return r;
+                    }
+                    partes << textoChave(v);
+                }
+                const QString chave = partes.join(QLatin1Char('\x1f'));
                 std::vector<LinhaTroca>& destino = r.conjunto.porNumero[numero][t.tabela];
                 if (t.tabela == cabecalho.tabela) {
                     versoes.insert(chaveVersao(numero, versao));
@@ -391,15 +619,29 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
                         *igual = std::move(l);
                         continue;
                     }
-                } else if (!versoes.count(chaveVersao(numero, versao))) {
-                    FalhaTroca f;
-                    f.tipo = FalhaTroca::Tipo::VersaoSemCabecalho;
-                    f.arquivo = nome;
-                    f.linha = l.linha;
-                    f.tabela = t.tabela;
-                    f.proposta = numero + QStringLiteral(" / ") + versao;
-                    r.falha = f;
-                    return r;
+                } else {
+                    if (!versoes.count(chaveVersao(numero, versao))) {
+                        r.falha = falhaLinha(FalhaTroca::Tipo::VersaoSemCabecalho, l);
+                        return r;
+                    }
+                    const auto antes = chaves.constFind(chave);
+                    if (antes != chaves.constEnd()) {
+                        FalhaTroca f = falhaLinha(FalhaTroca::Tipo::ChaveRepetida, l);
+                        f.valor = partes.join(QStringLiteral(" / "));
+                        f.detalhe = QStringLiteral("%1, linha %2").arg(antes->arquivo).arg(antes->linha);
+                        r.falha = f;
+                        return r;
+                    }
+                    chaves.insert(chave, Origem{l.arquivo, l.linha});
+                    const QString item = chaveVersao(chaveVersao(numero, versao), textoChave(l.valores.at(posLinha)));
+                    if (&t == linhasProposta) {
+                        itens.insert(item);
+                    } else if (!itens.count(item)) {
+                        FalhaTroca f = falhaLinha(FalhaTroca::Tipo::ItemSemLinha, l);
+                        f.valor = textoChave(l.valores.at(posLinha));
+                        r.falha = f;
+                        return r;
+                    }
                 }
                 destino.push_back(std::move(l));
             }
@@ -412,6 +654,13 @@ ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const 
                             const std::function<bool()>& confirmaSobregravar)
 {
     ResultadoImportacao r;
+    if (numero == propostas::kNumProjeto) {
+        FalhaTroca f;
+        f.tipo = FalhaTroca::Tipo::ProjetoDoUsuario;
+        f.valor = numero;
+        r.falha = f;
+        return r;
+    }
     const QString prefixo = numero.left(3);
     if (prefixo.size() < 3 || !std::all_of(prefixo.begin(), prefixo.end(), letraOuDigito)) {
         FalhaTroca f;
@@ -438,6 +687,13 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
                             const std::function<bool()>& confirmaSobregravar)
 {
     ResultadoImportacao r;
+    if (numero == propostas::kNumProjeto) {
+        FalhaTroca f;
+        f.tipo = FalhaTroca::Tipo::ProjetoDoUsuario;
+        f.valor = numero;
+        r.falha = f;
+        return r;
+    }
     const auto achado = conjunto.porNumero.find(numero);
     if (achado == conjunto.porNumero.end()) {
         r.situacao = ResultadoImportacao::Situacao::NaoEncontrada;
@@ -524,14 +780,14 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const Operador& operador, co
 }
 
 ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& operador,
-                                   const std::vector<propostas::Chave>& chaves)
+                                   const ResultadoExportacao& exportacao)
 {
     if (auto f = recusaOperador(db, operador)) {
         ResultadoExclusao r;
         r.falha = f;
         return r;
     }
-    return excluiExportadas(db, chaves);
+    return excluiExportadas(db, exportacao);
 }
 
 ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,

@@ -33,6 +33,13 @@ struct FalhaTroca {
         NumeroDeValores,     // a line with the wrong number of values for its table
         ValorIlegivel,       // a number or date that does not read
         VersaoSemCabecalho,  // lines of a version that has no PROPOSTA line
+        ArquivoAusente,      // a file of a table's series is missing (file 1 of every table is always written)
+        ArquivoIncompleto,   // a file followed by another of its table holds fewer lines than a full one
+        ItemSemLinha,        // a row of an item table names a line the set does not hold
+        ChaveRepetida,       // a row whose key an earlier line of the set already holds
+        ChaveVazia,          // a row with an empty (NULL) number or date in a key column
+        VersaoAlterada,      // the delete: exported versions changed since the export
+        ProjetoDoUsuario,    // the logins' scratch project is never exported, deleted nor imported
         Banco,               // the database refused a statement
         SemDireito,          // the login is no administrator of the exchange
     };
@@ -41,7 +48,7 @@ struct FalhaTroca {
     int linha = 0;     // line number from 1, when a line is at fault
     QString tabela, coluna, proposta; // what holds the fault, when known
     QString valor;     // the value at fault, when there is one
-    QString detalhe;   // database message
+    QString detalhe;   // database message; the earlier line of a repeated key
 
     // The message for the user (Portuguese, with the values filled in).
     QString mensagem() const;
@@ -59,13 +66,16 @@ bool prefixoExportacaoValido(const QString& prefixo);
 struct ResultadoExportacao {
     std::optional<FalhaTroca> falha;      // nothing written when the values fail; else the files so far
     std::vector<ContagemTabela> tabelas;  // in export order
+    QString prefixo;                      // the prefix exported
     std::vector<propostas::Chave> chaves; // the versions written (for the delete)
+    std::vector<QByteArray> assinaturas;  // per version of `chaves`: a digest of every line written of it
     bool ok() const { return !falha; }
 };
 
 // Writes every row of the fifteen tables whose number begins with `prefixo` into `pasta` (created
-// when missing). After each table, that table's files of the same prefix numbered above its last
-// one are removed. Throws nothing: database faults are reported.
+// when missing), the logins' scratch project (kNumProjeto) excepted. After each table, that table's
+// files of the same prefix numbered above its last one are removed. Throws nothing: database
+// faults are reported.
 ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
 struct ResultadoExclusao {
@@ -74,8 +84,11 @@ struct ResultadoExclusao {
     bool ok() const { return !falha; }
 };
 
-// Deletes exactly these versions from the fifteen tables, children first, in one transaction.
-ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const std::vector<propostas::Chave>& chaves);
+// Deletes exactly the versions an export wrote from the fifteen tables, children first, in one
+// transaction that holds the tables against other writers. When any of them no longer holds what
+// was written (a row added, changed or removed since), nothing is deleted and the fault
+// (VersaoAlterada) names them.
+ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExportacao& exportacao);
 
 // A prefix's file set, read and checked whole, indexed by proposal number.
 struct LinhaTroca {
@@ -96,8 +109,10 @@ struct LeituraTroca {
     bool ok() const { return !falha; }
 };
 
-// Reads and checks every file of the prefix in `pasta` (every number of each table's series
-// present). The column types come from the database's ESQUEMA. Throws db::DbError.
+// Reads and checks every file of the prefix in `pasta`: each table's series from file 1 with no
+// number missing, every file but the last one full, no key twice (PROPOSTA: the last line of a
+// version is its header), every row of a version that has a header and every item row of a line
+// the set holds. The column types come from the database's ESQUEMA. Throws db::DbError.
 LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
 struct ResultadoImportacao {
@@ -108,7 +123,8 @@ struct ResultadoImportacao {
 };
 
 // Imports one proposal number (all its versions) from the files of its first three characters.
-// The files are checked first; a number absent from them changes nothing. When the number is
+// The files are checked first; a number absent from them changes nothing, and so does the logins'
+// scratch project (ProjetoDoUsuario). When the number is
 // stored, `confirmaSobregravar` decides ("Proposta já existe. Sobregravar ?"); then the stored
 // versions are deleted and the rows written, in one transaction.
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
@@ -126,7 +142,7 @@ struct Operador {
 ResultadoExportacao exporta(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
                             const QString& prefixo);
 ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& operador,
-                                   const std::vector<propostas::Chave>& chaves);
+                                   const ResultadoExportacao& exportacao);
 ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
                             const QString& numero, const std::function<bool()>& confirmaSobregravar);
 

@@ -380,20 +380,23 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
                                    .arg(pessoa->divisao)
                                    .arg(QString::number(ano)));
     }
-    const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
-    if (!contador)
-        throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
-    bool ok = false;
-    const qint64 depois = contador->value(0).toLongLong(&ok);
-    if (!ok)
-        throw db::DataError::badValue(QStringLiteral("DIV_VENDAS"), QStringLiteral("ULTIMO_NUM_PROPOSTA"),
-                                      contador->value(0).toString(), contador->value(1).toString());
-    const QString numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
-    if (primeira(q_->existe, {numero}))
-        throw RegistroRecusado(MotivoRegistro::NumeroExistente,
-                               Mensagem("A proposta %1 já existe: corrija o contador da divisão de vendas "
-                                        "em Divisões de Vendas.")
-                                   .arg(numero));
+    // A number stored already (a proposal imported from another installation, say) is passed over:
+    // the counter moves on past it in this transaction until the number is free.
+    QString numero;
+    for (;;) {
+        const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
+        if (!contador)
+            throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
+        bool ok = false;
+        const qint64 depois = contador->value(0).toLongLong(&ok);
+        if (!ok)
+            throw db::DataError::badValue(QStringLiteral("DIV_VENDAS"), QStringLiteral("ULTIMO_NUM_PROPOSTA"),
+                                          contador->value(0).toString(), contador->value(1).toString());
+        numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
+        if (!primeira(q_->existe, {numero}))
+            break;
+        executa(q_->avanca, {ano, c.codCoordenador}).finish();
+    }
 
     gravaCliente(c);
     gravaContato(c);

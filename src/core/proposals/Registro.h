@@ -92,7 +92,6 @@ enum class MotivoRegistro {
     Pendencia,              // a check failed (see pendencia)
     CoordenadorInexistente, // the coordinator code names no staff row
     SemDivisao,             // no DIV_VENDAS row for the year and the coordinator's division
-    NumeroExistente,        // the counter gives a number PROPOSTA already holds
     Status,                 // the proposal's status does not allow the operation
     MotivoDeclinio,         // no reason (or not "00"/"01") given for a decline
 };
@@ -108,9 +107,10 @@ public:
 // the checks first (RegistroRecusado, nothing written); then the counter of the coordinator's
 // division for the year of `hoje` is advanced (which holds the row against every other
 // registration of that division until the end), read back, the number built from the counter
-// it had; then the client and the contact are written and the header inserted. No division row
-// for the year, or a number already stored: RegistroRecusado, nothing written and no number
-// consumed. Throws db::DbError (nothing written) when a statement fails.
+// it had, the counter moved on again while that number is stored already; then the client and the
+// contact are written and the header inserted. No division row for the year: RegistroRecusado,
+// nothing written and no number consumed. Throws db::DbError (nothing written) when a statement
+// fails.
 QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = QDate::currentDate());
 
 // The registrations of one connection with their statements prepared once: a workstation that

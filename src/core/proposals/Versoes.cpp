@@ -240,6 +240,24 @@ void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<
     emTransacao(db, [&]() {
         exigeVisivel(db, autor, origem->numero, origem->versao);
         exigeAlteracao(db, autor, destino->numero, destino->versao);
+        // The prices are copied as they stand: only between proposals of one currency.
+        const auto moeda = [&db](const Chave& k) {
+            return db::scalar(db, QStringLiteral("SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                              {k.numero, k.versao})
+                .toString()
+                .trimmed();
+        };
+        const QString moedaOrigem = moeda(*origem), moedaDestino = moeda(*destino);
+        if (moedaOrigem != moedaDestino)
+            recusa(RecusaVersao::MoedasDiferentes,
+                   Mensagem("A proposta de origem %1 revisão %2 está em %3 e a de destino %4 revisão %5 em %6: os "
+                            "preços seriam copiados sem conversão. Nada foi copiado.")
+                       .arg(origem->numero)
+                       .arg(origem->versao)
+                       .arg(moedaOrigem.isEmpty() ? QStringLiteral("(sem moeda)") : moedaOrigem)
+                       .arg(destino->numero)
+                       .arg(destino->versao)
+                       .arg(moedaDestino.isEmpty() ? QStringLiteral("(sem moeda)") : moedaDestino));
 
         const auto falha = [&](const QString& tabela, const db::DbError& e) {
             return db::DbError(Mensagem("Os itens da proposta %1 revisão %2 não foram copiados para a proposta %3 "

@@ -57,6 +57,7 @@ enum class RecusaVersao {
     SemOrigem,       // the copy: no origin chosen
     SemDestino,      // the copy: no destination chosen
     MesmaProposta,   // the copy: origin and destination are the same proposal number
+    MoedasDiferentes, // the copy: origin and destination are priced in different currencies
 };
 
 // A refused revision or copy: nothing was written.
@@ -90,7 +91,8 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
 // the origin's QUANTIDADE_ITENS and status "RE", and its totals are recomputed (Atualiza_Totais).
 // The destination keeps the rest of its header. The origin must be one the user may see
 // (exigeVisivel), the destination one he may change (exigeAlteracao: role and "RE"), and they must
-// be different proposal numbers. `progresso` is told after every table (28 in all).
+// be different proposal numbers priced in the same currency (MOEDA): prices are copied as they
+// stand, so a copy between currencies is refused (MoedasDiferentes). `progresso` is told after every table (28 in all).
 // Throws VersaoRecusada or AlteracaoRecusada (nothing written), db::DbError naming the table that
 // failed (nothing written).
 void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
