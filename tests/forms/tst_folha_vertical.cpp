@@ -108,6 +108,7 @@ private slots:
     {
         QFETCH(std::string, backend);
         EXIGE_BANCO(backend);
+        banco.reset();
         banco = std::make_unique<teste::BancoTeste>(backend);
         t.prepara();
         preparaProposta();
