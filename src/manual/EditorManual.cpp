@@ -339,6 +339,9 @@ void EditorManual::atualizaCampo(const Widgets& w)
     case TipoControle::Edit: {
         auto* e = static_cast<QLineEdit*>(w.campo);
         const QString t = estado_.texto(c.nome);
+        // A stored text longer than the field's typing limit is shown whole.
+        if (t.size() > e->maxLength())
+            e->setMaxLength(int(t.size()));
         if (e->text() != t)
             e->setText(t);
         break;
@@ -355,6 +358,8 @@ void EditorManual::atualizaCampo(const Widgets& w)
             cb->setCurrentIndex(-1);
         }
         if (c.tipo == TipoControle::Combo) {
+            if (cb->lineEdit() && t.size() > cb->lineEdit()->maxLength())
+                cb->lineEdit()->setMaxLength(int(t.size()));
             if (cb->currentText() != t) {
                 const int i = cb->findText(t, Qt::MatchExactly);
                 cb->setCurrentIndex(i);

@@ -1,5 +1,7 @@
 #include "vendas/CadFap.h"
 
+#include <algorithm>
+
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/Estradas.h"
@@ -23,6 +25,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vortiga::vendas {
 
@@ -310,8 +314,11 @@ void TfCadFap::mostraItem(const ItemManual& it)
     escolheModelo(it.modelo);
     ClickModelo(it.tamanho);
     familia_ = it.familia;
+    // A stored text longer than the typing limit is shown whole.
+    eObs9->setMaxLength(std::max(propostas::kLarguraObs9, int(it.obs9.size())));
     eObs9->setText(it.obs9);
     Ativa_Obs10();
+    eObs10->setMaxLength(std::max(propostas::kLarguraObs10, int(it.obs10.size())));
     eObs10->setText(it.obs10);
     eQtd_Bombas->setText(QString::number(it.quantidade));
     if (it.sobressalentes) {
@@ -319,6 +326,7 @@ void TfCadFap::mostraItem(const ItemManual& it)
         eLinha_Vinculo->setText(QString::number(it.vinculo));
     }
     eValor_Tot->setText(it.total ? textoValor(*it.total) : QString());
+    totalCarregado_ = it.total;
     const std::optional<Decimal> unitario = propostas::valorUnitarioItem(it);
     eValor_Unit->setText(unitario ? textoValor(*unitario) : QString());
 }
@@ -481,6 +489,7 @@ void TfCadFap::eQtd_BombasChange()
 
 void TfCadFap::Limpa_Item()
 {
+    totalCarregado_.reset();
     {
         const QSignalBlocker a(rgTipo_Linha_Proposta), b(rgTipoDatasheet), c(cbModelo), d(cbTamanho);
         rgTipo_Linha_Proposta->setItemIndex(0);
@@ -553,6 +562,8 @@ void TfCadFap::btnGravarClick()
     it.obs9 = eObs9->text();
     it.obs10 = eObs10->text();
     it.total = Decimal::deTexto(eValor_Tot->text());
+    if (totalCarregado_ && eValor_Tot->text() == textoValor(*totalCarregado_))
+        it.total = totalCarregado_;
     it.vinculo = inteiro(eLinha_Vinculo).value_or(0);
     it.referencia = inteiro(eLinha_Ref_Altern).value_or(0);
     if (it.linha <= 0)

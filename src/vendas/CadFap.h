@@ -101,6 +101,9 @@ private:
     QPointer<QWidget> principal_;
     bool mostrado_ = false;
     QString familia_;       // family letter of the item (the loaded line's, or the chosen model's)
+    // The loaded item's value as stored (it may have more decimals than the field shows); saved
+    // as it is while the field still shows it.
+    std::optional<Decimal> totalCarregado_;
 };
 
 } // namespace vortiga::vendas

@@ -83,6 +83,15 @@ void seleciona(QComboBox* c, const QString& texto)
     c->setCurrentIndex(c->findText(texto));
 }
 
+// Chooses a stored state; one the list lacks is added to it, so that the state is kept as stored.
+void selecionaEstado(QComboBox* c, const QString& uf)
+{
+    const QSignalBlocker b(c);
+    if (!uf.isEmpty() && c->findText(uf) < 0)
+        c->addItem(uf);
+    c->setCurrentIndex(c->findText(uf));
+}
+
 // Sets the text of an editable combo without its change signal.
 void textoCombo(QComboBox* c, const QString& texto)
 {
@@ -195,8 +204,8 @@ void TfRegistro::montaTela()
     maiusculas(cbContato, 30);
     cbContato->setMinimumWidth(300);
     eDepto = campo(tsContato, "eDepto", 20);
-    // PROPOSTA.CARGO_CONTATO holds 15 characters.
-    eCargo = campo(tsContato, "eCargo", 15);
+    // The title as CONTATO keeps it; the proposal header keeps the first 15 characters of it.
+    eCargo = campo(tsContato, "eCargo", propostas::kLarguraCargo);
     eFone_Contato = campo(tsContato, "eFone_Contato", 18);
     eFax_Contato = campo(tsContato, "eFax_Contato", 18);
     eEmail = campo(tsContato, "eEmail", 40);
@@ -586,7 +595,7 @@ void TfRegistro::cbNome_FantasiaChange()
             eEndereco2->setText(c->endereco2);
             eMunicipio->setText(c->municipio);
             eCep->setText(c->cep);
-            seleciona(cbUf, c->uf.trimmed());
+            selecionaEstado(cbUf, c->uf.trimmed());
             eFone->setText(c->fone);
             ePais->setText(c->pais);
         }
@@ -646,7 +655,7 @@ void TfRegistro::cbNum_PropostaClick()
     eEndereco2->setText(c.endereco2);
     eMunicipio->setText(c.municipio);
     eCep->setText(c.cep);
-    seleciona(cbUf, c.uf);
+    selecionaEstado(cbUf, c.uf);
     ePais->setText(c.pais);
     eFone->setText(c.fone);
     try {
@@ -665,7 +674,7 @@ void TfRegistro::cbNum_PropostaClick()
 
     eNome_Projeto->setText(c.nomeProjeto);
     eCidade_Projeto->setText(c.cidadeProjeto);
-    seleciona(cbUf_Projeto, c.ufProjeto);
+    selecionaEstado(cbUf_Projeto, c.ufProjeto);
     seleciona(cbMoeda, c.moeda);
     seleciona(cbNome_Padrao_Unitario, c.padraoUnitario);
     eNum_Solicitacao_Cliente->setText(c.referenciaCliente);
@@ -741,6 +750,7 @@ void TfRegistro::mostraPendencia(propostas::Pendencia p)
     case Pendencia::Estado: w = cbUf; break;
     case Pendencia::Contato: w = cbContato; break;
     case Pendencia::Departamento: w = eDepto; break;
+    case Pendencia::Cargo: w = eCargo; break;
     case Pendencia::EstadoProjeto: w = cbUf_Projeto; break;
     case Pendencia::DataVencimento:
     case Pendencia::DataVencimentoInvalida: w = meData_Vencimento; break;

@@ -595,6 +595,34 @@ TEST_P(FamiliaSubmersivelTeste, LinhaDReabreIgualEGravaDeNovoAsMesmasLinhas)
     EXPECT_EQ(fotografia(d), antes);
 }
 
+TEST_P(FamiliaSubmersivelTeste, ValoresLongosEComMaisCasasReabremEGravamIgual)
+{
+    for (const QChar editor : {QLatin1Char('B'), QLatin1Char('D')}) {
+        SCOPED_TRACE(QString(editor).toStdString());
+        const Familia& f = *familia(editor);
+        EstadoLinha e = f.nova(d, cabecalho(editor));
+        if (editor == QLatin1Char('B'))
+            preencheB(d, e);
+        else
+            preencheD(d, e);
+        e.textos[QStringLiteral("cbLiquido_Bombear")] = QStringLiteral("ESGOTO SANITÁRIO COM FIBRAS LONGAS");
+        e.textos[QStringLiteral("eObs1")] = QStringLiteral("Poço úmido 'A' da estação elevatória");
+        e.textos[QStringLiteral("eVazao_Nominal")] = QStringLiteral("55,123456789");
+        e.textos[QStringLiteral("eAltura_Manometrica_Total")] = QStringLiteral("24,0625");
+        e.textos[QStringLiteral("eCaboBit")] = QStringLiteral("4X6MM2 EPR 0,6/1KV FLEXÍVEL");
+        e.planilha.itens[0].valor = dec("10500.123457");
+        e.planilha.encargos = {dec("0.0325"), dec("0.015"), dec("0.02"), dec("0.0175"), dec("0.001")};
+        f.grava(d, kAdmin, e);
+        const auto antes = fotografia(d);
+
+        const EstadoLinha reaberta = reabre(editor);
+        esperaIgual(e, reaberta);
+        f.grava(d, kAdmin, reaberta);
+        EXPECT_EQ(fotografia(d), antes);
+        excluiLinhaManual(d, kAdmin, kNum, kVer, 1);
+    }
+}
+
 TEST_P(FamiliaSubmersivelTeste, CasosDaCargaDeUmaLinhaB)
 {
     // A stored line whose scope rows carry other texts than the editor's, and no motor row.

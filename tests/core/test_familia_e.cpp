@@ -505,6 +505,8 @@ TEST_P(FamiliaES, SubmersaGravaAsLinhasDaTabela)
     EstadoLinha e = linhaSubmersa(cabecalho(kSubmersa, QStringLiteral("S1"), QStringLiteral("S")));
     e.textos[QStringLiteral("eDiam_Rotor_Projeto")].clear();
     e.textos[QStringLiteral("eMatl_Difusor_Subsa")] = QStringLiteral("aço inox");
+    // The line has one quantity: the header's number of pumps and the sheet's first row.
+    e.cab.qtdBombas = QStringLiteral("3");
     e.planilha.itens[0].quantidade = Decimal(3);
     familiaS().grava(db(), teste::kAdministrador, e);
 
@@ -527,7 +529,7 @@ TEST_P(FamiliaES, SubmersaGravaAsLinhasDaTabela)
 
     EXPECT_EQ(escopo().size(), 13u);
     // The pump row takes the number of pumps; the motor row the quantity of sheet row 1 and no price.
-    EXPECT_DOUBLE_EQ(num(aces("BOMBA"), "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(num(aces("BOMBA"), "QUANTIDADE"), 3);
     EXPECT_DOUBLE_EQ(num(aces("BOMBA"), "VALOR_UNITARIO"), 10);
     EXPECT_DOUBLE_EQ(num(aces("MOTOR"), "QUANTIDADE"), 3);
     EXPECT_DOUBLE_EQ(num(aces("MOTOR"), "VALOR_UNITARIO"), 0);
@@ -614,6 +616,82 @@ TEST_P(FamiliaES, ReabertaSemMudancaEGravadaDeNovoDaAsMesmasLinhas)
                 << t;
     }
     EXPECT_GT(db::scalar(db(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 0);
+}
+
+TEST_P(FamiliaES, ValoresLongosEComMaisCasasReabremEGravamIgual)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const bool diesel : {true, false}) {
+        SCOPED_TRACE(diesel ? "E" : "S");
+        const Familia& f = diesel ? familiaE() : familiaS();
+        CabecalhoLinha cab = diesel ? cabecalho(kDiesel, QStringLiteral("T1"), QStringLiteral("E"), 1)
+                                    : cabecalho(kSubmersa, QStringLiteral("S1"), QStringLiteral("S"), 2);
+        EstadoLinha e = diesel ? linhaDiesel(cab) : linhaSubmersa(cab);
+        e.textos[QStringLiteral("cbLiquido_Bombear")] = QStringLiteral("ÁGUA BRUTA DE POÇO COM AREIA");
+        e.textos[QStringLiteral("eObs1")] = QStringLiteral("Operação em regime contínuo 24h");
+        e.textos[QStringLiteral("eVazao_Nominal")] = QStringLiteral("120,123456789");
+        e.textos[QStringLiteral("ePeso_Especifico")] = QStringLiteral("1,0234");
+        if (diesel) {
+            e.textos[QStringLiteral("eMatl_Corpo_Hor")] = QStringLiteral("FERRO FUNDIDO NODULAR GGG-40.3");
+        } else {
+            e.textos[QStringLiteral("eMetodo_Partida_Subsa")] = QStringLiteral("SOFT-STARTER COM BY-PASS");
+            e.textos[QStringLiteral("eMotor_Recomendado")] = QStringLiteral("18,375");
+        }
+        e.planilha.itens[0].valor = dec("1234.567891");
+        e.planilha.encargos = {dec("0.0325"), dec("0.015"), dec("0.02"), dec("0.0175"), Decimal()};
+        f.grava(db(), teste::kAdministrador, e);
+        auto linhas = [&] {
+            QStringList r;
+            for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "SUBMERSA"})
+                if (const auto x = linha(QLatin1String(t), cab.linha))
+                    r << inteira(*x);
+            for (const QSqlRecord& x : escopo(cab.linha))
+                r << inteira(x);
+            r << db::scalar(db(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString();
+            return r;
+        };
+        const QStringList antes = linhas();
+        cab.linhaExiste = true;
+        const EstadoLinha reaberta = f.carrega(db(), cab);
+        esperaEstadoIgual(e, reaberta);
+        f.grava(db(), teste::kAdministrador, reaberta);
+        EXPECT_EQ(linhas(), antes);
+    }
+}
+
+TEST_P(FamiliaES, TextoMaiorQueAColunaRecusadoNomeandoOCampo)
+{
+    if (!bancoDisponivel())
+        return;
+    const QStringList antes = fotografia();
+    const struct {
+        bool diesel;
+        const char* campo;
+        QString texto;
+        int largura;
+    } casos[] = {
+        {true, "eFlange_Succao_Diam_Hor", QStringLiteral("123456789012"), 10},
+        {true, "eMatl_Corpo_Hor", QString(31, QLatin1Char('M')), 30},
+        {false, "eDiam_Min_Poco_Subsa", QStringLiteral("150 MM MINIMO"), 10},
+        {false, "eTensao_Operacao_Subsa", QStringLiteral("380/660 VOLTS"), 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const Familia& f = c.diesel ? familiaE() : familiaS();
+        const CabecalhoLinha cab = c.diesel ? cabecalho(kDiesel, QStringLiteral("T1"), QStringLiteral("E"))
+                                            : cabecalho(kSubmersa, QStringLiteral("S1"), QStringLiteral("S"));
+        EstadoLinha e = c.diesel ? linhaDiesel(cab) : linhaSubmersa(cab);
+        e.textos[QLatin1String(c.campo)] = c.texto;
+        try {
+            f.grava(db(), teste::kAdministrador, e);
+            ADD_FAILURE() << "saved";
+        } catch (const EntradaInvalida& erro) {
+            EXPECT_EQ(erro.campo, QLatin1String(c.campo));
+            EXPECT_TRUE(erro.aviso.texto().contains(QString::number(c.largura))) << erro.aviso.texto().toStdString();
+        }
+        EXPECT_EQ(fotografia(), antes);
+    }
 }
 
 TEST_P(FamiliaES, PesquisaUPKPrecificaABomba)

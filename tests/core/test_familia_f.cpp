@@ -14,6 +14,7 @@
 
 #include <QSet>
 #include <functional>
+#include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -680,6 +681,40 @@ TEST_P(FamiliaValvula, ReabreIgualEGravaDeNovoAsMesmasLinhas)
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}), 1);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 5);
+}
+
+TEST_P(FamiliaValvula, GravadaDeNovoGuardaADataDaPrimeiraGravacao)
+{
+    if (!bancoDisponivel())
+        return;
+    F().grava(d(), kAdmin, preenchida());
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ?", {QDate(2023, 2, 1), kNum});
+    F().grava(d(), kAdmin, F().carrega(d(), cabecalho()));
+    EXPECT_EQ(linhaProposta()->value(QStringLiteral("DATA_LINHA")).toDate(), QDate(2023, 2, 1));
+}
+
+TEST_P(FamiliaValvula, ValoresLongosEComMaisCasasReabremEGravamIgual)
+{
+    if (!bancoDisponivel())
+        return;
+    EstadoLinha e = preenchida();
+    e.textos["cbLiquido_Bombear"] = U("ÁGUA BRUTA COM AREIA E SILTE FINO");
+    e.textos["ePeso_Especifico"] = QStringLiteral("1,0234567");
+    e.textos["eTemperatura_Operacao"] = QStringLiteral("35,125");
+    e.textos["eObs1"] = U("Válvula de bloqueio da adutora norte");
+    e.textos["cbAtuaDet"] = QStringLiteral("REDUTOR COM VOLANTE 600MM");
+    e.planilha.itens[0].valor = dec("1000.123457");
+    e.planilha.encargos = {dec("0.0325"), dec("0.015"), dec("0.02"), Decimal(), dec("0.005")};
+    F().grava(d(), kAdmin, e);
+    const QStringList antes = fotografia();
+
+    const EstadoLinha r = F().carrega(d(), cabecalho());
+    for (const char* c : {"cbLiquido_Bombear", "ePeso_Especifico", "eTemperatura_Operacao", "eObs1", "cbAtuaDet"})
+        EXPECT_EQ(r.texto(QLatin1String(c)), e.texto(QLatin1String(c))) << c;
+    EXPECT_EQ(r.planilha.encargos, e.planilha.encargos);
+    EXPECT_EQ(r.planilha.total(), e.planilha.total());
+    F().grava(d(), kAdmin, r);
+    EXPECT_EQ(fotografia(), antes);
 }
 
 TEST_P(FamiliaValvula, LinhaGravadaComValoresForaDoCatalogo)

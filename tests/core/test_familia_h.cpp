@@ -2,6 +2,8 @@
 // its fields, the price lookup, the load of a stored line, the save and its refusals and failures,
 // and the demo catalogue rows the editor reads; on SQLite and (when configured) on PostgreSQL.
 #include "db/Sql.h"
+#include "documents/Paginas.h"
+#include "documents/PropostaFax.h"
 #include "manual/FamiliaH.h"
 #include "manual/Gravacao.h"
 #include "proposals/Alteracao.h"
@@ -11,6 +13,7 @@
 #include "support/TesteBanco.h"
 #include "text/Texto.h"
 
+#include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -555,7 +558,7 @@ TEST_P(FamiliaHTeste, GravaLinhaNova)
     EXPECT_DOUBLE_EQ(num(motor, "FATOR"), 1.2);
     EXPECT_EQ(txt(motor, "CA1"), QStringLiteral("112M"));
     EXPECT_EQ(txt(motor, "CA6"), QStringLiteral("MOTOR WQB"));
-    EXPECT_EQ(txt(motor, "CA9"), QStringLiteral("7.5")) << "the power as the line stores it";
+    EXPECT_EQ(txt(motor, "CA9"), QStringLiteral("7,5")) << "the power as typed and shown";
     EXPECT_EQ(txt(motor, "CA12"), QStringLiteral("1800"));
     EXPECT_EQ(txt(motor, "CA15"), QStringLiteral("WEG 203"));
     EXPECT_EQ(txt(escopo("BASE"), "CA1"), QStringLiteral("ESTRUTURAL"));
@@ -617,6 +620,148 @@ TEST_P(FamiliaHTeste, ReabreIgualEGravaDeNovoIgual)
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
 }
 
+TEST_P(FamiliaHTeste, EncargosDaPlanilhaVoltamComALinhaEPrecoNaoMuda)
+{
+    if (!bancoDisponivel())
+        return;
+    EstadoLinha e = preenchida();
+    e.planilha.encargos = {dec("0.05"), dec("0.01"), dec("0"), dec("0.02"), dec("0.015")};
+    fam().grava(d, kAdmin, e);
+    const Foto primeira = foto();
+    // Another line's save or the proposal's charges do not reprice this one.
+    db::exec(d, "UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = 0.09 WHERE NUM_PROPOSTA = ?", {kNum});
+
+    const EstadoLinha r = fam().carrega(d, cab(1, true));
+    EXPECT_EQ(r.planilha.encargos, e.planilha.encargos);
+    EXPECT_EQ(r.planilha.arredondamento, e.planilha.arredondamento);
+    EXPECT_EQ(r.planilha.total(), e.planilha.total());
+    EXPECT_EQ(r.planilha.precoUnitario(), e.planilha.precoUnitario());
+    // Saved again without a change (as before printing): the same rows and the same prices.
+    fam().grava(d, kAdmin, r);
+    EXPECT_EQ(foto(), primeira);
+}
+
+TEST_P(FamiliaHTeste, PlanilhaEItemTemUmaSoQuantidade)
+{
+    if (!bancoDisponivel())
+        return;
+    EstadoLinha e = preenchida();
+    e.planilha.itens[0].quantidade = Decimal(3); // the header says 2
+    try {
+        fam().grava(d, kAdmin, e);
+        ADD_FAILURE() << "a sheet quantity other than the item's was saved";
+    } catch (const EntradaInvalida& erro) {
+        EXPECT_EQ(erro.campo, QStringLiteral("plPrecos"));
+        EXPECT_TRUE(erro.aviso.texto().contains(QStringLiteral("(3)"))) << erro.aviso.texto().toStdString();
+    }
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+
+    // The same quantity on both: the line and the proposal agree on the total.
+    e.planilha.itens[0].quantidade = Decimal(2);
+    fam().grava(d, kAdmin, e);
+    const EstadoLinha r = fam().carrega(d, cab(1, true));
+    EXPECT_EQ(r.planilha.itens[0].quantidade, Decimal(2));
+    EXPECT_EQ(r.cab.qtdBombas, QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(num(db::first(d, "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}),
+                         "VALOR_TOTAL_PROPOSTA"),
+                     e.planilha.total().arredonda(2).paraDouble());
+}
+
+TEST_P(FamiliaHTeste, DataDaLinhaEADaPrimeiraGravacao)
+{
+    if (!bancoDisponivel())
+        return;
+    fam().grava(d, kAdmin, preenchida());
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ?", {QDate(2023, 2, 1), kNum});
+    fam().grava(d, kAdmin, fam().carrega(d, cab(1, true)));
+    EXPECT_EQ(db::first(d, "SELECT DATA_LINHA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum})->value(0).toDate(),
+              QDate(2023, 2, 1));
+}
+
+TEST_P(FamiliaHTeste, TextoMaiorQueAColunaRecusadoNosDoisBancos)
+{
+    if (!bancoDisponivel())
+        return;
+    struct Caso {
+        const char* controle;
+        QString texto;
+        int largura;
+    };
+    const Caso casos[] = {
+        {"eFlange_Succao_Diam_Hor", QStringLiteral("123456789012"), 10},
+        {"eMatl_Corpo_Hor", QString(31, QLatin1Char('M')), 30},
+        {"cbLiquido_Bombear", QString(61, QLatin1Char('L')), 60},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controle);
+        EstadoLinha e = preenchida();
+        e.textos[QLatin1String(c.controle)] = c.texto;
+        try {
+            fam().grava(d, kAdmin, e);
+            ADD_FAILURE() << "saved";
+        } catch (const EntradaInvalida& erro) {
+            EXPECT_EQ(erro.campo, QLatin1String(c.controle));
+            EXPECT_TRUE(erro.aviso.texto().contains(QString::number(c.largura))) << erro.aviso.texto().toStdString();
+        }
+        EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
+        // Exactly the width is kept whole.
+        e.textos[QLatin1String(c.controle)] = c.texto.left(c.largura);
+        fam().grava(d, kAdmin, e);
+        EXPECT_EQ(fam().carrega(d, cab(1, true)).texto(QLatin1String(c.controle)), c.texto.left(c.largura));
+        excluiLinhaManual(d, kAdmin, kNum, kVer, 1);
+    }
+}
+
+TEST_P(FamiliaHTeste, ValoresLongosEComMaisCasasReabremEGravamIgual)
+{
+    if (!bancoDisponivel())
+        return;
+    EstadoLinha e = preenchida();
+    e.cab.tag = QStringLiteral("B-101-A/B-RESERVA"); // 17 characters
+    e.textos[QStringLiteral("eVazao_Nominal")] = QStringLiteral("45,123456789");
+    e.textos[QStringLiteral("eAltura_Manometrica_Total")] = QStringLiteral("32,0625");
+    e.textos[QStringLiteral("eMotor_Recomendado")] = QStringLiteral("7,125");
+    e.textos[QStringLiteral("eObs1")] = QStringLiteral("Água de reúso com 2 % de sólidos");
+    e.textos[QStringLiteral("eMatl_Corpo_Hor")] = QStringLiteral("FERRO FUNDIDO NODULAR GGG-40.3"); // 30
+    e.textos[QStringLiteral("eFlange_Succao_Norma_Hor")] = QStringLiteral("ANSI B16.5 RF SERIE");
+    e.textos[QStringLiteral("cbLiquido_Bombear")] = QStringLiteral("ÁGUA INDUSTRIAL CLARIFICADA E FILTRADA");
+    e.planilha.itens[1].valor = dec("1234.567891");
+    e.planilha.itens[1].desconto = dec("0.033333");
+    e.planilha.encargos[3] = dec("0.0175");
+    fam().grava(d, kAdmin, e);
+    const Foto primeira = foto();
+
+    CabecalhoLinha c = cab(1, true);
+    c.tag = e.cab.tag;
+    const EstadoLinha r = fam().carrega(d, c);
+    for (auto it = e.textos.cbegin(); it != e.textos.cend(); ++it)
+        EXPECT_EQ(r.texto(it.key()), it.value()) << it.key().toStdString();
+    fam().grava(d, kAdmin, r);
+    EXPECT_EQ(foto(), primeira);
+}
+
+TEST_P(FamiliaHTeste, PotenciaDoMotorGravadaEImpressaComoDigitada)
+{
+    if (!bancoDisponivel())
+        return;
+    fam().grava(d, kAdmin, preenchida()); // "7,5" typed
+    EXPECT_EQ(txt(escopo("ACIONADOR"), "CA9"), QStringLiteral("7,5"));
+
+    documentos::PedidoFax p;
+    p.chave = {kNum, kVer};
+    p.linha = 1;
+    p.divisor = 1;
+    documentos::PaginasGravadas g(1);
+    documentos::desenhaPropostaFax(g, d, p);
+    QStringList motores;
+    for (int i = 0; i < g.paginas(); ++i)
+        for (const auto& c : g.pagina(i).comandos())
+            if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.texto.contains(QStringLiteral(" HP / ")))
+                motores << c.texto;
+    ASSERT_EQ(motores.size(), 1) << motores.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(motores.front().startsWith(QStringLiteral("7,5 HP / "))) << motores.front().toStdString();
+}
+
 TEST_P(FamiliaHTeste, CargaDeLinhasGravadas)
 {
     if (!bancoDisponivel())
@@ -627,8 +772,13 @@ TEST_P(FamiliaHTeste, CargaDeLinhasGravadas)
 
     // Flanged: the stored norm; threaded: the catalogue's _ACO norms and classes.
     EXPECT_EQ(fam().carrega(d, cab(1, true)).texto("eFlange_Succao_Norma_Hor"), QStringLiteral("DIN 2533"));
-    // The charges are the proposal's.
+    // The charges are the line's own; a line saved without them takes the proposal's.
     db::exec(d, "UPDATE PROPOSTA SET PERCENTO_COMISSAO = 0.05 WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(fam().carrega(d, cab(1, true)).planilha.encargos[3], Decimal());
+    db::exec(d,
+             "UPDATE LINHA_PROPOSTA SET ENCARGO_EMBALAGEM = NULL, ENCARGO_FRETE = NULL, ENCARGO_FINANCEIRO = NULL, "
+             "ENCARGO_COMISSAO = NULL, ENCARGO_OUTROS = NULL WHERE NUM_PROPOSTA = ?",
+             {kNum});
     EXPECT_EQ(fam().carrega(d, cab(1, true)).planilha.encargos[3], dec("0.05"));
     db::exec(d, "UPDATE LINHA_PROPOSTA SET ROSCADA_FLANGEADA = 'R' WHERE NUM_PROPOSTA = ?", {kNum});
     EstadoLinha r = fam().carrega(d, cab(1, true));

@@ -180,6 +180,120 @@ TEST_P(ItensManuais, UmaLinhaExistenteGuardaComoFoiFeitaEOsModelosVarios)
     EXPECT_EQ(linha(1).value("TIPO_DATASHEET").toString(), QStringLiteral("V"));
 }
 
+// A line row as text, column by column.
+QString inteira(const QSqlRecord& r)
+{
+    QStringList c;
+    for (int i = 0; i < r.count(); ++i)
+        c << r.fieldName(i).toUpper() + QLatin1Char('=') + (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
+    return c.join(QLatin1Char('|'));
+}
+
+TEST_P(ItensManuais, UmaLinhaDeOutroEditorGravadaSemMudancaFicaIgual)
+{
+    if (!d.isOpen())
+        return;
+    // A line made by a manual editor: duty point, materials, free texts, a date, a total with more
+    // decimals than the form shows.
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_SELECAO, COMB_MATLS, "
+             "QTD_BOMBAS, DATA_LINHA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, TIPO_DATASHEET, "
+             "VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA, MODELO, TAMANHO, OBS9, OBS10, TIPO_LINHA_PROPOSTA, "
+             "LINHA_REF_ALTERN, TAG) VALUES (?, ?, 1, 'S', 'FF', 3, ?, 90, 68, 8, 'H', 2774.575, 924.858333, 'TMV', "
+             "'100-250', ?, ?, 'B', 0, ?)",
+             {kChave.numero, kChave.versao, QDate(2023, 2, 1), QStringLiteral("Bomba reserva do tanque TQ-2001"),
+              QStringLiteral("Rotor aparado em 245,5 mm"), QStringLiteral("P-2001 A/B/C")});
+    const QString antes = inteira(linha(1));
+
+    // Loaded and saved as the form does: the free texts it hides are not its own.
+    ItemManual i = *propostas::leItem(d, teste::kAdministrador, kChave, 1);
+    i.obs9.clear();
+    i.obs10.clear();
+    EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje), propostas::Gravacao::Alterado);
+    EXPECT_EQ(inteira(linha(1)), antes);
+
+    // What the form shows and the user changes is written, the rest kept.
+    i.quantidade = 4;
+    i.total = Decimal::deTexto(QStringLiteral("4000"));
+    propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje);
+    const QSqlRecord r = linha(1);
+    EXPECT_EQ(r.value("QTD_BOMBAS").toInt(), 4);
+    EXPECT_DOUBLE_EQ(r.value("VALOR_UNITARIO").toDouble(), 4000);
+    EXPECT_DOUBLE_EQ(r.value("VALOR_UNIT_LIN_PROPOSTA").toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(r.value("VAZAO_NOMINAL").toDouble(), 90);
+    EXPECT_DOUBLE_EQ(r.value("ALTURA_MANOMETRICA_TOTAL").toDouble(), 68);
+    EXPECT_DOUBLE_EQ(r.value("NPSH_DISPONIVEL").toDouble(), 8);
+    EXPECT_EQ(r.value("COMB_MATLS").toString(), QStringLiteral("FF"));
+    EXPECT_EQ(r.value("OBS9").toString(), QStringLiteral("Bomba reserva do tanque TQ-2001"));
+    EXPECT_EQ(r.value("OBS10").toString(), QStringLiteral("Rotor aparado em 245,5 mm"));
+    EXPECT_EQ(r.value("DATA_LINHA").toDate(), QDate(2023, 2, 1));
+    EXPECT_EQ(r.value("TIPO_SELECAO").toString(), QStringLiteral("S"));
+}
+
+TEST_P(ItensManuais, UmItemComVariosModelosGravadoSemMudancaFicaIgual)
+{
+    if (!d.isOpen())
+        return;
+    ItemManual i = bombas(1, 3, "1000.123457");
+    i.modelo = propostas::kVariosModelos;
+    i.tamanho = propostas::kVariosTamanhos;
+    i.obs9 = QStringLiteral("TMV 100 / ZOQ 80 / X");  // 20 characters
+    i.obs10 = QStringLiteral("80-125 A 150-31"); // 15 characters
+    propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje);
+    const QString antes = inteira(linha(1));
+    const ItemManual lido = *propostas::leItem(d, teste::kAdministrador, kChave, 1);
+    EXPECT_EQ(lido.obs9, i.obs9);
+    EXPECT_EQ(lido.obs10, i.obs10);
+    EXPECT_EQ(lido.total, i.total);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, lido, QDate(2025, 1, 2));
+    EXPECT_EQ(inteira(linha(1)), antes);
+}
+
+// The totals of a proposal of each status after an item is added: the status keeps its split.
+struct CasoStatus {
+    const char* status;
+    double ganhoGuardado, perdidoGuardado; // the split the status form left (with a total of 20 250)
+    double aberto, ganho, perdido, cancelado;
+    int bombasAbertas, bombasGanhas, bombasPerdidas, bombasCanceladas;
+};
+
+TEST_P(ItensManuais, OsTotaisGuardamADivisaoDoStatus)
+{
+    if (!d.isOpen())
+        return;
+    const CasoStatus casos[] = {
+        {"RE", 0, 0, 21250, 0, 0, 0, 2, 0, 0, 0},
+        {"EM", 0, 0, 21250, 0, 0, 0, 2, 0, 0, 0},
+        {"GT", 20250, 0, 0, 21250, 0, 0, 0, 2, 0, 0},
+        {"GP", 15000, 5250, 0, 15000, 6250, 0, 0, 0, 2, 0}, // no pump counted as won yet
+        {"PE", 0, 20250, 0, 0, 21250, 0, 0, 0, 2, 0},
+        {"CA", 0, 0, 0, 0, 0, 21250, 0, 0, 0, 2},
+        {"DE", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    for (const CasoStatus& c : casos) {
+        SCOPED_TRACE(c.status);
+        db::exec(d, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kChave.numero});
+        propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 1, "20250"), kHoje);
+        db::exec(d,
+                 "UPDATE PROPOSTA SET STATUS = ?, VALOR_ABERTO = 0, VALOR_GANHO = ?, VALOR_PERDIDO = ?, VALOR_CANCELADO = ?, "
+                 "QTD_BOMBAS_ABERTO = 0, QTD_BOMBAS_GANHO = 0, QTD_BOMBAS_PERDIDO = 0, QTD_BOMBAS_CANCELADO = 0 "
+                 "WHERE NUM_PROPOSTA = ?",
+                 {QLatin1String(c.status), c.ganhoGuardado, c.perdidoGuardado,
+                  QLatin1String(c.status) == QLatin1String("CA") ? 20250.0 : 0.0, kChave.numero});
+        propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "1000"), kHoje);
+        EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 21250);
+        EXPECT_DOUBLE_EQ(totalProposta("VALOR_ABERTO"), c.aberto);
+        EXPECT_DOUBLE_EQ(totalProposta("VALOR_GANHO"), c.ganho);
+        EXPECT_DOUBLE_EQ(totalProposta("VALOR_PERDIDO"), c.perdido);
+        EXPECT_DOUBLE_EQ(totalProposta("VALOR_CANCELADO"), c.cancelado);
+        EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_PROPOSTA"), 2);
+        EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_ABERTO"), c.bombasAbertas);
+        EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_GANHO"), c.bombasGanhas);
+        EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_PERDIDO"), c.bombasPerdidas);
+        EXPECT_DOUBLE_EQ(totalProposta("QTD_BOMBAS_CANCELADO"), c.bombasCanceladas);
+    }
+}
+
 TEST_P(ItensManuais, OsItensOferecidosVaoAteOMaiorDeLinhasEItensAnunciados)
 {
     if (!d.isOpen())

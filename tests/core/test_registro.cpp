@@ -145,6 +145,8 @@ TEST(Registro, ConferenciaNaOrdemComPaginaEMensagem)
         {&Consulta::uf, "", Pendencia::Estado, 0, "Estado obrigatório."},
         {&Consulta::contato, "", Pendencia::Contato, 1, "Contato obrigatório."},
         {&Consulta::depto, "", Pendencia::Departamento, 1, "Departamento do contato obrigatório."},
+        {&Consulta::cargo, "Gerente de Projetos e Contratos", Pendencia::Cargo, 1,
+         "O cargo do contato tem no máximo 30 caracteres."},
         {&Consulta::ufProjeto, "", Pendencia::EstadoProjeto, 2, "Estado do projeto obrigatório."},
         {&Consulta::dataVencimento, "", Pendencia::DataVencimento, 2, "Data de vencimento obrigatória."},
         {&Consulta::dataVencimento, "31/02/30", Pendencia::DataVencimentoInvalida, 2, nullptr},
@@ -552,6 +554,46 @@ TEST_P(RegistroBanco, AlteraConsultaRegravaOCabecalho)
         EXPECT_EQ(e.motivo, MotivoRegistro::Status);
     }
     EXPECT_EQ(db::scalar(d, "SELECT STATUS FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toString(), "GT");
+}
+
+TEST_P(RegistroBanco, CargoInteiroNoContatoEEstadoEstrangeiroGuardado)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    // The demo's client abroad: client and project in the state abroad, a title of 17 characters.
+    EXPECT_TRUE(estadosRegistro(d).contains(kEstadoExterior));
+    const QString numero =
+        db::scalar(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NOME_FANTASIA = 'AGUAS ANDINAS' AND STATUS = 'RE'").toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const Chave k{numero, "0"};
+    const ConsultaCarregada l = carregaConsulta(d, teste::kAdministrador, k);
+    EXPECT_EQ(l.consulta.uf, kEstadoExterior);
+    EXPECT_EQ(l.consulta.ufProjeto, kEstadoExterior);
+    EXPECT_EQ(l.consulta.cargo, QStringLiteral("Jefe de Proyectos"));
+    EXPECT_FALSE(confere(l.consulta, Acao::Alterar).has_value());
+
+    // Saved as loaded: the contact keeps the whole title, the header its first 15 characters.
+    alteraConsulta(d, teste::kAdministrador, k, l.consulta);
+    EXPECT_EQ(db::scalar(d, "SELECT CARGO FROM CONTATO WHERE NOME_FANTASIA = 'AGUAS ANDINAS' AND CONTATO = ?",
+                         {l.consulta.contato})
+                  .toString(),
+              QStringLiteral("Jefe de Proyectos"));
+    const auto p = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {numero});
+    EXPECT_EQ(db::text(*p, "CARGO_CONTATO"), QStringLiteral("Jefe de Proyect"));
+    EXPECT_EQ(db::text(*p, "UF_PROJETO"), kEstadoExterior);
+    EXPECT_EQ(db::scalar(d, "SELECT UF FROM CLIENTES WHERE NOME_FANTASIA = 'AGUAS ANDINAS'").toString(), kEstadoExterior);
+    EXPECT_EQ(carregaConsulta(d, teste::kAdministrador, k).consulta.cargo, QStringLiteral("Jefe de Proyectos"));
+
+    // A new enquiry with a title of 30 characters keeps it whole in the contact too.
+    Consulta c = consultaNova(QStringLiteral("CLIENTE EXTERIOR"));
+    c.cargo = QStringLiteral("Gerente de Projetos Hidráulico");
+    c.uf = kEstadoExterior;
+    c.ufProjeto = kEstadoExterior;
+    const QString novo = registraConsulta(d, c);
+    EXPECT_EQ(db::scalar(d, "SELECT CARGO FROM CONTATO WHERE NOME_FANTASIA = 'CLIENTE EXTERIOR'").toString(), c.cargo);
+    EXPECT_EQ(db::scalar(d, "SELECT CARGO_CONTATO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {novo}).toString(),
+              c.cargo.left(15));
+    EXPECT_EQ(db::scalar(d, "SELECT UF_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {novo}).toString(), kEstadoExterior);
 }
 
 TEST_P(RegistroBanco, DeclinaComMotivo)

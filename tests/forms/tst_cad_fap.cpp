@@ -16,6 +16,7 @@
 #include "vendas/CadFap.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -309,6 +310,40 @@ private slots:
         teste::escolhe(f.cbModelo, QStringLiteral("TMV"));
         QVERIFY(!f.eObs9->isVisible());
         QCOMPARE(f.eObs9->text(), QString());
+    }
+
+    // A line typed elsewhere, loaded and saved without typing: its row stays as it was (duty point,
+    // materials, free texts, date and a value with more decimals than the field shows).
+    void linhaDeOutroEditorIntacta_data() { teste::linhasBanco(); }
+    void linhaDeOutroEditorIntacta()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        db::exec(banco->db(),
+                 "UPDATE LINHA_PROPOSTA SET VAZAO_NOMINAL = 90, ALTURA_MANOMETRICA_TOTAL = 68, NPSH_DISPONIVEL = 8, "
+                 "COMB_MATLS = 'FF', OBS9 = ?, OBS10 = ?, DATA_LINHA = ?, VALOR_UNITARIO = 2774.575, "
+                 "VALOR_UNIT_LIN_PROPOSTA = 2774.575, TIPO_LINHA_PROPOSTA = 'B', LINHA_REF_ALTERN = 0 "
+                 "WHERE NUM_PROPOSTA = 'T1180' AND LINHA_PROPOSTA = 5",
+                 {QStringLiteral("Bomba reserva do tanque TQ-2001"), QStringLiteral("Rotor aparado em 245,5 mm"),
+                  QDate(2023, 2, 1)});
+        auto inteira = [this] {
+            const QSqlRecord r = linha("T1180", 5);
+            QStringList c;
+            for (int i = 0; i < r.count(); ++i)
+                c << r.fieldName(i) + QLatin1Char('=') + r.value(i).toString();
+            return c;
+        };
+        const QStringList antes = inteira();
+        TfCadFap f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        escolheProposta(f, "T1180");
+        teste::escolhe(f.cbLinha_Proposta, QStringLiteral("5"));
+        QCOMPARE(f.eValor_Tot->text(), QStringLiteral("2774,58"));
+        f.btnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('\n')));
+        QCOMPARE(inteira(), antes);
     }
 
     // The delete asks first; yes removes the line from every line table and recomputes the totals.

@@ -233,6 +233,10 @@ class TstEnsaioManual : public QObject {
         QAbstractItemModel* m = pl->model();
         QVERIFY(m->setData(m->index(0, 3), QStringLiteral("1234,50"), Qt::EditRole));
         QVERIFY(m->setData(m->index(0, 0), QStringLiteral("1"), Qt::EditRole));
+        // A packing charge and a rounding value typed on the sheet: the reopened line keeps them.
+        const int n = ed.estado().planilha.n();
+        QVERIFY(m->setData(m->index(n + 1, 2), QStringLiteral("4"), Qt::EditRole));
+        QVERIFY(m->setData(m->index(n + 6, 7), QStringLiteral("-7"), Qt::EditRole));
         QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('\n')));
         clica(&ed, "btnGravar");
         QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('\n')));
@@ -278,6 +282,14 @@ class TstEnsaioManual : public QObject {
         const QStringList antes = retrato(ed);
         const QStringList gravadas = todasAsLinhas(banco->db(), numero, cab.linha);
         QVERIFY(gravadas.size() >= 3);
+        auto totais = [this] {
+            const auto r = db::first(banco->db(),
+                                     "SELECT VALOR_TOTAL_PROPOSTA, VALOR_ABERTO, QTD_BOMBAS_PROPOSTA FROM PROPOSTA "
+                                     "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'",
+                                     {numero});
+            return r ? QStringList{r->value(0).toString(), r->value(1).toString(), r->value(2).toString()} : QStringList();
+        };
+        const QStringList totaisAntes = totais();
 
         CabecalhoLinha existe = ed.estado().cab;
         existe.linhaExiste = true;
@@ -298,6 +310,8 @@ class TstEnsaioManual : public QObject {
             if (gravadas.value(i) != regravadas.value(i))
                 qWarning().noquote() << "first: " << gravadas.value(i) << "\nsecond:" << regravadas.value(i);
         QCOMPARE(regravadas, gravadas);
+        QCOMPARE(outro.estado().planilha.total(), ed.estado().planilha.total());
+        QCOMPARE(totais(), totaisAntes);
 
         // "Folha de Dados" to PDF.
         const QString pdf = pasta.filePath(prefixo + QStringLiteral(".pdf"));

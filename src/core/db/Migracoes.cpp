@@ -25,6 +25,7 @@ const std::vector<Migracao>& migracoes()
         migracao16Vendas,
         migracao17Relatorios,
         migracao18Troca,
+        migracao19EncargosLinha,
     };
     return lista;
 }

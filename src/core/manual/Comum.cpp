@@ -185,6 +185,25 @@ std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLin
 
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p)
 {
+    // A line saved with its own charges prices with them again.
+    const std::optional<QSqlRecord> linha = db::first(
+        db,
+        QStringLiteral("SELECT ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, ENCARGO_COMISSAO, ENCARGO_OUTROS "
+                       "FROM LINHA_PROPOSTA") +
+            kOndeChave,
+        chave(c));
+    if (linha) {
+        bool guardados = false;
+        for (int i = 0; i < kEncargosManual; ++i)
+            guardados = guardados || !linha->value(i).isNull();
+        if (guardados) {
+            const QString nome = QStringLiteral("%1/%2 item %3").arg(c.numero, c.versao).arg(c.linha);
+            for (int i = 0; i < kEncargosManual; ++i)
+                p.encargos[std::size_t(i)] =
+                    numeroGuardado(*linha, QStringLiteral("LINHA_PROPOSTA"), linha->fieldName(i), nome);
+            return;
+        }
+    }
     const std::optional<QSqlRecord> r = db::first(
         db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {c.numero, c.versao});
     if (!r)

@@ -60,9 +60,10 @@ struct CampoDaLinha {
 // recommended motor and remark, then the fields of `mais`.
 void carregaDuty(EstadoLinha& e, const std::optional<QSqlRecord>& linha, std::initializer_list<CampoDaLinha> mais = {});
 
-// The proposal's five charges into the sheet (packing, freight, financial charges, commission,
-// other); a proposal whose charges were never set (all empty) gives the sheet's defaults of a new
-// line. A new line and the same line reopened so price alike. Throws db::DataError when one is
+// The line's own five charges into the sheet (packing, freight, financial charges, commission,
+// other), as its last save stored them; a line saved without them (or a new one) takes the
+// proposal's, and a proposal whose charges were never set (all empty) gives the sheet's defaults
+// of a new line. A new line and the same line reopened so price alike. Throws db::DataError when one is
 // damaged.
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p);
 // The line's stored rounding value (LINHA_PROPOSTA.VALOR_ARREDONDAMENTO; 0 when empty). Throws

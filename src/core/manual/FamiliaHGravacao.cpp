@@ -116,8 +116,9 @@ void FamiliaH::grava(const QSqlDatabase& db, const propostas::Autor& autor, cons
         r.CA6 = QStringLiteral("MOTOR WQB");
         r.CA7 = t("cbMotIso");
         r.CA8 = t("cbMotTensao");
-        // The power as the line stores it, so that a reopened line writes the same text.
-        r.CA9 = QString::number(potencia, 'g', 15);
+        // The power as it is typed and shown, with the decimal comma ("7,5"), so that the documents
+        // print it so and a reopened line writes the same text.
+        r.CA9 = QString::number(potencia, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
         r.CA12 = t("cbMotRotac");
         r.CA15 = t("cbMotPint");
         g.escopo.push_back(r);

@@ -1,6 +1,7 @@
 // The save and the delete of a manual line.
 #include "manual/Gravacao.h"
 
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "manual/Comum.h"
 #include "proposals/Linhas.h"
@@ -8,6 +9,10 @@
 #include "text/Texto.h"
 
 #include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
 
 #include <cmath>
 
@@ -28,21 +33,24 @@ bool existe(const QSqlDatabase& db, const QString& tabela, const QString& onde, 
 }
 
 // INSERT of key + columns, or UPDATE of the columns by the key, whichever the row's existence asks.
+// Columns in `soNaCriacao` are written by the INSERT only: an update keeps what the row has.
 void gravaRow(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
-              const QVariantList& valoresChave, const Colunas& colunas)
+              const QVariantList& valoresChave, const Colunas& colunas, const QStringList& soNaCriacao = {})
 {
     QString onde;
     for (int i = 0; i < colunasChave.size(); ++i)
         onde += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + colunasChave[i] + QStringLiteral(" = ?");
     QVariantList valores;
     if (existe(db, tabela, onde, valoresChave)) {
-        if (colunas.empty())
-            return;
         QStringList sets;
         for (const Coluna& c : colunas) {
+            if (soNaCriacao.contains(c.nome))
+                continue;
             sets << c.nome + QStringLiteral(" = ?");
             valores << c.valor;
         }
+        if (sets.isEmpty())
+            return;
         valores << valoresChave;
         db::exec(db, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + onde,
                  valores);
@@ -65,6 +73,74 @@ void gravaRow(const QSqlDatabase& db, const QString& tabela, const QStringList& 
 QString textoDecimal(Decimal d)
 {
     return d.textoCurto();
+}
+
+// The declared widths of a table's text columns (VARCHAR(n)), by upper-case column name.
+QHash<QString, int> largurasTexto(const QSqlDatabase& db, const QString& tabela)
+{
+    QHash<QString, int> l;
+    if (db::isServer(db)) {
+        const QSqlRecord r = db::tableRecord(db, tabela);
+        for (int i = 0; i < r.count(); ++i)
+            if (r.field(i).metaType().id() == QMetaType::QString && r.field(i).length() > 0)
+                l.insert(r.fieldName(i).toUpper(), r.field(i).length());
+        return l;
+    }
+    const auto ddl = db::first(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND UPPER(name) = ?"),
+                               {tabela.toUpper()});
+    if (!ddl)
+        return l;
+    static const QRegularExpression tipo(QStringLiteral("(\\w+)\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatchIterator it = tipo.globalMatch(ddl->value(0).toString());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        l.insert(m.captured(1).toUpper(), m.captured(2).toInt());
+    }
+    return l;
+}
+
+// The control of the editor that shows a column, and its caption: the header's fields, or the
+// descriptor's control whose name without its prefix ("e", "cb") is the column's name. Nothing
+// found: no control, and the column's name.
+std::pair<QString, QString> controleDaColuna(const EstadoLinha& e, const QString& coluna)
+{
+    static const std::pair<const char*, std::pair<const char*, const char*>> cabecalho[] = {
+        {"TAG", {"eTag", "Tag"}}, {"MODELO", {"cbModelo", "Modelo"}}, {"TAMANHO", {"cbTamanho", "Tamanho"}}};
+    for (const auto& [col, controle] : cabecalho)
+        if (coluna.compare(QLatin1String(col), Qt::CaseInsensitive) == 0)
+            return {QLatin1String(controle.first), QString::fromUtf8(controle.second)};
+    if (const Familia* f = familia(e.cab.letraEditor)) {
+        for (const Pagina& p : f->descritor().paginas) {
+            for (const Controle& c : p.controles) {
+                qsizetype i = 0;
+                while (i < c.nome.size() && c.nome.at(i).isLower())
+                    ++i;
+                if (c.nome.mid(i).compare(coluna, Qt::CaseInsensitive) != 0)
+                    continue;
+                QString rotulo = c.rotulo;
+                rotulo.remove(QLatin1Char('&'));
+                return {c.nome, rotulo.trimmed().isEmpty() ? coluna : rotulo.trimmed()};
+            }
+        }
+    }
+    return {QString(), coluna};
+}
+
+// Every text longer than its column is refused before anything is written, naming the field, as
+// the server would refuse it: both databases keep the same texts.
+void confereLarguras(const QSqlDatabase& db, const EstadoLinha& e, const QString& tabela, const Colunas& colunas)
+{
+    const QHash<QString, int> larguras = largurasTexto(db, tabela);
+    for (const Coluna& c : colunas) {
+        if (c.valor.typeId() != QMetaType::QString)
+            continue;
+        const auto largura = larguras.constFind(c.nome.toUpper());
+        if (largura == larguras.cend() || c.valor.toString().size() <= *largura)
+            continue;
+        const auto [controle, rotulo] = controleDaColuna(e, c.nome);
+        throw EntradaInvalida(controle, Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(rotulo).arg(*largura));
+    }
 }
 
 } // namespace
@@ -126,6 +202,14 @@ void validaCabecalho(const EstadoLinha& e)
     if (e.planilha.n() == 0 || e.planilha.itens.front().quantidade.ehZero())
         throw EntradaInvalida(QStringLiteral("plPrecos"),
                               Mensagem("A quantidade da primeira linha da planilha de preços não pode ser zero."));
+    // The line has one quantity: the unit price is the sheet's total over the first row's
+    // quantity, the proposal counts the header's.
+    if (e.planilha.itens.front().quantidade != Decimal(qtd))
+        throw EntradaInvalida(QStringLiteral("plPrecos"),
+                              Mensagem("A quantidade da primeira linha da planilha de preços (%1) difere da quantidade "
+                                       "do item (%2): corrija uma das duas.")
+                                  .arg(e.planilha.itens.front().quantidade.textoCurto())
+                                  .arg(qtd));
 }
 
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)
@@ -145,6 +229,11 @@ Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)
         {QStringLiteral("TAMANHO"), c.tamanho},
         {QStringLiteral("TIPO_LINHA_PROPOSTA"), c.alternativa ? QStringLiteral("A") : QStringLiteral("B")},
         {QStringLiteral("LINHA_REF_ALTERN"), c.alternativa ? lerInteiro(c.refAltern).value_or(0) : 0},
+        {QStringLiteral("ENCARGO_EMBALAGEM"), e.planilha.encargos[0].paraDouble()},
+        {QStringLiteral("ENCARGO_FRETE"), e.planilha.encargos[1].paraDouble()},
+        {QStringLiteral("ENCARGO_FINANCEIRO"), e.planilha.encargos[2].paraDouble()},
+        {QStringLiteral("ENCARGO_COMISSAO"), e.planilha.encargos[3].paraDouble()},
+        {QStringLiteral("ENCARGO_OUTROS"), e.planilha.encargos[4].paraDouble()},
     };
 }
 
@@ -169,12 +258,15 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
 {
     const CabecalhoLinha& c = e.cab;
     const QString letra = c.tipoDatasheet;
+    confereLarguras(db, e, QStringLiteral("LINHA_PROPOSTA"), g.linha);
+    confereLarguras(db, e, g.tabelaFamilia, g.familia);
     try {
         db::Transaction t(db);
         propostas::exigeAlteracao(db, autor, c.numero, c.versao);
         const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                                      QStringLiteral("LINHA_PROPOSTA")};
-        gravaRow(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(e.cab), g.linha);
+        // The line's date is the day it was first saved.
+        gravaRow(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(e.cab), g.linha, {QStringLiteral("DATA_LINHA")});
 
         // A line is of one family: rows of its key in another family table, or of another
         // letter, are left over from what the line was before.

@@ -192,9 +192,9 @@ std::optional<FalhaItem> confereItem(const ItemManual& item)
         return FalhaItem::ValorNegativo;
     if (item.alternativa && item.referencia == 0)
         return FalhaItem::Referencia;
-    if (item.obs9.size() > kLarguraObs9)
+    if (item.modelo.trimmed() == kVariosModelos && item.obs9.size() > kLarguraObs9)
         return FalhaItem::Obs9;
-    if (item.obs10.size() > kLarguraObs10)
+    if (item.tamanho.trimmed() == kVariosTamanhos && item.obs10.size() > kLarguraObs10)
         return FalhaItem::Obs10;
     return std::nullopt;
 }
@@ -248,27 +248,72 @@ Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chav
     const int quantidade = item.sobressalentes ? 0 : item.quantidade;
     const QString vinculo = QString::number(item.sobressalentes ? item.vinculo : 0);
 
-    const bool existe = db::first(db,
-                                  QStringLiteral("SELECT 1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                                  {chave.numero, chave.versao, item.linha})
-                            .has_value();
-    const QVariantList valores{QStringLiteral("99"), quantidade, hoje, 0.0, 0.0, 0.0, familia, total.paraDouble(),
-                               unitario.paraDouble(), modelo, tamanho, obs9, obs10, vinculo, tipoLinha, referencia};
+    const auto guardada = db::first(db,
+                                    QStringLiteral("SELECT QTD_BOMBAS, VALOR_UNITARIO, MODELO, TAMANHO, OBS9, OBS10, "
+                                                   "TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO "
+                                                   "FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                                   "LINHA_PROPOSTA = ?"),
+                                    {chave.numero, chave.versao, item.linha});
+    const bool existe = guardada.has_value();
     if (existe) {
-        QVariantList v = valores;
-        v << chave.numero << chave.versao << item.linha;
-        db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET COMB_MATLS = ?, QTD_BOMBAS = ?, DATA_LINHA = ?, "
-                                "VAZAO_NOMINAL = ?, ALTURA_MANOMETRICA_TOTAL = ?, NPSH_DISPONIVEL = ?, TIPO_DATASHEET = ?, "
-                                "VALOR_UNITARIO = ?, VALOR_UNIT_LIN_PROPOSTA = ?, MODELO = ?, TAMANHO = ?, OBS9 = ?, "
-                                "OBS10 = ?, LINHA_VINCULO = ?, TIPO_LINHA_PROPOSTA = ?, LINHA_REF_ALTERN = ? "
-                                "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                 v);
+        // A line made elsewhere (the selection, a manual editor) keeps everything the item form
+        // does not show (duty point, materials, date, how it was made); of what it shows only
+        // what changed is written, so saving an item unchanged changes no row.
+        const QSqlRecord& r = *guardada;
+        const QString onde = QStringLiteral("%1 / %2").arg(textoChave(chave)).arg(item.linha);
+        QStringList sets;
+        QVariantList v;
+        const auto poe = [&](const char* coluna, const QVariant& valor) {
+            sets << QLatin1String(coluna) + QStringLiteral(" = ?");
+            v << valor;
+        };
+        const auto texto = [&](const char* coluna) { return db::text(r, QLatin1String(coluna)); };
+        std::optional<Decimal> totalGuardado;
+        const QVariant tg = r.value(QStringLiteral("VALOR_UNITARIO"));
+        if (!tg.isNull() && !tg.toString().trimmed().isEmpty())
+            if (const std::optional<double> d = db::finiteNumber(tg, kTabelaLinha, QStringLiteral("VALOR_UNITARIO"), onde))
+                totalGuardado = Decimal::deDouble(*d);
+        const int qtdGuardada = inteiroDaLinha(r, "QTD_BOMBAS", onde);
+        if (quantidade != qtdGuardada)
+            poe("QTD_BOMBAS", quantidade);
+        if (!totalGuardado || *totalGuardado != total || quantidade != qtdGuardada) {
+            poe("VALOR_UNITARIO", total.paraDouble());
+            poe("VALOR_UNIT_LIN_PROPOSTA", unitario.paraDouble());
+        }
+        if (texto("TIPO_DATASHEET").trimmed() != familia)
+            poe("TIPO_DATASHEET", familia);
+        const QString modeloGuardado = texto("MODELO").trimmed();
+        const QString tamanhoGuardado = texto("TAMANHO").trimmed();
+        if (modeloGuardado != modelo)
+            poe("MODELO", modelo);
+        if (tamanhoGuardado != tamanho)
+            poe("TAMANHO", tamanho);
+        // The free texts are the item's only under "VÁRIOS MODELOS" / "VÁRIOS TAMANHOS"; another
+        // form's use of the columns is left alone.
+        if (modelo == kVariosModelos ? texto("OBS9") != obs9 : modeloGuardado == kVariosModelos)
+            poe("OBS9", obs9);
+        if (tamanho == kVariosTamanhos ? texto("OBS10") != obs10 : tamanhoGuardado == kVariosTamanhos)
+            poe("OBS10", obs10);
+        if (inteiroDaLinha(r, "LINHA_VINCULO", onde) != vinculo.toInt())
+            poe("LINHA_VINCULO", vinculo);
+        const bool tipoMudou = texto("TIPO_LINHA_PROPOSTA") != tipoLinha;
+        if (tipoMudou)
+            poe("TIPO_LINHA_PROPOSTA", tipoLinha);
+        // A basic line's reference is its own number; a basic line that stays basic keeps the one
+        // it has.
+        if ((tipoMudou || item.alternativa) && inteiroDaLinha(r, "LINHA_REF_ALTERN", onde) != referencia)
+            poe("LINHA_REF_ALTERN", referencia);
+        if (!sets.isEmpty()) {
+            v << chave.numero << chave.versao << item.linha;
+            db::exec(db,
+                     QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + sets.join(QStringLiteral(", ")) +
+                         QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                     v);
+        }
     } else {
-        QVariantList v{chave.numero, chave.versao, item.linha};
-        v << valores;
-        v.insert(5, QStringLiteral("F")); // TIPO_SELECAO, after QTD_BOMBAS
+        const QVariantList v{chave.numero, chave.versao, item.linha, QStringLiteral("99"), quantidade,
+                             QStringLiteral("F"), hoje, 0.0, 0.0, 0.0, familia, total.paraDouble(),
+                             unitario.paraDouble(), modelo, tamanho, obs9, obs10, vinculo, tipoLinha, referencia};
         db::exec(db,
                  QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, COMB_MATLS, "
                                 "QTD_BOMBAS, TIPO_SELECAO, DATA_LINHA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, "

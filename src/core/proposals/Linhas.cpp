@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "pricing/Decimal.h"
 #include "proposals/Acesso.h"
+#include "proposals/Status.h"
 
 #include <QSqlQuery>
 
@@ -57,13 +58,63 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     }
     // Totals to the cent: a unit price stored to the millionth (10 000 for 3 pumps is 3 333,333333)
     // gives back the line's total (10 000,00), not 9 999,999999.
+    const Decimal valorTotal = basica.arredonda(2);
+    // The new totals keep the split of the proposal's status, as the status form sets it: the part
+    // the status takes from the total (open for "RE" and "EM", won for "GT", lost for "PE",
+    // cancelled for "CA") follows it, "GP" keeps its won part and loses the rest, "DE" keeps its
+    // parts. A proposal without a known status counts as open.
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT STATUS, VALOR_ABERTO, VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, "
+                                            "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO "
+                                            "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao});
+    const QString chave = numero + QStringLiteral(" / ") + versao;
+    const auto valorGuardado = [&](int i, const QString& coluna) {
+        const std::optional<double> v = db::finiteNumber(r->value(i), QStringLiteral("PROPOSTA"), coluna, chave);
+        const std::optional<Decimal> d = Decimal::deDouble(v.value_or(0.0));
+        if (!d)
+            throw db::DataError::badValue(QStringLiteral("PROPOSTA"), coluna, r->value(i).toString(), chave);
+        return *d;
+    };
+    const auto bombasGuardadas = [&](int i, const QString& coluna) {
+        const double v = db::finiteNumber(r->value(i), QStringLiteral("PROPOSTA"), coluna, chave).value_or(0.0);
+        if (std::fabs(v) > 1e15)
+            throw db::DataError::badValue(QStringLiteral("PROPOSTA"), coluna, r->value(i).toString(), chave);
+        return static_cast<std::int64_t>(std::llround(v));
+    };
+    propostas::Valores valores;
+    propostas::Bombas pecas;
+    propostas::Status status = propostas::Status::Registrada;
+    if (r) {
+        status = propostas::statusDoCodigo(r->value(0).toString().trimmed()).value_or(propostas::Status::Registrada);
+        valores.aberto = valorGuardado(1, QStringLiteral("VALOR_ABERTO"));
+        valores.ganho = valorGuardado(2, QStringLiteral("VALOR_GANHO"));
+        valores.perdido = valorGuardado(3, QStringLiteral("VALOR_PERDIDO"));
+        valores.cancelado = valorGuardado(4, QStringLiteral("VALOR_CANCELADO"));
+        pecas.aberto = bombasGuardadas(5, QStringLiteral("QTD_BOMBAS_ABERTO"));
+        pecas.ganho = bombasGuardadas(6, QStringLiteral("QTD_BOMBAS_GANHO"));
+        pecas.perdido = bombasGuardadas(7, QStringLiteral("QTD_BOMBAS_PERDIDO"));
+        pecas.cancelado = bombasGuardadas(8, QStringLiteral("QTD_BOMBAS_CANCELADO"));
+    }
+    if (status == propostas::Status::Declinada) {
+        valores.total = valorTotal;
+        pecas.total = bombas;
+    } else {
+        valores = propostas::mudaTotal(status, valores, valorTotal, true);
+        pecas = propostas::mudaTotal(status, pecas, bombas, true);
+    }
     auto centavos = [](Decimal d) { return d.arredonda(2).paraDouble(); };
+    const auto qtd = [](std::int64_t b) { return static_cast<double>(b); };
     db::exec(db,
-             QStringLiteral("UPDATE PROPOSTA SET QTD_BOMBAS_PROPOSTA = ?, QTD_BOMBAS_ABERTO = ?, VALOR_TOTAL_PROPOSTA = ?, "
-                            "VALOR_TOTAL_ALTERNATIVA = ?, VALOR_ABERTO = ?, VALOR_TOTAL_SOBRESSALENTES = ?, "
-                            "VALOR_TOTAL_SOBRESS_ALTERN = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-             {static_cast<double>(bombas), static_cast<double>(bombas), centavos(basica), centavos(alternativa),
-              centavos(basica), centavos(sobressalentes), centavos(sobressAlternativa), numero, versao});
+             QStringLiteral("UPDATE PROPOSTA SET QTD_BOMBAS_PROPOSTA = ?, QTD_BOMBAS_ABERTO = ?, QTD_BOMBAS_GANHO = ?, "
+                            "QTD_BOMBAS_PERDIDO = ?, QTD_BOMBAS_CANCELADO = ?, VALOR_TOTAL_PROPOSTA = ?, "
+                            "VALOR_TOTAL_ALTERNATIVA = ?, VALOR_ABERTO = ?, VALOR_GANHO = ?, VALOR_PERDIDO = ?, "
+                            "VALOR_CANCELADO = ?, VALOR_TOTAL_SOBRESSALENTES = ?, VALOR_TOTAL_SOBRESS_ALTERN = ? "
+                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+             {qtd(pecas.total), qtd(pecas.aberto), qtd(pecas.ganho), qtd(pecas.perdido), qtd(pecas.cancelado),
+              centavos(valores.total), centavos(alternativa), centavos(valores.aberto), centavos(valores.ganho),
+              centavos(valores.perdido), centavos(valores.cancelado), centavos(sobressalentes),
+              centavos(sobressAlternativa), numero, versao});
 }
 
 const QStringList& tabelasExclusaoLinha()

@@ -10,8 +10,11 @@ namespace vortiga {
 // PROPOSTA row: pump lines (TIPO_DATASHEET other than "P") add QTD_BOMBAS x VALOR_UNIT_LIN_PROPOSTA
 // to the basic total (TIPO_LINHA_PROPOSTA "B", also counting their pumps) or to the alternative
 // total (any other line type, an empty one included); spare-parts lines ("P") add their
-// VALOR_UNIT_LIN_PROPOSTA to the basic or the alternative spare-parts total. The open quantity and
-// value are reset to the basic figures. A proposal without lines gets zeros.
+// VALOR_UNIT_LIN_PROPOSTA to the basic or the alternative spare-parts total. The basic total and
+// pump count are split as the proposal's status splits them (the status form's rule): open for
+// "RE" and "EM" (and an unknown status), won for "GT", lost for "PE", cancelled for "CA"; "GP"
+// keeps its won part and the rest is lost; "DE" keeps its parts. A proposal without lines gets
+// zeros.
 // Opens no transaction of its own, so that a caller's transaction may include it.
 // Throws db::DbError when a statement fails, db::DataError (naming the line) when a line's
 // QTD_BOMBAS is not a whole number from 0 or its VALOR_UNIT_LIN_PROPOSTA not a finite number.

@@ -98,6 +98,16 @@ QString numeroProposta(const QDate& data, const QString& divisao, qint64 contado
            divisao + QStringLiteral("%1").arg(contador, 5, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+// The title as the proposal header keeps it: the contact row has it whole.
+QString cargoProposta(const Consulta& c)
+{
+    return c.cargo.left(kLarguraCargoProposta);
+}
+
+} // namespace
+
 int paginaDa(Pendencia p)
 {
     switch (p) {
@@ -109,7 +119,8 @@ int paginaDa(Pendencia p)
     case Pendencia::Pais:
     case Pendencia::Estado: return 0;
     case Pendencia::Contato:
-    case Pendencia::Departamento: return 1;
+    case Pendencia::Departamento:
+    case Pendencia::Cargo: return 1;
     default: return 2;
     }
 }
@@ -126,6 +137,7 @@ Mensagem mensagemDa(Pendencia p)
     case Pendencia::Estado: return Mensagem("Estado obrigatório.");
     case Pendencia::Contato: return Mensagem("Contato obrigatório.");
     case Pendencia::Departamento: return Mensagem("Departamento do contato obrigatório.");
+    case Pendencia::Cargo: return Mensagem("O cargo do contato tem no máximo %1 caracteres.").arg(kLarguraCargo);
     case Pendencia::EstadoProjeto: return Mensagem("Estado do projeto obrigatório.");
     case Pendencia::DataVencimento: return Mensagem("Data de vencimento obrigatória.");
     case Pendencia::DataVencimentoInvalida:
@@ -177,6 +189,8 @@ std::optional<Pendencia> confere(const Consulta& c, Acao acao)
         return Pendencia::Contato;
     if (vazio(c.depto))
         return Pendencia::Departamento;
+    if (c.cargo.size() > kLarguraCargo)
+        return Pendencia::Cargo;
     if (vazio(c.ufProjeto))
         return Pendencia::EstadoProjeto;
     if (vazio(c.dataVencimento))
@@ -385,7 +399,7 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
     gravaContato(c);
     escreve(q_->insereProposta,
             {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
-             db::textNotNull(c.cargo), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
+             db::textNotNull(cargoProposta(c)), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
              c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
              c.contato, c.depto, c.classe, c.padraoUnitario, c.moeda});
     t.commit();
@@ -401,7 +415,7 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     gravaCliente(c);
     gravaContato(c);
     escreve(q_->alteraProposta,
-            {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(c.cargo),
+            {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(cargoProposta(c)),
              db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
              db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,
              db::textNotNull(c.cidadeProjeto), db::textNotNull(c.codCoordenador), c.nomeFantasia, c.contato, c.status,
@@ -558,7 +572,10 @@ std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo)
 
 QStringList estadosRegistro(const QSqlDatabase& db)
 {
-    return ordenada(coluna(db, QStringLiteral("SELECT UF FROM ESTADO")));
+    QStringList l = coluna(db, QStringLiteral("SELECT UF FROM ESTADO"));
+    if (!l.contains(kEstadoExterior))
+        l << kEstadoExterior;
+    return ordenada(l);
 }
 
 QStringList padroesRegistro(const QSqlDatabase& db)

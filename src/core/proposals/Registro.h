@@ -54,6 +54,7 @@ enum class Pendencia {
     Estado,
     Contato,
     Departamento,
+    Cargo,                  // a title longer than the contact row keeps
     EstadoProjeto,
     DataVencimento,         // empty
     DataVencimentoInvalida, // not a real date
@@ -66,6 +67,13 @@ enum class Pendencia {
     Classe,                 // not one of "C", "E", "R", "P"
     Status,                 // change only: not one of "DE", "EM", "RE"
 };
+
+// The contact's title: CONTATO.CARGO keeps it whole (30 characters); the copy in the proposal
+// header (PROPOSTA.CARGO_CONTATO) is cut to that column's 15.
+inline constexpr int kLarguraCargo = 30;
+inline constexpr int kLarguraCargoProposta = 15;
+// The state of a client or project abroad, offered with the states of the country.
+inline const QString kEstadoExterior = QStringLiteral("EX");
 
 // The page of the form that holds the field (0 client, 1 contact, 2 proposal).
 int paginaDa(Pendencia p);
@@ -171,7 +179,7 @@ struct Pessoa {
 std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo);
 std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo);
 
-// The states (UF of ESTADO), in byte order.
+// The states (UF of ESTADO) and the state abroad ("EX"), in byte order.
 QStringList estadosRegistro(const QSqlDatabase& db);
 // The unit standards, in byte order.
 QStringList padroesRegistro(const QSqlDatabase& db);
