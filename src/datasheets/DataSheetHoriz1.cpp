@@ -340,6 +340,7 @@ void TfDataSheetHoriz1::escolheLinha(const QString& item)
     }
     v.linha = item;
     carregados_ = v;
+    original_ = v;
     mostraValores(v);
     rgTipo_Linha_Proposta->setFocus();
 }
@@ -516,9 +517,9 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
         rgTipo_Linha_Proposta->setItemIndex(v.basica ? 0 : 1);
     }
     mostraPainelReferencia(!v.basica);
-    eLinha_Ref_Altern->setText(v.linhaRefAltern);
-    eTag->setText(v.tag);
-    eQtd_Bombas->setText(v.qtdBombas);
+    mostraTexto(eLinha_Ref_Altern, v.linhaRefAltern);
+    mostraTexto(eTag, v.tag);
+    mostraTexto(eQtd_Bombas, v.qtdBombas);
     const QSqlDatabase db = db::database();
     // The model and size lists hold the line's own, even when the catalogue no longer lists them.
     QStringList modelos;
@@ -531,36 +532,37 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    eServico->setText(v.servico);
+    mostraTexto(eServico, v.servico);
+    comporta(cbLiquido_Bombear, v.liquido);
     escolhe(cbLiquido_Bombear, v.liquido);
-    eTemperatura_Operacao->setText(v.temperatura);
-    ePeso_Especifico->setText(v.pesoEspecifico);
-    eViscosidade->setText(v.viscosidade);
-    eViscosidade_Unidade->setText(v.viscosidadeUnidade);
-    eVazao_Nominal->setText(v.vazao);
-    eAltura_Manometrica_Total->setText(v.altura);
-    ePressao_Succao->setText(v.pressaoSuccao);
-    ePressao_Descarga->setText(v.pressaoDescarga);
-    eNpsh_Requerido->setText(v.npshRequerido);
-    eNpsh_Disponivel->setText(v.npshDisponivel);
-    eRotacao_Nominal->setText(v.rotacao);
-    eRendimento_Nominal->setText(v.rendimento);
-    ePotencia_Absorvida_Nominal->setText(v.potenciaAbsorvida);
-    eMotor_Recomendado->setText(v.motorRecomendado);
-    eAmt_Shutoff->setText(v.amtShutoff);
-    eGd2->setText(v.gd2);
-    eVazao_Minima_Continua->setText(v.vazaoMinima);
-    Edit1->setText(v.frequencia);
+    mostraTexto(eTemperatura_Operacao, v.temperatura);
+    mostraTexto(ePeso_Especifico, v.pesoEspecifico);
+    mostraTexto(eViscosidade, v.viscosidade);
+    mostraTexto(eViscosidade_Unidade, v.viscosidadeUnidade);
+    mostraTexto(eVazao_Nominal, v.vazao);
+    mostraTexto(eAltura_Manometrica_Total, v.altura);
+    mostraTexto(ePressao_Succao, v.pressaoSuccao);
+    mostraTexto(ePressao_Descarga, v.pressaoDescarga);
+    mostraTexto(eNpsh_Requerido, v.npshRequerido);
+    mostraTexto(eNpsh_Disponivel, v.npshDisponivel);
+    mostraTexto(eRotacao_Nominal, v.rotacao);
+    mostraTexto(eRendimento_Nominal, v.rendimento);
+    mostraTexto(ePotencia_Absorvida_Nominal, v.potenciaAbsorvida);
+    mostraTexto(eMotor_Recomendado, v.motorRecomendado);
+    mostraTexto(eAmt_Shutoff, v.amtShutoff);
+    mostraTexto(eGd2, v.gd2);
+    mostraTexto(eVazao_Minima_Continua, v.vazaoMinima);
+    mostraTexto(Edit1, v.frequencia);
     if (TfDataSheetHoriz2* p = pagina2()) {
-        p->eFlange_Succao_Diam_Hor->setText(v.succao.diametro);
-        p->eFlange_Succao_Norma_Hor->setText(v.succao.norma);
-        p->eFlange_Succao_Classe_Hor->setText(v.succao.classe);
-        p->eFlange_Succao_Posicao_Hor->setText(v.succao.posicao);
-        p->eFlange_Descarga_Diam_Hor->setText(v.descarga.diametro);
-        p->eFlange_Descarga_Norma_Hor->setText(v.descarga.norma);
-        p->eFlange_Descarga_Classe_Hor->setText(v.descarga.classe);
-        p->eFlange_Descarga_Posicao_Hor->setText(v.descarga.posicao);
-        p->eNum_Estagios_Con->setText(v.numEstagios);
+        mostraTexto(p->eFlange_Succao_Diam_Hor, v.succao.diametro);
+        mostraTexto(p->eFlange_Succao_Norma_Hor, v.succao.norma);
+        mostraTexto(p->eFlange_Succao_Classe_Hor, v.succao.classe);
+        mostraTexto(p->eFlange_Succao_Posicao_Hor, v.succao.posicao);
+        mostraTexto(p->eFlange_Descarga_Diam_Hor, v.descarga.diametro);
+        mostraTexto(p->eFlange_Descarga_Norma_Hor, v.descarga.norma);
+        mostraTexto(p->eFlange_Descarga_Classe_Hor, v.descarga.classe);
+        mostraTexto(p->eFlange_Descarga_Posicao_Hor, v.descarga.posicao);
+        mostraTexto(p->eNum_Estagios_Con, v.numEstagios);
         mostra(p->rgCarcaca_Tipo, v.carcacaTipo);
         mostra(p->rgCarcaca_Montagem, v.carcacaMontagem);
         mostra(p->rgRotor_Tipo_Con, v.rotorTipo);
@@ -570,29 +572,29 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
         mostra(p->rgMancais_Tipo, v.mancaisTipo);
         mostra(p->rgMancais_Lubrificacao, v.mancaisLubrificacao);
         mostra(p->rgCopo_de_Ressuprimento, v.copo);
-        p->eRotor_Dia_Max_Int_Hor->setText(v.diamMaxInt);
-        p->eRotor_Dia_Max_Ext_Hor->setText(v.diamMaxExt);
-        p->eRotor_Dia_Min_Int_Hor->setText(v.diamMinInt);
-        p->eRotor_Dia_Min_Ext_Hor->setText(v.diamMinExt);
-        p->eRotor_Dia_Proj_Int_Hor->setText(v.diamProjInt);
-        p->eRotor_Dia_Proj_Ext_Hor->setText(v.diamProjExt);
+        mostraTexto(p->eRotor_Dia_Max_Int_Hor, v.diamMaxInt);
+        mostraTexto(p->eRotor_Dia_Max_Ext_Hor, v.diamMaxExt);
+        mostraTexto(p->eRotor_Dia_Min_Int_Hor, v.diamMinInt);
+        mostraTexto(p->eRotor_Dia_Min_Ext_Hor, v.diamMinExt);
+        mostraTexto(p->eRotor_Dia_Proj_Int_Hor, v.diamProjInt);
+        mostraTexto(p->eRotor_Dia_Proj_Ext_Hor, v.diamProjExt);
     }
     if (TfDataSheetHoriz3* p = pagina3()) {
         p->cbxResf_Cx_Gax_Hor->setChecked(v.resfCxGax);
         p->cbxResf_Ap_Gax->setChecked(v.resfApGax);
         p->cbxResf_Suporte_Hor->setChecked(v.resfSuporte);
         p->cbxResf_Pedestal_Hor->setChecked(v.resfPedestal);
-        p->eResfriamento_Consumo_Agua_Hor->setText(v.consumoAgua);
+        mostraTexto(p->eResfriamento_Consumo_Agua_Hor, v.consumoAgua);
         const auto caixas = p->conexoes();
         for (size_t i = 0; i < caixas.size(); ++i)
             caixas[i]->setChecked(v.conexoes[i]);
-        p->eMatl_Corpo_Hor->setText(v.materiais.corpo);
-        p->eMatl_Rotor_Hor->setText(v.materiais.rotor);
-        p->eMatl_Anel_Desgaste_Corpo_Hor->setText(v.materiais.anelCorpo);
-        p->eMatl_Anel_Desgaste_Rotor_Hor->setText(v.materiais.anelRotor);
-        p->eMatl_Eixo_Hor->setText(v.materiais.eixo);
-        p->eMatl_Luva_Protetora_Eixo_Hor->setText(v.materiais.luva);
-        p->eMatl_Sobreposta_Hor->setText(v.materiais.sobreposta);
+        mostraTexto(p->eMatl_Corpo_Hor, v.materiais.corpo);
+        mostraTexto(p->eMatl_Rotor_Hor, v.materiais.rotor);
+        mostraTexto(p->eMatl_Anel_Desgaste_Corpo_Hor, v.materiais.anelCorpo);
+        mostraTexto(p->eMatl_Anel_Desgaste_Rotor_Hor, v.materiais.anelRotor);
+        mostraTexto(p->eMatl_Eixo_Hor, v.materiais.eixo);
+        mostraTexto(p->eMatl_Luva_Protetora_Eixo_Hor, v.materiais.luva);
+        mostraTexto(p->eMatl_Sobreposta_Hor, v.materiais.sobreposta);
         mostra(p->rgSentido_Rotacao, v.sentido);
     }
     preenchendo_ = false;
@@ -603,6 +605,7 @@ void TfDataSheetHoriz1::limpaCampos()
     hz::Valores v = valores();
     hz::limpa(v);
     carregados_ = v;
+    original_ = hz::Valores{};
     mostraValores(v);
 }
 

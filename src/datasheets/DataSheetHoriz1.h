@@ -47,6 +47,8 @@ public:
 
     // The values of the three pages, and the values shown in them.
     horizontal::Valores valores() const;
+    // The values as the line was loaded (a save leaves the columns they still give as stored).
+    const horizontal::Valores& carregados() const { return original_; }
     void mostraValores(const horizontal::Valores& v);
     // The clear routine: every value of the line reset; proposal, version and line stay.
     void limpaCampos();
@@ -90,6 +92,7 @@ private:
 
     // The stored texts of the options of the line loaded (written back when no item is chosen).
     horizontal::Valores carregados_;
+    horizontal::Valores original_; // the line as its load gave it (none after a clear)
     Cabecalho cabecalho_;
 };
 

@@ -80,12 +80,12 @@ void TfDataSheetHoriz3::cbComb_MatlsChange(const QString& combinacao)
         mostraFalha(e);
         return;
     }
-    eMatl_Corpo_Hor->setText(m.corpo);
-    eMatl_Rotor_Hor->setText(m.rotor);
-    eMatl_Anel_Desgaste_Corpo_Hor->setText(m.anelCorpo);
-    eMatl_Anel_Desgaste_Rotor_Hor->setText(m.anelRotor);
-    eMatl_Eixo_Hor->setText(m.eixo);
-    eMatl_Luva_Protetora_Eixo_Hor->setText(m.luva);
+    mostraTexto(eMatl_Corpo_Hor, m.corpo);
+    mostraTexto(eMatl_Rotor_Hor, m.rotor);
+    mostraTexto(eMatl_Anel_Desgaste_Corpo_Hor, m.anelCorpo);
+    mostraTexto(eMatl_Anel_Desgaste_Rotor_Hor, m.anelRotor);
+    mostraTexto(eMatl_Eixo_Hor, m.eixo);
+    mostraTexto(eMatl_Luva_Protetora_Eixo_Hor, m.luva);
 }
 
 void TfDataSheetHoriz3::bbtnGravarClick(bool acessorios)
@@ -95,7 +95,7 @@ void TfDataSheetHoriz3::bbtnGravarClick(bool acessorios)
         return;
     const horizontal::Valores v = p1->valores();
     ChaveLinha salva;
-    if (!executa([&] { salva = horizontal::grava(db::database(), propostas::autorDaSessao(), v); }))
+    if (!executa([&] { salva = horizontal::grava(db::database(), propostas::autorDaSessao(), v, &p1->carregados()); }))
         return;
     if (acessorios) {
         passaAoEscopo(salva, v.modelo, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));

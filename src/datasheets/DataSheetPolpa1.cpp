@@ -172,6 +172,7 @@ void TfDataSheetPolpa1::escolheVersao(const QString& versao)
     cbNome_Padrao_Unitario->setEnabled(livres);
     cbMoeda->setEnabled(livres);
     atual_ = v;
+    original_ = polpa::Valores{};
     mostra(atual_);
     mudaPadrao();
     dblcbLinha_Proposta->setFocus();
@@ -185,7 +186,9 @@ void TfDataSheetPolpa1::escolheLinha(const QString& item)
         return;
     try {
         atual_ = polpa::carregaLinha(db::database(), autor(), base, *n);
+        original_ = atual_;
     } catch (const FolhaRecusada& e) {
+        original_ = polpa::Valores{};
         // Nothing of the line before stays on the pages.
         polpa::limpaLinha(base);
         atual_ = base;

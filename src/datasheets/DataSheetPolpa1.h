@@ -42,6 +42,8 @@ public:
 
     // Both pages into the values, and the values into both pages.
     polpa::Valores valores() const;
+    // The values as the line was loaded (a save leaves the columns they still give as stored).
+    const polpa::Valores& original() const { return original_; }
     void mostra(const polpa::Valores& v);
 
     // The proposal, version and line as page 2's header shows them.
@@ -64,6 +66,7 @@ private:
 
     // What the last load or choice left: the line's own lists and the values behind them.
     polpa::Valores atual_;
+    polpa::Valores original_; // the line as its load gave it (none after a clear)
 
 public:
     // Proposal.

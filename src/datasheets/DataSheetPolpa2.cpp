@@ -361,7 +361,7 @@ bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)
     if (!p1 || !conjunto_)
         return false;
     const polpa::Valores v = p1->valores();
-    if (!executa([&] { polpa::grava(db::database(), propostas::autorDaSessao(), v); }))
+    if (!executa([&] { polpa::grava(db::database(), propostas::autorDaSessao(), v, &p1->original()); }))
         return false;
     if (acessorios) {
         const ChaveLinha salva{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)};

@@ -315,6 +315,7 @@ void TfDataSheetSubm1::escolheLinha(int indice)
     const ChaveLinha k = chave();
     try {
         const sub::Folha f = sub::carrega(db::database(), propostas::autorDaSessao(), k, DBLookupComboBox2->itemText(indice));
+        original_ = f;
         mostraFolha(f);
         RadioGroup1->setFocus();
     } catch (const FolhaRecusada& e) {
@@ -432,14 +433,14 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
     const QScopedValueRollback<bool> r(preenchendo_, true);
     carregada_ = f;
     const sub::Pagina1& p = f.p1;
-    eNome_Fantasia->setText(p.nomeFantasia);
+    mostraTexto(eNome_Fantasia, p.nomeFantasia);
     ui::defineValor(lblPadrao_Unitario, p.padraoUnitario.isEmpty() ? QStringLiteral("?") : p.padraoUnitario);
     mostraUnidades(p.padraoUnitario);
     RadioGroup1->setItemIndex(p.alternativa ? 1 : 0);
     Panel5->setVisible(p.alternativa);
-    Edit3->setText(p.alternativa ? p.referencia : QString());
-    eTag->setText(p.tag);
-    eQtd_Bombas->setText(p.qtd);
+    mostraTexto(Edit3, p.alternativa ? p.referencia : QString());
+    mostraTexto(eTag, p.tag);
+    mostraTexto(eQtd_Bombas, p.qtd);
     QStringList series, tamanhos;
     try {
         series = sub::modelos(db::database());
@@ -454,21 +455,22 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
         const QSignalBlocker b(cbLiquido_Bombear);
         const int i = cbLiquido_Bombear->findText(p.liquido);
         cbLiquido_Bombear->setCurrentIndex(i);
+        comporta(cbLiquido_Bombear, p.liquido);
         cbLiquido_Bombear->setEditText(p.liquido);
     }
-    eLargura_Solidos->setText(p.larguraSolidos);
-    eTemperatura_Operacao->setText(p.temperatura);
-    ePeso_Especifico->setText(p.pesoEspecifico);
-    eViscosidade->setText(p.viscosidade);
-    eVazao_Nominal->setText(p.vazao);
-    eAltura_Manometrica_Total->setText(p.altura);
-    eSubmergencia_Min->setText(p.submergencia);
-    eRotacao_Nominal->setText(p.rotacao);
-    eRendimento_Nominal->setText(p.rendimento);
-    ePotencia_Absorvida_Nominal->setText(p.potenciaAbsorvida);
-    eMotor_Recomendado->setText(p.motorRecomendado);
-    eAmt_Shutoff->setText(p.amtShutoff);
-    eVazao_Minima_Continua->setText(p.vazaoMinima);
+    mostraTexto(eLargura_Solidos, p.larguraSolidos);
+    mostraTexto(eTemperatura_Operacao, p.temperatura);
+    mostraTexto(ePeso_Especifico, p.pesoEspecifico);
+    mostraTexto(eViscosidade, p.viscosidade);
+    mostraTexto(eVazao_Nominal, p.vazao);
+    mostraTexto(eAltura_Manometrica_Total, p.altura);
+    mostraTexto(eSubmergencia_Min, p.submergencia);
+    mostraTexto(eRotacao_Nominal, p.rotacao);
+    mostraTexto(eRendimento_Nominal, p.rendimento);
+    mostraTexto(ePotencia_Absorvida_Nominal, p.potenciaAbsorvida);
+    mostraTexto(eMotor_Recomendado, p.motorRecomendado);
+    mostraTexto(eAmt_Shutoff, p.amtShutoff);
+    mostraTexto(eVazao_Minima_Continua, p.vazaoMinima);
     if (TfDataSheetSubm2* p2 = pagina2())
         p2->mostra(f);
     if (TfDataSheetSubm3* p3 = pagina3())
@@ -484,6 +486,7 @@ void TfDataSheetSubm1::limpa()
     f.p1.nomeFantasia = carregada_.p1.nomeFantasia;
     f.p1.padraoUnitario = carregada_.p1.padraoUnitario;
     f.p1.alternativa = RadioGroup1->itemIndex() == 1;
+    original_ = sub::Folha{}; // nothing loaded: a save writes every column
     mostraFolha(f);
     Panel5->hide();
 }

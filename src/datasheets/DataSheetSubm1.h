@@ -31,6 +31,8 @@ public:
 
     // Every page's fields (the options keep the texts they were loaded from), and a value into them.
     submersivel::Folha leFolha() const;
+    // The pages as the line was loaded (a save leaves the columns they still give as stored).
+    const submersivel::Folha& original() const { return original_; }
     void mostraFolha(const submersivel::Folha& f);
     // "Cancelar": the line's fields emptied; the proposal, version, item and line kind stay.
     void limpa();
@@ -75,6 +77,7 @@ private:
     void mostraUnidades(const QString& padrao);
 
     submersivel::Folha carregada_; // the line as loaded: the stored texts of its options, its state
+    submersivel::Folha original_;  // the line as its load gave it, before any change on the pages
 };
 
 } // namespace vortiga::folhas

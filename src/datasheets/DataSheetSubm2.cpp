@@ -208,23 +208,23 @@ void TfDataSheetSubm2::mostra(const sub::Folha& f)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
     const sub::Pagina2& q = f.p2;
-    eFlange_Bomba_Diam_Subvel->setText(q.bomba.diametro);
-    eFlange_Bomba_Norma_Subvel->setText(q.bomba.norma);
-    eFlange_Bomba_Classe_Subvel->setText(q.bomba.classe);
-    eFlange_Bomba_Posicao_Subvel->setText(q.bomba.posicao);
-    eFlange_Curva_Diam_Subvel->setText(q.curva.diametro);
-    eFlange_Curva_Norma_Subvel->setText(q.curva.norma);
-    eFlange_Curva_Classe_Subvel->setText(q.curva.classe);
-    eFlange_Curva_Posicao_Subvel->setText(q.curva.posicao);
-    eNum_Estagios_Con->setText(q.numEstagios);
+    mostraTexto(eFlange_Bomba_Diam_Subvel, q.bomba.diametro);
+    mostraTexto(eFlange_Bomba_Norma_Subvel, q.bomba.norma);
+    mostraTexto(eFlange_Bomba_Classe_Subvel, q.bomba.classe);
+    mostraTexto(eFlange_Bomba_Posicao_Subvel, q.bomba.posicao);
+    mostraTexto(eFlange_Curva_Diam_Subvel, q.curva.diametro);
+    mostraTexto(eFlange_Curva_Norma_Subvel, q.curva.norma);
+    mostraTexto(eFlange_Curva_Classe_Subvel, q.curva.classe);
+    mostraTexto(eFlange_Curva_Posicao_Subvel, q.curva.posicao);
+    mostraTexto(eNum_Estagios_Con, q.numEstagios);
     rgCarcaca_Subvel->setItemIndex(q.carcaca.indice);
     rgCarcaca_Montagem_Subvel->setItemIndex(q.montagem.indice);
     rgRotor_Tipo_Subvel->setItemIndex(q.rotorTipo.indice);
     rgRotor_Entrada_Subvel->setItemIndex(q.rotorEntrada.indice);
     rgRotor_Fluxo_Radial_Subvel->setItemIndex(q.rotorFluxo.indice);
-    eRotor_Diam_Interno_Max->setText(q.diamMax);
-    eRotor_Diam_Interno_Min->setText(q.diamMin);
-    eRotor_Projeto_Subvel->setText(q.projeto);
+    mostraTexto(eRotor_Diam_Interno_Max, q.diamMax);
+    mostraTexto(eRotor_Diam_Interno_Min, q.diamMin);
+    mostraTexto(eRotor_Projeto_Subvel, q.projeto);
     rgVedacao_Superior_Subvel->setItemIndex(q.vedacaoSuperior.indice);
     rgVedacao_Inferior_Subvel->setItemIndex(q.vedacaoInferior.indice);
 }

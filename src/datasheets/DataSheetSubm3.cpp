@@ -235,7 +235,8 @@ void TfDataSheetSubm3::mostra(const sub::Folha& f)
         {eMatl_Tampa_Succ_Pres_Subvel, &r.matlTampa}, {eMatl_Eixo_Subvel, &r.matlEixo},
         {eMatl_Luva_Prot_Eixo_Subvel, &r.matlLuva}, {eMatl_Anel_O_Subvel, &r.matlAnelO}};
     for (const auto& [e, t] : pares)
-        e->setText(*t);
+        mostraTexto(e, *t);
+    comporta(cbTensao_Operacao, r.tensao);
     const QSignalBlocker b(cbTensao_Operacao);
     cbTensao_Operacao->setCurrentIndex(cbTensao_Operacao->findText(r.tensao));
     cbTensao_Operacao->setEditText(r.tensao);
@@ -247,7 +248,7 @@ bool TfDataSheetSubm3::grava(bool paraEscopo)
     if (!p1)
         return false;
     const sub::Folha f = p1->leFolha();
-    if (!executa([&] { sub::grava(db::database(), propostas::autorDaSessao(), f); }))
+    if (!executa([&] { sub::grava(db::database(), propostas::autorDaSessao(), f, &p1->original()); }))
         return false;
     const ChaveLinha salva = p1->chave();
     sessao().Num_Proposta_Atual = salva.numero;

@@ -121,6 +121,7 @@ void TfDataSheetSubmersas1::escolheProposta(const QString& numero)
 
 void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
 {
+    original_ = Valores{};
     escolhe(eVersao_Proposta, versao);
     Valores v;
     v.numero = cbNum_Proposta->currentText();
@@ -165,9 +166,11 @@ void TfDataSheetSubmersas1::escolheLinha(int linha)
         recarrega(cbComb_Matls, carga.combinacoes);
         recarrega(cbLiquido_Bombear, carga.liquidos);
         mostraTela(carga.valores);
+        original_ = carga.valores;
         if (carga.valores.alternativa)
             Panel4->show();
     } catch (const FolhaRecusada& r) {
+        original_ = Valores{};
         Valores v;
         v.numero = c.numero;
         v.versao = c.versao;
@@ -239,8 +242,10 @@ ChaveLinha TfDataSheetSubmersas1::chave() const
 void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
 {
     Valores v = leTela();
-    if (!executa([&] { submersa::grava(banco(), propostas::autorDaSessao(), v); }))
+    if (!executa([&] { submersa::grava(banco(), propostas::autorDaSessao(), v, &original_); }))
         return;
+    // What the rows hold now: the values saved while the sheet stays open, none once it is cleared.
+    original_ = segue ? v : Valores{};
     // The list shows the saved line as one of the family from now on.
     if (!segue) {
         submersa::limpa(v);
@@ -266,6 +271,7 @@ void TfDataSheetSubmersas1::bbtnExcluirClick()
         return;
     Valores v = leTela();
     submersa::limpa(v);
+    original_ = Valores{};
     mostraTela(v);
 }
 
@@ -273,6 +279,7 @@ void TfDataSheetSubmersas1::bbtnCancelarClick()
 {
     Valores v = leTela();
     submersa::limpa(v);
+    original_ = Valores{};
     mostraTela(v);
 }
 

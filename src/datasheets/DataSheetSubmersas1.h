@@ -95,6 +95,7 @@ private:
     ChaveLinha chave() const;
 
     bool propostasCarregadas_ = false;
+    submersa::Valores original_; // the line as its load gave it (none after a clear)
     Unidades unidades_;
 };
 

@@ -370,8 +370,10 @@ void TfDataSheetVert1::cbLinha_PropostaClick()
     if (!linha)
         return;
     try {
-        mostraTodos(carrega(db::database(), propostas::autorDaSessao(), cbNum_Proposta->currentText(),
-                            eVersao_Proposta->currentText(), *linha));
+        const Valores v = carrega(db::database(), propostas::autorDaSessao(), cbNum_Proposta->currentText(),
+                                  eVersao_Proposta->currentText(), *linha);
+        mostraTodos(v);
+        original_ = v;
         RadioGroup1->setFocus();
     } catch (const FolhaRecusada& r) {
         mostraRecusa(r.recusa());
@@ -453,9 +455,9 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
     escolheOuAcrescenta(cbLinha_Proposta, v.linha);
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
     pnlLinha_Ref->setVisible(v.alternativa);
-    eLinha_Ref_Altern->setText(v.linhaRefAltern);
-    Edit17->setText(v.tag);
-    Edit8->setText(v.qtd);
+    mostraTexto(eLinha_Ref_Altern, v.linhaRefAltern);
+    mostraTexto(Edit17, v.tag);
+    mostraTexto(Edit8, v.qtd);
     escolheOuAcrescenta(cbModelo, v.modelo);
     try {
         preenche(cbTamanho, tamanhos(db::database(), v.modelo));
@@ -471,7 +473,7 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
                                &v.potenciaBombeador, &v.potenciaMancais, &v.potenciaTotal, &v.motorRecomendado,
                                &v.amtShutoff,    &v.submergencia};
     for (int i = 0; i < static_cast<int>(std::size(kServico)); ++i)
-        (this->*(kServico[i].campo))->setText(*textos[i]);
+        mostraTexto(this->*(kServico[i].campo), *textos[i]);
     preenchendo_ = false;
 }
 
@@ -522,6 +524,7 @@ void TfDataSheetVert1::limpaTodos()
 {
     Valores v = atual_;
     limpa(v);
+    original_ = valoresIniciais(); // nothing loaded: a save writes every column
     v.numero = cbNum_Proposta->currentText();
     v.versao = eVersao_Proposta->currentText();
     v.linha.clear();

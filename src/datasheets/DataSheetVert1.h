@@ -54,6 +54,8 @@ public:
 
     // Every page's values (the stored texts of the options kept from the load).
     vertical::Valores coleta() const;
+    // The values as the line was loaded (a save leaves the columns they still give as stored).
+    const vertical::Valores& original() const { return original_; }
     // Shows `v` on every page.
     void mostraTodos(const vertical::Valores& v);
     // Clears every page but the proposal.
@@ -100,6 +102,7 @@ private:
 
     bool mostrada_ = false;
     vertical::Valores atual_; // the values loaded or shown last (stored texts of the options)
+    vertical::Valores original_; // the line as its load gave it (none after a clear)
     Cabecalho cabecalho_;
     QList<QLabel*> unidadesH_, unidadesP_;
     QLabel *lblUn_Peso_Especifico = nullptr, *lblUn_Vazao = nullptr;

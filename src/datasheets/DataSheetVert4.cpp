@@ -142,12 +142,12 @@ void TfDataSheetVert4::cbComb_MatlsChange()
     try {
         Valores v;
         aplicaMateriais(v, materiais(db::database(), p1->cbModelo->currentText(), cbComb_Matls->currentText()));
-        eMatl_Corpo_Ver->setText(v.matlCorpo);
-        eMatl_Rotor_Ver->setText(v.matlRotor);
-        eMatl_Eixo_Ver->setText(v.matlEixo);
-        eMatl_Luva_Ver->setText(v.matlLuva);
-        eMatl_Anel_Desg_Corpo_Ver->setText(v.matlAnelCorpo);
-        eMatl_Anel_Desg_Rotor_Ver->setText(v.matlAnelRotor);
+        mostraTexto(eMatl_Corpo_Ver, v.matlCorpo);
+        mostraTexto(eMatl_Rotor_Ver, v.matlRotor);
+        mostraTexto(eMatl_Eixo_Ver, v.matlEixo);
+        mostraTexto(eMatl_Luva_Ver, v.matlLuva);
+        mostraTexto(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
+        mostraTexto(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -161,14 +161,15 @@ void TfDataSheetVert4::mostraValores(const Valores& v)
     for (int i = 0; i < kConexoes; ++i)
         conexoes[static_cast<size_t>(i)]->setChecked(v.conexoes[static_cast<size_t>(i)].indice == 0);
     rgSentido_Rotacao->setItemIndex(v.sentido.indice);
+    comporta(cbComb_Matls, v.combinacao);
     cbComb_Matls->setCurrentIndex(cbComb_Matls->findText(v.combinacao));
     cbComb_Matls->setEditText(v.combinacao);
-    eMatl_Corpo_Ver->setText(v.matlCorpo);
-    eMatl_Rotor_Ver->setText(v.matlRotor);
-    eMatl_Eixo_Ver->setText(v.matlEixo);
-    eMatl_Luva_Ver->setText(v.matlLuva);
-    eMatl_Anel_Desg_Corpo_Ver->setText(v.matlAnelCorpo);
-    eMatl_Anel_Desg_Rotor_Ver->setText(v.matlAnelRotor);
+    mostraTexto(eMatl_Corpo_Ver, v.matlCorpo);
+    mostraTexto(eMatl_Rotor_Ver, v.matlRotor);
+    mostraTexto(eMatl_Eixo_Ver, v.matlEixo);
+    mostraTexto(eMatl_Luva_Ver, v.matlLuva);
+    mostraTexto(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
+    mostraTexto(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
 }
 
 void TfDataSheetVert4::leValores(Valores& v) const
@@ -203,7 +204,7 @@ void TfDataSheetVert4::BitBtn4Click(bool escopo)
     if (!p1 || !conjunto_)
         return;
     const Valores v = p1->coleta();
-    if (!executa([&] { grava(db::database(), propostas::autorDaSessao(), v); }))
+    if (!executa([&] { grava(db::database(), propostas::autorDaSessao(), v, &p1->original()); }))
         return;
     if (escopo) {
         const ChaveLinha salva{v.numero, v.versao, numeroDoItem(v.linha).value_or(0), QStringLiteral("V")};

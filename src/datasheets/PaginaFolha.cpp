@@ -29,7 +29,10 @@ void CabecalhoFolha::mostra(const ValoresCabecalho& v) const
             e->setText(*t);
 }
 
-void mostraTexto(QLineEdit* e, const QString& texto)
+namespace {
+
+// The edit takes at least `tamanho` characters; the limit it was built with stays its least.
+void cabe(QLineEdit* e, qsizetype tamanho)
 {
     static const char* const kLimite = "limiteDigitado";
     QVariant limite = e->property(kLimite);
@@ -37,8 +40,21 @@ void mostraTexto(QLineEdit* e, const QString& texto)
         limite = e->maxLength();
         e->setProperty(kLimite, limite);
     }
-    e->setMaxLength(std::max(limite.toInt(), static_cast<int>(texto.size())));
+    e->setMaxLength(std::max(limite.toInt(), static_cast<int>(tamanho)));
+}
+
+} // namespace
+
+void mostraTexto(QLineEdit* e, const QString& texto)
+{
+    cabe(e, texto.size());
     e->setText(texto);
+}
+
+void comporta(QComboBox* c, const QString& texto)
+{
+    if (QLineEdit* e = c->lineEdit())
+        cabe(e, texto.size());
 }
 
 void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guardado, bool noInicio)
@@ -49,6 +65,16 @@ void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guard
 }
 
 namespace {
+// The caption of a field: the text of the label that names it, without its accelerator.
+QString rotulo(QLineEdit* e)
+{
+    if (QWidget* janela = e->window())
+        for (QLabel* l : janela->findChildren<QLabel*>())
+            if (l->buddy() == e)
+                return l->text().remove(QLatin1Char('&')).trimmed();
+    return e->toolTip();
+}
+
 // The key filter of a number field, from its format hint.
 class FiltroTeclas : public QObject {
 public:
@@ -69,6 +95,10 @@ protected:
             base.remove(e->selectionStart(), e->selectedText().size());
         else
             base = base.left(e->cursorPosition());
+        if (recusaDecimal(f_, t.at(0))) {
+            ui::erro(e, mensagemSemDecimais(rotulo(e)));
+            return true;
+        }
         const QString poe = filtraTecla(f_, base, t.at(0));
         if (poe != t) {
             if (!poe.isEmpty())

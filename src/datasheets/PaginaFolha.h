@@ -35,6 +35,8 @@ struct CabecalhoFolha {
 // A stored value into an edit: the edit's typing limit grows to the value, so that nothing of a
 // value written by another form is cut when it is shown (and saved back).
 void mostraTexto(QLineEdit* e, const QString& texto);
+// The typing limit of an editable list grows to `texto` in the same way, before it is shown.
+void comporta(QComboBox* c, const QString& texto);
 
 // The list shows `itens` with the stored `guardado` chosen; a stored value the list no longer
 // offers is added (first when `noInicio`), so that it is shown and a save keeps it. No change signal.

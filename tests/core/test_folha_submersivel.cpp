@@ -540,8 +540,8 @@ TEST_P(FolhaSubmersivel, LinhaExistenteGuardaOQueOutrosGravaram)
     // The line save's sealing texts choose the sheet's items.
     EXPECT_EQ(f.p2.vedacaoSuperior.indice, 1);
     EXPECT_EQ(f.p2.vedacaoInferior.indice, 0);
-    // The catalogue's casing code chooses over the stored one.
-    EXPECT_EQ(f.p2.carcaca.indice, 0);
+    // The casing the row stored stays: the catalogue fills only a line without its row.
+    EXPECT_EQ(f.p2.carcaca.indice, 1);
     EXPECT_EQ(f.p2.projeto, "210");
 
     f.p1.vazao = QStringLiteral("90");
@@ -577,7 +577,8 @@ TEST_P(FolhaSubmersivel, PolosDaRotacaoNaCarga)
     }
 }
 
-// A size whose catalogue codes match no item keeps the choices the row stored.
+// A line with its row keeps the choices and the submergence the row stored, whatever the catalogue
+// holds; a size changed by the user takes the catalogue's codes that match an item.
 TEST_P(FolhaSubmersivel, CodigoDoCatalogoSemItemGuardaAEscolha)
 {
     if (HasFatalFailure() || IsSkipped())
@@ -589,7 +590,7 @@ TEST_P(FolhaSubmersivel, CodigoDoCatalogoSemItemGuardaAEscolha)
     EXPECT_EQ(f.p2.carcaca.indice, 1);
     EXPECT_EQ(f.p2.montagem.indice, 0);
     EXPECT_EQ(f.p2.rotorTipo.indice, -1);
-    EXPECT_EQ(f.p1.submergencia, "1500");
+    EXPECT_EQ(f.p1.submergencia, ""); // the row holds none
     grava(d(), kAdministrador, f);
     const QSqlRecord s = *submersivelGravada(1);
     EXPECT_EQ(txt(s, "CARCACA_SUBVEL"), "AXIALMENTE");

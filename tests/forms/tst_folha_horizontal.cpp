@@ -8,11 +8,13 @@
 #include "datasheets/DataSheetHoriz1.h"
 #include "datasheets/DataSheetHoriz2.h"
 #include "datasheets/DataSheetHoriz3.h"
+#include "datasheets/Horizontal.h"
 #include "db/Sql.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
@@ -97,6 +99,88 @@ class TstFolhaHorizontal : public QObject {
     }
 
 private slots:
+    // A stored line holding texts longer than the fields let one type and numbers with more decimals
+    // than they show, opened and saved with "&Gravar e Voltar" without typing: every row of the
+    // sheet's tables stays as it was; a new line of a series shows the catalogue's nozzle position whole.
+    void gravarSemDigitarNaoMudaNada_data() { teste::linhasBancoEIdiomas({0}); }
+    void gravarSemDigitarNaoMudaNada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase b = banco->db();
+        preenche(b);
+        db::exec(b, "UPDATE CONSTRUTIVOS SET FLANGE_SUCCAO_POSICAO_CON = 'Horiz. a Direita' WHERE MODELO = ?", {kModelo});
+        const QString ver = QStringLiteral("1");
+        horizontal::Valores v;
+        v.numero = kNum;
+        v.versao = ver;
+        v.linha = QStringLiteral("1");
+        v.tag = QStringLiteral("P-1");
+        v.qtdBombas = QStringLiteral("2");
+        v.modelo = kModelo;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("120,5");
+        v.altura = QStringLiteral("45,5");
+        v.npshDisponivel = QStringLiteral("8");
+        v.rotacao = QStringLiteral("1750");
+        v.frequencia = QStringLiteral("60");
+        v.combinacao = QStringLiteral("AI");
+        horizontal::grava(b, teste::kAdministrador, v);
+        const std::pair<const char*, const char*> textos[] = {
+            {"TAG", "TAG DE CAMPO 0042-A/B"}, {"SERVICO", "CAPTACAO DE AGUA BRUTA DO RIO"}, {"VISCOSIDADE_UNIDADE", "SSU"}};
+        for (const auto& [c, valor] : textos)
+            teste::guarda(b, "LINHA_PROPOSTA", c, QString::fromUtf8(valor), kNum, ver, 1);
+        const std::pair<const char*, double> numeros[] = {{"RENDIMENTO_NOMINAL", 71.8376}, {"POTENCIA_ABSORVIDA_NOMINAL", 123.4567},
+                                                          {"NPSH_REQUERIDO", 3.14159},    {"PRESSAO_SUCCAO", -1.2345},
+                                                          {"VAZAO_MINIMA_CONTINUA", 12.3456}};
+        for (const auto& [c, valor] : numeros)
+            teste::guarda(b, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
+        const std::pair<const char*, QVariant> familia[] = {
+            {"FLANGE_SUCCAO_DIAM_HOR", QStringLiteral("1 1/4\"")},
+            {"FLANGE_SUCCAO_NORMA_HOR", QStringLiteral("NBR NM ISO 7-1")},
+            {"FLANGE_SUCCAO_CLASSE_HOR", QStringLiteral("PN 16 / 150 LBS")},
+            {"FLANGE_SUCCAO_POSICAO_HOR", QStringLiteral("Horiz. a Direita")},
+            {"MATL_CORPO_HOR", QStringLiteral("ACO INOX ASTM A743 CF8M-XY")},
+            {"ROTOR_DIA_PROJ_INT_HOR", 245.75},
+            {"RESFRIAMENTO_CONSUMO_AGUA_HOR", 0.5}};
+        for (const auto& [c, valor] : familia)
+            teste::guarda(b, "HORIZONTAL", c, valor, kNum, ver, 1);
+        db::exec(b, "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ?", {QDate(2024, 3, 5), kNum});
+        const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "HORIZONTAL"};
+        const QStringList antes = teste::fotografa(b, kNum, ver, tabelas);
+
+        app::TTela_Inicio w;
+        QCOMPARE(teste::abrePrincipal(w, b, 0), QString());
+        abreNaLinha(w, QStringLiteral("1"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(p1()->eTag->text(), QStringLiteral("TAG DE CAMPO 0042-A/B"));
+        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("71,8376"));
+        QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("3,14159"));
+        QCOMPARE(p2()->eFlange_Succao_Diam_Hor->text(), QStringLiteral("1 1/4\""));
+        QCOMPARE(p2()->eFlange_Succao_Norma_Hor->text(), QStringLiteral("NBR NM ISO 7-1"));
+        QCOMPARE(p2()->eFlange_Succao_Posicao_Hor->text(), QStringLiteral("Horiz. a Direita"));
+        QCOMPARE(p3()->eMatl_Corpo_Hor->text(), QStringLiteral("ACO INOX ASTM A743 CF8M-XY"));
+        QCOMPARE(p3()->eResfriamento_Consumo_Agua_Hor->text(), QStringLiteral("0,5"));
+        teste::botao(p3(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        const QStringList depois = teste::fotografa(b, kNum, ver, tabelas);
+        QCOMPARE(depois, antes);
+
+        // A typed comma in a whole-number field is refused with a word, not dropped in silence.
+        mensagens.clear();
+        QTest::keyClicks(p3()->eResfriamento_Consumo_Agua_Hor, QStringLiteral(","));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens.first().second.contains(QStringLiteral("inteiros")), qPrintable(t.textos()));
+
+        // A new line of the series shows the catalogue's nozzle position whole.
+        mensagens.clear();
+        escolhe(p1()->cbLinha_Proposta, QStringLiteral("2"));
+        escolhe(p1()->cbModelo, kModelo);
+        escolhe(p1()->cbTamanho, kTamanho);
+        QCOMPARE(p2()->eFlange_Succao_Posicao_Hor->text(), QStringLiteral("Horiz. a Direita"));
+    }
+
     void initTestCase() { t.inicia(); }
     void init() { t.prepara(); }
     void cleanup() { t.encerra(); }

@@ -6,11 +6,13 @@
 #include "datasheets/ConjuntoFolhas.h"
 #include "datasheets/DataSheetPolpa1.h"
 #include "datasheets/DataSheetPolpa2.h"
+#include "datasheets/Polpa.h"
 #include "db/Sql.h"
 #include "scope/AcesPolpa1.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDate>
 #include <QtTest>
 
 using namespace vortiga;
@@ -97,6 +100,59 @@ private slots:
     }
 
     void cleanup() { t.encerra(); }
+
+    // A stored line whose recommended motor is not its absorbed power, with texts longer than the
+    // fields and numbers with many decimals, opened and saved with "&Gravar e Voltar" without
+    // typing: every row of the sheet's tables stays, the motor included.
+    void gravarSemDigitarNaoMudaNada_data() { teste::linhasBanco(); }
+    void gravarSemDigitarNaoMudaNada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preenche();
+        const QSqlDatabase d = banco->db();
+        const QString ver = QStringLiteral("0");
+        polpa::Valores v;
+        v.numero = kNum;
+        v.versao = ver;
+        v.padraoUnitario = QStringLiteral("SI");
+        v.moeda = QStringLiteral("R$");
+        v.linha = 1;
+        v.qtd = QStringLiteral("1");
+        v.modelo = kSerie;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("250");
+        v.altura = QStringLiteral("35");
+        v.npshDisponivel = QStringLiteral("7");
+        v.potenciaAbsorvida = QStringLiteral("23,34");
+        v.frequencia = QStringLiteral("60");
+        v.combinacao = QStringLiteral("A05");
+        polpa::grava(d, teste::kAdministrador, v);
+        const std::pair<const char*, QVariant> linhaGuardada[] = {
+            {"TAG", QStringLiteral("BOMBA DE POLPA MOINHO BOLAS 2")}, {"MOTOR_RECOMENDADO", 30.0},
+            {"RENDIMENTO_NOMINAL", 58.7654},                          {"DATA_LINHA", QDate(2024, 3, 5)}};
+        for (const auto& [c, valor] : linhaGuardada)
+            teste::guarda(d, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
+        const std::pair<const char*, QVariant> familia[] = {{"MATL_CARCACA", QStringLiteral("FERRO BRANCO ALTO CROMO 27%")},
+                                                            {"CICLO_TRAB", QStringLiteral("CONTINUO 24H/DIA")},
+                                                            {"D50", 0.1234}};
+        for (const auto& [c, valor] : familia)
+            teste::guarda(d, "POLPA", c, valor, kNum, ver, 1);
+        const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "POLPA"};
+        const QStringList antes = teste::fotografa(d, kNum, ver, tabelas);
+
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        TfDataSheetPolpa1* p1 = abrePeloMenu(w);
+        escolheLinha(p1, QStringLiteral("1 _ L"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        teste::botao(pagina2(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(teste::fotografa(d, kNum, ver, tabelas), antes);
+    }
 
     // Menu, both pages typed, saved, reopened and changed, handed over to the scope forms on the
     // saved proposal, then deleted answering No and Yes; on both databases.

@@ -5,11 +5,13 @@
 #include "app/TelaInicio.h"
 #include "datasheets/ConjuntoFolhas.h"
 #include "datasheets/DataSheetSubmersas1.h"
+#include "datasheets/Submersa.h"
 #include "db/Sql.h"
 #include "scope/AcesSubmersa1.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDate>
 #include <QtTest>
 
 using namespace vortiga;
@@ -215,6 +218,53 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!pagina());
         QVERIFY(w.isEnabled());
+    }
+
+    // A stored line with texts longer than the fields and numbers with many decimals, opened and
+    // saved with "&Gravar e Voltar" without typing: every row of the sheet's tables stays.
+    void gravarSemDigitarNaoMudaNada_data() { teste::linhasBanco(); }
+    void gravarSemDigitarNaoMudaNada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preenche();
+        const QSqlDatabase d = banco->db();
+        const QString ver = QStringLiteral("1");
+        submersa::Valores v;
+        v.numero = kNum;
+        v.versao = ver;
+        v.item = 1;
+        v.qtd = QStringLiteral("1");
+        v.modelo = kModelo;
+        v.tamanho = QStringLiteral("4P-10");
+        v.vazao = QStringLiteral("12");
+        v.altura = QStringLiteral("140");
+        v.npshDisponivel = QStringLiteral("9");
+        v.frequencia = QStringLiteral("60");
+        v.combinacao = QStringLiteral("AI");
+        submersa::grava(d, teste::kAdministrador, v);
+        const std::pair<const char*, QVariant> linhaGuardada[] = {
+            {"TAG", QStringLiteral("POCO PROFUNDO FAZENDA B. VISTA")}, {"RENDIMENTO_NOMINAL", 68.4321},
+            {"POTENCIA_ABSORVIDA_NOMINAL", 9.87654},                   {"DATA_LINHA", QDate(2024, 3, 5)}};
+        for (const auto& [c, valor] : linhaGuardada)
+            teste::guarda(d, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
+        teste::guarda(d, "SUBMERSA", "MATL_CORPO_BOMBA_SUBSA", QStringLiteral("ACO INOX AISI 304 FUNDIDO"), kNum, ver, 1);
+        teste::guarda(d, "SUBMERSA", "COMPR_TOT_GRUPO_SUBSA", 2345.678, kNum, ver, 1);
+        const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "SUBMERSA"};
+        const QStringList antes = teste::fotografa(d, kNum, ver, tabelas);
+
+        QWidget principal;
+        QVERIFY(abreFolhas(Familia::Submersa, &principal));
+        TfDataSheetSubmersas1* p = pagina();
+        QVERIFY(p);
+        escolhe(p->cbNum_Proposta, kNum);
+        escolhe(p->cbLinha_Proposta, QStringLiteral("1"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCOMPARE(p->eTag->text(), QStringLiteral("POCO PROFUNDO FAZENDA B. VISTA"));
+        botao(p, "btnGravareVoltar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCOMPARE(teste::fotografa(d, kNum, ver, tabelas), antes);
     }
 
     // Refusals: a horizontal line is refused at load, a save without its mandatory fields says which.

@@ -7,11 +7,13 @@
 #include "datasheets/DataSheetSubm1.h"
 #include "datasheets/DataSheetSubm2.h"
 #include "datasheets/DataSheetSubm3.h"
+#include "datasheets/Submersivel.h"
 #include "db/Sql.h"
 #include "scope/AcesSubm1.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDate>
 #include <QtTest>
 
 using namespace vortiga;
@@ -84,6 +87,61 @@ class TstFolhaSubmersivel : public QObject {
     int linhas(int linha) const { return teste::linhasDe(QStringLiteral("LINHA_PROPOSTA"), kNum, QStringLiteral("0"), linha); }
 
 private slots:
+    // A stored line whose nozzles and mounting differ from its catalogue row, with texts longer than
+    // the fields and numbers with many decimals, opened and saved with "&Gravar e Voltar" without
+    // typing: the pages show what the line holds and every row of the sheet's tables stays.
+    void gravarSemDigitarNaoMudaNada_data() { teste::linhasBanco(); }
+    void gravarSemDigitarNaoMudaNada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preenche();
+        const QString ver = QStringLiteral("0");
+        submersivel::Folha f;
+        f.p1.numero = kNum;
+        f.p1.versao = ver;
+        f.p1.item = QStringLiteral("2 _ ");
+        f.p1.qtd = QStringLiteral("2");
+        f.p1.modelo = kSerie;
+        f.p1.tamanho = QStringLiteral("S100");
+        f.p1.vazao = QStringLiteral("80");
+        f.p1.altura = QStringLiteral("22");
+        f.p1.rotacao = QStringLiteral("1750");
+        f.p3.numPolos = QStringLiteral("4");
+        f.p3.frequencia = QStringLiteral("60");
+        submersivel::grava(d(), teste::kAdministrador, f);
+        const std::pair<const char*, QVariant> linhaGuardada[] = {
+            {"TAG", QStringLiteral("ELEVATORIA DE ESGOTO EE-03")}, {"RENDIMENTO_NOMINAL", 64.3219},
+            {"POTENCIA_ABSORVIDA_NOMINAL", 18.7654},               {"DATA_LINHA", QDate(2024, 3, 5)}};
+        for (const auto& [c, valor] : linhaGuardada)
+            teste::guarda(d(), "LINHA_PROPOSTA", c, valor, kNum, ver, 2);
+        const std::pair<const char*, QVariant> familia[] = {{"CARCACA_MONTAGEM_SUBVEL", QStringLiteral("FIXA")},
+                                                            {"FLANGE_BOMBA_DIAM_SUBVEL", QStringLiteral("80m")},
+                                                            {"FLANGE_BOMBA_NORMA_SUBVEL", QStringLiteral("NBR NM ISO 7-1")},
+                                                            {"SUBMERGENCIA_MINIMA", 850.0},
+                                                            {"MATL_CORPO_SUBVEL", QStringLiteral("FERRO FUNDIDO CINZENTO FC-25")}};
+        for (const auto& [c, valor] : familia)
+            teste::guarda(d(), "SUBMERSIVEL", c, valor, kNum, ver, 2);
+        const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "SUBMERSIVEL"};
+        const QStringList antes = teste::fotografa(d(), kNum, ver, tabelas);
+
+        app::TTela_Inicio w;
+        QCOMPARE(teste::abrePrincipal(w, d(), 0), QString());
+        abreNaLinha(w, QStringLiteral("2 _ B"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(p1()->eTag->text(), QStringLiteral("ELEVATORIA DE ESGOTO EE-03"));
+        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("64,3219"));
+        QCOMPARE(p1()->eSubmergencia_Min->text(), QStringLiteral("850"));
+        QCOMPARE(p2()->eFlange_Bomba_Diam_Subvel->text(), QStringLiteral("80m"));
+        QCOMPARE(p2()->eFlange_Bomba_Norma_Subvel->text(), QStringLiteral("NBR NM ISO 7-1"));
+        QCOMPARE(p2()->rgCarcaca_Montagem_Subvel->itemIndex(), 0); // "Fixa", not the catalogue's "Móvel"
+        QCOMPARE(p3()->eMatl_Corpo_Subvel->text(), QStringLiteral("FERRO FUNDIDO CINZENTO FC-25"));
+        botao(p3(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(teste::fotografa(d(), kNum, ver, tabelas), antes);
+    }
+
     void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()

@@ -7,11 +7,13 @@
 #include "datasheets/DataSheetVert2.h"
 #include "datasheets/DataSheetVert3.h"
 #include "datasheets/DataSheetVert4.h"
+#include "datasheets/Vertical.h"
 #include "db/Sql.h"
 #include "scope/AcesVert2.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDate>
 #include <QtTest>
 
 using namespace vortiga;
@@ -98,6 +101,60 @@ class TstFolhaVertical : public QObject {
     }
 
 private slots:
+    // A stored line in SSU with texts longer than the fields and numbers with many decimals, opened
+    // and saved with "&Gravar e Voltar" without typing: every row of the sheet's tables stays.
+    void gravarSemDigitarNaoMudaNada_data() { teste::linhasBanco(); }
+    void gravarSemDigitarNaoMudaNada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        t.prepara();
+        preparaProposta();
+        const QSqlDatabase b = banco->db();
+        vertical::Valores v = vertical::valoresIniciais();
+        v.numero = kNum;
+        v.versao = kVer;
+        v.linha = QStringLiteral("1");
+        v.linhaRefAltern = QStringLiteral("1");
+        v.qtd = QStringLiteral("1");
+        v.modelo = kModelo;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("300");
+        v.alturaTotal = QStringLiteral("25");
+        v.npshDisponivel = QStringLiteral("6");
+        v.rotacao = QStringLiteral("1180");
+        vertical::grava(b, teste::kAdministrador, v);
+        const std::pair<const char*, QVariant> linhaGuardada[] = {
+            {"TAG", QStringLiteral("BOMBA VERTICAL POCO SUCCAO 01")}, {"VISCOSIDADE", 500.0},
+            {"VISCOSIDADE_UNIDADE", QStringLiteral("SSU")},            {"RENDIMENTO_NOMINAL", 81.2345},
+            {"MOTOR_RECOMENDADO", 60.125},                           {"DATA_LINHA", QDate(2024, 3, 5)}};
+        for (const auto& [c, valor] : linhaGuardada)
+            teste::guarda(b, "LINHA_PROPOSTA", c, valor, kNum, kVer, 1);
+        const std::pair<const char*, QVariant> familia[] = {{"MATL_CORPO_VER", QStringLiteral("FERRO FUNDIDO NODULAR GGG-40")},
+                                                            {"FLANGE_SUC_NORMA_VER", QStringLiteral("NBR NM ISO 7-1")},
+                                                            {"FLANGE_DESC_POSICAO_VER", QStringLiteral("Horiz. a Direita")},
+                                                            {"POTENCIA_ABSORVIDA_TOTAL", 61.98765},
+                                                            {"DIA_ROTOR_PROJ_VER", 312.5}};
+        for (const auto& [c, valor] : familia)
+            teste::guarda(b, "VERTICAIS", c, valor, kNum, kVer, 1);
+        const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "VERTICAIS"};
+        const QStringList antes = teste::fotografa(b, kNum, kVer, tabelas);
+
+        QWidget principal;
+        abreNaLinha(&principal, QStringLiteral("1"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(p1()->Edit17->text(), QStringLiteral("BOMBA VERTICAL POCO SUCCAO 01"));
+        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("81,2345"));
+        QCOMPARE(p2()->Edit40->text(), QStringLiteral("NBR NM ISO 7-1"));
+        QCOMPARE(p2()->Edit45->text(), QStringLiteral("Horiz. a Direita"));
+        QCOMPARE(p4()->eMatl_Corpo_Ver->text(), QStringLiteral("FERRO FUNDIDO NODULAR GGG-40"));
+        teste::botao(p4(), "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(teste::fotografa(b, kNum, kVer, tabelas), antes);
+    }
+
     void initTestCase() { t.inicia(); }
 
     void init()

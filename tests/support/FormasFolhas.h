@@ -14,7 +14,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QDate>
 #include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -186,6 +189,44 @@ inline QVariant colunaDaLinha(const QString& coluna, const QString& numero, cons
                                      "LINHA_PROPOSTA = ?")
                           .arg(coluna),
                       {numero, versao, linha});
+}
+
+// Every row of proposal `numero` version `versao` in each of `tabelas`, one text per row with every
+// column as stored (numbers with all their digits): a picture of what a save may change.
+inline QStringList fotografa(const QSqlDatabase& d, const QString& numero, const QString& versao, const QStringList& tabelas)
+{
+    QStringList r;
+    for (const QString& t : tabelas) {
+        const QString ordem = t == QLatin1String("PROPOSTA") ? QString() : QStringLiteral(" ORDER BY LINHA_PROPOSTA");
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(t) + ordem,
+                               {numero, versao});
+        while (q.next()) {
+            const QSqlRecord rec = q.record();
+            QStringList campos{t};
+            for (int i = 0; i < rec.count(); ++i) {
+                const QVariant v = rec.value(i);
+                QString texto = v.isNull() ? QStringLiteral("<NULL>") : v.toString();
+                if (!v.isNull() && v.metaType().id() == QMetaType::Double)
+                    texto = QString::number(v.toDouble(), 'g', 17);
+                else if (!v.isNull() && v.metaType().id() == QMetaType::QDate)
+                    texto = v.toDate().toString(Qt::ISODate);
+                campos << rec.fieldName(i).toUpper() + QLatin1Char('=') + texto;
+            }
+            r << campos.join(QLatin1Char('|'));
+        }
+    }
+    return r;
+}
+
+// Writes `valor` into column `coluna` of `tabela` for line `linha` of the proposal version, as another
+// writer leaves it.
+inline void guarda(const QSqlDatabase& d, const char* tabela, const char* coluna, const QVariant& valor, const QString& numero,
+                   const QString& versao, int linha)
+{
+    db::exec(d,
+             QStringLiteral("UPDATE %1 SET %2 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                 .arg(QLatin1String(tabela), QLatin1String(coluna)),
+             {valor, numero, versao, linha});
 }
 
 } // namespace vortiga::teste

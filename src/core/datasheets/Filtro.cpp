@@ -77,4 +77,14 @@ QString filtraTecla(const Filtro& f, const QString& texto, QChar tecla)
     return digito(tecla) || tecla == virgula ? k : QString();
 }
 
+bool recusaDecimal(const Filtro& f, QChar tecla)
+{
+    return f.regra == Regra::Inteiro && (tecla == QLatin1Char(',') || tecla == QLatin1Char('.'));
+}
+
+Mensagem mensagemSemDecimais(const QString& rotulo)
+{
+    return Mensagem("\"%1\" aceita só números inteiros: a vírgula não foi digitada.").termo(rotulo);
+}
+
 } // namespace vortiga::folhas

@@ -1,6 +1,8 @@
 #pragma once
 // The key filter of the data sheets' number fields, driven by the field's format hint
 // "Number (p,s)" (p digits, s of them after the decimal comma) or "Text(n)".
+#include "text/Mensagem.h"
+
 #include <QChar>
 #include <QString>
 
@@ -37,5 +39,12 @@ Filtro filtroDaDica(const QString& dica, Especie especie = Especie::Comum);
 // or nothing (the key is dropped). Backspace is never filtered and is not passed here.
 // A pressure without a leading minus takes at most p - s + 2 characters.
 QString filtraTecla(const Filtro& f, const QString& texto, QChar tecla);
+
+// Whether the key is a decimal separator that a field of `f` refuses: a whole-number field takes no
+// decimals, and says so rather than dropping the comma without a word (a field that takes decimals
+// keeps them).
+bool recusaDecimal(const Filtro& f, QChar tecla);
+// The message of that refusal, with the field's caption.
+Mensagem mensagemSemDecimais(const QString& rotulo);
 
 } // namespace vortiga::folhas

@@ -9,6 +9,7 @@
 #include "units/Unidades.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -215,9 +216,42 @@ QVariant texto(const QString& t)
     return r;
 }
 
+QString numeroMostrado(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0"); // no "-0"
+    return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString mostra(const QVariant& v)
 {
-    return escopo::textoNumero(v);
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return numeroMostrado(d);
+    return v.toString().trimmed();
+}
+
+QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
+{
+    const int i = r.indexOf(QLatin1String(coluna));
+    if (i < 0 || r.value(i).isNull())
+        return {};
+    bool ok = false;
+    const double d = r.value(i).toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return r.value(i).toString().trimmed();
+    QString t = numeroMostrado(d);
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    const qsizetype tem = virgula < 0 ? 0 : t.size() - virgula - 1;
+    if (tem < casas) {
+        if (virgula < 0)
+            t += QLatin1Char(',');
+        t += QString(casas - tem, QLatin1Char('0'));
+    }
+    return t;
 }
 
 QString mostra(const QSqlRecord& r, const char* coluna)
@@ -234,7 +268,7 @@ QString guardado(const QSqlRecord& r, const char* coluna)
 
 Escolha escolhaGuardada(const ListaCodigos& lista, const QSqlRecord& r, const char* coluna)
 {
-    return Escolha::de(lista, mostra(r, coluna));
+    return Escolha::de(lista, guardado(r, coluna));
 }
 
 QVariant hoje()
@@ -478,23 +512,82 @@ static void atualiza(const QSqlDatabase& db, const QString& tabela, const Coluna
     db::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(QStringLiteral(", ")), onde), valores);
 }
 
+void Gravacao::comCarregada(const std::function<Gravacao()>& carregada)
+{
+    std::optional<Gravacao> antes;
+    try {
+        antes = carregada();
+    } catch (const FolhaRecusada&) {
+        return;
+    }
+    if (antes->chave.numero != chave.numero || antes->chave.versao != chave.versao || antes->chave.linha != chave.linha ||
+        antes->familia != familia)
+        return;
+    linhaCarregada = antes->linha;
+    familiaCarregada = antes->familiaRow;
+}
+
+namespace {
+
+const QString kDataLinha = QStringLiteral("DATA_LINHA");
+
+// The columns of `novas` whose value differs from the same column of `carregadas` (all of them
+// when there is nothing loaded to compare with); DATA_LINHA is left to the caller.
+Colunas mudadas(const Colunas& novas, const std::optional<Colunas>& carregadas)
+{
+    Colunas r;
+    for (const auto& [nome, valor] : novas) {
+        if (nome == kDataLinha)
+            continue;
+        if (carregadas) {
+            const auto a = std::find_if(carregadas->begin(), carregadas->end(),
+                                        [&nome](const std::pair<QString, QVariant>& c) { return c.first == nome; });
+            if (a != carregadas->end() && a->second.isNull() == valor.isNull() &&
+                (valor.isNull() || a->second == valor))
+                continue;
+        }
+        r.emplace_back(nome, valor);
+    }
+    return r;
+}
+
+bool temDataLinha(const Colunas& cs)
+{
+    return std::any_of(cs.begin(), cs.end(), [](const std::pair<QString, QVariant>& c) { return c.first == kDataLinha; });
+}
+
+} // namespace
+
 void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
 {
     const ChaveLinha& c = g.chave;
     const QString f = letra(g.familia);
     db::Transaction t(db);
     exigeAlteracao(db, autor, c);
-    const bool existe = linhaDaFolha(db, c, g.familia).has_value();
+    const std::optional<QSqlRecord> guardada = linhaDaFolha(db, c, g.familia);
+    const bool existe = guardada.has_value();
     if (g.confere)
         g.confere(db);
     QString passo = QStringLiteral("PROPOSTA");
     try {
         atualiza(db, QStringLiteral("PROPOSTA"), g.proposta, QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                  {c.numero, c.versao});
+        const QString tab = tabela(g.familia);
+        const QString ondeFamilia = kChave + QStringLiteral(" AND TIPO_DATASHEET = ?");
+        const QVariantList chaveFamilia{c.numero, c.versao, c.linha, f};
+        passo = tab;
+        const bool familiaExiste = db::first(db, QStringLiteral("SELECT NUM_PROPOSTA FROM %1 WHERE ").arg(tab) + ondeFamilia,
+                                             chaveFamilia)
+                                       .has_value();
+        const Colunas familiaMudada = familiaExiste ? mudadas(g.familiaRow, g.familiaCarregada) : g.familiaRow;
         passo = QStringLiteral("LINHA_PROPOSTA");
         if (existe) {
-            Colunas cs = g.linha;
-            cs.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
+            Colunas cs = mudadas(g.linha, g.linhaCarregada);
+            if (db::text(*guardada, QStringLiteral("TIPO_DATASHEET")).trimmed() != f)
+                cs.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
+            // The line's date says when it was last changed: not by a save that changes nothing.
+            if (temDataLinha(g.linha) && (!cs.empty() || !familiaMudada.empty() || !familiaExiste))
+                cs.emplace_back(kDataLinha, hoje());
             atualiza(db, QStringLiteral("LINHA_PROPOSTA"), cs, kChave, valoresChave(c));
         } else {
             Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
@@ -507,15 +600,9 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
         }
         passo = QStringLiteral("totais da proposta");
         Atualiza_Totais(db, c.numero, c.versao);
-        const QString tab = tabela(g.familia);
         passo = tab;
-        const QString ondeFamilia = kChave + QStringLiteral(" AND TIPO_DATASHEET = ?");
-        const QVariantList chaveFamilia{c.numero, c.versao, c.linha, f};
-        const bool familiaExiste = db::first(db, QStringLiteral("SELECT NUM_PROPOSTA FROM %1 WHERE ").arg(tab) + ondeFamilia,
-                                             chaveFamilia)
-                                       .has_value();
         if (familiaExiste) {
-            atualiza(db, tab, g.familiaRow, ondeFamilia, chaveFamilia);
+            atualiza(db, tab, familiaMudada, ondeFamilia, chaveFamilia);
         } else {
             Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
                           {QStringLiteral("VERSAO_PROPOSTA"), c.versao},

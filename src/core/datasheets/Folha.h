@@ -142,8 +142,14 @@ QVariant numero(const QString& texto);
 QVariant numeroOuNulo(const QString& texto);
 // A typed text as stored (trailing blanks removed).
 QVariant texto(const QString& t);
-// A stored value as the sheets show it: numbers with the decimal comma, texts as they stand, NULL empty.
+// A stored value as the sheets show it: numbers with the decimal comma and every digit they hold
+// (so that saving the text back stores the same number), texts as they stand, NULL empty.
 QString mostra(const QVariant& v);
+// A number with the decimal comma and every digit it holds, in plain notation ("71,8376", "12").
+QString numeroMostrado(double v);
+// A stored number shown with at least `casas` decimals and never fewer digits than it holds
+// (5 -> "5,00", 71.8376 -> "71,8376"); empty for NULL; a text that is no number as it stands.
+QString comCasas(const QSqlRecord& r, const char* coluna, int casas);
 // A column of a record as the sheets show it (empty when the record lacks it).
 QString mostra(const QSqlRecord& r, const char* coluna);
 // A column of a record as stored, whole (a number-looking text such as "06" stays as it is),
@@ -237,10 +243,21 @@ struct Gravacao {
     // A check of the sheet's own that reads the database, run inside the save's transaction after
     // the rights; it throws FolhaRecusada to refuse.
     std::function<void(const QSqlDatabase&)> confere;
+    // What the same save writes from the values as the sheet loaded them (see carregada). On an
+    // existing row a column with the same value here is left as stored: nothing the user changed
+    // feeds it, so a line loaded and saved without typing keeps every row as it was.
+    std::optional<Colunas> linhaCarregada, familiaCarregada;
+    // Fills linhaCarregada and familiaCarregada from `carregada()`, the save of the values as
+    // loaded, when it is the save of the same line; values as loaded that make no save (a check
+    // refuses them) are left aside, and every column is written.
+    void comCarregada(const std::function<Gravacao()>& carregada);
 };
 // Writes the proposal columns, the line row (inserted or updated by its existence read inside the
 // save), the proposal totals and the family row, in one transaction, after the user's right to
 // change the proposal and the line's kind (not "F", not of another family) were checked inside it.
+// An existing row is updated in the columns the user changed (every column without the values as
+// loaded); DATA_LINHA takes today's date only when some other column of the line or its family row
+// changes, and TIPO_DATASHEET the family letter only when it holds another text (an empty one).
 // Throws FolhaRecusada for a refusal, db::DbError naming the table that failed; nothing is written then.
 void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g);
 

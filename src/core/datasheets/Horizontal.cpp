@@ -107,23 +107,6 @@ void limpa(Valores& v)
 // ---------------------------------------------------------------------------------------------
 // Catalogue
 
-namespace {
-
-// A stored number shown with `casas` decimals and the decimal comma; empty for NULL; a stored text
-// that is no number as it stands.
-QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
-{
-    const int i = r.indexOf(QLatin1String(coluna));
-    if (i < 0 || r.value(i).isNull())
-        return {};
-    bool ok = false;
-    const double d = r.value(i).toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return r.value(i).toString().trimmed();
-    return QString::number(d, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 Construtivos leConstrutivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
@@ -140,7 +123,7 @@ Construtivos leConstrutivos(const QSqlDatabase& db, const QString& modelo, const
                 guardado(*r, "FLANGE_SUCCAO_POSICAO_CON")};
     c.descarga = {guardado(*r, "FLANGE_DESCARGA_DN2"), guardado(*r, "FLANGE_DESCARGA_NORMA_CON"),
                   guardado(*r, "FLANGE_DESCARGA_CLASSE_CON"), guardado(*r, "FLANGE_DESCARGA_POSICAO_CON")};
-    c.numEstagios = escopo::textoNumero(r->value(QStringLiteral("NUM_ESTAGIOS_CON")));
+    c.numEstagios = mostra(*r, "NUM_ESTAGIOS_CON");
     c.carcacaTipo = guardado(*r, "CARCACA_TIPO");
     c.carcacaMontagem = guardado(*r, "CARCACA_MONTAGEM");
     c.rotorTipo = guardado(*r, "ROTOR_TIPO_CON");
@@ -339,30 +322,31 @@ Verificacao verifica(const Valores& v)
     };
     ver.numeros(numeros);
 
-    // Texts within the characters of their fields (the same on both databases).
+    // Texts within the widths of their columns (the same on both databases): a value stored by
+    // another writer is shown whole and saved back whole, whatever the field lets one type.
     const Materiais& m = v.materiais;
     const CampoTexto textos[] = {
-        {&v.tag, "eTag", "# Tag", 15},
-        {&v.servico, "eServico", "Serviço", 30},
-        {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 30},
+        {&v.tag, "eTag", "# Tag", 30},
+        {&v.servico, "eServico", "Serviço", 60},
+        {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 60},
         {&v.viscosidadeUnidade, "eViscosidade_Unidade", "Viscosidade", 3},
         {&v.frequencia, "Edit1", "Frequência", 2},
         {&v.combinacao, "cbComb_Matls", "Combinação", 10},
-        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm)", 4},
-        {&v.succao.norma, "eFlange_Succao_Norma_Hor", "Norma", 10},
-        {&v.succao.classe, "eFlange_Succao_Classe_Hor", "Classe pressão", 7},
-        {&v.succao.posicao, "eFlange_Succao_Posicao_Hor", "Posição", 10},
-        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm)", 4},
-        {&v.descarga.norma, "eFlange_Descarga_Norma_Hor", "Norma", 10},
-        {&v.descarga.classe, "eFlange_Descarga_Classe_Hor", "Classe pressão", 7},
-        {&v.descarga.posicao, "eFlange_Descarga_Posicao_Hor", "Posição", 10},
-        {&m.corpo, "eMatl_Corpo_Hor", "Corpo", 20},
-        {&m.rotor, "eMatl_Rotor_Hor", "Rotor", 20},
-        {&m.anelCorpo, "eMatl_Anel_Desgaste_Corpo_Hor", "Anel de desgaste do corpo", 20},
-        {&m.anelRotor, "eMatl_Anel_Desgaste_Rotor_Hor", "Anel de desgaste do rotor", 20},
-        {&m.eixo, "eMatl_Eixo_Hor", "Eixo", 20},
-        {&m.luva, "eMatl_Luva_Protetora_Eixo_Hor", "Luva protetora do eixo", 20},
-        {&m.sobreposta, "eMatl_Sobreposta_Hor", "Sobreposta", 20},
+        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm)", 10},
+        {&v.succao.norma, "eFlange_Succao_Norma_Hor", "Norma", 20},
+        {&v.succao.classe, "eFlange_Succao_Classe_Hor", "Classe pressão", 20},
+        {&v.succao.posicao, "eFlange_Succao_Posicao_Hor", "Posição", 20},
+        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm)", 10},
+        {&v.descarga.norma, "eFlange_Descarga_Norma_Hor", "Norma", 20},
+        {&v.descarga.classe, "eFlange_Descarga_Classe_Hor", "Classe pressão", 20},
+        {&v.descarga.posicao, "eFlange_Descarga_Posicao_Hor", "Posição", 20},
+        {&m.corpo, "eMatl_Corpo_Hor", "Corpo", 30},
+        {&m.rotor, "eMatl_Rotor_Hor", "Rotor", 30},
+        {&m.anelCorpo, "eMatl_Anel_Desgaste_Corpo_Hor", "Anel de desgaste do corpo", 30},
+        {&m.anelRotor, "eMatl_Anel_Desgaste_Rotor_Hor", "Anel de desgaste do rotor", 30},
+        {&m.eixo, "eMatl_Eixo_Hor", "Eixo", 30},
+        {&m.luva, "eMatl_Luva_Protetora_Eixo_Hor", "Luva protetora do eixo", 30},
+        {&m.sobreposta, "eMatl_Sobreposta_Hor", "Sobreposta", 30},
     };
     ver.larguras(textos);
     return ver;
@@ -449,13 +433,16 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
     return g;
 }
 
-ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
     verifica(v).exige();
     const Gravacao g0 = gravacao(v, Unidades{});
     // The flow and head in base units by the factors of the proposal's own unit standard.
     const Cabecalho cab = leCabecalho(db, autor, g0.chave.numero, g0.chave.versao);
-    const Gravacao g = gravacao(v, unidadesDoPadrao(db, cab.padraoUnitario));
+    const Unidades u = unidadesDoPadrao(db, cab.padraoUnitario);
+    Gravacao g = gravacao(v, u);
+    if (carregados)
+        g.comCarregada([&] { return gravacao(*carregados, u); });
     folhas::grava(db, autor, g);
     return g.chave;
 }

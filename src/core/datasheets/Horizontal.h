@@ -126,8 +126,10 @@ Verificacao verifica(const Valores& v);
 Gravacao gravacao(const Valores& v, const Unidades& unidades);
 
 // Checks, then saves the line row, the totals and the HORIZONTAL row in one transaction. Returns
-// the key saved. Throws FolhaRecusada (a check, no right, the line's kind) or db::DbError.
-ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v);
+// the key saved. With `carregados`, the values as the line was loaded, an existing row keeps every
+// column the user did not change (see folhas::grava). Throws FolhaRecusada (a check, no right, the
+// line's kind) or db::DbError.
+ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
 
 // Deletes the line from every line table, totals recomputed. Throws as grava.
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);

@@ -532,7 +532,6 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
         {QStringLiteral("NPSH_REQUERIDO"), numero(v.npshRequerido)},
         {QStringLiteral("RENDIMENTO_NOMINAL"), numero(v.rendimento)},
         {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), numero(v.potenciaAbsorvida)},
-        {QStringLiteral("MOTOR_RECOMENDADO"), numero(v.potenciaAbsorvida)},
         {QStringLiteral("VAZAO_MINIMA_CONTINUA"), numero(v.vazaoMinima)},
         {QStringLiteral("MODELO"), texto(v.modelo)},
         {QStringLiteral("TAMANHO"), texto(v.tamanho)},
@@ -541,8 +540,10 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
     };
     // QC and HC in base units, as the selection's line save writes them.
     acrescentaFatores(g.linha, v.vazao, v.altura, unidadesDoPadrao(db, padrao));
-    // A stored line keeps its rotation; a new one turns clockwise.
-    g.linhaSoNova = {{QStringLiteral("SENTIDO_ROTACAO"), QStringLiteral("H")}};
+    // A stored line keeps its rotation and its recommended motor (the motor its scope proposes); a
+    // new one turns clockwise and takes the absorbed power as its motor.
+    g.linhaSoNova = {{QStringLiteral("SENTIDO_ROTACAO"), QStringLiteral("H")},
+                     {QStringLiteral("MOTOR_RECOMENDADO"), numero(v.potenciaAbsorvida)}};
 
     for (const ColunaPolpa& c : colunasPolpa())
         g.familiaRow.emplace_back(QLatin1String(c.coluna), c.numero ? numero(v.*c.campo) : texto(v.*c.campo));
@@ -556,11 +557,14 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
     if (const auto r = verifica(v))
         throw FolhaRecusada(*r);
-    folhas::grava(db, autor, gravacao(db, v));
+    Gravacao g = gravacao(db, v);
+    if (carregados)
+        g.comCarregada([&] { return gravacao(db, *carregados); });
+    folhas::grava(db, autor, g);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v)

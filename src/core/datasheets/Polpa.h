@@ -155,7 +155,9 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v);
 
 // Checks, then writes the line, its POLPA row, the totals and the proposal's unit standard and
 // currency in one transaction. Throws FolhaRecusada or db::DbError; nothing is written then.
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v);
+// With `carregados`, the values as the line was loaded, an existing row keeps every column the user
+// did not change (see folhas::grava).
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
 
 // Deletes the line from every line table and recomputes the totals (the caller asks first).
 // Throws FolhaRecusada (proposal, version or line missing, rights, kind) or db::DbError.

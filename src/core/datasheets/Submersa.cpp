@@ -282,9 +282,12 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
-    folhas::grava(db, autor, gravacao(db, v));
+    Gravacao g = gravacao(db, v);
+    if (carregados)
+        g.comCarregada([&] { return gravacao(db, *carregados); });
+    folhas::grava(db, autor, g);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

@@ -108,7 +108,9 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v);
 
 // Checks and saves the line (line row inserted or updated by its existence, totals, SUBMERSA row)
 // in one transaction. Throws FolhaRecusada or db::DbError; nothing is written then.
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v);
+// With `carregados`, the values as the line was loaded, an existing row keeps every column the user
+// did not change (see folhas::grava).
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
 
 // Deletes the line from every line table and recomputes the totals, in one transaction.
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);

@@ -120,26 +120,36 @@ QStringList liquidos(const QSqlDatabase& db)
     return liquidosDaFolha(db, OrdemLiquidos::PorNome);
 }
 
+namespace {
+
+// The catalogue's values that the line never stores: largest solid, stages, impeller diameters.
+void aplicaSoCatalogo(const QSqlRecord& r, Folha& f)
+{
+    f.p1.larguraSolidos = mostra(r, "LARGURA_SOLIDOS");
+    f.p2.numEstagios = mostra(r, "NUM_ESTAGIOS_CON");
+    f.p2.diamMax = guardado(r, "DIAM_ROTOR_INTERNO_MAX");
+    f.p2.diamMin = guardado(r, "DIAM_ROTOR_INTERNO_MIN");
+}
+
+} // namespace
+
 void aplicaConstrutivos(const QSqlDatabase& db, Folha& f)
 {
     const auto r = construtivosDe(db, f.p1.modelo, f.p1.tamanho);
     if (!r)
         return;
-    auto m = [&](const char* coluna) { return mostra(*r, coluna); };
-    f.p1.larguraSolidos = m("LARGURA_SOLIDOS");
-    f.p1.submergencia = m("SUBMERGENCIA_MIN");
+    aplicaSoCatalogo(*r, f);
+    f.p1.submergencia = mostra(*r, "SUBMERGENCIA_MIN");
     Pagina2& p = f.p2;
-    p.bomba = {m("FLANGE_SUCCAO_DN1"), m("FLANGE_SUCCAO_NORMA_CON"), m("FLANGE_SUCCAO_CLASSE_CON"), m("FLANGE_SUCCAO_POSICAO_CON")};
-    p.curva = {m("FLANGE_DESCARGA_DN2"), m("FLANGE_DESCARGA_NORMA_CON"), m("FLANGE_DESCARGA_CLASSE_CON"),
-               m("FLANGE_DESCARGA_POSICAO_CON")};
-    p.numEstagios = m("NUM_ESTAGIOS_CON");
-    escolheSeCasa(p.carcaca, listaBipartida(), m("CARCACA_TIPO"));
-    escolheSeCasa(p.montagem, listaMontagem(), m("CARCACA_MONTAGEM"));
-    escolheSeCasa(p.rotorTipo, listaRotorTipo(), m("ROTOR_TIPO_CON"));
-    escolheSeCasa(p.rotorEntrada, listaRotorEntrada(), m("ROTOR_ENTRADA"));
-    escolheSeCasa(p.rotorFluxo, listaRotorFluxo(), m("ROTOR_FLUXO_CON"));
-    p.diamMax = m("DIAM_ROTOR_INTERNO_MAX");
-    p.diamMin = m("DIAM_ROTOR_INTERNO_MIN");
+    auto t = [&](const char* coluna) { return guardado(*r, coluna); };
+    p.bomba = {t("FLANGE_SUCCAO_DN1"), t("FLANGE_SUCCAO_NORMA_CON"), t("FLANGE_SUCCAO_CLASSE_CON"), t("FLANGE_SUCCAO_POSICAO_CON")};
+    p.curva = {t("FLANGE_DESCARGA_DN2"), t("FLANGE_DESCARGA_NORMA_CON"), t("FLANGE_DESCARGA_CLASSE_CON"),
+               t("FLANGE_DESCARGA_POSICAO_CON")};
+    escolheSeCasa(p.carcaca, listaBipartida(), t("CARCACA_TIPO"));
+    escolheSeCasa(p.montagem, listaMontagem(), t("CARCACA_MONTAGEM"));
+    escolheSeCasa(p.rotorTipo, listaRotorTipo(), t("ROTOR_TIPO_CON"));
+    escolheSeCasa(p.rotorEntrada, listaRotorEntrada(), t("ROTOR_ENTRADA"));
+    escolheSeCasa(p.rotorFluxo, listaRotorFluxo(), t("ROTOR_FLUXO_CON"));
 }
 
 Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& item)
@@ -161,9 +171,10 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     if (lida.estado == EstadoLinha::Existente) {
         const QSqlRecord& l = lida.linha;
         auto m = [&](const char* coluna) { return mostra(l, coluna); };
-        p.tag = m("TAG");
+        auto t = [&](const char* coluna) { return guardado(l, coluna); };
+        p.tag = t("TAG");
         p.qtd = m("QTD_BOMBAS");
-        p.liquido = m("LIQUIDO_BOMBEAR");
+        p.liquido = t("LIQUIDO_BOMBEAR");
         p.temperatura = m("TEMPERATURA_OPERACAO");
         p.pesoEspecifico = m("PESO_ESPECIFICO");
         p.viscosidade = m("VISCOSIDADE");
@@ -175,44 +186,49 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
         p.potenciaAbsorvida = m("POTENCIA_ABSORVIDA_NOMINAL");
         p.amtShutoff = m("AMT_SHUTOFF");
         p.vazaoMinima = m("VAZAO_MINIMA_CONTINUA");
-        p.modelo = m("MODELO").trimmed();
-        p.tamanho = m("TAMANHO").trimmed();
-        f.p3.frequencia = m("FREQUENCIA").trimmed();
+        p.modelo = t("MODELO");
+        p.tamanho = t("TAMANHO");
+        f.p3.frequencia = t("FREQUENCIA");
         // An alternative keeps the reference it was stored with; a basic line is its own reference.
-        if (m("TIPO_LINHA_PROPOSTA").trimmed() == QLatin1String("A")) {
+        if (t("TIPO_LINHA_PROPOSTA") == QLatin1String("A")) {
             p.alternativa = true;
             p.referencia = m("LINHA_REF_ALTERN");
         }
     }
 
-    // The options the row stored; the catalogue's codes choose over them where they match an item.
+    // A line with its SUBMERSIVEL row keeps what the row holds (nozzles, options, submergence); the
+    // catalogue fills them only for a line without one, and gives the values never stored.
     const std::optional<QSqlRecord>& sub = lida.familia;
     f.temFamilia = sub.has_value();
-    auto s = [&](const char* coluna) { return sub ? mostra(*sub, coluna) : QString(); };
     Pagina2& q = f.p2;
-    if (sub) {
+    Pagina3& r = f.p3;
+    if (!sub) {
+        aplicaConstrutivos(db, f);
+    } else {
+        if (const auto c = construtivosDe(db, p.modelo, p.tamanho))
+            aplicaSoCatalogo(*c, f);
+        auto s = [&](const char* coluna) { return mostra(*sub, coluna); };
+        auto t = [&](const char* coluna) { return guardado(*sub, coluna); };
+        p.submergencia = s("SUBMERGENCIA_MINIMA");
+        q.bomba = {t("FLANGE_BOMBA_DIAM_SUBVEL"), t("FLANGE_BOMBA_NORMA_SUBVEL"), t("FLANGE_BOMBA_CLASSE_SUBVEL"),
+                   t("FLANGE_BOMBA_POSICAO_SUBVEL")};
+        q.curva = {t("FLANGE_CURVA_DIAM_SUBVEL"), t("FLANGE_CURVA_NORMA_SUBVEL"), t("FLANGE_CURVA_CLASSE_SUBVEL"),
+                   t("FLANGE_CURVA_POSICAO_SUBVEL")};
         q.carcaca = escolhaGuardada(listaBipartida(), *sub, "CARCACA_SUBVEL");
         q.montagem = escolhaGuardada(listaMontagem(), *sub, "CARCACA_MONTAGEM_SUBVEL");
         q.rotorTipo = escolhaGuardada(listaRotorTipo(), *sub, "ROTOR_TIPO_SUBVEL");
         q.rotorEntrada = escolhaGuardada(listaRotorEntrada(), *sub, "ROTOR_ENTRADA_SUBVEL");
         q.rotorFluxo = escolhaGuardada(listaRotorFluxo(), *sub, "ROTOR_FLUXO_RADIAL_SUBVEL");
-    }
-    aplicaConstrutivos(db, f);
-
-    Pagina3& r = f.p3;
-    if (sub) {
-        r.tipoPartida = s("TIPO_PARTIDA");
-        if (!s("SUBMERGENCIA_MINIMA").isEmpty())
-            p.submergencia = s("SUBMERGENCIA_MINIMA");
+        r.tipoPartida = t("TIPO_PARTIDA");
         q.projeto = s("ROTOR_PROJETO_SUBVEL");
         q.vedacaoSuperior = escolhaGuardada(listaVedacaoSuperior(), *sub, "VEDACAO_SUPERIOR_SUBVEL");
         q.vedacaoInferior = escolhaGuardada(listaVedacaoInferior(), *sub, "VEDACAO_INFERIOR_SUBVEL");
-        r.matlCorpo = s("MATL_CORPO_SUBVEL");
-        r.matlRotorBomba = s("MATL_ROTOR_BOMBA_SUBVEL");
-        r.matlEixo = s("MATL_EIXO_SUBVEL");
-        r.matlLuva = s("MATL_LUVA_PROT_EIXO_SUBVEL");
-        r.tensao = s("TENSAO_OPERACAO").trimmed();
-        r.numPolos = s("NUM_POLOS").trimmed();
+        r.matlCorpo = t("MATL_CORPO_SUBVEL");
+        r.matlRotorBomba = t("MATL_ROTOR_BOMBA_SUBVEL");
+        r.matlEixo = t("MATL_EIXO_SUBVEL");
+        r.matlLuva = t("MATL_LUVA_PROT_EIXO_SUBVEL");
+        r.tensao = t("TENSAO_OPERACAO");
+        r.numPolos = t("NUM_POLOS");
     }
     if (const auto polos = polosDaRotacao(p.rotacao))
         r.numPolos = *polos;
@@ -347,10 +363,13 @@ Gravacao gravacao(const Folha& f)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f)
+void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha* carregada)
 {
     verifica(f).exige();
-    folhas::grava(db, autor, gravacao(f));
+    Gravacao g = gravacao(f);
+    if (carregada)
+        g.comCarregada([&] { return gravacao(*carregada); });
+    folhas::grava(db, autor, g);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

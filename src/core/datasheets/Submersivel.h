@@ -90,18 +90,18 @@ QStringList modelos(const QSqlDatabase& db);
 QStringList tamanhos(const QSqlDatabase& db, const QString& modelo);
 QStringList liquidos(const QSqlDatabase& db);
 
-// The catalogue's construction data of the model and size into the pages: largest solid,
-// submergence, the two nozzles, stages, the options whose code matches an item (an option whose
-// code matches none keeps its choice) and the impeller diameters. Nothing changes when the size has
-// no catalogue row.
+// The catalogue's construction data of the model and size into the pages (a new line, or the size
+// changed by the user): largest solid, submergence, the two nozzles, stages, the options whose code
+// matches an item (an option whose code matches none keeps its choice) and the impeller diameters.
+// Nothing changes when the size has no catalogue row.
 void aplicaConstrutivos(const QSqlDatabase& db, Folha& f);
 
-// The line `chave` of the sheet: the pages reset, then the proposal header, the line row, the
-// catalogue defaults of its model and size, and the SUBMERSIVEL row (starting method, submergence,
-// design impeller, sealings, materials, voltage, poles; the poles follow the rated speed when it is
-// one of the table). The options of a line whose catalogue codes match no item keep the stored
-// choice. Throws FolhaRecusada (no access, a line made outside the tool, another family) and
-// db::DbError.
+// The line `chave` of the sheet: the pages reset, then the proposal header and the line row. A line
+// with its SUBMERSIVEL row shows what the row holds (nozzles, options, submergence, starting method,
+// design impeller, sealings, materials, voltage, poles), the catalogue giving only what is never
+// stored (largest solid, stages, impeller diameters); a line without one takes the catalogue
+// defaults of its model and size. The poles follow the rated speed when it is one of the table.
+// Throws FolhaRecusada (no access, a line made outside the tool, another family) and db::DbError.
 Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& item);
 
 // ---------------------------------------------------------------------------------------------
@@ -116,9 +116,10 @@ Verificacao verifica(const Folha& f);
 // have passed.
 Gravacao gravacao(const Folha& f);
 
-// Checks, then saves the line and its SUBMERSIVEL row in one transaction. Throws FolhaRecusada
-// (a check, the rights) or db::DbError; nothing is written then.
-void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f);
+// Checks, then saves the line and its SUBMERSIVEL row in one transaction. With `carregada`, the
+// pages as the line was loaded, an existing row keeps every column the user did not change (see
+// folhas::grava). Throws FolhaRecusada (a check, the rights) or db::DbError; nothing is written then.
+void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha* carregada = nullptr);
 
 // Deletes the line from every line table (head loss, scope rows, tests, drawings, SUBMERSIVEL, the
 // line) and recomputes the totals, in one transaction.

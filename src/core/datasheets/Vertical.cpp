@@ -240,14 +240,14 @@ void aplicaConstrutivos(const QSqlDatabase& db, Valores& v)
     const QSqlRecord c = construtivosDe(db, v.modelo, v.tamanho).value_or(QSqlRecord());
     v.peso = mostra(c, "CONSTRUTIVOS_PESO");
     v.gd2 = mostra(c, "GD2");
-    v.sucDiametro = mostra(c, "FLANGE_SUCCAO_DN1");
-    v.descDiametro = mostra(c, "FLANGE_DESCARGA_DN2");
-    v.sucNorma = mostra(c, "FLANGE_SUCCAO_NORMA_CON");
-    v.descNorma = mostra(c, "FLANGE_DESCARGA_NORMA_CON");
-    v.sucClasse = mostra(c, "FLANGE_SUCCAO_CLASSE_CON");
-    v.descClasse = mostra(c, "FLANGE_DESCARGA_CLASSE_CON");
-    v.sucPosicao = mostra(c, "FLANGE_SUCCAO_POSICAO_CON");
-    v.descPosicao = mostra(c, "FLANGE_DESCARGA_POSICAO_CON");
+    v.sucDiametro = guardado(c, "FLANGE_SUCCAO_DN1");
+    v.descDiametro = guardado(c, "FLANGE_DESCARGA_DN2");
+    v.sucNorma = guardado(c, "FLANGE_SUCCAO_NORMA_CON");
+    v.descNorma = guardado(c, "FLANGE_DESCARGA_NORMA_CON");
+    v.sucClasse = guardado(c, "FLANGE_SUCCAO_CLASSE_CON");
+    v.descClasse = guardado(c, "FLANGE_DESCARGA_CLASSE_CON");
+    v.sucPosicao = guardado(c, "FLANGE_SUCCAO_POSICAO_CON");
+    v.descPosicao = guardado(c, "FLANGE_DESCARGA_POSICAO_CON");
     v.diametroMax = mostra(c, "DIAM_ROTOR_EXTERNO_MAX");
     v.diametroMin = mostra(c, "DIAM_ROTOR_EXTERNO_MIN");
     v.estagios = mostra(c, "NUM_ESTAGIOS_CON");
@@ -271,7 +271,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
         return v;
 
     const QSqlRecord& l = lida.linha;
-    v.tag = mostra(l, "TAG");
+    v.tag = guardado(l, "TAG");
     v.qtd = mostra(l, "QTD_BOMBAS");
     v.temperatura = mostra(l, "TEMPERATURA_OPERACAO");
     v.pesoEspecifico = mostra(l, "PESO_ESPECIFICO");
@@ -281,7 +281,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.npshDisponivel = mostra(l, "NPSH_DISPONIVEL");
     v.npshRequerido = mostra(l, "NPSH_REQUERIDO");
     v.rotacao = mostra(l, "ROTACAO_NOMINAL");
-    v.frequenciaGuardada = mostra(l, "FREQUENCIA").trimmed();
+    v.frequenciaGuardada = guardado(l, "FREQUENCIA");
     v.frequencia = (v.frequenciaGuardada == QLatin1String("50") || v.frequenciaGuardada == QLatin1String("60"))
                        ? v.frequenciaGuardada
                        : QString();
@@ -291,18 +291,18 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.potenciaBombeador = mostra(l, "POTENCIA_ABSORVIDA_NOMINAL");
     v.motorRecomendado = mostra(l, "MOTOR_RECOMENDADO");
     v.amtShutoff = mostra(l, "AMT_SHUTOFF");
-    v.modelo = mostra(l, "MODELO").trimmed();
-    v.tamanho = mostra(l, "TAMANHO").trimmed();
-    v.combinacao = mostra(l, "COMB_MATLS").trimmed();
+    v.modelo = guardado(l, "MODELO");
+    v.tamanho = guardado(l, "TAMANHO");
+    v.combinacao = guardado(l, "COMB_MATLS");
     const QString ref = mostra(l, "LINHA_REF_ALTERN").trimmed();
     v.linhaRefAltern = ref.isEmpty() ? QStringLiteral("0") : ref;
-    v.liquido = mostra(l, "LIQUIDO_BOMBEAR");
-    v.alternativa = mostra(l, "TIPO_LINHA_PROPOSTA").trimmed() == QLatin1String("A");
+    v.liquido = guardado(l, "LIQUIDO_BOMBEAR");
+    v.alternativa = guardado(l, "TIPO_LINHA_PROPOSTA") == QLatin1String("A");
     aplicaConstrutivos(db, v);
 
     if (!lida.familia) {
         // No VERTICAIS row yet: the rotation the line keeps, when it has one.
-        const Escolha s = Escolha::de(listaSentido(), mostra(l, "SENTIDO_ROTACAO").trimmed());
+        const Escolha s = Escolha::de(listaSentido(), guardado(l, "SENTIDO_ROTACAO"));
         if (s.indice >= 0)
             v.sentido = s;
         return v;
@@ -318,20 +318,20 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     for (int i = 0; i < kConexoes; ++i)
         v.conexoes[static_cast<size_t>(i)] = escolhaGuardada(listaConexao(), f, kColunasConexao[i]);
     v.sentido = escolhaGuardada(listaSentido(), f, "SENTIDO_ROTAC_VER");
-    v.matlCorpo = mostra(f, "MATL_CORPO_VER");
-    v.matlRotor = mostra(f, "MATL_ROTOR_VER");
-    v.matlEixo = mostra(f, "MATL_EIXO_VER");
-    v.matlLuva = mostra(f, "MATL_LUVA_VER");
-    v.matlAnelCorpo = mostra(f, "MATL_ANEL_DESG_CORPO_VER");
-    v.matlAnelRotor = mostra(f, "MATL_ANEL_DESG_ROTOR_VER");
-    v.sucDiametro = mostra(f, "FLANGE_SUC_DIA_VER");
-    v.sucNorma = mostra(f, "FLANGE_SUC_NORMA_VER");
-    v.sucClasse = mostra(f, "FLANGE_SUC_CLASS_VER");
-    v.sucPosicao = mostra(f, "FLANGE_SUC_POSICAO_VER");
-    v.descDiametro = mostra(f, "FLANGE_DESC_DIA_VER");
-    v.descNorma = mostra(f, "FLANGE_DESC_NORMA_VER");
-    v.descClasse = mostra(f, "FLANGE_DESC_CLASS_VER");
-    v.descPosicao = mostra(f, "FLANGE_DESC_POSICAO_VER");
+    v.matlCorpo = guardado(f, "MATL_CORPO_VER");
+    v.matlRotor = guardado(f, "MATL_ROTOR_VER");
+    v.matlEixo = guardado(f, "MATL_EIXO_VER");
+    v.matlLuva = guardado(f, "MATL_LUVA_VER");
+    v.matlAnelCorpo = guardado(f, "MATL_ANEL_DESG_CORPO_VER");
+    v.matlAnelRotor = guardado(f, "MATL_ANEL_DESG_ROTOR_VER");
+    v.sucDiametro = guardado(f, "FLANGE_SUC_DIA_VER");
+    v.sucNorma = guardado(f, "FLANGE_SUC_NORMA_VER");
+    v.sucClasse = guardado(f, "FLANGE_SUC_CLASS_VER");
+    v.sucPosicao = guardado(f, "FLANGE_SUC_POSICAO_VER");
+    v.descDiametro = guardado(f, "FLANGE_DESC_DIA_VER");
+    v.descNorma = guardado(f, "FLANGE_DESC_NORMA_VER");
+    v.descClasse = guardado(f, "FLANGE_DESC_CLASS_VER");
+    v.descPosicao = guardado(f, "FLANGE_DESC_POSICAO_VER");
     v.diametroMax = mostra(f, "DIA_ROTOR_MAX_VER");
     v.diametroMin = mostra(f, "DIA_ROTOR_MIN_VER");
     v.projInterno = mostra(f, "DIA_ROTOR_PROJ_VER");
@@ -466,7 +466,6 @@ Gravacao gravacao(const Valores& v)
         {QStringLiteral("TEMPERATURA_OPERACAO"), n(v.temperatura)},
         {QStringLiteral("PESO_ESPECIFICO"), n(v.pesoEspecifico)},
         {QStringLiteral("VISCOSIDADE"), n(v.viscosidade)},
-        {QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")},
         {QStringLiteral("DATA_LINHA"), hoje()},
         {QStringLiteral("VAZAO_NOMINAL"), n(v.vazao)},
         {QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), n(v.alturaTotal)},
@@ -490,6 +489,8 @@ Gravacao gravacao(const Valores& v)
     if (v.sentido.indice >= 0)
         g.linha.emplace_back(QStringLiteral("SENTIDO_ROTACAO"), v.sentido.grava(listaSentido()));
     g.linha.emplace_back(QStringLiteral("TIPO_LINHA_PROPOSTA"), v.alternativa ? QStringLiteral("A") : QStringLiteral("B"));
+    // The sheet has no unit field: a new line is in cSt, a stored one keeps the unit it has.
+    g.linhaSoNova = {{QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")}};
 
     Colunas& f = g.familiaRow;
     f = {
@@ -541,10 +542,13 @@ Gravacao gravacao(const Valores& v)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
     verifica(v).exige();
-    folhas::grava(db, autor, gravacao(v));
+    Gravacao g = gravacao(v);
+    if (carregados)
+        g.comCarregada([&] { return gravacao(*carregados); });
+    folhas::grava(db, autor, g);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)

@@ -132,9 +132,11 @@ Verificacao verifica(const Valores& v);
 // What the save writes (after the checks).
 Gravacao gravacao(const Valores& v);
 
-// Checks, then writes the line, the totals and the VERTICAIS row in one transaction. Throws
-// FolhaRecusada for a refused check or right, db::DbError naming the failed step (nothing written).
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v);
+// Checks, then writes the line, the totals and the VERTICAIS row in one transaction. With
+// `carregados`, the values as the line was loaded, an existing row keeps every column the user did
+// not change (see folhas::grava). Throws FolhaRecusada for a refused check or right, db::DbError
+// naming the failed step (nothing written).
+void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
 
 // Deletes the line from every line table (totals recomputed), after the rights check.
 void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);

@@ -1,0 +1,482 @@
+// Load and save without typing, on every family of data sheet: a line read by the sheet's load and
+// saved back at once leaves every row of the sheet's tables (the line, its family row and its
+// proposal) exactly as it was. Lines of the fixture hold texts of 16 to 30 characters, numbers with
+// more decimals than the fields show, catalogue defaults that differ from what the line stores, and
+// stored units and motors; then every line of the demo database is tried the same way. On SQLite
+// and (when configured) PostgreSQL.
+#include "datasheets/Horizontal.h"
+#include "datasheets/Polpa.h"
+#include "datasheets/Submersa.h"
+#include "datasheets/Submersivel.h"
+#include "datasheets/Vertical.h"
+#include "db/Sql.h"
+#include "proposals/Linhas.h"
+#include "support/Dados.h"
+#include "support/DadosFolhas.h"
+#include "support/Escopo.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using namespace vortiga;
+using namespace vortiga::folhas;
+using teste::kAdministrador;
+
+namespace {
+
+// A stored value as text: NULL apart, dates in ISO, numbers with every digit.
+QString comoTexto(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("<NULL>");
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 17);
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(Qt::ISODate);
+    default:
+        return v.toString();
+    }
+}
+
+using Linha = std::map<QString, QString>;
+using Foto = std::map<QString, std::vector<Linha>>; // table -> rows of the proposal version
+
+// Every row of the proposal version in the sheet's tables, column by column.
+Foto fotografa(const QSqlDatabase& d, const QString& numero, const QString& versao, const QString& familia)
+{
+    Foto f;
+    const QString tabelaFamilia = tabela(familia == QLatin1String("H")   ? Familia::Horizontal
+                                         : familia == QLatin1String("V") ? Familia::Vertical
+                                         : familia == QLatin1String("B") ? Familia::Submersivel
+                                         : familia == QLatin1String("S") ? Familia::Submersa
+                                                                         : Familia::Polpa);
+    for (const QString& t : {QStringLiteral("PROPOSTA"), QStringLiteral("LINHA_PROPOSTA"), tabelaFamilia}) {
+        const QString ordem = t == QLatin1String("PROPOSTA") ? QString() : QStringLiteral(" ORDER BY LINHA_PROPOSTA");
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(t) + ordem,
+                               {numero, versao});
+        while (q.next()) {
+            Linha l;
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                l[r.fieldName(i).toUpper()] = comoTexto(r.value(i));
+            f[t].push_back(l);
+        }
+    }
+    return f;
+}
+
+// What differs between two pictures: "TABLE row COLUMN: before -> after".
+QStringList diferencas(const Foto& antes, const Foto& depois)
+{
+    QStringList r;
+    for (const auto& [tabela, linhas] : antes) {
+        const auto d = depois.find(tabela);
+        const std::vector<Linha> vazia;
+        const std::vector<Linha>& outras = d == depois.end() ? vazia : d->second;
+        if (linhas.size() != outras.size()) {
+            r << QStringLiteral("%1: %2 rows -> %3").arg(tabela).arg(linhas.size()).arg(outras.size());
+            continue;
+        }
+        for (size_t i = 0; i < linhas.size(); ++i)
+            for (const auto& [coluna, valor] : linhas[i]) {
+                const auto o = outras[i].find(coluna);
+                const QString depoisValor = o == outras[i].end() ? QStringLiteral("<absent>") : o->second;
+                if (depoisValor != valor)
+                    r << QStringLiteral("%1 row %2 %3: %4 -> %5").arg(tabela).arg(i).arg(coluna, valor, depoisValor);
+            }
+    }
+    return r;
+}
+
+// Loads line `linha` of the version with the sheet of `familia` and saves it back untouched, as the
+// sheet's "&Gravar e Voltar" does (the values as loaded given with the values saved).
+void carregaEGrava(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha, const QString& familia)
+{
+    const Autor& a = kAdministrador;
+    const ChaveLinha k{numero, versao, linha, familia};
+    if (familia == QLatin1String("H")) {
+        const horizontal::Valores v = horizontal::carrega(d, a, k);
+        horizontal::grava(d, a, v, &v);
+    } else if (familia == QLatin1String("V")) {
+        const vertical::Valores v = vertical::carrega(d, a, numero, versao, linha);
+        vertical::grava(d, a, v, &v);
+    } else if (familia == QLatin1String("B")) {
+        const submersivel::Folha f = submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha));
+        submersivel::grava(d, a, f, &f);
+    } else if (familia == QLatin1String("S")) {
+        const submersa::Valores v = submersa::carrega(d, a, k).valores;
+        submersa::grava(d, a, v, &v);
+    } else {
+        const Cabecalho cab = leCabecalho(d, a, numero, versao);
+        polpa::Valores atual;
+        atual.numero = numero;
+        atual.versao = versao;
+        atual.padraoUnitario = cab.padraoUnitario;
+        atual.moeda = cab.moeda;
+        atual.cliente = cab.nomeFantasia;
+        const polpa::Valores v = polpa::carregaLinha(d, a, atual, linha);
+        polpa::grava(d, a, v, &v);
+    }
+}
+
+// A value written over a saved line: table, column, value.
+struct Mudanca {
+    const char* tabela;
+    const char* coluna;
+    QVariant valor;
+};
+
+// One family: the line typed as a user would (through the core's save), then stored values a sheet
+// must keep whole written over it, as another writer or an earlier edition left them.
+struct Caso {
+    const char* familia;
+    std::vector<Mudanca> guardados;
+};
+
+const QString kNum = QStringLiteral("T7001");
+const QString kVer = QStringLiteral("0");
+const QString kSerie = QStringLiteral("ZT-IDA");
+const QString kTamanho = QStringLiteral("T1");
+
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The line of each family as typed on the sheet: the mandatory fields and a few more.
+void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
+{
+    const Autor& a = kAdministrador;
+    if (familia == QLatin1String("H")) {
+        horizontal::Valores v;
+        v.numero = kNum;
+        v.versao = kVer;
+        v.linha = QString::number(linha);
+        v.linhaRefAltern = QString::number(linha);
+        v.tag = QStringLiteral("P-1");
+        v.qtdBombas = QStringLiteral("2");
+        v.modelo = kSerie;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("120,5");
+        v.altura = QStringLiteral("45,5");
+        v.npshDisponivel = QStringLiteral("8");
+        v.rotacao = QStringLiteral("1750");
+        v.frequencia = QStringLiteral("60");
+        v.combinacao = QStringLiteral("AI");
+        v.sentido = Escolha{0, QString()};
+        horizontal::grava(d, a, v);
+    } else if (familia == QLatin1String("V")) {
+        vertical::Valores v = vertical::valoresIniciais();
+        v.numero = kNum;
+        v.versao = kVer;
+        v.linha = QString::number(linha);
+        v.linhaRefAltern = QString::number(linha);
+        v.qtd = QStringLiteral("1");
+        v.modelo = kSerie;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("300");
+        v.alturaTotal = QStringLiteral("25");
+        v.npshDisponivel = QStringLiteral("6");
+        v.rotacao = QStringLiteral("1180");
+        vertical::grava(d, a, v);
+    } else if (familia == QLatin1String("B")) {
+        submersivel::Folha f;
+        f.p1.numero = kNum;
+        f.p1.versao = kVer;
+        f.p1.item = QStringLiteral("%1 _ B").arg(linha);
+        f.p1.qtd = QStringLiteral("2");
+        f.p1.modelo = kSerie;
+        f.p1.tamanho = kTamanho;
+        f.p1.vazao = QStringLiteral("80");
+        f.p1.altura = QStringLiteral("22");
+        f.p1.rotacao = QStringLiteral("1750");
+        f.p3.numPolos = QStringLiteral("4");
+        f.p3.frequencia = QStringLiteral("60");
+        submersivel::grava(d, a, f);
+    } else if (familia == QLatin1String("S")) {
+        submersa::Valores v;
+        v.numero = kNum;
+        v.versao = kVer;
+        v.item = linha;
+        v.qtd = QStringLiteral("1");
+        v.modelo = kSerie;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("12");
+        v.altura = QStringLiteral("140");
+        v.npshDisponivel = QStringLiteral("9");
+        v.frequencia = QStringLiteral("60");
+        v.combinacao = QStringLiteral("AI");
+        submersa::grava(d, a, v);
+    } else {
+        polpa::Valores v;
+        v.numero = kNum;
+        v.versao = kVer;
+        v.padraoUnitario = QStringLiteral("SI");
+        v.moeda = QStringLiteral("R$");
+        v.linha = linha;
+        v.qtd = QStringLiteral("1");
+        v.modelo = kSerie;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("250");
+        v.altura = QStringLiteral("35");
+        v.npshDisponivel = QStringLiteral("7");
+        v.potenciaAbsorvida = QStringLiteral("23,34");
+        v.frequencia = QStringLiteral("60");
+        v.combinacao = QStringLiteral("ZZ");
+        polpa::grava(d, a, v);
+    }
+}
+
+// Texts of 16 to 30 characters (longer than the fields let one type), numbers with more decimals
+// than the fields show, the viscosity unit of a vertical line, the motor of a slurry line, and the
+// nozzles and options of a submersible line that differ from its catalogue row.
+const std::vector<Caso>& casos()
+{
+    static const std::vector<Caso> c{
+        {"H",
+         {{"LINHA_PROPOSTA", "TAG", u("TAG DE CAMPO 0042-A/B")},
+          {"LINHA_PROPOSTA", "SERVICO", u("CAPTACAO DE AGUA BRUTA DO RIO")},
+          {"LINHA_PROPOSTA", "LIQUIDO_BOMBEAR", u("AGUA BRUTA COM AREIA FINA")},
+          {"LINHA_PROPOSTA", "VISCOSIDADE", 1.2345},
+          {"LINHA_PROPOSTA", "VISCOSIDADE_UNIDADE", u("SSU")},
+          {"LINHA_PROPOSTA", "PESO_ESPECIFICO", 1.0234},
+          {"LINHA_PROPOSTA", "DENSIDADE", 1.0234},
+          {"LINHA_PROPOSTA", "PRESSAO_SUCCAO", -1.2345},
+          {"LINHA_PROPOSTA", "PRESSAO_DESCARGA", 12.3456},
+          {"LINHA_PROPOSTA", "NPSH_REQUERIDO", 3.14159},
+          {"LINHA_PROPOSTA", "RENDIMENTO_NOMINAL", 71.8376},
+          {"LINHA_PROPOSTA", "POTENCIA_ABSORVIDA_NOMINAL", 123.4567},
+          {"LINHA_PROPOSTA", "MOTOR_RECOMENDADO", 150.125},
+          {"LINHA_PROPOSTA", "AMT_SHUTOFF", 88.8888},
+          {"LINHA_PROPOSTA", "VAZAO_MINIMA_CONTINUA", 12.3456},
+          {"HORIZONTAL", "FLANGE_SUCCAO_DIAM_HOR", u("1 1/4\"")},
+          {"HORIZONTAL", "FLANGE_SUCCAO_NORMA_HOR", u("NBR NM ISO 7-1")},
+          {"HORIZONTAL", "FLANGE_SUCCAO_CLASSE_HOR", u("PN 16 / 150 LBS")},
+          {"HORIZONTAL", "FLANGE_SUCCAO_POSICAO_HOR", u("Horiz. a Direita")},
+          {"HORIZONTAL", "FLANGE_DESCARGA_POSICAO_HOR", u("Vertical Superior")},
+          {"HORIZONTAL", "MATL_CORPO_HOR", u("ACO INOX ASTM A743 CF8M-XY")},
+          {"HORIZONTAL", "MATL_SOBREPOSTA_HOR", u("BRONZE ASTM B584 C83600 SAE")},
+          {"HORIZONTAL", "ROTOR_DIA_PROJ_INT_HOR", 245.75},
+          {"HORIZONTAL", "ROTOR_DIA_PROJ_EXT_HOR", 250.125},
+          {"HORIZONTAL", "RESFRIAMENTO_CONSUMO_AGUA_HOR", 0.5}}},
+        {"V",
+         {{"LINHA_PROPOSTA", "TAG", u("BOMBA VERTICAL POCO SUCCAO 01")},
+          {"LINHA_PROPOSTA", "LIQUIDO_BOMBEAR", u("ESGOTO SANITARIO PRE TRATADO")},
+          {"LINHA_PROPOSTA", "VISCOSIDADE", 500.0},
+          {"LINHA_PROPOSTA", "VISCOSIDADE_UNIDADE", u("SSU")},
+          {"LINHA_PROPOSTA", "RENDIMENTO_NOMINAL", 81.2345},
+          {"LINHA_PROPOSTA", "MOTOR_RECOMENDADO", 60.125},
+          {"VERTICAIS", "MATL_CORPO_VER", u("FERRO FUNDIDO NODULAR GGG-40")},
+          {"VERTICAIS", "FLANGE_SUC_NORMA_VER", u("NBR NM ISO 7-1")},
+          {"VERTICAIS", "FLANGE_DESC_POSICAO_VER", u("Horiz. a Direita")},
+          {"VERTICAIS", "POTENCIA_ABSORVIDA_TOTAL", 61.98765},
+          {"VERTICAIS", "DIA_ROTOR_PROJ_VER", 312.5},
+          {"VERTICAIS", "DIA_ROTOR_PROJ_EXT_VER", 315.25}}},
+        {"B",
+         {{"LINHA_PROPOSTA", "TAG", u("ELEVATORIA DE ESGOTO EE-03")},
+          {"LINHA_PROPOSTA", "LIQUIDO_BOMBEAR", u("ESGOTO BRUTO COM SOLIDOS")},
+          {"LINHA_PROPOSTA", "RENDIMENTO_NOMINAL", 64.3219},
+          {"LINHA_PROPOSTA", "POTENCIA_ABSORVIDA_NOMINAL", 18.7654},
+          {"LINHA_PROPOSTA", "MOTOR_RECOMENDADO", 25.5},
+          {"LINHA_PROPOSTA", "AMT_SHUTOFF", 32.1234},
+          {"LINHA_PROPOSTA", "VAZAO_MINIMA_CONTINUA", 4.5678},
+          {"SUBMERSIVEL", "CARCACA_MONTAGEM_SUBVEL", u("FIXA")},
+          {"SUBMERSIVEL", "FLANGE_BOMBA_DIAM_SUBVEL", u("80m")},
+          {"SUBMERSIVEL", "FLANGE_BOMBA_NORMA_SUBVEL", u("NBR NM ISO 7-1")},
+          {"SUBMERSIVEL", "FLANGE_CURVA_POSICAO_SUBVEL", u("Horiz. a Direita")},
+          {"SUBMERSIVEL", "SUBMERGENCIA_MINIMA", 850.0},
+          {"SUBMERSIVEL", "MATL_CORPO_SUBVEL", u("FERRO FUNDIDO CINZENTO FC-25")},
+          {"SUBMERSIVEL", "TIPO_PARTIDA", u("ESTRELA-TRIANGULO COMPENSADA")}}},
+        {"S",
+         {{"LINHA_PROPOSTA", "TAG", u("POCO PROFUNDO FAZENDA B. VISTA")},
+          {"LINHA_PROPOSTA", "RENDIMENTO_NOMINAL", 68.4321},
+          {"LINHA_PROPOSTA", "POTENCIA_ABSORVIDA_NOMINAL", 9.87654},
+          {"SUBMERSA", "MATL_CORPO_BOMBA_SUBSA", u("ACO INOX AISI 304 FUNDIDO")},
+          {"SUBMERSA", "COMPR_TOT_GRUPO_SUBSA", 2345.678}}},
+        {"L",
+         {{"LINHA_PROPOSTA", "TAG", u("BOMBA DE POLPA MOINHO BOLAS 2")},
+          {"LINHA_PROPOSTA", "MOTOR_RECOMENDADO", 30.0},
+          {"LINHA_PROPOSTA", "RENDIMENTO_NOMINAL", 58.7654},
+          {"POLPA", "MATL_CARCACA", u("FERRO BRANCO ALTO CROMO 27%")},
+          {"POLPA", "CICLO_TRAB", u("CONTINUO 24H/DIA")},
+          {"POLPA", "D50", 0.1234}}},
+    };
+    return c;
+}
+
+// Loads line `linha` and saves it with no values as loaded: every column is written from what the
+// sheet shows.
+void gravaTudo(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha, const QString& familia)
+{
+    const Autor& a = kAdministrador;
+    const ChaveLinha k{numero, versao, linha, familia};
+    if (familia == QLatin1String("H")) {
+        horizontal::grava(d, a, horizontal::carrega(d, a, k));
+    } else if (familia == QLatin1String("V")) {
+        vertical::grava(d, a, vertical::carrega(d, a, numero, versao, linha));
+    } else if (familia == QLatin1String("B")) {
+        submersivel::grava(d, a, submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha)));
+    } else if (familia == QLatin1String("S")) {
+        submersa::grava(d, a, submersa::carrega(d, a, k).valores);
+    } else {
+        const Cabecalho cab = leCabecalho(d, a, numero, versao);
+        polpa::Valores atual;
+        atual.numero = numero;
+        atual.versao = versao;
+        atual.padraoUnitario = cab.padraoUnitario;
+        atual.moeda = cab.moeda;
+        polpa::grava(d, a, polpa::carregaLinha(d, a, atual, linha));
+    }
+}
+
+class IdaEVolta : public teste::TesteComBanco {
+protected:
+    // The proposal, and a series of each family with a catalogue row whose submersible nozzles and
+    // mounting differ from what the fixture's line keeps.
+    void preenche() override
+    {
+        teste::PropostaDeTeste{.numero = kNum, .versao = kVer, .itens = 5}.insere(d());
+    }
+
+    void serie(const QString& familia)
+    {
+        teste::insereSerie(d(), kSerie, familia);
+        db::exec(d(),
+                 "INSERT INTO CONSTRUTIVOS (MODELO, TAMANHO, SUBMERGENCIA_MIN, FLANGE_SUCCAO_DN1, FLANGE_SUCCAO_NORMA_CON, "
+                 "FLANGE_SUCCAO_POSICAO_CON, CARCACA_MONTAGEM, SENTIDO_ROTACAO) VALUES (?, ?, 1200, '100', 'ANSI B16.5', "
+                 "'Vertical', 'MOVEL', 'H')",
+                 {kSerie, kTamanho});
+    }
+
+    // The line of `c` saved as typed and then holding the stored values of the case.
+    void prepara(const Caso& c, int linha)
+    {
+        serie(QLatin1String(c.familia));
+        gravaDigitada(d(), QLatin1String(c.familia), linha);
+        for (const Mudanca& m : c.guardados)
+            db::exec(d(),
+                     QStringLiteral("UPDATE %1 SET %2 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(QLatin1String(m.tabela), QLatin1String(m.coluna)),
+                     {m.valor, kNum, kVer, linha});
+    }
+};
+
+} // namespace
+
+// Every family: a line holding long texts and many decimals comes back from its save as it was,
+// when the save writes every column from what the sheet showed, and when it writes only what the
+// user changed; a change then writes that column and the line's date, nothing else.
+TEST_P(IdaEVolta, LinhaComValoresLongos)
+{
+    if (!bancoDisponivel())
+        return;
+    int linha = 0;
+    for (const Caso& c : casos()) {
+        ++linha;
+        const QString familia = QLatin1String(c.familia);
+        SCOPED_TRACE(c.familia);
+        db::exec(d(), "DELETE FROM MODELO_BOMBAS WHERE MODELO = ?", {kSerie});
+        db::exec(d(), "DELETE FROM CONSTRUTIVOS WHERE MODELO = ?", {kSerie});
+        ASSERT_NO_THROW(prepara(c, linha));
+        for (const Mudanca& m : c.guardados)
+            ASSERT_EQ(comoTexto(db::scalar(d(),
+                                           QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                                               .arg(QLatin1String(m.coluna), QLatin1String(m.tabela)),
+                                           {kNum, linha})),
+                      comoTexto(m.valor))
+                << m.coluna;
+
+        // Every column written from what the sheet shows.
+        const Foto antes = fotografa(d(), kNum, kVer, familia);
+        ASSERT_NO_THROW(gravaTudo(d(), kNum, kVer, linha, familia));
+        QStringList dif = diferencas(antes, fotografa(d(), kNum, kVer, familia));
+        EXPECT_TRUE(dif.isEmpty()) << dif.join(QStringLiteral("\n")).toStdString();
+
+        // Only what the user changed: an old line date stays too.
+        db::exec(d(), "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                 {QDate(2024, 3, 5), kNum, linha});
+        const Foto antigo = fotografa(d(), kNum, kVer, familia);
+        ASSERT_NO_THROW(carregaEGrava(d(), kNum, kVer, linha, familia));
+        dif = diferencas(antigo, fotografa(d(), kNum, kVer, familia));
+        EXPECT_TRUE(dif.isEmpty()) << dif.join(QStringLiteral("\n")).toStdString();
+    }
+}
+
+// A change of one field writes that column and the line's date; the rest stays as stored.
+TEST_P(IdaEVolta, MudancaGravaSoOQueMudou)
+{
+    if (!bancoDisponivel())
+        return;
+    prepara(casos().front(), 1);
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ?", {QDate(2024, 3, 5), kNum});
+    const Foto antes = fotografa(d(), kNum, kVer, QStringLiteral("H"));
+    const ChaveLinha k{kNum, kVer, 1, QStringLiteral("H")};
+    const horizontal::Valores carregados = horizontal::carrega(d(), kAdministrador, k);
+    horizontal::Valores v = carregados;
+    v.tag = QStringLiteral("P-2");
+    v.materiais.eixo = QStringLiteral("ACO SAE 4140 TEMPERADO");
+    horizontal::grava(d(), kAdministrador, v, &carregados);
+    const QStringList dif = diferencas(antes, fotografa(d(), kNum, kVer, QStringLiteral("H")));
+    ASSERT_EQ(dif.size(), 3) << dif.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(dif[0].startsWith(QStringLiteral("HORIZONTAL row 0 MATL_EIXO_HOR: ")));
+    EXPECT_TRUE(dif[1].startsWith(QStringLiteral("LINHA_PROPOSTA row 0 DATA_LINHA: 2024-03-05 -> ") +
+                                  QDate::currentDate().toString(Qt::ISODate)))
+        << dif[1].toStdString();
+    EXPECT_EQ(dif[2], QStringLiteral("LINHA_PROPOSTA row 0 TAG: TAG DE CAMPO 0042-A/B -> P-2"));
+}
+
+// Every line of the demo database that a data sheet opens comes back from its save as it was (a
+// line the sheet refuses to save is left as it was too); each family has such a line.
+TEST_P(IdaEVolta, LinhasDaDemonstracao)
+{
+    if (!bancoDisponivel())
+        return;
+    struct Alvo {
+        QString numero, versao, familia;
+        int linha;
+    };
+    std::vector<Alvo> alvos;
+    QSqlQuery q = db::exec(d(), "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA "
+                                "WHERE TIPO_DATASHEET IN ('H', 'V', 'B', 'S', 'L') AND COALESCE(TIPO_SELECAO, '') <> 'F' "
+                                "ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA");
+    while (q.next())
+        alvos.push_back({q.value(0).toString(), q.value(1).toString(), q.value(3).toString().trimmed(), q.value(2).toInt()});
+    ASSERT_FALSE(alvos.empty());
+    std::map<QString, int> porFamilia;
+    for (const Alvo& a : alvos) {
+        const Foto antes = fotografa(d(), a.numero, a.versao, a.familia);
+        bool gravou = true;
+        try {
+            carregaEGrava(d(), a.numero, a.versao, a.linha, a.familia);
+        } catch (const FolhaRecusada& r) {
+            // An issued proposal, or a demo line without a mandatory value: refused, nothing written.
+            EXPECT_TRUE(r.recusa().motivo == Motivo::SemAcesso || r.recusa().motivo == Motivo::Obrigatorio)
+                << r.recusa().mensagem.texto().toStdString();
+            gravou = false;
+        } catch (const db::DbError& e) {
+            ADD_FAILURE() << a.numero.toStdString() << "/" << a.versao.toStdString() << " line " << a.linha << " ("
+                          << a.familia.toStdString() << "): " << e.message().toStdString();
+            continue;
+        }
+        const QStringList dif = diferencas(antes, fotografa(d(), a.numero, a.versao, a.familia));
+        EXPECT_TRUE(dif.isEmpty()) << a.numero.toStdString() << "/" << a.versao.toStdString() << " line " << a.linha << " ("
+                                   << a.familia.toStdString() << "):\n  " << dif.join(QStringLiteral("\n  ")).toStdString();
+        if (gravou)
+            ++porFamilia[a.familia];
+    }
+    for (const char* f : {"H", "V", "B", "S", "L"})
+        EXPECT_GT(porFamilia[QLatin1String(f)], 0) << "no demo line of family " << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, IdaEVolta, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
