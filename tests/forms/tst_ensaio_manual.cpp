@@ -65,8 +65,9 @@ QStringList retrato(EditorManual& ed)
     for (ui::RadioGroup* g : ed.findChildren<ui::RadioGroup*>())
         if (nomeado(g))
             r << QStringLiteral("%1=%2 %3").arg(g->objectName()).arg(g->itemIndex()).arg(int(g->isEnabled()));
+    // The notice of the last price search is no stored value: it speaks of that search only.
     for (QLabel* l : ed.findChildren<QLabel*>())
-        if (l->objectName().startsWith(QLatin1String("lbl")))
+        if (l->objectName().startsWith(QLatin1String("lbl")) && l->objectName() != QLatin1String("lblSemUPK"))
             r << QStringLiteral("%1=%2").arg(l->objectName(), l->text());
     if (auto* pl = ed.findChild<manual::VisaoPlanilha*>(QStringLiteral("plPrecos"))) {
         QAbstractItemModel* m = pl->model();

@@ -167,7 +167,7 @@ private slots:
         QVERIFY(l.rgImpressora->isVisible() && l.rgTipo->isVisible());
         QCOMPARE(l.rgImpressora->itemIndex(), 0);
         QCOMPARE(l.rgTipo->itemIndex(), 0);
-        // "Imprimir" starts the listing with the printer set-up: cancelled, nothing is printed or said.
+        // "Imprimir" on a project without a saved line says so before any printer set-up.
         int configuracoes = 0;
         const auto anterior = impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter&) {
             ++configuracoes;
@@ -175,8 +175,10 @@ private slots:
         });
         QTest::mouseClick(l.btnImprimir, Qt::LeftButton);
         impressao::defineTratadorConfiguracao(anterior);
-        QCOMPARE(configuracoes, 1);
-        QVERIFY(mensagens.isEmpty());
+        QCOMPARE(configuracoes, 0);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("A listagem não foi impressa: o projeto não tem item gravado."));
+        mensagens.clear();
     }
 
     void projetoCamposObrigatorios()
