@@ -76,7 +76,7 @@ QStringList legendasErradas(QWidget* form, int idioma)
     for (const auto& [pt, mostrado] : legendas) {
         if (pt.isEmpty())
             continue;
-        const QVariantList linha = [&] {
+        const QVariantList linha = [&, &pt = pt] {
             QSqlQuery q = db::exec(banco(), "SELECT DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO WHERE DIC_PORTUGUES = ?", {pt});
             return q.next() ? QVariantList{q.value(0), q.value(1)} : QVariantList{};
         }();

@@ -541,7 +541,7 @@ Colunas mudadas(const Colunas& novas, const std::optional<Colunas>& carregadas)
             continue;
         if (carregadas) {
             const auto a = std::find_if(carregadas->begin(), carregadas->end(),
-                                        [&nome](const std::pair<QString, QVariant>& c) { return c.first == nome; });
+                                        [&n = nome](const std::pair<QString, QVariant>& c) { return c.first == n; });
             if (a != carregadas->end() && a->second.isNull() == valor.isNull() &&
                 (valor.isNull() || a->second == valor))
                 continue;

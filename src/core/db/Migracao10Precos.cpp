@@ -128,8 +128,8 @@ void cargaPropostas(const QSqlDatabase& db)
     exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
          {ultimo + 2, hoje.year()});
 
-    const QVariant semPreco(QMetaType(QMetaType::Double));
-    const QVariant semRef(QMetaType(QMetaType::Int));
+    const QVariant semPreco{QMetaType(QMetaType::Double)};
+    const QVariant semRef{QMetaType(QMetaType::Int)};
 
     insereProposta(db, dolar, QStringLiteral("US$"), QStringLiteral("SP"), 3, QStringLiteral("Adutora Leste"));
     insereLinhas(db, dolar,
