@@ -238,6 +238,7 @@ void TTela_Inicio::FormActivate()
             const QSqlDatabase banco = db::database();
             const Instalacao inst = carregaInstalacao(banco, s.Nome_Instalacao);
             s.Idioma_Sistema = static_cast<quint8>(inst.idioma);
+            ui::carregaTraducaoQt(s.Idioma_Sistema);
             aplicaDireitos();
             ui::Traduz_Form(this);
             if (s.Idioma_Sistema == 0)

@@ -6,6 +6,10 @@
 #include "ui/RadioGroup.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -132,6 +136,28 @@ void Traduz_Form(QWidget* form)
 QString tr_(const QString& texto)
 {
     return Traduz(db::database(), texto, sessao().Idioma_Sistema);
+}
+
+bool carregaTraducaoQt(quint8 idioma)
+{
+    // One translator for the program run, owned by the application; reloaded on every change of
+    // the interface language. The "qt" catalogue pulls in the base and print-support catalogues.
+    static QTranslator* traducao = nullptr;
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    if (traducao)
+        QCoreApplication::removeTranslator(traducao);
+    else
+        traducao = new QTranslator(app);
+    const QLocale local = idioma == 1   ? QLocale(QLocale::Spanish, QLocale::Spain)
+                          : idioma == 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                        : QLocale(QLocale::Portuguese, QLocale::Brazil);
+    if (!traducao->load(local, QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(traducao);
+    return true;
 }
 
 void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz)

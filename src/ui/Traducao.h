@@ -25,6 +25,12 @@ QString tr_(const QString& texto);
 // (as it is when `traduz` is false).
 void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz = true);
 
+// Loads Qt's own translations (the printer set-up, the file chooser, the standard buttons of the
+// message boxes) for the interface language 0 Portuguese, 1 Spanish, 2 English, replacing the ones
+// loaded before. False when Qt's translation files for that language are not installed: Qt's
+// dialogs then stay in English.
+bool carregaTraducaoQt(quint8 idioma);
+
 // A value shown in a label (a tag, a client's name, a quantity): shown as it is and never
 // translated by the form's translation.
 void defineValor(QLabel* rotulo, const QString& valor);

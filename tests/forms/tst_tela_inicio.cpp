@@ -184,6 +184,38 @@ private slots:
         QCOMPARE(w.item("Seleo1")->text(), QString("&Seleção"));
     }
 
+    // Qt's own dialogs (printer set-up, file chooser, message-box buttons) follow the interface
+    // language of the installation row once the main window is activated.
+    void dialogosDoQtNoIdiomaDaInterface()
+    {
+        const auto cancelar = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        const auto imprimir = [] { return QCoreApplication::translate("QPrintDialog", "Print"); };
+        struct Caso {
+            int idioma;
+            const char* cancelar;
+            const char* imprimir;
+        };
+        const Caso casos[] = {{1, "Cancelar", "Imprimir"}, {0, "Cancelar", "Imprimir"}, {2, "Cancel", "Print"}};
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        for (const Caso& c : casos) {
+            gravaConfiguracao(banco->db(), c.idioma, "SI");
+            w.FormActivate();
+            QCOMPARE(cancelar(), QString::fromUtf8(c.cancelar));
+            QCOMPARE(imprimir(), QString::fromUtf8(c.imprimir));
+        }
+        // The file chooser differs between Spanish and Portuguese.
+        QVERIFY(ui::carregaTraducaoQt(1));
+        const QString es = QCoreApplication::translate("QFileDialog", "Open");
+        QVERIFY(ui::carregaTraducaoQt(0));
+        const QString pt = QCoreApplication::translate("QFileDialog", "Open");
+        QVERIFY(es != QLatin1String("Open"));
+        QVERIFY(pt != QLatin1String("Open"));
+        QVERIFY(es != pt || es == QLatin1String("Abrir"));
+        QVERIFY(ui::carregaTraducaoQt(2));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QString("Open"));
+    }
+
     void loginQueNaoConfereAvisaEEncerra()
     {
         db::exec(banco->db(), "UPDATE USUARIO SET SENHA_USUARIO = 'Pz7Hv2c'"); // clear text never matches
