@@ -51,6 +51,8 @@ public:
     // Shows the window for `alvo`: its captions translated (when the editor translates), its
     // texts loaded from their files where the version has them.
     void mostra(const AlvoEditor& alvo);
+    // The print language from now on (the proposal stays).
+    void defineIdioma(quint8 idioma) { alvo_.idioma = idioma; }
     // Closes the window as the program does (hidden, or released where the editor releases on
     // closing); not counted as the user's closing.
     void fecha();

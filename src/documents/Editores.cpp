@@ -14,17 +14,20 @@ QWidget* mostraEditor(TfCompleta* completa, Editor e)
     return completa->cadeia()->mostra(e);
 }
 
-QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, quint8 idioma)
+QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, IdiomaImpressao idioma)
 {
-    // Not translated; a new window each time, released on closing.
+    // Not translated; a new window each time, released on closing (with its opener at the latest,
+    // so the opener's language choice is there whenever it prints).
     auto* ed = new TfEditorTexto(descritorComplCom1(), false);
     if (pai)
         QObject::connect(pai, &QObject::destroyed, ed, &QObject::deleteLater);
-    QObject::connect(ed, &JanelaEditor::impresso, ed, [ed] {
+    QObject::connect(ed, &JanelaEditor::impresso, ed, [ed, idioma] {
+        if (idioma)
+            ed->defineIdioma(idioma());
         imprimeComplementoComercial(ed, ed->alvo().chave, ed->alvo().idioma);
     });
     QObject::connect(ed, &JanelaEditor::saiu, ed, &JanelaEditor::fecha);
-    ed->mostra({chave, idioma});
+    ed->mostra({chave, idioma ? idioma() : quint8(0)});
     return ed;
 }
 

@@ -36,8 +36,10 @@ enum class Editor {
 QWidget* mostraEditor(TfCompleta* completa, Editor e);
 
 // The stand-alone commercial-complement editor of a proposal version (a new window each time,
-// released on closing).
-QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, quint8 idioma);
+// released on closing). `idioma` gives the print language chosen on the opener at the moment the
+// complement prints (the opener's choice may change while the editor stays open).
+using IdiomaImpressao = std::function<quint8()>;
+QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, IdiomaImpressao idioma);
 
 // The open dialog of "&Carregar padrão": receives the window, the folder it starts in and the file
 // name it proposes; returns the file picked, or nothing when the user cancels. Tests replace it

@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -281,7 +282,8 @@ void TfImprimePropSimples::btnFapClick()
 
 void TfImprimePropSimples::btnComplComClick()
 {
-    abreComplCom1(this, chave(), idioma());
+    // The complement prints in the language chosen on this form when it prints.
+    abreComplCom1(this, chave(), [form = QPointer<TfImprimePropSimples>(this)] { return form ? form->idioma() : quint8(0); });
 }
 
 void TfImprimePropSimples::btnVisualizarClick()

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -260,7 +261,9 @@ void EditorManual::imprimeMemorial()
 void EditorManual::abreComplCom()
 {
     sessao().Num_Proposta_Atual = estado_.cab.numero;
-    documentos::abreComplCom1(this, {estado_.cab.numero, estado_.cab.versao}, idioma());
+    // The complement prints in the language chosen on this editor when it prints.
+    documentos::abreComplCom1(this, {estado_.cab.numero, estado_.cab.versao},
+                              [editor = QPointer<EditorManual>(this)] { return editor ? editor->idioma() : quint8(0); });
 }
 
 void EditorManual::imprimeFap()

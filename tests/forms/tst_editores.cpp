@@ -470,8 +470,9 @@ private slots:
         teste::imprimeEmPdf(saida.filePath(QString::fromStdString(backend) + QStringLiteral("-avulso.pdf")), true,
                             &dialogos);
         QWidget pai;
-        auto* ed = qobject_cast<TfEditorTexto*>(
-            documentos::abreComplCom1(&pai, {QStringLiteral("T861"), QStringLiteral("1")}, 2));
+        quint8 idiomaEscolhido = 0;
+        auto* ed = qobject_cast<TfEditorTexto*>(documentos::abreComplCom1(
+            &pai, {QStringLiteral("T861"), QStringLiteral("1")}, [&idiomaEscolhido] { return idiomaEscolhido; }));
         QVERIFY(ed && ed->isVisible());
         QCOMPARE(ed->objectName(), QStringLiteral("fComplCom1"));
         QCOMPARE(ed->windowTitle(), QStringLiteral("Complemento Comercial"));
@@ -480,8 +481,12 @@ private slots:
         QCOMPARE(ed->btnCarga->text(), QStringLiteral("&Carregar padrão"));
         QVERIFY(ed->findChild<QTextEdit*>(QStringLiteral("reComplCom")));
         ed->texto()->setPlainText(QStringLiteral("Condições comerciais."));
+        QCOMPARE(ed->alvo().idioma, quint8(0));
+        // The language is chosen on the opener after the editor opened: the print takes it then.
+        idiomaEscolhido = 2;
         if (textosDisponiveis()) {
             ed->btnImprimir->click();
+            QCOMPARE(ed->alvo().idioma, quint8(2));
             QCOMPARE(dialogos + int(teste::textosMensagens(mensagens).count(kIndisponivel)), 1);
             const auto lido = documentos::leTexto(banco->db(), textos->path(), TextoProposta::ComplCom,
                                                   {QStringLiteral("T861"), QStringLiteral("1")});
