@@ -109,7 +109,7 @@ void TfAEPI::imprime()
                   relatorio::Relatorio r = gerencial::layoutAepI(conteudo);
                   return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), 0, &m));
               },
-              Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo).texto());
+              Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo));
     }
     DBLookupComboBox1->setFocus();
 }

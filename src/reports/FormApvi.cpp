@@ -106,11 +106,13 @@ void TfApvi::imprime()
             return;
         }
         progresso({});
+        // The pattern is the dictionary key: translated first, its values filled in afterwards.
+        const Mensagem semPropostas = Mensagem("O coordenador %1 não tem propostas de compra na divisão %2 em %3.")
+                                          .arg(codigo)
+                                          .arg(divisao)
+                                          .arg(QString::number(ano));
         if (dados.propostas.empty()) {
-            ui::informa(this, Mensagem("O coordenador %1 não tem propostas de compra na divisão %2 em %3.")
-                                  .arg(codigo)
-                                  .arg(divisao)
-                                  .arg(QString::number(ano)));
+            ui::informa(this, semPropostas);
             continue;
         }
         const gerencial::Fatores fatores = pedeFatores(gerencial::moedasApvi(dados), moeda, ctx);
@@ -122,8 +124,7 @@ void TfApvi::imprime()
         const impressao::Resultado r = saida(
             relatorio::Papel::Carta, true, false,
             [&](const relatorio::Medidor& m) { return gerencial::documentoApvi(db, conteudo, &m); },
-            QStringLiteral("O coordenador %1 não tem propostas de compra na divisão %2 em %3.")
-                .arg(codigo, divisao, QString::number(ano)));
+            semPropostas);
         progresso({});
         if (r == impressao::Resultado::Falhou)
             return;

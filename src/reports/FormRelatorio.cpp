@@ -285,7 +285,7 @@ gerencial::Fatores FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas
 
 impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem, bool previa,
                                           const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
-                                          const QString& motivoVazio, bool concluidoAposPrevia)
+                                          const Mensagem& motivoVazio, bool concluidoAposPrevia)
 {
     const impressao::SaidaImpressao s = previa ? impressao::visualizaComConfiguracao(this, papel, paisagem, monta)
                                                : impressao::imprimeDocumento(this, papel, paisagem, monta);
@@ -299,7 +299,7 @@ impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem,
     case impressao::Resultado::Cancelado:
         break;
     case impressao::Resultado::Vazio:
-        ui::informa(this, Mensagem(motivoVazio));
+        ui::informa(this, motivoVazio);
         break;
     case impressao::Resultado::Falhou:
         ui::erro(this, Mensagem("O relatório não foi impresso: %1").arg(s.erro));

@@ -8,6 +8,7 @@
 #include "reports/Contexto.h"
 #include "reports/Fatores.h"
 #include "reports/Gerencial.h"
+#include "text/Mensagem.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -105,11 +106,12 @@ protected:
                                    const gerencial::ContextoRelatorio& ctx);
 
     // Output: printer set-up then print (`previa` false) or preview (`previa` true). An empty
-    // document shows `motivoVazio`; a failure its message; a direct print (and the preview too
+    // document shows `motivoVazio` (its pattern translated into the interface language before its
+    // values are filled in); a failure its message; a direct print (and the preview too
     // when `concluidoAposPrevia`) shows "Impressão Concluida!" for a moment. Cancel changes nothing.
     impressao::Resultado saida(relatorio::Papel papel, bool paisagem, bool previa,
                                const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
-                               const QString& motivoVazio, bool concluidoAposPrevia = false);
+                               const Mensagem& motivoVazio, bool concluidoAposPrevia = false);
 
     void showEvent(QShowEvent* e) override;
     // Members fill their lists here (called at every show; the database is read once per show).

@@ -190,13 +190,16 @@ TEST(RelatoriosApvp, AvaliacaoNosLimites)
 TEST(RelatoriosApvp, SemObjetivoEMesZero)
 {
     const std::vector<PropostaLida> l = propostasDoMes(5, 30);
-    const char* menor[] = {"Insatisfatório", "Não Bom", "Not Good"};
+    // Without an objective there is nothing to rate against: the rating says so.
+    const char* semObjetivo[] = {"Sem objetivo", "Sin objetivo", "No objective"};
     for (quint8 idioma = 0; idioma < 3; ++idioma) {
         const ConteudoApvp c = conteudoApvp(l, fatores({}, "R$"), cabecalho(MembroApvp::Segmento, idioma), 0);
         EXPECT_EQ(c.textoObjetivoAnual, "0");
         EXPECT_EQ(c.textoObjetivoMensal, "0");
-        EXPECT_EQ(c.avaliacao, QString::fromUtf8(menor[idioma]));
+        EXPECT_EQ(c.avaliacao, QString::fromUtf8(semObjetivo[idioma]));
     }
+    // The per-coordinator report answers in Portuguese.
+    EXPECT_EQ(conteudoApvp(l, fatores({}, "R$"), cabecalho(MembroApvp::Individual, 2), 0).avaliacao, "Sem objetivo");
     // Month "00": its own group ("Inválido"), the average 0 and the lowest rating.
     std::vector<PropostaLida> zero = {proposta("400ZZ00001", "C", "GT", 1000), proposta("400ZZ00002", "C", "GT", 1000)};
     const ConteudoApvp z = conteudoApvp(zero, fatores({}, "R$"), cabecalho(), 1);
@@ -313,7 +316,7 @@ TEST(RelatoriosApvp, PaginasEmTresIdiomas)
     EXPECT_EQ(doc.paginas[0].texto("tCoordenador"), "Ana Souza");
     EXPECT_EQ(doc.paginas[0].texto("QRLabel1"), "APV-PI");
     EXPECT_EQ(doc.paginas[0].texto("QRLabel68"), "Página  1  de  1.");
-    EXPECT_EQ(doc.paginas[0].texto("QRLabel98"), "Insatisfatório");
+    EXPECT_EQ(doc.paginas[0].texto("QRLabel98"), "Sem objetivo"); // objective 0: nothing to rate against
     // An empty content lays out no page.
     auto vazio = std::make_shared<const ConteudoApvp>(conteudoApvp({}, Fatores(), cabecalho(), 0));
     relatorio::Relatorio rv = relatorioApvp(vazio, relatorio::Medidor());
@@ -441,7 +444,7 @@ TEST_P(RelatoriosApvpBanco, CoordenadorDaDivisao)
     const ConteudoApvp c = conteudoApvpI(leApvpI(d, outro, contexto()), Fatores(), outro, contexto(), 0, {});
     EXPECT_EQ(c.coordenador, " ");
     EXPECT_EQ(c.textoObjetivoAnual, "0");
-    EXPECT_EQ(c.avaliacao, "Insatisfatório");
+    EXPECT_EQ(c.avaliacao, "Sem objetivo"); // nothing to rate against
     // Laid out with the dictionary of the connection.
     auto p = std::make_shared<const ConteudoApvp>(
         conteudoApvpI(l, Fatores(), e, contexto(), 12, QStringLiteral("Fulano de Tal")));

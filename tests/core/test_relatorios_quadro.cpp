@@ -106,7 +106,9 @@ TEST(RelatoriosQuadro, Avaliacao)
         {120, 9, "Bom", "Bom", "Good"},                   // d = 90
         {120, 10, "Ótimo", "Mui Bom", "Very Good"},       // d = 100
         {120, 6.9, "Insatisfatório", "Não Bom", "Not Good"},
-        {0, 20, "Insatisfatório", "Não Bom", "Not Good"}, // no objective
+        {0, 20, "Sem objetivo", "Sin objetivo", "No objective"}, // no objective: nothing to rate against
+        {-5, 20, "Sem objetivo", "Sin objetivo", "No objective"},
+        {0, 0, "Sem objetivo", "Sin objetivo", "No objective"},
         {120, 0, "Insatisfatório", "Não Bom", "Not Good"}, // month "00": average 0
     };
     for (const auto& c : casos) {

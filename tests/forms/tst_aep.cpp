@@ -301,6 +301,35 @@ private slots:
         teste::capturaPdf(arquivos[0], QStringLiteral("aepi_sintetico"), 60);
     }
 
+    // A coordinator without proposals in the period: nothing printed, the message in the interface
+    // language with the coordinator's code in it.
+    void coordenadorSemPropostasNoIdioma_data() { teste::linhasIdioma(); }
+    void coordenadorSemPropostasNoIdioma()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        imprimeEmArquivos(QStringLiteral("aepi-vazio"));
+        relatorios::TfAEPI f(nullptr);
+        f.show();
+        escolheDivisao(f.DBLookupComboBox1);
+        f.ComboBox1->setEditText(QStringLiteral("R$"));
+        f.meData_Inic->setText(QStringLiteral("01/05/2026"));
+        f.meData_Fim->setText(QStringLiteral("31/05/2026"));
+        f.coordenadores->adiciona(0);
+        const QString codigo = f.coordenadores->escolhidos().value(0);
+        QVERIFY(!codigo.isEmpty());
+        f.imprime();
+        sessao().Idioma_Sistema = 0;
+        const char* esperados[] = {"O coordenador %1 não tem propostas de compra nem de projeto no período.",
+                                   "El coordinador %1 no tiene propuestas de compra ni de proyecto en el período.",
+                                   "Coordinator %1 has no purchase or project proposals in the period."};
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{QString::fromUtf8(esperados[idioma]).arg(codigo)});
+        for (const QString& a : arquivos)
+            QVERIFY(!QFile::exists(a));
+    }
+
     // A cancelled printer set-up: no file, no preview, no message.
     void cancela()
     {

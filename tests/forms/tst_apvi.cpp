@@ -253,6 +253,29 @@ private slots:
         }
     }
 
+    // The message of a coordinator without proposals in the interface language, the coordinator,
+    // division and year filled into the translated text.
+    void semPropostasNoIdioma_data() { teste::linhasIdioma(); }
+    void semPropostasNoIdioma()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        auto f = forma();
+        escolheDivisao(*f, QStringLiteral("ZZ"));
+        f->ComboBox1->setEditText(QStringLiteral("R$"));
+        escolhe(*f, QStringLiteral("ZZ3"));
+        imprimeEmArquivos(true);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        f->imprime();
+        sessao().Idioma_Sistema = 0;
+        const char* esperados[] = {"O coordenador ZZ3 não tem propostas de compra na divisão ZZ em %1.",
+                                   "El coordinador ZZ3 no tiene propuestas de compra en la división ZZ en %1.",
+                                   "Coordinator ZZ3 has no purchase proposals in division ZZ in %1."};
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{QString::fromUtf8(esperados[idioma]).arg(ano)});
+        QVERIFY(arquivos.isEmpty());
+    }
+
     // A cancelled set-up: no file, no preview, no message; the next coordinator still asks.
     void configuracaoCancelada_data() { teste::linhasBanco(); }
     void configuracaoCancelada()

@@ -240,7 +240,7 @@ ConteudoApvp conteudoApvp(const std::vector<PropostaLida>& linhas, const Fatores
     r.objetivoAnual = objetivoAnual;
     r.textoObjetivoAnual = formataInteiro(objetivoAnual);
     r.textoObjetivoMensal = formataInteiro(double(objetivoAnual) / 12.0);
-    r.avaliacao = r.ultimoMes > 0 ? avaliacao(objetivoAnual, r.mediaMensal, r.idioma) : avaliacao(0, 0, r.idioma);
+    r.avaliacao = avaliacao(objetivoAnual, r.ultimoMes > 0 ? r.mediaMensal : 0.0, r.idioma);
     return r;
 }
 

@@ -176,8 +176,11 @@ QString avaliacao(double objetivoAnual, double mediaMensal, quint8 idioma)
         {"Não Bom", "Regular", "Bom", "Mui Bom"},
         {"Not Good", "Regular", "Good", "Very Good"},
     };
+    static const char* const semObjetivo[3] = {"Sem objetivo", "Sin objetivo", "No objective"};
     if (idioma > 2)
         return {};
+    if (!(objetivoAnual > 0))
+        return QString::fromUtf8(semObjetivo[idioma]);
     const double d = indiceAvaliacao(objetivoAnual, mediaMensal);
     const int nivel = d >= 100 ? 3 : d >= 90 ? 2 : d >= 70 ? 1 : 0;
     return QString::fromUtf8(textos[idioma][nivel]);

@@ -65,8 +65,9 @@ double arredondaPar(double v);
 // The rating of an annual objective against the monthly average achieved:
 // d = average / (objective / 12) × 100; d below 70 "Insatisfatório", from 70 "Regular", from 90
 // "Bom", from 100 "Ótimo" (Spanish "Não Bom", "Regular", "Bom", "Mui Bom"; English "Not Good",
-// "Regular", "Good", "Very Good"). An objective of 0 (or none) gives the lowest text. A language
-// other than 0, 1 or 2 gives "".
+// "Regular", "Good", "Very Good"). Without an objective (none stored, or not above 0) there is
+// nothing to rate against: "Sem objetivo" ("Sin objetivo", "No objective"). A language other than
+// 0, 1 or 2 gives "".
 QString avaliacao(double objetivoAnual, double mediaMensal, quint8 idioma);
 // The value d above (0 when the objective is not above 0).
 double indiceAvaliacao(double objetivoAnual, double mediaMensal);
