@@ -110,7 +110,7 @@ void insereItens(const QSqlDatabase& db, const QList<ItemNovo>& itens)
         // Documents and tests weigh nothing worth shipping; a printed copy set weighs half a kilo.
         const double peso = i.codigo.startsWith(QLatin1String("DES")) ? 0.5 : 0.0;
         exec(db, ins,
-             {i.codigo, i.descricao, peso, i.preco, arredonda(i.preco / 5.20, 2), arredonda(i.preco * 0.78, 2),
+             {i.codigo, i.descricao, peso, i.preco, apoio::precoDolar(i.preco), apoio::precoFpk(i.preco),
               i.descricao.left(19), i.descricao.mid(19, 21)});
     }
 }

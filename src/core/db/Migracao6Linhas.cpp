@@ -261,7 +261,7 @@ void cargaAcessorios(const QSqlDatabase& db)
         const QString descricao = QString::fromUtf8(i.descricao);
         exec(db, ins,
              {QString::fromUtf8(i.codigo), descricao, QString::fromUtf8(i.norma), i.peso, QString::fromUtf8(i.material),
-              i.preco, arredonda(i.preco / 5.20, 2), arredonda(i.preco * 0.78, 2), descricao.left(19), descricao.mid(19, 21)});
+              i.preco, apoio::precoDolar(i.preco), apoio::precoFpk(i.preco), descricao.left(19), descricao.mid(19, 21)});
     }
 }
 

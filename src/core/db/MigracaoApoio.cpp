@@ -19,6 +19,16 @@ double arredonda(double valor, int casas)
     return std::round(valor * f) / f;
 }
 
+double precoDolar(double reais)
+{
+    return arredonda(reais / kReaisPorDolar, 2);
+}
+
+double precoFpk(double reais)
+{
+    return arredonda(reais / kReaisPorFpk, 2);
+}
+
 namespace {
 
 // Inch sizes of the threaded nozzles by DN.
@@ -134,7 +144,7 @@ void gravaItens(const QSqlDatabase& db, const std::vector<NovoItem>& itens, cons
             continue;
         existentes.insert(i.codigo);
         const double preco = arredonda(i.preco, 2);
-        lote.adiciona({i.codigo, i.descricao.left(60), i.peso, preco, arredonda(preco / 5.20, 2), arredonda(preco * 0.78, 2),
+        lote.adiciona({i.codigo, i.descricao.left(60), i.peso, preco, precoDolar(preco), precoFpk(preco),
                        i.descricao.left(19), i.descricao.mid(19, 21)});
     }
     lote.descarrega();

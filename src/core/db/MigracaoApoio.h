@@ -54,6 +54,14 @@ QString potenciaTexto(double valor);
 // A value rounded to `casas` decimal places (halves away from zero).
 double arredonda(double valor, int casas);
 
+// The catalogue's prices in the other currencies, from the price in reais: US$ at R$ 5,20 and the
+// price unit FPK at R$ 10,50, the value of one UPK the manual line editor starts with, so that
+// "Pesquisa preços em UPK" followed by "Aplica UPK" gives back the price in reais.
+inline constexpr double kReaisPorDolar = 5.20;
+inline constexpr double kReaisPorFpk = 10.50;
+double precoDolar(double reais);
+double precoFpk(double reais);
+
 // The text of a nozzle size as the catalogue keeps it: millimetres followed by "m" ("65m"), or for
 // threaded nozzles inches followed by the inch mark ("2\"", "1 1/2\""). A DN without an inch size
 // is written in millimetres.
