@@ -117,7 +117,7 @@ void TfCompleta::CurvaCaracterstica1Click()
     PaginaCurva p;
     std::shared_ptr<const Dicionario> dic;
     try {
-        p = lePaginaCurva(banco, ctx->chave, ctx->linha);
+        p = lePaginaCurva(banco, ctx->chave, ctx->linha, ctx->idioma);
         dic = Dicionario::le(banco);
     } catch (const db::DbError& x) {
         ui::erro(this, x.aviso());

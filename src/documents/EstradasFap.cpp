@@ -36,7 +36,7 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
                 motivo = SemFap::Recusa;
                 return relatorio::Documento{};
             }
-            const std::optional<DadosFap> dados = leDadosFap(banco, chave);
+            std::optional<DadosFap> dados = leDadosFap(banco, chave);
             if (!dados) {
                 motivo = SemFap::Inexistente;
                 return relatorio::Documento{};
@@ -45,6 +45,7 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
                 motivo = SemFap::SemLinhas;
                 return relatorio::Documento{};
             }
+            dados->idioma = idioma;
             const std::shared_ptr<const Dicionario> dic = Dicionario::le(banco);
             return montaFap(*dados, QDate::currentDate(),
                             [dic, idioma](const QString& t) { return dic->traduz(t, idioma); }, &medidor);

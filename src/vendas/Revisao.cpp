@@ -1,6 +1,8 @@
 #include "vendas/Revisao.h"
 
 #include "db/Connection.h"
+#include "pricing/Decimal.h"
+#include "proposals/Status.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -32,13 +34,15 @@ QString textoData(const QDate& d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// An amount as every sales form shows it (the machine's regional settings decide nothing).
 QString textoValor(const QVariant& v)
 {
     if (v.isNull())
         return {};
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? QLocale().toString(d, 'f', 2) : v.toString();
+    const std::optional<Decimal> valor = ok ? Decimal::deDouble(d) : std::nullopt;
+    return valor ? propostas::textoValor(*valor) : v.toString();
 }
 
 QString textoNumero(const QVariant& v)

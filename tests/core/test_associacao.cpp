@@ -630,11 +630,11 @@ TEST_P(AssociacaoBanco, CabecalhoELegendaPorIdioma)
     gravaSistema(db(), kChave);
     const struct {
         int idioma;
-        QString nRef, diametro, legenda;
+        QString nRef, diametro, legenda, npsh, altura;
     } casos[] = {
-        {0, " N/Ref.: ", "Diam.Rotor Projeto:", "A = Ponto de operação da bomba"},
-        {1, " N/Ref.: ", "Diam.Rotor Projeto:", "A = Ponto de operacion"},
-        {2, " Our Ref.: ", "Rated Impeller Diam.:", "A = Operating Point"},
+        {0, " N/Ref.: ", "Diam.Rotor Projeto:", "A = Ponto de operação da bomba", "3,50", " 30,00"},
+        {1, " N/Ref.: ", "Diam.Rotor Projeto:", "A = Ponto de operacion", "3,50", " 30,00"},
+        {2, " Our Ref.: ", "Rated Impeller Diam.:", "A = Operating Point", "3.50", " 30.00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.idioma);
@@ -651,8 +651,9 @@ TEST_P(AssociacaoBanco, CabecalhoELegendaPorIdioma)
         EXPECT_EQ(numero->estado.estiloFonte, Negrito);
         EXPECT_EQ(textoEm(t, 380, 420)->estado.estiloFonte, Normal);
         EXPECT_EQ(textoNa(t, 900, 710), kModelo + "  " + kTamanho);
-        EXPECT_EQ(textoNa(t, 2600, 850), "3.50");
-        EXPECT_EQ(textoNa(t, 890, 1000), " 30.00");
+        // Numbers in the print language: decimal comma in Portuguese and Spanish, point in English.
+        EXPECT_EQ(textoNa(t, 2600, 850), c.npsh);
+        EXPECT_EQ(textoNa(t, 890, 1000), c.altura);
         EXPECT_EQ(textoNa(t, 4400, 1000), "CS");
         // Spanish and English print only the line of A; Portuguese in series also C and D.
         const bool portugues = c.idioma == 0;
@@ -682,11 +683,16 @@ TEST_P(AssociacaoBanco, LinhaDeFatoresSoComViscosidadeDiferenteDeUm)
         if (!c.linha)
             continue;
         EXPECT_EQ(textoNa(t, 250, 1150), "fq: ");
-        EXPECT_EQ(textoNa(t, 4000, 1150), "fh(1.2): ");
-        EXPECT_EQ(textoNa(t, 400, 1150), "0.950");
-        EXPECT_EQ(textoNa(t, 1100, 1150), "0.900");
-        EXPECT_EQ(textoNa(t, 4250, 1150), "0.970");
+        EXPECT_EQ(textoNa(t, 4000, 1150), "fh(1,2): ");
+        EXPECT_EQ(textoNa(t, 400, 1150), "0,950");
+        EXPECT_EQ(textoNa(t, 1100, 1150), "0,900");
+        EXPECT_EQ(textoNa(t, 4250, 1150), "0,970");
         EXPECT_EQ(textoEm(t, 400, 1150)->estado.estiloFonte, Negrito);
+        // An English sheet writes them with the decimal point.
+        e.idioma = 2;
+        const CanvasGravador en = imprime(e);
+        EXPECT_EQ(textoNa(en, 4000, 1150), "fh(1.2): ");
+        EXPECT_EQ(textoNa(en, 400, 1150), "0.950");
     }
 }
 

@@ -133,9 +133,9 @@ protected:
                        {QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR"), externo}});
     }
 
-    curvas::CanvasGravador cabecalho(int n)
+    curvas::CanvasGravador cabecalho(int n, quint8 idioma = 0)
     {
-        const PaginaCurva p = lePaginaCurva(banco.db(), kChave, n);
+        const PaginaCurva p = lePaginaCurva(banco.db(), kChave, n, idioma);
         EXPECT_EQ(p.falha, FalhaCurva::Nenhuma);
         curvas::CanvasGravador t;
         desenhaCabecalhoCurva(t, p.cabecalho, {});
@@ -153,7 +153,7 @@ TEST_P(ComandosCompleta, FatoresDeViscosidadeSoAcimaDeDez)
     EXPECT_FALSE(temTexto(dez, QStringLiteral("fq: ")));
     EXPECT_EQ(textoEm(dez, 400, 1150), "");
     const auto acima = cabecalho(2);
-    for (const char* legenda : {"fq: ", "fr: ", "fh(0.6): ", "fh(0.8): ", "fh(1.0): ", "fh(1.2): "})
+    for (const char* legenda : {"fq: ", "fr: ", "fh(0,6): ", "fh(0,8): ", "fh(1,0): ", "fh(1,2): "})
         EXPECT_TRUE(temTexto(acima, QString::fromLatin1(legenda))) << legenda;
     struct Caso {
         int x;
@@ -162,6 +162,10 @@ TEST_P(ComandosCompleta, FatoresDeViscosidadeSoAcimaDeDez)
     for (const Caso& c : {Caso{400, "0,950"}, Caso{1100, "0,900"}, Caso{1900, "0,990"}, Caso{2700, "0,980"},
                           Caso{3500, "0,970"}, Caso{4250, "0,960"}})
         EXPECT_EQ(textoEm(acima, c.x, 1150), QString::fromLatin1(c.valor)) << c.x;
+    // On an English page the captions and the values with the decimal point.
+    const auto ingles = cabecalho(2, 2);
+    EXPECT_TRUE(temTexto(ingles, QStringLiteral("fh(0.6): ")));
+    EXPECT_EQ(textoEm(ingles, 400, 1150), "0.950");
 }
 
 TEST_P(ComandosCompleta, CabecalhoDiametroETorvegolt)
@@ -181,6 +185,11 @@ TEST_P(ComandosCompleta, CabecalhoDiametroETorvegolt)
     EXPECT_EQ(textoEm(diferentes, 890, 1000), "  45,25");
     EXPECT_EQ(textoEm(diferentes, 2600, 1000), "1750");
     EXPECT_EQ(textoEm(diferentes, 1300, 850), "m3/h");
+    // The same page in English: the decimal point.
+    const auto ingles = cabecalho(1, 2);
+    EXPECT_EQ(textoEm(ingles, 2600, 850), "3.50");
+    EXPECT_EQ(textoEm(ingles, 900, 850), " 120.50");
+    EXPECT_EQ(textoEm(ingles, 890, 1000), "  45.25");
 
     EXPECT_EQ(textoEm(cabecalho(2), 4100, 850), "250");
 
@@ -194,11 +203,11 @@ TEST_P(ComandosCompleta, CabecalhoDiametroETorvegolt)
 TEST_P(ComandosCompleta, ModeloSemCurvaELinhaInexistente)
 {
     linha(1, "KC-SEM", 1.0, 250, 250);
-    const PaginaCurva sem = lePaginaCurva(banco.db(), kChave, 1);
+    const PaginaCurva sem = lePaginaCurva(banco.db(), kChave, 1, 0);
     EXPECT_EQ(sem.falha, FalhaCurva::SemCurva);
     EXPECT_EQ(mensagemFalhaCurva(sem.falha, kChave, 1, sem.modelo).texto(),
               "O modelo KC-SEM não tem curvas características: o item 1 não tem página de curva.");
-    EXPECT_EQ(lePaginaCurva(banco.db(), kChave, 9).falha, FalhaCurva::SemLinha);
+    EXPECT_EQ(lePaginaCurva(banco.db(), kChave, 9, 0).falha, FalhaCurva::SemLinha);
     EXPECT_EQ(preparaSistemaLinha(banco.db(), kChave, 1, 0, 1).falha, FalhaCurva::SemCurva);
     EXPECT_EQ(preparaSistemaLinha(banco.db(), kChave, 9, 0, 1).falha, FalhaCurva::SemLinha);
 }

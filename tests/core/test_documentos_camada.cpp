@@ -452,9 +452,10 @@ TEST(CamadaRelatorio, TextoQueEncolheCabeNaCaixa)
         EXPECT_LE(p->fonte.pontos, k.pontosEsperadosMax);
         EXPECT_GE(p->fonte.pontos, 6.0);
         EXPECT_EQ(p->fonte.pontos < 10, k.menor);
-        if (p->fonte.pontos > 6) {
-            EXPECT_LE(m.largura(p->texto, p->fonte), 61.5); // it fits unless the floor was reached
-        }
-        EXPECT_EQ(p->texto, QString::fromUtf8(k.texto)); // never cut
+        // It fits: set smaller, and at the floor broken at words within the box.
+        for (const QString& linha : p->texto.split(QLatin1Char('\n')))
+            EXPECT_LE(m.largura(linha, p->fonte), 61.5) << linha.toStdString();
+        EXPECT_EQ(p->texto.contains(QLatin1Char('\n')), p->fonte.pontos == 6.0);
+        EXPECT_EQ(QString(p->texto).replace(QLatin1Char('\n'), QLatin1Char(' ')), QString::fromUtf8(k.texto)); // never cut
     }
 }

@@ -159,3 +159,29 @@ TEST(FormatoDocumento, SeparadorDoFormatador)
     EXPECT_EQ(ponto.dinheiro(Decimal::deTexto(QStringLiteral("1134")).value()), "US$ 1,134.00");
     EXPECT_EQ(ponto.geral(1234.567), "1234.6");
 }
+
+// One formatter per print language: Portuguese and Spanish write "57.001,50", English
+// "57,001.50", for every kind of number a document prints.
+TEST(FormatoDocumento, FormatadorDoIdiomaDeImpressao)
+{
+    const struct {
+        quint8 idioma;
+        const char *dinheiro, *figura, *printf, *geral, *gravado;
+    } casos[] = {
+        {0, "R$ 57.001,50", "57.001,50", "   3,14", "1234,6", "0,84"},
+        {1, "R$ 57.001,50", "57.001,50", "   3,14", "1234,6", "0,84"},
+        {2, "R$ 57,001.50", "57,001.50", "   3.14", "1234.6", "0.84"},
+    };
+    const Decimal valor = Decimal::deTexto(QStringLiteral("57001.5")).value();
+    for (const auto& c : casos) {
+        const Formato f = Formato::doIdioma(c.idioma, QStringLiteral("R$"));
+        EXPECT_EQ(f.moeda(), "R$");
+        EXPECT_EQ(f.dinheiro(valor), QString::fromLatin1(c.dinheiro)) << int(c.idioma);
+        EXPECT_EQ(f.figura(57001.5, QStringLiteral("###,##0.00")), QString::fromLatin1(c.figura)) << int(c.idioma);
+        EXPECT_EQ(f.printf(3.14159, QStringLiteral("%7.2f")), QString::fromLatin1(c.printf)) << int(c.idioma);
+        EXPECT_EQ(f.geral(1234.567), QString::fromLatin1(c.geral)) << int(c.idioma);
+        EXPECT_EQ(f.gravado(0.84), QString::fromLatin1(c.gravado)) << int(c.idioma);
+        // A text as stored is printed as it is.
+        EXPECT_EQ(f.gravado(QStringLiteral("0,84")), "0,84");
+    }
+}

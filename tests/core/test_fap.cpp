@@ -155,7 +155,11 @@ TEST(FapRegras, ValorComMoedaColada)
         {"", "999999999999.99", "999.999.999.999,99"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(valorFap(QString::fromUtf8(c.moeda), dec(c.valor)), QString::fromUtf8(c.esperado)) << c.esperado;
+        EXPECT_EQ(valorFap(QString::fromUtf8(c.moeda), dec(c.valor), 0), QString::fromUtf8(c.esperado)) << c.esperado;
+    // Spanish as Portuguese; English with the decimal point and the thousands comma.
+    EXPECT_EQ(valorFap(QStringLiteral("US$"), dec("1234567.891"), 1), QStringLiteral("US$1.234.567,89   "));
+    EXPECT_EQ(valorFap(QStringLiteral("US$"), dec("1234567.891"), 2), QStringLiteral("US$1,234,567.89   "));
+    EXPECT_EQ(valorFap(QStringLiteral("EUR"), dec("-5"), 2), QStringLiteral("EUR-5.00          "));
 }
 
 TEST(FapRegras, PontoDaClasse)

@@ -7,6 +7,7 @@
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,8 +226,9 @@ std::map<int, double> numeros(const CanvasGravador& g, bool porX, int fixo)
     std::map<int, double> r;
     for (const Cmd& c : g.comandos())
         if (c.tipo == Tipo::Texto && (porX ? c.y1 : c.x1) == fixo) {
+            // The sheet writes its numbers in the print language (decimal comma or point).
             bool ok = false;
-            const double v = c.texto.toDouble(&ok);
+            const double v = QString(c.texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             if (ok)
                 r[porX ? c.x1 : c.y1] = v;
         }
@@ -392,10 +394,10 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const char* rotulos[] = {"fq:", "fn:", "fh 0.6:", "fh 0.8:", "fh 1.0:", "fh 1.2:"};
+    const char* rotulos[] = {"fq:", "fn:", "fh 0,6:", "fh 0,8:", "fh 1,0:", "fh 1,2:"};
     const Pixel posRotulo[] = {{2800, 1400}, {3300, 1400}, {3800, 1400}, {2800, 1500}, {3300, 1500}, {3800, 1500}};
     const Pixel posValor[] = {{2900, 1400}, {3400, 1400}, {4000, 1400}, {3000, 1500}, {3500, 1500}, {4000, 1500}};
-    const char* valores[] = {"0.950", "0.871", "0.980", "0.970", "0.960", "0.955"};
+    const char* valores[] = {"0,950", "0,871", "0,980", "0,970", "0,960", "0,955"};
     for (double visc : {1.0, 1.0001}) {
         ArgumentosFolhaSelecao a = argumentos();
         a.viscosidade = visc;
@@ -415,6 +417,15 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
             EXPECT_EQ((Pixel{v->x1, v->y1}), posValor[i]);
         }
     }
+    // An English sheet: the decimal point.
+    ArgumentosFolhaSelecao a = argumentos();
+    a.viscosidade = 1.0001;
+    a.fatores = {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3};
+    a.idioma = 2;
+    const CanvasGravador en = desenha(d, a);
+    EXPECT_NE(en.textoIgual("fh 0.6:"), nullptr);
+    EXPECT_NE(en.textoIgual("0.871"), nullptr);
+    EXPECT_EQ(en.textoIgual("0,871"), nullptr);
 }
 
 TEST_P(Folha, JatoDeTintaDivideCadaCoordenada)
@@ -590,11 +601,24 @@ TEST_P(Folha, EscalasDoGraficoInferior)
     for (const auto& [y, v] : numeros(g, false, X0 + W + 100))
         efic.push_back(QString::number(v));
     EXPECT_EQ(efic, (std::vector<QString>{"80", "70", "60", "50", "40", "30"}));
-    // Five NPSHr divisions with two decimals; flow numbers shared with the upper chart.
-    int npsh = 0;
-    for (const Cmd& c : g.comandos())
-        npsh += c.tipo == Tipo::Texto && c.x1 == X0i - 180 && c.texto.contains('.');
-    EXPECT_EQ(npsh, 6);
+    // Five NPSHr divisions with two decimals after the print language's decimal separator (a
+    // comma on a Portuguese or Spanish sheet, a point on an English one); flow numbers shared with
+    // the upper chart.
+    const auto divisoesNpsh = [](const CanvasGravador& c, QChar decimal) {
+        int n = 0;
+        for (const Cmd& t : c.comandos())
+            n += t.tipo == Tipo::Texto && t.x1 == X0i - 180 &&
+                 QRegularExpression(QStringLiteral("^\\s*\\d+") + QRegularExpression::escape(QString(decimal)) + QStringLiteral("\\d\\d$"))
+                     .match(t.texto)
+                     .hasMatch();
+        return n;
+    };
+    EXPECT_EQ(divisoesNpsh(g, QLatin1Char(',')), 6);
+    for (int idioma : {1, 2}) {
+        ArgumentosFolhaSelecao a = argumentos();
+        a.idioma = idioma;
+        EXPECT_EQ(divisoesNpsh(desenha(d, a), idioma == 2 ? QLatin1Char('.') : QLatin1Char(',')), 6) << idioma;
+    }
     const auto sup = numeros(g, true, Y0 + 80), inf = numeros(g, true, Y0i + 80);
     EXPECT_EQ(sup, inf);
     EXPECT_NE(g.textoIgual("NPSH"), nullptr);

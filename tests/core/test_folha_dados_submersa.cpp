@@ -7,6 +7,7 @@
 #include "support/DadosFolhas.h"
 #include "support/Insercao.h"
 #include "support/TesteBanco.h"
+#include "support/Vizinhos.h"
 
 #include <gtest/gtest.h>
 
@@ -339,7 +340,7 @@ TEST_P(FolhaDadosSubmersa, PaginaReduzidaEDepoisCompleta)
     EXPECT_EQ(r.texto("vCorrente"), "MONOFÁSICA");
     EXPECT_EQ(r.texto("vTensao"), "440");
     EXPECT_EQ(r.texto("rPesoBomba"), "Conjunto Motor Bomba"); // in Portuguese, whatever the language
-    EXPECT_EQ(r.texto("vConjunto"), "235,5");
+    EXPECT_EQ(r.texto("vConjunto"), "235.5"); // an English sheet: the decimal point
     EXPECT_NEAR(r.procura("vConjunto")->x, 56.3, 1e-6);
     EXPECT_NEAR(r.procura("uPesoBomba")->x, 69.5, 1e-6);
     // The next page as designed.
@@ -347,7 +348,7 @@ TEST_P(FolhaDadosSubmersa, PaginaReduzidaEDepoisCompleta)
     EXPECT_EQ(c.texto("vTensao"), "380");
     EXPECT_EQ(c.texto("rPesoBomba"), "Pump");
     EXPECT_EQ(c.texto("vPesoBomba"), "120");
-    EXPECT_EQ(c.texto("vConjunto"), "205,5");
+    EXPECT_EQ(c.texto("vConjunto"), "205.5");
     EXPECT_NEAR(c.procura("vConjunto")->x, 162.1, 1e-6);
     EXPECT_NEAR(c.procura("uPesoBomba")->x, 56.0, 1e-6);
 }
@@ -405,6 +406,39 @@ TEST_P(FolhaDadosSubmersa, EstradaDoItem)
     ASSERT_EQ(doc.paginas.size(), 1u);
     EXPECT_EQ(doc.paginas[0].relatorio, "DSheet_SP");
     EXPECT_EQ(doc.paginas[0].texto("vItem"), "2");
+}
+
+// Long values on a Spanish and an English page: each ends before its unit, the next value or its
+// frame (set smaller where needed), measured as printed.
+TEST_P(FolhaDadosSubmersa, ValoresLongosNaoInvademVizinhosEmEspanholEIngles)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    const QSqlDatabase d = banco.db();
+    // Each value as long as its column takes.
+    const QString longo = QStringLiteral("AÇO INOX DUPLEX ASTM A890 GR4A");
+    db::exec(d,
+             "UPDATE LINHA_PROPOSTA SET LIQUIDO_BOMBEAR = ?, VAZAO_NOMINAL = ?, ALTURA_MANOMETRICA_TOTAL = ?, "
+             "ROTACAO_NOMINAL = ?, POTENCIA_ABSORVIDA_NOMINAL = ? WHERE NUM_PROPOSTA = ?",
+             {QStringLiteral("ÁGUA BRUTA COM SÓLIDOS EM SUSPENSÃO, AREIA E FIBRAS VEGETAIS"), 123456.789, 98765.4321,
+              1234567.5, 123456.125, kNumero});
+    db::exec(d,
+             "UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, "
+             "DIAM_BOCA_ROSQUEADA_SUBSA = ?, DIAM_MIN_POCO_SUBSA = ?, MATL_CORPO_BOMBA_SUBSA = ?, "
+             "MATL_ROTOR_BOMBA_SUBSA = ?, MATL_EIXO_BOMBA_SUBSA = ?, MATL_DIFUSOR_SUBSA = ?, MATL_CORPO_MOTOR_SUBSA = ?, "
+             "MATL_CAMISA_ESTATOR_SUBSA = ?, COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ?",
+             {QStringLiteral("380/660VTR"), QStringLiteral("SOFT-STARTER C/ BYPASS INTERNO"),
+              QStringLiteral("PVC ENCAPSULADO EM RESINA EPOX"), QStringLiteral("4\" BSP NPT"),
+              QStringLiteral("8\" (203MM)"), longo, longo, longo, longo, longo, longo, 123456789.25, kNumero});
+    insereEscopo(d, "0", 1, {"MOTOR", 1, {}, {"", "12345,5", "30", "", "3450", "M6-30 ALTO RENDIMENTO IE3", "440 V", "MONOFÁSICA", "0,84"}});
+    insereEscopo(d, "0", 1, {"CABO", 3, {}, {"INCLUSO", "150 METROS", "3 X 16 MM² + TERRA 10 MM²"}});
+    for (quint8 idioma : {quint8(1), quint8(2)}) {
+        const relatorio::Documento doc = folha({1}, idioma);
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        const QStringList faltas = teste::textosQueInvadem(doc.paginas[0]);
+        EXPECT_TRUE(faltas.isEmpty()) << int(idioma) << ": " << faltas.join(QStringLiteral("\n")).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FolhaDadosSubmersa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -6,6 +6,7 @@
 #include "documents/FolhasDados.h"
 #include "support/Insercao.h"
 #include "support/TesteBanco.h"
+#include "support/Vizinhos.h"
 
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
@@ -427,6 +428,50 @@ TEST_P(FolhaDadosSubmersivel, ValoresTraduzidosNaListaENaPagina)
     EXPECT_EQ(p.texto("qrlTitulo"), ingles("FOLHA DE DADOS - BOMBA SUBMERSÍVEL"));
     EXPECT_EQ(p.texto("ROTOR_TIPO_CON"), ingles("PÁ ÚNICA"));
     EXPECT_NE(p.texto("ROTOR_TIPO_CON"), "PÁ ÚNICA");
+}
+
+// Long values on a Spanish and an English page: each ends before its unit, the next value or its
+// frame (set smaller where needed), measured as printed.
+TEST_P(FolhaDadosSubmersivel, ValoresLongosNaoInvademVizinhosEmEspanholEIngles)
+{
+    if (!bancoDisponivel())
+        return;
+    const QString longo = QStringLiteral("AÇO INOX DUPLEX ASTM A890 GR4A");
+    linha(1, {{"LIQUIDO_BOMBEAR", QStringLiteral("ÁGUA BRUTA COM SÓLIDOS EM SUSPENSÃO, AREIA E FIBRAS VEGETAIS")},
+              {"VAZAO_NOMINAL", 123456.789},
+              {"ALTURA_MANOMETRICA_TOTAL", 98765.4321},
+              {"TEMPERATURA_OPERACAO", 123456.25},
+              {"ROTACAO_NOMINAL", 1234567.5},
+              {"FREQUENCIA", QStringLiteral("60")}});
+    // Each value as long as its column takes.
+    submersivel(1, {{"TENSAO_OPERACAO", QStringLiteral("380/660VTR")},
+                    {"TIPO_PARTIDA", QStringLiteral("SOFT-STARTER C/ BYPASS INTERNO")},
+                    {"MATL_CORPO_SUBVEL", longo},
+                    {"MATL_ROTOR_BOMBA_SUBVEL", longo},
+                    {"MATL_EIXO_SUBVEL", longo},
+                    {"MATL_LUVA_PROT_EIXO_SUBVEL", longo},
+                    {"FLANGE_BOMBA_NORMA_SUBVEL", QStringLiteral("ANSI B16.5 CL150 RF")},
+                    {"VEDACAO_SUPERIOR_SUBVEL", QStringLiteral("SELO MECÂNICO DUPLO CARBETO DE SILÍCIO")}});
+    escopo(1, QStringLiteral("MOTOR"),
+           {{"CODIGO_SYMIX", QStringLiteral("MS-T1")}, {"CA2", QStringLiteral("380/660/440/760 V")},
+            {"CA3", QStringLiteral("12345.5")}, {"CA6", QStringLiteral("DKN 75-4 ALTO RENDIMENTO IE3 PREMIUM")},
+            {"CA8", QStringLiteral("IP68 SUBMERSÍVEL 50 M")}, {"CA9", QStringLiteral("F (155 °C) COM SENSORES")},
+            {"CA10", QStringLiteral("3 (TRIFÁSICO)")}});
+    for (quint8 idioma : {quint8(1), quint8(2)}) {
+        const relatorio::Documento doc = imprime({1}, idioma);
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        const QStringList faltas = teste::textosQueInvadem(doc.paginas[0]);
+        EXPECT_TRUE(faltas.isEmpty()) << int(idioma) << ": " << faltas.join(QStringLiteral("\n")).toStdString();
+        // The value is whole: set smaller, and broken at words where even that is not enough.
+        const relatorio::ItemPosto* tipo = doc.paginas[0].procura(QStringLiteral("valTipoDkn"));
+        ASSERT_NE(tipo, nullptr);
+        EXPECT_EQ(QString(tipo->texto).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QStringLiteral("DKN 75-4 ALTO RENDIMENTO IE3 PREMIUM"));
+        EXPECT_LT(tipo->fonte.pontos, 10.0);
+        const relatorio::ItemPosto* liquido = doc.paginas[0].procura(QStringLiteral("valLiquido"));
+        ASSERT_NE(liquido, nullptr);
+        EXPECT_FALSE(liquido->texto.isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FolhaDadosSubmersivel, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -112,7 +112,7 @@ TEST(FolhaManualFiguras, InstaladasSemSobrescrever)
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_EQ(lido.readAll(), QByteArray("meu desenho"));
     EXPECT_TRUE(QFileInfo::exists(raiz.filePath(QStringLiteral("Curvas/WQB-DRENO_D65-140_1750.bmp"))));
-    EXPECT_TRUE(QFileInfo::exists(raiz.filePath(QStringLiteral("Curvas/WQB-BORBOLETA_DN100_1.bmp"))));
+    EXPECT_TRUE(QFileInfo::exists(raiz.filePath(QStringLiteral("Curvas/WQB-BORBOLETA_DN100_4.bmp"))));
     EXPECT_TRUE(QFileInfo::exists(raiz.filePath(QStringLiteral("Curvas/TORVEGOLT FENDRIX_TF-40_1750.bmp"))));
 }
 

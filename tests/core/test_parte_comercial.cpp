@@ -112,7 +112,7 @@ TEST(PlanilhaComercial, CasosDoMotorSeparado)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const PlanilhaPrecos p = calculaPlanilha({c.entrada}, QStringLiteral("R$"), {}, c.separado, traducaoTeste);
+        const PlanilhaPrecos p = calculaPlanilha({c.entrada}, Formato::doIdioma(0, QStringLiteral("R$")), {}, c.separado, traducaoTeste);
         ASSERT_EQ(p.linhas.size(), 1u);
         const LinhaPreco& l = p.linhas.front();
         EXPECT_EQ(l.unitario, QString::fromUtf8(c.unitario));
@@ -141,7 +141,7 @@ TEST(PlanilhaComercial, PrecoDeVendaComFatorDescontoEEncargos)
     pc.comissao = 0.04;
     pc.encargos = 0.03;
     pc.outros = 0.03;
-    const PlanilhaPrecos p = calculaPlanilha({l}, QStringLiteral("US$"), pc, true, {});
+    const PlanilhaPrecos p = calculaPlanilha({l}, Formato::doIdioma(0, QStringLiteral("US$")), pc, true, {});
     EXPECT_EQ(p.linhas[0].motorTotal, QStringLiteral("US$ 3.240,00"));
     EXPECT_EQ(p.linhas[0].motorUnitario, QStringLiteral("US$ 1.620,00"));
     EXPECT_EQ(p.linhas[0].total, QStringLiteral("US$ 6.760,00"));
@@ -156,7 +156,7 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
     b.obs10 = QStringLiteral("32-160 / 40-200");
     LinhaPrecoEntrada a = linha(2, 1, 700, "A");
     a.linhaRefAltern = QStringLiteral("3");
-    const PlanilhaPrecos p = calculaPlanilha({b, a}, QStringLiteral("R$"), {}, false, traducaoTeste);
+    const PlanilhaPrecos p = calculaPlanilha({b, a}, Formato::doIdioma(0, QStringLiteral("R$")), {}, false, traducaoTeste);
     ASSERT_EQ(p.linhas.size(), 2u);
     EXPECT_EQ(p.linhas[0].modelo, QStringLiteral("MEGA / MINI"));
     EXPECT_EQ(p.linhas[0].tamanho, QStringLiteral("32-160 / 40-200"));
@@ -169,7 +169,7 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
     EXPECT_EQ(p.totalGeral, Decimal{1700});
 
     // A second sheet starts its totals at zero.
-    const PlanilhaPrecos q = calculaPlanilha({a}, QStringLiteral("R$"), {}, false, traducaoTeste);
+    const PlanilhaPrecos q = calculaPlanilha({a}, Formato::doIdioma(0, QStringLiteral("R$")), {}, false, traducaoTeste);
     EXPECT_EQ(q.totalBasico, Decimal{});
     EXPECT_EQ(q.totalGeral, Decimal{700});
 }

@@ -90,7 +90,7 @@ TEST(Sobressalentes, PrecosDasPecas)
         const ListaSobressalentes l =
             calculaSobressalentes({{QString::fromLatin1(c.quantidade), QStringLiteral("P"), QStringLiteral("M"), c.valor,
                                     c.fator, c.desconto}},
-                                  pc);
+                                  pc, Formato::doIdioma(0));
         ASSERT_EQ(l.pecas.size(), 1u);
         EXPECT_EQ(l.pecas[0].unitario, QString::fromUtf8(c.unitario)) << c.quantidade;
         EXPECT_EQ(l.pecas[0].total, QString::fromUtf8(c.total)) << c.quantidade;
@@ -105,11 +105,17 @@ TEST(Sobressalentes, TotalDaLista)
         {{QStringLiteral("2"), QStringLiteral("SELO"), {}, 100.0, 1.5, 0.1},
          {QStringLiteral("1"), QStringLiteral("ROTOR"), {}, 1000.0, 1.0, 0.0},
          {QStringLiteral("5"), QStringLiteral("SEM PREÇO"), {}, std::nullopt, 1.0, 0.0}},
-        pc);
+        pc, Formato::doIdioma(0));
     EXPECT_EQ(l.total, QStringLiteral("1.524,00"));
     EXPECT_EQ(l.soma, Decimal(1524));
     EXPECT_DOUBLE_EQ(l.valorTotal, 1524.0);
-    EXPECT_EQ(calculaSobressalentes({}, pc).total, QStringLiteral("0,00"));
+    EXPECT_EQ(calculaSobressalentes({}, pc, Formato::doIdioma(0)).total, QStringLiteral("0,00"));
+    // In an English document the same list: decimal point, thousands comma.
+    const ListaSobressalentes en = calculaSobressalentes(
+        {{QStringLiteral("2"), QStringLiteral("SELO"), {}, 100.0, 1.5, 0.1},
+         {QStringLiteral("1"), QStringLiteral("ROTOR"), {}, 1000.0, 1.0, 0.0}},
+        pc, Formato::doIdioma(2));
+    EXPECT_EQ(en.total, QStringLiteral("1,524.00"));
 }
 
 TEST(Sobressalentes, TextoDaInspecao)

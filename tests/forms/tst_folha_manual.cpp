@@ -68,9 +68,9 @@ void insereLinhas(const QSqlDatabase& d)
     const L linhas[] = {
         {1, "H", "OXRAGOLT", "40-250", 3500, "HORIZONTAL"},
         {2, "B", "TORVEGOLT FENDRIX", "TF-40", 1750, "SUBMERSIVEL"},
-        {3, "F", "VALVULA BORBOLETA", "4\"", 0, "HORIZONTAL"},
+        {3, "F", "WQB-BORBOLETA", "DN100", 0, "HORIZONTAL"},
         {4, "B", "WQB-DRENO", "D65-140", 1750, "SUBMERSIVEL"},
-        {5, "H", "OXRAPOLDEN", "80/250", 1800, "HORIZONTAL"},
+        {5, "H", "OXRAPOLDEN", "65-250", 1800, "HORIZONTAL"},
         {6, "S", "WQB-SUB", "6S17-10", 3500, "SUBMERSA"},
     };
     for (const L& l : linhas) {
@@ -83,7 +83,7 @@ void insereLinhas(const QSqlDatabase& d)
                 {"TEMPERATURA_OPERACAO", 25.0}, {"PESO_ESPECIFICO", 1.0}, {"VISCOSIDADE", 1.0},
                 {"POTENCIA_ABSORVIDA_NOMINAL", 12.5}, {"MOTOR_RECOMENDADO", 15.0}, {"SOLIDO_SUSPENSAO", 10.0},
                 {"SENTIDO_ROTACAO", "H"}, {"TAG", QStringLiteral("P-10%1").arg(l.n)},
-                {"OBS1", "Linha de demonstração"}, {"OBS10", l.n == 3 ? "4\" WAFER" : ""}, {"COMB_MATLS", "FF"}});
+                {"OBS1", "Linha de demonstração"}, {"OBS10", l.n == 3 ? "DN100 LUG" : ""}, {"COMB_MATLS", "FF"}});
         QVariantMap f{{"NUM_PROPOSTA", kNumero}, {"VERSAO_PROPOSTA", kVersao}, {"LINHA_PROPOSTA", l.n},
                       {"TIPO_DATASHEET", l.letra}};
         if (QLatin1String(l.tabela) == QLatin1String("HORIZONTAL")) {
@@ -97,7 +97,7 @@ void insereLinhas(const QSqlDatabase& d)
             f.insert("ROTOR_DIA_PROJ_EXT_HOR", 250.0);
             f.insert("ROTOR_DIA_PROJ_INT_HOR", 230.0);
             if (l.n == 3)
-                f.insert("GAXETA_MAT_HOR", "WAFER");
+                f.insert("GAXETA_MAT_HOR", "LUG");
         } else if (QLatin1String(l.tabela) == QLatin1String("SUBMERSIVEL")) {
             f.insert("MATL_CORPO_SUBVEL", "FERRO FUNDIDO");
             f.insert("ROTOR_DIA_SUBVEL", 134.0);
@@ -120,12 +120,7 @@ void insereLinhas(const QSqlDatabase& d)
     acessorio(d, 2, "B", "CABO", {{2, "10"}, {3, "4MM2"}, {6, "12"}});
     acessorio(d, 3, "F", "VALVULA");
     acessorio(d, 3, "F", "ATUADOR", {{1, "PNEUMÁTICO"}, {2, "DUPLA AÇÃO"}});
-    for (int i = 1; i <= 18; ++i)
-        insere(d, "DIM_BOMBA_DETALHE",
-               {{"MODELO", "VALVULA BORBOLETA"}, {"TAMANHO", "4\""}, {"COMPLEMENTO", "1"},
-                {"DIM_BOMBA_A", i == 18 ? QStringLiteral("ISO5211") : QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0'))},
-                {"DIM_BOMBA_B", i == 18 ? QStringLiteral("F07") : QString::number(i * 10)}});
-    insere(d, "DIM_BOMBA", {{"MODELO", "VALVULA BORBOLETA"}, {"TAMANHO", "4\""}, {"COMPLEMENTO", "1"}, {"PESO_OUTROS", "12"}});
+    // The valve is the demo's DN100 lug valve: its dimensions and weight are the demo's.
     acessorio(d, 4, "B", "BOMBA");
     acessorio(d, 4, "B", "MOTOR", {{3, "7,5"}, {4, "440"}, {6, "TRIFÁSICO"}, {8, "IP68"}, {9, "H"}});
     acessorio(d, 4, "B", "KIT", {{2, "Móvel"}});

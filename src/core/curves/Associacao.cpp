@@ -3,6 +3,7 @@
 #include "curves/CurvasCatalogo.h"
 #include "curves/DesenhoFolha.h"
 #include "db/Sql.h"
+#include "documents/Formato.h"
 #include "hydraulics/Rotacao.h"
 #include "text/Texto.h"
 #include "translation/Dicionario.h"
@@ -648,6 +649,19 @@ constexpr TextoFixo kCabecalho[] = {
     {2900, 1000, "rpm", "rpm"},
 };
 
+// The numbers of the sheet are written in its print language.
+documentos::Formato numeros(const EntradaFolhaSistema& e)
+{
+    return documentos::Formato::doIdioma(static_cast<quint8>(e.idioma));
+}
+
+// A number kept as typed, written with the print language's decimal separator.
+QString numeroDigitado(const EntradaFolhaSistema& e, const QString& texto)
+{
+    const auto v = documentos::Formato::numero(texto);
+    return v ? numeros(e).gravado(*v) : texto;
+}
+
 void cabecalho(Canvas& t, const EntradaFolhaSistema& e)
 {
     const bool ingles = e.idioma == Ingles;
@@ -664,12 +678,13 @@ void cabecalho(Canvas& t, const EntradaFolhaSistema& e)
     t.texto(900, 560, e.linha);
     t.texto(2600, 560, e.tag);
     t.texto(900, 710, e.modelo + QStringLiteral("  ") + e.tamanho);
-    t.texto(900, 850, e.vazaoTexto);
-    t.texto(2600, 850, QString::asprintf("%4.2f", e.npsh));
+    const documentos::Formato f = numeros(e);
+    t.texto(900, 850, numeroDigitado(e, e.vazaoTexto));
+    t.texto(2600, 850, f.printf(e.npsh, QStringLiteral("%4.2f")));
     t.texto(4100, 850, e.diametroTexto);
-    t.texto(890, 1000, QString::asprintf("%6.2f", e.altura));
-    t.texto(2600, 1000, e.rotacaoTexto);
-    t.texto(4100, 1000, QString::asprintf("%6.2f", e.viscosidade));
+    t.texto(890, 1000, f.printf(e.altura, QStringLiteral("%6.2f")));
+    t.texto(2600, 1000, numeroDigitado(e, e.rotacaoTexto));
+    t.texto(4100, 1000, f.printf(e.viscosidade, QStringLiteral("%6.2f")));
     t.texto(4400, 1000, e.unidadeViscosidade);
     t.defineEstiloFonte(Normal);
 }
@@ -684,11 +699,13 @@ void fatoresViscosidade(Canvas& t, const EntradaFolhaSistema& e)
         int xValor;
     } fatores[] = {{250, "fq: ", 400},         {900, "fr: ", 1100},        {1600, "fh(0.6): ", 1900},
                    {2400, "fh(0.8): ", 2700}, {3200, "fh(1.0): ", 3500}, {4000, "fh(1.2): ", 4250}};
+    const documentos::Formato n = numeros(e);
+    // "fh(0.6)" names the factor at 0,6 of the best-efficiency flow: a number like the others.
     for (const auto& f : fatores)
-        t.texto(f.xRotulo, 1150, QString::fromLatin1(f.rotulo));
+        t.texto(f.xRotulo, 1150, QString::fromLatin1(f.rotulo).replace(QLatin1Char('.'), n.decimal()));
     t.defineEstiloFonte(Negrito);
     for (std::size_t i = 0; i < e.fatores.size(); ++i)
-        t.texto(fatores[i].xValor, 1150, QString::asprintf("%4.3f", e.fatores[i]));
+        t.texto(fatores[i].xValor, 1150, n.printf(e.fatores[i], QStringLiteral("%4.3f")));
     t.defineEstiloFonte(Normal);
 }
 

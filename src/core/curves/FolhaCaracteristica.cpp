@@ -4,6 +4,7 @@
 #include "curves/DesenhoFolha.h"
 
 #include "db/Sql.h"
+#include "documents/Formato.h"
 #include "hydraulics/Rotacao.h"
 #include "hydraulics/Spline.h"
 #include "translation/Dicionario.h"
@@ -305,6 +306,12 @@ bool temGraficoInferior(const QString& modelo)
     return !modelo.startsWith(QLatin1String("TORVEGOLT")) && !modelo.startsWith(QLatin1String("ZOQ FENDRIX"));
 }
 
+// The numbers of the sheet are written in its print language.
+documentos::Formato numeros(const Folha& f)
+{
+    return documentos::Formato::doIdioma(static_cast<quint8>(f.idioma));
+}
+
 void blocoViscosidade(Canvas& tela, const Folha& f)
 {
     struct Posicao {
@@ -316,8 +323,9 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
                                   {"fh 1.0:", 3300, 1500, 3500, 3550}, {"fh 1.2:", 3800, 1500, 4000, 4050}};
     for (std::size_t i = 0; i < std::size(pos); ++i) {
         const Posicao& p = pos[i];
-        tela.texto(p.x, p.y, QLatin1String(p.rotulo));
-        tela.texto(f.linha() ? p.xLinha : p.xSelecao, p.y, QString::asprintf("%4.3f", f.fatores[i]));
+        // "fh 0.6:" names the factor at 0,6 of the best-efficiency flow: a number like the others.
+        tela.texto(p.x, p.y, QString::fromLatin1(p.rotulo).replace(QLatin1Char('.'), numeros(f).decimal()));
+        tela.texto(f.linha() ? p.xLinha : p.xSelecao, p.y, numeros(f).printf(f.fatores[i], QStringLiteral("%4.3f")));
     }
 }
 
@@ -500,7 +508,9 @@ void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const
     const GradeVazaoFolha vazao = gradeVazaoFolha(c, e.divQ, e.Qmin, e.passoRotuloQ);
     for (const Traco& t : vazao.verticais)
         traco(tela, t);
-    const GradeInferior grade = gradeInferior(g);
+    GradeInferior grade = gradeInferior(g);
+    for (Rotulo& r : grade.numerosNPSH)
+        r.texto = numeros(f).printf(r.valor, QStringLiteral("%2.2f")).toStdString();
     for (const Traco& t : grade.horizontais)
         traco(tela, t);
     rotulos(tela, grade.numerosNPSH);

@@ -127,9 +127,8 @@ void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, c
 }
 
 PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::optional<QSqlRecord>& prop,
-                        const PadraoUnidades& u, const std::function<QString(const QString&)>& traduz)
+                        const PadraoUnidades& u, const Formato& f, const std::function<QString(const QString&)>& traduz)
 {
-    const Formato f;
     const auto tr = [&](const char* t) {
         const QString s = QString::fromUtf8(t);
         return traduz ? traduz(s) : s;
@@ -257,7 +256,7 @@ const std::vector<Secao>& secoes()
 
 } // namespace
 
-ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta& chave, int linha,
+ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma,
                                     const std::function<QString(const QString&)>& traduz)
 {
     ConsultaProposta c;
@@ -281,7 +280,7 @@ ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta&
             linhas.push_back(q.record());
     }
     for (const QSqlRecord& l : linhas)
-        c.paginas.push_back(lePagina(db, l, prop, u, traduz));
+        c.paginas.push_back(lePagina(db, l, prop, u, Formato::doIdioma(idioma), traduz));
 
     if (c.paginas.empty()) {
         if (linha != 0)
@@ -371,7 +370,7 @@ relatorio::Documento consultaProposta(const QSqlDatabase& db, const ChavePropost
 {
     const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
     const auto traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
-    const ConsultaProposta c = leConsultaProposta(db, chave, linha, traduz);
+    const ConsultaProposta c = leConsultaProposta(db, chave, linha, idioma, traduz);
     relatorio::Relatorio r = relatorioConsulta(c, c.aviso.texto(traduz));
     relatorio::Opcoes o; // the fixed captions print in Portuguese
     o.medidor = medidor;

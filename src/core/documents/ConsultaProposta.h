@@ -40,7 +40,8 @@ struct ConsultaProposta {
     Mensagem aviso;
 };
 // Throws db::DbError when rows cannot be read.
-ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta& chave, int linha,
+// Numbers are written in the print language `idioma`, texts translated with `traduz`.
+ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma,
                                     const std::function<QString(const QString&)>& traduz);
 
 // The report: one detail band of 276.8 mm per page; without pages, one page carrying the notice

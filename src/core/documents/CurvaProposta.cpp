@@ -102,7 +102,7 @@ Mensagem mensagemFalhaCurva(FalhaCurva f, const ChaveProposta& chave, int linha,
     return {};
 }
 
-PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha)
+PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma)
 {
     PaginaCurva p;
     const auto l = leLinha(db, chave, linha);
@@ -120,8 +120,9 @@ PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, in
     const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                                 {chave.numero, chave.versao});
     const PadraoUnidades u = lePadraoUnidades(db, campo(prop, QStringLiteral("NOME_PADRAO_UNITARIO")));
-    const Formato f;
+    const Formato f = Formato::doIdioma(idioma);
     CabecalhoCurva& c = p.cabecalho;
+    c.decimal = f.decimal();
     c.numero = campo(prop, QStringLiteral("NUM_PROPOSTA"));
     c.projeto = campo(prop, QStringLiteral("NOME_PROJETO"));
     c.sRef = campo(prop, QStringLiteral("NUM_SOLICITACAO_CLIENTE"));
@@ -239,10 +240,14 @@ void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
         const int y = 1150;
         tela.texto(250, y, QStringLiteral("fq: "));
         tela.texto(900, y, QStringLiteral("fr: "));
-        tela.texto(1600, y, QStringLiteral("fh(0.6): "));
-        tela.texto(2400, y, QStringLiteral("fh(0.8): "));
-        tela.texto(3200, y, QStringLiteral("fh(1.0): "));
-        tela.texto(4000, y, QStringLiteral("fh(1.2): "));
+        // The factors at 0,6 to 1,2 of the best-efficiency flow: numbers like the values.
+        const auto fh = [&c](const char* fracao) {
+            return QStringLiteral("fh(%1): ").arg(QString::fromLatin1(fracao).replace(QLatin1Char('.'), c.decimal));
+        };
+        tela.texto(1600, y, fh("0.6"));
+        tela.texto(2400, y, fh("0.8"));
+        tela.texto(3200, y, fh("1.0"));
+        tela.texto(4000, y, fh("1.2"));
         tela.defineEstiloFonte(curvas::Negrito);
         tela.texto(400, y, c.fq);
         tela.texto(1100, y, c.fr);

@@ -56,6 +56,7 @@ struct CabecalhoCurva {
     bool mostraNpsh = true;        // false for models whose name starts with "TORVEGOLT"
     bool fatores = false;          // viscosity above 10: the six correction factors
     QString fq, fr, fh1, fh2, fh3, fh4;
+    QChar decimal = QLatin1Char(',');  // the print language's decimal separator, in the factors' captions
 };
 
 // What the page of one line is drawn from, read before any printer is asked for.
@@ -67,8 +68,9 @@ struct PaginaCurva {
     QString frequencia;
 };
 
-// Reads the line, its proposal, unit standard and family row. Throws db::DbError.
-PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha);
+// Reads the line, its proposal, unit standard and family row, its numbers written in the print
+// language `idioma`. Throws db::DbError.
+PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma);
 
 // Draws the header block: the frame (200, 400)-(4650, 1300), captions translated with `traduz`,
 // values in bold.

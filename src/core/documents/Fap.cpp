@@ -112,9 +112,10 @@ QString faixaReemissao(const QString& status)
     return faixas.value(status);
 }
 
-QString valorFap(const QString& moeda, const std::optional<Decimal>& valor)
+QString valorFap(const QString& moeda, const std::optional<Decimal>& valor, quint8 idioma)
 {
-    const QString numero = valor.value_or(Decimal{}).textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+    const Formato f = Formato::doIdioma(idioma);
+    const QString numero = valor.value_or(Decimal{}).textoLocal(2, f.decimal(), f.milhar());
     return moeda + numero.leftJustified(15, QLatin1Char(' '));
 }
 
@@ -283,7 +284,7 @@ void valores(Banda& b, const DadosFap& d)
     for (const Linha& l : linhas) {
         const QString s = QString::fromLatin1(l.sufixo);
         const Decimal soma = l.bomba.value_or(Decimal{}) + l.sobressalentes.value_or(Decimal{});
-        auto valor = [&](const std::optional<Decimal>& v) { return valorFap(d.moeda, v).trimmed(); };
+        auto valor = [&](const std::optional<Decimal>& v) { return valorFap(d.moeda, v, d.idioma).trimmed(); };
         const QString titulo = QStringLiteral("qrlTitulo") + s, bombaLeg = QStringLiteral("qrlBombaLeg") + s,
                       bomba = QStringLiteral("qrlBomba") + s, totalLeg = QStringLiteral("qrlTotalLeg") + s,
                       totalValor = QStringLiteral("qrlTotal") + s,

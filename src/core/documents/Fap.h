@@ -44,6 +44,7 @@ struct DadosFap {
     // Totals; nothing for a null column.
     std::optional<Decimal> totalProposta, totalSobressalentes, totalAlternativa, totalSobressAltern;
     std::vector<LinhaFap> linhas; // in item order
+    quint8 idioma = 0;            // the print language, whose separators the amounts are written with
 };
 
 // Reads the sheet's values of a proposal version: the PROPOSTA row, its contact, the first names
@@ -56,9 +57,10 @@ std::optional<DadosFap> leDadosFap(const QSqlDatabase& db, const ChaveProposta& 
 QString faixaReemissao(const QString& status);
 
 // An amount as the sheet prints it: the currency immediately followed by the number with
-// thousands separators and two decimals, left-aligned and padded with blanks to 15 characters
-// ("US$1.234,50       "); nothing counts as 0.
-QString valorFap(const QString& moeda, const std::optional<Decimal>& valor);
+// thousands separators and two decimals in the print language `idioma`, left-aligned and padded
+// with blanks to 15 characters ("US$1.234,50       ", in English "US$1,234.50       "); nothing
+// counts as 0.
+QString valorFap(const QString& moeda, const std::optional<Decimal>& valor, quint8 idioma);
 
 // The model and size shown for a line: a spare-parts line ("P") shows the translated
 // "Sobressalentes" and, when tied to a line, the translated "do item" + " " + LINHA_VINCULO;

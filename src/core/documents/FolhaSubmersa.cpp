@@ -340,6 +340,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         b.item(QStringLiteral("vConjunto")).x = 46.3;
         b.item(QStringLiteral("uPesoBomba")).x = 59.5;
     }
+
+    // Long values and translated captions end before their unit, the next value or the frame.
+    limitaAosVizinhos(b);
 }
 
 } // namespace

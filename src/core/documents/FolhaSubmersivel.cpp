@@ -399,19 +399,15 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     // 6- Weight of the set: the motor's catalogue weight.
     poe(QStringLiteral("valPeso"), catalogo ? folhasVB::valorGravado(f, *catalogo, QStringLiteral("ACESSORIO_PESO")) : QString());
 
-    // The driver data column is 34 mm wide: a longer value prints at 8 pt to stay in its frame.
-    for (const Lado& l : kAcionador) {
-        relatorio::Item& i = b.item(QStringLiteral("val") + QLatin1String(l.chave));
-        if (i.texto.size() > 14)
-            i.fonte.pontos = 8;
-    }
-
     if (fendrix) {
         for (const char* nome : kOcultosFendrix)
             b.item(QLatin1String(nome)).esconde();
         b.item(QStringLiteral("lblBocalCurva")).com(QStringLiteral("Bocal de Descarga"));
         b.item(QStringLiteral("lblVedacaoSuperior")).com(QStringLiteral("Vedação"));
     }
+
+    // Long values and translated captions end before their unit, the next value or the frame.
+    limitaAosVizinhos(b);
 }
 
 } // namespace

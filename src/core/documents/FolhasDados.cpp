@@ -5,6 +5,8 @@
 #include "documents/FolhaManual.h"
 #include "translation/Dicionario.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace vortiga::documentos {
@@ -14,11 +16,79 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
     AmbienteFolhas a;
     a.db = db;
     a.contexto = contexto;
-    a.formato = Formato(contexto.moeda);
+    a.formato = Formato::doIdioma(contexto.idioma, contexto.moeda);
     const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
     const quint8 idioma = contexto.idioma;
     a.traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
     return a;
+}
+
+namespace {
+
+bool ehTextoDeUmaLinha(const relatorio::Item& i)
+{
+    return (i.tipo == relatorio::TipoItem::Rotulo || i.tipo == relatorio::TipoItem::Texto) && !i.quebra && !i.cresce;
+}
+
+// Something a text must not run into: a visible caption, value, memo, formatted text or picture.
+bool ocupa(const relatorio::Item& i)
+{
+    using relatorio::TipoItem;
+    if (!i.visivel)
+        return false;
+    switch (i.tipo) {
+    case TipoItem::Rotulo:
+    case TipoItem::Texto:
+    case TipoItem::Memo:
+        return !i.texto.trimmed().isEmpty();
+    case TipoItem::TextoRico:
+    case TipoItem::Figura:
+        return true;
+    case TipoItem::Quadro:
+    case TipoItem::Regua:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void limitaAosVizinhos(relatorio::Banda& b)
+{
+    constexpr double kMesmaLinha = 2.0; // mm between the tops of items on one line
+    constexpr double kFolga = 1.0;      // mm left free before the neighbour
+    constexpr double kMinima = 2.0;     // the narrowest box given
+    // The printable width of an A4 page with the sheets' margins: the limit outside every frame.
+    const double kLimitePagina = relatorio::larguraPapel(relatorio::Papel::A4) - 20.0;
+    for (relatorio::Item& i : b.itens) {
+        if (!ehTextoDeUmaLinha(i) || !i.visivel)
+            continue;
+        if (i.largura > 0) {
+            i.encolhe = true;
+            continue;
+        }
+        if (i.texto.trimmed().isEmpty())
+            continue;
+        double limite = kLimitePagina;
+        double menorArea = -1;
+        for (const relatorio::Item& o : b.itens) {
+            if (&o == &i)
+                continue;
+            if (o.tipo == relatorio::TipoItem::Quadro) {
+                const bool dentro = i.x >= o.x && i.x < o.x + o.largura && i.y >= o.y && i.y < o.y + o.altura;
+                const double area = o.largura * o.altura;
+                if (dentro && (menorArea < 0 || area < menorArea)) {
+                    menorArea = area;
+                    limite = std::min(kLimitePagina, o.x + o.largura);
+                }
+            }
+        }
+        for (const relatorio::Item& o : b.itens)
+            if (&o != &i && ocupa(o) && std::abs(o.y - i.y) < kMesmaLinha && o.x > i.x + kFolga)
+                limite = std::min(limite, o.x);
+        i.largura = std::max(kMinima, limite - i.x - kFolga);
+        i.encolhe = true;
+    }
 }
 
 namespace {

@@ -27,6 +27,14 @@ struct AmbienteFolhas {
 // proposal's currency. Throws db::DbError when the dictionary cannot be read.
 AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& contexto);
 
+// Keeps every one-line caption and value of a filled page inside its room, whatever the language
+// and the length of the text: a text without a box of its own gets one that ends just before the
+// next visible item on its line (the next caption, value or unit) or before the right side of the
+// innermost frame it lies in, whichever comes first; that box, and every one-line box the page
+// already has, sets a text that is wider than the box smaller (down to 6 pt) when it is laid out.
+// Items count as on one line when their tops are less than 2 mm apart.
+void limitaAosVizinhos(relatorio::Banda& b);
+
 // Picture keys of the sheets, resolved by the print layer: the letterhead logo ("Logotipo.bmp" in
 // the rich-text folder when present, else the logo shipped with the program) and the picture
 // printed at the top right of every sheet (shipped with the program).

@@ -13,6 +13,13 @@ Formato::Formato(QString moeda, QChar decimal, QChar milhar)
 {
 }
 
+Formato Formato::doIdioma(quint8 idioma, QString moeda)
+{
+    if (idioma == 2)
+        return Formato(std::move(moeda), QLatin1Char('.'), QLatin1Char(','));
+    return Formato(std::move(moeda), QLatin1Char(','), QLatin1Char('.'));
+}
+
 std::optional<double> Formato::numero(const QVariant& valor)
 {
     if (!valor.isValid() || valor.isNull())

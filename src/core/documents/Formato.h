@@ -19,9 +19,16 @@ class Formato {
 public:
     explicit Formato(QString moeda = {}, QChar decimal = QLatin1Char(','), QChar milhar = QLatin1Char('.'));
 
+    // The formatter of a document printed in `idioma` (0 Portuguese, 1 Spanish, 2 English): the
+    // decimal comma and the thousands point in Portuguese and Spanish ("57.001,50"), the decimal
+    // point and the thousands comma in English ("57,001.50"). Every number of a document goes
+    // through the one formatter of its print language.
+    static Formato doIdioma(quint8 idioma, QString moeda = {});
+
     const QString& moeda() const { return moeda_; }
     void defineMoeda(const QString& moeda) { moeda_ = moeda; }
     QChar decimal() const { return decimal_; }
+    QChar milhar() const { return milhar_; }
 
     // A value read as a number: numbers as they are (NaN and infinities excluded), texts with a
     // decimal comma or point ("1,5", "1.5", blanks around allowed). Nothing for null, empty or

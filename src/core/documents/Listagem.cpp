@@ -90,7 +90,7 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
                                     .arg(QLatin1String(f.tabela)),
                                 {chave.numero, chave.versao, linha, letra});
     const std::shared_ptr<const Dicionario> dicionario = Dicionario::le(db);
-    const Formato fmt(p ? db::text(*p, QStringLiteral("MOEDA")) : QString());
+    const Formato fmt = Formato::doIdioma(idioma, p ? db::text(*p, QStringLiteral("MOEDA")) : QString());
 
     // Design impeller diameters by family (a slurry line keeps inner 1 and outer 0) and their text.
     const bool torvegolt = ehTorvegolt(modelo);

@@ -68,9 +68,9 @@ Decimal inteiroPar(Decimal v)
 }
 
 // A number of pumps or parts as stored ("2", "1,5"); blank for none.
-QString quantidade(const std::optional<double>& v)
+QString quantidade(const Formato& f, const std::optional<double>& v)
 {
-    return v ? Formato().gravado(QVariant(*v)) : QString();
+    return v ? f.gravado(QVariant(*v)) : QString();
 }
 
 // The number/version of a page: the chosen proposal version.
@@ -190,7 +190,7 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
                 decimal(a->value(QStringLiteral("VALOR_UNITARIO")), "ACESSORIO_LIN_PROPOSTA", "VALOR_UNITARIO");
             const QVariant qtd = a->value(QStringLiteral("QUANTIDADE"));
             ac.quantidade = numeroGuardado(qtd, "ACESSORIO_LIN_PROPOSTA", "QUANTIDADE").value_or(0.0);
-            ac.quantidadeTexto = Formato().gravado(qtd);
+            ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(qtd);
             ac.descricao = campo(a, QStringLiteral("DESCRICAO"));
             ac.ca6 = campo(a, QStringLiteral("CA6"));
             ac.fator = numeroGuardado(a->value(QStringLiteral("FATOR")), "ACESSORIO_LIN_PROPOSTA", "FATOR").value_or(0.0);
@@ -201,7 +201,8 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
         }
         entradas.push_back(std::move(l));
     }
-    d.planilha = calculaPlanilha(entradas, campo(prop, QStringLiteral("MOEDA")), pc, e.ctx.precoMotorSeparado, traduz);
+    d.planilha = calculaPlanilha(entradas, Formato::doIdioma(e.ctx.idioma, campo(prop, QStringLiteral("MOEDA"))), pc,
+                                 e.ctx.precoMotorSeparado, traduz);
     return d;
 }
 
@@ -300,7 +301,7 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
     s.caixa(QStringLiteral("qrlTotalGeral"), TipoItem::Texto, 155.0, 14.9, 30.4, 0, {}, negrito, Alinhamento::Direita);
     r.sumario = std::move(s);
     r.antesSumario = [d](relatorio::Banda& s, const relatorio::InfoPagina&) {
-        const Formato f(d->planilha.moeda);
+        const Formato& f = d->planilha.formato;
         s.item(QStringLiteral("qrlAlternativas")).com(f.dinheiro(d->planilha.totalAlternativas));
         s.item(QStringLiteral("qrlBasico")).com(f.dinheiro(d->planilha.totalBasico));
         s.item(QStringLiteral("qrlTotalGeral")).com(f.dinheiro(d->planilha.totalGeral));
@@ -418,13 +419,13 @@ std::vector<DocComercial> documentosComerciais(const PartesProposta& p)
     return d;
 }
 
-PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const QString& moeda,
+PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& f,
                                const PercentuaisProposta& pc, bool motorSeparado,
                                const std::function<QString(const QString&)>& traduz)
 {
     PlanilhaPrecos p;
-    p.moeda = moeda;
-    const Formato f(moeda);
+    p.moeda = f.moeda();
+    p.formato = f;
     Decimal encargos{1};
     for (double v : {pc.embalagem, pc.frete, pc.comissao, pc.encargos, pc.outros})
         encargos += decimal(v).value_or(Decimal{});
@@ -432,7 +433,7 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
     for (const LinhaPrecoEntrada& e : linhas) {
         LinhaPreco l;
         l.item = e.item;
-        l.qtd = quantidade(e.qtdBombas);
+        l.qtd = quantidade(f, e.qtdBombas);
         l.modelo = e.modelo == kVariosModelos ? e.obs9 : e.modelo;
         l.tamanho = e.tamanho == kVariosTamanhos ? e.obs10 : e.tamanho;
 

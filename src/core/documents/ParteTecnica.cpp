@@ -82,7 +82,7 @@ struct LinhaTecnica {
 };
 
 // The lines of the version in item order; only `item` when it is not 0.
-std::vector<LinhaTecnica> leLinhas(const QSqlDatabase& db, const ChaveProposta& k, int item)
+std::vector<LinhaTecnica> leLinhas(const QSqlDatabase& db, const ChaveProposta& k, int item, const Formato& f)
 {
     QString sql = QStringLiteral("SELECT LINHA_PROPOSTA, QTD_BOMBAS, TAG, TIPO_DATASHEET, MODELO, TAMANHO, OBS1, OBS2 "
                                  "FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
@@ -92,7 +92,6 @@ std::vector<LinhaTecnica> leLinhas(const QSqlDatabase& db, const ChaveProposta& 
         valores << item;
     }
     sql += QStringLiteral(" ORDER BY LINHA_PROPOSTA");
-    const Formato f;
     std::vector<LinhaTecnica> linhas;
     QSqlQuery q = db::exec(db, sql, valores);
     while (q.next()) {
@@ -115,7 +114,7 @@ struct Desenho {
     QString tipo, quantidade;
 };
 
-std::vector<Desenho> leDesenhos(const QSqlDatabase& db, const ChaveProposta& k, int linha)
+std::vector<Desenho> leDesenhos(const QSqlDatabase& db, const ChaveProposta& k, int linha, const Formato& f)
 {
     std::vector<Desenho> d;
     QSqlQuery q = db::exec(db,
@@ -123,7 +122,6 @@ std::vector<Desenho> leDesenhos(const QSqlDatabase& db, const ChaveProposta& k, 
                                           "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ")
                                + db::ordemBytes(db, QStringLiteral("TIPO_DESENHO")),
                            {k.numero, k.versao, linha});
-    const Formato f;
     while (q.next())
         d.push_back({q.value(0).toString(), f.gravado(q.value(1))});
     return d;
@@ -146,7 +144,7 @@ std::vector<Teste> leTestes(const QSqlDatabase& db, const ChaveProposta& k, int 
     return t;
 }
 
-std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k, int linha)
+std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k, int linha, const Formato& f)
 {
     std::vector<PecaEntrada> p;
     QSqlQuery q = db::exec(db,
@@ -154,7 +152,6 @@ std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k,
                                           "PERC_DESCONTO FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND "
                                           "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY SEQUENCIA"),
                            {k.numero, k.versao, linha});
-    const Formato f;
     while (q.next()) {
         const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(k.numero, k.versao).arg(linha).arg(q.value(0).toString());
         PecaEntrada e;
@@ -575,9 +572,9 @@ QString textoInspecao(const QString& tipo, const std::function<QString(const QSt
     return tipo;
 }
 
-ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc)
+ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc,
+                                         const Formato& f)
 {
-    const Formato f; // no currency: the amount alone, "###,##0.00"
     auto dec = [](double v) { return Decimal::deDouble(v).value_or(Decimal()); };
     const Decimal acrescimo = Decimal(1) + dec(pc.embalagem) + dec(pc.frete) + dec(pc.comissao) + dec(pc.encargos)
                               + dec(pc.outros);
@@ -613,12 +610,14 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
     const DadosProposta p = leProposta(db, k);
     if (!p.existe)
         return relatorios;
+    // Every number of the part in the print language; amounts without a currency.
+    const Formato numeros = Formato::doIdioma(e.ctx.idioma);
 
     std::vector<LinhaTecnica> linhas; // read once, when a per-line document asks for them
     bool linhasLidas = false;
     auto linhasDaVersao = [&]() -> const std::vector<LinhaTecnica>& {
         if (!linhasLidas) {
-            linhas = leLinhas(db, k, e.ctx.linha);
+            linhas = leLinhas(db, k, e.ctx.linha, numeros);
             linhasLidas = true;
         }
         return linhas;
@@ -646,7 +645,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
             for (const LinhaTecnica& l : linhasDaVersao()) {
                 if (l.familia != QLatin1String("P"))
                     continue;
-                ListaSobressalentes lista = calculaSobressalentes(lePecas(db, k, l.linha), p.pc);
+                ListaSobressalentes lista = calculaSobressalentes(lePecas(db, k, l.linha, numeros), p.pc, numeros);
                 if (!lista.pecas.empty())
                     relatorios.push_back(relatorioSobressalentes(p, l, std::move(lista)));
             }
@@ -660,7 +659,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
         case DocTecnico::Desenhos: {
             std::vector<PaginaDaLinha<Desenho>> paginas;
             for (const LinhaTecnica& l : linhasDaVersao()) {
-                const std::vector<Desenho> desenhos = leDesenhos(db, k, l.linha);
+                const std::vector<Desenho> desenhos = leDesenhos(db, k, l.linha, numeros);
                 // The picked item prints its list even without drawings (an empty frame).
                 if (!desenhos.empty() || e.ctx.linha != 0)
                     divideEmPaginas(paginas, l, desenhos, kDesenhosPorPagina);

@@ -119,9 +119,10 @@ struct PlanilhaPrecos {
     std::vector<LinhaPreco> linhas;
     Decimal totalBasico, totalAlternativas, totalGeral;
     QString moeda;                                  // MOEDA, the totals' currency
+    Formato formato;                                // the print language's numbers, with MOEDA
 };
-// Rows in, values out (no database): the lines, each with its driver row (none), and the
-// proposal's currency and percentages.
+// Rows in, values out (no database): the lines, each with its driver row (none), the formatter of
+// the print language with the proposal's currency, and the proposal's percentages.
 struct LinhaPrecoEntrada {
     int item = 0;
     std::optional<double> qtdBombas;               // QTD_BOMBAS (none: null)
@@ -139,7 +140,7 @@ struct LinhaPrecoEntrada {
 struct PercentuaisProposta {
     double embalagem = 0, frete = 0, comissao = 0, encargos = 0, outros = 0;
 };
-PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const QString& moeda,
+PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& formato,
                                const PercentuaisProposta& pc, bool motorSeparado,
                                const std::function<QString(const QString&)>& traduz);
 
@@ -185,8 +186,10 @@ struct ListaSobressalentes {
 // Unit price = VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x (1 + the five percentages of the
 // proposal), part total = quantity x unit price, neither rounded before printing. A part without a
 // price prints empty amounts, and one without a numeric quantity an empty total; neither adds to
-// the list total.
-ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc);
+// the list total. Amounts are written by `formato` (the print language's, without a currency:
+// "1.524,00", "1,524.00").
+ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc,
+                                         const Formato& formato);
 
 // The inspection column of a test: "C" the translated "COM", "S" the translated "SEM", "D" empty,
 // anything else as stored.

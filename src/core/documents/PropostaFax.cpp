@@ -214,7 +214,7 @@ int desenhaPropostaFax(Paginador& paginas, const QSqlDatabase& db, const PedidoF
             db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
                       {campo(*registro, QStringLiteral("MODELO")), campo(*registro, QStringLiteral("TAMANHO"))});
         fax::PaginaFax pagina{paginas.tela(), db, p, i, *registro, proposta, unidades, construtivos,
-                              Formato(campo(proposta, QStringLiteral("MOEDA"))), traduz};
+                              Formato::doIdioma(idioma, campo(proposta, QStringLiteral("MOEDA"))), traduz};
         desenhaPagina(pagina);
         ++impressas;
     }

@@ -519,12 +519,21 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
                 t = o.traduz(t);
             if (t.isEmpty() || (p.tipo != TipoItem::Memo && t.trimmed().isEmpty() && i.largura <= 0))
                 continue;
-            const bool quebra = (i.quebra || i.tipo == TipoItem::Memo) && i.largura > 0;
-            if (i.encolhe && i.largura > 0 && !quebra)
+            bool quebra = (i.quebra || i.tipo == TipoItem::Memo) && i.largura > 0;
+            bool quebraAoEncolher = false;
+            if (i.encolhe && i.largura > 0 && !quebra) {
                 while (p.fonte.pontos > 6 && m.largura(t, p.fonte) > i.largura)
                     p.fonte.pontos = std::max(6.0, p.fonte.pontos - 0.5);
+                // Still wider than its box at the smallest size: broken at words within the box
+                // rather than run over its neighbour (never cut).
+                quebraAoEncolher = quebra = m.largura(t, p.fonte) > i.largura;
+            }
             const QStringList linhas = quebra ? quebraLinhas(t, p.fonte, i.largura, m) : t.split(QLatin1Char('\n'));
             p.alturaLinha = m.alturaLinha(p.fonte);
+            // Its lines stay within the one line the text was designed for, as far as the small
+            // size allows, so that they do not reach the line below.
+            if (quebraAoEncolher && linhas.size() > 1)
+                p.alturaLinha = std::max(p.alturaLinha * 0.8, m.alturaLinha(i.fonte) / double(linhas.size()));
             const double precisa = linhas.size() * p.alturaLinha;
             if (p.largura <= 0) {
                 double w = 0;

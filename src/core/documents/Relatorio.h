@@ -88,7 +88,8 @@ struct Item {
                                   // with no height of its own makes the band as tall as it needs)
     bool cresce = false;          // the box and its band grow downward when its lines need more room
                                   // (a formatted text or memo: and flow over further pages)
-    bool encolhe = false;         // a one-line text wider than its fixed box is set smaller (down to 6 pt)
+    bool encolhe = false;         // a one-line text wider than its fixed box is set smaller (down to 6 pt);
+                                  // still wider at 6 pt, it is broken at words within the box
     bool visivel = true;
     double caneta = 1;            // pen width of frames and rules in dots of a 600-dpi printer, as
                                   // the layouts give it (3 is about 0.13 mm); at least one device pixel
