@@ -15,6 +15,8 @@
 //     escaped the translation. Values the documents print as read (texts and memos: the client,
 //     the stored columns a sheet prints as stored) are not captions; those they translate are
 //     checked by rule 1.
+#include "datasheets/Horizontal.h"
+#include "datasheets/Submersivel.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/Fap.h"
@@ -248,6 +250,18 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
     }
     for (const escopo::DescricaoDesenho& k : escopo::desenhos())
         nomes << k.nome;
+    // The construction codes the data-sheet forms store (the horizontal ones mirror the catalogue
+    // columns the horizontal sheet and fax page translate; the submersible sheet translates its own).
+    namespace fh = folhas::horizontal;
+    namespace fs = folhas::submersivel;
+    for (const folhas::ListaCodigos* l :
+         {&fh::carcacaTipo(), &fh::carcacaMontagem(), &fh::rotorTipo(), &fh::rotorEntrada(), &fh::rotorFluxo(),
+          &fh::mancaisTipo(), &fh::mancaisLubrificacao(), &fs::listaBipartida(), &fs::listaMontagem(),
+          &fs::listaRotorTipo(), &fs::listaRotorEntrada(), &fs::listaRotorFluxo(), &fs::listaVedacaoSuperior(),
+          &fs::listaVedacaoInferior()})
+        for (int i = 0; i < l->tamanho(); ++i)
+            if (!neutro(l->codigo(i)))
+                nomes << l->codigo(i);
 
     struct Coluna {
         const char *tabela, *coluna;
