@@ -19,6 +19,7 @@
 #include "datasheets/Submersivel.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
+#include "documents/CurvaProposta.h"
 #include "documents/Fap.h"
 #include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
@@ -198,6 +199,14 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
             // their lookups are checked.
             PaginasGravadas fax(1);
             desenhaPropostaFax(fax, d, pedido);
+            // The curve page of each line that has one (drawn on the canvas too).
+            for (const int linha : itensDaProposta(d, k)) {
+                const PaginaCurva pc = lePaginaCurva(d, k, linha);
+                if (pc.falha != FalhaCurva::Nenhuma)
+                    continue;
+                PaginasGravadas curva(1);
+                desenhaPaginaCurva(curva.tela(), d, k, linha, pc, idioma, 1, traduz);
+            }
 
             // 1. Texts passed to the dictionary without a translation.
             QSet<QString> traducoes;
