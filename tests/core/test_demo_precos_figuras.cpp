@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vortiga;
 using teste::BancoTeste;
 
