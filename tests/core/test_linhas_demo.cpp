@@ -14,11 +14,15 @@
 // (DICIONARIO, its hash in SCHEMA_VERSAO), which is the program's text rather than rows of the demo.
 //
 // When the demo rows change on purpose, the failure lists every table's new line for the file.
+// Both databases give the same digest for every table but three: USUARIO and PERMISSAO (the
+// built-in user is the server's database user) and PROJETO_USUARIO (the embedded database's
+// built-in user has its scratch row).
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
 #include <QCryptographicHash>
+#include <stdexcept>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -44,6 +48,8 @@ const QMap<QString, QStringList>& foraDoDigest()
         {QStringLiteral("OBJETIVO_VENDAS"), {}},
         {QStringLiteral("PLANO_VENDAS"), {}},
         {QStringLiteral("SCHEMA_VERSAO"), {QStringLiteral("DICIONARIO")}},
+        // Computed from COMPONENTE; the embedded database's driver does not list computed columns.
+        {QStringLiteral("PERDA_CARGA_WQB"), {QStringLiteral("TIPO_COMPONENTE")}},
     };
     return m;
 }
@@ -90,15 +96,19 @@ QString textoDe(const QVariant& v, const Marcas& m)
 QMap<QString, QString> digests(const QSqlDatabase& d, const std::string& backend, const Marcas& marcas)
 {
     QMap<QString, QString> r;
-    QStringList tabelas = d.tables(QSql::Tables);
-    for (QString& t : tabelas)
-        t = t.toUpper();
-    tabelas.sort();
-    for (const QString& tabela : std::as_const(tabelas)) {
+    // Upper-case name -> the name the database gives (PostgreSQL keeps unquoted names in lower
+    // case, and its driver finds the columns only under that name).
+    QMap<QString, QString> tabelas;
+    for (const QString& t : d.tables(QSql::Tables))
+        tabelas.insert(t.toUpper(), t);
+    for (auto it = tabelas.cbegin(); it != tabelas.cend(); ++it) {
+        const QString& tabela = it.key();
         const QStringList fora = foraDoDigest().value(tabela);
         if (foraDoDigest().contains(tabela) && fora.isEmpty())
             continue;
-        const QSqlRecord rec = d.record(tabela);
+        const QSqlRecord rec = d.record(it.value());
+        if (rec.isEmpty())
+            throw std::runtime_error("no columns found for table " + tabela.toStdString());
         QStringList colunas;
         for (int i = 0; i < rec.count(); ++i) {
             const QString c = rec.fieldName(i).toUpper();

@@ -110,7 +110,7 @@ void criaCatalogoHazenWilliams(const QSqlDatabase& db)
 
 void colunaTipoComponente(const QSqlDatabase& db)
 {
-    if (db.record(QStringLiteral("PERDA_CARGA_WQB")).indexOf(QStringLiteral("TIPO_COMPONENTE")) >= 0)
+    if (tableRecord(db, QStringLiteral("PERDA_CARGA_WQB")).indexOf(QStringLiteral("TIPO_COMPONENTE")) >= 0)
         return;
     const QString expressao = QStringLiteral("(CASE WHEN COMPONENTE LIKE 'TUBULA%' THEN 'T' ELSE 'A' END)");
     // The server keeps a derived column stored; the embedded database computes it when read.
