@@ -581,7 +581,8 @@ TEST_P(FaxFamilias, PolpaLinhas)
 // ---------------------------------------------------------------------------------------------
 // Shared by the families.
 
-// The English choice on the emission form prints the power unit "HP", whatever the standard says.
+// The power unit is the standard's in every language choice of the emission form: the values are
+// printed unconverted, so the English choice never turns the unit into "HP".
 TEST_P(FaxFamilias, UnidadeDePotenciaNaEscolhaInglesa)
 {
     if (!d.isOpen())
@@ -595,8 +596,8 @@ TEST_P(FaxFamilias, UnidadeDePotenciaNaEscolhaInglesa)
         const char* unidade;
     };
     const Caso casos[] = {
-        {1, 2350, 0, "CV"}, {1, 2550, 0, "CV"}, {1, 2350, 2, "HP"}, {1, 2550, 2, "HP"}, {1, 2350, 1, "CV"},
-        {2, 2350, 0, "CV"}, {2, 2350, 2, "HP"},
+        {1, 2350, 0, "CV"}, {1, 2550, 0, "CV"}, {1, 2350, 2, "CV"}, {1, 2550, 2, "CV"}, {1, 2350, 1, "CV"},
+        {2, 2350, 0, "CV"}, {2, 2350, 2, "CV"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(testing::Message() << k.linha << " " << k.y << " " << k.idiomaFormulario);

@@ -242,9 +242,10 @@ TEST(RelatoriosApvi, LayoutEmTresIdiomas)
         quint8 idioma;
         const char* mes;
         const char* rodape;
-    } casos[] = {{0, "Mês => Março", "Página  1  de  1."},
-                 {1, "Mês => Março", "Pagina  1  de  1."},
-                 {2, "Month => March", "Page  1  of  1."}};
+        std::vector<QString> fig01; // in the number format of the print language
+    } casos[] = {{0, "Mês => Março", "Página  1  de  1.", {"500,00", "0,40", "0,00"}},
+                 {1, "Mês => Março", "Pagina  1  de  1.", {"500,00", "0,40", "0,00"}},
+                 {2, "Month => March", "Page  1  of  1.", {"500.00", "0.40", "0.00"}}};
     for (const auto& caso : casos) {
         const ConteudoApvi c = conteudoApvi(entradas(), dadosExemplo(), Fatores(), Decimal(1), caso.idioma, kHoje);
         relatorio::Relatorio r = layoutApvi(c);
@@ -268,7 +269,7 @@ TEST(RelatoriosApvi, LayoutEmTresIdiomas)
         for (const char* fixo : {"Pedidos", "Valor", "Quantidade", "Número de Visitas", "Rendimento das Propostas",
                                  "Previsto", "Real", "%", "Divisão:", "Coordenador:", "Segmentos Atendidos:"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(fixo))) << fixo;
-        EXPECT_EQ(textosDe(p, "fig01"), (std::vector<QString>{"500,00", "0,40", "0,00"}));
+        EXPECT_EQ(textosDe(p, "fig01"), caso.fig01);
         EXPECT_EQ(textosDe(p, "fig05"), (std::vector<QString>{"70", "0", "0"}));
         const relatorio::ItemPosto* pct = p.procura("fig02");
         ASSERT_TRUE(pct);

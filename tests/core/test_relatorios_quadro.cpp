@@ -78,17 +78,31 @@ TEST(RelatoriosQuadro, AnoDoDigito)
 
 TEST(RelatoriosQuadro, Formatos)
 {
-    EXPECT_EQ(formataValor(Decimal(0)), "0,00");
-    EXPECT_EQ(formataValor(*Decimal::deTexto(QStringLiteral("1234567.891"))), "1.234.567,89");
-    EXPECT_EQ(formataValor(*Decimal::deTexto(QStringLiteral("-5"))), "-5,00");
-    // Nine digits and more before the point stay plain.
-    EXPECT_EQ(formataValor(*Decimal::deTexto(QStringLiteral("12345678901.5"))), "12.345.678.901,50");
-    EXPECT_EQ(formataInteiro(1234.5), "1.235");
-    EXPECT_EQ(formataPercentual(150.0 / 700.0 * 100), "21,4");
-    EXPECT_EQ(formataPercentual(450.0 / 700.0 * 100), "64,3");
-    EXPECT_EQ(formataPercentual(100), "100");
-    EXPECT_EQ(formataPercentual(0), "0");
-    EXPECT_EQ(formataPercentual(percentual(5.0, 0.0)), "0");
+    // Each printout writes its numbers in its print language: Portuguese and Spanish with the
+    // decimal comma and the thousands point, English with the decimal point and the thousands comma.
+    const struct {
+        quint8 idioma;
+        const char *zero, *milhoes, *negativo, *grande, *inteiro, *pct21, *pct64;
+    } casos[] = {
+        {0, "0,00", "1.234.567,89", "-5,00", "12.345.678.901,50", "1.235", "21,4", "64,3"},
+        {1, "0,00", "1.234.567,89", "-5,00", "12.345.678.901,50", "1.235", "21,4", "64,3"},
+        {2, "0.00", "1,234,567.89", "-5.00", "12,345,678,901.50", "1,235", "21.4", "64.3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        EXPECT_EQ(formataValor(Decimal(0), c.idioma), c.zero);
+        EXPECT_EQ(formataValor(*Decimal::deTexto(QStringLiteral("1234567.891")), c.idioma), c.milhoes);
+        EXPECT_EQ(formataValor(*Decimal::deTexto(QStringLiteral("-5")), c.idioma), c.negativo);
+        // Nine digits and more before the point stay plain.
+        EXPECT_EQ(formataValor(*Decimal::deTexto(QStringLiteral("12345678901.5")), c.idioma), c.grande);
+        EXPECT_EQ(formataInteiro(1234.5, c.idioma), c.inteiro);
+        EXPECT_EQ(formataInteiro(12, c.idioma), "12");
+        EXPECT_EQ(formataPercentual(150.0 / 700.0 * 100, c.idioma), c.pct21);
+        EXPECT_EQ(formataPercentual(450.0 / 700.0 * 100, c.idioma), c.pct64);
+        EXPECT_EQ(formataPercentual(100, c.idioma), "100");
+        EXPECT_EQ(formataPercentual(0, c.idioma), "0");
+        EXPECT_EQ(formataPercentual(percentual(5.0, 0.0), c.idioma), "0");
+    }
     EXPECT_EQ(arredondaPar(2.5), 2);
     EXPECT_EQ(arredondaPar(3.5), 4);
     EXPECT_EQ(arredondaPar(2.4), 2);

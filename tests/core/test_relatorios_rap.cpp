@@ -72,7 +72,7 @@ ContextoRelatorio contexto(quint8 idioma = 0)
 
 TEST(RelatoriosRap, ResumoDosCincoDesfechos)
 {
-    const ListagemRap l = listagemRap(cincoDesfechos(), Fatores());
+    const ListagemRap l = listagemRap(cincoDesfechos(), Fatores(), 0);
     const auto& c = l.resumo.celulas;
     const struct {
         int linha;
@@ -99,7 +99,7 @@ TEST(RelatoriosRap, ResumoDosCincoDesfechos)
 
 TEST(RelatoriosRap, LinhasDeCadaDesfecho)
 {
-    const ListagemRap l = listagemRap(cincoDesfechos(), Fatores());
+    const ListagemRap l = listagemRap(cincoDesfechos(), Fatores(), 0);
     ASSERT_EQ(l.linhas.size(), 6u); // five proposals and the month's subtotals
     const struct {
         int i;
@@ -113,14 +113,14 @@ TEST(RelatoriosRap, LinhasDeCadaDesfecho)
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(l.linhas[std::size_t(caso.i)].tipo, TipoLinhaRap::Proposta);
-        EXPECT_EQ(textosValoresRap(l.linhas[std::size_t(caso.i)].valores), caso.valores) << caso.i;
+        EXPECT_EQ(textosValoresRap(l.linhas[std::size_t(caso.i)].valores, 0), caso.valores) << caso.i;
     }
     const LinhaRap& s = l.linhas.back();
     ASSERT_EQ(s.tipo, TipoLinhaRap::Subtotal);
-    EXPECT_EQ(textosValoresRap(s.subtotais[0]), (QStringList{"300,00", "100,00", "50,00", "150,00", "0,00", "0,00"}));
-    EXPECT_EQ(textosValoresRap(s.subtotais[1]), (QStringList{"300,00", "0,00", "0,00", "300,00", "0,00", "0,00"}));
-    EXPECT_EQ(textosValoresRap(s.subtotais[2]), (QStringList{"400,00", "0,00", "0,00", "0,00", "400,00", "0,00"}));
-    EXPECT_EQ(textosValoresRap(s.subtotais[3]), (QStringList{"100,00", "0,00", "0,00", "0,00", "0,00", "100,00"}));
+    EXPECT_EQ(textosValoresRap(s.subtotais[0], 0), (QStringList{"300,00", "100,00", "50,00", "150,00", "0,00", "0,00"}));
+    EXPECT_EQ(textosValoresRap(s.subtotais[1], 0), (QStringList{"300,00", "0,00", "0,00", "300,00", "0,00", "0,00"}));
+    EXPECT_EQ(textosValoresRap(s.subtotais[2], 0), (QStringList{"400,00", "0,00", "0,00", "0,00", "400,00", "0,00"}));
+    EXPECT_EQ(textosValoresRap(s.subtotais[3], 0), (QStringList{"100,00", "0,00", "0,00", "0,00", "0,00", "100,00"}));
 }
 
 TEST(RelatoriosRap, SubtotalAoFimDeCadaMes)
@@ -129,23 +129,23 @@ TEST(RelatoriosRap, SubtotalAoFimDeCadaMes)
                                         proposta("811ZZ00002", "EM", "C", "10", "0", "0", "0", "10"),
                                         proposta("812ZZ00001", "PE", "P", "30", "0", "30"),
                                         proposta("812ZZ00002", "EM", "X", "5", "0", "0", "0", "5")};
-    const ListagemRap l = listagemRap(p, Fatores());
+    const ListagemRap l = listagemRap(p, Fatores(), 0);
     ASSERT_EQ(l.linhas.size(), 6u);
     const TipoLinhaRap P = TipoLinhaRap::Proposta, S = TipoLinhaRap::Subtotal;
     const TipoLinhaRap esperado[] = {P, P, S, P, P, S};
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(l.linhas[i].tipo, esperado[i]) << i;
     // Each subtotal holds its month only; a class outside C, P, E, R adds to the totals alone.
-    EXPECT_EQ(textosValoresRap(l.linhas[2].subtotais[0]).front(), "110,00");
-    EXPECT_EQ(textosValoresRap(l.linhas[2].subtotais[1]).front(), "0,00");
-    EXPECT_EQ(textosValoresRap(l.linhas[5].subtotais[0]).front(), "0,00");
-    EXPECT_EQ(textosValoresRap(l.linhas[5].subtotais[1]).front(), "30,00");
+    EXPECT_EQ(textosValoresRap(l.linhas[2].subtotais[0], 0).front(), "110,00");
+    EXPECT_EQ(textosValoresRap(l.linhas[2].subtotais[1], 0).front(), "0,00");
+    EXPECT_EQ(textosValoresRap(l.linhas[5].subtotais[0], 0).front(), "0,00");
+    EXPECT_EQ(textosValoresRap(l.linhas[5].subtotais[1], 0).front(), "30,00");
     EXPECT_EQ(l.resumo.celulas[0][0].texto, "145,00");
 }
 
 TEST(RelatoriosRap, TudoCanceladoDaZeroNasPercentagensDeBaixo)
 {
-    const ListagemRap l = listagemRap({proposta("811ZZ00001", "CA", "C", "80", "0", "0", "80")}, Fatores());
+    const ListagemRap l = listagemRap({proposta("811ZZ00001", "CA", "C", "80", "0", "0", "80")}, Fatores(), 0);
     const auto& c = l.resumo.celulas;
     EXPECT_EQ(textos(c[1]), (QStringList{"100", "0", "0", "0", "100", "0"}));
     EXPECT_EQ(textos(c[2]), (QStringList{"0,00", "0,00", "0,00", "0,00", "", "0,00"}));
@@ -158,10 +158,41 @@ TEST(RelatoriosRap, ValoresConvertidosPeloFatorDaMoeda)
     const Fatores f(QStringLiteral("R$"), {{SlotFator::Usd, QStringLiteral("US$"), QStringLiteral("5"), Decimal(5)}});
     const ListagemRap l = listagemRap({proposta("811ZZ00001", "GP", "C", "100", "40", "60", "0", "0", "US$"),
                                        proposta("811ZZ00002", "GT", "C", "10", "10")},
-                                      f);
-    EXPECT_EQ(textosValoresRap(l.linhas[0].valores),
+                                      f, 0);
+    EXPECT_EQ(textosValoresRap(l.linhas[0].valores, 0),
               (QStringList{"500,00", "0,00", "200,00", "300,00", "0,00", "0,00"}));
     EXPECT_EQ(l.resumo.celulas[0][0].texto, "510,00");
+}
+
+// The report laid out in each print language writes its amounts and shares in that language's
+// number format, in the listing, the subtotals and the summary.
+TEST(RelatoriosRap, NumerosNoFormatoDaLinguaDaImpressao)
+{
+    const std::vector<PropostaRap> p = {proposta("811ZZ00001", "GT", "C", "57001.5", "57001.5"),
+                                        proposta("811ZZ00002", "EM", "C", "1000", "0", "0", "0", "1000")};
+    EntradasRapI e;
+    e.prefixoInicial = QStringLiteral("811");
+    e.prefixoFinal = QStringLiteral("811");
+    const struct {
+        quint8 idioma;
+        const char *valor, *total, *percentual;
+    } casos[] = {{0, "57.001,50", "58.001,50", "98,3"}, {1, "57.001,50", "58.001,50", "98,3"},
+                 {2, "57,001.50", "58,001.50", "98.3"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.idioma));
+        const ConteudoRap c = conteudoRapI(e, QStringLiteral("Ana Souza"), p, Fatores(), contexto(caso.idioma));
+        relatorio::Relatorio r = layoutRap(c, true);
+        const relatorio::Documento doc = relatorio::monta(r);
+        ASSERT_FALSE(doc.vazio());
+        QStringList t;
+        for (const relatorio::Pagina& pg : doc.paginas)
+            t << pg.textos();
+        EXPECT_TRUE(t.contains(QString::fromLatin1(caso.valor))) << t.join("|").toStdString();
+        const char* outro = caso.idioma == 2 ? "57.001,50" : "57,001.50";
+        EXPECT_FALSE(t.contains(QString::fromLatin1(outro))) << t.join("|").toStdString();
+        EXPECT_TRUE(t.contains(QString::fromLatin1(caso.total))) << t.join("|").toStdString();
+        EXPECT_TRUE(t.contains(QString::fromLatin1(caso.percentual))) << t.join("|").toStdString();
+    }
 }
 
 TEST(RelatoriosRap, PrefixosDigitados)

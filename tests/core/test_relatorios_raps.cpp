@@ -178,10 +178,14 @@ TEST(RelatoriosRapS, ConversaoTitulosETextosDoFator)
         Classe classe;
         quint8 idioma;
         const char *codigo, *titulo, *texto;
+        Celulas valores, percentuais; // in the number format of the print language
     } casos[] = {
-        {Classe::Compra, 0, "RAP-SC", "Aproveitamento de Propostas - por Segmento / Compra", "de US$ => 2,5"},
-        {Classe::Projeto, 1, "RAP-SP", "Aproveitamento de Propostas - por Segmento / Projeto", "de US$ => 2,5"},
-        {Classe::Geral, 2, "RAP-SG", "Aproveitamento de Propostas - por Segmento / Geral", "from US$ => 2,5"},
+        {Classe::Compra, 0, "RAP-SC", "Aproveitamento de Propostas - por Segmento / Compra", "de US$ => 2,5",
+         {"760,00", "250,00", "125,00", "375,00", "0,00", "10,00"}, {"100", "49,3", "", "49,3", "", ""}},
+        {Classe::Projeto, 1, "RAP-SP", "Aproveitamento de Propostas - por Segmento / Projeto", "de US$ => 2,5",
+         {"760,00", "250,00", "125,00", "375,00", "0,00", "10,00"}, {"100", "49,3", "", "49,3", "", ""}},
+        {Classe::Geral, 2, "RAP-SG", "Aproveitamento de Propostas - por Segmento / Geral", "from US$ => 2,5",
+         {"760.00", "250.00", "125.00", "375.00", "0.00", "10.00"}, {"100", "49.3", "", "49.3", "", ""}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.codigo);
@@ -190,8 +194,8 @@ TEST(RelatoriosRapS, ConversaoTitulosETextosDoFator)
         EXPECT_EQ(c.titulo, QString::fromUtf8(caso.titulo));
         EXPECT_EQ(c.textoFator, caso.texto);
         EXPECT_EQ(c.colchete, f.colchete(caso.idioma));
-        EXPECT_EQ(c.resumo.celulas[0], (Celulas{"760,00", "250,00", "125,00", "375,00", "0,00", "10,00"}));
-        EXPECT_EQ(c.resumo.celulas[5], (Celulas{"100", "49,3", "", "49,3", "", ""}));
+        EXPECT_EQ(c.resumo.celulas[0], caso.valores);
+        EXPECT_EQ(c.resumo.celulas[5], caso.percentuais);
     }
     EXPECT_EQ(f.colchete(0), "(Fator de Conversão:" + QString(25, QLatin1Char(' ')) + ")");
 }
@@ -324,10 +328,14 @@ TEST_P(RelatoriosRapSBanco, PaginasNasTresLinguas)
     const struct {
         quint8 idioma;
         const char *pagina, *excetoCancelado, *aproveitamento, *colchete;
+        const char *emitido, *cancelado, *emitidoExc; // in the number format of the print language
     } casos[] = {
-        {0, "Página  1  de  3.", "Exceto Cancelado =>", "Aproveitamento =>", "(Fator de Conversão:"},
-        {1, "Pagina  1  de  3.", "Excepto Cancelado =>", "Aprovechamiento =>", "(Fator de Conversion:"},
-        {2, "Page  1  of  3.", "Except Cancelled =>", "Hit Rate =>", "(Convertion Fator:"},
+        {0, "Página  1  de  3.", "Exceto Cancelado =>", "Aproveitamento =>", "(Fator de Conversão:", "8.100,00",
+         "1.600,00", "6.500,00"},
+        {1, "Pagina  1  de  3.", "Excepto Cancelado =>", "Aprovechamiento =>", "(Fator de Conversion:", "8.100,00",
+         "1.600,00", "6.500,00"},
+        {2, "Page  1  of  3.", "Except Cancelled =>", "Hit Rate =>", "(Convertion Fator:", "8,100.00", "1,600.00",
+         "6,500.00"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(int(caso.idioma));
@@ -373,9 +381,9 @@ TEST_P(RelatoriosRapSBanco, PaginasNasTresLinguas)
         EXPECT_EQ(p3.texto("lblResumo4"), QString::fromUtf8(caso.aproveitamento));
         EXPECT_EQ(p3.texto("lblResumo0"), "Total =>");
         // 64 open rows of 100, one of them in US$ at 2; 16 cancelled.
-        EXPECT_EQ(p3.texto("resumo0_0"), "8.100,00");
-        EXPECT_EQ(p3.texto("resumo0_4"), "1.600,00");
-        EXPECT_EQ(p3.texto("resumo2_0"), "6.500,00");
+        EXPECT_EQ(p3.texto("resumo0_0"), caso.emitido);
+        EXPECT_EQ(p3.texto("resumo0_4"), caso.cancelado);
+        EXPECT_EQ(p3.texto("resumo2_0"), caso.emitidoExc);
         EXPECT_EQ(p3.texto("resumo2_4"), "");
     }
     // Nothing selected: no pages and no question.

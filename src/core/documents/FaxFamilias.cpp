@@ -86,11 +86,10 @@ int inteiro(const QVariant& v)
     return n ? int(std::lround(*n)) : 0;
 }
 
-// The power unit: "HP" when the emission form's language choice is English, else the standard's.
+// The power unit: the standard's, whatever the language. The power values are held in that unit
+// and printed unconverted, so another unit's word would misstate them.
 QString unidadePotencia(const PaginaFax& p)
 {
-    if (p.pedido.idiomaFormulario == 2)
-        return QStringLiteral("HP");
     return campo(p.unidades, QStringLiteral("P_ORIGEM"));
 }
 

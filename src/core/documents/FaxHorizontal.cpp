@@ -66,7 +66,9 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     const bool compacta = ehTorvegolt(modelo);
     const QString q = valor(p.unidades, "Q_ORIGEM");
     const QString h = valor(p.unidades, "H_ORIGEM");
-    const QString potencia = p.pedido.idiomaFormulario == 2 ? QStringLiteral("HP") : valor(p.unidades, "P_ORIGEM");
+    // The power values are held in the standard's unit and printed unconverted, so their unit word
+    // is the standard's whatever the language: another unit's word would misstate the value.
+    const QString potencia = valor(p.unidades, "P_ORIGEM");
     auto numero = [&](const char* coluna, const char* formato) {
         return f.printf(l.value(QLatin1String(coluna)), QLatin1String(formato));
     };

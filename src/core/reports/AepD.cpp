@@ -7,6 +7,9 @@ namespace vortiga::gerencial {
 
 namespace {
 
+// This report is laid out and printed in Portuguese only, its numbers too.
+constexpr quint8 kIdiomaAepD = 0;
+
 constexpr double kLarguraUtil = 190.0; // A4 portrait less 10 mm margins on each side
 constexpr double kRecuos[] = {10.9, 19.8, 29.8};
 
@@ -71,8 +74,8 @@ ConteudoAepD conteudoAepD(const EntradasAepD& e, const DadosAepD& dados, const F
     r.moeda = e.moeda;
     r.orcamentistas = dados.orcamentistas;
     r.textoOrcamentistas = QString::number(dados.orcamentistas);
-    r.textoFatores = fatores.texto(0);
-    r.colchete = fatores.colchete(0);
+    r.textoFatores = fatores.texto(kIdiomaAepD);
+    r.colchete = fatores.colchete(kIdiomaAepD);
 
     for (const PropostaLida& p : dados.propostas) {
         const Desfecho d = desfecho(p.status);
@@ -110,8 +113,8 @@ ConteudoAepD conteudoAepD(const EntradasAepD& e, const DadosAepD& dados, const F
         l.recuo = recuo;
         l.total = total;
         l.media = n > 0 ? arredondaPar(total / n) : 0;
-        l.textoTotal = formataInteiro(total);
-        l.textoMedia = formataInteiro(l.media);
+        l.textoTotal = formataInteiro(total, kIdiomaAepD);
+        l.textoMedia = formataInteiro(l.media, kIdiomaAepD);
         r.linhas.push_back(l);
     };
     auto valor = [&](const char* nome, const char* texto, int recuo, const Decimal& total) {
@@ -122,8 +125,8 @@ ConteudoAepD conteudoAepD(const EntradasAepD& e, const DadosAepD& dados, const F
         l.total = total.paraDouble();
         const Decimal media = n > 0 ? total / Decimal(n) : Decimal(0);
         l.media = media.paraDouble();
-        l.textoTotal = formataValor(total);
-        l.textoMedia = formataValor(media);
+        l.textoTotal = formataValor(total, kIdiomaAepD);
+        l.textoMedia = formataValor(media, kIdiomaAepD);
         r.linhas.push_back(l);
     };
     contagem("Propostas", "Número de Propostas . . . . . . . . . . . . . . . . . . . . . .", 1, r.propostas);

@@ -12,16 +12,19 @@ namespace vortiga::gerencial {
 
 namespace {
 
+// This report is laid out and printed in Portuguese only, its numbers too.
+constexpr quint8 kIdiomaAepI = 0;
+
 void preencheTextos(DesfechosAepI& d)
 {
     d.textos[0] = inteiroSemSeparador(d.qtdGanho);
-    d.textos[1] = formataValor(d.ganho);
+    d.textos[1] = formataValor(d.ganho, kIdiomaAepI);
     d.textos[2] = inteiroSemSeparador(d.qtdPerdido);
-    d.textos[3] = formataValor(d.perdido);
+    d.textos[3] = formataValor(d.perdido, kIdiomaAepI);
     d.textos[4] = inteiroSemSeparador(d.qtdCancelado);
-    d.textos[5] = formataValor(d.cancelado);
+    d.textos[5] = formataValor(d.cancelado, kIdiomaAepI);
     d.textos[6] = inteiroSemSeparador(d.qtdAberto);
-    d.textos[7] = formataValor(d.aberto);
+    d.textos[7] = formataValor(d.aberto, kIdiomaAepI);
 }
 
 DesfechosAepI desfechosDe(const PropostaLida& p, const Fatores& f)
@@ -132,8 +135,8 @@ ConteudoAepI conteudoAepI(const EntradasAepI& e, const QString& coordenador, con
     r.referencia = referenciaAep(e.inicio, e.fim);
     r.emissao = dataEmissao(c.hoje);
     r.moeda = e.moeda;
-    r.textoFatores = fatores.texto(0);
-    r.colchete = fatores.colchete(0);
+    r.textoFatores = fatores.texto(kIdiomaAepI);
+    r.colchete = fatores.colchete(kIdiomaAepI);
     r.sintetico = e.sintetico;
     r.semPropostas = linhas.empty();
 
@@ -203,19 +206,19 @@ ConteudoAepI conteudoAepI(const EntradasAepI& e, const QString& coordenador, con
         s.bombasProjeto += p.p.qtdBombas;
     }
     s.textos.insert(QStringLiteral("PropostasProjeto"), QString::number(s.propostasProjeto));
-    s.textos.insert(QStringLiteral("ValorProjeto"), formataValor(s.valorProjeto));
-    s.textos.insert(QStringLiteral("BombasProjeto"), formataInteiro(s.bombasProjeto));
+    s.textos.insert(QStringLiteral("ValorProjeto"), formataValor(s.valorProjeto, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("BombasProjeto"), formataInteiro(s.bombasProjeto, kIdiomaAepI));
     s.textos.insert(QStringLiteral("PropostasCompra"), QString::number(s.propostasCompra));
-    s.textos.insert(QStringLiteral("ValorCompra"), formataValor(s.valorCompra));
-    s.textos.insert(QStringLiteral("BombasCompra"), formataInteiro(s.bombasCompra));
-    s.textos.insert(QStringLiteral("Ganho"), formataValor(s.ganho));
-    s.textos.insert(QStringLiteral("Perdido"), formataValor(s.perdido));
-    s.textos.insert(QStringLiteral("Cancelado"), formataValor(s.cancelado));
-    s.textos.insert(QStringLiteral("Aberto"), formataValor(s.aberto));
-    s.textos.insert(QStringLiteral("Ganhas"), formataInteiro(s.ganhas));
-    s.textos.insert(QStringLiteral("Perdidas"), formataInteiro(s.perdidas));
-    s.textos.insert(QStringLiteral("Canceladas"), formataInteiro(s.canceladas));
-    s.textos.insert(QStringLiteral("Abertas"), formataInteiro(s.abertas));
+    s.textos.insert(QStringLiteral("ValorCompra"), formataValor(s.valorCompra, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("BombasCompra"), formataInteiro(s.bombasCompra, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Ganho"), formataValor(s.ganho, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Perdido"), formataValor(s.perdido, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Cancelado"), formataValor(s.cancelado, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Aberto"), formataValor(s.aberto, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Ganhas"), formataInteiro(s.ganhas, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Perdidas"), formataInteiro(s.perdidas, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Canceladas"), formataInteiro(s.canceladas, kIdiomaAepI));
+    s.textos.insert(QStringLiteral("Abertas"), formataInteiro(s.abertas, kIdiomaAepI));
     s.textos.insert(QStringLiteral("Declinadas"), QString::number(s.declinadas));
     return r;
 }

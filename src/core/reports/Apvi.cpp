@@ -42,17 +42,17 @@ QString colcheteApvi(const Fatores& f, quint8 idioma)
     return abertura + QString(brancos, QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-void preencheTextos(LinhaApvi& l, bool anual)
+void preencheTextos(LinhaApvi& l, bool anual, quint8 idioma)
 {
-    l.textos[0] = formataValor(l.valorPrevisto);
-    l.textos[1] = formataValor(l.valorReal);
-    l.textos[2] = formataInteiro(l.valorPct);
+    l.textos[0] = formataValor(l.valorPrevisto, idioma);
+    l.textos[1] = formataValor(l.valorReal, idioma);
+    l.textos[2] = formataInteiro(l.valorPct, idioma);
     if (anual) {
-        l.textos[3] = formataInteiro(l.bombasPrevistas);
-        l.textos[4] = formataInteiro(l.bombasReais);
-        l.textos[6] = formataInteiro(l.visitasPrevistas);
-        l.textos[7] = formataInteiro(l.visitasReais);
-        l.textos[9] = formataInteiro(l.rendPrevisto);
+        l.textos[3] = formataInteiro(l.bombasPrevistas, idioma);
+        l.textos[4] = formataInteiro(l.bombasReais, idioma);
+        l.textos[6] = formataInteiro(l.visitasPrevistas, idioma);
+        l.textos[7] = formataInteiro(l.visitasReais, idioma);
+        l.textos[9] = formataInteiro(l.rendPrevisto, idioma);
     } else {
         l.textos[3] = inteiroSemSeparador(l.bombasPrevistas);
         l.textos[4] = inteiroSemSeparador(l.bombasReais);
@@ -60,10 +60,10 @@ void preencheTextos(LinhaApvi& l, bool anual)
         l.textos[7] = inteiroSemSeparador(l.visitasReais);
         l.textos[9] = inteiroSemSeparador(l.rendPrevisto);
     }
-    l.textos[5] = formataInteiro(l.bombasPct);
-    l.textos[8] = formataInteiro(l.visitasPct);
-    l.textos[10] = formataInteiro(l.rendReal);
-    l.textos[11] = formataInteiro(l.rendPct);
+    l.textos[5] = formataInteiro(l.bombasPct, idioma);
+    l.textos[8] = formataInteiro(l.visitasPct, idioma);
+    l.textos[10] = formataInteiro(l.rendReal, idioma);
+    l.textos[11] = formataInteiro(l.rendPct, idioma);
     l.corValorPct = corPercentualApvi(l.valorPct);
 }
 
@@ -236,7 +236,7 @@ ConteudoApvi conteudoApvi(const EntradasApvi& e, const DadosApvi& d, const Fator
         const Decimal base = l.total - l.cancelado;
         l.rendReal = base.ehZero() ? 0.0 : percentual(l.ganho, base);
         l.rendPct = base.ehZero() ? 0.0 : percentual(l.rendReal, plano.rendimento);
-        preencheTextos(l, false);
+        preencheTextos(l, false, idioma);
 
         a.valorPrevisto += l.valorPrevisto;
         a.valorReal += l.valorReal;
@@ -261,7 +261,7 @@ ConteudoApvi conteudoApvi(const EntradasApvi& e, const DadosApvi& d, const Fator
     a.rendReal = base.ehZero() ? 0.0 : percentual(a.ganho, base);
     a.rendPct = base.ehZero() ? 0.0 : percentual(a.rendReal, a.rendPrevisto);
     a.temPlano = std::any_of(c.meses.begin(), c.meses.end(), [](const LinhaApvi& l) { return l.temPlano; });
-    preencheTextos(a, true);
+    preencheTextos(a, true, idioma);
     return c;
 }
 

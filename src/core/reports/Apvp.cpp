@@ -20,27 +20,27 @@ bool doisDigitos(const QString& t)
            t.at(1).unicode() < 128;
 }
 
-void formataFigura(FiguraApvp& f)
+void formataFigura(FiguraApvp& f, quint8 idioma)
 {
-    f.textoQtd = formataInteiro(f.qtd);
-    f.textoValor = formataValor(f.valor);
+    f.textoQtd = formataInteiro(f.qtd, idioma);
+    f.textoValor = formataValor(f.valor, idioma);
 }
 
 // Hit rate of a month: won over (total - cancelled) x 100, whole; "0" without a divisor.
-QString aproveitamentoMes(double ganho, double total, double cancelado)
+QString aproveitamentoMes(double ganho, double total, double cancelado, quint8 idioma)
 {
     const double divisor = total - cancelado;
     if (divisor == 0)
         return QStringLiteral("0");
-    return formataInteiro(ganho / divisor * 100.0);
+    return formataInteiro(ganho / divisor * 100.0, idioma);
 }
 
-QString aproveitamentoAno(double ganho, double total, double cancelado)
+QString aproveitamentoAno(double ganho, double total, double cancelado, quint8 idioma)
 {
     const double divisor = total - cancelado;
     if (divisor == 0)
         return QStringLiteral("0");
-    return formataPercentual(ganho / divisor * 100.0);
+    return formataPercentual(ganho / divisor * 100.0, idioma);
 }
 
 } // namespace
@@ -213,33 +213,33 @@ ConteudoApvp conteudoApvp(const std::vector<PropostaLida>& linhas, const Fatores
             FiguraApvp& f = m.pares[i];
             f.qtd = s.qtd[i];
             f.valor = (s.valor[i] / kMilhao).arredonda(2);
-            formataFigura(f);
+            formataFigura(f, r.idioma);
             r.totais[i].qtd += f.qtd;
             r.totais[i].valor += f.valor;
         }
         m.aproveitamentoQtd = aproveitamentoMes(m.pares[kApvpGanho].qtd, m.pares[kApvpTotal].qtd,
-                                                m.pares[kApvpCancelado].qtd);
+                                                m.pares[kApvpCancelado].qtd, r.idioma);
         m.aproveitamentoValor =
             aproveitamentoMes(m.pares[kApvpGanho].valor.paraDouble(), m.pares[kApvpTotal].valor.paraDouble(),
-                              m.pares[kApvpCancelado].valor.paraDouble());
+                              m.pares[kApvpCancelado].valor.paraDouble(), r.idioma);
         r.meses.push_back(std::move(m));
     }
     for (auto& t : r.totais)
-        formataFigura(t);
+        formataFigura(t, r.idioma);
     r.aproveitamentoQtd =
-        aproveitamentoAno(r.totais[kApvpGanho].qtd, r.totais[kApvpTotal].qtd, r.totais[kApvpCancelado].qtd);
+        aproveitamentoAno(r.totais[kApvpGanho].qtd, r.totais[kApvpTotal].qtd, r.totais[kApvpCancelado].qtd, r.idioma);
     r.aproveitamentoValor = aproveitamentoAno(r.totais[kApvpGanho].valor.paraDouble(),
                                               r.totais[kApvpTotal].valor.paraDouble(),
-                                              r.totais[kApvpCancelado].valor.paraDouble());
+                                              r.totais[kApvpCancelado].valor.paraDouble(), r.idioma);
 
     // Average over the month of the last group (months without proposals before it count too);
     // a month "00" gives 0.
     r.ultimoMes = r.meses.empty() ? 0 : r.meses.back().mes;
     r.mediaMensal = r.ultimoMes > 0 ? double(r.totais[kApvpTodas].qtd) / double(r.ultimoMes) : 0.0;
-    r.textoMedia = formataInteiro(r.mediaMensal);
+    r.textoMedia = formataInteiro(r.mediaMensal, r.idioma);
     r.objetivoAnual = objetivoAnual;
-    r.textoObjetivoAnual = formataInteiro(objetivoAnual);
-    r.textoObjetivoMensal = formataInteiro(double(objetivoAnual) / 12.0);
+    r.textoObjetivoAnual = formataInteiro(objetivoAnual, r.idioma);
+    r.textoObjetivoMensal = formataInteiro(double(objetivoAnual) / 12.0, r.idioma);
     r.avaliacao = avaliacao(objetivoAnual, r.ultimoMes > 0 ? r.mediaMensal : 0.0, r.idioma);
     return r;
 }

@@ -126,24 +126,26 @@ QStringList listaAnos(const QSqlDatabase& db, const QDate& hoje)
     return l;
 }
 
-QString formataValor(const Decimal& v)
+QString formataValor(const Decimal& v, quint8 idioma)
 {
-    return v.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+    const documentos::Formato f = documentos::Formato::doIdioma(idioma);
+    return v.arredonda(2).textoLocal(2, f.decimal(), f.milhar());
 }
 
-QString formataInteiro(double v)
+QString formataInteiro(double v, quint8 idioma)
 {
     if (!std::isfinite(v))
         return QStringLiteral("0");
     const auto d = Decimal::deDouble(std::round(v));
-    return d ? d->textoLocal(0, QLatin1Char(','), QLatin1Char('.')) : QStringLiteral("0");
+    const documentos::Formato f = documentos::Formato::doIdioma(idioma);
+    return d ? d->textoLocal(0, f.decimal(), f.milhar()) : QStringLiteral("0");
 }
 
-QString formataPercentual(double v)
+QString formataPercentual(double v, quint8 idioma)
 {
     if (!std::isfinite(v))
         return QStringLiteral("0");
-    const QString t = documentos::Formato().geral(v, 3);
+    const QString t = documentos::Formato::doIdioma(idioma).geral(v, 3);
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 

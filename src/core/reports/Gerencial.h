@@ -47,15 +47,19 @@ std::optional<int> anoDoDigito(QChar digito, const QDate& hoje);
 // digit ("PROJETISTA") are left out. Throws db::DbError.
 QStringList listaAnos(const QSqlDatabase& db, const QDate& hoje);
 
-// Number formats of the printouts (decimal comma, thousands point, never exponent form).
-// Money: thousands separators and two decimals ("1.234.567,89", "0,00", "-5,00").
-QString formataValor(const Decimal& v);
-// A whole number with thousands separators ("1.235"); rounded half away from zero.
-QString formataInteiro(double v);
+// Number formats of the printouts, in the report's print language `idioma` (0 Portuguese,
+// 1 Spanish, 2 English): the decimal comma and the thousands point in Portuguese and Spanish, the
+// decimal point and the thousands comma in English; never exponent form.
+// Money: thousands separators and two decimals ("1.234.567,89", "0,00", "-5,00"; English
+// "1,234,567.89").
+QString formataValor(const Decimal& v, quint8 idioma);
+// A whole number with thousands separators ("1.235"; English "1,235"); rounded half away from zero.
+QString formataInteiro(double v, quint8 idioma);
 // A quantity as a whole number without separators (a mask "0").
 QString inteiroSemSeparador(double v);
-// A percentage in general format with three significant digits ("21,4", "64,3", "100", "0").
-QString formataPercentual(double v);
+// A percentage in general format with three significant digits ("21,4", "64,3", "100", "0";
+// English "21.4").
+QString formataPercentual(double v, quint8 idioma);
 // a / b × 100; 0 when b is 0.
 double percentual(double a, double b);
 double percentual(const Decimal& a, const Decimal& b);

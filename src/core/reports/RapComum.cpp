@@ -31,15 +31,15 @@ int indiceClasse(const QString& classe)
     return -1;
 }
 
-CelulaRap celulaValor(const Decimal& v)
+CelulaRap celulaValor(const Decimal& v, quint8 idioma)
 {
-    return {v.paraDouble(), formataValor(v), false};
+    return {v.paraDouble(), formataValor(v, idioma), false};
 }
 
-CelulaRap celulaPercentual(const Decimal& parte, const Decimal& base)
+CelulaRap celulaPercentual(const Decimal& parte, const Decimal& base, quint8 idioma)
 {
     const double p = percentual(parte, base);
-    return {p, formataPercentual(p), false};
+    return {p, formataPercentual(p, idioma), false};
 }
 
 CelulaRap celulaCem()
@@ -140,10 +140,10 @@ ValoresRap& ValoresRap::operator+=(const ValoresRap& o)
     return *this;
 }
 
-QStringList textosValoresRap(const ValoresRap& v)
+QStringList textosValoresRap(const ValoresRap& v, quint8 idioma)
 {
-    return {formataValor(v.emitidas), formataValor(v.ganhas),     formataValor(v.parcial),
-            formataValor(v.perdidas), formataValor(v.canceladas), formataValor(v.aberto)};
+    return {formataValor(v.emitidas, idioma), formataValor(v.ganhas, idioma),     formataValor(v.parcial, idioma),
+            formataValor(v.perdidas, idioma), formataValor(v.canceladas, idioma), formataValor(v.aberto, idioma)};
 }
 
 ValoresRap valoresDaPropostaRap(const PropostaRap& p, const Fatores& fatores)
@@ -177,7 +177,7 @@ const std::array<QString, 4>& rotulosSubtotalRap()
     return r;
 }
 
-ListagemRap listagemRap(const std::vector<PropostaRap>& propostas, const Fatores& fatores)
+ListagemRap listagemRap(const std::vector<PropostaRap>& propostas, const Fatores& fatores, quint8 idioma)
 {
     ListagemRap l;
     ValoresRap& t = l.resumo.total;
@@ -215,30 +215,34 @@ ListagemRap listagemRap(const std::vector<PropostaRap>& propostas, const Fatores
         }
     }
 
+    const auto valor = [idioma](const Decimal& v) { return celulaValor(v, idioma); };
+    const auto pct = [idioma](const Decimal& parte, const Decimal& base) {
+        return celulaPercentual(parte, base, idioma);
+    };
     auto& c = l.resumo.celulas;
-    c[0] = {celulaValor(t.emitidas), celulaValor(t.ganhas), celulaValor(t.parcial),
-            celulaValor(t.perdidas), celulaValor(t.canceladas), celulaValor(t.aberto)};
+    c[0] = {valor(t.emitidas), valor(t.ganhas), valor(t.parcial),
+            valor(t.perdidas), valor(t.canceladas), valor(t.aberto)};
     c[1] = {celulaCem(),
-            celulaPercentual(t.ganhas, t.emitidas),
-            celulaPercentual(t.parcial, t.emitidas),
-            celulaPercentual(t.perdidas, t.emitidas),
-            celulaPercentual(t.canceladas, t.emitidas),
-            celulaPercentual(t.aberto, t.emitidas)};
-    c[2] = {celulaValor(x.emitidas), celulaValor(x.ganhas), celulaValor(x.parcial),
-            celulaValor(x.perdidas), celulaVazia(),          celulaValor(x.aberto)};
+            pct(t.ganhas, t.emitidas),
+            pct(t.parcial, t.emitidas),
+            pct(t.perdidas, t.emitidas),
+            pct(t.canceladas, t.emitidas),
+            pct(t.aberto, t.emitidas)};
+    c[2] = {valor(x.emitidas), valor(x.ganhas), valor(x.parcial),
+            valor(x.perdidas), celulaVazia(),          valor(x.aberto)};
     c[3] = {celulaCem(),
-            celulaPercentual(x.ganhas, x.emitidas),
-            celulaPercentual(x.parcial, x.emitidas),
-            celulaPercentual(x.perdidas, x.emitidas),
+            pct(x.ganhas, x.emitidas),
+            pct(x.parcial, x.emitidas),
+            pct(x.perdidas, x.emitidas),
             celulaVazia(),
-            celulaPercentual(x.aberto, x.emitidas)};
+            pct(x.aberto, x.emitidas)};
     const Decimal ganhoTodo = x.ganhas + x.parcial;
-    c[4] = {celulaValor(x.emitidas), celulaValor(ganhoTodo), celulaVazia(),
-            celulaValor(x.perdidas), celulaVazia(),          celulaVazia()};
+    c[4] = {valor(x.emitidas), valor(ganhoTodo), celulaVazia(),
+            valor(x.perdidas), celulaVazia(),          celulaVazia()};
     c[5] = {celulaCem(),
-            celulaPercentual(ganhoTodo, x.emitidas),
+            pct(ganhoTodo, x.emitidas),
             celulaVazia(),
-            celulaPercentual(x.perdidas, x.emitidas),
+            pct(x.perdidas, x.emitidas),
             celulaVazia(),
             celulaVazia()};
     return l;
@@ -372,7 +376,7 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
             i.visivel = i.nome.startsWith(QLatin1String("sub")) == subtotal;
         if (subtotal) {
             for (int k = 0; k < 4; ++k) {
-                const QStringList v = textosValoresRap(l.subtotais[std::size_t(k)]);
+                const QStringList v = textosValoresRap(l.subtotais[std::size_t(k)], c->idioma);
                 for (int i = 0; i < 6; ++i)
                     b.item((*nomes)[std::size_t(6 + 6 * k + i)]).texto = v[i];
             }
@@ -385,7 +389,7 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
         for (int i = 0; i < 6; ++i)
             if (Item* it = b.procura(textosNomes[i]))
                 it->texto = textos[i];
-        const QStringList v = textosValoresRap(l.valores);
+        const QStringList v = textosValoresRap(l.valores, c->idioma);
         for (int i = 0; i < 6; ++i)
             b.item((*nomes)[std::size_t(i)]).texto = v[i];
         b.item(QStringLiteral("classe")).texto = l.classe;

@@ -52,8 +52,8 @@ struct ValoresRap {
     Decimal emitidas, ganhas, parcial, perdidas, canceladas, aberto;
     ValoresRap& operator+=(const ValoresRap& o);
 };
-// Their texts in the money format, in column order.
-QStringList textosValoresRap(const ValoresRap& v);
+// Their texts in the money format of the print language `idioma`, in column order.
+QStringList textosValoresRap(const ValoresRap& v, quint8 idioma);
 
 // The value split of one proposal row, converted: "Ganhas" for "GT", "G. Parcial" for "GP" (else
 // 0), lost, cancelled and open whatever the status.
@@ -90,7 +90,8 @@ struct ListagemRap {
     std::vector<LinhaRap> linhas; // proposal lines, a subtotal line after each month's last one
     ResumoRap resumo;
 };
-ListagemRap listagemRap(const std::vector<PropostaRap>& propostas, const Fatores& fatores);
+// The summary's numbers are written in the print language `idioma`.
+ListagemRap listagemRap(const std::vector<PropostaRap>& propostas, const Fatores& fatores, quint8 idioma);
 
 // The captions of the class subtotal rows, in the order C, P, E, R.
 const std::array<QString, 4>& rotulosSubtotalRap();

@@ -65,7 +65,7 @@ ConteudoRap conteudoRapD(const EntradasRapD& e, const std::vector<PropostaRap>& 
     c.textoFator = fatores.texto(contexto.idioma);
     c.colchete = fatores.colchete(contexto.idioma);
     c.emissao = dataEmissao(contexto.hoje);
-    c.listagem = listagemRap(linhas, fatores);
+    c.listagem = listagemRap(linhas, fatores, contexto.idioma);
     return c;
 }
 

@@ -65,7 +65,7 @@ ConteudoRap conteudoRapI(const EntradasRapI& e, const QString& nomeCoordenador, 
     c.textoFator = fatores.texto(contexto.idioma);
     c.colchete = Fatores::aberturaColchete(contexto.idioma) + QString(37, u' ') + QLatin1Char(')');
     c.emissao = dataEmissao(contexto.hoje);
-    c.listagem = listagemRap(linhas, fatores);
+    c.listagem = listagemRap(linhas, fatores, contexto.idioma);
     return c;
 }
 

@@ -12,13 +12,16 @@ namespace vortiga::gerencial {
 
 namespace {
 
+// This report is laid out and printed in Portuguese only, its numbers too.
+constexpr quint8 kIdiomaRapM = 0;
+
 QString textoQuantidade(const QVariant& v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return {};
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? formataInteiro(d) : v.toString();
+    return ok ? formataInteiro(d, kIdiomaRapM) : v.toString();
 }
 
 } // namespace
@@ -101,7 +104,7 @@ ConteudoRapM conteudoRapM(const EntradasRapM& e, const std::vector<LinhaModeloRa
         l.modelo = varios ? m.obs9 : m.modelo;
         l.tamanho = varios ? m.obs10 : m.tamanho;
         l.quantidade = m.quantidade;
-        l.valor = formataValor(m.valor);
+        l.valor = formataValor(m.valor, kIdiomaRapM);
         l.moeda = m.moeda;
         l.status = m.status;
         l.tipo = m.classe;
@@ -113,7 +116,7 @@ ConteudoRapM conteudoRapM(const EntradasRapM& e, const std::vector<LinhaModeloRa
             t->valor += m.valor;
     }
     for (TotalRapM& t : c.totais)
-        t.texto = formataValor(t.valor);
+        t.texto = formataValor(t.valor, kIdiomaRapM);
     return c;
 }
 

@@ -164,7 +164,7 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
         const bool gt = p.status == QLatin1String("GT"), gp = p.status == QLatin1String("GP");
         d.valores = {total, gt ? ganho : Decimal(), gp ? ganho : Decimal(), perdido, cancelado, aberto};
         for (int i = 0; i < kColunasRapS; ++i)
-            d.textos[i] = formataValor(d.valores[i]);
+            d.textos[i] = formataValor(d.valores[i], idioma);
 
         s.emitido += total;
         if (gt)
@@ -186,21 +186,23 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
         c.linhas.push_back(std::move(d));
     }
 
-    const auto pct = [](const Decimal& a, const Decimal& b) { return formataPercentual(percentual(a, b)); };
+    const auto pct = [idioma](const Decimal& a, const Decimal& b) {
+        return formataPercentual(percentual(a, b), idioma);
+    };
     const QString cem = QStringLiteral("100");
     ResumoRapS& z = c.resumo;
     z.legendas = {QStringLiteral("Total =>"),         QStringLiteral("% =>"), QStringLiteral("Exceto Cancelado =>"),
                   QStringLiteral("% =>"),             QStringLiteral("Aproveitamento =>"), QStringLiteral("% =>")};
-    z.celulas[0] = {formataValor(s.emitido), formataValor(s.ganho),     formataValor(s.parcial),
-                    formataValor(s.perdido), formataValor(s.cancelado), formataValor(s.aberto)};
+    z.celulas[0] = {formataValor(s.emitido, idioma), formataValor(s.ganho, idioma),     formataValor(s.parcial, idioma),
+                    formataValor(s.perdido, idioma), formataValor(s.cancelado, idioma), formataValor(s.aberto, idioma)};
     z.celulas[1] = {cem,
                     pct(s.ganho, s.emitido),
                     pct(s.parcial, s.emitido),
                     pct(s.perdido, s.emitido),
                     pct(s.cancelado, s.emitido),
                     pct(s.aberto, s.emitido)};
-    z.celulas[2] = {formataValor(s.emitidoExc), formataValor(s.ganhoExc), formataValor(s.parcialExc),
-                    formataValor(s.perdidoExc), QString(),                formataValor(s.abertoExc)};
+    z.celulas[2] = {formataValor(s.emitidoExc, idioma), formataValor(s.ganhoExc, idioma), formataValor(s.parcialExc, idioma),
+                    formataValor(s.perdidoExc, idioma), QString(),                formataValor(s.abertoExc, idioma)};
     z.celulas[3] = {cem,
                     pct(s.ganhoExc, s.emitidoExc),
                     pct(s.parcialExc, s.emitidoExc),
@@ -208,7 +210,7 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
                     QString(),
                     pct(s.abertoExc, s.emitidoExc)};
     const Decimal ganhos = s.ganhoExc + s.parcialExc;
-    z.celulas[4] = {formataValor(s.emitidoExc), formataValor(ganhos), QString(), formataValor(s.perdidoExc), QString(),
+    z.celulas[4] = {formataValor(s.emitidoExc, idioma), formataValor(ganhos, idioma), QString(), formataValor(s.perdidoExc, idioma), QString(),
                     QString()};
     z.celulas[5] = {cem, pct(ganhos, s.emitidoExc), QString(), pct(s.perdidoExc, s.emitidoExc), QString(), QString()};
     return c;
