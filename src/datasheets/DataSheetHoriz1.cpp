@@ -517,9 +517,9 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
         rgTipo_Linha_Proposta->setItemIndex(v.basica ? 0 : 1);
     }
     mostraPainelReferencia(!v.basica);
-    mostraTexto(eLinha_Ref_Altern, v.linhaRefAltern);
-    mostraTexto(eTag, v.tag);
-    mostraTexto(eQtd_Bombas, v.qtdBombas);
+    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.linhaRefAltern);
+    ui::mostraTextoInteiro(eTag, v.tag);
+    ui::mostraTextoInteiro(eQtd_Bombas, v.qtdBombas);
     const QSqlDatabase db = db::database();
     // The model and size lists hold the line's own, even when the catalogue no longer lists them.
     QStringList modelos;
@@ -532,37 +532,37 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    mostraTexto(eServico, v.servico);
-    comporta(cbLiquido_Bombear, v.liquido);
+    ui::mostraTextoInteiro(eServico, v.servico);
+    ui::admiteTextoInteiro(cbLiquido_Bombear, v.liquido);
     escolhe(cbLiquido_Bombear, v.liquido);
-    mostraTexto(eTemperatura_Operacao, v.temperatura);
-    mostraTexto(ePeso_Especifico, v.pesoEspecifico);
-    mostraTexto(eViscosidade, v.viscosidade);
-    mostraTexto(eViscosidade_Unidade, v.viscosidadeUnidade);
-    mostraTexto(eVazao_Nominal, v.vazao);
-    mostraTexto(eAltura_Manometrica_Total, v.altura);
-    mostraTexto(ePressao_Succao, v.pressaoSuccao);
-    mostraTexto(ePressao_Descarga, v.pressaoDescarga);
-    mostraTexto(eNpsh_Requerido, v.npshRequerido);
-    mostraTexto(eNpsh_Disponivel, v.npshDisponivel);
-    mostraTexto(eRotacao_Nominal, v.rotacao);
-    mostraTexto(eRendimento_Nominal, v.rendimento);
-    mostraTexto(ePotencia_Absorvida_Nominal, v.potenciaAbsorvida);
-    mostraTexto(eMotor_Recomendado, v.motorRecomendado);
-    mostraTexto(eAmt_Shutoff, v.amtShutoff);
-    mostraTexto(eGd2, v.gd2);
-    mostraTexto(eVazao_Minima_Continua, v.vazaoMinima);
-    mostraTexto(Edit1, v.frequencia);
+    ui::mostraTextoInteiro(eTemperatura_Operacao, v.temperatura);
+    ui::mostraTextoInteiro(ePeso_Especifico, v.pesoEspecifico);
+    ui::mostraTextoInteiro(eViscosidade, v.viscosidade);
+    ui::mostraTextoInteiro(eViscosidade_Unidade, v.viscosidadeUnidade);
+    ui::mostraTextoInteiro(eVazao_Nominal, v.vazao);
+    ui::mostraTextoInteiro(eAltura_Manometrica_Total, v.altura);
+    ui::mostraTextoInteiro(ePressao_Succao, v.pressaoSuccao);
+    ui::mostraTextoInteiro(ePressao_Descarga, v.pressaoDescarga);
+    ui::mostraTextoInteiro(eNpsh_Requerido, v.npshRequerido);
+    ui::mostraTextoInteiro(eNpsh_Disponivel, v.npshDisponivel);
+    ui::mostraTextoInteiro(eRotacao_Nominal, v.rotacao);
+    ui::mostraTextoInteiro(eRendimento_Nominal, v.rendimento);
+    ui::mostraTextoInteiro(ePotencia_Absorvida_Nominal, v.potenciaAbsorvida);
+    ui::mostraTextoInteiro(eMotor_Recomendado, v.motorRecomendado);
+    ui::mostraTextoInteiro(eAmt_Shutoff, v.amtShutoff);
+    ui::mostraTextoInteiro(eGd2, v.gd2);
+    ui::mostraTextoInteiro(eVazao_Minima_Continua, v.vazaoMinima);
+    ui::mostraTextoInteiro(Edit1, v.frequencia);
     if (TfDataSheetHoriz2* p = pagina2()) {
-        mostraTexto(p->eFlange_Succao_Diam_Hor, v.succao.diametro);
-        mostraTexto(p->eFlange_Succao_Norma_Hor, v.succao.norma);
-        mostraTexto(p->eFlange_Succao_Classe_Hor, v.succao.classe);
-        mostraTexto(p->eFlange_Succao_Posicao_Hor, v.succao.posicao);
-        mostraTexto(p->eFlange_Descarga_Diam_Hor, v.descarga.diametro);
-        mostraTexto(p->eFlange_Descarga_Norma_Hor, v.descarga.norma);
-        mostraTexto(p->eFlange_Descarga_Classe_Hor, v.descarga.classe);
-        mostraTexto(p->eFlange_Descarga_Posicao_Hor, v.descarga.posicao);
-        mostraTexto(p->eNum_Estagios_Con, v.numEstagios);
+        ui::mostraTextoInteiro(p->eFlange_Succao_Diam_Hor, v.succao.diametro);
+        ui::mostraTextoInteiro(p->eFlange_Succao_Norma_Hor, v.succao.norma);
+        ui::mostraTextoInteiro(p->eFlange_Succao_Classe_Hor, v.succao.classe);
+        ui::mostraTextoInteiro(p->eFlange_Succao_Posicao_Hor, v.succao.posicao);
+        ui::mostraTextoInteiro(p->eFlange_Descarga_Diam_Hor, v.descarga.diametro);
+        ui::mostraTextoInteiro(p->eFlange_Descarga_Norma_Hor, v.descarga.norma);
+        ui::mostraTextoInteiro(p->eFlange_Descarga_Classe_Hor, v.descarga.classe);
+        ui::mostraTextoInteiro(p->eFlange_Descarga_Posicao_Hor, v.descarga.posicao);
+        ui::mostraTextoInteiro(p->eNum_Estagios_Con, v.numEstagios);
         mostra(p->rgCarcaca_Tipo, v.carcacaTipo);
         mostra(p->rgCarcaca_Montagem, v.carcacaMontagem);
         mostra(p->rgRotor_Tipo_Con, v.rotorTipo);
@@ -572,29 +572,29 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
         mostra(p->rgMancais_Tipo, v.mancaisTipo);
         mostra(p->rgMancais_Lubrificacao, v.mancaisLubrificacao);
         mostra(p->rgCopo_de_Ressuprimento, v.copo);
-        mostraTexto(p->eRotor_Dia_Max_Int_Hor, v.diamMaxInt);
-        mostraTexto(p->eRotor_Dia_Max_Ext_Hor, v.diamMaxExt);
-        mostraTexto(p->eRotor_Dia_Min_Int_Hor, v.diamMinInt);
-        mostraTexto(p->eRotor_Dia_Min_Ext_Hor, v.diamMinExt);
-        mostraTexto(p->eRotor_Dia_Proj_Int_Hor, v.diamProjInt);
-        mostraTexto(p->eRotor_Dia_Proj_Ext_Hor, v.diamProjExt);
+        ui::mostraTextoInteiro(p->eRotor_Dia_Max_Int_Hor, v.diamMaxInt);
+        ui::mostraTextoInteiro(p->eRotor_Dia_Max_Ext_Hor, v.diamMaxExt);
+        ui::mostraTextoInteiro(p->eRotor_Dia_Min_Int_Hor, v.diamMinInt);
+        ui::mostraTextoInteiro(p->eRotor_Dia_Min_Ext_Hor, v.diamMinExt);
+        ui::mostraTextoInteiro(p->eRotor_Dia_Proj_Int_Hor, v.diamProjInt);
+        ui::mostraTextoInteiro(p->eRotor_Dia_Proj_Ext_Hor, v.diamProjExt);
     }
     if (TfDataSheetHoriz3* p = pagina3()) {
         p->cbxResf_Cx_Gax_Hor->setChecked(v.resfCxGax);
         p->cbxResf_Ap_Gax->setChecked(v.resfApGax);
         p->cbxResf_Suporte_Hor->setChecked(v.resfSuporte);
         p->cbxResf_Pedestal_Hor->setChecked(v.resfPedestal);
-        mostraTexto(p->eResfriamento_Consumo_Agua_Hor, v.consumoAgua);
+        ui::mostraTextoInteiro(p->eResfriamento_Consumo_Agua_Hor, v.consumoAgua);
         const auto caixas = p->conexoes();
         for (size_t i = 0; i < caixas.size(); ++i)
             caixas[i]->setChecked(v.conexoes[i]);
-        mostraTexto(p->eMatl_Corpo_Hor, v.materiais.corpo);
-        mostraTexto(p->eMatl_Rotor_Hor, v.materiais.rotor);
-        mostraTexto(p->eMatl_Anel_Desgaste_Corpo_Hor, v.materiais.anelCorpo);
-        mostraTexto(p->eMatl_Anel_Desgaste_Rotor_Hor, v.materiais.anelRotor);
-        mostraTexto(p->eMatl_Eixo_Hor, v.materiais.eixo);
-        mostraTexto(p->eMatl_Luva_Protetora_Eixo_Hor, v.materiais.luva);
-        mostraTexto(p->eMatl_Sobreposta_Hor, v.materiais.sobreposta);
+        ui::mostraTextoInteiro(p->eMatl_Corpo_Hor, v.materiais.corpo);
+        ui::mostraTextoInteiro(p->eMatl_Rotor_Hor, v.materiais.rotor);
+        ui::mostraTextoInteiro(p->eMatl_Anel_Desgaste_Corpo_Hor, v.materiais.anelCorpo);
+        ui::mostraTextoInteiro(p->eMatl_Anel_Desgaste_Rotor_Hor, v.materiais.anelRotor);
+        ui::mostraTextoInteiro(p->eMatl_Eixo_Hor, v.materiais.eixo);
+        ui::mostraTextoInteiro(p->eMatl_Luva_Protetora_Eixo_Hor, v.materiais.luva);
+        ui::mostraTextoInteiro(p->eMatl_Sobreposta_Hor, v.materiais.sobreposta);
         mostra(p->rgSentido_Rotacao, v.sentido);
     }
     preenchendo_ = false;

@@ -80,12 +80,12 @@ void TfDataSheetHoriz3::cbComb_MatlsChange(const QString& combinacao)
         mostraFalha(e);
         return;
     }
-    mostraTexto(eMatl_Corpo_Hor, m.corpo);
-    mostraTexto(eMatl_Rotor_Hor, m.rotor);
-    mostraTexto(eMatl_Anel_Desgaste_Corpo_Hor, m.anelCorpo);
-    mostraTexto(eMatl_Anel_Desgaste_Rotor_Hor, m.anelRotor);
-    mostraTexto(eMatl_Eixo_Hor, m.eixo);
-    mostraTexto(eMatl_Luva_Protetora_Eixo_Hor, m.luva);
+    ui::mostraTextoInteiro(eMatl_Corpo_Hor, m.corpo);
+    ui::mostraTextoInteiro(eMatl_Rotor_Hor, m.rotor);
+    ui::mostraTextoInteiro(eMatl_Anel_Desgaste_Corpo_Hor, m.anelCorpo);
+    ui::mostraTextoInteiro(eMatl_Anel_Desgaste_Rotor_Hor, m.anelRotor);
+    ui::mostraTextoInteiro(eMatl_Eixo_Hor, m.eixo);
+    ui::mostraTextoInteiro(eMatl_Luva_Protetora_Eixo_Hor, m.luva);
 }
 
 void TfDataSheetHoriz3::bbtnGravarClick(bool acessorios)

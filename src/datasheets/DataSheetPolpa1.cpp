@@ -331,12 +331,12 @@ polpa::Valores TfDataSheetPolpa1::valores() const
 void TfDataSheetPolpa1::mostra(const polpa::Valores& v)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    mostraTexto(eNome_Fantasia, v.cliente);
+    ui::mostraTextoInteiro(eNome_Fantasia, v.cliente);
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
-    mostraTexto(eLinha_Ref_Altern, v.referencia);
+    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.referencia);
     Panel5->setVisible(v.alternativa);
-    mostraTexto(eTag, v.tag);
-    mostraTexto(eQtd_Bombas, v.qtd);
+    ui::mostraTextoInteiro(eTag, v.tag);
+    ui::mostraTextoInteiro(eQtd_Bombas, v.qtd);
     if (cbModelo->findText(v.modelo) < 0 && !v.modelo.isEmpty()) {
         // A series no longer in the catalogue list is still shown.
         cbModelo->addItem(v.modelo);
@@ -384,10 +384,10 @@ void TfDataSheetPolpa1::mostra(const polpa::Valores& v)
         {ePress_Max_Carc, &v.pressMaxCarc},
     };
     for (const auto& [e, valor] : campos)
-        mostraTexto(e, *valor);
+        ui::mostraTextoInteiro(e, *valor);
     for (size_t i = 0; i < 6; ++i) {
-        mostraTexto(eLb_Ret_Malha[i], v.malhas[i]);
-        mostraTexto(eRet_Malha[i], v.retidas[i]);
+        ui::mostraTextoInteiro(eLb_Ret_Malha[i], v.malhas[i]);
+        ui::mostraTextoInteiro(eRet_Malha[i], v.retidas[i]);
     }
     if (TfDataSheetPolpa2* p2 = pagina2())
         p2->mostra(v);

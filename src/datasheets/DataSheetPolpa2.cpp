@@ -287,7 +287,7 @@ void TfDataSheetPolpa2::Le_Materiais()
     }
     const QScopedValueRollback<bool> r(preenchendo_, true);
     for (size_t i = 0; i < materiais.size(); ++i)
-        mostraTexto(materiais[i], v.materiais[i]);
+        ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
 }
 
 void TfDataSheetPolpa2::le(polpa::Valores& v) const
@@ -321,20 +321,20 @@ void TfDataSheetPolpa2::le(polpa::Valores& v) const
 void TfDataSheetPolpa2::mostra(const polpa::Valores& v)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    mostraTexto(eFlange_Succao_Diam_Polp, v.succaoDiam);
-    mostraTexto(eFlange_Succao_Norma_Polp, v.succaoNorma);
-    mostraTexto(eFlange_Succao_Classe_Polp, v.succaoClasse);
+    ui::mostraTextoInteiro(eFlange_Succao_Diam_Polp, v.succaoDiam);
+    ui::mostraTextoInteiro(eFlange_Succao_Norma_Polp, v.succaoNorma);
+    ui::mostraTextoInteiro(eFlange_Succao_Classe_Polp, v.succaoClasse);
     escolhe(cbFlange_Succao_Posicao_Polp, v.succaoPosicao);
-    mostraTexto(eFlange_Descarga_Diam_Polp, v.descargaDiam);
-    mostraTexto(eFlange_Descarga_Norma_Polp, v.descargaNorma);
-    mostraTexto(eFlange_Descarga_Classe_Polp, v.descargaClasse);
+    ui::mostraTextoInteiro(eFlange_Descarga_Diam_Polp, v.descargaDiam);
+    ui::mostraTextoInteiro(eFlange_Descarga_Norma_Polp, v.descargaNorma);
+    ui::mostraTextoInteiro(eFlange_Descarga_Classe_Polp, v.descargaClasse);
     escolhe(cbFlange_Descarga_Posicao_Polp, v.descargaPosicao);
-    mostraTexto(eRotor_Tipo, v.rotorTipo);
-    mostraTexto(eRotor_Diametro, v.rotorDiametro);
+    ui::mostraTextoInteiro(eRotor_Tipo, v.rotorTipo);
+    ui::mostraTextoInteiro(eRotor_Diametro, v.rotorDiametro);
     escolhe(cbTipo_Vedacao, v.tipoVedacao);
     escolhe(cbTipo_Selo, v.tipoSelo);
-    mostraTexto(eVazao_Agua_Gaxeta, v.vazaoAguaGaxeta);
-    mostraTexto(ePressao_Agua_Gaxeta, v.pressaoAguaGaxeta);
+    ui::mostraTextoInteiro(eVazao_Agua_Gaxeta, v.vazaoAguaGaxeta);
+    ui::mostraTextoInteiro(ePressao_Agua_Gaxeta, v.pressaoAguaGaxeta);
     eVazao_Agua_Gaxeta->setEnabled(v.aguaGaxetaHabilitada);
     ePressao_Agua_Gaxeta->setEnabled(v.aguaGaxetaHabilitada);
     QStringList combinacoes = v.combinacoes;
@@ -343,16 +343,16 @@ void TfDataSheetPolpa2::mostra(const polpa::Valores& v)
     recarrega(cbComb_Matls, combinacoes);
     escolhe(cbComb_Matls, v.combinacao);
     for (size_t i = 0; i < materiais.size(); ++i)
-        mostraTexto(materiais[i], v.materiais[i]);
+        ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
     escolhe(cbMancais_Lubrificacao, v.lubrificacao);
     escolhe(cbPosicao_Eixo, v.posicaoEixo);
-    mostraTexto(eRotacao_Nominal, v.rotacao);
-    mostraTexto(eRendimento_Nominal, v.rendimento);
-    mostraTexto(eFrequencia, v.frequencia);
-    mostraTexto(eVazao_Minima_Continua, v.vazaoMinima);
-    mostraTexto(eAltura_Max_Proj, v.alturaMaxProj);
-    mostraTexto(ePot_Max_Em_Agua, v.potMaxEmAgua);
-    mostraTexto(eRendimento_Em_Agua, v.rendimentoEmAgua);
+    ui::mostraTextoInteiro(eRotacao_Nominal, v.rotacao);
+    ui::mostraTextoInteiro(eRendimento_Nominal, v.rendimento);
+    ui::mostraTextoInteiro(eFrequencia, v.frequencia);
+    ui::mostraTextoInteiro(eVazao_Minima_Continua, v.vazaoMinima);
+    ui::mostraTextoInteiro(eAltura_Max_Proj, v.alturaMaxProj);
+    ui::mostraTextoInteiro(ePot_Max_Em_Agua, v.potMaxEmAgua);
+    ui::mostraTextoInteiro(eRendimento_Em_Agua, v.rendimentoEmAgua);
 }
 
 bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)

@@ -433,14 +433,14 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
     const QScopedValueRollback<bool> r(preenchendo_, true);
     carregada_ = f;
     const sub::Pagina1& p = f.p1;
-    mostraTexto(eNome_Fantasia, p.nomeFantasia);
+    ui::mostraTextoInteiro(eNome_Fantasia, p.nomeFantasia);
     ui::defineValor(lblPadrao_Unitario, p.padraoUnitario.isEmpty() ? QStringLiteral("?") : p.padraoUnitario);
     mostraUnidades(p.padraoUnitario);
     RadioGroup1->setItemIndex(p.alternativa ? 1 : 0);
     Panel5->setVisible(p.alternativa);
-    mostraTexto(Edit3, p.alternativa ? p.referencia : QString());
-    mostraTexto(eTag, p.tag);
-    mostraTexto(eQtd_Bombas, p.qtd);
+    ui::mostraTextoInteiro(Edit3, p.alternativa ? p.referencia : QString());
+    ui::mostraTextoInteiro(eTag, p.tag);
+    ui::mostraTextoInteiro(eQtd_Bombas, p.qtd);
     QStringList series, tamanhos;
     try {
         series = sub::modelos(db::database());
@@ -455,22 +455,22 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
         const QSignalBlocker b(cbLiquido_Bombear);
         const int i = cbLiquido_Bombear->findText(p.liquido);
         cbLiquido_Bombear->setCurrentIndex(i);
-        comporta(cbLiquido_Bombear, p.liquido);
+        ui::admiteTextoInteiro(cbLiquido_Bombear, p.liquido);
         cbLiquido_Bombear->setEditText(p.liquido);
     }
-    mostraTexto(eLargura_Solidos, p.larguraSolidos);
-    mostraTexto(eTemperatura_Operacao, p.temperatura);
-    mostraTexto(ePeso_Especifico, p.pesoEspecifico);
-    mostraTexto(eViscosidade, p.viscosidade);
-    mostraTexto(eVazao_Nominal, p.vazao);
-    mostraTexto(eAltura_Manometrica_Total, p.altura);
-    mostraTexto(eSubmergencia_Min, p.submergencia);
-    mostraTexto(eRotacao_Nominal, p.rotacao);
-    mostraTexto(eRendimento_Nominal, p.rendimento);
-    mostraTexto(ePotencia_Absorvida_Nominal, p.potenciaAbsorvida);
-    mostraTexto(eMotor_Recomendado, p.motorRecomendado);
-    mostraTexto(eAmt_Shutoff, p.amtShutoff);
-    mostraTexto(eVazao_Minima_Continua, p.vazaoMinima);
+    ui::mostraTextoInteiro(eLargura_Solidos, p.larguraSolidos);
+    ui::mostraTextoInteiro(eTemperatura_Operacao, p.temperatura);
+    ui::mostraTextoInteiro(ePeso_Especifico, p.pesoEspecifico);
+    ui::mostraTextoInteiro(eViscosidade, p.viscosidade);
+    ui::mostraTextoInteiro(eVazao_Nominal, p.vazao);
+    ui::mostraTextoInteiro(eAltura_Manometrica_Total, p.altura);
+    ui::mostraTextoInteiro(eSubmergencia_Min, p.submergencia);
+    ui::mostraTextoInteiro(eRotacao_Nominal, p.rotacao);
+    ui::mostraTextoInteiro(eRendimento_Nominal, p.rendimento);
+    ui::mostraTextoInteiro(ePotencia_Absorvida_Nominal, p.potenciaAbsorvida);
+    ui::mostraTextoInteiro(eMotor_Recomendado, p.motorRecomendado);
+    ui::mostraTextoInteiro(eAmt_Shutoff, p.amtShutoff);
+    ui::mostraTextoInteiro(eVazao_Minima_Continua, p.vazaoMinima);
     if (TfDataSheetSubm2* p2 = pagina2())
         p2->mostra(f);
     if (TfDataSheetSubm3* p3 = pagina3())

@@ -208,23 +208,23 @@ void TfDataSheetSubm2::mostra(const sub::Folha& f)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
     const sub::Pagina2& q = f.p2;
-    mostraTexto(eFlange_Bomba_Diam_Subvel, q.bomba.diametro);
-    mostraTexto(eFlange_Bomba_Norma_Subvel, q.bomba.norma);
-    mostraTexto(eFlange_Bomba_Classe_Subvel, q.bomba.classe);
-    mostraTexto(eFlange_Bomba_Posicao_Subvel, q.bomba.posicao);
-    mostraTexto(eFlange_Curva_Diam_Subvel, q.curva.diametro);
-    mostraTexto(eFlange_Curva_Norma_Subvel, q.curva.norma);
-    mostraTexto(eFlange_Curva_Classe_Subvel, q.curva.classe);
-    mostraTexto(eFlange_Curva_Posicao_Subvel, q.curva.posicao);
-    mostraTexto(eNum_Estagios_Con, q.numEstagios);
+    ui::mostraTextoInteiro(eFlange_Bomba_Diam_Subvel, q.bomba.diametro);
+    ui::mostraTextoInteiro(eFlange_Bomba_Norma_Subvel, q.bomba.norma);
+    ui::mostraTextoInteiro(eFlange_Bomba_Classe_Subvel, q.bomba.classe);
+    ui::mostraTextoInteiro(eFlange_Bomba_Posicao_Subvel, q.bomba.posicao);
+    ui::mostraTextoInteiro(eFlange_Curva_Diam_Subvel, q.curva.diametro);
+    ui::mostraTextoInteiro(eFlange_Curva_Norma_Subvel, q.curva.norma);
+    ui::mostraTextoInteiro(eFlange_Curva_Classe_Subvel, q.curva.classe);
+    ui::mostraTextoInteiro(eFlange_Curva_Posicao_Subvel, q.curva.posicao);
+    ui::mostraTextoInteiro(eNum_Estagios_Con, q.numEstagios);
     rgCarcaca_Subvel->setItemIndex(q.carcaca.indice);
     rgCarcaca_Montagem_Subvel->setItemIndex(q.montagem.indice);
     rgRotor_Tipo_Subvel->setItemIndex(q.rotorTipo.indice);
     rgRotor_Entrada_Subvel->setItemIndex(q.rotorEntrada.indice);
     rgRotor_Fluxo_Radial_Subvel->setItemIndex(q.rotorFluxo.indice);
-    mostraTexto(eRotor_Diam_Interno_Max, q.diamMax);
-    mostraTexto(eRotor_Diam_Interno_Min, q.diamMin);
-    mostraTexto(eRotor_Projeto_Subvel, q.projeto);
+    ui::mostraTextoInteiro(eRotor_Diam_Interno_Max, q.diamMax);
+    ui::mostraTextoInteiro(eRotor_Diam_Interno_Min, q.diamMin);
+    ui::mostraTextoInteiro(eRotor_Projeto_Subvel, q.projeto);
     rgVedacao_Superior_Subvel->setItemIndex(q.vedacaoSuperior.indice);
     rgVedacao_Inferior_Subvel->setItemIndex(q.vedacaoInferior.indice);
 }

@@ -235,8 +235,8 @@ void TfDataSheetSubm3::mostra(const sub::Folha& f)
         {eMatl_Tampa_Succ_Pres_Subvel, &r.matlTampa}, {eMatl_Eixo_Subvel, &r.matlEixo},
         {eMatl_Luva_Prot_Eixo_Subvel, &r.matlLuva}, {eMatl_Anel_O_Subvel, &r.matlAnelO}};
     for (const auto& [e, t] : pares)
-        mostraTexto(e, *t);
-    comporta(cbTensao_Operacao, r.tensao);
+        ui::mostraTextoInteiro(e, *t);
+    ui::admiteTextoInteiro(cbTensao_Operacao, r.tensao);
     const QSignalBlocker b(cbTensao_Operacao);
     cbTensao_Operacao->setCurrentIndex(cbTensao_Operacao->findText(r.tensao));
     cbTensao_Operacao->setEditText(r.tensao);

@@ -211,7 +211,7 @@ void TfDataSheetSubmersas1::cbComb_MatlsChange()
         Valores v = leTela();
         submersa::aplica(v, submersa::materiais(banco(), cbModelo->currentText(), cbComb_Matls->currentText()));
         for (size_t i = 0; i < materiais.size(); ++i)
-            mostraTexto(materiais[i], v.materiais[i]);
+            ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -328,7 +328,7 @@ void TfDataSheetSubmersas1::mostraTela(const Valores& v)
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
     if (!v.alternativa)
         Panel4->hide();
-    mostraTexto(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
+    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
     const std::pair<QLineEdit*, const QString*> campos[] = {
         {eTag, &v.tag},
         {eQtd_Bombas, &v.qtd},
@@ -350,9 +350,9 @@ void TfDataSheetSubmersas1::mostraTela(const Valores& v)
         {eFrequencia, &v.frequencia},
     };
     for (const auto& [e, t] : campos)
-        mostraTexto(e, *t);
+        ui::mostraTextoInteiro(e, *t);
     for (size_t i = 0; i < materiais.size(); ++i)
-        mostraTexto(materiais[i], v.materiais[i]);
+        ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
     escolhe(cbModelo, v.modelo);
     escolhe(cbTamanho, v.tamanho);
     escolhe(cbComb_Matls, v.combinacao);

@@ -455,9 +455,9 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
     escolheOuAcrescenta(cbLinha_Proposta, v.linha);
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
     pnlLinha_Ref->setVisible(v.alternativa);
-    mostraTexto(eLinha_Ref_Altern, v.linhaRefAltern);
-    mostraTexto(Edit17, v.tag);
-    mostraTexto(Edit8, v.qtd);
+    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.linhaRefAltern);
+    ui::mostraTextoInteiro(Edit17, v.tag);
+    ui::mostraTextoInteiro(Edit8, v.qtd);
     escolheOuAcrescenta(cbModelo, v.modelo);
     try {
         preenche(cbTamanho, tamanhos(db::database(), v.modelo));
@@ -473,7 +473,7 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
                                &v.potenciaBombeador, &v.potenciaMancais, &v.potenciaTotal, &v.motorRecomendado,
                                &v.amtShutoff,    &v.submergencia};
     for (int i = 0; i < static_cast<int>(std::size(kServico)); ++i)
-        mostraTexto(this->*(kServico[i].campo), *textos[i]);
+        ui::mostraTextoInteiro(this->*(kServico[i].campo), *textos[i]);
     preenchendo_ = false;
 }
 

@@ -149,7 +149,7 @@ void TfDataSheetVert2::mostraValores(const Valores& v)
         {Edit15, &v.comprTuboSuperior}, {Edit13, &v.diametroTubos}, {Edit18, &v.comprHaste}, {Edit9, &v.mancaisColuna},
         {Edit26, &v.comprCrivo},     {Edit19, &v.peso},         {Edit20, &v.gd2}};
     for (const auto& [e, t] : pares)
-        mostraTexto(e, *t);
+        ui::mostraTextoInteiro(e, *t);
 }
 
 void TfDataSheetVert2::leValores(Valores& v) const

@@ -142,12 +142,12 @@ void TfDataSheetVert4::cbComb_MatlsChange()
     try {
         Valores v;
         aplicaMateriais(v, materiais(db::database(), p1->cbModelo->currentText(), cbComb_Matls->currentText()));
-        mostraTexto(eMatl_Corpo_Ver, v.matlCorpo);
-        mostraTexto(eMatl_Rotor_Ver, v.matlRotor);
-        mostraTexto(eMatl_Eixo_Ver, v.matlEixo);
-        mostraTexto(eMatl_Luva_Ver, v.matlLuva);
-        mostraTexto(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
-        mostraTexto(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
+        ui::mostraTextoInteiro(eMatl_Corpo_Ver, v.matlCorpo);
+        ui::mostraTextoInteiro(eMatl_Rotor_Ver, v.matlRotor);
+        ui::mostraTextoInteiro(eMatl_Eixo_Ver, v.matlEixo);
+        ui::mostraTextoInteiro(eMatl_Luva_Ver, v.matlLuva);
+        ui::mostraTextoInteiro(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
+        ui::mostraTextoInteiro(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -161,15 +161,15 @@ void TfDataSheetVert4::mostraValores(const Valores& v)
     for (int i = 0; i < kConexoes; ++i)
         conexoes[static_cast<size_t>(i)]->setChecked(v.conexoes[static_cast<size_t>(i)].indice == 0);
     rgSentido_Rotacao->setItemIndex(v.sentido.indice);
-    comporta(cbComb_Matls, v.combinacao);
+    ui::admiteTextoInteiro(cbComb_Matls, v.combinacao);
     cbComb_Matls->setCurrentIndex(cbComb_Matls->findText(v.combinacao));
     cbComb_Matls->setEditText(v.combinacao);
-    mostraTexto(eMatl_Corpo_Ver, v.matlCorpo);
-    mostraTexto(eMatl_Rotor_Ver, v.matlRotor);
-    mostraTexto(eMatl_Eixo_Ver, v.matlEixo);
-    mostraTexto(eMatl_Luva_Ver, v.matlLuva);
-    mostraTexto(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
-    mostraTexto(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
+    ui::mostraTextoInteiro(eMatl_Corpo_Ver, v.matlCorpo);
+    ui::mostraTextoInteiro(eMatl_Rotor_Ver, v.matlRotor);
+    ui::mostraTextoInteiro(eMatl_Eixo_Ver, v.matlEixo);
+    ui::mostraTextoInteiro(eMatl_Luva_Ver, v.matlLuva);
+    ui::mostraTextoInteiro(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
+    ui::mostraTextoInteiro(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
 }
 
 void TfDataSheetVert4::leValores(Valores& v) const

@@ -29,34 +29,6 @@ void CabecalhoFolha::mostra(const ValoresCabecalho& v) const
             e->setText(*t);
 }
 
-namespace {
-
-// The edit takes at least `tamanho` characters; the limit it was built with stays its least.
-void cabe(QLineEdit* e, qsizetype tamanho)
-{
-    static const char* const kLimite = "limiteDigitado";
-    QVariant limite = e->property(kLimite);
-    if (!limite.isValid()) {
-        limite = e->maxLength();
-        e->setProperty(kLimite, limite);
-    }
-    e->setMaxLength(std::max(limite.toInt(), static_cast<int>(tamanho)));
-}
-
-} // namespace
-
-void mostraTexto(QLineEdit* e, const QString& texto)
-{
-    cabe(e, texto.size());
-    e->setText(texto);
-}
-
-void comporta(QComboBox* c, const QString& texto)
-{
-    if (QLineEdit* e = c->lineEdit())
-        cabe(e, texto.size());
-}
-
 void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guardado, bool noInicio)
 {
     QStringList l = itens;

@@ -6,6 +6,7 @@
 #include "datasheets/ConjuntoFolhas.h"
 #include "datasheets/Filtro.h"
 #include "datasheets/Folha.h"
+#include "ui/TextoInteiro.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -31,12 +32,6 @@ struct CabecalhoFolha {
               *modelo = nullptr, *tamanho = nullptr;
     void mostra(const ValoresCabecalho& v) const;
 };
-
-// A stored value into an edit: the edit's typing limit grows to the value, so that nothing of a
-// value written by another form is cut when it is shown (and saved back).
-void mostraTexto(QLineEdit* e, const QString& texto);
-// The typing limit of an editable list grows to `texto` in the same way, before it is shown.
-void comporta(QComboBox* c, const QString& texto);
 
 // The list shows `itens` with the stored `guardado` chosen; a stored value the list no longer
 // offers is added (first when `noInicio`), so that it is shown and a save keeps it. No change signal.

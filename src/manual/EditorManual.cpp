@@ -9,6 +9,7 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 
 #include <QApplication>
@@ -339,9 +340,7 @@ void EditorManual::atualizaCampo(const Widgets& w)
     case TipoControle::Edit: {
         auto* e = static_cast<QLineEdit*>(w.campo);
         const QString t = estado_.texto(c.nome);
-        // A stored text longer than the field's typing limit is shown whole.
-        if (t.size() > e->maxLength())
-            e->setMaxLength(int(t.size()));
+        ui::admiteTextoInteiro(e, t);
         if (e->text() != t)
             e->setText(t);
         break;
@@ -358,8 +357,7 @@ void EditorManual::atualizaCampo(const Widgets& w)
             cb->setCurrentIndex(-1);
         }
         if (c.tipo == TipoControle::Combo) {
-            if (cb->lineEdit() && t.size() > cb->lineEdit()->maxLength())
-                cb->lineEdit()->setMaxLength(int(t.size()));
+            ui::admiteTextoInteiro(cb, t);
             if (cb->currentText() != t) {
                 const int i = cb->findText(t, Qt::MatchExactly);
                 cb->setCurrentIndex(i);

@@ -95,13 +95,20 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao, int linha)
 {
     limpaCabecalho();
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     numeros.sort();
     tela::recarrega(cbNum_Proposta, numeros);
+    // An empty list says why (a failed read has said it already).
+    if (lida)
+        tela::mostraMotivoPropostas(cbNum_Proposta, numeros);
+    else
+        tela::mostraMotivo(cbNum_Proposta, {});
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(cbLinha_Proposta, {});
     preferePropostas(numero, versao);

@@ -87,13 +87,20 @@ void TfAcesPolpa1::abre(const QString& numero, const QString& versao)
 {
     limpaCabecalho();
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     numeros.sort();
     tela::recarrega(dblcbNum_Proposta, numeros);
+    // An empty list says why (a failed read has said it already).
+    if (lida)
+        tela::mostraMotivoPropostas(dblcbNum_Proposta, numeros);
+    else
+        tela::mostraMotivo(dblcbNum_Proposta, {});
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(dblcbLinha_Proposta, {});
     preferePropostas(numero, versao);

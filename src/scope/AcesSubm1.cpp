@@ -75,12 +75,19 @@ void TfAcesSubm1::liga()
 void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restringe, int linha)
 {
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = sub::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     tela::recarrega(DBLookupComboBox1, numeros);
+    // An empty list says why (a failed read has said it already).
+    if (lida)
+        tela::mostraMotivoPropostas(DBLookupComboBox1, numeros);
+    else
+        tela::mostraMotivo(DBLookupComboBox1, {});
     tela::recarrega(eVersao_Proposta, {});
     DBLookupComboBox2->clear();
     preferePropostas(numero, versao);

@@ -95,12 +95,19 @@ void TfAcesSubmersa1::liga()
 void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool restringe, int linha)
 {
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     tela::recarrega(DBLookupComboBox1, numeros);
+    // An empty list says why (a failed read has said it already).
+    if (lida)
+        tela::mostraMotivoPropostas(DBLookupComboBox1, numeros, restringe ? numero : QString());
+    else
+        tela::mostraMotivo(DBLookupComboBox1, {});
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(DBLOOKUPCOMBOBOX2, {});
     preferePropostas(numero, versao);

@@ -1,7 +1,10 @@
 #include "scope/Cabecalho.h"
 
+#include "proposals/Acesso.h"
+#include "proposals/Alteracao.h"
 #include "scope/Horizontal.h"
 #include "ui/Componentes.h"
+#include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
 #include <QSignalBlocker>
@@ -89,6 +92,18 @@ void mostraMotivo(QComboBox* c, const QString& motivo)
     else
         c->setPlaceholderText(motivo);
     c->setToolTip(motivo);
+}
+
+void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, const QString& somente)
+{
+    if (!numeros.isEmpty()) {
+        mostraMotivo(c, {});
+        return;
+    }
+    const propostas::Autor autor = propostas::autorDaSessao();
+    const Mensagem fora = somente.isEmpty() ? Mensagem()
+                                            : Mensagem("A proposta %1 não está entre as que você pode ver.").arg(somente);
+    mostraMotivo(c, ui::traduzida(propostas::mensagemListaVazia(autor.cargo, autor.codigo, fora)));
 }
 
 void habilita(std::initializer_list<QWidget*> ws, bool sim)

@@ -5,6 +5,7 @@
 #include "print/Impressao.h"
 #include "print/PlanilhaImpressa.h"
 #include "scope/AbrePrecos.h"
+#include "scope/Cabecalho.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
@@ -261,9 +262,11 @@ void TfPrecos::showEvent(QShowEvent* e)
 void TfPrecos::carregaPropostas()
 {
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = propostasVisiveis(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     m_carregando = true;
@@ -271,6 +274,11 @@ void TfPrecos::carregaPropostas()
     DBLookupComboBox1->addItems(numeros);
     DBLookupComboBox1->setCurrentIndex(-1);
     m_carregando = false;
+    // An empty list says why (a failed read has said it already).
+    if (lida)
+        escopo::tela::mostraMotivoPropostas(DBLookupComboBox1, numeros);
+    else
+        escopo::tela::mostraMotivo(DBLookupComboBox1, {});
 }
 
 void TfPrecos::escolheProposta(const QString& numero, const QString& versao)

@@ -7,6 +7,7 @@
 //
 // The components keep the names by which the other forms of the selection read them (header, item,
 // unit labels, duty-point edits), and are public for that reason.
+#include "hydraulics/PedidoSelecao.h"
 #include "hydraulics/PerdaCarga.h"
 #include "text/Mensagem.h"
 #include "units/PontoTrabalho.h"
@@ -222,7 +223,7 @@ private:
     void mostraAlerta();
     void mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh);
     void mostraPoco(bool visivel);
-    QWidget* campoDaSelecao(const QString& campo) const;
+    QWidget* campoDaSelecao(hidraulica::CampoSelecao campo) const;
     void preencheCombo(QComboBox* combo, const QStringList& itens, bool manterTexto);
     template <class F> void protegido(F&& f);
 

@@ -11,6 +11,7 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
 
@@ -314,12 +315,9 @@ void TfCadFap::mostraItem(const ItemManual& it)
     escolheModelo(it.modelo);
     ClickModelo(it.tamanho);
     familia_ = it.familia;
-    // A stored text longer than the typing limit is shown whole.
-    eObs9->setMaxLength(std::max(propostas::kLarguraObs9, int(it.obs9.size())));
-    eObs9->setText(it.obs9);
+    ui::mostraTextoInteiro(eObs9, it.obs9);
     Ativa_Obs10();
-    eObs10->setMaxLength(std::max(propostas::kLarguraObs10, int(it.obs10.size())));
-    eObs10->setText(it.obs10);
+    ui::mostraTextoInteiro(eObs10, it.obs10);
     eQtd_Bombas->setText(QString::number(it.quantidade));
     if (it.sobressalentes) {
         const QSignalBlocker b(eLinha_Vinculo);

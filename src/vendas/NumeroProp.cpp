@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "proposals/Acesso.h"
 #include "proposals/Alteracao.h"
 #include "proposals/ItensManuais.h"
 #include "session/Sessao.h"
@@ -100,12 +101,20 @@ void TfNumero_Prop::FormShow()
 void TfNumero_Prop::Carga_cbNum_Proposta()
 {
     std::vector<propostas::Chave> chaves;
+    const propostas::Autor autor = propostas::autorDaSessao();
+    bool lida = true;
     try {
-        chaves = propostas::listaPropostas(db::database(), propostas::autorDaSessao());
+        chaves = propostas::listaPropostas(db::database(), autor);
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, ui::textoFalha(e));
     }
     carregaPropostas(cbNum_Proposta, chaves);
+    // An empty list says why (a failed read has said it already).
+    const QString motivo =
+        lida && chaves.empty() ? ui::traduzida(propostas::mensagemListaVazia(autor.cargo, autor.codigo)) : QString();
+    cbNum_Proposta->setPlaceholderText(motivo);
+    cbNum_Proposta->setToolTip(motivo);
 }
 
 void TfNumero_Prop::cbNum_PropostaChange()

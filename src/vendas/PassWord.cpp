@@ -7,6 +7,7 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "vendas/Abertura.h"
 
 #include <QAction>
@@ -264,8 +265,7 @@ void TfPassWord::cbLoginChange()
                 return;
             Edit1->setText(u->nome);
             Edit3->setText(u->depto);
-            Edit4->setMaxLength(qMax(cadastros::kTamanhoDesconto, static_cast<int>(u->desconto.size())));
-            Edit4->setText(u->desconto);
+            ui::mostraTextoInteiro(Edit4, u->desconto);
             Edit7->setText(u->codigo);
             eSenha->clear(); // the stored password is never shown
             ComboBox1->setCurrentIndex(ComboBox1->findText(u->cargo));

@@ -44,6 +44,31 @@ TEST(ListaPropostas, MotivoDaListaVaziaPeloCargo)
             << c.cargo << " '" << c.codigo << "'";
 }
 
+TEST(ListaPropostas, MensagemDaListaVazia)
+{
+    const Mensagem condicao = Mensagem("A proposta %1 não está entre as que você pode ver.").arg(QStringLiteral("T1182"));
+    const struct {
+        const char* cargo;
+        const char* codigo;
+        bool comCondicao;
+        const char* texto;
+    } casos[] = {
+        {"S", "", false, "O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."},
+        {"S", "10", true, "O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."},
+        {"C", " ", true, "O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."},
+        {"C", "101", false, "Nenhuma proposta está ao alcance do seu código de usuário."},
+        {"A", "", false, "Nenhuma proposta está ao alcance do seu código de usuário."},
+        {"O", "1011", true, "A proposta T1182 não está entre as que você pode ver."},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(propostas::mensagemListaVazia(QString::fromLatin1(c.cargo), QString::fromLatin1(c.codigo),
+                                                c.comCondicao ? condicao : Mensagem())
+                      .texto()
+                      .toStdString(),
+                  c.texto)
+            << c.cargo << " '" << c.codigo << "'";
+}
+
 TEST(ListaPropostas, PadroesLikeEscapamOsCuringas)
 {
     EXPECT_EQ(db::likeEscapado(QStringLiteral("10%_!a")), "10!%!_!!a");

@@ -35,6 +35,11 @@ QString espanhol(const QString& t)
     static const QHash<QString, QString> d{
         {QStringLiteral("COM"), QStringLiteral("CON")},
         {QStringLiteral("SEM"), QStringLiteral("SIN")},
+        {QStringLiteral("COM INSPETOR"), QStringLiteral("CON INSPECTOR")},
+        {QStringLiteral("SEM INSPETOR"), QStringLiteral("SIN INSPECTOR")},
+        {QStringLiteral("AGUA STD"), QStringLiteral("AGUA STD ES")},
+        {QStringLiteral("ADERENCIA"), QStringLiteral("ADHERENCIA")},
+        {QStringLiteral("VISUAL"), QStringLiteral("VISUAL ES")},
         {QStringLiteral("DESENHO 01"), QStringLiteral("PLANO 01")},
         {QStringLiteral("TESTE 01"), QStringLiteral("PRUEBA 01")},
         {QStringLiteral("MANUAL DE OPERAÇÃO"), QStringLiteral("manual de operación")},
@@ -114,12 +119,36 @@ TEST(Sobressalentes, TotalDaLista)
 
 TEST(Sobressalentes, TextoDaInspecao)
 {
+    // By the code: Portuguese prints the short words, the other languages the inspection's own
+    // words (never the generic "SEM", which reads "none" elsewhere).
     struct Caso {
-        const char *tipo, *esperado;
+        const char* tipo;
+        quint8 idioma;
+        const char* esperado;
     };
-    const Caso casos[] = {{"C", "CON"}, {"S", "SIN"}, {"D", ""}, {"X", "X"}, {"", ""}};
+    const Caso casos[] = {{"C", 0, "COM"},           {"S", 0, "SEM"},           {"D", 0, ""},
+                          {"C", 1, "CON INSPECTOR"}, {"S", 1, "SIN INSPECTOR"}, {"D", 1, ""},
+                          {"X", 1, "X"},             {"", 1, ""},               {"S", 7, "SEM"}};
     for (const Caso& c : casos)
-        EXPECT_EQ(textoInspecao(QString::fromLatin1(c.tipo), espanhol), QString::fromLatin1(c.esperado)) << c.tipo;
+        EXPECT_EQ(textoInspecao(QString::fromLatin1(c.tipo), c.idioma, espanhol), QString::fromLatin1(c.esperado))
+            << c.tipo << " " << int(c.idioma);
+}
+
+TEST(Sobressalentes, DetalheDoTestePalavraAPalavra)
+{
+    const QString sep(QChar(0x00A4));
+    struct Caso {
+        QString detalhe, esperado;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("AGUA STD"), QStringLiteral("AGUA STD ES")},
+        {QStringLiteral("ADERENCIA") + sep + QStringLiteral("VISUAL"), QStringLiteral("ADHERENCIA") + sep + QStringLiteral("VISUAL ES")},
+        {QStringLiteral("250"), QStringLiteral("250")},
+        {QString(), QString()},
+        {QStringLiteral("VISUAL") + sep, QStringLiteral("VISUAL ES") + sep},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(textoDetalheTeste(c.detalhe, espanhol), c.esperado) << c.detalhe.toStdString();
 }
 
 TEST(Sobressalentes, OrdemDosDocumentos)
@@ -261,8 +290,8 @@ TEST_P(ParteTecnica, TestesContinuamNaPaginaSeguinte)
         int linha;
         const char *teste, *inspecao, *detalhe;
     };
-    const Caso casos[] = {{1, "A COM INSPETOR", "CON", "100"},
-                          {2, "B SEM INSPETOR", "SIN", "250"},
+    const Caso casos[] = {{1, "A COM INSPETOR", "CON INSPECTOR", "100"},
+                          {2, "B SEM INSPETOR", "SIN INSPECTOR", "250"},
                           {3, "C DISPENSADO", "", ""},
                           {4, "D DESCONHECIDO", "X", ""}};
     for (const Caso& c : casos) {

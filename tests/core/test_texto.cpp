@@ -28,7 +28,12 @@ TEST(Texto, Capitaliza)
         {"ÁGUA", "Água"},
         {"âNCORA", "âncora"},
         {"bomba CENTRÍFUGA", "Bomba centrífuga"},
-        {"ÀS ÊXITO", "Às Êxito"}, // capitals outside the eight stay as they are
+        {"ÀS ÊXITO", "Às êxito"}, // the first letter keeps its case; every later capital is lowered
+        {"SELO MECÂNICO", "Selo mecânico"},
+        {"CÂMARA", "Câmara"},
+        {"ÔNIBUS À VÊ", "Ônibus à vê"},
+        {"PÊSSEGO PÔR", "Pêssego pôr"},
+        {"ÇAÍ ÜÑÈ", "Çaí üñè"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Capitaliza(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;

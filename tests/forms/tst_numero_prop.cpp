@@ -136,6 +136,35 @@ private slots:
                 QCOMPARE(f.cbNum_Proposta->count(), 0);
         }
     }
+
+    // An empty list says why: the role reaches no proposal ("consulta", role S), or the user's code
+    // reaches none; a list with proposals says nothing.
+    void listaVaziaDizPorQue_data() { teste::linhasBanco(); }
+    void listaVaziaDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const struct {
+            propostas::Autor autor;
+            QString motivo;
+        } casos[] = {
+            {{QStringLiteral("consulta"), QStringLiteral("S"), QString()},
+             QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.")},
+            {{QStringLiteral("nadia"), QStringLiteral("G"), QStringLiteral("9")},
+             QStringLiteral("Nenhuma proposta está ao alcance do seu código de usuário.")},
+            {{QStringLiteral("otavio"), QStringLiteral("C"), QStringLiteral("101")}, QString()},
+        };
+        for (const auto& c : casos) {
+            teste::entraComo(c.autor);
+            TfNumero_Prop f;
+            f.show();
+            QCOMPARE(f.cbNum_Proposta->count() == 0, !c.motivo.isEmpty());
+            QCOMPARE(f.cbNum_Proposta->placeholderText(), c.motivo);
+            QCOMPARE(f.cbNum_Proposta->toolTip(), c.motivo);
+        }
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
 };
 
 QTEST_MAIN(TstNumeroProp)

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
+#include "scope/ProgramaTestes.h"
 #include "translation/Dicionario.h"
 
 #include <QSqlQuery>
@@ -313,7 +314,8 @@ constexpr double kTopoTestes[kTestesPorPagina] = {84.3,  91.9,  100.2, 107.5, 11
                                                   146.2, 153.1, 160.7, 168.7, 176.3, 183.6, 191.5, 199.1,
                                                   206.0, 213.3, 220.3, 227.5, 234.5, 241.4};
 
-relatorio::Relatorio relatorioPcq(const DadosProposta& p, std::vector<PaginaDaLinha<Teste>> paginas, const Traduz& traduz)
+relatorio::Relatorio relatorioPcq(const DadosProposta& p, std::vector<PaginaDaLinha<Teste>> paginas, quint8 idioma,
+                                  const Traduz& traduz)
 {
     relatorio::Relatorio r;
     r.nome = QStringLiteral("PCQ");
@@ -341,14 +343,14 @@ relatorio::Relatorio relatorioPcq(const DadosProposta& p, std::vector<PaginaDaLi
     r.detalhe = std::move(b);
 
     auto dados = std::make_shared<const std::vector<PaginaDaLinha<Teste>>>(std::move(paginas));
-    r.antesDetalhe = [p, dados, traduz](relatorio::Banda& b, int i, const relatorio::InfoPagina&) {
+    r.antesDetalhe = [p, dados, idioma, traduz](relatorio::Banda& b, int i, const relatorio::InfoPagina&) {
         const PaginaDaLinha<Teste>& pg = (*dados)[size_t(i)];
         preencheBloco(b, p, pg.linha);
         for (size_t n = 0; n < pg.linhas.size(); ++n) {
             const Teste& t = pg.linhas[n];
             b.item(QStringLiteral("qrlTeste%1").arg(n + 1)).com(traduz(t.tipo));
-            b.item(QStringLiteral("qrlInspecao%1").arg(n + 1)).com(textoInspecao(t.inspecao, traduz));
-            b.item(QStringLiteral("qrlDetalhe%1").arg(n + 1)).com(traduz(t.detalhe));
+            b.item(QStringLiteral("qrlInspecao%1").arg(n + 1)).com(textoInspecao(t.inspecao, idioma, traduz));
+            b.item(QStringLiteral("qrlDetalhe%1").arg(n + 1)).com(textoDetalheTeste(t.detalhe, traduz));
         }
     };
     return r;
@@ -564,15 +566,31 @@ std::vector<DocTecnico> documentosTecnicosDaVersao(const QSqlDatabase& db, const
     return documentosTecnicos(p, p.pintura ? planosPintura(linhasPintura(db, chave)) : std::set<PlanoPintura>{});
 }
 
-QString textoInspecao(const QString& tipo, const std::function<QString(const QString&)>& traduz)
+QString textoInspecao(const QString& tipo, quint8 idioma, const std::function<QString(const QString&)>& traduz)
 {
+    // Decided by the code: the Portuguese sheet prints the short "COM" / "SEM" under "INSPEÇÃO";
+    // the other languages print the inspection's own words, not those of the generic "COM" / "SEM"
+    // (which elsewhere read "with" / "none").
+    const bool portugues = idioma != Espanhol && idioma != Ingles;
     if (tipo == QLatin1String("C"))
-        return traduz(QStringLiteral("COM"));
+        return portugues ? QStringLiteral("COM") : traduz(QStringLiteral("COM INSPETOR"));
     if (tipo == QLatin1String("S"))
-        return traduz(QStringLiteral("SEM"));
+        return portugues ? QStringLiteral("SEM") : traduz(QStringLiteral("SEM INSPETOR"));
     if (tipo == QLatin1String("D"))
         return {};
     return tipo;
+}
+
+QString textoDetalheTeste(const QString& detalhe, const std::function<QString(const QString&)>& traduz)
+{
+    if (detalhe.isEmpty())
+        return detalhe;
+    // A detail of several method words is translated word by word, so that every combination
+    // the tests programme can store reads in the print language.
+    QStringList palavras = detalhe.split(escopo::kSeparadorMetodos);
+    for (QString& p : palavras)
+        p = p.isEmpty() ? p : traduz(p);
+    return palavras.join(escopo::kSeparadorMetodos);
 }
 
 ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc)
@@ -677,7 +695,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
                     divideEmPaginas(paginas, l, testes, kTestesPorPagina);
             }
             if (!paginas.empty())
-                relatorios.push_back(relatorioPcq(p, std::move(paginas), traduz));
+                relatorios.push_back(relatorioPcq(p, std::move(paginas), e.ctx.idioma, traduz));
             break;
         }
         }

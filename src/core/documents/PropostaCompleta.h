@@ -188,9 +188,13 @@ struct ListaSobressalentes {
 // the list total.
 ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc);
 
-// The inspection column of a test: "C" the translated "COM", "S" the translated "SEM", "D" empty,
-// anything else as stored.
-QString textoInspecao(const QString& tipo, const std::function<QString(const QString&)>& traduz);
+// The inspection column of a test: "C" and "S" print "COM" and "SEM" in Portuguese and the
+// translated "COM INSPETOR" and "SEM INSPETOR" in Spanish and English; "D" empty, anything else
+// as stored.
+QString textoInspecao(const QString& tipo, quint8 idioma, const std::function<QString(const QString&)>& traduz);
+// The detail column of a test: each method word of the detail (words joined by the tests
+// programme's separator) translated by itself, joined again.
+QString textoDetalheTeste(const QString& detalhe, const std::function<QString(const QString&)>& traduz);
 
 // Lays out the chosen technical documents; a document with nothing to print adds no page (a
 // complement or painting plan without text, an annex list without a typed line). With

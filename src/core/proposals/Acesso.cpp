@@ -42,6 +42,15 @@ MotivoListaVazia motivoListaVazia(const QString& cargo, const QString& codUsuari
     return regra(cargo, codUsuario.trimmed()) == Regra::Nenhuma ? MotivoListaVazia::Cargo : MotivoListaVazia::Condicao;
 }
 
+Mensagem mensagemListaVazia(const QString& cargo, const QString& codUsuario, const Mensagem& condicao)
+{
+    if (motivoListaVazia(cargo, codUsuario) == MotivoListaVazia::Cargo)
+        return Mensagem("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+    if (!condicao.vazia())
+        return condicao;
+    return Mensagem("Nenhuma proposta está ao alcance do seu código de usuário.");
+}
+
 CondicaoAcesso condicaoAcesso(const QString& cargo, const QString& codUsuario, const QString& tabela)
 {
     const QString codigo = codUsuario.trimmed();

@@ -7,6 +7,8 @@
 //   role "O"       the proposals whose estimator code begins with the user's code;
 //   any other role none. An empty user code (after trimming) sees nothing, whatever the role
 //   but "A".
+#include "text/Mensagem.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -22,6 +24,11 @@ bool podeVer(const QString& cargo, const QString& codUsuario, const QString& cod
 // it reaches proposals but none of them passes the list's own condition (`Condicao`).
 enum class MotivoListaVazia { Cargo, Condicao };
 MotivoListaVazia motivoListaVazia(const QString& cargo, const QString& codUsuario);
+
+// The message an empty list of proposals shows, by motivoListaVazia: the role reaches no proposal,
+// or it reaches some and `condicao` says why none is offered (nothing given: none is within reach
+// of the user's code).
+Mensagem mensagemListaVazia(const QString& cargo, const QString& codUsuario, const Mensagem& condicao = {});
 
 // A condition on the columns COD_COORDENADOR and COD_ORCAMENTISTA (prefixed with `tabela` and a
 // dot when given), to be joined to a WHERE clause with AND, and its bound values in order.

@@ -31,22 +31,14 @@ QString Capitaliza(const QString& texto)
 {
     if (texto.isEmpty())
         return {};
-    static const QString maiusculas = QStringLiteral("ÁÃÇÉÍÓÕÚ");
-    static const QString minusculas = QStringLiteral("áãçéíóõú");
     QString r;
     r.reserve(texto.size());
     const QChar c0 = texto.at(0);
     r.append(c0 >= QLatin1Char('a') && c0 <= QLatin1Char('z') ? QChar(c0.unicode() - 32) : c0);
-    for (qsizetype i = 1; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        const qsizetype k = maiusculas.indexOf(c);
-        if (k >= 0)
-            r.append(minusculas.at(k));
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            r.append(QChar(c.unicode() + 32));
-        else
-            r.append(c);
-    }
+    // Every capital after the first character is lowered, accented ones included (Â, Ê, Ô, À as
+    // well as Á, Ã, Ç, É, Í, Ó, Õ, Ú): "CÂMARA" gives "Câmara".
+    for (qsizetype i = 1; i < texto.size(); ++i)
+        r.append(texto.at(i).toLower());
     return r;
 }
 

@@ -13,8 +13,8 @@ QString Virgula_Ponto(const QString& texto);
 // The text with every apostrophe removed.
 QString Tira_Apostrofo(const QString& texto);
 
-// Sentence case: the first character upper-cased by the ASCII rule, the rest lower-cased by the
-// ASCII rule, with the capitals Á Ã Ç É Í Ó Õ Ú lowered too.
+// Sentence case: the first character upper-cased by the ASCII rule (an accented first letter keeps
+// its case), every capital after it lowered, accented ones included.
 QString Capitaliza(const QString& texto);
 
 // A nominal pipe size in inches as its DN number ("1 1/2" -> "40"); other texts unchanged.

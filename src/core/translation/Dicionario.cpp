@@ -33,16 +33,33 @@ QHash<QString, Guardado>& dicionarios()
     return d;
 }
 
+// The innermost ConsultasDicionario of this thread, if any.
+thread_local ConsultasDicionario* consultasAtivas = nullptr;
+
 } // namespace
+
+ConsultasDicionario::ConsultasDicionario() : anterior_(consultasAtivas)
+{
+    consultasAtivas = this;
+}
+
+ConsultasDicionario::~ConsultasDicionario()
+{
+    consultasAtivas = anterior_;
+}
 
 QString Dicionario::traduz(const QString& texto, quint8 idioma) const
 {
     if (idioma != Espanhol && idioma != Ingles)
         return texto;
     const auto it = linhas_.constFind(texto);
-    if (it == linhas_.constEnd())
-        return texto;
-    return (*it)[idioma == Espanhol ? 0 : 1];
+    const QString traduzido = it == linhas_.constEnd() ? texto : (*it)[idioma == Espanhol ? 0 : 1];
+    if (consultasAtivas) {
+        using R = ConsultasDicionario::Resultado;
+        const R r = it == linhas_.constEnd() ? R::SemLinha : traduzido.isEmpty() ? R::ColunaVazia : R::Traduzido;
+        consultasAtivas->consultas_.push_back({texto, traduzido, idioma, r});
+    }
+    return traduzido;
 }
 
 std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)

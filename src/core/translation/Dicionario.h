@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace vortiga {
 
@@ -35,6 +36,37 @@ public:
 
 private:
     QHash<QString, std::array<QString, 2>> linhas_; // Portuguese -> Spanish, English
+};
+
+// While an object of this class lives, every text looked up in Spanish or English on its thread
+// (by any Dicionario) is noted with what the dictionary had for it. Lets a check lay out documents
+// and find the texts they translate that have no translation. Objects nest: the innermost notes.
+class ConsultasDicionario {
+public:
+    enum class Resultado : quint8 {
+        Traduzido,  // a row with a text in that language
+        SemLinha,   // no row: the text prints in Portuguese
+        ColunaVazia // a row whose column for that language is empty: nothing prints
+    };
+    struct Consulta {
+        QString texto;
+        QString traducao; // what the lookup gave back
+        quint8 idioma = 0;
+        Resultado resultado = Resultado::Traduzido;
+    };
+
+    ConsultasDicionario();
+    ~ConsultasDicionario();
+    ConsultasDicionario(const ConsultasDicionario&) = delete;
+    ConsultasDicionario& operator=(const ConsultasDicionario&) = delete;
+
+    // Every lookup noted, in order.
+    const std::vector<Consulta>& consultas() const { return consultas_; }
+
+private:
+    friend class Dicionario;
+    std::vector<Consulta> consultas_;
+    ConsultasDicionario* anterior_ = nullptr;
 };
 
 // The text in the given language, from the dictionary kept for the connection (see above).

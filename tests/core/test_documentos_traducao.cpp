@@ -1,0 +1,345 @@
+// Every printed document of every demo proposal, laid out in Spanish and in English, finds a
+// translation for each text it translates and prints no Portuguese caption that the dictionary
+// translates. On SQLite and (when configured) PostgreSQL.
+//
+// What counts as "should have been translated and was not":
+//  1. A text a document passes to the dictionary (a caption, a stored name such as a test, a
+//     drawing or a scope description, a catalogue value, a liquid, a unit) that has no row, or
+//     whose row has an empty column for the language. Language-neutral texts are let through:
+//     those without a letter (numbers, dates), one-word codes holding a digit ("IP55",
+//     "4X10MM2"), the series and sizes of the catalogue and of the lines, and the proper names
+//     of kNeutros. A text the dictionary holds with the same words in every language (a unit, a
+//     name) has its row, so it passes.
+//  2. A caption of a banded document (an item the layout marks as a translatable label) printed
+//     as a Portuguese key whose translation in the document's language differs: a caption that
+//     escaped the translation. Values the documents print as read (texts and memos: the client,
+//     the stored columns a sheet prints as stored) are not captions; those they translate are
+//     checked by rule 1.
+#include "datasheets/Horizontal.h"
+#include "datasheets/Submersivel.h"
+#include "db/Sql.h"
+#include "documents/CapaFax.h"
+#include "documents/CurvaProposta.h"
+#include "documents/Fap.h"
+#include "documents/FolhasDados.h"
+#include "documents/Paginas.h"
+#include "documents/PropostaCompleta.h"
+#include "documents/PropostaFax.h"
+#include "scope/ListaDesenhos.h"
+#include "scope/ProgramaTestes.h"
+#include "translation/Dicionario.h"
+#include "support/TesteBanco.h"
+
+#include <QDate>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace vortiga;
+using namespace vortiga::documentos;
+using teste::BancoTeste;
+
+namespace {
+
+const QDate kHoje(2031, 5, 7);
+
+// Names and codes that documents pass through the dictionary and that read the same in every
+// language (checked by hand: none is a Portuguese word).
+const char* const kNeutros[] = {
+    "WQB", "VULKAN NOR-MEX",
+};
+
+// The proposal versions of the demo database that have lines, in key order.
+std::vector<ChaveProposta> versoesComLinhas(const QSqlDatabase& db)
+{
+    std::vector<ChaveProposta> r;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA FROM LINHA_PROPOSTA "
+                                              "ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA"));
+    while (q.next())
+        r.push_back({q.value(0).toString(), q.value(1).toString()});
+    return r;
+}
+
+// The values of a column of a catalogue table (blanks dropped).
+QSet<QString> valores(const QSqlDatabase& db, const QString& sql)
+{
+    QSet<QString> r;
+    QSqlQuery q = db::exec(db, sql);
+    while (q.next()) {
+        const QString v = q.value(0).toString().trimmed();
+        if (!v.isEmpty())
+            r.insert(v);
+    }
+    return r;
+}
+
+bool temLetra(const QString& t)
+{
+    for (const QChar c : t)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+// Reads the same in every language: no letter at all, or one word holding a digit (a code).
+bool neutro(const QString& t)
+{
+    if (!temLetra(t))
+        return true;
+    if (t.contains(QLatin1Char(' ')))
+        return false;
+    for (const QChar c : t)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+
+// What one check found: the text and where ("document, language").
+using Achados = std::map<QString, QSet<QString>>;
+
+QString listagem(const Achados& a)
+{
+    QStringList l;
+    for (const auto& [texto, onde] : a) {
+        QStringList w = onde.values();
+        w.sort();
+        l << QStringLiteral("\"%1\" in %2").arg(texto, w.join(QStringLiteral(", ")));
+    }
+    return l.join(QLatin1Char('\n'));
+}
+
+class DocumentosTraducao : public teste::TesteBanco {
+protected:
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+    }
+    BancoTeste banco{BancoTeste::Adiado{}};
+};
+
+// Every part of the complete proposal ticked.
+PartesProposta todasAsPartes()
+{
+    PartesProposta p;
+    p.capaCom = p.complCom = p.escopoForn = p.precos = p.anexosCom = p.garantia = p.comentarios = true;
+    p.capaTec = p.complTec = p.dsheet = p.pintura = p.anexosTec = p.desenhos = p.pcq = true;
+    return p;
+}
+
+} // namespace
+
+TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const auto dic = Dicionario::daConexao(d);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+
+    // Names that read the same in every language.
+    QSet<QString> neutros = valores(d, QStringLiteral("SELECT DISTINCT MODELO FROM CURVA_BOMBA"));
+    neutros += valores(d, QStringLiteral("SELECT DISTINCT TAMANHO FROM CURVA_BOMBA"));
+    neutros += valores(d, QStringLiteral("SELECT DISTINCT MODELO FROM LINHA_PROPOSTA"));
+    neutros += valores(d, QStringLiteral("SELECT DISTINCT TAMANHO FROM LINHA_PROPOSTA"));
+    for (const char* n : kNeutros)
+        neutros.insert(QString::fromUtf8(n));
+
+    const std::vector<ChaveProposta> versoes = versoesComLinhas(d);
+    ASSERT_GE(versoes.size(), 3u);
+
+    Achados semTraducao, impressosSemTraduzir;
+    std::size_t consultas = 0;
+    for (const ChaveProposta& k : versoes)
+        for (const quint8 idioma : {quint8(Espanhol), quint8(Ingles)}) {
+            const QString lingua = idioma == Espanhol ? QStringLiteral("ES") : QStringLiteral("EN");
+            const QString id = k.numero + QLatin1Char('/') + k.versao + QLatin1Char(' ') + lingua;
+            const auto traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
+
+            ConsultasDicionario notas;
+            std::vector<std::pair<QString, QStringList>> impressos; // document, its captions
+
+            ContextoImpressao ctx = contextoDaProposta(d, k, idioma, 1);
+            ctx.partes = todasAsPartes();
+            ctx.pastaRtf = pasta.path();
+            EntradaParte e;
+            e.ctx = ctx;
+            e.pasta = pasta.path();
+            e.hoje = kHoje;
+            e.traduz = traduz;
+            auto guarda = [&impressos](const QString& nome, const relatorio::Documento& doc) {
+                QStringList t;
+                for (const relatorio::Pagina& p : doc.paginas)
+                    for (const relatorio::ItemPosto& i : p.itens)
+                        if (i.tipo == relatorio::TipoItem::Rotulo)
+                            t << i.texto;
+                impressos.emplace_back(nome, t);
+            };
+            guarda(QStringLiteral("commercial part"),
+                   parteComercial(d, e, documentosComerciais(ctx.partes)));
+            guarda(QStringLiteral("technical part"),
+                   parteTecnica(d, e, documentosTecnicosDaVersao(d, k, ctx.partes)));
+            guarda(QStringLiteral("data sheets"), folhasDeDados(d, ctx));
+            guarda(QStringLiteral("fax cover"), capaFax(d, k, idioma, kHoje));
+            if (const std::optional<DadosFap> fap = leDadosFap(d, k))
+                guarda(QStringLiteral("follow-up sheet"), montaFap(*fap, kHoje, traduz));
+
+            PedidoFax pedido;
+            pedido.chave = k;
+            pedido.divisor = 1;
+            pedido.idioma = idioma;
+            pedido.idiomaFormulario = idioma;
+            pedido.hoje = kHoje;
+            // The fax pages are drawn on a canvas that does not tell captions from values: only
+            // their lookups are checked.
+            PaginasGravadas fax(1);
+            desenhaPropostaFax(fax, d, pedido);
+            // The curve page of each line that has one (drawn on the canvas too).
+            for (const int linha : itensDaProposta(d, k)) {
+                const PaginaCurva pc = lePaginaCurva(d, k, linha);
+                if (pc.falha != FalhaCurva::Nenhuma)
+                    continue;
+                PaginasGravadas curva(1);
+                desenhaPaginaCurva(curva.tela(), d, k, linha, pc, idioma, 1, traduz);
+            }
+
+            // 1. Texts passed to the dictionary without a translation.
+            QSet<QString> traducoes;
+            for (const ConsultasDicionario::Consulta& c : notas.consultas()) {
+                ++consultas;
+                traducoes.insert(c.traducao);
+                if (c.resultado == ConsultasDicionario::Resultado::Traduzido)
+                    continue;
+                const QString t = c.texto.trimmed();
+                if (neutro(t) || neutros.contains(t))
+                    continue;
+                semTraducao[c.texto].insert(id);
+            }
+            // 2. Portuguese keys printed as they stand (a text that is itself the translation of
+            // one the document looked up is not one).
+            for (const auto& [documento, textos] : impressos)
+                for (const QString& t : textos) {
+                    if (t.isEmpty() || traducoes.contains(t) || neutros.contains(t.trimmed()))
+                        continue;
+                    if (dic->traduz(t, idioma) != t)
+                        impressosSemTraduzir[t].insert(documento + QStringLiteral(", ") + id);
+                }
+        }
+    // The documents did look texts up (the check is not empty).
+    EXPECT_GT(consultas, 1000u);
+    EXPECT_TRUE(semTraducao.empty()) << "Texts without a translation:\n" << listagem(semTraducao).toStdString();
+    EXPECT_TRUE(impressosSemTraduzir.empty())
+        << "Portuguese texts printed untranslated:\n" << listagem(impressosSemTraduzir).toStdString();
+}
+
+// Every name the tests programme and the drawings list can store, every method word of a test's
+// detail and the inspection words, whether or not a demo proposal holds them, has a Spanish and an
+// English row; and so has every value of the catalogue columns the data sheets and the fax pages
+// print translated, and every liquid.
+TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const auto dic = Dicionario::daConexao(d);
+
+    QStringList nomes{QStringLiteral("COM INSPETOR"), QStringLiteral("SEM INSPETOR"), escopo::kDetalhePadrao,
+                      QStringLiteral("AGUA STD"), QStringLiteral("AGUA ESP"), QStringLiteral("QUEROZENE")};
+    for (const escopo::DescricaoTeste& t : escopo::testes()) {
+        nomes << t.nome;
+        // Only tests whose detail is made of their method words store those words.
+        if (t.detalhe == escopo::TipoDetalhe::Palavras)
+            for (const escopo::MetodoTeste& m : t.metodos)
+                nomes << m.palavra;
+    }
+    for (const escopo::DescricaoDesenho& k : escopo::desenhos())
+        nomes << k.nome;
+    // The construction codes the data-sheet forms store (the horizontal ones mirror the catalogue
+    // columns the horizontal sheet and fax page translate; the submersible sheet translates its own).
+    namespace fh = folhas::horizontal;
+    namespace fs = folhas::submersivel;
+    for (const folhas::ListaCodigos* l :
+         {&fh::carcacaTipo(), &fh::carcacaMontagem(), &fh::rotorTipo(), &fh::rotorEntrada(), &fh::rotorFluxo(),
+          &fh::mancaisTipo(), &fh::mancaisLubrificacao(), &fs::listaBipartida(), &fs::listaMontagem(),
+          &fs::listaRotorTipo(), &fs::listaRotorEntrada(), &fs::listaRotorFluxo(), &fs::listaVedacaoSuperior(),
+          &fs::listaVedacaoInferior()})
+        for (int i = 0; i < l->tamanho(); ++i)
+            if (!neutro(l->codigo(i)))
+                nomes << l->codigo(i);
+
+    struct Coluna {
+        const char *tabela, *coluna;
+    };
+    const Coluna colunas[] = {
+        {"CONSTRUTIVOS", "CARCACA_TIPO"},   {"CONSTRUTIVOS", "CARCACA_MONTAGEM"}, {"CONSTRUTIVOS", "ROTOR_TIPO_CON"},
+        {"CONSTRUTIVOS", "ROTOR_ENTRADA"},  {"CONSTRUTIVOS", "ROTOR_FLUXO_CON"},  {"CONSTRUTIVOS", "MANCAIS_TIPO"},
+        {"CONSTRUTIVOS", "MANCAIS_LUBRIFICACAO"}, {"LIQUIDO", "DESC_LIQUIDO_PORT"},
+    };
+    for (const Coluna& c : colunas) {
+        const QSet<QString> v = valores(d, QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(QLatin1String(c.coluna),
+                                                                                            QLatin1String(c.tabela)));
+        ASSERT_FALSE(v.isEmpty()) << c.tabela << "." << c.coluna;
+        for (const QString& t : v)
+            if (temLetra(t))
+                nomes << t;
+    }
+
+    QStringList faltam;
+    for (const QString& n : nomes)
+        for (const quint8 idioma : {quint8(Espanhol), quint8(Ingles)}) {
+            ConsultasDicionario notas;
+            dic->traduz(n, idioma);
+            if (notas.consultas().at(0).resultado != ConsultasDicionario::Resultado::Traduzido)
+                faltam << QStringLiteral("%1 (%2)").arg(n, idioma == Espanhol ? QStringLiteral("ES") : QStringLiteral("EN"));
+        }
+    faltam.removeDuplicates();
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
+}
+
+// The notes of the dictionary's lookups: the text, the language and what was found, only while
+// the notes live, on their own thread, the innermost of nested notes taking them.
+TEST(ConsultasDicionario, AnotaCadaConsultaEmEspanholEIngles)
+{
+    BancoTeste b;
+    const auto dic = Dicionario::daConexao(b.db());
+    using R = ConsultasDicionario::Resultado;
+    dic->traduz(QStringLiteral("SIM"), Ingles); // nobody listening: nothing to note
+    ConsultasDicionario externas;
+    {
+        ConsultasDicionario internas;
+        dic->traduz(QStringLiteral("SIM"), Ingles);
+        EXPECT_EQ(internas.consultas().size(), 1u);
+    }
+    struct Caso {
+        const char* texto;
+        quint8 idioma;
+        bool anotado;
+        R resultado;
+        const char* traducao;
+    };
+    const Caso casos[] = {
+        {"SIM", Ingles, true, R::Traduzido, "YES"},
+        {"SIM", Espanhol, true, R::Traduzido, "SÍ"},
+        {"SIM", Portugues, false, R::Traduzido, "SIM"},
+        {"Texto que o dicionário não tem", Ingles, true, R::SemLinha, "Texto que o dicionário não tem"},
+    };
+    for (const Caso& c : casos) {
+        const std::size_t antes = externas.consultas().size();
+        EXPECT_EQ(dic->traduz(QString::fromUtf8(c.texto), c.idioma), QString::fromUtf8(c.traducao)) << c.texto;
+        ASSERT_EQ(externas.consultas().size(), antes + (c.anotado ? 1 : 0)) << c.texto;
+        if (!c.anotado)
+            continue;
+        const ConsultasDicionario::Consulta& n = externas.consultas().back();
+        EXPECT_EQ(n.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(n.traducao, QString::fromUtf8(c.traducao));
+        EXPECT_EQ(n.idioma, c.idioma);
+        EXPECT_EQ(n.resultado, c.resultado) << c.texto;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, DocumentosTraducao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
