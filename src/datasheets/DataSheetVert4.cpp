@@ -142,12 +142,7 @@ void TfDataSheetVert4::cbComb_MatlsChange()
     try {
         Valores v;
         aplicaMateriais(v, materiais(db::database(), p1->cbModelo->currentText(), cbComb_Matls->currentText()));
-        ui::mostraTextoInteiro(eMatl_Corpo_Ver, v.matlCorpo);
-        ui::mostraTextoInteiro(eMatl_Rotor_Ver, v.matlRotor);
-        ui::mostraTextoInteiro(eMatl_Eixo_Ver, v.matlEixo);
-        ui::mostraTextoInteiro(eMatl_Luva_Ver, v.matlLuva);
-        ui::mostraTextoInteiro(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
-        ui::mostraTextoInteiro(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
+        mostraMateriais(v);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -164,6 +159,11 @@ void TfDataSheetVert4::mostraValores(const Valores& v)
     ui::admiteTextoInteiro(cbComb_Matls, v.combinacao);
     cbComb_Matls->setCurrentIndex(cbComb_Matls->findText(v.combinacao));
     cbComb_Matls->setEditText(v.combinacao);
+    mostraMateriais(v);
+}
+
+void TfDataSheetVert4::mostraMateriais(const Valores& v)
+{
     ui::mostraTextoInteiro(eMatl_Corpo_Ver, v.matlCorpo);
     ui::mostraTextoInteiro(eMatl_Rotor_Ver, v.matlRotor);
     ui::mostraTextoInteiro(eMatl_Eixo_Ver, v.matlEixo);

@@ -34,6 +34,10 @@ public:
 
 protected:
     void atualiza() override;
+
+private:
+    // The six material fields from the values.
+    void mostraMateriais(const vertical::Valores& v);
 };
 
 } // namespace vortiga::folhas

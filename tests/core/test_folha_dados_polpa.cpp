@@ -254,16 +254,17 @@ TEST_P(FolhaDadosPolpa, TraduzLegendasNuncaValores)
         quint8 idioma;
         const char* titulo;
         const char* densidade;
+        const char* sentido;
     } const casos[] = {
-        {0, "Folha de Dados - Bomba de Polpa", "Densidade da Polpa"},
-        {1, "Hoja de Datos - Bomba de Pulpa", "Densidad de la Pulpa"},
-        {2, "Data Sheet - Slurry Pump", "Slurry Density"},
+        {0, "Folha de Dados - Bomba de Polpa", "Densidade da Polpa", "ANTI-HORÁRIO"},
+        {1, "Hoja de Datos - Bomba de Pulpa", "Densidad de la Pulpa", "ANTIHORARIO"},
+        {2, "Data Sheet - Slurry Pump", "Slurry Density", "COUNTERCLOCKWISE"},
     };
     for (const Caso& c : casos) {
         const relatorio::Pagina p = folha({1}, c.idioma).paginas.at(0);
         EXPECT_EQ(p.texto("qrlTitulo"), QString::fromUtf8(c.titulo));
         EXPECT_EQ(p.texto("rDensidadePolpa"), QString::fromUtf8(c.densidade));
-        EXPECT_EQ(p.texto("vSentido"), "ANTI-HORÁRIO");
+        EXPECT_EQ(p.texto("vSentido"), QString::fromUtf8(c.sentido));
         EXPECT_EQ(p.texto("vAcoplamento"), "POLIAS - Motora: Diam 200/ Canais 3/ Perf B Movida: Diam 300/ Canais 3/ Perf B");
         EXPECT_EQ(p.procura("vAcoplamento")->fonte.pontos, 8);
         EXPECT_EQ(p.texto("vTipoPolpa"), "Polpa de minério");

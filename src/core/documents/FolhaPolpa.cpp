@@ -264,9 +264,10 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vDiametroRotor", daPolpa("ROTOR_DIAMETRO"));
     poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
     poe("vTipoVedacao", daPolpa("TIPO_VEDACAO"));
-    // Printed in Portuguese whatever the print language, as every value of this sheet.
-    poe("vSentido", campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
-                                                                                       : QStringLiteral("ANTI-HORÁRIO"));
+    // The values typed on the slurry forms print as stored; the direction is a code, printed in the
+    // print language.
+    poe("vSentido", a.traduz(campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
+                                                                                                 : QStringLiteral("ANTI-HORÁRIO")));
     poe("vTipoSelagem", daPolpa("TIPO_SELO"));
     poe("vVazaoMinima", daLinha("VAZAO_MINIMA_CONTINUA"));
     poe("vVazaoAgua", daPolpa("VAZAO_AGUA_GAXETA"));
