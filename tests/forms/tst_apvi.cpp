@@ -312,6 +312,9 @@ private slots:
         const char* const rodapes[] = {"Página", "Pagina", "Page"};
         const char* const meses[] = {"Mês => Março", "Mês => Março", "Month => March"};
         const char* const colchetes[] = {"(Fator de Conversão:", "(Fator de Conversion:", "(Convertion Factor:"};
+        // Amounts in the number format of the print language.
+        const char* const valores400[] = {"400,00", "400,00", "400.00"};
+        const char* const valores500[] = {"500,00", "500,00", "500.00"};
         for (int idioma = 0; idioma < 3; ++idioma) {
             f->RadioGroup1->setItemIndex(idioma);
             f->imprime();
@@ -326,8 +329,8 @@ private slots:
             QVERIFY2(t.contains(QString::fromUtf8(meses[idioma])), qPrintable(t));
             QVERIFY2(t.contains(QString::fromUtf8(colchetes[idioma])), qPrintable(t));
             QVERIFY(t.contains(QStringLiteral("Rendimento das Propostas")));
-            QVERIFY(t.contains(QStringLiteral("400,00")));
-            QVERIFY(t.contains(QStringLiteral("500,00")));
+            QVERIFY2(t.contains(QString::fromLatin1(valores400[idioma])), qPrintable(t));
+            QVERIFY2(t.contains(QString::fromLatin1(valores500[idioma])), qPrintable(t));
         }
     }
 
