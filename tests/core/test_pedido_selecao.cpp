@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "hydraulics/PedidoSelecao.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,8 @@ namespace {
 // A duty point that the demo catalogue's end-suction series meets, as the form holds it.
 EntradaSelecao entradaDemo()
 {
-    EntradaSelecao e;
-    e.login = "Vortiga";
-    e.modelo = "WQB-ETA";
-    e.combMatl = "FF";
-    e.padraoUnitario = "SI";
-    e.vazao = "100";
-    e.altura = "50";
-    e.npshDisponivel = "10";
-    e.temperatura = "20";
-    e.pressaoSuccao = "0";
-    e.densidade = "1";
-    e.rotacao = "3500";
+    EntradaSelecao e = teste::pontoDeServico("WQB-ETA", "FF", "100", "50");
     e.profundidadePoco = "2000";
-    e.frequencia = 60;
     return e;
 }
 
