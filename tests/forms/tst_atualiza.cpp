@@ -43,13 +43,13 @@ class TstAtualiza : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    std::unique_ptr<TfAtualiza> abre(const std::string& backend)
+    teste::FormAberto<TfAtualiza> abre(const std::string& backend)
     {
         banco = std::make_unique<teste::BancoTeste>(backend);
         proposta(banco->db(), kNumero, "EM", "101");
         proposta(banco->db(), "912SE00078", "GT", "101", "99");
         proposta(banco->db(), "912SE00079", "RE", "102");
-        auto f = std::make_unique<TfAtualiza>();
+        teste::FormAberto<TfAtualiza> f(new TfAtualiza);
         f->show();
         return f;
     }

@@ -8,6 +8,8 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -85,6 +87,18 @@ inline void entraComo(const propostas::Autor& autor, bool ultimoLogin = true)
     s.Cargo_Usuario = autor.cargo;
     s.Cod_Usuario = autor.codigo;
 }
+
+// Deletes a form the way the program does: closed first (a work form deletes itself on close), so
+// that the focus leaving its fields reaches handlers of a whole object, never of one half destroyed.
+struct FechaEApaga {
+    void operator()(QWidget* janela) const
+    {
+        janela->close();
+        delete janela;
+    }
+};
+template <class Form>
+using FormAberto = std::unique_ptr<Form, FechaEApaga>;
 
 // The free area of a 1366 x 768 screen under a taskbar of 40 pixels.
 inline const QRect kTela1366{0, 0, 1366, 728};
