@@ -424,7 +424,6 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
                                const std::function<QString(const QString&)>& traduz)
 {
     PlanilhaPrecos p;
-    p.moeda = f.moeda();
     p.formato = f;
     Decimal encargos{1};
     for (double v : {pc.embalagem, pc.frete, pc.comissao, pc.encargos, pc.outros})

@@ -118,7 +118,6 @@ struct LinhaPreco {
 struct PlanilhaPrecos {
     std::vector<LinhaPreco> linhas;
     Decimal totalBasico, totalAlternativas, totalGeral;
-    QString moeda;                                  // MOEDA, the totals' currency
     Formato formato;                                // the print language's numbers, with MOEDA
 };
 // Rows in, values out (no database): the lines, each with its driver row (none), the formatter of
