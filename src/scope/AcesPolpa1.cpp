@@ -96,11 +96,8 @@ void TfAcesPolpa1::abre(const QString& numero, const QString& versao)
     }
     numeros.sort();
     tela::recarrega(dblcbNum_Proposta, numeros);
-    // An empty list says why (a failed read has said it already).
-    if (lida)
-        tela::mostraMotivoPropostas(dblcbNum_Proposta, numeros);
-    else
-        tela::mostraMotivo(dblcbNum_Proposta, {});
+    // An empty list says why.
+    tela::mostraMotivoPropostas(dblcbNum_Proposta, numeros, lida);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(dblcbLinha_Proposta, {});
     preferePropostas(numero, versao);

@@ -83,11 +83,8 @@ void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restri
         ui::erro(this, e.aviso());
     }
     tela::recarrega(DBLookupComboBox1, numeros);
-    // An empty list says why (a failed read has said it already).
-    if (lida)
-        tela::mostraMotivoPropostas(DBLookupComboBox1, numeros);
-    else
-        tela::mostraMotivo(DBLookupComboBox1, {});
+    // An empty list says why.
+    tela::mostraMotivoPropostas(DBLookupComboBox1, numeros, lida);
     tela::recarrega(eVersao_Proposta, {});
     DBLookupComboBox2->clear();
     preferePropostas(numero, versao);

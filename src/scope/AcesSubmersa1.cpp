@@ -103,11 +103,8 @@ void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool re
         ui::erro(this, e.aviso());
     }
     tela::recarrega(DBLookupComboBox1, numeros);
-    // An empty list says why (a failed read has said it already).
-    if (lida)
-        tela::mostraMotivoPropostas(DBLookupComboBox1, numeros, restringe ? numero : QString());
-    else
-        tela::mostraMotivo(DBLookupComboBox1, {});
+    // An empty list says why.
+    tela::mostraMotivoPropostas(DBLookupComboBox1, numeros, lida, restringe ? numero : QString());
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(DBLOOKUPCOMBOBOX2, {});
     preferePropostas(numero, versao);

@@ -82,11 +82,8 @@ void TfAcesVert2::abre(const QString& numero, const QString& versao, int linha)
     }
     numeros.sort();
     tela::recarrega(cbNum_Proposta, numeros);
-    // An empty list says why (a failed read has said it already).
-    if (lida)
-        tela::mostraMotivoPropostas(cbNum_Proposta, numeros);
-    else
-        tela::mostraMotivo(cbNum_Proposta, {});
+    // An empty list says why.
+    tela::mostraMotivoPropostas(cbNum_Proposta, numeros, lida);
     tela::recarrega(eVersao_Proposta, {});
     tela::recarrega(cbLinha_Proposta, {});
     preferePropostas(numero, versao);

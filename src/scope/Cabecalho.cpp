@@ -94,9 +94,9 @@ void mostraMotivo(QComboBox* c, const QString& motivo)
     c->setToolTip(motivo);
 }
 
-void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, const QString& somente)
+void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, bool lida, const QString& somente)
 {
-    if (!numeros.isEmpty()) {
+    if (!lida || !numeros.isEmpty()) {
         mostraMotivo(c, {});
         return;
     }

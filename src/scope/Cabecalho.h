@@ -45,8 +45,9 @@ void mostraMotivo(QComboBox* c, const QString& motivo);
 
 // The proposal list `c` holding `numeros` says why it is empty (the user's role reaches no
 // proposal, none is within reach of the user's code, or the one proposal `somente` the list was
-// narrowed to is out of reach); a list with numbers says nothing.
-void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, const QString& somente = {});
+// narrowed to is out of reach); a list with numbers says nothing, nor does one whose read failed
+// (`lida` false: the failure has been shown already).
+void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, bool lida, const QString& somente = {});
 
 // Enables or disables every widget of the list.
 void habilita(std::initializer_list<QWidget*> ws, bool sim);

@@ -274,11 +274,8 @@ void TfPrecos::carregaPropostas()
     DBLookupComboBox1->addItems(numeros);
     DBLookupComboBox1->setCurrentIndex(-1);
     m_carregando = false;
-    // An empty list says why (a failed read has said it already).
-    if (lida)
-        escopo::tela::mostraMotivoPropostas(DBLookupComboBox1, numeros);
-    else
-        escopo::tela::mostraMotivo(DBLookupComboBox1, {});
+    // An empty list says why.
+    escopo::tela::mostraMotivoPropostas(DBLookupComboBox1, numeros, lida);
 }
 
 void TfPrecos::escolheProposta(const QString& numero, const QString& versao)
