@@ -22,16 +22,7 @@ namespace {
 
 const char* const kDemo = "Proposta de demonstração dos documentos.";
 
-class DocumentosDemo : public teste::TesteBanco {
-protected:
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    BancoTeste banco{BancoTeste::Adiado{}};
-};
+class DocumentosDemo : public teste::TesteComBanco {};
 
 // The lines of the demo proposals of the documents meeting a condition on the line `l`.
 int linhas(const QSqlDatabase& d, const QString& condicao, const QVariantList& valores = {})

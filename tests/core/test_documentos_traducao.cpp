@@ -111,16 +111,7 @@ QString listagem(const Achados& a)
     return l.join(QLatin1Char('\n'));
 }
 
-class DocumentosTraducao : public teste::TesteBanco {
-protected:
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    BancoTeste banco{BancoTeste::Adiado{}};
-};
+class DocumentosTraducao : public teste::TesteComBanco {};
 
 // Every part of the complete proposal ticked.
 PartesProposta todasAsPartes()

@@ -22,16 +22,7 @@ using teste::conta;
 
 namespace {
 
-class FolhasDados : public teste::TesteBanco {
-protected:
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    BancoTeste banco{BancoTeste::Adiado{}};
-};
+class FolhasDados : public teste::TesteComBanco {};
 
 // ---------------------------------------------------------------------------------------------
 // Construction codes

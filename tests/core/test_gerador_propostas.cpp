@@ -28,16 +28,7 @@ namespace {
 
 const QString kGeradas = QStringLiteral("Proposta gerada%");
 
-class GeradorPropostasBanco : public teste::TesteBanco {
-protected:
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    BancoTeste banco{BancoTeste::Adiado{}};
-};
+class GeradorPropostasBanco : public teste::TesteComBanco {};
 
 std::vector<QSqlRecord> geradas(const QSqlDatabase& d)
 {

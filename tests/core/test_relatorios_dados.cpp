@@ -26,16 +26,7 @@ using teste::BancoTeste;
 
 namespace {
 
-class DemoRelatoriosDados : public teste::TesteBanco {
-protected:
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    BancoTeste banco{BancoTeste::Adiado{}};
-};
+class DemoRelatoriosDados : public teste::TesteComBanco {};
 
 // The three-character prefix of a month.
 QString prefixoDe(const QDate& d)

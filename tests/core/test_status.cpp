@@ -280,16 +280,7 @@ QStringList numeros(const std::vector<Chave>& chaves)
 
 } // namespace
 
-class StatusBanco : public teste::TesteBanco {
-protected:
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-    }
-    BancoTeste banco{BancoTeste::Adiado{}};
-};
+class StatusBanco : public teste::TesteComBanco {};
 
 TEST_P(StatusBanco, GravaGanhaParcialNumaSoAtualizacao)
 {

@@ -78,21 +78,4 @@ inline QString mensagemDeErro(const std::function<void()>& f)
     return QString();
 }
 
-// A test on every backend with its own database, opened before the test when the backend can be
-// used; preenche() then writes what the fixture needs.
-class TesteComBanco : public TesteBanco {
-protected:
-    BancoTeste banco{BancoTeste::Adiado{}};
-
-    void SetUp() override
-    {
-        if (!bancoDisponivel())
-            return;
-        banco.abre(GetParam());
-        preenche();
-    }
-    virtual void preenche() {}
-    QSqlDatabase d() const { return banco.db(); }
-};
-
 } // namespace vortiga::teste

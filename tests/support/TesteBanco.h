@@ -32,6 +32,23 @@ private:
     static void falha(const std::string& motivo) { GTEST_FAIL() << motivo; }
 };
 
+// A test on every backend with its own database, opened before the test when the backend can be
+// used; preenche() then writes what the fixture needs.
+class TesteComBanco : public TesteBanco {
+protected:
+    BancoTeste banco{BancoTeste::Adiado{}};
+
+    void SetUp() override
+    {
+        if (!bancoDisponivel())
+            return;
+        banco.abre(GetParam());
+        preenche();
+    }
+    virtual void preenche() {}
+    QSqlDatabase d() const { return banco.db(); }
+};
+
 // Test names end in the backend: "Suite.Teste/sqlite", "Suite.Teste/postgres".
 inline std::string nomeBanco(const ::testing::TestParamInfo<std::string>& info)
 {
