@@ -54,6 +54,11 @@ TfPCQAX::TfPCQAX(QWidget* pai)
     paineis->addWidget(painel(0, 11, "Panel1"), 1);
     paineis->addWidget(painel(12, 17, "Panel2"), 1);
     raiz->addLayout(paineis, 1);
+    // The stored rows that no box shows: named here, kept by the save.
+    lblMantidas_ = ui::novoRotulo(this, QString(), QStringLiteral("lblMantidas"));
+    lblMantidas_->setWordWrap(true);
+    lblMantidas_->hide();
+    raiz->addWidget(lblMantidas_);
 
     for (int i = 0; i < kNumTestes; ++i)
         exclusivos(caixaSem_[static_cast<size_t>(i)], caixaCom_[static_cast<size_t>(i)]);
@@ -152,6 +157,18 @@ void TfPCQAX::mostra(const ProgramaTestes& p)
             if (caixaMetodo_[i][k] && item.metodos[k])
                 caixaMetodo_[i][k]->setChecked(true);
     }
+    QStringList nomes;
+    for (const LinhaPcq& l : p.mantidas) {
+        const int i = indiceTeste(l.tipo);
+        const QString nome = i < 0 ? l.tipo.trimmed() : ui::traduzida(Mensagem(testes()[static_cast<size_t>(i)].rotulo));
+        nomes << QStringLiteral("%1 (%2)").arg(nome, l.inspecao.trimmed());
+    }
+    lblMantidas_->setText(nomes.isEmpty() ? QString()
+                                          : ui::traduzida(Mensagem("Gravados sem marcação de inspetor e mantidos como "
+                                                                   "estão ao gravar: %1. Marque S/ ou C/ Inspetor de um "
+                                                                   "teste para substituí-lo.")
+                                                              .arg(nomes.join(QStringLiteral(", ")))));
+    lblMantidas_->setVisible(!nomes.isEmpty());
 }
 
 void TfPCQAX::esvazia()

@@ -8,6 +8,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 
 namespace vortiga::escopo {
 
@@ -35,6 +36,7 @@ private:
 
     std::array<QCheckBox*, kNumTestes> caixaSem_{}, caixaCom_{};
     std::array<std::array<QCheckBox*, kMaxMetodos>, kNumTestes> caixaMetodo_{};
+    QLabel* lblMantidas_ = nullptr; // the stored rows no box shows, which the save keeps
 };
 
 } // namespace vortiga::escopo

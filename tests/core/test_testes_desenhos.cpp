@@ -200,6 +200,46 @@ TEST(ProgramaTestes, CargaDasLinhasGravadas)
     for (const ItemPrograma& i : p.itens)
         marcados += i.inspecao != Inspecao::Nenhuma;
     EXPECT_EQ(marcados, 4);
+    // The rows no box shows are kept for the save: an unknown test and a letter neither "S" nor "C".
+    ASSERT_EQ(p.mantidas.size(), 2u);
+    EXPECT_EQ(p.mantidas[0].tipo, QString("TESTE DESCONHECIDO"));
+    EXPECT_EQ(p.mantidas[1].tipo, QString("RUIDO"));
+}
+
+TEST(ProgramaTestes, InspecaoPorDocumentoMantidaComOsMetodos)
+{
+    using namespace posicao;
+    const ProgramaTestes p = programaDasLinhas({
+        {"INSPECAO FINAL", "D", "DIMENSIONAL"},
+        {"DATA BOOK", "D ", sep({"CERT.TESTES", "DES.CERTIFIC."})},
+        {"VIBRACAO", "S", "STD"},
+    });
+    EXPECT_EQ(p.itens[InspecaoFinal].inspecao, Inspecao::Nenhuma); // neither box
+    EXPECT_TRUE(p.itens[InspecaoFinal].metodos[2]);                 // "Dimensional" from its detail
+    EXPECT_TRUE(p.itens[DataBook].metodos[0] && p.itens[DataBook].metodos[2]);
+    ASSERT_EQ(p.mantidas.size(), 2u);
+    EXPECT_EQ(p.mantidas[0].tipo, QString("INSPECAO FINAL"));
+    EXPECT_EQ(p.mantidas[1].detalhe, sep({"CERT.TESTES", "DES.CERTIFIC."}));
+    for (const char* letra : {"S", "C", " C "})
+        EXPECT_FALSE(linhaSemCaixa({"VIBRACAO", letra, "STD"})) << letra;
+    for (const char* letra : {"D", "", "X"})
+        EXPECT_TRUE(linhaSemCaixa({"VIBRACAO", letra, "STD"})) << letra;
+    EXPECT_TRUE(linhaSemCaixa({"TESTE DESCONHECIDO", "S", "STD"}));
+}
+
+TEST(PrecoCompanheiros, ColunaDoCodigoPelaInspecao)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"C", "COD_SYMIX_COM_INSP"}, {"S", "COD_SYMIX_SEM_INSP"}, {"D", "COD_SYMIX_SEM_INSP"},
+        {" D ", "COD_SYMIX_SEM_INSP"}, {"X", nullptr}, {"", nullptr}, {"c", nullptr},
+    };
+    for (const auto& [letra, coluna] : casos) {
+        const std::optional<QString> c = colunaCodigoTeste(QString::fromUtf8(letra));
+        if (coluna)
+            EXPECT_EQ(c, std::optional<QString>(QString::fromUtf8(coluna))) << letra;
+        else
+            EXPECT_FALSE(c.has_value()) << letra;
+    }
 }
 
 TEST(PrecoCompanheiros, UmaRegraPorFamilia)
@@ -546,6 +586,127 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     EXPECT_EQ(linhasPcq(1), 0);
     EXPECT_EQ(linhasPcq(2), 2);
     EXPECT_DOUBLE_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 0.0);
+}
+
+TEST_P(TestesDesenhos, LinhasSemCaixaMantidasEPrecificadasPelaGravacao)
+{
+    if (!d.isOpen())
+        return;
+    using namespace posicao;
+    emMoeda("US$");
+    const auto insere = [this](const char* tipo, const char* inspecao, const QString& detalhe) {
+        db::exec(d,
+                 "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO, "
+                 "DETALHE_INSPECAO) VALUES (?, ?, 1, ?, ?, ?)",
+                 {kNum, kVer, QString::fromUtf8(tipo), QString::fromUtf8(inspecao), detalhe});
+    };
+    insere("INSPECAO FINAL", "D", "DIMENSIONAL");
+    insere("DATA BOOK", "D", "CERT.TESTES");
+    insere("VIBRACAO", "S", "STD");
+    insere("TESTE ANTIGO", "S", "STD");
+    acessorio("TESTES E ENSAIOS", 1.0);
+
+    ProgramaTestes p = carregaProgramaTestes(d, teste::kAdministrador, chave());
+    EXPECT_EQ(p.mantidas.size(), 3u);
+    // The "D" rows are priced as the tests without inspector, by the scope saves and this one alike.
+    const Decimal semInspetor = preco(codigoTeste("INSPECAO FINAL", "DIMENSIONAL", false), "US$") +
+                                preco(codigoTeste("DATA BOOK", "CERT.TESTES", false), "US$");
+    const PrecoItens guardado = precoTestes(d, chave(), "US$");
+    EXPECT_EQ(guardado.total, semInspetor + preco(codigoTeste("VIBRACAO", "STD", false), "US$"));
+    EXPECT_EQ(precoCompanheiro(d, chave(), "US$", kModelo, TipoCompanheiro::Testes).total, guardado.total);
+
+    // Untouched: nothing changes.
+    const std::vector<LinhaPcq> antes = pcq();
+    EXPECT_EQ(gravaProgramaTestes(d, teste::kAdministrador, chave(), p).total, guardado.total);
+    const std::vector<LinhaPcq> depois = pcq();
+    ASSERT_EQ(depois.size(), antes.size());
+    for (size_t i = 0; i < antes.size(); ++i)
+        EXPECT_TRUE(antes[i].tipo == depois[i].tipo && antes[i].inspecao == depois[i].inspecao &&
+                    antes[i].detalhe == depois[i].detalhe)
+            << antes[i].tipo.toStdString();
+
+    // Ticking a kept test replaces its row; the others stay; the tests row is priced from them all.
+    p.itens[DataBook].inspecao = Inspecao::Com;
+    p.itens[static_cast<size_t>(indiceTeste("VIBRACAO"))].inspecao = Inspecao::Nenhuma;
+    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+    std::map<QString, std::pair<QString, QString>> por;
+    for (const LinhaPcq& l : pcq())
+        por[l.tipo] = {l.inspecao, l.detalhe};
+    EXPECT_EQ(por.size(), 3u);
+    EXPECT_EQ(por["INSPECAO FINAL"], std::make_pair(QString("D"), QString("DIMENSIONAL")));
+    EXPECT_EQ(por["DATA BOOK"], std::make_pair(QString("C"), QString("CERT.TESTES")));
+    EXPECT_EQ(por["TESTE ANTIGO"], std::make_pair(QString("S"), QString("STD")));
+    EXPECT_EQ(r.total, preco(codigoTeste("INSPECAO FINAL", "DIMENSIONAL", false), "US$") +
+                           preco(codigoTeste("DATA BOOK", "CERT.TESTES", true), "US$"));
+    EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), r.total);
+    // "&Excluir" deletes the whole programme, kept rows included.
+    excluiProgramaTestes(d, teste::kAdministrador, chave());
+    EXPECT_EQ(linhasPcq(), 0);
+}
+
+// Every demo line's programme, loaded and saved untouched, keeps its rows (a test without methods
+// stored with no detail gets its "STD"); the "D" rows of every family are priced and kept.
+TEST_P(TestesDesenhos, ProgramasDaDemoGravadosSemMudar)
+{
+    if (!d.isOpen())
+        return;
+    struct Linha {
+        QString numero, versao, familia;
+        int linha;
+    };
+    std::vector<Linha> linhas;
+    {
+        QSqlQuery q = db::exec(d,
+                               "SELECT DISTINCT P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.LINHA_PROPOSTA, L.TIPO_DATASHEET "
+                               "FROM SIMPLES_PCQ P JOIN LINHA_PROPOSTA L ON L.NUM_PROPOSTA = P.NUM_PROPOSTA AND "
+                               "L.VERSAO_PROPOSTA = P.VERSAO_PROPOSTA AND L.LINHA_PROPOSTA = P.LINHA_PROPOSTA "
+                               "WHERE P.NUM_PROPOSTA <> ? ORDER BY 1, 2, 3",
+                               {kNum});
+        while (q.next())
+            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(3).toString(), q.value(2).toInt()});
+    }
+    const auto linhasDe = [this](const ChaveLinha& c) {
+        std::vector<LinhaPcq> r;
+        QSqlQuery q = db::exec(d,
+                               "SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? "
+                               "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_TESTE",
+                               {c.numero, c.versao, c.linha});
+        while (q.next())
+            r.push_back({q.value(0).toString(), q.value(1).toString(), q.isNull(2) ? QString() : q.value(2).toString()});
+        return r;
+    };
+    QStringList familias;
+    int comDocumento = 0;
+    // Issued proposals are not changed: each is registered again for the test.
+    for (const Linha& l : linhas)
+        db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {l.numero});
+    for (const Linha& l : linhas) {
+        const ChaveLinha c{l.numero, l.versao, l.linha, l.familia};
+        SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(l.numero, l.versao).arg(l.linha).toStdString());
+        std::vector<LinhaPcq> esperadas = linhasDe(c);
+        for (LinhaPcq& e : esperadas) {
+            comDocumento += e.inspecao == QLatin1String("D");
+            const int i = indiceTeste(e.tipo);
+            if (e.detalhe.isEmpty() && i >= 0 && testes()[static_cast<size_t>(i)].detalhe == TipoDetalhe::Padrao)
+                e.detalhe = kDetalhePadrao;
+        }
+        familias << l.familia;
+        const ProgramaTestes p = carregaProgramaTestes(d, teste::kAdministrador, c);
+        try {
+            gravaProgramaTestes(d, teste::kAdministrador, c, p);
+        } catch (const db::DbError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+            continue;
+        }
+        const std::vector<LinhaPcq> depois = linhasDe(c);
+        ASSERT_EQ(depois.size(), esperadas.size());
+        for (size_t i = 0; i < depois.size(); ++i)
+            EXPECT_TRUE(depois[i].tipo == esperadas[i].tipo && depois[i].inspecao == esperadas[i].inspecao &&
+                        depois[i].detalhe == esperadas[i].detalhe)
+                << depois[i].tipo.toStdString() << " " << depois[i].detalhe.toStdString();
+    }
+    EXPECT_GE(comDocumento, 4);
+    EXPECT_TRUE(familias.contains("H") && familias.contains("V")) << familias.join(' ').toStdString();
 }
 
 TEST_P(TestesDesenhos, CargaDevolveOQueFoiGravado)

@@ -285,6 +285,80 @@ private slots:
         QVERIFY(p1->isVisible());
     }
 
+    // Every demo line whose tests programme holds a row with the inspection "D" (by documents):
+    // loaded and saved untouched through both pages, then its programme saved untouched; nothing is
+    // refused and the "D" rows stay as stored, named under the boxes; on both databases.
+    void linhasDemoComInspecaoPorDocumento_data() { teste::linhasBanco(); }
+
+    void linhasDemoComInspecaoPorDocumento()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        struct Linha {
+            QString numero, versao;
+            int linha;
+        };
+        std::vector<Linha> linhas;
+        {
+            QSqlQuery q = db::exec(banco->db(),
+                                   "SELECT DISTINCT P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.LINHA_PROPOSTA FROM SIMPLES_PCQ P "
+                                   "JOIN LINHA_PROPOSTA L ON L.NUM_PROPOSTA = P.NUM_PROPOSTA AND L.VERSAO_PROPOSTA = "
+                                   "P.VERSAO_PROPOSTA AND L.LINHA_PROPOSTA = P.LINHA_PROPOSTA WHERE P.TIPO_INSPECAO = 'D' "
+                                   "AND L.TIPO_DATASHEET = 'H' ORDER BY 1, 2, 3");
+            while (q.next())
+                linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+        }
+        QCOMPARE(linhas.size(), std::size_t(2)); // the main demo proposal's two lines
+        const auto programa = [this](const Linha& l) {
+            QStringList r;
+            QSqlQuery q = db::exec(banco->db(),
+                                   "SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? "
+                                   "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_TESTE",
+                                   {l.numero, l.versao, l.linha});
+            while (q.next())
+                r << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
+            return r;
+        };
+        for (const Linha& l : linhas) {
+            const QString onde = QStringLiteral("%1 / %2 / %3").arg(l.numero, l.versao).arg(l.linha);
+            const QStringList antes = programa(l);
+            QWidget principal;
+            abreHorizontal(&principal, l.numero, l.versao);
+            TfAcesHoriz1* p1 = pagina1();
+            QVERIFY(p1);
+            escolhe(p1->cbLinha_Proposta, QString::number(l.linha));
+            QVERIFY2(p1->linhaCarregada(), qPrintable(onde));
+            botao(p1, "BitBtn2")->click();
+            TfAcesHoriz2* p2 = pagina2();
+            QVERIFY2(p2->isVisible(), qPrintable(onde));
+            botao(p2, "BitBtn5")->click();
+            QVERIFY2(mensagens.isEmpty(),
+                     qPrintable(onde + ": " + (mensagens.isEmpty() ? QString() : mensagens.first().second)));
+            QVERIFY2(p1->isVisible(), qPrintable(onde));
+            QCOMPARE(programa(l), antes);
+
+            // The programme shows the kept rows and saves untouched without losing them.
+            escolhe(p1->cbLinha_Proposta, QString::number(l.linha));
+            botao(p1, "BitBtn2")->click();
+            QVERIFY2(p2->bPCQ->isEnabled(), qPrintable(onde));
+            p2->bPCQ->click();
+            TfPCQAX* pcq = conjunto()->fPCQAX;
+            QVERIFY(pcq && pcq->isVisible());
+            const auto* mantidas = pcq->findChild<QLabel*>("lblMantidas");
+            QVERIFY(mantidas && mantidas->isVisibleTo(pcq));
+            QVERIFY2(mantidas->text().contains("(D)"), qPrintable(mantidas->text()));
+            pcq->btnGravarClick();
+            QVERIFY2(mensagens.isEmpty(),
+                     qPrintable(onde + ": " + (mensagens.isEmpty() ? QString() : mensagens.first().second)));
+            QCOMPARE(programa(l), antes);
+            botao(p2, "btnSair")->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!conjunto());
+        }
+    }
+
     // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet of the proposal, for
     // which the main window waits.
     void gravarEDefinirPrecos()

@@ -143,7 +143,7 @@ struct Desenho {
 struct Teste {
     const char* tipo;     // TIPO_TESTE, as the tests programme stores it
     const char* inspecao; // "C" with the client's inspector, "S" without, "D" by document
-    const char* detalhe;
+    const char* detalhe;  // as the programme's save makes it for the line's size (the test size of its flange)
 };
 
 void desenhosETestes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
@@ -247,15 +247,15 @@ void propostaCompletaDemo(const QSqlDatabase& db)
                      {"LISTA DE PEÇAS DA BOMBA", 1},
                      {"MANUAL DE INSTALAÇÃO/OPERAÇÃO", 2}},
                     {{"HIDROSTATICO", "C", "AGUA STD"},
-                     {"PERFORMANCE", "C", "250"},
-                     {"NPSH", "S", "250"},
+                     {"PERFORMANCE", "C", "100"},
+                     {"NPSH", "S", "100"},
                      {"VIBRACAO", "S", "STD"},
                      {"PINTURA", "C", "ADERENCIA"},
                      {"INSPECAO FINAL", "D", "DIMENSIONAL"},
                      {"DATA BOOK", "D", "CERT.TESTES"}});
     desenhosETestes(db, numero, versao, 2,
                     {{"FOLHA DE DADOS DA BOMBA", 3}, {"CURVAS CARACTERÍSTICAS - BOMBA", 3}, {"PLANO DE FUNDAÇÃO", 2}},
-                    {{"HIDROSTATICO", "S", "AGUA STD"}, {"PERFORMANCE", "S", "250"}, {"FUNCIONAMENTO", "D", "STD"}});
+                    {{"HIDROSTATICO", "S", "AGUA STD"}, {"PERFORMANCE", "S", "100"}, {"FUNCIONAMENTO", "D", "STD"}});
 
     Atualiza_Totais(db, numero, versao);
 }

@@ -204,7 +204,7 @@ void vendasDemoCompleta(const QSqlDatabase& db)
 
     desenhosETestes(db, numero, versao, 1,
                     {{"FOLHA DE DADOS DA BOMBA", 3}, {"CURVAS CARACTERÍSTICAS - BOMBA", 3}, {"PLANO DE FUNDAÇÃO", 2}},
-                    {{"HIDROSTATICO", "C", "AGUA STD"}, {"PERFORMANCE", "C", "250"}, {"VIBRACAO", "S", nullptr}});
+                    {{"HIDROSTATICO", "C", "AGUA STD"}, {"PERFORMANCE", "C", "100"}, {"VIBRACAO", "S", nullptr}});
     desenhosETestes(db, numero, versao, 2, {{"FOLHA DE DADOS DA BOMBA", 2}},
                     {{"HIDROSTATICO", "S", "AGUA STD"}, {"INSPECAO FINAL", "D", "DIMENSIONAL"}});
 

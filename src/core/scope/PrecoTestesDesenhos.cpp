@@ -52,6 +52,16 @@ void soma(const QSqlDatabase& db, PrecoItens& r, const QString& codigo, const QS
 
 } // namespace
 
+std::optional<QString> colunaCodigoTeste(const QString& inspecao)
+{
+    const QString letra = inspecao.trimmed();
+    if (letra == QLatin1String("C"))
+        return QStringLiteral("COD_SYMIX_COM_INSP");
+    if (letra == QLatin1String("S") || letra == QLatin1String("D"))
+        return QStringLiteral("COD_SYMIX_SEM_INSP");
+    return std::nullopt;
+}
+
 PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda)
 {
     struct Linha {
@@ -70,16 +80,15 @@ PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QS
 
     PrecoItens r;
     for (const Linha& l : linhas) {
-        if (l.inspecao != QLatin1String("S") && l.inspecao != QLatin1String("C"))
+        const std::optional<QString> coluna = colunaCodigoTeste(l.inspecao);
+        if (!coluna)
             throw db::DataError::badValue(QStringLiteral("SIMPLES_PCQ"), QStringLiteral("TIPO_INSPECAO"), l.inspecao,
                                           chaveTexto(chave) + QLatin1Char('/') + l.tipo);
-        const QString coluna =
-            l.inspecao == QLatin1String("C") ? QStringLiteral("COD_SYMIX_COM_INSP") : QStringLiteral("COD_SYMIX_SEM_INSP");
         // Each method word is priced once: a Strip-Test of three words three times.
         for (const QString& palavra : l.detalhe.split(kSeparadorMetodos)) {
             const QString codigo =
                 db::scalar(db,
-                           QStringLiteral("SELECT %1 FROM TIPO_TESTE WHERE TIPO_TESTE = ? AND METODO_TESTE = ?").arg(coluna),
+                           QStringLiteral("SELECT %1 FROM TIPO_TESTE WHERE TIPO_TESTE = ? AND METODO_TESTE = ?").arg(*coluna),
                            {l.tipo, palavra})
                     .toString();
             soma(db, r, codigo, QStringLiteral("%1 %2 %3").arg(l.tipo, palavra, l.inspecao), moeda);

@@ -8,12 +8,21 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <optional>
+
 namespace vortiga::escopo {
 
 struct PrecoItens {
     Decimal total;         // in the proposal's currency
     QStringList semPreco;  // items that added nothing because the catalogue has no price for them
 };
+
+// The column of TIPO_TESTE whose item code prices a stored test, by the row's inspection letter
+// (SIMPLES_PCQ.TIPO_INSPECAO): "C" (with the client's inspector) COD_SYMIX_COM_INSP; "S" (without)
+// and "D" (inspection by the test's documents: printed with no inspection word) COD_SYMIX_SEM_INSP,
+// the test being made with no inspector attending. Nothing for any other letter (a damaged row).
+// The one rule of the tests programme's save and of every family's scope save.
+std::optional<QString> colunaCodigoTeste(const QString& inspecao);
 
 // Total of the line's stored tests programme in the currency `moeda` ("US$", "FPK", other).
 // Throws db::DbError when the rows cannot be read, db::DataError when a stored row is damaged.

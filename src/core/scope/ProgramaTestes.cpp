@@ -98,7 +98,19 @@ bool ProgramaTestes::operator==(const ProgramaTestes& o) const
     for (size_t i = 0; i < itens.size(); ++i)
         if (itens[i].inspecao != o.itens[i].inspecao || itens[i].metodos != o.itens[i].metodos)
             return false;
+    if (mantidas.size() != o.mantidas.size())
+        return false;
+    for (size_t i = 0; i < mantidas.size(); ++i)
+        if (mantidas[i].tipo != o.mantidas[i].tipo || mantidas[i].inspecao != o.mantidas[i].inspecao ||
+            mantidas[i].detalhe != o.mantidas[i].detalhe)
+            return false;
     return true;
+}
+
+bool linhaSemCaixa(const LinhaPcq& l)
+{
+    const QString letra = l.inspecao.trimmed();
+    return indiceTeste(l.tipo) < 0 || (letra != QLatin1String("S") && letra != QLatin1String("C"));
 }
 
 Mensagem mensagemRecusa(RecusaTestes motivo, const QString& modelo, const QString& classe)
@@ -211,6 +223,8 @@ ProgramaTestes programaDasLinhas(const std::vector<LinhaPcq>& linhas)
 {
     ProgramaTestes p;
     for (const LinhaPcq& l : linhas) {
+        if (linhaSemCaixa(l))
+            p.mantidas.push_back(l);
         const int i = indiceTeste(l.tipo);
         if (i < 0)
             continue;
@@ -295,9 +309,11 @@ void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLi
 
 } // namespace detalhe
 
-ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+namespace {
+
+// The line's stored rows, as stored.
+std::vector<LinhaPcq> linhasGuardadas(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    detalhe::exigeLeitura(db, autor, chave);
     std::vector<LinhaPcq> linhas;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE "
@@ -305,7 +321,15 @@ ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Au
                            {chave.numero, chave.versao, chave.linha});
     while (q.next())
         linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
-    return programaDasLinhas(linhas);
+    return linhas;
+}
+
+} // namespace
+
+ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+{
+    detalhe::exigeLeitura(db, autor, chave);
+    return programaDasLinhas(linhasGuardadas(db, chave));
 }
 
 namespace {
@@ -348,9 +372,16 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
     const std::vector<LinhaPcq> linhas = linhasDoPrograma(programa, linha.modelo, dados.classe, dados.flange);
 
     const QVariantList k{chave.numero, chave.versao, chave.linha};
-    db::exec(db,
-             QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-             k);
+    // The stored rows give way to the new ones, but for those no box shows whose test stays unticked.
+    for (const LinhaPcq& l : linhasGuardadas(db, chave)) {
+        const int i = indiceTeste(l.tipo);
+        if (linhaSemCaixa(l) && (i < 0 || !marcado(programa.itens[static_cast<size_t>(i)])))
+            continue;
+        db::exec(db,
+                 QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                "LINHA_PROPOSTA = ? AND TIPO_TESTE = ?"),
+                 k + QVariantList{l.tipo});
+    }
     for (const LinhaPcq& l : linhas)
         db::exec(db,
                  QStringLiteral("INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, "

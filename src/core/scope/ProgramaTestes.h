@@ -71,9 +71,21 @@ struct ItemPrograma {
     std::array<bool, kMaxMetodos> metodos{};
 };
 
+// One stored row of a programme (SIMPLES_PCQ).
+struct LinhaPcq {
+    QString tipo, inspecao, detalhe;
+};
+
+// Whether a stored row has no box of the form to show it: a test the list does not hold, or an
+// inspection letter other than "S" and "C" (as "D", inspection by documents). A save keeps such a
+// row as it is stored unless the user ticks its test, whose new row then replaces it.
+bool linhaSemCaixa(const LinhaPcq& l);
+
 // The programme as the form holds it.
 struct ProgramaTestes {
     std::array<ItemPrograma, kNumTestes> itens{};
+    // The stored rows that no box shows (linhaSemCaixa), in the order read; the form names them.
+    std::vector<LinhaPcq> mantidas;
     bool vazio() const;
     bool operator==(const ProgramaTestes& o) const;
 };
@@ -116,10 +128,8 @@ QString detalheTeste(int indice, const ItemPrograma& item, const QString& modelo
                      const QString& flange);
 
 // The programme of the stored rows: a test gets its box by TIPO_INSPECAO ("S", "C"), and each of
-// its method boxes whose word occurs in DETALHE_INSPECAO; rows of unknown tests are passed over.
-struct LinhaPcq {
-    QString tipo, inspecao, detalhe;
-};
+// its method boxes whose word occurs in DETALHE_INSPECAO; the rows no box shows are kept in
+// `mantidas` (their known tests' method boxes still ticked from their detail).
 ProgramaTestes programaDasLinhas(const std::vector<LinhaPcq>& linhas);
 
 // The rows a save writes for a programme (in the order of the tests), the details already made.
@@ -130,7 +140,8 @@ std::vector<LinhaPcq> linhasDoPrograma(const ProgramaTestes& p, const QString& m
 // the rows cannot be read.
 ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
-// Saves the programme in place of the line's stored one, in one transaction: the methods are
+// Saves the programme in place of the line's stored one (the stored rows no box shows are kept,
+// but for a test the programme ticks), in one transaction: the methods are
 // checked first (ProgramaRecusado), then the user's right to change the proposal
 // (propostas::AlteracaoRecusada); the series and size of the details are the line's own
 // (LINHA_PROPOSTA) and the prices are in the proposal's currency (PROPOSTA.MOEDA), both read inside
