@@ -148,7 +148,6 @@ void TfDataSheetSubm1::montaTela()
     cbLiquido_Bombear->lineEdit()->setMaxLength(30);
     eLargura_Solidos = campo(gbServico, "eLargura_Solidos");
     eLargura_Solidos->setMaxLength(4);
-    eLargura_Solidos->setEnabled(false);
     eTemperatura_Operacao = campo(gbServico, "eTemperatura_Operacao");
     eTemperatura_Operacao->setMaxLength(5);
     ePeso_Especifico = campo(gbServico, "ePeso_Especifico");
@@ -161,13 +160,15 @@ void TfDataSheetSubm1::montaTela()
     formata(eAltura_Manometrica_Total, QStringLiteral("Number (6,2)"), 6);
     eSubmergencia_Min = campo(gbServico, "eSubmergencia_Min");
     formata(eSubmergencia_Min, QStringLiteral("Number (4,0)"), 4);
-    eSubmergencia_Min->setEnabled(false);
+    for (const QString& nome : sub::camposFixos())
+        if (auto* e = gbServico->findChild<QLineEdit*>(nome))
+            e->setEnabled(false);
     linha(gs, gbServico, 0, "Líquido a bombear", "cbLiquido_Bombear", cbLiquido_Bombear);
     gs->addWidget(cbLiquido_Bombear, 0, 1, 1, 2);
     linha(gs, gbServico, 1, "Diâmetro máximo de sólidos", "eLargura_Solidos", eLargura_Solidos, "mm");
     linha(gs, gbServico, 2, "Temperatura de operação", "eTemperatura_Operacao", eTemperatura_Operacao, "C");
     linha(gs, gbServico, 3, "Densidade", "ePeso_Especifico", ePeso_Especifico);
-    linha(gs, gbServico, 4, "Viscosidade", "eViscosidade", eViscosidade, "cst");
+    lblUn_Viscosidade = linha(gs, gbServico, 4, "Viscosidade", "eViscosidade", eViscosidade, "cst");
     lblUn_Vazao_Nominal = linha(gs, gbServico, 5, "Vazão nominal", "eVazao_Nominal", eVazao_Nominal, "m3/h");
     lblUn_Altura = linha(gs, gbServico, 6, "Altura monométrica total", "eAltura_Manometrica_Total", eAltura_Manometrica_Total, "m");
     lblUn_Submergencia = linha(gs, gbServico, 7, "Submergência mín. recom.", "eSubmergencia_Min", eSubmergencia_Min, "m");
@@ -462,6 +463,7 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
     ui::mostraTextoInteiro(eTemperatura_Operacao, p.temperatura);
     ui::mostraTextoInteiro(ePeso_Especifico, p.pesoEspecifico);
     ui::mostraTextoInteiro(eViscosidade, p.viscosidade);
+    ui::defineValor(lblUn_Viscosidade, unidadeViscosidade(p.viscosidadeUnidade));
     ui::mostraTextoInteiro(eVazao_Nominal, p.vazao);
     ui::mostraTextoInteiro(eAltura_Manometrica_Total, p.altura);
     ui::mostraTextoInteiro(eSubmergencia_Min, p.submergencia);

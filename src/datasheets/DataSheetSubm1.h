@@ -63,6 +63,7 @@ public:
     QLineEdit *eRotacao_Nominal = nullptr, *eRendimento_Nominal = nullptr, *ePotencia_Absorvida_Nominal = nullptr,
               *eMotor_Recomendado = nullptr, *eAmt_Shutoff = nullptr, *eVazao_Minima_Continua = nullptr;
     // Unit labels that follow the proposal's unit standard.
+    QLabel* lblUn_Viscosidade = nullptr; // the line's stored unit ("cst" for a new line)
     QLabel *lblUn_Vazao_Nominal = nullptr, *lblUn_Altura = nullptr, *lblUn_Submergencia = nullptr, *lblUn_Potencia_Absorvida = nullptr,
            *lblUn_Motor_Recomendado = nullptr, *lblUn_Amt_Shutoff = nullptr, *lblUn_Vazao_Minima = nullptr;
     QPushButton *bbtnProxima = nullptr, *bbtnCancelar = nullptr, *bbtnSair = nullptr, *bbtnAjuda = nullptr;

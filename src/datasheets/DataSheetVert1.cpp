@@ -8,6 +8,7 @@
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -242,6 +243,8 @@ void TfDataSheetVert1::monta()
             lblUn_Peso_Especifico = u;
         else if (un == QLatin1String("Q"))
             lblUn_Vazao = u;
+        else if (l.campo == &TfDataSheetVert1::eViscosidade)
+            lblUn_Viscosidade = u;
     }
     s->setColumnMinimumWidth(3, 30);
     s->setColumnStretch(7, 1);
@@ -474,6 +477,7 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
                                &v.amtShutoff,    &v.submergencia};
     for (int i = 0; i < static_cast<int>(std::size(kServico)); ++i)
         ui::mostraTextoInteiro(this->*(kServico[i].campo), *textos[i]);
+    ui::defineValor(lblUn_Viscosidade, unidadeViscosidade(v.viscosidadeUnidade));
     preenchendo_ = false;
 }
 

@@ -106,6 +106,7 @@ private:
     Cabecalho cabecalho_;
     QList<QLabel*> unidadesH_, unidadesP_;
     QLabel *lblUn_Peso_Especifico = nullptr, *lblUn_Vazao = nullptr;
+    QLabel* lblUn_Viscosidade = nullptr; // the line's stored unit ("cst" for a new line)
 };
 
 } // namespace vortiga::folhas

@@ -4,6 +4,7 @@
 #include "scope/Comum.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,7 @@ void CabecalhoFolha::mostra(const ValoresCabecalho& v) const
                                                           {modelo, &v.modelo}, {tamanho, &v.tamanho}};
     for (const auto& [e, t] : pares)
         if (e)
-            e->setText(*t);
+            ui::mostraTextoInteiro(e, *t);
 }
 
 void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guardado, bool noInicio)

@@ -5,6 +5,7 @@
 #include "scope/Horizontal.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 
 #include <QSignalBlocker>
@@ -71,8 +72,11 @@ void escolhe(QComboBox* c, const QString& texto)
     const QSignalBlocker b(c);
     const int i = c->findText(texto);
     c->setCurrentIndex(i);
-    if (c->isEditable() && i < 0)
+    if (c->isEditable() && i < 0) {
+        // A stored text is shown whole, whatever the box's typing limit.
+        ui::admiteTextoInteiro(c, texto);
         c->setEditText(texto);
+    }
 }
 
 void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)

@@ -33,7 +33,8 @@ QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLay
 // The items of a list box, replaced (nothing selected, no text), with no change signal.
 void recarrega(QComboBox* c, const QStringList& itens);
 
-// Selects `texto` in the list (typed into an editable box when not listed) without a change signal.
+// Selects `texto` in the list (typed into an editable box when not listed, whole whatever the box's
+// typing limit) without a change signal.
 void escolhe(QComboBox* c, const QString& texto);
 
 // The list shows `itens` (reloaded only when they changed) with `escolhido` selected.

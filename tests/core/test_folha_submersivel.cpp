@@ -155,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The three checks that used to run after the line was written come with the others.
         CasoVerificacao{"polos 99", [](Folha& f) { f.p3.numPolos = "99"; }, nullptr},
         CasoVerificacao{"polos 100", [](Folha& f) { f.p3.numPolos = "100"; }, "eNum_Polos", Motivo::ForaDoLimite},
-        CasoVerificacao{"submergencia 10000", [](Folha& f) { f.p1.submergencia = "10000"; }, "eSubmergencia_Min", Motivo::ForaDoLimite},
+        // The minimum submergence comes from the catalogue or the stored line and cannot be typed:
+        // no check of typed digits applies to it.
+        CasoVerificacao{"submergencia 10000", [](Folha& f) { f.p1.submergencia = "10000"; }, nullptr},
+        CasoVerificacao{"submergencia 360,75", [](Folha& f) { f.p1.submergencia = "360,75"; }, nullptr},
         CasoVerificacao{"projeto 10000", [](Folha& f) { f.p2.projeto = "10000"; }, "eRotor_Projeto_Subvel", Motivo::ForaDoLimite},
         CasoVerificacao{"temperatura 1000 e polos 100", [](Folha& f) { f.p1.temperatura = "1000"; f.p3.numPolos = "100"; },
                         "eTemperatura_Operacao", Motivo::ForaDoLimite},
@@ -668,7 +671,7 @@ TEST_P(FolhaSubmersivel, ChecagemRecusadaNadaGrava)
         return;
     const QString antes = proposta();
     for (const auto& muda : {std::function<void(Folha&)>([](Folha& f) { f.p3.numPolos = "100"; }),
-                             std::function<void(Folha&)>([](Folha& f) { f.p1.submergencia = "10000"; }),
+                             std::function<void(Folha&)>([](Folha& f) { f.p1.temperatura = "1000"; }),
                              std::function<void(Folha&)>([](Folha& f) { f.p2.projeto = "10000"; }),
                              std::function<void(Folha&)>([](Folha& f) { f.p1.alternativa = true; f.p1.referencia.clear(); })}) {
         Folha f = cheia(2);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+using namespace vortiga;
 using namespace vortiga::folhas;
 
 namespace {
@@ -104,3 +107,31 @@ TEST(NumeroDoItem, LeONumeroAntesDoPrimeiroBranco)
 }
 
 } // namespace
+
+// A field the user cannot change passes every check of what may be typed; the others are checked
+// as before, whatever order the checks come in.
+TEST(Verificacao, CamposFixosNaoSaoChecadosComoDigitados)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(Verificacao&, const QString& campo)> checa;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"ateh inteiro", [](Verificacao& v, const QString& c) { v.ateh(QStringLiteral("360,75"), 9999, false, true, c, Mensagem("x")); }, "360,75"},
+        {"ateh limite", [](Verificacao& v, const QString& c) { v.ateh(QStringLiteral("10000"), 9999, false, true, c, Mensagem("x")); }, "10000"},
+        {"numero", [](Verificacao& v, const QString& c) { v.numero(QStringLiteral("1,2,3"), c, QStringLiteral("Campo")); }, "1,2,3"},
+        {"inteiro", [](Verificacao& v, const QString& c) { v.inteiro(QStringLiteral("4,5"), c, QStringLiteral("Campo")); }, "4,5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Verificacao fixo;
+        fixo.fixos({QStringLiteral("eFixo")});
+        c.checa(fixo, QStringLiteral("eFixo"));
+        EXPECT_FALSE(fixo.resultado().has_value());
+        // The same value in a field the user types is refused.
+        c.checa(fixo, QStringLiteral("eDigitado"));
+        ASSERT_TRUE(fixo.resultado().has_value());
+        EXPECT_EQ(fixo.resultado()->campo, QStringLiteral("eDigitado"));
+    }
+}

@@ -240,7 +240,8 @@ void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
 
 // Texts of 16 to 30 characters (longer than the fields let one type), numbers with more decimals
 // than the fields show, the viscosity unit of a vertical line, the motor of a slurry line, and the
-// nozzles and options of a submersible line that differ from its catalogue row.
+// nozzles, options and minimum submergence (with decimals, in a field no one types) of a
+// submersible line that differ from its catalogue row.
 const std::vector<Caso>& casos()
 {
     static const std::vector<Caso> c{
@@ -295,7 +296,7 @@ const std::vector<Caso>& casos()
           {"SUBMERSIVEL", "FLANGE_BOMBA_DIAM_SUBVEL", u("80m")},
           {"SUBMERSIVEL", "FLANGE_BOMBA_NORMA_SUBVEL", u("NBR NM ISO 7-1")},
           {"SUBMERSIVEL", "FLANGE_CURVA_POSICAO_SUBVEL", u("Horiz. a Direita")},
-          {"SUBMERSIVEL", "SUBMERGENCIA_MINIMA", 850.0},
+          {"SUBMERSIVEL", "SUBMERGENCIA_MINIMA", 850.75},
           {"SUBMERSIVEL", "MATL_CORPO_SUBVEL", u("FERRO FUNDIDO CINZENTO FC-25")},
           {"SUBMERSIVEL", "TIPO_PARTIDA", u("ESTRELA-TRIANGULO COMPENSADA")}}},
         {"S",

@@ -179,6 +179,18 @@ private slots:
         escolhe(p1()->cbModelo, kModelo);
         escolhe(p1()->cbTamanho, kTamanho);
         QCOMPARE(p2()->eFlange_Succao_Posicao_Hor->text(), QStringLiteral("Horiz. a Direita"));
+
+        // Every text of the line at its column's full width: shown whole, saved back unchanged.
+        teste::guardaTextosNaLargura(b, {"LINHA_PROPOSTA", "HORIZONTAL"}, kNum, ver, 1);
+        const QStringList largos = teste::fotografa(b, kNum, ver, tabelas);
+        mensagens.clear();
+        escolhe(p1()->cbLinha_Proposta, QStringLiteral("1"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(p1()->eTag->text(), teste::textoNaLargura("TAG", 30));
+        QCOMPARE(p1()->cbLiquido_Bombear->currentText(), teste::textoNaLargura("LIQUIDO_BOMBEAR", 60));
+        teste::botao(p3(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(teste::fotografa(b, kNum, ver, tabelas), largos);
     }
 
     void initTestCase() { t.inicia(); }

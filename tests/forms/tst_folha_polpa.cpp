@@ -152,6 +152,17 @@ private slots:
         teste::botao(pagina2(), "bbtnGravar")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
         QCOMPARE(teste::fotografa(d, kNum, ver, tabelas), antes);
+
+        // Every text of the line at its column's full width: shown whole, saved back unchanged.
+        teste::guardaTextosNaLargura(d, {"LINHA_PROPOSTA", "POLPA"}, kNum, ver, 1);
+        const QStringList largos = teste::fotografa(d, kNum, ver, tabelas);
+        escolheLinha(p1, QStringLiteral("1 _ L"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(p1->eTag->text(), teste::textoNaLargura("TAG", 30));
+        QCOMPARE(p1->cbLiquido_Bombear->currentText(), teste::textoNaLargura("LIQUIDO_BOMBEAR", 60));
+        teste::botao(pagina2(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(teste::fotografa(d, kNum, ver, tabelas), largos);
     }
 
     // Menu, both pages typed, saved, reopened and changed, handed over to the scope forms on the

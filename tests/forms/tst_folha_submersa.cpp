@@ -251,6 +251,8 @@ private slots:
             teste::guarda(d, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
         teste::guarda(d, "SUBMERSA", "MATL_CORPO_BOMBA_SUBSA", QStringLiteral("ACO INOX AISI 304 FUNDIDO"), kNum, ver, 1);
         teste::guarda(d, "SUBMERSA", "COMPR_TOT_GRUPO_SUBSA", 2345.678, kNum, ver, 1);
+        // Every text of the line at its column's full width (the liquid of 60 where the field takes 30).
+        teste::guardaTextosNaLargura(d, {"LINHA_PROPOSTA", "SUBMERSA"}, kNum, ver, 1);
         const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "SUBMERSA"};
         const QStringList antes = teste::fotografa(d, kNum, ver, tabelas);
 
@@ -261,7 +263,8 @@ private slots:
         escolhe(p->cbNum_Proposta, kNum);
         escolhe(p->cbLinha_Proposta, QStringLiteral("1"));
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
-        QCOMPARE(p->eTag->text(), QStringLiteral("POCO PROFUNDO FAZENDA B. VISTA"));
+        QCOMPARE(p->eTag->text(), teste::textoNaLargura("TAG", 30));
+        QCOMPARE(p->cbLiquido_Bombear->currentText(), teste::textoNaLargura("LIQUIDO_BOMBEAR", 60));
         botao(p, "btnGravareVoltar")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
         QCOMPARE(teste::fotografa(d, kNum, ver, tabelas), antes);

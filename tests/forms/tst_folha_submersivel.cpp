@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDate>
+#include <QLabel>
 #include <QtTest>
 
 using namespace vortiga;
@@ -113,13 +114,14 @@ private slots:
         submersivel::grava(d(), teste::kAdministrador, f);
         const std::pair<const char*, QVariant> linhaGuardada[] = {
             {"TAG", QStringLiteral("ELEVATORIA DE ESGOTO EE-03")}, {"RENDIMENTO_NOMINAL", 64.3219},
-            {"POTENCIA_ABSORVIDA_NOMINAL", 18.7654},               {"DATA_LINHA", QDate(2024, 3, 5)}};
+            {"POTENCIA_ABSORVIDA_NOMINAL", 18.7654},               {"DATA_LINHA", QDate(2024, 3, 5)},
+            {"VISCOSIDADE", 250.0},                                {"VISCOSIDADE_UNIDADE", QStringLiteral("SSU")}};
         for (const auto& [c, valor] : linhaGuardada)
             teste::guarda(d(), "LINHA_PROPOSTA", c, valor, kNum, ver, 2);
         const std::pair<const char*, QVariant> familia[] = {{"CARCACA_MONTAGEM_SUBVEL", QStringLiteral("FIXA")},
                                                             {"FLANGE_BOMBA_DIAM_SUBVEL", QStringLiteral("80m")},
                                                             {"FLANGE_BOMBA_NORMA_SUBVEL", QStringLiteral("NBR NM ISO 7-1")},
-                                                            {"SUBMERGENCIA_MINIMA", 850.0},
+                                                            {"SUBMERGENCIA_MINIMA", 850.75},
                                                             {"MATL_CORPO_SUBVEL", QStringLiteral("FERRO FUNDIDO CINZENTO FC-25")}};
         for (const auto& [c, valor] : familia)
             teste::guarda(d(), "SUBMERSIVEL", c, valor, kNum, ver, 2);
@@ -132,7 +134,11 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(p1()->eTag->text(), QStringLiteral("ELEVATORIA DE ESGOTO EE-03"));
         QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("64,3219"));
-        QCOMPARE(p1()->eSubmergencia_Min->text(), QStringLiteral("850"));
+        // The viscosity is shown in the unit the line keeps, which the save keeps too.
+        const auto* unidade = p1()->findChild<QLabel*>("lblUn_Viscosidade");
+        QVERIFY(unidade);
+        QCOMPARE(unidade->text(), QStringLiteral("SSU"));
+        QCOMPARE(p1()->eSubmergencia_Min->text(), QStringLiteral("850,75"));
         QCOMPARE(p2()->eFlange_Bomba_Diam_Subvel->text(), QStringLiteral("80m"));
         QCOMPARE(p2()->eFlange_Bomba_Norma_Subvel->text(), QStringLiteral("NBR NM ISO 7-1"));
         QCOMPARE(p2()->rgCarcaca_Montagem_Subvel->itemIndex(), 0); // "Fixa", not the catalogue's "Móvel"
@@ -140,6 +146,17 @@ private slots:
         botao(p3(), "bbtnGravar")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(teste::fotografa(d(), kNum, ver, tabelas), antes);
+
+        // Every text of the line at its column's full width: shown whole, saved back unchanged.
+        teste::guardaTextosNaLargura(d(), {"LINHA_PROPOSTA", "SUBMERSIVEL"}, kNum, ver, 2);
+        const QStringList largos = teste::fotografa(d(), kNum, ver, tabelas);
+        escolhe(p1()->DBLookupComboBox2, QStringLiteral("2 _ B"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(p1()->eTag->text(), teste::textoNaLargura("TAG", 30));
+        QCOMPARE(p1()->cbLiquido_Bombear->currentText(), teste::textoNaLargura("LIQUIDO_BOMBEAR", 60));
+        botao(p3(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(teste::fotografa(d(), kNum, ver, tabelas), largos);
     }
 
     void initTestCase() { teste::iniciaFormas(mensagens); }

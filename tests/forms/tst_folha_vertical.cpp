@@ -147,12 +147,28 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(p1()->Edit17->text(), QStringLiteral("BOMBA VERTICAL POCO SUCCAO 01"));
         QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("81,2345"));
+        // The viscosity is shown in the unit the line keeps, which the save keeps too.
+        const auto* unidade = p1()->findChild<QLabel*>("lblUn_Viscosidade");
+        QVERIFY(unidade);
+        QCOMPARE(unidade->text(), QStringLiteral("SSU"));
         QCOMPARE(p2()->Edit40->text(), QStringLiteral("NBR NM ISO 7-1"));
         QCOMPARE(p2()->Edit45->text(), QStringLiteral("Horiz. a Direita"));
         QCOMPARE(p4()->eMatl_Corpo_Ver->text(), QStringLiteral("FERRO FUNDIDO NODULAR GGG-40"));
         teste::botao(p4(), "BitBtn4")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(teste::fotografa(b, kNum, kVer, tabelas), antes);
+        QCOMPARE(unidade->text(), QStringLiteral("cst")); // no line loaded
+
+        // Every text of the line at its column's full width: shown whole, saved back unchanged.
+        teste::guardaTextosNaLargura(b, {"LINHA_PROPOSTA", "VERTICAIS"}, kNum, kVer, 1);
+        const QStringList largos = teste::fotografa(b, kNum, kVer, tabelas);
+        escolhe(p1()->cbLinha_Proposta, QStringLiteral("1"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(p1()->Edit17->text(), teste::textoNaLargura("TAG", 30));
+        QCOMPARE(p1()->cbLiquido_Bombear->currentText(), teste::textoNaLargura("LIQUIDO_BOMBEAR", 60));
+        teste::botao(p4(), "BitBtn4")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(teste::fotografa(b, kNum, kVer, tabelas), largos);
     }
 
     void initTestCase() { t.inicia(); }

@@ -229,4 +229,54 @@ inline void guarda(const QSqlDatabase& d, const char* tabela, const char* coluna
              {valor, numero, versao, linha});
 }
 
+// The text stored at the full width of column `coluna`: an accented capital, the column's name,
+// then digits up to `largura` characters; each column gets its own.
+inline QString textoNaLargura(const QString& coluna, int largura)
+{
+    QString t = QStringLiteral("Ç") + coluna.toUpper();
+    for (int i = 0; t.size() < largura; ++i)
+        t += QChar(u'0' + i % 10);
+    return t.left(largura);
+}
+
+// A number kept in a text column, at the column's full width: its digits "1234567890…".
+inline QString numeroNaLargura(int largura)
+{
+    QString t;
+    for (int i = 0; t.size() < largura; ++i)
+        t += QChar(u'1' + i % 9);
+    return t;
+}
+
+// Writes every text column of line `linha` of the proposal version in each of `tabelas` at its
+// column's full width, as another writer may leave it: a text (textoNaLargura), or digits
+// (numeroNaLargura) in the columns of `numeros`, which hold numbers as text; all columns but the
+// key, the one-character codes, the series and size (catalogue keys) and the columns in `fora`.
+// Returns "TABLE.COLUMN" of each column written.
+inline QStringList guardaTextosNaLargura(const QSqlDatabase& d, const QStringList& tabelas, const QString& numero,
+                                         const QString& versao, int linha, const QStringList& fora = {},
+                                         const QStringList& numeros = {QStringLiteral("FREQUENCIA")})
+{
+    static const QStringList chave{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
+                                   QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("MODELO"), QStringLiteral("TAMANHO")};
+    QStringList escritas;
+    for (const QString& tabela : tabelas) {
+        const QHash<QString, int> larguras = db::largurasTexto(d, tabela);
+        QStringList colunas = larguras.keys();
+        colunas.sort();
+        for (const QString& coluna : colunas) {
+            const int largura = larguras.value(coluna);
+            if (largura < 2 || chave.contains(coluna) || fora.contains(coluna))
+                continue;
+            db::exec(d,
+                     QStringLiteral("UPDATE %1 SET %2 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(tabela, coluna),
+                     {numeros.contains(coluna) ? numeroNaLargura(largura) : textoNaLargura(coluna, largura), numero,
+                      versao, linha});
+            escritas << tabela + QLatin1Char('.') + coluna;
+        }
+    }
+    return escritas;
+}
+
 } // namespace vortiga::teste

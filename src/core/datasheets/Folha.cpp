@@ -117,9 +117,15 @@ std::optional<double> numeroDigitado(const QString& texto)
     return lerNumeroFinito(t);
 }
 
+Verificacao& Verificacao::fixos(const QStringList& campos)
+{
+    fixos_ << campos;
+    return *this;
+}
+
 Verificacao& Verificacao::numero(const QString& texto, const QString& campo, const QString& rotulo)
 {
-    if (!recusa_ && !texto.trimmed().isEmpty() && !numeroDigitado(texto))
+    if (checa(campo) && !texto.trimmed().isEmpty() && !numeroDigitado(texto))
         recusa_ = Recusa{Motivo::NaoNumero, Mensagem("O valor de \"%1\" não é um número: %2").termo(rotulo).arg(texto.trimmed()),
                          campo};
     return *this;
@@ -127,7 +133,7 @@ Verificacao& Verificacao::numero(const QString& texto, const QString& campo, con
 
 Verificacao& Verificacao::inteiro(const QString& texto, const QString& campo, const QString& rotulo)
 {
-    if (!recusa_ && !texto.trimmed().isEmpty() && !lerInteiro(texto))
+    if (checa(campo) && !texto.trimmed().isEmpty() && !lerInteiro(texto))
         recusa_ = Recusa{Motivo::NaoNumero,
                          Mensagem("O valor de \"%1\" não é um número inteiro: %2").termo(rotulo).arg(texto.trimmed()), campo};
     return *this;
@@ -136,7 +142,7 @@ Verificacao& Verificacao::inteiro(const QString& texto, const QString& campo, co
 Verificacao& Verificacao::ateh(const QString& texto, double maximo, bool exclusivo, bool inteiroSo, const QString& campo,
                                const Mensagem& mensagem)
 {
-    if (recusa_ || texto.trimmed().isEmpty())
+    if (!checa(campo) || texto.trimmed().isEmpty())
         return *this;
     std::optional<double> v;
     if (inteiroSo) {
@@ -264,6 +270,12 @@ QString guardado(const QSqlRecord& r, const char* coluna)
 {
     const int i = r.indexOf(QLatin1String(coluna));
     return i < 0 || r.isNull(i) ? QString() : r.value(i).toString().trimmed();
+}
+
+QString unidadeViscosidade(const QString& guardada)
+{
+    const QString u = guardada.trimmed();
+    return u.isEmpty() ? QStringLiteral("cst") : u;
 }
 
 Escolha escolhaGuardada(const ListaCodigos& lista, const QSqlRecord& r, const char* coluna)

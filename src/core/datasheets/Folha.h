@@ -99,6 +99,10 @@ struct CamposPreambulo {
 // The checks of a save in the order they are added; the first that fails is the result.
 class Verificacao {
 public:
+    // The fields the user cannot change (filled from the catalogue or the stored line, shown
+    // disabled): the checks of what may be typed there (numero, inteiro, ateh) pass them by, so a
+    // value the program stored never blocks a save. Given before those checks.
+    Verificacao& fixos(const QStringList& campos);
     // Proposal number, version, line, model, size and quantity, in this order, each with its message.
     Verificacao& preambulo(const Preambulo& p, const CamposPreambulo& campos = {});
     // The field must not be empty (blanks count as empty); `mensagem` is the message shown when it is.
@@ -125,7 +129,10 @@ public:
     void exige() const;
 
 private:
+    bool checa(const QString& campo) const { return !recusa_ && !fixos_.contains(campo); }
+
     std::optional<Recusa> recusa_;
+    QStringList fixos_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -155,6 +162,9 @@ QString mostra(const QSqlRecord& r, const char* coluna);
 // A column of a record as stored, whole (a number-looking text such as "06" stays as it is),
 // blanks trimmed; empty for NULL and when the record lacks it.
 QString guardado(const QSqlRecord& r, const char* coluna);
+// The unit shown beside the viscosity of a sheet without a unit field (vertical, submersible):
+// the unit the line stores (VISCOSIDADE_UNIDADE, which the save keeps), "cst" for a line without one.
+QString unidadeViscosidade(const QString& guardada);
 // The option a column of a record stores (see Escolha::de).
 Escolha escolhaGuardada(const ListaCodigos& lista, const QSqlRecord& r, const char* coluna);
 // Today as stored in DATA_LINHA (an ISO date).

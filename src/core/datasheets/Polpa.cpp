@@ -373,6 +373,9 @@ CamposPreambulo camposPreambulo()
 std::optional<Recusa> verifica(const Valores& v)
 {
     Verificacao c;
+    // Without gland water its two fields are shown disabled, as stored.
+    if (!v.aguaGaxetaHabilitada)
+        c.fixos({QStringLiteral("eVazao_Agua_Gaxeta"), QStringLiteral("ePressao_Agua_Gaxeta")});
     c.preambulo({v.numero, v.versao, linhaEscolhida(v), v.modelo, v.tamanho, v.qtd}, camposPreambulo())
         .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão de polpa obrigatória."))
         .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))

@@ -178,6 +178,7 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
         p.temperatura = m("TEMPERATURA_OPERACAO");
         p.pesoEspecifico = m("PESO_ESPECIFICO");
         p.viscosidade = m("VISCOSIDADE");
+        p.viscosidadeUnidade = t("VISCOSIDADE_UNIDADE");
         p.vazao = m("VAZAO_NOMINAL");
         p.motorRecomendado = m("MOTOR_RECOMENDADO");
         p.altura = m("ALTURA_MANOMETRICA_TOTAL");
@@ -239,12 +240,19 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
+const QStringList& camposFixos()
+{
+    static const QStringList c{QStringLiteral("eLargura_Solidos"), QStringLiteral("eSubmergencia_Min")};
+    return c;
+}
+
 Verificacao verifica(const Folha& f)
 {
     const Pagina1& p = f.p1;
     const Pagina2& q = f.p2;
     const Pagina3& r = f.p3;
     Verificacao v;
+    v.fixos(camposFixos());
     CamposPreambulo campos;
     campos.numero = QStringLiteral("DBLookupComboBox1");
     campos.linha = QStringLiteral("DBLookupComboBox2");

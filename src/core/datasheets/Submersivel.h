@@ -32,6 +32,10 @@ const ListaCodigos& listaVedacaoSuperior();
 const ListaCodigos& listaVedacaoInferior();
 // What a lower sealing with no item chosen stores.
 QString semVedacaoInferior();
+// The fields of page 1 the user cannot change, filled from the catalogue or the stored line (the
+// solids' diameter, the minimum submergence): the page shows them disabled, and the save's checks
+// of typed numbers pass them by.
+const QStringList& camposFixos();
 // The voltages offered: "220", "380", "720".
 QStringList tensoes();
 
@@ -49,6 +53,7 @@ struct Pagina1 {
     QString nomeFantasia, padraoUnitario;
     QString tag, qtd, modelo, tamanho;
     QString liquido, larguraSolidos, temperatura, pesoEspecifico, viscosidade, vazao, altura, submergencia;
+    QString viscosidadeUnidade; // the stored unit of the viscosity, shown beside it and kept by the save
     QString rotacao, rendimento, potenciaAbsorvida, motorRecomendado, amtShutoff, vazaoMinima;
 };
 

@@ -276,6 +276,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.temperatura = mostra(l, "TEMPERATURA_OPERACAO");
     v.pesoEspecifico = mostra(l, "PESO_ESPECIFICO");
     v.viscosidade = mostra(l, "VISCOSIDADE");
+    v.viscosidadeUnidade = guardado(l, "VISCOSIDADE_UNIDADE");
     v.vazao = mostra(l, "VAZAO_NOMINAL");
     v.alturaTotal = mostra(l, "ALTURA_MANOMETRICA_TOTAL");
     v.npshDisponivel = mostra(l, "NPSH_DISPONIVEL");

@@ -64,6 +64,7 @@ struct Valores {
     QString liquido, solidos, temperatura, pesoEspecifico, viscosidade, vazao, alturaNominal, perdas, alturaTotal,
         npshRequerido, npshDisponivel, rotacao, rendimento, potenciaBombeador, potenciaMancais, potenciaTotal,
         motorRecomendado, amtShutoff, submergencia;
+    QString viscosidadeUnidade; // the stored unit of the viscosity, shown beside it and kept by the save
     QString frequencia = QStringLiteral("60"); // "50", "60" or empty (none chosen)
     QString frequenciaGuardada;                // the stored text, written back when none is chosen
     // Page 2: nozzles.

@@ -1,9 +1,13 @@
 #include "db/Sql.h"
 
+#include "db/Connection.h"
+
 #include <QLocale>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlField>
 
 #include <cmath>
 
@@ -181,6 +185,30 @@ QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table)
         if (t.compare(table, Qt::CaseInsensitive) == 0)
             return db.record(t);
     return {};
+}
+
+QHash<QString, int> largurasTexto(const QSqlDatabase& db, const QString& table)
+{
+    QHash<QString, int> l;
+    if (isServer(db)) {
+        const QSqlRecord r = tableRecord(db, table);
+        for (int i = 0; i < r.count(); ++i)
+            if (r.field(i).metaType().id() == QMetaType::QString && r.field(i).length() > 0)
+                l.insert(r.fieldName(i).toUpper(), r.field(i).length());
+        return l;
+    }
+    const auto ddl = first(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND UPPER(name) = ?"),
+                           {table.toUpper()});
+    if (!ddl)
+        return l;
+    static const QRegularExpression tipo(QStringLiteral("(\\w+)\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatchIterator it = tipo.globalMatch(ddl->value(0).toString());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        l.insert(m.captured(1).toUpper(), m.captured(2).toInt());
+    }
+    return l;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "text/Mensagem.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -92,6 +93,10 @@ QString likePrefixo(const QString& texto);
 // The columns of a table, whatever the case the database keeps its name in (the server folds
 // unquoted names to lower case); empty when there is no such table.
 QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table);
+
+// The declared widths of a table's text columns (VARCHAR(n)), by upper-case column name, as both
+// databases hold them (the embedded one from the table's definition).
+QHash<QString, int> largurasTexto(const QSqlDatabase& db, const QString& table);
 
 // Locks that a transaction may hold from its start, shared by every client of the database: two
 // transactions that ask for the same lock run one after the other. On the server kind each is an
