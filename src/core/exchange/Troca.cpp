@@ -306,6 +306,7 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
 {
     ResultadoExportacao r;
     r.prefixo = prefixo;
+    r.pasta = pasta;
     if (!prefixoExportacaoValido(prefixo)) {
         FalhaTroca f;
         f.tipo = FalhaTroca::Tipo::PrefixoInvalido;

@@ -71,6 +71,7 @@ struct ResultadoExportacao {
     std::optional<FalhaTroca> falha;      // nothing written when the values fail; else the files so far
     std::vector<ContagemTabela> tabelas;  // in export order
     QString prefixo;                      // the prefix exported
+    QString pasta;                        // the folder written
     std::vector<propostas::Chave> chaves; // the versions written (for the delete)
     std::vector<QByteArray> assinaturas;  // per version of `chaves`: a digest of every line written of it
     bool ok() const { return !falha; }
