@@ -43,6 +43,21 @@ int soma(const std::vector<ContagemTabela>& tabelas, bool arquivos = false)
     return n;
 }
 
+// A fault of the exchange with the folder it concerns.
+Mensagem falhaNaPasta(const FalhaTroca& f, const QString& pasta)
+{
+    return Mensagem("%1 Pasta dos arquivos: %2.").arg(f.mensagem()).arg(QDir::toNativeSeparators(pasta));
+}
+
+// Said of a set read without the export's control list.
+QString semContagem(bool sem)
+{
+    return sem ? QLatin1Char(' ') + ui::traduzida(Mensagem("Os arquivos não trazem a lista de controle da exportação "
+                                                           "(exportados por uma versão anterior): não há contagem para "
+                                                           "conferir se algum perdeu linhas."))
+               : QString();
+}
+
 } // namespace
 
 TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
@@ -163,13 +178,12 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
     connect(ePrefixo, &QLineEdit::textChanged, this, [this] { btnExclui->setEnabled(false); });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
     connect(btnPasta, &QPushButton::clicked, this, [this] {
-        const QString p = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta dos arquivos de troca"), pasta());
+        const QString p = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta dos arquivos de troca"),
+                                                            QDir::fromNativeSeparators(ePasta->text().trimmed()));
         if (p.isEmpty())
             return;
         ePasta->setText(QDir::toNativeSeparators(p));
-        ConfiguracaoLocal c = carregaConfiguracaoLocal();
-        c.pastaTroca = p;
-        gravaConfiguracaoLocal(c);
+        guardaPastaTroca(p);
     });
 }
 
@@ -225,9 +239,16 @@ Operador TfUtilitarios::operador() const
     return Operador{sessao().Usuario_Logado, carregaConfiguracaoLocal().administradores};
 }
 
-QString TfUtilitarios::pasta() const
+QString TfUtilitarios::pastaMostrada()
 {
-    return pastaTroca(carregaConfiguracaoLocal());
+    const QString p = QDir::fromNativeSeparators(ePasta->text().trimmed());
+    if (p.isEmpty()) {
+        ui::informa(this, Mensagem("Indique a pasta dos arquivos de troca."));
+        ePasta->setFocus();
+        return {};
+    }
+    guardaPastaTroca(p);
+    return p;
 }
 
 void TfUtilitarios::mostraRelatorio(const relatorio::Relatorio& r)
@@ -300,10 +321,12 @@ void TfUtilitarios::btnExportaClick()
     const QString prefixo = ePrefixo->text();
     if (prefixo.isEmpty())
         return;
-    const QString dir = pasta();
+    const QString dir = pastaMostrada();
+    if (dir.isEmpty())
+        return;
     const ResultadoExportacao r = exporta(db::database(), operador(), dir, prefixo);
     if (!r.ok()) {
-        ui::erro(this, Mensagem(r.falha->mensagem()));
+        ui::erro(this, falhaNaPasta(*r.falha, dir));
         return;
     }
     exportada_ = r;
@@ -320,17 +343,24 @@ void TfUtilitarios::btnExcluiClick()
     const QString prefixo = ePrefixo->text();
     if (prefixo.isEmpty() || !btnExclui->isEnabled())
         return;
-    if (!ui::confirma(this, Mensagem("Confirma a exclusão das %1 versões de propostas exportadas com o prefixo %2 ?")
-                                .arg(int(exportada_.chaves.size()))
-                                .arg(prefixo),
+    // The delete removes what the export wrote: its messages name the folder it wrote to.
+    const QString dir = QDir::toNativeSeparators(exportada_.pasta);
+    if (!ui::confirma(this,
+                      Mensagem("Confirma a exclusão das %1 versões de propostas exportadas com o prefixo %2 para a "
+                               "pasta %3 ?")
+                          .arg(int(exportada_.chaves.size()))
+                          .arg(prefixo)
+                          .arg(dir),
                       QStringLiteral("Atenção")))
         return;
     const ResultadoExclusao r = excluiExportadas(db::database(), operador(), exportada_);
     if (!r.ok()) {
-        ui::erro(this, Mensagem(r.falha->mensagem()));
+        ui::erro(this, falhaNaPasta(*r.falha, exportada_.pasta));
         return;
     }
-    ui::informa(this, Mensagem("Exclusão concluída: %1 linhas.").arg(soma(r.tabelas)));
+    ui::informa(this, Mensagem("Exclusão concluída: %1 linhas das propostas exportadas para a pasta %2.")
+                          .arg(soma(r.tabelas))
+                          .arg(dir));
     exportada_ = ResultadoExportacao();
     btnExclui->setEnabled(false);
     ePrefixo->clear();
@@ -342,24 +372,34 @@ void TfUtilitarios::btnImportacaoClick()
     const QString numero = eNum_Prop->text();
     if (numero.isEmpty())
         return;
-    const ResultadoImportacao r = importa(db::database(), operador(), pasta(), numero, [this] {
+    const QString dir = pastaMostrada();
+    if (dir.isEmpty())
+        return;
+    const ResultadoImportacao r = importa(db::database(), operador(), dir, numero, [this] {
         return ui::confirma(this, Mensagem("Proposta já existe. Sobregravar ?"));
     });
     switch (r.situacao) {
     case ResultadoImportacao::Situacao::Importada:
-        ui::informa(this, Mensagem("Proposta %1 importada: %2.").arg(numero).arg(contagem(r.tabelas)));
+        ui::informa(this, Mensagem("Proposta %1 importada da pasta %2: %3.%4")
+                              .arg(numero)
+                              .arg(QDir::toNativeSeparators(dir))
+                              .arg(contagem(r.tabelas))
+                              .arg(semContagem(r.semContagem)));
         eNum_Prop->clear();
         break;
     case ResultadoImportacao::Situacao::NaoEncontrada:
-        ui::informa(this, Mensagem("A proposta %1 não está nos arquivos de troca do prefixo %2.")
+        ui::informa(this, Mensagem("A proposta %1 não está nos arquivos de troca do prefixo %2 na pasta %3.%4")
                               .arg(numero)
-                              .arg(numero.left(3)));
+                              .arg(numero.left(3))
+                              .arg(QDir::toNativeSeparators(dir))
+                              .arg(semContagem(r.semContagem)));
         eNum_Prop->clear();
         break;
     case ResultadoImportacao::Situacao::Cancelada:
         break;
     case ResultadoImportacao::Situacao::Falhou:
-        ui::erro(this, Mensagem(r.falha ? r.falha->mensagem() : QString()));
+        if (r.falha)
+            ui::erro(this, falhaNaPasta(*r.falha, dir));
         break;
     }
 }

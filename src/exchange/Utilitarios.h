@@ -63,7 +63,9 @@ protected:
 
 private:
     Operador operador() const;
-    QString pasta() const;
+    // The folder shown in "Pasta dos arquivos" ('/' separators, blanks trimmed), kept as the setting
+    // when it is another; empty, after saying so, when none is shown.
+    QString pastaMostrada();
     void mostraRelatorio(const relatorio::Relatorio& r);
     // An estimator's listing of the chosen month: asks for the missing choices, shows a failure.
     void listagemDoOrcamentista(

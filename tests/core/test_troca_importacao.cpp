@@ -114,6 +114,51 @@ QList<QByteArray> linhasArquivo(const QString& caminho)
     return l;
 }
 
+// Copies an exported set; without `comControle` as an earlier version wrote it, without the control
+// list.
+void copiaConjunto(const QDir& origem, const QDir& destino, const QString& prefixo, bool comControle = true)
+{
+    for (const QString& a : origem.entryList(QDir::Files))
+        if (comControle || a != arquivoControle(prefixo))
+            ASSERT_TRUE(QFile::copy(origem.filePath(a), destino.filePath(a))) << a.toStdString();
+}
+
+// A month of the demo with two proposals more at its end: "<prefix>ZZ99998" with 403 scope rows on
+// its one line, so that the scope table takes two files, and "<prefix>ZZ99999" with two lines and no
+// item rows, the last lines of its month's line file. Returns the prefix.
+QString mesComDoisArquivos(const QSqlDatabase& d)
+{
+    const QString prefixo =
+        db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA IN "
+                                     "(SELECT NUM_PROPOSTA FROM SIMPLES_PCQ)"))
+            .toString()
+            .left(3);
+    db::Transaction t(d);
+    for (const char* fim : {"ZZ99998", "ZZ99999"}) {
+        const QString n = prefixo + QLatin1String(fim);
+        db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, QTD_BOMBAS_PROPOSTA) "
+                                   "VALUES (?, '0', 'RE', 2)"),
+                 {n});
+        for (int linha = 1; linha <= (n.endsWith(QLatin1String("9")) ? 2 : 1); ++linha)
+            db::exec(d, QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, "
+                                       "TIPO_DATASHEET, QTD_BOMBAS) VALUES (?, '0', ?, 'H', 1)"),
+                     {n, linha});
+    }
+    for (int i = 1; i <= 403; ++i)
+        db::exec(d, QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, "
+                                   "TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE) "
+                                   "VALUES (?, 1, '0', 'H', ?, 'Acessório', 1)"),
+                 {prefixo + QStringLiteral("ZZ99998"), QStringLiteral("ITEM %1").arg(i, 3, 10, QLatin1Char('0'))});
+    t.commit();
+    return prefixo;
+}
+
+// The proposal number of a file's line.
+QString numeroDaLinha(const TabelaTroca& t, const QByteArray& linha)
+{
+    return QString::fromLatin1(linha.split(';').at(t.posicaoNumero));
+}
+
 } // namespace
 
 class TrocaImportacao : public teste::TesteBanco {};
@@ -147,6 +192,7 @@ TEST_P(TrocaImportacao, LinhasQueViramRegistros)
     }
     const ResultadoImportacao r = importa(d, pasta.path(), n, [] { return true; });
     ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_TRUE(r.semContagem); // files written by hand: no control list
     // Versions "0" and "1" both get their header, the last line of each.
     EXPECT_EQ(contaLinhas(d, "PROPOSTA", n), 2);
     const auto v1 = db::first(d, QStringLiteral("SELECT UF_PROJETO, CIDADE_PROJETO, VALOR_DESCONTO FROM PROPOSTA "
@@ -260,7 +306,7 @@ TEST_P(TrocaImportacao, ExclusaoApagaSoOQueFoiExportado)
 }
 
 // A file set that lost something on the way is refused whole: the file (and the line) named, the
-// stored proposal, confirmed for overwrite, left as it was.
+// stored proposal, confirmed for overwrite, left as it was. The set carries no control list here.
 TEST_P(TrocaImportacao, ConjuntoQuePerdeuAlgoERecusado)
 {
     if (!bancoDisponivel())
@@ -309,8 +355,9 @@ TEST_P(TrocaImportacao, ConjuntoQuePerdeuAlgoERecusado)
         SCOPED_TRACE(c.nome);
         QTemporaryDir pasta;
         const QDir dir(pasta.path());
-        for (const QString& a : dirOrigem.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(dirOrigem.filePath(a), dir.filePath(a)));
+        // A set as an earlier version wrote it, without the control list: these checks are what
+        // guards such a set (with the list, its comparison speaks first; see below).
+        copiaConjunto(dirOrigem, dir, prefixo, false);
         c.dano(dir);
         const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
         EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
@@ -331,6 +378,236 @@ TEST_P(TrocaImportacao, ConjuntoQuePerdeuAlgoERecusado)
             EXPECT_TRUE(m.contains(QStringLiteral("linha %1").arg(r.falha->linha))) << m.toStdString();
         }
         EXPECT_EQ(estado(d), antes);
+    }
+}
+
+// The export writes, after the table files, the control list of the prefix: every file written with
+// its lines and the SHA-256 of its bytes; a later export of the prefix rewrites it, so no entry of an
+// earlier export outlives the file it named.
+TEST_P(TrocaImportacao, ExportacaoGravaListaDeControle)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString prefixo = mesComDoisArquivos(d);
+    QTemporaryDir pasta;
+    const QDir dir(pasta.path());
+    for (const int acessorios : {2, 1}) {
+        SCOPED_TRACE(acessorios);
+        if (acessorios == 1)
+            db::exec(d, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?"),
+                     {prefixo + QStringLiteral("ZZ99998")});
+        const ResultadoExportacao e = exporta(d, pasta.path(), prefixo);
+        ASSERT_TRUE(e.ok()) << e.falha->mensagem().toStdString();
+        const QByteArray bytes = le(dir.filePath(arquivoControle(prefixo)));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        const LeituraControle lista = leControle(bytes, prefixo);
+        ASSERT_EQ(lista.linhaRuim, 0);
+        // Every table file in the folder, in export order, and nothing else; lines and files per
+        // table as the report gives them; each entry as the file's bytes give it.
+        QStringList listados, naPasta;
+        for (const EntradaControle& c : lista.entradas) {
+            listados << c.arquivo;
+            const EntradaControle doArquivo = entradaControle(c.arquivo, le(dir.filePath(c.arquivo)));
+            EXPECT_EQ(c.linhas, doArquivo.linhas) << c.arquivo.toStdString();
+            EXPECT_EQ(c.resumo, doArquivo.resumo) << c.arquivo.toStdString();
+            EXPECT_EQ(c.resumo.size(), 64);
+        }
+        for (size_t i = 0; i < tabelasTroca().size(); ++i) {
+            const TabelaTroca& t = tabelasTroca()[i];
+            int linhas = 0;
+            for (int n = 1; n <= e.tabelas.at(i).arquivos; ++n) {
+                naPasta << t.arquivo(prefixo, n);
+                for (const EntradaControle& c : lista.entradas)
+                    if (c.arquivo == t.arquivo(prefixo, n))
+                        linhas += c.linhas;
+            }
+            EXPECT_EQ(linhas, e.tabelas.at(i).linhas) << t.tabela.toStdString();
+        }
+        EXPECT_EQ(listados, naPasta);
+        QStringList todos = naPasta;
+        todos << arquivoControle(prefixo);
+        todos.sort();
+        EXPECT_EQ(dir.entryList(QDir::Files, QDir::Name), todos);
+        const TabelaTroca& escopo = *tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"));
+        EXPECT_EQ(listados.contains(escopo.arquivo(prefixo, 2)), acessorios == 2);
+        const LeituraTroca leitura = leConjunto(d, pasta.path(), prefixo);
+        ASSERT_TRUE(leitura.ok()) << leitura.falha->mensagem().toStdString();
+        EXPECT_FALSE(leitura.conjunto.semContagem);
+    }
+}
+
+// Any table file cut at the end of a line (the first file of a series or the last one) is refused
+// by its control list, naming the file, and nothing changes; without the list, such a file read as a
+// shorter one and the proposal came in without the rows it lost.
+TEST_P(TrocaImportacao, ArquivoCortadoAoFimDeLinhaERecusado)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString prefixo = mesComDoisArquivos(d);
+    QTemporaryDir origem;
+    ASSERT_TRUE(exporta(d, origem.path(), prefixo).ok());
+    const QDir dirOrigem(origem.path());
+    const QStringList antes = estado(d);
+    const TabelaTroca& escopo = *tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"));
+    const TabelaTroca& linhas = *tabelaTroca(QStringLiteral("LINHA_PROPOSTA"));
+    ASSERT_TRUE(QFile::exists(dirOrigem.filePath(escopo.arquivo(prefixo, 2))));
+    ASSERT_EQ(numeroDaLinha(linhas, linhasArquivo(dirOrigem.filePath(linhas.arquivo(prefixo, 1))).last()),
+              prefixo + QStringLiteral("ZZ99999"));
+
+    // Every file with lines, its last line cut; the last file of the scope series also its last two.
+    struct Caso {
+        const TabelaTroca* tabela;
+        QString arquivo;
+        int cortadas;
+    };
+    std::vector<Caso> casos;
+    for (const TabelaTroca& t : tabelasTroca())
+        for (int n = 1; QFile::exists(dirOrigem.filePath(t.arquivo(prefixo, n))); ++n)
+            if (!linhasArquivo(dirOrigem.filePath(t.arquivo(prefixo, n))).isEmpty())
+                casos.push_back({&t, t.arquivo(prefixo, n), 1});
+    casos.push_back({&escopo, escopo.arquivo(prefixo, 2), 2});
+    ASSERT_GE(casos.size(), 10u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.arquivo.toStdString() + " -" + std::to_string(c.cortadas));
+        QTemporaryDir pasta;
+        const QDir dir(pasta.path());
+        copiaConjunto(dirOrigem, dir, prefixo);
+        const QList<QByteArray> l = linhasArquivo(dirOrigem.filePath(c.arquivo));
+        const QString numero = numeroDaLinha(*c.tabela, l.last());
+        grava(dir.filePath(c.arquivo), l.mid(0, l.size() - c.cortadas).join());
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
+        ASSERT_TRUE(r.falha);
+        EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::ArquivoAlterado) << r.falha->mensagem().toStdString();
+        EXPECT_EQ(r.falha->arquivo, c.arquivo);
+        EXPECT_EQ(r.falha->valor.toInt(), l.size() - c.cortadas);
+        EXPECT_EQ(r.falha->detalhe.toInt(), l.size());
+        const QString m = r.falha->mensagem();
+        EXPECT_TRUE(m.contains(c.arquivo) && m.contains(QStringLiteral("tem %1 linhas").arg(l.size() - c.cortadas)))
+            << m.toStdString();
+        EXPECT_EQ(estado(d), antes);
+    }
+}
+
+// The control list is checked whole before the files are read: a file it names missing, a table file
+// of the prefix it does not name, a file whose bytes changed, a list damaged or cut. Each refuses the
+// set, naming the file (and the line of the list), and nothing changes.
+TEST_P(TrocaImportacao, ListaDeControleConfereOConjunto)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString prefixo = mesComDoisArquivos(d);
+    const QString numero = prefixo + QStringLiteral("ZZ99998");
+    QTemporaryDir origem;
+    ASSERT_TRUE(exporta(d, origem.path(), prefixo).ok());
+    const QDir dirOrigem(origem.path());
+    const QStringList antes = estado(d);
+    const QString controle = arquivoControle(prefixo);
+    const QString escopo2 = tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"))->arquivo(prefixo, 2);
+    const QString cabecalhos = tabelaTroca(QStringLiteral("PROPOSTA"))->arquivo(prefixo, 1);
+    const QString ultimo = tabelasTroca().back().arquivo(prefixo, 1);
+    const QList<QByteArray> lista = linhasArquivo(dirOrigem.filePath(controle));
+    ASSERT_EQ(lista.size(), int(tabelasTroca().size()) + 1); // the scope table's two files
+
+    struct Caso {
+        const char* nome;
+        std::function<void(const QDir&)> dano;
+        FalhaTroca::Tipo tipo;
+        QString arquivo;
+        int linha;
+    };
+    const Caso casos[] = {
+        {"um arquivo listado ausente", [&](const QDir& p) { QFile::remove(p.filePath(escopo2)); },
+         FalhaTroca::Tipo::ArquivoAusente, escopo2, 0},
+        {"um arquivo acrescentado",
+         [&](const QDir& p) { grava(p.filePath(tabelaTroca(QStringLiteral("LINHA_PROPOSTA"))->arquivo(prefixo, 2)), {}); },
+         FalhaTroca::Tipo::ArquivoNaoListado, tabelaTroca(QStringLiteral("LINHA_PROPOSTA"))->arquivo(prefixo, 2), 0},
+        {"um valor mudado, as linhas iguais",
+         [&](const QDir& p) {
+             QByteArray b = le(p.filePath(cabecalhos));
+             const qsizetype i = b.indexOf(";Coment;");
+             ASSERT_GE(i, 0);
+             b[i + 1] = 'K';
+             grava(p.filePath(cabecalhos), b);
+         },
+         FalhaTroca::Tipo::ArquivoAlterado, cabecalhos, 0},
+        {"a lista com uma contagem ilegível",
+         [&](const QDir& p) {
+             QList<QByteArray> l = lista;
+             QList<QByteArray> campos = l[1].split(';');
+             campos[1] = "x";
+             l[1] = campos.join(';');
+             grava(p.filePath(controle), l.join());
+         },
+         FalhaTroca::Tipo::ControleIlegivel, controle, 2},
+        {"a lista sem CR LF na última linha",
+         [&](const QDir& p) { grava(p.filePath(controle), lista.join().chopped(2)); },
+         FalhaTroca::Tipo::ControleIlegivel, controle, int(lista.size())},
+        {"a lista com um arquivo de outro prefixo",
+         [&](const QDir& p) {
+             QList<QByteArray> l = lista;
+             l[0].replace(prefixo.toLatin1(), "999");
+             grava(p.filePath(controle), l.join());
+         },
+         FalhaTroca::Tipo::ControleIlegivel, controle, 1},
+        {"a lista cortada ao fim de uma linha",
+         [&](const QDir& p) { grava(p.filePath(controle), lista.mid(0, lista.size() - 1).join()); },
+         FalhaTroca::Tipo::ArquivoNaoListado, ultimo, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pasta;
+        const QDir dir(pasta.path());
+        copiaConjunto(dirOrigem, dir, prefixo);
+        c.dano(dir);
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
+        ASSERT_TRUE(r.falha);
+        EXPECT_EQ(r.falha->tipo, c.tipo) << r.falha->mensagem().toStdString();
+        EXPECT_EQ(r.falha->arquivo, c.arquivo);
+        EXPECT_EQ(r.falha->linha, c.linha);
+        const QString m = r.falha->mensagem();
+        EXPECT_TRUE(m.contains(c.arquivo)) << m.toStdString();
+        if (c.linha > 0) {
+            EXPECT_TRUE(m.contains(QStringLiteral("linha %1").arg(c.linha))) << m.toStdString();
+        }
+        EXPECT_EQ(estado(d), antes);
+    }
+}
+
+// A set without the control list (written by an earlier version) still imports, and the report says
+// that it carried no count; with the list it says nothing of the kind.
+TEST_P(TrocaImportacao, ConjuntoSemListaDeControleAindaImporta)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString prefixo = mesComDoisArquivos(d);
+    const QString numero = prefixo + QStringLiteral("ZZ99998");
+    QTemporaryDir origem;
+    ASSERT_TRUE(exporta(d, origem.path(), prefixo).ok());
+    for (const bool comControle : {true, false}) {
+        SCOPED_TRACE(comControle);
+        QTemporaryDir pasta;
+        copiaConjunto(QDir(origem.path()), QDir(pasta.path()), prefixo, comControle);
+        db::exec(d, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero});
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada)
+            << (r.falha ? r.falha->mensagem().toStdString() : std::string());
+        EXPECT_EQ(r.semContagem, !comControle);
+        EXPECT_EQ(contaLinhas(d, "ACESSORIO_LIN_PROPOSTA", numero), 403);
+        const ResultadoImportacao ausente =
+            importa(d, pasta.path(), prefixo + QStringLiteral("ZZ00000"), [] { return true; });
+        EXPECT_EQ(ausente.situacao, ResultadoImportacao::Situacao::NaoEncontrada);
+        EXPECT_EQ(ausente.semContagem, !comControle);
     }
 }
 
@@ -484,8 +761,8 @@ TEST_P(TrocaImportacao, RegistroDepoisDeImportarNumerosAcimaDoContador)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, TrocaImportacao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
-// Damaged file sets made from a valid export: nothing crashes, nothing is written, and each fault
-// names its file (and its line when a line is at fault).
+// Damaged file sets made from a valid export, its control list among the files damaged: nothing
+// crashes, nothing is written, and each fault names its file (and its line when a line is at fault).
 TEST(TrocaFuzz, ConjuntosDanificados)
 {
     const teste::BancoTeste banco("sqlite");
@@ -548,15 +825,20 @@ TEST(TrocaFuzz, ConjuntosDanificados)
             if (r.falha->tipo != FalhaTroca::Tipo::PrimeiroArquivoAusente &&
                 r.falha->tipo != FalhaTroca::Tipo::ArquivoAusente &&
                 r.falha->tipo != FalhaTroca::Tipo::ArquivoIncompleto &&
-                r.falha->tipo != FalhaTroca::Tipo::ArquivoIlegivel) {
+                r.falha->tipo != FalhaTroca::Tipo::ArquivoIlegivel &&
+                r.falha->tipo != FalhaTroca::Tipo::ArquivoAlterado &&
+                r.falha->tipo != FalhaTroca::Tipo::ArquivoNaoListado) {
                 EXPECT_GT(r.falha->linha, 0) << caso << " " << m.toStdString();
             }
             EXPECT_EQ(contagens(), antes) << caso;
         } else if (r.situacao == ResultadoImportacao::Situacao::Importada) {
-            ++importadas; // a harmless change (a long text, a cut at a line's end): the proposal written again
+            ++importadas;
         }
     }
     EXPECT_GT(falhas, 500);
+    // Every damage changes a file's bytes (the control list's included): none goes through, not even
+    // a long text or a cut at a line's end, which read well.
+    EXPECT_EQ(importadas, 0);
     RecordProperty("falhas", falhas);
     RecordProperty("importadas", importadas);
 }

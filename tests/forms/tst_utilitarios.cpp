@@ -3,6 +3,7 @@
 // synthetic statistics of an estimator in the preview and as PDF.
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "exchange/FormatoTroca.h"
 #include "exchange/Utilitarios.h"
 #include "install/Configuracao.h"
 #include "print/Relatorios.h"
@@ -167,6 +168,94 @@ private slots:
         f->btnImportacao->click();
         QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens.front().second, QStringLiteral("Proposta já existe. Sobregravar ?"));
+    }
+
+    // The folder typed in "Pasta dos arquivos" is the one the export writes, the delete names and the
+    // import reads; it is kept as the setting, and every message names it. An empty one is said.
+    void pastaDigitadaEUsadaEGuardada_data() { teste::linhasBanco(); }
+    void pastaDigitadaEUsadaEGuardada()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QString sufixo = QString::fromStdString(backend);
+        ConfiguracaoLocal c = carregaConfiguracaoLocal();
+        c.administradores = QStringLiteral("LUMICOR;VORTIGA;") + loginEmbutido(backend);
+        const QString guardada = pasta.filePath(QStringLiteral("guardada-") + sufixo);
+        c.pastaTroca = guardada;
+        gravaConfiguracaoLocal(c);
+        teste::entraComo({loginEmbutido(backend), QStringLiteral("A"), QStringLiteral("1")});
+        const QDate hoje = QDate::currentDate();
+        const QString prefixo =
+            QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
+        const QString numero =
+            db::scalar(banco->db(), QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA LIKE ?"),
+                       {prefixo + QLatin1Char('%')})
+                .toString();
+        QVERIFY(!numero.isEmpty());
+        auto contem = [this](const QString& pastaEsperada) {
+            for (const auto& m : mensagens)
+                if (!m.second.contains(QDir::toNativeSeparators(pastaEsperada)))
+                    return m.second;
+            return QString();
+        };
+
+        auto f = abre();
+        QCOMPARE(f->ePasta->text(), QDir::toNativeSeparators(guardada));
+        const QString digitada = pasta.filePath(QStringLiteral("digitada-") + sufixo);
+        f->ePasta->clear();
+        QTest::keyClicks(f->ePasta, QDir::toNativeSeparators(digitada));
+        QTest::keyClicks(f->ePrefixo, prefixo);
+        f->btnExporta->click();
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(contem(digitada).isEmpty(), qPrintable(contem(digitada)));
+        QVERIFY(QFile::exists(QDir(digitada).filePath(QStringLiteral("Proposta_") + prefixo + QStringLiteral("_1.txt"))));
+        QVERIFY(QFile::exists(QDir(digitada).filePath(troca::arquivoControle(prefixo))));
+        QVERIFY(!QDir(guardada).exists());
+        QCOMPARE(carregaConfiguracaoLocal().pastaTroca, digitada);
+
+        // The delete: its question and its report name the folder of the export.
+        mensagens.clear();
+        f->btnExclui->click();
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY2(contem(digitada).isEmpty(), qPrintable(contem(digitada)));
+
+        // The import reads the folder shown; the set carries its control list, so no word of a count.
+        mensagens.clear();
+        QTest::keyClicks(f->eNum_Prop, numero);
+        f->btnImportacao->click();
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens.front().second.startsWith(QStringLiteral("Proposta ") + numero + QStringLiteral(" importada")),
+                 qPrintable(mensagens.front().second));
+        QVERIFY2(contem(digitada).isEmpty(), qPrintable(contem(digitada)));
+        QVERIFY(!mensagens.front().second.contains(QStringLiteral("lista de controle")));
+        QVERIFY(f->eNum_Prop->text().isEmpty());
+
+        // Another folder typed, without the files: the failure names it, and it is kept.
+        const QString vazia = pasta.filePath(QStringLiteral("vazia-") + sufixo);
+        QVERIFY(QDir().mkpath(vazia));
+        f->ePasta->clear();
+        QTest::keyClicks(f->ePasta, QDir::toNativeSeparators(vazia));
+        mensagens.clear();
+        QTest::keyClicks(f->eNum_Prop, numero);
+        f->btnImportacao->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.front().first, ui::TipoMensagem::Erro);
+        QVERIFY2(contem(vazia).isEmpty(), qPrintable(contem(vazia)));
+        QCOMPARE(f->eNum_Prop->text(), numero);
+        QCOMPARE(carregaConfiguracaoLocal().pastaTroca, vazia);
+
+        // No folder: said, nothing read or written.
+        f->ePasta->clear();
+        mensagens.clear();
+        f->btnImportacao->click();
+        QTest::keyClicks(f->ePrefixo, prefixo);
+        f->btnExporta->click();
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList({QStringLiteral("Indique a pasta dos arquivos de troca."),
+                              QStringLiteral("Indique a pasta dos arquivos de troca.")}));
+        QVERIFY(!f->btnExclui->isEnabled());
+        QCOMPARE(carregaConfiguracaoLocal().pastaTroca, vazia);
     }
 
     void estatisticaSintetica()

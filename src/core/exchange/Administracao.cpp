@@ -35,4 +35,15 @@ QString pastaTroca(const ConfiguracaoLocal& c)
     return c.pastaTroca.trimmed().isEmpty() ? QDir(db::dataDir()).filePath(QStringLiteral("troca")) : c.pastaTroca;
 }
 
+bool guardaPastaTroca(const QString& pasta, const QString& arquivo)
+{
+    const QString ini = arquivo.isEmpty() ? arquivoConfiguracao() : arquivo;
+    ConfiguracaoLocal c = carregaConfiguracaoLocal(ini);
+    if (QDir::cleanPath(pastaTroca(c)) == QDir::cleanPath(pasta))
+        return false;
+    c.pastaTroca = pasta;
+    gravaConfiguracaoLocal(c, ini);
+    return true;
+}
+
 } // namespace vortiga::troca

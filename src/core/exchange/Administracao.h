@@ -20,5 +20,8 @@ QStringList administradores(const QString& configurado);
 bool ehAdministrador(const QSqlDatabase& db, const QString& login, const QString& configurado);
 // The folder of the exchange files: the setting, else "troca" in the data folder.
 QString pastaTroca(const ConfiguracaoLocal& c);
+// Keeps `pasta` as the folder of the exchange files in the settings file `arquivo` (vortiga.ini when
+// empty) unless it is the folder they give already; true when the setting was written.
+bool guardaPastaTroca(const QString& pasta, const QString& arquivo = {});
 
 } // namespace vortiga::troca

@@ -3,11 +3,14 @@
 #include "exchange/Cp1252.h"
 #include "proposals/Registro.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace vortiga::troca {
@@ -171,6 +174,20 @@ const TabelaTroca* tabelaTroca(const QString& tabela)
     return nullptr;
 }
 
+const TabelaTroca* tabelaDoArquivo(const QString& nome, const QString& prefixo)
+{
+    for (const TabelaTroca& t : tabelasTroca()) {
+        const QString inicio = t.palavra + QLatin1Char('_') + prefixo + QLatin1Char('_');
+        if (!nome.startsWith(inicio) || !nome.endsWith(QLatin1String(".txt")))
+            continue;
+        bool ok = false;
+        const int n = nome.mid(inicio.size(), nome.size() - inicio.size() - 4).toInt(&ok);
+        if (ok && n > 0 && t.arquivo(prefixo, n) == nome)
+            return &t;
+    }
+    return nullptr;
+}
+
 QString textoNumero(double v)
 {
     if (!std::isfinite(v))
@@ -299,6 +316,62 @@ QString linhaTroca(const QStringList& valores)
 QStringList valoresLinha(const QString& linha)
 {
     return linha.split(QLatin1Char(';'));
+}
+
+QString arquivoControle(const QString& prefixo)
+{
+    return QStringLiteral("Controle_") + prefixo + QStringLiteral(".txt");
+}
+
+EntradaControle entradaControle(const QString& arquivo, const QByteArray& bytes)
+{
+    EntradaControle e;
+    e.arquivo = arquivo;
+    e.linhas = int(bytes.count("\r\n"));
+    e.resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return e;
+}
+
+QByteArray textoControle(const std::vector<EntradaControle>& entradas)
+{
+    QByteArray b;
+    for (const EntradaControle& e : entradas)
+        b += e.arquivo.toLatin1() + ';' + QByteArray::number(e.linhas) + ';' + e.resumo + "\r\n";
+    return b;
+}
+
+LeituraControle leControle(const QByteArray& bytes, const QString& prefixo)
+{
+    LeituraControle r;
+    std::set<QString> nomes;
+    qsizetype inicio = 0;
+    int numero = 0;
+    while (inicio < bytes.size()) {
+        ++numero;
+        const qsizetype fim = bytes.indexOf("\r\n", inicio);
+        const QByteArray linha = bytes.mid(inicio, fim < 0 ? -1 : fim - inicio);
+        const QList<QByteArray> campos = linha.split(';');
+        const bool ascii = std::all_of(linha.begin(), linha.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+        bool ok = fim >= 0 && ascii && campos.size() == 3;
+        EntradaControle e;
+        if (ok) {
+            e.arquivo = QString::fromLatin1(campos.at(0));
+            e.linhas = campos.at(1).toInt(&ok);
+            ok = ok && e.linhas >= 0 && QByteArray::number(e.linhas) == campos.at(1);
+            e.resumo = campos.at(2);
+            static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+            ok = ok && hex.match(QString::fromLatin1(e.resumo)).hasMatch() && tabelaDoArquivo(e.arquivo, prefixo) &&
+                 nomes.insert(e.arquivo).second;
+        }
+        if (!ok) {
+            r.entradas.clear();
+            r.linhaRuim = numero;
+            return r;
+        }
+        r.entradas.push_back(std::move(e));
+        inicio = fim + 2;
+    }
+    return r;
 }
 
 ValorRecusado recusaValor(const QString& texto)

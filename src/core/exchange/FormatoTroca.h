@@ -39,6 +39,9 @@ struct TabelaTroca {
 const std::vector<TabelaTroca>& tabelasTroca();
 // The table of that name; nullptr for another.
 const TabelaTroca* tabelaTroca(const QString& tabela);
+// The table whose file of the prefix bears that name, exactly as the export names it
+// ("Proposta_503_1.txt"); nullptr for any other name.
+const TabelaTroca* tabelaDoArquivo(const QString& nome, const QString& prefixo);
 
 // The type of a column as the files write it.
 enum class TipoValor { Texto, Numero, Data };
@@ -62,6 +65,30 @@ QString linhaTroca(const QStringList& valores);
 // The values of one line (without its CR LF): split at every ";", the text after the last one
 // being the last value.
 QStringList valoresLinha(const QString& linha);
+
+// The control list an export writes beside a prefix's files: "Controle_<prefix>.txt", one line per
+// table file written, "<file name>;<lines>;<SHA-256 of the file's bytes in lower-case hex>", CR LF,
+// Windows-1252 like the table files. No table's file pattern reads it, and the table files stay as
+// they are: an installation that does not know the list reads the set as before.
+QString arquivoControle(const QString& prefixo);
+
+struct EntradaControle {
+    QString arquivo;     // "Linha_Proposta_503_1.txt"
+    int linhas = 0;      // lines (rows) of the file
+    QByteArray resumo;   // SHA-256 of the file's bytes, lower-case hex
+};
+// The entry of a file from its bytes.
+EntradaControle entradaControle(const QString& arquivo, const QByteArray& bytes);
+// The control list's text (its bytes are plain ASCII).
+QByteArray textoControle(const std::vector<EntradaControle>& entradas);
+
+struct LeituraControle {
+    std::vector<EntradaControle> entradas; // in file order
+    int linhaRuim = 0;                     // from 1: the first line that does not read; 0 when all read
+};
+// Reads a control list of `prefixo`: every line must end in CR LF and hold the name of a table file
+// of that prefix (once), a line count and a 64-digit hex SHA-256.
+LeituraControle leControle(const QByteArray& bytes, const QString& prefixo);
 
 // Why a value cannot be carried: it holds ";" or a line break, or a character Windows-1252 lacks.
 enum class ValorRecusado { Nenhum, Separador, QuebraLinha, ForaDoCp1252 };

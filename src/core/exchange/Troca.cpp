@@ -152,6 +152,26 @@ QString FalhaTroca::mensagem() const
                 .arg(linha)
                 .arg(tabela, valor);
         break;
+    case Tipo::ArquivoAlterado:
+        m = valor == detalhe
+                ? QStringLiteral("Arquivo %1: o conteúdo difere do que a exportação gravou (lista de controle). O "
+                                 "arquivo foi alterado depois da exportação; nada foi importado.")
+                      .arg(arquivo)
+                : QStringLiteral("Arquivo %1: tem %2 linhas, mas a exportação gravou %3 (lista de controle). O arquivo "
+                                 "foi cortado ou alterado depois da exportação; nada foi importado.")
+                      .arg(arquivo, valor, detalhe);
+        break;
+    case Tipo::ArquivoNaoListado:
+        m = QStringLiteral("Arquivo %1: não está na lista de controle %2 da exportação, não faz parte do conjunto "
+                           "exportado. Nada foi importado.")
+                .arg(arquivo, detalhe);
+        break;
+    case Tipo::ControleIlegivel:
+        m = QStringLiteral("Arquivo %1, linha %2: a lista de controle da exportação está danificada. Nada foi "
+                           "importado.")
+                .arg(arquivo)
+                .arg(linha);
+        break;
     case Tipo::ItemSemLinha:
         m = QStringLiteral("Arquivo %1, linha %2: a proposta %3 não tem o item %4 no arquivo de linhas da proposta. "
                            "Nada foi importado.")
@@ -286,6 +306,7 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
 {
     ResultadoExportacao r;
     r.prefixo = prefixo;
+    r.pasta = pasta;
     if (!prefixoExportacaoValido(prefixo)) {
         FalhaTroca f;
         f.tipo = FalhaTroca::Tipo::PrefixoInvalido;
@@ -318,6 +339,14 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
         r.falha = f;
         return r;
     }
+    auto naoGravado = [&](const QString& nome) {
+        FalhaTroca f;
+        f.tipo = FalhaTroca::Tipo::ArquivoNaoGravado;
+        f.arquivo = nome;
+        r.falha = f;
+        return r;
+    };
+    std::vector<EntradaControle> controle; // every file written, for the control list
     size_t indice = 0;
     for (const TabelaTroca& t : tabelasTroca()) {
         const QStringList& daTabela = tabelas.at(indice++).linhas;
@@ -332,13 +361,9 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
             for (int i = (n - 1) * porArquivo; i < std::min<int>(int(daTabela.size()), n * porArquivo); ++i)
                 bytes += *codificaCp1252(daTabela.at(i)); // checked above
             QSaveFile arquivo(dir.filePath(t.arquivo(prefixo, n)));
-            if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit()) {
-                FalhaTroca f;
-                f.tipo = FalhaTroca::Tipo::ArquivoNaoGravado;
-                f.arquivo = t.arquivo(prefixo, n);
-                r.falha = f;
-                return r;
-            }
+            if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+                return naoGravado(t.arquivo(prefixo, n));
+            controle.push_back(entradaControle(t.arquivo(prefixo, n), bytes));
         }
         c.arquivos = arquivos;
         // Files of an earlier export above this one's last would be read as this export's rows.
@@ -346,6 +371,14 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
             if (n > arquivos)
                 QFile::remove(dir.filePath(t.arquivo(prefixo, n)));
         r.tabelas.push_back(c);
+    }
+    // Last, the control list: the import tells by it a file that lost whole lines on the way. Until
+    // it is replaced, an earlier export's list stands, which refuses a set half-written by this one.
+    {
+        const QByteArray bytes = textoControle(controle);
+        QSaveFile arquivo(dir.filePath(arquivoControle(prefixo)));
+        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+            return naoGravado(arquivoControle(prefixo));
     }
     // What was written of each version, for the delete to tell whether it changed since.
     LinhasPorVersao porVersao;
@@ -434,10 +467,11 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
 
 namespace {
 
-// Checks and reads one file of a table into the set.
+// Checks and reads one file of a table into the set; with `esperada` (its entry of the control
+// list), the file read must hold the lines and the bytes the export wrote.
 std::optional<FalhaTroca> leArquivo(const QString& caminho, const QString& nome, const TabelaTroca& t,
-                                    const std::vector<TipoValor>& tipos, ConjuntoTroca& conjunto,
-                                    std::vector<LinhaTroca>& lidas)
+                                    const std::vector<TipoValor>& tipos, const EntradaControle* esperada,
+                                    ConjuntoTroca& conjunto, std::vector<LinhaTroca>& lidas)
 {
     auto falha = [&](FalhaTroca::Tipo tipo, int linha) {
         FalhaTroca f;
@@ -493,6 +527,16 @@ std::optional<FalhaTroca> leArquivo(const QString& caminho, const QString& nome,
         }
         lidas.push_back(std::move(l));
     }
+    // Lines that read well are no proof: a file cut at a line's end reads as a shorter one.
+    if (esperada) {
+        const EntradaControle lida = entradaControle(nome, bytes);
+        if (lida.linhas != esperada->linhas || lida.resumo != esperada->resumo) {
+            FalhaTroca f = falha(FalhaTroca::Tipo::ArquivoAlterado, 0);
+            f.valor = QString::number(lida.linhas);
+            f.detalhe = QString::number(esperada->linhas);
+            return f;
+        }
+    }
     return std::nullopt;
 }
 
@@ -529,6 +573,48 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
         f.arquivo = QDir::toNativeSeparators(dir.filePath(cabecalho.arquivo(prefixo, 1)));
         r.falha = f;
         return r;
+    }
+    // The export's control list, when the set carries one: every file it names is there and no other
+    // table file of the prefix; each file's lines and bytes are compared as it is read.
+    std::map<QString, EntradaControle> controle;
+    const QString nomeControle = arquivoControle(prefixo);
+    r.conjunto.semContagem = !QFileInfo::exists(dir.filePath(nomeControle));
+    if (!r.conjunto.semContagem) {
+        FalhaTroca f;
+        f.arquivo = nomeControle;
+        QFile arquivo(dir.filePath(nomeControle));
+        if (!arquivo.open(QIODevice::ReadOnly)) {
+            f.tipo = FalhaTroca::Tipo::ArquivoIlegivel;
+            r.falha = f;
+            return r;
+        }
+        const LeituraControle lista = leControle(arquivo.readAll(), prefixo);
+        if (lista.linhaRuim > 0) {
+            f.tipo = FalhaTroca::Tipo::ControleIlegivel;
+            f.linha = lista.linhaRuim;
+            r.falha = f;
+            return r;
+        }
+        for (const EntradaControle& e : lista.entradas)
+            controle.emplace(e.arquivo, e);
+        for (const TabelaTroca& t : tabelasTroca())
+            for (int n : numerosArquivos(dir, t, prefixo))
+                if (!controle.count(t.arquivo(prefixo, n))) {
+                    f.tipo = FalhaTroca::Tipo::ArquivoNaoListado;
+                    f.arquivo = t.arquivo(prefixo, n);
+                    f.tabela = t.tabela;
+                    f.detalhe = nomeControle;
+                    r.falha = f;
+                    return r;
+                }
+        for (const EntradaControle& e : lista.entradas)
+            if (!QFileInfo::exists(dir.filePath(e.arquivo))) {
+                f.tipo = FalhaTroca::Tipo::ArquivoAusente;
+                f.arquivo = e.arquivo;
+                f.tabela = tabelaDoArquivo(e.arquivo, prefixo)->tabela; // leControle took table files only
+                r.falha = f;
+                return r;
+            }
     }
     const QHash<QString, TipoValor> tipos = tiposColunas(db);
     std::set<QString> versoes; // the versions that have a header
@@ -569,7 +655,9 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
             const bool ultimo = i + 1 == numeros.size();
             const QString nome = t.arquivo(prefixo, n);
             std::vector<LinhaTroca> lidas;
-            if (auto f = leArquivo(dir.filePath(nome), nome, t, tiposTabela, r.conjunto, lidas)) {
+            const auto listada = controle.find(nome);
+            if (auto f = leArquivo(dir.filePath(nome), nome, t, tiposTabela,
+                                   listada == controle.end() ? nullptr : &listada->second, r.conjunto, lidas)) {
                 r.falha = f;
                 return r;
             }
@@ -694,6 +782,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
         r.falha = f;
         return r;
     }
+    r.semContagem = conjunto.semContagem;
     const auto achado = conjunto.porNumero.find(numero);
     if (achado == conjunto.porNumero.end()) {
         r.situacao = ResultadoImportacao::Situacao::NaoEncontrada;

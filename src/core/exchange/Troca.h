@@ -3,8 +3,9 @@
 // of a number prefix, the delete of exactly what an export wrote, and the import of one proposal
 // number from a prefix's file set. Each returns a report: rows and files per table, or the fault
 // with its file and line. Nothing is half-done: the export checks every value before it writes a
-// file, the import checks every file of the prefix before it touches the database, and every
-// change of the database runs in one transaction.
+// file, the import checks every file of the prefix (against the export's control list, when the
+// set carries one) before it touches the database, and every change of the database runs in one
+// transaction.
 #include "proposals/Lista.h"
 
 #include <QSqlDatabase>
@@ -35,6 +36,9 @@ struct FalhaTroca {
         VersaoSemCabecalho,  // lines of a version that has no PROPOSTA line
         ArquivoAusente,      // a file of a table's series is missing (file 1 of every table is always written)
         ArquivoIncompleto,   // a file followed by another of its table holds fewer lines than a full one
+        ArquivoAlterado,     // a file whose lines or bytes differ from the control list (cut or changed on the way)
+        ArquivoNaoListado,   // a table file of the prefix that the control list does not name
+        ControleIlegivel,    // a line of the control list that does not read
         ItemSemLinha,        // a row of an item table names a line the set does not hold
         ChaveRepetida,       // a row whose key an earlier line of the set already holds
         ChaveVazia,          // a row with an empty (NULL) number or date in a key column
@@ -47,8 +51,8 @@ struct FalhaTroca {
     QString arquivo;   // file name (no folder), when a file is at fault
     int linha = 0;     // line number from 1, when a line is at fault
     QString tabela, coluna, proposta; // what holds the fault, when known
-    QString valor;     // the value at fault, when there is one
-    QString detalhe;   // database message; the earlier line of a repeated key
+    QString valor;     // the value at fault, when there is one; the lines read of a changed file
+    QString detalhe;   // database message; the earlier line of a repeated key; the lines the control list gives
 
     // The message for the user (Portuguese, with the values filled in).
     QString mensagem() const;
@@ -67,6 +71,7 @@ struct ResultadoExportacao {
     std::optional<FalhaTroca> falha;      // nothing written when the values fail; else the files so far
     std::vector<ContagemTabela> tabelas;  // in export order
     QString prefixo;                      // the prefix exported
+    QString pasta;                        // the folder written
     std::vector<propostas::Chave> chaves; // the versions written (for the delete)
     std::vector<QByteArray> assinaturas;  // per version of `chaves`: a digest of every line written of it
     bool ok() const { return !falha; }
@@ -74,8 +79,9 @@ struct ResultadoExportacao {
 
 // Writes every row of the fifteen tables whose number begins with `prefixo` into `pasta` (created
 // when missing), the logins' scratch project (kNumProjeto) excepted. After each table, that table's
-// files of the same prefix numbered above its last one are removed. Throws nothing: database
-// faults are reported.
+// files of the same prefix numbered above its last one are removed; after the last, the control
+// list (arquivoControle) names every file written with its lines and checksum, replacing an
+// earlier export's. Throws nothing: database faults are reported.
 ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
 struct ResultadoExclusao {
@@ -102,6 +108,7 @@ struct ConjuntoTroca {
     std::map<QString, std::map<QString, std::vector<LinhaTroca>>> porNumero;
     int arquivos = 0;
     qint64 bytes = 0;
+    bool semContagem = false; // no control list: a file that lost whole lines cannot be told
 };
 struct LeituraTroca {
     std::optional<FalhaTroca> falha;
@@ -112,7 +119,10 @@ struct LeituraTroca {
 // Reads and checks every file of the prefix in `pasta`: each table's series from file 1 with no
 // number missing, every file but the last one full, no key twice (PROPOSTA: the last line of a
 // version is its header), every row of a version that has a header and every item row of a line
-// the set holds. The column types come from the database's ESQUEMA. Throws db::DbError.
+// the set holds. When the control list of the export is there, every file it names must be present
+// with its lines and bytes, and no other table file of the prefix beside them; without it the set
+// is read as before and marked semContagem. The column types come from the database's ESQUEMA.
+// Throws db::DbError.
 LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
 struct ResultadoImportacao {
@@ -120,6 +130,7 @@ struct ResultadoImportacao {
     Situacao situacao = Situacao::Falhou;
     std::optional<FalhaTroca> falha;
     std::vector<ContagemTabela> tabelas; // rows written per table, in export order
+    bool semContagem = false;            // the set read carries no control list
 };
 
 // Imports one proposal number (all its versions) from the files of its first three characters.
