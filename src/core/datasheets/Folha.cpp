@@ -595,6 +595,8 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
         }
     } catch (const FolhaRecusada&) {
         throw;
+    } catch (const StatusDesatualizado&) {
+        throw;
     } catch (const db::DbError& e) {
         throw falha(c, passo, e);
     }

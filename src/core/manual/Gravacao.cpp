@@ -425,6 +425,8 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
         t.commit();
     } catch (const propostas::AlteracaoRecusada&) {
         throw;
+    } catch (const StatusDesatualizado&) {
+        throw;
     } catch (const db::DbError& erro) {
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4")
                               .arg(c.linha)

@@ -97,8 +97,9 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
 // Writes `g` as described above. The key comes from e.cab; the scope rows are written with the
 // family letter e.cab.tipoDatasheet. `carregada` is what the same save writes from the line as
 // stored: a stored line is compared with it (every column is written without it). Throws
-// propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError naming what
-// failed otherwise; nothing is changed then.
+// propostas::AlteracaoRecusada when the user may not change the proposal, StatusDesatualizado when
+// the proposal totals refuse the change, db::DbError naming what failed otherwise; nothing is
+// changed then.
 void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
                       const GravacaoManual& g, const std::optional<GravacaoManual>& carregada = std::nullopt);
 
