@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "documents/Estradas.h"
 #include "proposals/Alteracao.h"
+#include "proposals/Linhas.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
@@ -588,6 +589,11 @@ void TfCadFap::btnGravarClick()
     } catch (const propostas::AlteracaoRecusada& e) {
         ui::avisa(this, e.aviso());
         return;
+    } catch (const StatusDesatualizado& e) {
+        // The item stays as typed: the status is updated first, then the item saved again.
+        ui::avisa(this, e.aviso());
+        eValor_Unit->setFocus();
+        return;
     } catch (const db::DbError& e) {
         ui::erro(this, Mensagem("O item não foi gravado: %1").arg(ui::textoFalha(e)));
         return;
@@ -607,6 +613,8 @@ void TfCadFap::btnExcluirClick()
         try {
             propostas::excluiItemManual(db::database(), propostas::autorDaSessao(), *c, item());
         } catch (const propostas::AlteracaoRecusada& e) {
+            ui::avisa(this, e.aviso());
+        } catch (const StatusDesatualizado& e) {
             ui::avisa(this, e.aviso());
         } catch (const db::DbError& e) {
             ui::erro(this, ui::textoFalha(e));

@@ -777,6 +777,7 @@ TEST_P(FamiliaES, GravacaoQueFalhaNaLinhaDaFamiliaNaoMudaNada)
     const QStringList antes = fotografia();
     EstadoLinha e = linhaDiesel(e1);
     e.planilha.itens[0].valor = Decimal(999);
+    e.textos[QStringLiteral("eMatl_Corpo_Hor")] = QStringLiteral("BRONZE"); // the family row changes too: it is updated
     EXPECT_THROW(familiaE().grava(db(), teste::kAdministrador, e), db::DbError);
     EXPECT_EQ(fotografia(), antes);
     // A new E line fails the same way at its HORIZONTAL insert.

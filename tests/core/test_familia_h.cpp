@@ -893,6 +893,7 @@ TEST_P(FamiliaHTeste, FalhaNaLinhaDaFamiliaDesfazTudo)
     const Foto antes = foto();
     EstadoLinha e = fam().carrega(d, cab(1, true));
     e.textos["eObs1"] = QStringLiteral("mudada");
+    e.textos["eMatl_Corpo_Hor"] = QStringLiteral("BRONZE"); // the family row changes too: it is updated
     marca(e, "cbxPintura", true);
     e.planilha.itens[0].valor = Decimal(99999);
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("UPDATE"));

@@ -1,14 +1,20 @@
 // The save and delete shared by the manual-line families: one transaction that checks the user's
 // rights, inserts or updates the line and family rows by their existence, rewrites the scope rows
 // and the proposal totals; a repeated save writes the same rows; a failure anywhere changes
-// nothing. Also the typed-number reads, the poles of a speed and the header checks.
+// nothing. Every family's line date (today when a save changes the line, a valve's first date kept)
+// and its save that changes nothing, NULLs included. Also the typed-number reads, the poles of a
+// speed and the header checks.
 #include "db/Sql.h"
+#include "manual/Cabecalho.h"
 #include "manual/Gravacao.h"
+#include "manual/Linha.h"
 #include "proposals/Alteracao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
+#include <QDate>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -232,6 +238,211 @@ TEST_P(GravacaoManualTeste, ExclusaoRecalculaOsTotais)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, GravacaoManualTeste, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// ------------------------------------------------------------------------------------------------
+// Every family's save on the demo's registered proposal: the line's date and the save that changes
+// nothing.
+
+const QDate kDataAntiga(2023, 2, 1);
+
+// An editor's letter and a field of its family row.
+struct FamiliaDaTabela {
+    char letra;
+    const char* campoFamilia; // a material of the family row
+};
+
+const FamiliaDaTabela kFamilias[] = {
+    {'H', "eMatl_Corpo_Hor"},    {'B', "eMatl_Corpo_Subvel"}, {'D', "eMatl_Corpo_Subvel"},
+    {'S', "eMatl_Difusor_Subsa"}, {'E', "eMatl_Corpo_Hor"},    {'F', "eMatl_Corpo_Hor"},
+};
+
+// What a changed save changes: a column of the line row, of the family row, or only the scope and
+// price rows (the pump row's price and factor traded so that the line's price stays the same).
+enum class Mudanca { Linha, Familia, Escopo };
+
+class DataDaLinhaManual : public teste::TesteComBanco {
+protected:
+    QString numero;
+
+    void preenche() override
+    {
+        numero = db::scalar(d(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE STATUS = 'RE' AND QUANTIDADE_ITENS = 8 AND "
+                                 "NUM_SOLICITACAO_CLIENTE = 'RFQ-2230'")
+                     .toString();
+    }
+
+    // The first model offered to manual lines whose editor is `letra`.
+    QString modelo(QChar letra) const
+    {
+        QSqlQuery q = db::exec(d(), "SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE SELECAO_SIMPLIFICADA = 'S' "
+                                    "ORDER BY MODELO");
+        while (q.next())
+            if (letraEditor(q.value(0).toString(), q.value(1).toString()) == letra)
+                return q.value(0).toString();
+        return {};
+    }
+
+    CabecalhoLinha cabecalho(QChar letra, int linha, bool existe) const
+    {
+        CabecalhoLinha c;
+        c.numero = numero;
+        c.versao = QStringLiteral("0");
+        c.linha = linha;
+        c.tag = QStringLiteral("P-%1").arg(linha);
+        c.qtdBombas = QStringLiteral("1");
+        c.modelo = modelo(letra);
+        c.tamanho = db::scalar(d(), "SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?", {c.modelo}).toString();
+        c.padraoUnitario = QStringLiteral("SI");
+        completaLetras(d(), c);
+        c.linhaExiste = existe;
+        return c;
+    }
+
+    void dataAntiga(int linha) const
+    {
+        db::exec(d(), "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                      "LINHA_PROPOSTA = ?",
+                 {kDataAntiga, numero, linha});
+    }
+
+    static const QStringList& tabelasDaLinha()
+    {
+        static const QStringList t{QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("HORIZONTAL"),
+                                   QStringLiteral("SUBMERSIVEL"), QStringLiteral("SUBMERSA"),
+                                   QStringLiteral("ACESSORIO_LIN_PROPOSTA")};
+        return t;
+    }
+
+    // Every row of the line in its tables, and the proposal's row, column by column; NULL apart
+    // from the empty text.
+    std::string fotografia(int linha) const
+    {
+        QStringList r;
+        auto linhas = [&](const QString& sql, const QVariantList& valores) {
+            QSqlQuery q = db::exec(d(), sql, valores);
+            QStringList l;
+            while (q.next()) {
+                const QSqlRecord rec = q.record();
+                QStringList campos;
+                for (int i = 0; i < rec.count(); ++i) {
+                    const QString valor = rec.isNull(i) ? QStringLiteral("<NULL>")
+                                                        : QLatin1Char('[') + rec.value(i).toString() + QLatin1Char(']');
+                    campos << rec.fieldName(i).toUpper() + QLatin1Char('=') + valor;
+                }
+                l << campos.join(QLatin1Char('|'));
+            }
+            l.sort();
+            return l;
+        };
+        for (const QString& t : tabelasDaLinha())
+            r << t + QStringLiteral(": ") +
+                     linhas(QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                                           "LINHA_PROPOSTA = ?")
+                                .arg(t),
+                            {numero, linha})
+                         .join(QStringLiteral(" / "));
+        r << QStringLiteral("PROPOSTA: ") +
+                 linhas(QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'"), {numero})
+                     .join(QStringLiteral(" / "));
+        return r.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::string dataDaLinha(int linha) const
+    {
+        return db::storedDate(db::scalar(d(), "SELECT DATA_LINHA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                              "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                         {numero, linha}))
+            .toString(Qt::ISODate)
+            .toStdString();
+    }
+
+    // The empty texts of the line's rows become NULL, as rows written by something else may hold
+    // them; returns how many.
+    int textosVaziosNulos(int linha) const
+    {
+        int nulos = 0;
+        for (const QString& t : tabelasDaLinha()) {
+            const QSqlRecord r = db::tableRecord(d(), t);
+            for (int i = 0; i < r.count(); ++i) {
+                const QString coluna = r.fieldName(i).toUpper();
+                if (r.field(i).metaType().id() != QMetaType::QString || coluna == QLatin1String("NUM_PROPOSTA") ||
+                    coluna == QLatin1String("VERSAO_PROPOSTA") || coluna == QLatin1String("TIPO_DATASHEET"))
+                    continue;
+                nulos += db::exec(d(),
+                                  QStringLiteral("UPDATE %1 SET %2 = NULL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                                 "AND LINHA_PROPOSTA = ? AND %2 = ''")
+                                      .arg(t, coluna),
+                                  {numero, linha})
+                             .numRowsAffected();
+            }
+        }
+        return nulos;
+    }
+};
+
+TEST_P(DataDaLinhaManual, HojeQuandoAGravacaoMudaALinhaENadaQuandoNaoMuda)
+{
+    if (!d().isOpen())
+        return;
+    ASSERT_FALSE(numero.isEmpty());
+    const std::string hoje = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::string antiga = kDataAntiga.toString(Qt::ISODate).toStdString();
+    int linha = db::scalar(d(), "SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?",
+                           {numero})
+                    .toInt();
+    for (const FamiliaDaTabela& t : kFamilias) {
+        const QChar letra = QLatin1Char(t.letra);
+        SCOPED_TRACE(std::string(1, t.letra));
+        const Familia* f = familia(letra);
+        ASSERT_NE(f, nullptr);
+        ++linha;
+        const CabecalhoLinha nova = cabecalho(letra, linha, false);
+        ASSERT_FALSE(nova.modelo.isEmpty());
+        ASSERT_EQ(nova.letraEditor, letra);
+
+        // The first save: today's date.
+        EstadoLinha e = f->nova(d(), nova);
+        e.planilha.itens[0].quantidade = Decimal(1);
+        e.planilha.itens[0].valor = dec("1234.5");
+        f->grava(d(), teste::kAdministrador, e);
+        EXPECT_EQ(dataDaLinha(linha), hoje);
+
+        // Saved again without a change, with the empty texts stored as NULL and an older date:
+        // no row changes, the NULLs included.
+        EXPECT_GT(textosVaziosNulos(linha), 0);
+        dataAntiga(linha);
+        const CabecalhoLinha guardada = cabecalho(letra, linha, true);
+        const std::string antes = fotografia(linha);
+        f->grava(d(), teste::kAdministrador, f->carrega(d(), guardada));
+        EXPECT_EQ(fotografia(linha), antes);
+
+        // Saved with a change of its line row, its family row or only its scope and price rows,
+        // on a later day: today's date, but a valve line keeps its first one.
+        const struct {
+            Mudanca mudanca;
+            const char* nome;
+        } mudancas[] = {{Mudanca::Linha, "linha"}, {Mudanca::Familia, "familia"}, {Mudanca::Escopo, "escopo"}};
+        for (const auto& m : mudancas) {
+            SCOPED_TRACE(m.nome);
+            dataAntiga(linha);
+            EstadoLinha r = f->carrega(d(), guardada);
+            switch (m.mudanca) {
+            case Mudanca::Linha: r.textos[QStringLiteral("eObs1")] = QStringLiteral("OBSERVAÇÃO REVISADA"); break;
+            case Mudanca::Familia: r.textos[QLatin1String(t.campoFamilia)] = QStringLiteral("MATERIAL REVISADO"); break;
+            case Mudanca::Escopo:
+                r.planilha.itens[0].valor = r.planilha.itens[0].valor / Decimal(2);
+                r.planilha.itens[0].fator = r.planilha.itens[0].fator * Decimal(2);
+                break;
+            }
+            const std::string antesDaMudanca = fotografia(linha);
+            f->grava(d(), teste::kAdministrador, r);
+            EXPECT_NE(fotografia(linha), antesDaMudanca);
+            EXPECT_EQ(dataDaLinha(linha), letra == QLatin1Char('F') ? antiga : hoje);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, DataDaLinhaManual, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 // ------------------------------------------------------------------------------------------------
 // Without a database

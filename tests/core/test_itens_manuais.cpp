@@ -1,10 +1,12 @@
 // Manual items of a proposal: the values written for pump and spare-parts items, basic and
 // alternative; the item list of a version; the checks that refuse an item; the delete over every
 // line table with the totals recomputed; the role rule on reads and saves; a refused statement
-// that changes nothing; the demo's catalogue entries never offered by the selection.
+// that changes nothing; the demo's catalogue entries never offered by the selection; a change that
+// would leave a part of a won-in-part proposal's split below zero, refused.
 #include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
 #include "proposals/ItensManuais.h"
+#include "proposals/Linhas.h"
 #include "proposals/Lista.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
@@ -12,6 +14,7 @@
 #include "support/TesteBanco.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
@@ -405,6 +408,97 @@ TEST_P(ItensManuais, UmaGravacaoRecusadaPeloBancoNaoMudaNada)
     EXPECT_THROW(propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1), db::DbError);
     EXPECT_TRUE(linha(1).value("LINHA_PROPOSTA").isValid());
     EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10000.0);
+}
+
+// The demo's proposal won in part ("GP": 10 pumps for 100 000, 4 pumps and 30 000 won): an item
+// change or delete that would leave its lost value or pumps below zero is refused, naming the
+// proposal, its version and the part, and nothing changes; a change that keeps every part at zero
+// or above is saved, the lost part following the new total.
+TEST_P(ItensManuais, UmaParteDoStatusNuncaFicaNegativa)
+{
+    if (!d.isOpen())
+        return;
+    const Chave gp{db::scalar(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE STATUS = 'GP' AND NUM_SOLICITACAO_CLIENTE = "
+                                 "'US-0461'")
+                       .toString(),
+                   QStringLiteral("0")};
+    ASSERT_FALSE(gp.numero.isEmpty());
+    auto proposta = [&](const char* coluna) {
+        return db::scalar(d, QStringLiteral("SELECT %1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?")
+                                 .arg(QLatin1String(coluna)),
+                          {gp.numero, gp.versao})
+            .toDouble();
+    };
+    auto fotografia = [&] {
+        QStringList r;
+        for (const char* t : {"PROPOSTA", "LINHA_PROPOSTA", "HORIZONTAL", "ACESSORIO_LIN_PROPOSTA"}) {
+            QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? ORDER BY VERSAO_PROPOSTA")
+                                          .arg(QLatin1String(t)),
+                                   {gp.numero});
+            while (q.next()) {
+                const QSqlRecord rec = q.record();
+                for (int i = 0; i < rec.count(); ++i)
+                    r << QLatin1String(t) + QLatin1Char('.') + rec.fieldName(i) + QLatin1Char('=') + rec.value(i).toString();
+            }
+        }
+        return r.join(QLatin1Char('\n')).toStdString();
+    };
+    ASSERT_DOUBLE_EQ(proposta("VALOR_TOTAL_PROPOSTA"), 100000.0);
+    ASSERT_DOUBLE_EQ(proposta("VALOR_GANHO"), 30000.0);
+    ASSERT_DOUBLE_EQ(proposta("QTD_BOMBAS_GANHO"), 4.0);
+    std::optional<ItemManual> item = propostas::leItem(d, teste::kAdministrador, gp, 1);
+    ASSERT_TRUE(item.has_value());
+
+    const struct {
+        const char* caso;
+        int bombas;
+        const char* total;
+        std::optional<ParteProposta> recusa;
+    } casos[] = {
+        {"2 bombas x 10 000", 2, "20000", ParteProposta::ValorPerdido},
+        {"3 bombas por 90 000", 3, "90000", ParteProposta::BombasPerdidas},
+        {"6 bombas x 8 000", 6, "48000", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string antes = fotografia();
+        ItemManual mudado = *item;
+        mudado.quantidade = c.bombas;
+        mudado.total = Decimal::deTexto(QString::fromLatin1(c.total));
+        if (!c.recusa) {
+            propostas::gravaItem(d, teste::kAdministrador, gp, mudado, kHoje);
+            EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_PROPOSTA"), 48000.0);
+            EXPECT_DOUBLE_EQ(proposta("VALOR_GANHO"), 30000.0);
+            EXPECT_DOUBLE_EQ(proposta("VALOR_PERDIDO"), 18000.0);
+            EXPECT_DOUBLE_EQ(proposta("QTD_BOMBAS_GANHO"), 4.0);
+            EXPECT_DOUBLE_EQ(proposta("QTD_BOMBAS_PERDIDO"), 2.0);
+            continue;
+        }
+        try {
+            propostas::gravaItem(d, teste::kAdministrador, gp, mudado, kHoje);
+            ADD_FAILURE() << "saved";
+        } catch (const StatusDesatualizado& e) {
+            EXPECT_EQ(e.parte, *c.recusa);
+            EXPECT_EQ(e.numero.toStdString(), gp.numero.toStdString());
+            EXPECT_EQ(e.versao.toStdString(), gp.versao.toStdString());
+            EXPECT_TRUE(e.message().contains(gp.numero)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("atualize primeiro o status"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(fotografia(), antes);
+        EXPECT_FALSE(db::emTransacao(d));
+    }
+
+    // Deleting the only item would lose the won part: refused too.
+    const std::string antes = fotografia();
+    try {
+        propostas::excluiItemManual(d, teste::kAdministrador, gp, 1);
+        ADD_FAILURE() << "deleted";
+    } catch (const StatusDesatualizado& e) {
+        EXPECT_EQ(e.parte, ParteProposta::ValorPerdido);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("-30000,00"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fotografia(), antes);
+    EXPECT_TRUE(propostas::leItem(d, teste::kAdministrador, gp, 1).has_value());
 }
 
 TEST_P(ItensManuais, OCargoDecideQuemVeEQuemGrava)

@@ -1,7 +1,8 @@
 // The manual-items form "Cadastro da FAP": the proposal list by the role rule (every status), the
 // header and the item list of a version, the totals typed (a new quantity too), the saves of pump,
 // spare-parts and alternative items, the refusals (a pump item without pumps), the link that
-// picks the model and size, the entries for several models and sizes, the delete, and the
+// picks the model and size, the entries for several models and sizes, the delete, a change the
+// proposal's status split refuses (the status to be updated first), and the
 // follow-up sheet: Cancel prints and changes nothing, a printed sheet issues the proposal, a
 // version without lines says so.
 #include "db/Sql.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -369,6 +371,65 @@ private slots:
         QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = 'T1180'"), 0);
         QCOMPARE(proposta("T1180", "VALOR_TOTAL_PROPOSTA").toDouble(), 0.0);
         QVERIFY(f.cbModelo->currentIndex() < 0);
+    }
+
+    // The demo's proposal won in part (10 pumps for 100 000, 4 pumps and 30 000 won): item 1 set
+    // to 2 pumps x 10 000, or deleted, would leave the lost part below zero. The form says the
+    // status has to be updated first and the item and the proposal stay as they were, the typed
+    // values still on the form.
+    void statusDesatualizado_data() { teste::linhasBanco(); }
+    void statusDesatualizado()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QSqlDatabase d = banco->db();
+        const QString numero =
+            db::scalar(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE STATUS = 'GP' AND NUM_SOLICITACAO_CLIENTE = 'US-0461'")
+                .toString();
+        QVERIFY(!numero.isEmpty());
+        const QByteArray n = numero.toLatin1();
+        auto inteira = [&] {
+            QStringList c;
+            for (const char* t : {"PROPOSTA", "LINHA_PROPOSTA"}) {
+                QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ?").arg(QLatin1String(t)),
+                                       {numero});
+                while (q.next())
+                    for (int i = 0; i < q.record().count(); ++i)
+                        c << q.record().fieldName(i) + QLatin1Char('=') + q.value(i).toString();
+            }
+            return c;
+        };
+        const QStringList antes = inteira();
+        TfCadFap f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        escolheProposta(f, n.constData());
+        teste::escolhe(f.cbLinha_Proposta, QStringLiteral("1"));
+        QCOMPARE(f.eQtd_Bombas->text(), QStringLiteral("10"));
+        digita(f.eQtd_Bombas, QStringLiteral("2"));
+        digita(f.eValor_Unit, QStringLiteral("10000"));
+        QCOMPARE(f.eValor_Tot->text(), QStringLiteral("20000,00"));
+        f.btnGravar->click();
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{QStringLiteral("A proposta %1 revisão 0 ficaria com o valor perdido abaixo de zero "
+                                            "(-10000,00): atualize primeiro o status da proposta (Atualização do "
+                                            "Status) e grave de novo.")
+                                 .arg(numero)});
+        QCOMPARE(inteira(), antes);
+        QCOMPARE(f.eQtd_Bombas->text(), QStringLiteral("2"));
+        QCOMPARE(f.eValor_Tot->text(), QStringLiteral("20000,00"));
+
+        mensagens.clear();
+        teste::escolhe(f.cbLinha_Proposta, QStringLiteral("1"));
+        f.btnExcluir->click();
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 (QStringList{QStringLiteral("Confirma Exclusão ?"),
+                              QStringLiteral("A proposta %1 revisão 0 ficaria com o valor perdido abaixo de zero "
+                                             "(-30000,00): atualize primeiro o status da proposta (Atualização do "
+                                             "Status) e grave de novo.")
+                                  .arg(numero)}));
+        QCOMPARE(inteira(), antes);
     }
 
     // "Imprimir FAP": Cancel prints and changes nothing; a printed sheet issues the proposal

@@ -192,6 +192,12 @@ public:
         case Falha::Banco: throw db::DbError(Mensagem("A linha %1 da proposta %2 versão %3 não foi gravada: %4").arg(e.cab.linha).arg(e.cab.numero).arg(e.cab.versao).arg(QStringLiteral("recusada")));
         default: break;
         }
+        manual::gravaLinhaManual(db, autor, e, gravacao(db, e));
+        ++gravacoes;
+    }
+
+    manual::GravacaoManual gravacao(const QSqlDatabase&, const manual::EstadoLinha& e) const override
+    {
         manual::validaCabecalho(e);
         manual::GravacaoManual g;
         g.tabelaFamilia = QStringLiteral("HORIZONTAL");
@@ -200,8 +206,7 @@ public:
         g.linha.push_back({QStringLiteral("OBS1"), e.texto(QStringLiteral("eObs1"))});
         g.familia.push_back({QStringLiteral("MATL_CORPO_HOR"), e.texto(QStringLiteral("eMatl_Corpo"))});
         g.escopo.push_back(manual::regDaPlanilha(e.planilha, 0, QStringLiteral("BOMBA")));
-        manual::gravaLinhaManual(db, autor, e, g);
-        ++gravacoes;
+        return g;
     }
 
 private:

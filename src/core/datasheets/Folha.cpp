@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
+#include "proposals/Mudancas.h"
 #include "scope/Comum.h"
 #include "text/Texto.h"
 #include "units/Unidades.h"
@@ -541,31 +542,10 @@ void Gravacao::comCarregada(const std::function<Gravacao()>& carregada)
 
 namespace {
 
-const QString kDataLinha = QStringLiteral("DATA_LINHA");
-
-// The columns of `novas` whose value differs from the same column of `carregadas` (all of them
-// when there is nothing loaded to compare with); DATA_LINHA is left to the caller.
-Colunas mudadas(const Colunas& novas, const std::optional<Colunas>& carregadas)
-{
-    Colunas r;
-    for (const auto& [nome, valor] : novas) {
-        if (nome == kDataLinha)
-            continue;
-        if (carregadas) {
-            const auto a = std::find_if(carregadas->begin(), carregadas->end(),
-                                        [&n = nome](const std::pair<QString, QVariant>& c) { return c.first == n; });
-            if (a != carregadas->end() && a->second.isNull() == valor.isNull() &&
-                (valor.isNull() || a->second == valor))
-                continue;
-        }
-        r.emplace_back(nome, valor);
-    }
-    return r;
-}
-
 bool temDataLinha(const Colunas& cs)
 {
-    return std::any_of(cs.begin(), cs.end(), [](const std::pair<QString, QVariant>& c) { return c.first == kDataLinha; });
+    return std::any_of(cs.begin(), cs.end(),
+                       [](const std::pair<QString, QVariant>& c) { return c.first == propostas::kDataLinha; });
 }
 
 } // namespace
@@ -591,15 +571,17 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
         const bool familiaExiste = db::first(db, QStringLiteral("SELECT NUM_PROPOSTA FROM %1 WHERE ").arg(tab) + ondeFamilia,
                                              chaveFamilia)
                                        .has_value();
-        const Colunas familiaMudada = familiaExiste ? mudadas(g.familiaRow, g.familiaCarregada) : g.familiaRow;
+        const Colunas familiaMudada =
+            familiaExiste ? propostas::colunasMudadas(g.familiaRow, g.familiaCarregada) : g.familiaRow;
         passo = QStringLiteral("LINHA_PROPOSTA");
         if (existe) {
-            Colunas cs = mudadas(g.linha, g.linhaCarregada);
+            Colunas cs = propostas::colunasMudadas(g.linha, g.linhaCarregada);
             if (db::text(*guardada, QStringLiteral("TIPO_DATASHEET")).trimmed() != f)
                 cs.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
             // The line's date says when it was last changed: not by a save that changes nothing.
-            if (temDataLinha(g.linha) && (!cs.empty() || !familiaMudada.empty() || !familiaExiste))
-                cs.emplace_back(kDataLinha, hoje());
+            const bool mudou = !cs.empty() || !familiaMudada.empty() || !familiaExiste;
+            if (temDataLinha(g.linha) && propostas::dataDaLinhaMuda(f, mudou))
+                cs.emplace_back(propostas::kDataLinha, hoje());
             atualiza(db, QStringLiteral("LINHA_PROPOSTA"), cs, kChave, valoresChave(c));
         } else {
             Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
@@ -624,6 +606,8 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
             insere(db, tab, chave, g.familiaRow);
         }
     } catch (const FolhaRecusada&) {
+        throw;
+    } catch (const StatusDesatualizado&) {
         throw;
     } catch (const db::DbError& e) {
         throw falha(c, passo, e);

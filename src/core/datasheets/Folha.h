@@ -268,7 +268,8 @@ struct Gravacao {
 // An existing row is updated in the columns the user changed (every column without the values as
 // loaded); DATA_LINHA takes today's date only when some other column of the line or its family row
 // changes, and TIPO_DATASHEET the family letter only when it holds another text (an empty one).
-// Throws FolhaRecusada for a refusal, db::DbError naming the table that failed; nothing is written then.
+// Throws FolhaRecusada for a refusal, StatusDesatualizado when the proposal totals refuse the change
+// (Atualiza_Totais), db::DbError naming the table that failed; nothing is written then.
 void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g);
 
 // Deletes the line from every line table and recomputes the totals, in one transaction, after the

@@ -230,7 +230,7 @@ public:
         precoBomba(db, e);
     }
 
-    void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const override;
+    GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const override;
 
 private:
     // The state every showing starts from: header, unit labels, lists, the ticked pump and motor
@@ -369,7 +369,7 @@ QString diametroBocal(const QString& texto)
     return texto.isEmpty() ? QStringLiteral("0") : TrocaVirgula(texto);
 }
 
-void FamiliaDiesel::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+GravacaoManual FamiliaDiesel::gravacao(const QSqlDatabase& db, const EstadoLinha& e) const
 {
     validaCabecalho(e);
     // Every typed number is read before anything is written.
@@ -435,7 +435,7 @@ void FamiliaDiesel::grava(const QSqlDatabase& db, const propostas::Autor& autor,
         g.escopo.push_back(r);
     }
 
-    gravaLinhaManual(db, autor, e, g);
+    return g;
 }
 
 } // namespace

@@ -87,7 +87,7 @@ public:
     void reage(const QSqlDatabase& db, EstadoLinha& e, const QString& controle) const override;
     void alteraPlan(EstadoLinha& e) const override;
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override;
-    void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const override;
+    GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const override;
 
 private:
     // The lists, construction data and empty sheet every showing starts from (`nova` adds the

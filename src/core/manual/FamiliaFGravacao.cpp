@@ -20,7 +20,7 @@ void cabe(const EstadoLinha& e, const QString& controle, const QString& rotulo, 
 
 } // namespace
 
-void FamiliaValvula::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+GravacaoManual FamiliaValvula::gravacao(const QSqlDatabase&, const EstadoLinha& e) const
 {
     validaCabecalho(e);
 
@@ -100,7 +100,7 @@ void FamiliaValvula::grava(const QSqlDatabase& db, const propostas::Autor& autor
     if (e.marcado(QLatin1String(kTestes)))
         g.escopo.push_back(regDaPlanilha(p, 4, QStringLiteral("TESTES E ENSAIOS"), QStringLiteral("TESTES E ENSAIOS")));
 
-    gravaLinhaManual(db, autor, e, g);
+    return g;
 }
 
 } // namespace vortiga::manual::valvula

@@ -19,7 +19,7 @@ public:
     void reage(const QSqlDatabase& db, EstadoLinha& e, const QString& controle) const override;
     void alteraPlan(EstadoLinha& e) const override;
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override;
-    void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const override;
+    GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const override;
 
     static constexpr int kItens = 13;
 

@@ -39,7 +39,7 @@ double numero(const EstadoLinha& e, const Numero& n)
 
 } // namespace
 
-void FamiliaH::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+GravacaoManual FamiliaH::gravacao(const QSqlDatabase& db, const EstadoLinha& e) const
 {
     validaCabecalho(e);
     auto t = [&e](const char* controle) { return e.texto(QLatin1String(controle)); };
@@ -174,7 +174,7 @@ void FamiliaH::grava(const QSqlDatabase& db, const propostas::Autor& autor, cons
     if (!t("cbLuvMatProt").isEmpty())
         g.escopo.push_back(regDaPlanilha(p, 12, QStringLiteral("PROTETOR"), QStringLiteral("PROTETOR")));
 
-    gravaLinhaManual(db, autor, e, g);
+    return g;
 }
 
 } // namespace vortiga::manual

@@ -282,7 +282,7 @@ public:
         precoBomba(db, e);
     }
 
-    void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const override;
+    GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const override;
 
 private:
     EstadoLinha inicio(const QSqlDatabase& db, const CabecalhoLinha& cab) const
@@ -365,7 +365,7 @@ private:
     Descritor d_;
 };
 
-void FamiliaSubmersa::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+GravacaoManual FamiliaSubmersa::gravacao(const QSqlDatabase& db, const EstadoLinha& e) const
 {
     validaCabecalho(e);
     // Every typed number is read before anything is written.
@@ -418,7 +418,7 @@ void FamiliaSubmersa::grava(const QSqlDatabase& db, const propostas::Autor& auto
         g.escopo.push_back(r);
     }
 
-    gravaLinhaManual(db, autor, e, g);
+    return g;
 }
 
 } // namespace

@@ -365,7 +365,7 @@ void FamiliaSubmersivel::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) con
     precoBomba(db, e);
 }
 
-void FamiliaSubmersivel::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const EstadoLinha& e) const
 {
     validaCabecalho(e);
     auto numero = [&](const char* controle) {
@@ -514,7 +514,7 @@ void FamiliaSubmersivel::grava(const QSqlDatabase& db, const propostas::Autor& a
             }
         }
     }
-    gravaLinhaManual(db, autor, e, g);
+    return g;
 }
 
 } // namespace vortiga::manual

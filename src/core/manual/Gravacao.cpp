@@ -3,6 +3,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "manual/Cabecalho.h"
 #include "manual/Comum.h"
 #include "proposals/Linhas.h"
 #include "scope/Submersivel.h"
@@ -14,7 +15,9 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vortiga::manual {
 
@@ -32,41 +35,104 @@ bool existe(const QSqlDatabase& db, const QString& tabela, const QString& onde, 
     return db::first(db, QStringLiteral("SELECT 1 FROM ") + tabela + onde, valores).has_value();
 }
 
-// INSERT of key + columns, or UPDATE of the columns by the key, whichever the row's existence asks.
-// Columns in `soNaCriacao` are written by the INSERT only: an update keeps what the row has.
-void gravaRow(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
-              const QVariantList& valoresChave, const Colunas& colunas, const QStringList& soNaCriacao = {})
+// A value as written: a text as it stands, the empty text (never NULL) for an empty one, whatever
+// the driver made of an empty field it loaded; other values as they are.
+QVariant gravado(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString ? QVariant(db::textNotNull(v.toString())) : v;
+}
+
+QString ondeChave(const QStringList& colunasChave)
 {
     QString onde;
     for (int i = 0; i < colunasChave.size(); ++i)
         onde += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + colunasChave[i] + QStringLiteral(" = ?");
+    return onde;
+}
+
+void insere(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
+            const QVariantList& valoresChave, const Colunas& colunas)
+{
+    QStringList nomes = colunasChave;
+    QStringList marcas(colunasChave.size(), QStringLiteral("?"));
+    QVariantList valores = valoresChave;
+    for (const auto& [nome, valor] : colunas) {
+        nomes << nome;
+        marcas << QStringLiteral("?");
+        valores << gravado(valor);
+    }
+    db::exec(db,
+             QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
+                 QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+             valores);
+}
+
+void atualiza(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
+              const QVariantList& valoresChave, const Colunas& colunas)
+{
+    if (colunas.empty())
+        return;
+    QStringList sets;
     QVariantList valores;
-    if (existe(db, tabela, onde, valoresChave)) {
-        QStringList sets;
-        for (const Coluna& c : colunas) {
-            if (soNaCriacao.contains(c.nome))
-                continue;
-            sets << c.nome + QStringLiteral(" = ?");
-            valores << c.valor;
-        }
-        if (sets.isEmpty())
-            return;
-        valores << valoresChave;
-        db::exec(db, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) + onde,
-                 valores);
-    } else {
-        QStringList nomes = colunasChave;
-        QStringList marcas(colunasChave.size(), QStringLiteral("?"));
-        valores = valoresChave;
-        for (const Coluna& c : colunas) {
-            nomes << c.nome;
-            marcas << QStringLiteral("?");
-            valores << c.valor;
-        }
-        db::exec(db,
-                 QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
-                     QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                 valores);
+    for (const auto& [nome, valor] : colunas) {
+        sets << nome + QStringLiteral(" = ?");
+        valores << gravado(valor);
+    }
+    valores << valoresChave;
+    db::exec(db, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                     ondeChave(colunasChave),
+             valores);
+}
+
+// Two scope rows the same, field by field (an empty text and a null one alike).
+bool mesmoRegistro(const Reg_Aces& a, const Reg_Aces& b)
+{
+    if (a.ACESSORIO_PARA_BOMBA != b.ACESSORIO_PARA_BOMBA || a.DESCRICAO != b.DESCRICAO || a.QUANTIDADE != b.QUANTIDADE ||
+        a.PERC_DESCONTO != b.PERC_DESCONTO || a.VALOR_UNITARIO != b.VALOR_UNITARIO || a.FATOR != b.FATOR ||
+        a.CODIGO_SYMIX != b.CODIGO_SYMIX)
+        return false;
+    for (int i = 1; i <= 15; ++i)
+        if (a.ca(i) != b.ca(i))
+            return false;
+    return true;
+}
+
+bool mesmoEscopo(const std::vector<Reg_Aces>& a, const std::vector<Reg_Aces>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), mesmoRegistro);
+}
+
+int conta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+{
+    return db::scalar(db, sql, valores).toInt();
+}
+
+// What the save of the line as stored writes: the family's load of the stored line, with the
+// header's fields as the header reads them, saved untouched. Nothing when the line is new, when
+// its model takes another editor or family letter now, or when its stored values make no save
+// (a damaged value, a field the checks refuse): the line is then written whole.
+std::optional<GravacaoManual> gravacaoGuardada(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& atual)
+{
+    const ItemCabecalho item = leItem(db, atual.numero, atual.versao, atual.linha);
+    if (!item.existe)
+        return std::nullopt;
+    CabecalhoLinha c = atual;
+    c.tag = item.tag;
+    c.qtdBombas = item.qtdBombas;
+    c.modelo = item.modelo;
+    c.tamanho = item.tamanho;
+    c.alternativa = item.alternativa;
+    c.refAltern = item.refAltern;
+    c.linhaExiste = true;
+    completaLetras(db, c);
+    if (c.letraEditor != atual.letraEditor || c.tipoDatasheet != atual.tipoDatasheet)
+        return std::nullopt;
+    try {
+        return f.gravacao(db, f.carrega(db, c));
+    } catch (const EntradaInvalida&) {
+        return std::nullopt;
+    } catch (const db::DataError&) {
+        return std::nullopt;
     }
 }
 
@@ -132,13 +198,13 @@ std::pair<QString, QString> controleDaColuna(const EstadoLinha& e, const QString
 void confereLarguras(const QSqlDatabase& db, const EstadoLinha& e, const QString& tabela, const Colunas& colunas)
 {
     const QHash<QString, int> larguras = largurasTexto(db, tabela);
-    for (const Coluna& c : colunas) {
-        if (c.valor.typeId() != QMetaType::QString)
+    for (const auto& [nome, valor] : colunas) {
+        if (valor.typeId() != QMetaType::QString)
             continue;
-        const auto largura = larguras.constFind(c.nome.toUpper());
-        if (largura == larguras.cend() || c.valor.toString().size() <= *largura)
+        const auto largura = larguras.constFind(nome.toUpper());
+        if (largura == larguras.cend() || valor.toString().size() <= *largura)
             continue;
-        const auto [controle, rotulo] = controleDaColuna(e, c.nome);
+        const auto [controle, rotulo] = controleDaColuna(e, nome);
         throw EntradaInvalida(controle, Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(rotulo).arg(*largura));
     }
 }
@@ -255,8 +321,10 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
     return r;
 }
 
-void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
-                      const GravacaoManual& g)
+namespace {
+
+void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e, const GravacaoManual& g,
+           const std::function<std::optional<GravacaoManual>()>& carregada)
 {
     const CabecalhoLinha& c = e.cab;
     const QString letra = c.tipoDatasheet;
@@ -267,15 +335,73 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
         propostas::exigeAlteracao(db, autor, c.numero, c.versao);
         const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                                      QStringLiteral("LINHA_PROPOSTA")};
-        // The line's date is the day it was first saved.
-        gravaRow(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(e.cab), g.linha, {QStringLiteral("DATA_LINHA")});
+        const QStringList chaveFamilia = chaveLinha + QStringList{QStringLiteral("TIPO_DATASHEET")};
+        const QVariantList valoresFamilia = chave(c) << letra;
+
+        // What is stored, and what the save of the line as stored writes.
+        const std::optional<QSqlRecord> guardada = linhaGravada(db, c);
+        std::optional<GravacaoManual> antes;
+        if (guardada)
+            antes = carregada();
+        if (antes && (antes->tabelaFamilia != g.tabelaFamilia || antes->tipoDatasheet != g.tipoDatasheet))
+            antes.reset();
+        const std::optional<propostas::ColunasLinha> linhaAntes =
+            antes ? std::optional<propostas::ColunasLinha>(antes->linha) : std::nullopt;
+        const std::optional<propostas::ColunasLinha> familiaAntes =
+            antes ? std::optional<propostas::ColunasLinha>(antes->familia) : std::nullopt;
 
         // A line is of one family: rows of its key in another family table, or of another
         // letter, are left over from what the line was before.
+        QStringList sobras;
         for (const QString& tabela : tabelasFamilia()) {
             if (!db::tableExists(db, tabela))
                 continue;
-            QVariantList v = chave(e.cab);
+            QString onde = kOndeChave;
+            QVariantList v = chave(c);
+            if (tabela == g.tabelaFamilia) {
+                onde += QStringLiteral(" AND TIPO_DATASHEET <> ?");
+                v << letra;
+            }
+            if (conta(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabela + onde, v) > 0)
+                sobras << tabela;
+        }
+        const bool familiaExiste = existe(db, g.tabelaFamilia, ondeChave(chaveFamilia), valoresFamilia);
+        const Colunas familia = familiaExiste ? propostas::colunasMudadas(g.familia, familiaAntes) : g.familia;
+        const bool escopoMudou =
+            !antes || !mesmoEscopo(antes->escopo, g.escopo) ||
+            conta(db,
+                  QStringLiteral("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
+                      QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
+                  valoresFamilia) > 0;
+        Colunas linha;
+        if (guardada) {
+            linha = propostas::colunasMudadas(g.linha, linhaAntes);
+            const bool temTipo = std::any_of(linha.begin(), linha.end(), [](const Coluna& col) {
+                return col.first == QLatin1String("TIPO_DATASHEET");
+            });
+            if (!temTipo && db::text(*guardada, QStringLiteral("TIPO_DATASHEET")).trimmed() != g.tipoDatasheet)
+                linha.emplace_back(QStringLiteral("TIPO_DATASHEET"), g.tipoDatasheet);
+        }
+        const bool mudou = !guardada || !linha.empty() || !familiaExiste || !familia.empty() || !sobras.isEmpty() ||
+                           escopoMudou;
+        // A save that changes nothing writes nothing: not the line's date, not the totals.
+        if (!mudou) {
+            t.commit();
+            return;
+        }
+
+        if (guardada) {
+            const bool temData = std::any_of(g.linha.begin(), g.linha.end(),
+                                             [](const Coluna& col) { return col.first == propostas::kDataLinha; });
+            if (temData && propostas::dataDaLinhaMuda(g.tipoDatasheet, true))
+                linha.emplace_back(propostas::kDataLinha, QDate::currentDate().toString(Qt::ISODate));
+            atualiza(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(c), linha);
+        } else {
+            insere(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(c), g.linha);
+        }
+
+        for (const QString& tabela : sobras) {
+            QVariantList v = chave(c);
             QString sql = QStringLiteral("DELETE FROM ") + tabela + kOndeChave;
             if (tabela == g.tabelaFamilia) {
                 sql += QStringLiteral(" AND TIPO_DATASHEET <> ?");
@@ -283,17 +409,23 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
             }
             db::exec(db, sql, v);
         }
-        gravaRow(db, g.tabelaFamilia, chaveLinha + QStringList{QStringLiteral("TIPO_DATASHEET")},
-                 chave(e.cab) << letra, g.familia);
+        if (familiaExiste)
+            atualiza(db, g.tabelaFamilia, chaveFamilia, valoresFamilia, familia);
+        else
+            insere(db, g.tabelaFamilia, chaveFamilia, valoresFamilia, g.familia);
 
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(e.cab));
-        const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
-        for (const Reg_Aces& r : g.escopo)
-            Insere_Reg_Aces(db, r, ch);
+        if (escopoMudou) {
+            db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(c));
+            const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
+            for (const Reg_Aces& r : g.escopo)
+                Insere_Reg_Aces(db, r, ch);
+        }
 
         Atualiza_Totais(db, c.numero, c.versao);
         t.commit();
     } catch (const propostas::AlteracaoRecusada&) {
+        throw;
+    } catch (const StatusDesatualizado&) {
         throw;
     } catch (const db::DbError& erro) {
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4")
@@ -302,6 +434,25 @@ void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, con
                               .arg(c.versao)
                               .arg(erro.aviso().texto()));
     }
+}
+
+} // namespace
+
+void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f, const EstadoLinha& e)
+{
+    const GravacaoManual g = f.gravacao(db, e);
+    grava(db, autor, e, g, [&] { return gravacaoGuardada(db, f, e.cab); });
+}
+
+void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
+                      const GravacaoManual& g, const std::optional<GravacaoManual>& carregada)
+{
+    grava(db, autor, e, g, [&] { return carregada; });
+}
+
+void Familia::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+{
+    gravaLinhaManual(db, autor, *this, e);
 }
 
 void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,

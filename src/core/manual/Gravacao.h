@@ -3,16 +3,27 @@
 //
 // A save is one transaction: the user's right to change the proposal is checked, the
 // LINHA_PROPOSTA row and the family row are each inserted or updated by whether the row exists
-// now, the line's scope rows (ACESSORIO_LIN_PROPOSTA of the line and family letter) are deleted and
-// written again, and the proposal totals are recomputed. A failure rolls everything back. Saving
-// the same state twice gives the same rows.
+// now, the line's scope rows (ACESSORIO_LIN_PROPOSTA of the line and family letter) are written,
+// and the proposal totals are recomputed. A failure rolls everything back.
+//
+// A stored line is compared with what the same save writes from the line as stored (the family's
+// load of it, saved untouched): of its LINHA_PROPOSTA and family rows only the columns that differ
+// are written, its scope rows are deleted and written again only when they differ, and a save that
+// changes nothing writes no row at all. So a stored value the editor cannot show as it is (a NULL
+// shown as an empty field) stays as it is until its field is changed. The line's date (DATA_LINHA)
+// is today's for a new line and after a save that changes the line (its row, its family row or its
+// scope rows), the data sheets' rule; a valve line ("F") keeps the date of its first save.
+// Texts are written as typed, an empty one as the empty text (never NULL), so that both databases
+// keep the same rows.
 #include "manual/Linha.h"
 #include "proposals/Acessorios.h"
+#include "proposals/Mudancas.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,11 +43,8 @@ public:
 
 // One column and its value: a QString for a text, a double (or int) for a number, a null
 // QVariant for NULL.
-struct Coluna {
-    QString nome;
-    QVariant valor;
-};
-using Colunas = std::vector<Coluna>;
+using Coluna = propostas::ColunaLinha;
+using Colunas = propostas::ColunasLinha;
 
 // Reads a typed number: "" is 0, "1,5" is 1.5 (the first comma is the decimal separator). Throws
 // EntradaInvalida naming `rotulo` (the field's caption) and focusing `campo` when the text is not
@@ -70,19 +78,30 @@ struct GravacaoManual {
 
 // The LINHA_PROPOSTA columns every family writes the same way, from the header and the sheet:
 // TAG, QTD_BOMBAS, MODELO, TAMANHO, TIPO_SELECAO "S", TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN,
-// DATA_LINHA (today, ISO), VISCOSIDADE_UNIDADE "cSt", VALOR_UNITARIO (the sheet's total),
-// VALOR_UNIT_LIN_PROPOSTA (the unit price), TIPO_DATASHEET. NPSH_DISPONIVEL is never among them.
+// DATA_LINHA (today, ISO; on a stored line the save decides it, see above), VISCOSIDADE_UNIDADE
+// "cSt", VALOR_UNITARIO (the sheet's total), VALOR_UNIT_LIN_PROPOSTA (the unit price),
+// TIPO_DATASHEET. NPSH_DISPONIVEL is never among them.
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet);
 
 // A scope row priced from item row `item` (0-based) of the sheet: QUANTIDADE, VALOR_UNITARIO,
 // FATOR and PERC_DESCONTO from it; kind and description given.
 Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, const QString& descricao = {});
 
-// Writes the line as described above. The key comes from e.cab; the scope rows are written
-// with the family letter e.cab.tipoDatasheet. Throws propostas::AlteracaoRecusada when the user may
-// not change the proposal, db::DbError naming what failed otherwise; nothing is changed then.
+// "Gravar" of family `f`: checks and builds what `e` writes (Familia::gravacao; throws
+// EntradaInvalida, nothing written), then writes it as described above, compared with the family's
+// load of the line as stored (its header fields as the header reads them). A line that is new, or
+// stored for another editor or family letter, or whose stored values make no save, is written
+// whole. Throws as the other overload.
+void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f, const EstadoLinha& e);
+
+// Writes `g` as described above. The key comes from e.cab; the scope rows are written with the
+// family letter e.cab.tipoDatasheet. `carregada` is what the same save writes from the line as
+// stored: a stored line is compared with it (every column is written without it). Throws
+// propostas::AlteracaoRecusada when the user may not change the proposal, StatusDesatualizado when
+// the proposal totals refuse the change, db::DbError naming what failed otherwise; nothing is
+// changed then.
 void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
-                      const GravacaoManual& g);
+                      const GravacaoManual& g, const std::optional<GravacaoManual>& carregada = std::nullopt);
 
 // "Excluir Item": deletes the line from every line table (every family's rows of that key) and
 // recomputes the totals, in one transaction, after checking the user's right. Throws

@@ -22,6 +22,8 @@
 
 namespace vortiga::manual {
 
+struct GravacaoManual; // what a save writes (Gravacao.h)
+
 // ---------------------------------------------------------------------------------------------
 // The header's part of a line: the proposal, the item and its key data.
 struct CabecalhoLinha {
@@ -129,11 +131,15 @@ public:
     // "Pesquisa preços em UPK": catalogue prices into column C.
     virtual void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const = 0;
 
+    // What "Gravar" writes for `e`: checks the typed values first (throws EntradaInvalida naming
+    // the field) and gives the line's LINHA_PROPOSTA columns, its family row and its scope rows.
+    // Writes nothing.
+    virtual GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const = 0;
     // "Gravar": checks the typed values (throws EntradaInvalida naming the field, nothing written),
-    // then writes the line, its family row and scope rows and the proposal totals in one
-    // transaction (gravaLinhaManual). Throws propostas::AlteracaoRecusada or db::DbError; nothing
-    // is changed then.
-    virtual void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const = 0;
+    // then writes what changed of the line, its family row and scope rows, and the proposal
+    // totals, in one transaction (gravaLinhaManual with this family). Throws
+    // propostas::AlteracaoRecusada or db::DbError; nothing is changed then.
+    virtual void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const;
 };
 
 // The family of an editor letter (H, B, D, E, F, S); nullptr for any other letter.

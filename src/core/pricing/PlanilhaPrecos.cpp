@@ -762,6 +762,8 @@ void passo(const Mensagem& falha, F&& f)
         f();
     } catch (const FalhaGravacao&) {
         throw;
+    } catch (const StatusDesatualizado&) {
+        throw;
     } catch (const db::DbError& e) {
         throw FalhaGravacao(Mensagem(falha).arg(e.message()));
     }

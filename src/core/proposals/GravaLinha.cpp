@@ -659,6 +659,9 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
         } catch (const db::DataError& e) {
             // A catalogue column missing in this database, or a damaged stored value.
             return FalhaLinha{e.aviso().modelo(), e.aviso().valores(), {}};
+        } catch (const StatusDesatualizado& e) {
+            // The totals refuse the line: the proposal's status has to be updated first.
+            return FalhaLinha{e.aviso().modelo(), e.aviso().valores(), {}};
         } catch (const db::DbError& e) {
             return falhaBanco(descricao, tabela, e.message());
         } catch (const std::exception& e) {

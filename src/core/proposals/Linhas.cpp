@@ -8,10 +8,72 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace vortiga {
+
+StatusDesatualizado::StatusDesatualizado(QString numero, QString versao, ParteProposta parte, Mensagem aviso)
+    : db::DbError(std::move(aviso)), numero(std::move(numero)), versao(std::move(versao)), parte(parte)
+{
+}
+
+namespace {
+
+// The part as the refusal names it.
+QString nomeDaParte(ParteProposta p)
+{
+    switch (p) {
+    case ParteProposta::ValorAberto: return QStringLiteral("o valor em aberto");
+    case ParteProposta::ValorGanho: return QStringLiteral("o valor ganho");
+    case ParteProposta::ValorPerdido: return QStringLiteral("o valor perdido");
+    case ParteProposta::ValorCancelado: return QStringLiteral("o valor cancelado");
+    case ParteProposta::BombasAbertas: return QStringLiteral("a quantidade de bombas em aberto");
+    case ParteProposta::BombasGanhas: return QStringLiteral("a quantidade de bombas ganhas");
+    case ParteProposta::BombasPerdidas: return QStringLiteral("a quantidade de bombas perdidas");
+    case ParteProposta::BombasCanceladas: return QStringLiteral("a quantidade de bombas canceladas");
+    }
+    return {};
+}
+
+// Refuses new parts of which one falls below zero where it was not so already: the first such
+// part, values before pumps.
+void confereSemParteNegativa(const QString& numero, const QString& versao, const propostas::Valores& antes,
+                             const propostas::Valores& depois, const propostas::Bombas& bombasAntes,
+                             const propostas::Bombas& bombasDepois)
+{
+    const std::pair<ParteProposta, Decimal propostas::Valores::*> valores[] = {
+        {ParteProposta::ValorAberto, &propostas::Valores::aberto},
+        {ParteProposta::ValorGanho, &propostas::Valores::ganho},
+        {ParteProposta::ValorPerdido, &propostas::Valores::perdido},
+        {ParteProposta::ValorCancelado, &propostas::Valores::cancelado},
+    };
+    const std::pair<ParteProposta, std::int64_t propostas::Bombas::*> bombas[] = {
+        {ParteProposta::BombasAbertas, &propostas::Bombas::aberto},
+        {ParteProposta::BombasGanhas, &propostas::Bombas::ganho},
+        {ParteProposta::BombasPerdidas, &propostas::Bombas::perdido},
+        {ParteProposta::BombasCanceladas, &propostas::Bombas::cancelado},
+    };
+    auto recusa = [&](ParteProposta parte, const QString& valor) {
+        return StatusDesatualizado(numero, versao, parte,
+                                   Mensagem("A proposta %1 revisão %2 ficaria com %3 abaixo de zero (%4): atualize "
+                                            "primeiro o status da proposta (Atualização do Status) e grave de novo.")
+                                       .arg(numero)
+                                       .arg(versao)
+                                       .termo(nomeDaParte(parte))
+                                       .arg(valor));
+    };
+    for (const auto& [parte, membro] : valores)
+        if (depois.*membro < Decimal() && depois.*membro != antes.*membro)
+            throw recusa(parte, propostas::textoValor(depois.*membro));
+    for (const auto& [parte, membro] : bombas)
+        if (bombasDepois.*membro < 0 && bombasDepois.*membro != bombasAntes.*membro)
+            throw recusa(parte, QString::number(bombasDepois.*membro));
+}
+
+} // namespace
 
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
@@ -96,6 +158,8 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
         pecas.perdido = bombasGuardadas(7, QStringLiteral("QTD_BOMBAS_PERDIDO"));
         pecas.cancelado = bombasGuardadas(8, QStringLiteral("QTD_BOMBAS_CANCELADO"));
     }
+    const propostas::Valores valoresAntes = valores;
+    const propostas::Bombas pecasAntes = pecas;
     if (status == propostas::Status::Declinada) {
         valores.total = valorTotal;
         pecas.total = bombas;
@@ -103,6 +167,9 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
         valores = propostas::mudaTotal(status, valores, valorTotal, true);
         pecas = propostas::mudaTotal(status, pecas, bombas, true);
     }
+    // A won-in-part proposal whose new total falls under its won part would be lost by a negative
+    // figure: its status says how much was won, so it is updated first and the change refused.
+    confereSemParteNegativa(numero, versao, valoresAntes, valores, pecasAntes, pecas);
     auto centavos = [](Decimal d) { return d.arredonda(2).paraDouble(); };
     const auto qtd = [](std::int64_t b) { return static_cast<double>(b); };
     db::exec(db,
@@ -161,11 +228,15 @@ void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const 
         }
         try {
             Atualiza_Totais(db, numero, versao);
+        } catch (const StatusDesatualizado&) {
+            throw;
         } catch (const db::DbError& e) {
             throw db::DbError(QStringLiteral("%1 (totais da proposta): %2").arg(onde, e.message()));
         }
         if (t)
             t->commit();
+    } catch (const StatusDesatualizado&) {
+        throw;
     } catch (const db::DbError& e) {
         if (e.message().startsWith(onde))
             throw;

@@ -1,10 +1,35 @@
 #pragma once
 // Proposal routines shared by every subsystem: totals, line delete, the proposals a user may open.
+#include "db/Sql.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 namespace vortiga {
+
+// A part of the split of a proposal's value and pumps that its status keeps.
+enum class ParteProposta {
+    ValorAberto,
+    ValorGanho,
+    ValorPerdido,
+    ValorCancelado,
+    BombasAbertas,
+    BombasGanhas,
+    BombasPerdidas,
+    BombasCanceladas,
+};
+
+// A change of a proposal's lines refused by the totals: the new total would leave a part of the
+// status's split below zero (a proposal won in part whose total falls under the won part would be
+// lost by a negative value or number of pumps). The status has to be updated first. Thrown inside
+// the caller's transaction, which rolls back: nothing is changed.
+class StatusDesatualizado : public db::DbError {
+public:
+    StatusDesatualizado(QString numero, QString versao, ParteProposta parte, Mensagem aviso);
+    QString numero, versao;
+    ParteProposta parte;
+};
 
 // Recomputes the totals of the proposal (number and version) from its lines, in one UPDATE of its
 // PROPOSTA row: pump lines (TIPO_DATASHEET other than "P") add QTD_BOMBAS x VALOR_UNIT_LIN_PROPOSTA
@@ -14,10 +39,14 @@ namespace vortiga {
 // pump count are split as the proposal's status splits them (the status form's rule): open for
 // "RE" and "EM" (and an unknown status), won for "GT", lost for "PE", cancelled for "CA"; "GP"
 // keeps its won part and the rest is lost; "DE" keeps its parts. A proposal without lines gets
-// zeros.
+// zeros. A split part that the new totals would change to a value below zero (the lost part of a
+// "GP" whose total falls under the won part) is refused with StatusDesatualizado, before anything
+// is written; a part stored below zero and left as it is does not stop the recompute.
+// Every change of a proposal's lines recomputes its totals here, so the refusal covers them all.
 // Opens no transaction of its own, so that a caller's transaction may include it.
-// Throws db::DbError when a statement fails, db::DataError (naming the line) when a line's
-// QTD_BOMBAS is not a whole number from 0 or its VALOR_UNIT_LIN_PROPOSTA not a finite number.
+// Throws StatusDesatualizado as said, db::DbError when a statement fails, db::DataError (naming
+// the line) when a line's QTD_BOMBAS is not a whole number from 0 or its VALOR_UNIT_LIN_PROPOSTA
+// not a finite number.
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
 // The tables from which a line is deleted, children first and LINHA_PROPOSTA last. The head-loss
@@ -29,7 +58,8 @@ const QStringList& tabelasExclusaoLinha();
 // The confirmation is the caller's business. Only rows of that number, version and line are
 // touched, so the designer's scratch proposal deletes only its own rows. A line that does not
 // exist deletes nothing and still brings the totals up to date.
-// Throws db::DbError naming the table that failed; nothing is changed then.
+// Throws StatusDesatualizado when the totals refuse the delete (see Atualiza_Totais), db::DbError
+// naming the table that failed; nothing is changed then.
 void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha);
 
 // The proposal numbers that a user of role `cargo` and code `codUsuario` may open, each once, in

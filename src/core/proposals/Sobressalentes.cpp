@@ -404,6 +404,8 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
                  {QString::number(peca.linha), peca.chave.numero, peca.chave.versao, *bomba, kFamilia});
     try {
         Atualiza_Totais(db, peca.chave.numero, peca.chave.versao);
+    } catch (const StatusDesatualizado&) {
+        throw;
     } catch (const db::DbError& e) {
         throw db::DbError(Mensagem("A peça não foi gravada (totais da proposta): %1").arg(e.message()));
     }

@@ -305,6 +305,8 @@ void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<
                                     "VERSAO_PROPOSTA = ?"),
                      {itens, kStatusRegistrada, destino->numero, destino->versao});
             Atualiza_Totais(db, destino->numero, destino->versao);
+        } catch (const StatusDesatualizado&) {
+            throw;
         } catch (const db::DbError& e) {
             throw falha(tabelaProposta, e);
         }
