@@ -11,8 +11,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSqlField>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -141,31 +139,6 @@ QString textoDecimal(Decimal d)
     return d.textoCurto();
 }
 
-// The declared widths of a table's text columns (VARCHAR(n)), by upper-case column name.
-QHash<QString, int> largurasTexto(const QSqlDatabase& db, const QString& tabela)
-{
-    QHash<QString, int> l;
-    if (db::isServer(db)) {
-        const QSqlRecord r = db::tableRecord(db, tabela);
-        for (int i = 0; i < r.count(); ++i)
-            if (r.field(i).metaType().id() == QMetaType::QString && r.field(i).length() > 0)
-                l.insert(r.fieldName(i).toUpper(), r.field(i).length());
-        return l;
-    }
-    const auto ddl = db::first(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND UPPER(name) = ?"),
-                               {tabela.toUpper()});
-    if (!ddl)
-        return l;
-    static const QRegularExpression tipo(QStringLiteral("(\\w+)\\s+VARCHAR\\s*\\(\\s*(\\d+)\\s*\\)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatchIterator it = tipo.globalMatch(ddl->value(0).toString());
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        l.insert(m.captured(1).toUpper(), m.captured(2).toInt());
-    }
-    return l;
-}
-
 // The control of the editor that shows a column, and its caption: the header's fields, or the
 // descriptor's control whose name without its prefix ("e", "cb") is the column's name. Nothing
 // found: no control, and the column's name.
@@ -197,7 +170,7 @@ std::pair<QString, QString> controleDaColuna(const EstadoLinha& e, const QString
 // the server would refuse it: both databases keep the same texts.
 void confereLarguras(const QSqlDatabase& db, const EstadoLinha& e, const QString& tabela, const Colunas& colunas)
 {
-    const QHash<QString, int> larguras = largurasTexto(db, tabela);
+    const QHash<QString, int> larguras = db::largurasTexto(db, tabela);
     for (const auto& [nome, valor] : colunas) {
         if (valor.typeId() != QMetaType::QString)
             continue;
