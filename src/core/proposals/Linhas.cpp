@@ -208,39 +208,46 @@ void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const 
     const QString onde = QStringLiteral("A linha %1 da proposta %2 versão %3 não foi excluída")
                              .arg(linha)
                              .arg(numero, versao);
-    try {
-        // Inside the caller's transaction when one is open (a delete that checked the user's
-        // rights first), else in one of its own.
-        std::optional<db::Transaction> t;
-        if (!db::emTransacao(db))
+    // Each failure is told once, with the step it stopped; the transaction of its own, when there
+    // is one, is rolled back as it goes.
+    const auto falha = [&onde](const QString& passo, const db::DbError& e) {
+        return db::DbError(QStringLiteral("%1%2: %3").arg(onde, passo, e.message()));
+    };
+    // Inside the caller's transaction when one is open (a delete that checked the user's rights
+    // first), else in one of its own.
+    std::optional<db::Transaction> t;
+    if (!db::emTransacao(db)) {
+        try {
             t.emplace(db);
-        for (const QString& tabela : tabelasExclusaoLinha()) {
+        } catch (const db::DbError& e) {
+            throw falha(QString(), e);
+        }
+    }
+    for (const QString& tabela : tabelasExclusaoLinha()) {
+        try {
             if (opcional(tabela) && !db::tableExists(db, tabela))
                 continue;
-            try {
-                db::exec(db,
-                         QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
-                             .arg(tabela),
-                         {numero, versao, linha});
-            } catch (const db::DbError& e) {
-                throw db::DbError(QStringLiteral("%1 (tabela %2): %3").arg(onde, tabela, e.message()));
-            }
-        }
-        try {
-            Atualiza_Totais(db, numero, versao);
-        } catch (const StatusDesatualizado&) {
-            throw;
+            db::exec(db,
+                     QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(tabela),
+                     {numero, versao, linha});
         } catch (const db::DbError& e) {
-            throw db::DbError(QStringLiteral("%1 (totais da proposta): %2").arg(onde, e.message()));
+            throw falha(QStringLiteral(" (tabela %1)").arg(tabela), e);
         }
-        if (t)
-            t->commit();
+    }
+    try {
+        Atualiza_Totais(db, numero, versao);
     } catch (const StatusDesatualizado&) {
         throw;
     } catch (const db::DbError& e) {
-        if (e.message().startsWith(onde))
-            throw;
-        throw db::DbError(QStringLiteral("%1: %2").arg(onde, e.message()));
+        throw falha(QStringLiteral(" (totais da proposta)"), e);
+    }
+    if (t) {
+        try {
+            t->commit();
+        } catch (const db::DbError& e) {
+            throw falha(QString(), e);
+        }
     }
 }
 
