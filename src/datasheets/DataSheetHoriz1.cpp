@@ -8,6 +8,7 @@
 #include "scope/Comum.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -245,10 +246,14 @@ void TfDataSheetHoriz1::liga()
     };
     connect(ePressao_Succao, &QLineEdit::textChanged, this, diferencial);
     connect(ePressao_Descarga, &QLineEdit::textChanged, this, diferencial);
-    ligaProxima(bbtnProxima, 1, [this]() -> QWidget* {
-        auto* p2 = pagina2();
-        return p2 ? p2->eRotor_Dia_Proj_Int_Hor : nullptr;
-    });
+    // The later pages belong to a line: the proposal, its version and the item are chosen here first.
+    ligaProxima(
+        bbtnProxima, 1,
+        [this]() -> QWidget* {
+            auto* p2 = pagina2();
+            return p2 ? p2->eRotor_Dia_Proj_Int_Hor : nullptr;
+        },
+        [this] { return ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta); });
     connect(bbtnCancelar, &QPushButton::clicked, this, [this] { bbtnCancelarClick(); });
     ligaSair(bbtnSair);
     ligaAjuda(bbtnAjuda);
@@ -268,6 +273,8 @@ void TfDataSheetHoriz1::abre()
         mostraFalha(e);
         return;
     }
+    // An empty list of proposals says why.
+    ui::mostraMotivoPropostas(cbNum_Proposta, true);
     const QString atual = sessao().Num_Proposta_Atual;
     if (!atual.isEmpty() && cbNum_Proposta->findText(atual) >= 0) {
         escolhe(cbNum_Proposta, atual);

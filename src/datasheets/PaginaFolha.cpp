@@ -158,9 +158,12 @@ void PaginaFolha::ligaAjuda(QPushButton* b)
     });
 }
 
-void PaginaFolha::ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco)
+void PaginaFolha::ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco,
+                              const std::function<bool()>& pode)
 {
-    connect(b, &QPushButton::clicked, this, [this, proxima, foco] {
+    connect(b, &QPushButton::clicked, this, [this, proxima, foco, pode] {
+        if (pode && !pode())
+            return;
         if (conjunto_)
             conjunto_->mostra(proxima, foco ? foco() : nullptr);
     });

@@ -64,7 +64,9 @@ protected:
     // `proxima`, "Voltar" warns and shows page `anterior` (each connected when given).
     void ligaSair(QPushButton* b);
     void ligaAjuda(QPushButton* b);
-    void ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco = {});
+    // `pode`, when given, is asked first: false keeps the page (it has said why).
+    void ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco = {},
+                     const std::function<bool()>& pode = {});
     void ligaVoltar(QPushButton* b, int anterior, const std::function<QWidget*()>& foco = {});
 
     // The number field takes its format hint ("Number (4,2)", shown as its tip) and the key filter

@@ -8,6 +8,7 @@
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -177,15 +178,19 @@ void TfImprimePropSimples::FormShow()
     ui::Traduz_Form(this);
     // Every proposal the user's role reaches, of any status.
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = propostasParaImpressao(db::database(), propostas::autorDaSessao(), ListaImpressao::Fax);
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     const QSignalBlocker b(cbNum_Proposta);
     cbNum_Proposta->clear();
     cbNum_Proposta->addItems(numeros);
     cbNum_Proposta->setCurrentIndex(-1);
+    // An empty list says why.
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida);
 }
 
 void TfImprimePropSimples::FormActivate()
@@ -261,34 +266,52 @@ void TfImprimePropSimples::rgIdiomaClick()
     sessao().Idioma_Impressao = idioma();
 }
 
+bool TfImprimePropSimples::propostaEscolhida()
+{
+    // Said before any printer set-up or editor: what is missing, or why the list is empty.
+    if (cbNum_Proposta->currentText().isEmpty()) {
+        ui::informa(this, ui::faltaProposta(cbNum_Proposta, Mensagem("Escolha a proposta.")));
+        cbNum_Proposta->setFocus();
+        return false;
+    }
+    if (eVersao_Proposta->currentText().isEmpty()) {
+        ui::informa(this, Mensagem("Escolha a versão da proposta %1.").arg(cbNum_Proposta->currentText()));
+        eVersao_Proposta->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TfImprimePropSimples::btnFolhaDadosClick()
 {
-    if (eVersao_Proposta->currentText().isEmpty()) {
-        eVersao_Proposta->setFocus();
-        return;
-    }
-    imprimePropostaFax(this, pedido());
+    if (propostaEscolhida())
+        imprimePropostaFax(this, pedido());
 }
 
 void TfImprimePropSimples::btnCapaFaxClick()
 {
-    imprimeCapaFax(this, chave(), sessao().Idioma_Impressao);
+    if (propostaEscolhida())
+        imprimeCapaFax(this, chave(), sessao().Idioma_Impressao);
 }
 
 void TfImprimePropSimples::btnFapClick()
 {
-    imprimeFap(this, chave(), idioma());
+    if (propostaEscolhida())
+        imprimeFap(this, chave(), idioma());
 }
 
 void TfImprimePropSimples::btnComplComClick()
 {
+    if (!propostaEscolhida())
+        return;
     // The complement prints in the language chosen on this form when it prints.
     abreComplCom1(this, chave(), [form = QPointer<TfImprimePropSimples>(this)] { return form ? form->idioma() : quint8(0); });
 }
 
 void TfImprimePropSimples::btnVisualizarClick()
 {
-    visualizaProposta(this, chave(), item().value_or(0), idioma());
+    if (propostaEscolhida())
+        visualizaProposta(this, chave(), item().value_or(0), idioma());
 }
 
 void TfImprimePropSimples::BitBtn3Click()

@@ -77,6 +77,9 @@ protected:
 private:
     void montaTela();
     void preencheItens();
+    // True when a proposal and its version are chosen; otherwise says what is missing (why the list
+    // is empty, when it is) and puts the focus there.
+    bool propostaEscolhida();
     void indisponivel();
 
     QPointer<QWidget> principal_;

@@ -53,6 +53,9 @@ void TfRAPI::carregaListas()
 
 void TfRAPI::imprime()
 {
+    // A role that reaches no proposal would find none whatever the conditions: say so first.
+    if (!cargoAlcancaPropostas())
+        return;
     if (!exige(dblcbDivisao, codigoDivisao(dblcbDivisao), "Indique uma Divisão de Vendas.") ||
         !exige(cbMoeda, cbMoeda->currentText(), "Indique uma Moeda.") ||
         !exige(ePrefInic, ePrefInic->text(), "Indique um prefixo inicial.") ||

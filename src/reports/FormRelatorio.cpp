@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "proposals/Acesso.h"
 #include "reports/Gerencial.h"
 #include "reports/RapComum.h"
 #include "session/Sessao.h"
@@ -263,6 +264,15 @@ bool FormRelatorio::exige(QWidget* campo, const QString& texto, const char* mens
         return true;
     ui::informa(this, Mensagem(mensagem));
     campo->setFocus();
+    return false;
+}
+
+bool FormRelatorio::cargoAlcancaPropostas()
+{
+    const propostas::Autor autor = propostas::autorDaSessao();
+    if (propostas::motivoListaVazia(autor.cargo, autor.codigo) != propostas::MotivoListaVazia::Cargo)
+        return true;
+    ui::informa(this, Mensagem("O seu cargo não dá acesso a propostas: o relatório não mostra nenhuma."));
     return false;
 }
 

@@ -99,6 +99,10 @@ protected:
     // false. True when the text is there.
     bool exige(QWidget* campo, const QString& texto, const char* mensagem);
 
+    // False, after saying so, when the user's role reaches no proposal at all: the report would
+    // find none whatever its conditions.
+    bool cargoAlcancaPropostas();
+
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;
     // The factor questions of a run (through perguntaFator), against the default currency of `ctx`.

@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -360,6 +361,9 @@ void TfAcesHoriz1::mudou(Mudanca m)
 
 void TfAcesHoriz1::BitBtn2Click()
 {
+    // The second page belongs to a line: what is still to be chosen is said here first.
+    if (!linhaCarregada_ && !ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
+        return;
     if (!linhaCarregada_) {
         ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
         return;

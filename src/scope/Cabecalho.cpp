@@ -1,9 +1,8 @@
 #include "scope/Cabecalho.h"
 
-#include "proposals/Acesso.h"
-#include "proposals/Alteracao.h"
 #include "scope/Horizontal.h"
 #include "ui/Componentes.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
@@ -91,11 +90,7 @@ void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhid
 
 void mostraMotivo(QComboBox* c, const QString& motivo)
 {
-    if (c->lineEdit())
-        c->lineEdit()->setPlaceholderText(motivo);
-    else
-        c->setPlaceholderText(motivo);
-    c->setToolTip(motivo);
+    ui::mostraMotivo(c, motivo);
 }
 
 void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, bool lida, const QString& somente)
@@ -104,10 +99,9 @@ void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, bool lida, 
         mostraMotivo(c, {});
         return;
     }
-    const propostas::Autor autor = propostas::autorDaSessao();
     const Mensagem fora = somente.isEmpty() ? Mensagem()
                                             : Mensagem("A proposta %1 não está entre as que você pode ver.").arg(somente);
-    mostraMotivo(c, ui::traduzida(propostas::mensagemListaVazia(autor.cargo, autor.codigo, fora)));
+    mostraMotivo(c, ui::traduzida(ui::motivoListaPropostas(fora)));
 }
 
 void habilita(std::initializer_list<QWidget*> ws, bool sim)

@@ -225,10 +225,18 @@ void TCor_Visc::BitBtn1Click()
         ui::informa(this, QStringLiteral("Não é possível correção pela Tabela!"));
         return;
     }
+    // Within the calculator's ranges but beyond the charts the correction reads (above 2200 cSt on
+    // the large chart): the limit is named, as the selection run names it, instead of factors of 1
+    // that would take the liquid for water.
+    const QString unidade = cst ? QStringLiteral("cSt") : QStringLiteral("SSU");
+    const hidraulica::LimiteCartas limite = hidraulica::limiteCartas(unidade, h, q, visc);
+    if (limite != hidraulica::LimiteCartas::Nenhum) {
+        ui::informa(this, hidraulica::mensagemLimiteCartas(limite, visc, !cst, q, h, hidraulica::UsoCartas::Calculadora));
+        return;
+    }
     hidraulica::FatoresCorrecao f{};
     try {
-        f = hidraulica::Correcao_Viscosidade(db::database(), cst ? QStringLiteral("cSt") : QStringLiteral("SSU"), h, q,
-                                             visc);
+        f = hidraulica::Correcao_Viscosidade(db::database(), unidade, h, q, visc);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
         return;

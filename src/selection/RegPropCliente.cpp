@@ -9,6 +9,7 @@
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 
 #include <QDate>
@@ -139,6 +140,12 @@ void TfRegPropCliente::showEvent(QShowEvent* e)
 
 void TfRegPropCliente::FormShow()
 {
+    // Typing stops at the width of the columns the project is written into; the phone keeps the
+    // project's own limit, narrower than its column.
+    const QSqlDatabase banco = db::database();
+    ui::limitaPelasColunas(banco, QStringLiteral("CLIENTES"), {{eNome_Fantasia, "NOME_FANTASIA"}});
+    ui::limitaPelasColunas(banco, QStringLiteral("CONTATO"), {{eContato, "CONTATO"}});
+    ui::limitaPelasColunas(banco, QStringLiteral("PROPOSTA"), {{eNum_Solicitacao_Cliente, "NUM_SOLICITACAO_CLIENTE"}});
     Sessao& s = sessao();
     eData->setText(QDate::currentDate().toString(kFormatoData));
     // The login's own scratch proposal; a login that has not started a project yet has none.

@@ -128,6 +128,11 @@ void Tfselecaocurva::montaTela()
     for (int c = 0; c < kNumColunas; ++c)
         dbgSelecao->setColumnWidth(c, kColunas[c].largura);
     grupo->addWidget(dbgSelecao);
+    lblSemTamanhos = ui::novoRotulo(gbTamanhos, QString(), QStringLiteral("lblSemTamanhos"));
+    lblSemTamanhos->setWordWrap(true);
+    lblSemTamanhos->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSemTamanhos->hide();
+    grupo->addWidget(lblSemTamanhos, 1);
     raiz->addWidget(gbTamanhos, 1);
 
     auto* botoes = new QHBoxLayout;
@@ -269,6 +274,16 @@ void Tfselecaocurva::preencheGrade()
     ui::defineTitulo(gbTamanhos, recusados ? QStringLiteral("Tamanhos recusados") : QStringLiteral("Tamanhos encontrados"));
     if (dbgSelecao->rowCount() > 0)
         dbgSelecao->setCurrentCell(0, 0);
+    // A list without sizes says why instead: the run judged none (a liquid beyond the viscosity
+    // charts, a series without curves at the speed), or none was refused for peripheral speed.
+    Mensagem semTamanhos;
+    if (dbgSelecao->rowCount() == 0)
+        semTamanhos = vista_ == Vista::VelocidadePeriferica
+                          ? Mensagem("Nenhum tamanho foi recusado pela velocidade periférica.")
+                          : r.motivoSemCandidatos();
+    ui::defineValor(lblSemTamanhos, semTamanhos.vazia() ? QString() : ui::traduzida(semTamanhos));
+    lblSemTamanhos->setVisible(!semTamanhos.vazia());
+    dbgSelecao->setVisible(semTamanhos.vazia());
     atualizaBotoes();
 }
 

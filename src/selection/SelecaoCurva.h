@@ -67,6 +67,7 @@ private:
     QLabel *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
     QGroupBox* gbTamanhos = nullptr;
     QTableWidget* dbgSelecao = nullptr;
+    QLabel* lblSemTamanhos = nullptr; // why the list has no size, shown instead of the empty grid
     QPushButton *BitBtn7 = nullptr, *BitBtn6 = nullptr, *BitBtn4 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr,
                 *BitBtn5 = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "ui/TextoInteiro.h"
 
+#include "db/Sql.h"
+
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -31,6 +34,38 @@ void admiteTextoInteiro(QComboBox* c, const QString& texto)
 {
     if (c)
         admiteTextoInteiro(c->lineEdit(), texto);
+}
+
+void limitaPelasColunas(const QSqlDatabase& db, const QString& tabela, std::initializer_list<CampoColuna> campos)
+{
+    QHash<QString, int> larguras;
+    try {
+        larguras = db::largurasTexto(db, tabela);
+    } catch (const db::DbError&) {
+        return; // the limits the fields were built with stay
+    }
+    for (const CampoColuna& c : campos) {
+        QLineEdit* e = qobject_cast<QLineEdit*>(c.campo);
+        if (auto* combo = qobject_cast<QComboBox*>(c.campo))
+            e = combo->lineEdit();
+        const int largura = larguras.value(QString::fromLatin1(c.coluna).toUpper());
+        if (!e || largura <= 0)
+            continue;
+        // The column's width is the limit for new typing from now on (see admiteTextoInteiro).
+        e->setProperty(kLimiteDigitado, largura);
+        e->setMaxLength(std::max(largura, static_cast<int>(e->text().size())));
+    }
+}
+
+void admiteItensInteiros(QComboBox* c)
+{
+    if (!c || !c->lineEdit())
+        return;
+    QString maior;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).size() > maior.size())
+            maior = c->itemText(i);
+    admiteTextoInteiro(c, maior);
 }
 
 void mostraTextoInteiro(QLineEdit* e, const QString& texto)

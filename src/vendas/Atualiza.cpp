@@ -5,6 +5,7 @@
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -265,6 +266,7 @@ void TfAtualiza::FormShow()
     cbDiv_Vendas->setCurrentIndex(-1);
     cbDiv_Vendas->setEditText(QString());
     cbDiv_Vendas->setFocus();
+    carregaNumeros();
 }
 
 void TfAtualiza::cbDiv_VendasChange()
@@ -275,16 +277,30 @@ void TfAtualiza::cbDiv_VendasChange()
 void TfAtualiza::carregaNumeros()
 {
     const QString divisao = cbDiv_Vendas->currentText().trimmed();
+    const bool emAberto = rgSelecao->itemIndex() == 0;
     std::vector<propostas::Chave> chaves;
+    bool lida = true;
     if (!divisao.isEmpty()) {
         try {
-            chaves = propostas::propostasDaDivisao(db::database(), propostas::autorDaSessao(), divisao,
-                                                   rgSelecao->itemIndex() == 0);
+            chaves = propostas::propostasDaDivisao(db::database(), propostas::autorDaSessao(), divisao, emAberto);
         } catch (const db::DbError& e) {
+            lida = false;
             ui::erro(this, e.aviso());
         }
     }
     carregaPropostas(cbNum_Proposta, chaves);
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida, motivoSemNumeros());
+}
+
+Mensagem TfAtualiza::motivoSemNumeros() const
+{
+    const QString divisao = cbDiv_Vendas->currentText().trimmed();
+    if (divisao.isEmpty())
+        return Mensagem("Escolha primeiro a divisão de vendas.");
+    if (rgSelecao->itemIndex() == 0)
+        return Mensagem("Nenhuma proposta emitida (status \"EM\") da divisão %1 está ao alcance do seu cargo.")
+            .arg(divisao);
+    return Mensagem("Nenhuma proposta da divisão %1 está ao alcance do seu cargo.").arg(divisao);
 }
 
 void TfAtualiza::Limpar_Campos()
@@ -476,6 +492,14 @@ void TfAtualiza::eQtGaChange()
 
 void TfAtualiza::btnGravarClick()
 {
+    // An empty list has no proposal to save: it says why before any field is checked.
+    if (!chave_ && cbNum_Proposta->count() == 0) {
+        ui::informa(this, ui::faltaProposta(cbNum_Proposta, Mensagem("Escolha uma proposta da lista."),
+                                            motivoSemNumeros()));
+        (cbDiv_Vendas->currentText().trimmed().isEmpty() ? static_cast<QWidget*>(cbDiv_Vendas) : cbNum_Proposta)
+            ->setFocus();
+        return;
+    }
     propostas::NovaSituacao n;
     if (chave_)
         n.chave = *chave_;

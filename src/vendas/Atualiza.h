@@ -74,7 +74,11 @@ private:
     void mostraBombas(const propostas::Bombas& b);
     propostas::Valores valoresNaTela() const;
     propostas::Bombas bombasNaTela() const;
+    // The proposals of the division chosen; an empty list says why (motivoSemNumeros).
     void carregaNumeros();
+    // Why the number list is empty besides the role: no division chosen, or none of its proposals
+    // (issued ones under "Em aberto") within reach.
+    Mensagem motivoSemNumeros() const;
 
     std::optional<propostas::Chave> chave_;
     bool mostrado_ = false;

@@ -8,6 +8,7 @@
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
@@ -179,6 +180,13 @@ void TfCad_Clientes::showEvent(QShowEvent* e)
 void TfCad_Clientes::FormShow()
 {
     ui::Traduz_Form(this);
+    // Typing stops at the width of each field's column.
+    ui::limitaPelasColunas(db::database(), QStringLiteral("CLIENTES"),
+                           {{cbNome_Fantasia, "NOME_FANTASIA"}, {eRazao_Social, "RAZAO_SOCIAL"},
+                            {eEndereco1, "ENDERECO1"},          {eEndereco2, "ENDERECO2"},
+                            {eCep, "CEP"},                      {eMunicipio, "MUNICIPIO"},
+                            {ePais, "PAIS"},                    {eFone, "FONE"},
+                            {eFax, "FAX"},                      {eCod_Cliente, "COD_CLIENTE"}});
     preenche(cbSegmento_Mercado, cadastros::segmentosMercado());
     try {
         preenche(cbUf, cadastros::unidadesFederacao(db::database()));
@@ -197,13 +205,14 @@ void TfCad_Clientes::Carga_NomeFant()
         ui::erro(this, e.aviso());
     }
     preenche(cbNome_Fantasia, nomes);
+    ui::admiteItensInteiros(cbNome_Fantasia);
     cbNome_Fantasia->setEditText(QString());
 }
 
 void TfCad_Clientes::LimparCampos()
 {
     for (QLineEdit* e : {eRazao_Social, eEndereco1, eEndereco2, eCep, eMunicipio, ePais, eFone, eFax, eCod_Cliente})
-        e->clear();
+        ui::mostraTextoInteiro(e, QString()); // the column's width again for new typing
     for (QComboBox* c : {cbUf, cbSegmento_Mercado}) {
         const QSignalBlocker b(c);
         c->setCurrentIndex(-1);
@@ -232,15 +241,16 @@ void TfCad_Clientes::cbNome_FantasiaChange()
         return;
     existe_ = true;
     clienteCarregado_ = c->nomeFantasia;
-    eRazao_Social->setText(c->razaoSocial);
-    eEndereco1->setText(c->endereco1);
-    eEndereco2->setText(c->endereco2);
-    eCep->setText(c->cep);
-    eMunicipio->setText(c->municipio);
-    ePais->setText(c->pais);
-    eFone->setText(c->fone);
-    eFax->setText(c->fax);
-    eCod_Cliente->setText(c->codCliente);
+    // Stored texts are shown whole, whatever the column's width.
+    ui::mostraTextoInteiro(eRazao_Social, c->razaoSocial);
+    ui::mostraTextoInteiro(eEndereco1, c->endereco1);
+    ui::mostraTextoInteiro(eEndereco2, c->endereco2);
+    ui::mostraTextoInteiro(eCep, c->cep);
+    ui::mostraTextoInteiro(eMunicipio, c->municipio);
+    ui::mostraTextoInteiro(ePais, c->pais);
+    ui::mostraTextoInteiro(eFone, c->fone);
+    ui::mostraTextoInteiro(eFax, c->fax);
+    ui::mostraTextoInteiro(eCod_Cliente, c->codCliente);
     {
         const QSignalBlocker b1(cbUf), b2(cbSegmento_Mercado);
         cbUf->setCurrentIndex(cbUf->findText(c->uf, Qt::MatchExactly | Qt::MatchCaseSensitive));

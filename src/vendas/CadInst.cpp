@@ -11,6 +11,7 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
@@ -219,6 +220,13 @@ bool TfCad_Inst::teclaFator(QKeyEvent* k)
 
 void TfCad_Inst::FormShow()
 {
+    // Typing stops at the width of each field's column.
+    ui::limitaPelasColunas(db::database(), QStringLiteral("INSTALACAO"),
+                           {{eRazao_Social, "RAZAO_SOCIAL"}, {eEndereco1, "ENDERECO1"},     {eEndereco2, "ENDERECO2"},
+                            {eCep, "CEP"},                   {eMunicipio, "MUNICIPIO"},     {ePais, "PAIS"},
+                            {eFone, "FONE"},                 {eFax, "FAX"},                 {eHome_Page, "HOME_PAGE"},
+                            {eEmail, "EMAIL"},               {eMoeda_Padrao, "MOEDA_PADRAO"}, {ePasta_Rtf, "PASTA_RTF"},
+                            {ePasta_Rtf_Est, "PASTA_RTF_EST"}});
     Carga_cbNome_Fantasia();
 }
 
@@ -261,23 +269,24 @@ void TfCad_Inst::cbNome_FantasiaChange()
     if (!r)
         return;
     existe_ = true;
-    eRazao_Social->setText(r->razaoSocial);
-    eEndereco1->setText(r->endereco1);
-    eEndereco2->setText(r->endereco2);
-    eCep->setText(r->cep);
-    eMunicipio->setText(r->municipio);
+    // Stored texts are shown whole, whatever the column's width.
+    ui::mostraTextoInteiro(eRazao_Social, r->razaoSocial);
+    ui::mostraTextoInteiro(eEndereco1, r->endereco1);
+    ui::mostraTextoInteiro(eEndereco2, r->endereco2);
+    ui::mostraTextoInteiro(eCep, r->cep);
+    ui::mostraTextoInteiro(eMunicipio, r->municipio);
     seleciona(cbUf, r->uf);
-    ePais->setText(r->pais);
-    eFone->setText(r->fone);
-    eFax->setText(r->fax);
-    eHome_Page->setText(r->homePage);
-    eEmail->setText(r->email);
+    ui::mostraTextoInteiro(ePais, r->pais);
+    ui::mostraTextoInteiro(eFone, r->fone);
+    ui::mostraTextoInteiro(eFax, r->fax);
+    ui::mostraTextoInteiro(eHome_Page, r->homePage);
+    ui::mostraTextoInteiro(eEmail, r->email);
     rgIdioma->setItemIndex(r->idioma);
-    eMoeda_Padrao->setText(r->moedaPadrao);
+    ui::mostraTextoInteiro(eMoeda_Padrao, r->moedaPadrao);
     seleciona(cbPadrao_Unitario, r->padraoUnitario);
-    eFator->setText(r->fator);
-    ePasta_Rtf->setText(r->pastaRtf);
-    ePasta_Rtf_Est->setText(r->pastaRtfEst);
+    ui::mostraTextoInteiro(eFator, r->fator);
+    ui::mostraTextoInteiro(ePasta_Rtf, r->pastaRtf);
+    ui::mostraTextoInteiro(ePasta_Rtf_Est, r->pastaRtfEst);
     mRodape->setPlainText(r->rodapeCarta);
     tipoPrecoGravado_ = r->tipoPreco;
     Alt_Tipo_Preco();

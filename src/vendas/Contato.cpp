@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
@@ -150,6 +151,10 @@ void TfContato::showEvent(QShowEvent* e)
 void TfContato::FormShow()
 {
     ui::Traduz_Form(this);
+    // Typing stops at the width of each field's column.
+    ui::limitaPelasColunas(db::database(), QStringLiteral("CONTATO"),
+                           {{cbContato, "CONTATO"}, {cbDepto, "DEPTO"}, {eCargo, "CARGO"},
+                            {eFone, "FONE"},        {eFax, "FAX"},       {eEmail, "EMAIL"}});
     try {
         preenche(cbNome_Fantasia, cadastros::nomesClientes(db::database()));
         preenche(cbCoordenador1, cadastros::coordenadoresContato(db::database()));
@@ -161,7 +166,7 @@ void TfContato::FormShow()
 void TfContato::LimparCampos()
 {
     for (QLineEdit* e : {eCargo, eFone, eFax, eEmail})
-        e->clear();
+        ui::mostraTextoInteiro(e, QString()); // the column's width again for new typing
 }
 
 void TfContato::LimparTudo()
@@ -189,6 +194,7 @@ void TfContato::CargaContato()
         ui::erro(this, e.aviso());
     }
     preenche(cbContato, nomes);
+    ui::admiteItensInteiros(cbContato);
     preenche(cbDepto, {});
 }
 
@@ -203,6 +209,7 @@ void TfContato::CargaDepto()
         ui::erro(this, e.aviso());
     }
     preenche(cbDepto, deptos);
+    ui::admiteItensInteiros(cbDepto);
 }
 
 void TfContato::cbNome_FantasiaChange()
@@ -247,10 +254,11 @@ void TfContato::cbDeptoChange()
     cliente_ = cliente;
     contato_ = contato;
     depto_ = depto;
-    eCargo->setText(c->cargo);
-    eFone->setText(c->fone);
-    eFax->setText(c->fax);
-    eEmail->setText(c->email);
+    // Stored texts are shown whole, whatever the column's width.
+    ui::mostraTextoInteiro(eCargo, c->cargo);
+    ui::mostraTextoInteiro(eFone, c->fone);
+    ui::mostraTextoInteiro(eFax, c->fax);
+    ui::mostraTextoInteiro(eEmail, c->email);
     {
         const QSignalBlocker b(cbCoordenador1);
         cbCoordenador1->setCurrentIndex(

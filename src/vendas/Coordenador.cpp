@@ -8,6 +8,7 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
@@ -170,6 +171,10 @@ bool TfCoordenador::eventFilter(QObject* objeto, QEvent* e)
 void TfCoordenador::FormShow()
 {
     ui::Traduz_Form(this);
+    // Typing stops at the width of each field's column.
+    ui::limitaPelasColunas(db::database(), QStringLiteral("COORDENADOR"),
+                           {{cbCod_Div_Vendas, "COD_DIV_VENDAS"}, {eNome, "NOME"}, {eSobrenome, "SOBRENOME"},
+                            {eCargo, "CARGO"},                     {eFone, "FONE"}, {eEmail, "EMAIL"}});
     Carga_Div_Vendas();
     cbCod_CoordenadorEnter();
 }
@@ -186,6 +191,7 @@ void TfCoordenador::Carga_Div_Vendas()
     const QString digitado = cbCod_Div_Vendas->currentText();
     cbCod_Div_Vendas->clear();
     cbCod_Div_Vendas->addItems(divisoes);
+    ui::admiteItensInteiros(cbCod_Div_Vendas);
     cbCod_Div_Vendas->setCurrentIndex(-1);
     cbCod_Div_Vendas->setEditText(digitado);
 }
@@ -228,16 +234,18 @@ void TfCoordenador::Pesquisa()
         return;
     }
     existe_ = true;
-    eNome->setText(p->nome);
-    eSobrenome->setText(p->sobrenome);
-    eCargo->setText(p->cargo);
-    eFone->setText(p->fone);
-    eEmail->setText(p->email);
+    // Stored texts are shown whole, whatever the column's width.
+    ui::mostraTextoInteiro(eNome, p->nome);
+    ui::mostraTextoInteiro(eSobrenome, p->sobrenome);
+    ui::mostraTextoInteiro(eCargo, p->cargo);
+    ui::mostraTextoInteiro(eFone, p->fone);
+    ui::mostraTextoInteiro(eEmail, p->email);
     rgTipo->setItemIndex(indiceTipo(p->tipo));
     {
         const QSignalBlocker b(cbCod_Div_Vendas);
         const int i = cbCod_Div_Vendas->findText(p->divisao, Qt::MatchExactly | Qt::MatchCaseSensitive);
         cbCod_Div_Vendas->setCurrentIndex(i);
+        ui::admiteTextoInteiro(cbCod_Div_Vendas, p->divisao);
         cbCod_Div_Vendas->setEditText(p->divisao);
     }
     // An existing person's kind and division stay as they are.
@@ -271,7 +279,7 @@ void TfCoordenador::btnCancelarClick()
 void TfCoordenador::LimparCampos()
 {
     for (QLineEdit* e : {eNome, eSobrenome, eCargo, eFone, eEmail})
-        e->clear();
+        ui::mostraTextoInteiro(e, QString()); // the column's width again for new typing
     rgTipo->setItemIndex(-1);
 }
 

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
@@ -148,35 +149,47 @@ void TfCopiaProp::FormShow()
                       lblQtd_Dest, lblAtencao})
         l->clear();
     CargaOrig();
-    carregaPropostas(cbNum_Proposta_Dest, {});
+    CargaDest();
     habilitaCopia();
     cbNum_Proposta_Orig->setFocus();
 }
 
 void TfCopiaProp::CargaOrig()
 {
+    bool lida = true;
     try {
         carregaPropostas(cbNum_Proposta_Orig, propostas::listaOrigensCopia(db::database(), propostas::autorDaSessao()));
     } catch (const db::DbError& e) {
+        lida = false;
         carregaPropostas(cbNum_Proposta_Orig, {});
         ui::erro(this, e.aviso());
     }
+    ui::mostraMotivoPropostas(cbNum_Proposta_Orig, lida);
 }
 
 void TfCopiaProp::CargaDest()
 {
+    // The destinations follow the origin: before one is chosen the list says so (or why the role
+    // reaches none); after, why no other registered proposal is offered.
     const std::optional<propostas::Chave> origem = propostaEscolhida(cbNum_Proposta_Orig);
     if (!origem) {
         carregaPropostas(cbNum_Proposta_Dest, {});
+        ui::mostraMotivoPropostas(cbNum_Proposta_Dest, true, Mensagem("Escolha primeiro a proposta de origem."));
         return;
     }
+    bool lida = true;
     try {
         carregaPropostas(cbNum_Proposta_Dest,
                          propostas::listaDestinosCopia(db::database(), propostas::autorDaSessao(), origem->numero));
     } catch (const db::DbError& e) {
+        lida = false;
         carregaPropostas(cbNum_Proposta_Dest, {});
         ui::erro(this, e.aviso());
     }
+    ui::mostraMotivoPropostas(
+        cbNum_Proposta_Dest, lida,
+        Mensagem("Nenhuma outra proposta registrada (status \"RE\") está ao alcance do seu cargo: só uma proposta "
+                 "registrada recebe itens copiados."));
 }
 
 void TfCopiaProp::habilitaCopia()

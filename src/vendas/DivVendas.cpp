@@ -7,6 +7,7 @@
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
@@ -155,6 +156,10 @@ void TfDiv_Vendas::showEvent(QShowEvent* e)
 void TfDiv_Vendas::FormShow()
 {
     ui::Traduz_Form(this);
+    // Typing stops at the width of each field's column.
+    ui::limitaPelasColunas(db::database(), QStringLiteral("DIV_VENDAS"),
+                           {{cbCod_Div_Vendas, "COD_DIV_VENDAS"}, {eDiv_Vendas, "DIV_VENDAS"}, {eGerente, "GERENTE"},
+                            {eCargo, "CARGO"},                     {eEmail, "EMAIL"}});
     Carga_Div_Vendas();
     eAno->setFocus();
 }
@@ -170,6 +175,7 @@ void TfDiv_Vendas::Carga_Div_Vendas()
     const QSignalBlocker b(cbCod_Div_Vendas);
     cbCod_Div_Vendas->clear();
     cbCod_Div_Vendas->addItems(divisoes);
+    ui::admiteItensInteiros(cbCod_Div_Vendas);
     cbCod_Div_Vendas->setCurrentIndex(-1);
     cbCod_Div_Vendas->setEditText(QString());
 }
@@ -191,19 +197,20 @@ void TfDiv_Vendas::cbCod_Div_VendasChange()
         return;
     }
     // The manager proposed as the person in charge of a new row.
-    eGerente->setText(gerente ? gerente->gerente : QString());
-    eCargo->setText(gerente ? gerente->cargo : QString());
-    eEmail->setText(gerente ? gerente->email : QString());
+    // Stored texts are shown whole, whatever the column's width.
+    ui::mostraTextoInteiro(eGerente, gerente ? gerente->gerente : QString());
+    ui::mostraTextoInteiro(eCargo, gerente ? gerente->cargo : QString());
+    ui::mostraTextoInteiro(eEmail, gerente ? gerente->email : QString());
     existe_ = divisao.has_value();
     if (!divisao) {
         eUltimo_Num_Proposta->setText(QStringLiteral("1"));
         return;
     }
-    eDiv_Vendas->setText(divisao->nome);
+    ui::mostraTextoInteiro(eDiv_Vendas, divisao->nome);
     eUltimo_Num_Proposta->setText(QString::number(divisao->contador));
-    eGerente->setText(divisao->gerente);
-    eCargo->setText(divisao->cargo);
-    eEmail->setText(divisao->email);
+    ui::mostraTextoInteiro(eGerente, divisao->gerente);
+    ui::mostraTextoInteiro(eCargo, divisao->cargo);
+    ui::mostraTextoInteiro(eEmail, divisao->email);
 }
 
 void TfDiv_Vendas::btnGravarClick()
@@ -273,7 +280,7 @@ void TfDiv_Vendas::btnCancelarClick()
 void TfDiv_Vendas::LimparCampos()
 {
     for (QLineEdit* e : {eAno, eDiv_Vendas, eUltimo_Num_Proposta, eGerente, eCargo, eEmail})
-        e->clear();
+        ui::mostraTextoInteiro(e, QString()); // the column's width again for new typing
     {
         const QSignalBlocker b(cbCod_Div_Vendas);
         cbCod_Div_Vendas->setCurrentIndex(-1);

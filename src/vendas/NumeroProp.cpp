@@ -2,11 +2,11 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
-#include "proposals/Acesso.h"
 #include "proposals/Alteracao.h"
 #include "proposals/ItensManuais.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "vendas/Listas.h"
 
@@ -111,10 +111,7 @@ void TfNumero_Prop::Carga_cbNum_Proposta()
     }
     carregaPropostas(cbNum_Proposta, chaves);
     // An empty list says why (a failed read has said it already).
-    const QString motivo =
-        lida && chaves.empty() ? ui::traduzida(propostas::mensagemListaVazia(autor.cargo, autor.codigo)) : QString();
-    cbNum_Proposta->setPlaceholderText(motivo);
-    cbNum_Proposta->setToolTip(motivo);
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida);
 }
 
 void TfNumero_Prop::cbNum_PropostaChange()

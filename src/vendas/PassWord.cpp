@@ -1,5 +1,6 @@
 #include "vendas/PassWord.h"
 
+#include "cadastros/Campos.h"
 #include "cadastros/Usuarios.h"
 #include "db/Connection.h"
 #include "session/Sessao.h"
@@ -25,6 +26,7 @@
 namespace vortiga::vendas {
 
 using cadastros::UsuarioRecusado;
+using cadastros::CampoUsuario;
 using cadastros::MotivoUsuario;
 
 namespace {
@@ -187,6 +189,12 @@ TfPassWord::Modo TfPassWord::modo() const
 
 void TfPassWord::FormShow()
 {
+    // Typing stops at the width of each field's column.
+    const QSqlDatabase banco = db::database();
+    ui::limitaPelasColunas(banco, QStringLiteral("USUARIO"),
+                           {{Edit1, "NOME_USUARIO"}, {cbLogin, "LOGIN_USUARIO"}, {Edit3, "DEPTO_USUARIO"},
+                            {Edit7, "COD_USUARIO"}});
+    ui::limitaPelasColunas(banco, QStringLiteral("PROGRAMAS"), {{Edit5, "NOME_PROGRAMA"}, {Edit6, "DESCRICAO_PROGRAMA"}});
     {
         const QSignalBlocker bloqueio(RadioGroup1);
         RadioGroup1->setItemIndex(Permissao);
@@ -206,6 +214,7 @@ void TfPassWord::carregaLogins()
         ui::erro(this, e.aviso());
     }
     cbLogin->setCurrentIndex(-1);
+    ui::admiteTextoInteiro(cbLogin, texto);
     cbLogin->setEditText(texto);
     carregando_ = false;
 }
@@ -263,10 +272,10 @@ void TfPassWord::cbLoginChange()
             const auto u = cadastros::leUsuario(db::database(), login);
             if (!u)
                 return;
-            Edit1->setText(u->nome);
-            Edit3->setText(u->depto);
+            ui::mostraTextoInteiro(Edit1, u->nome);
+            ui::mostraTextoInteiro(Edit3, u->depto);
             ui::mostraTextoInteiro(Edit4, u->desconto);
-            Edit7->setText(u->codigo);
+            ui::mostraTextoInteiro(Edit7, u->codigo);
             eSenha->clear(); // the stored password is never shown
             ComboBox1->setCurrentIndex(ComboBox1->findText(u->cargo));
         } catch (const db::DbError& e) {
@@ -283,7 +292,7 @@ void TfPassWord::Carga_Permissoes()
         const cadastros::Permissoes p = cadastros::carregaPermissoes(db::database(), cbLogin->currentText());
         ListBox2->addItems(p.concedidos);
         ListBox1->addItems(p.naoConcedidos);
-        Edit1->setText(p.nomeUsuario);
+        ui::mostraTextoInteiro(Edit1, p.nomeUsuario);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }
@@ -296,8 +305,8 @@ void TfPassWord::ListBox1Click()
         return;
     try {
         const auto p = cadastros::lePrograma(db::database(), item->text());
-        Edit5->setText(item->text());
-        Edit6->setText(p ? p->descricao : QString());
+        ui::mostraTextoInteiro(Edit5, item->text());
+        ui::mostraTextoInteiro(Edit6, p ? p->descricao : QString());
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }
@@ -349,6 +358,23 @@ bool TfPassWord::gravaUsuario()
     return true;
 }
 
+QWidget* TfPassWord::campoDe(CampoUsuario c) const
+{
+    switch (c) {
+    case CampoUsuario::Nome: return Edit1;
+    case CampoUsuario::Login: return cbLogin;
+    case CampoUsuario::Depto: return Edit3;
+    case CampoUsuario::Desconto: return Edit4;
+    case CampoUsuario::Codigo: return Edit7;
+    case CampoUsuario::Cargo: return ComboBox1;
+    case CampoUsuario::Senha: return eSenha;
+    case CampoUsuario::Programa: return Edit5;
+    case CampoUsuario::Descricao: return Edit6;
+    case CampoUsuario::Nenhum: break;
+    }
+    return nullptr;
+}
+
 void TfPassWord::btnGravarClick()
 {
     const Modo m = modo();
@@ -361,13 +387,10 @@ void TfPassWord::btnGravarClick()
             gravaUsuario();
     } catch (const UsuarioRecusado& e) {
         if (e.motivo == MotivoUsuario::DadosInsuficientes) {
+            // The message names the empty field; the cursor goes there.
             ui::informa(this, e.aviso());
-            if (m == Permissao)
-                cbLogin->setFocus(Qt::OtherFocusReason);
-            else if (m == Programa)
-                Edit5->setFocus(Qt::OtherFocusReason);
-            else
-                Edit1->setFocus(Qt::OtherFocusReason);
+            if (QWidget* campo = campoDe(e.campo))
+                campo->setFocus(Qt::OtherFocusReason);
         } else {
             ui::avisa(this, e.aviso());
             if (e.motivo == MotivoUsuario::DescontoInvalido)
@@ -391,7 +414,8 @@ void TfPassWord::BitBtn6Click()
     const Modo m = modo();
     const QString chave = m == Programa ? Edit5->text() : cbLogin->currentText();
     if (chave.trimmed().isEmpty()) {
-        ui::informa(this, Mensagem("Dados Insuficientes"));
+        ui::informa(this, cadastros::mensagemObrigatorio(
+                              cadastros::legendaCampo(m == Programa ? CampoUsuario::Programa : CampoUsuario::Login)));
         if (m == Programa)
             Edit5->setFocus(Qt::OtherFocusReason);
         else

@@ -2,6 +2,8 @@
 // Administration of users, of the programs that carry rights and of the rights of each login, in
 // three modes chosen at the top: "Permissão", "Programa", "Usuário". The moves between the two
 // program lists are held here until "&Gravar" writes them.
+#include "cadastros/Usuarios.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -65,6 +67,8 @@ private:
     bool gravaPermissoes();
     bool gravaPrograma();
     bool gravaUsuario();
+    // The control of a field that a refusal names (nullptr for none).
+    QWidget* campoDe(cadastros::CampoUsuario c) const;
 
     QPointer<QWidget> principal_;
     bool mostrado_ = false;

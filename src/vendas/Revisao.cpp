@@ -5,6 +5,7 @@
 #include "proposals/Status.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
@@ -157,6 +158,8 @@ TfRevisao::TfRevisao(QWidget* pai) : QWidget(pai, Qt::Window)
     BitBtn2 = ui::novoBotao(this, QStringLiteral("&Revisão"), QStringLiteral("BitBtn2"));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     BitBtn2->setEnabled(false);
+    lblSemRevisao = ui::novoRotulo(this, QString(), QStringLiteral("lblSemRevisao"));
+    lblSemRevisao->setWordWrap(true);
     BitBtn3 = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("BitBtn3"));
     BitBtn3->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     BitBtn1 = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("BitBtn1"));
@@ -183,7 +186,7 @@ TfRevisao::TfRevisao(QWidget* pai) : QWidget(pai, Qt::Window)
     memos->addWidget(Memo2, 1, 1);
 
     auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
+    botoes->addWidget(lblSemRevisao, 1);
     botoes->addWidget(BitBtn2);
     botoes->addWidget(BitBtn3);
     botoes->addWidget(BitBtn1);
@@ -224,12 +227,15 @@ void TfRevisao::FormShow()
 
 void TfRevisao::Carga_cbNum_Proposta()
 {
+    bool lida = true;
     try {
         carregaPropostas(cbNum_Proposta, propostas::listaRevisao(db::database(), propostas::autorDaSessao()));
     } catch (const db::DbError& e) {
+        lida = false;
         carregaPropostas(cbNum_Proposta, {});
         ui::erro(this, e.aviso());
     }
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida);
 }
 
 void TfRevisao::limpaDados()
@@ -241,6 +247,7 @@ void TfRevisao::limpaDados()
     DBGrid1->setRowCount(0);
     DBGrid1->setEnabled(false);
     BitBtn2->setEnabled(false);
+    ui::defineValor(lblSemRevisao, QString());
 }
 
 void TfRevisao::cbNum_PropostaEnter()
@@ -253,7 +260,7 @@ void TfRevisao::btnPesquisarClick()
     limpaDados();
     const std::optional<propostas::Chave> chave = propostaEscolhida(cbNum_Proposta);
     if (!chave) {
-        ui::avisa(this, Mensagem("Escolha uma proposta da lista."));
+        ui::avisa(this, ui::faltaProposta(cbNum_Proposta, Mensagem("Escolha uma proposta da lista.")));
         cbNum_Proposta->setFocus();
         return;
     }
@@ -279,7 +286,10 @@ void TfRevisao::btnPesquisarClick()
     eData_Vencimento->setText(textoData(v.dataVencimento));
     eCoordenador->setText(v.coordenador);
     Memo1->setPlainText(v.comentarios);
-    BitBtn2->setEnabled(v.status == QLatin1String("EM"));
+    // Only an issued version is revised: any other says so beside the greyed button.
+    const std::optional<Mensagem> semRevisao = propostas::motivoSemRevisao(v.chave, v.status);
+    BitBtn2->setEnabled(!semRevisao);
+    ui::defineValor(lblSemRevisao, semRevisao ? ui::traduzida(*semRevisao) : QString());
 
     DBGrid1->setRowCount(static_cast<int>(v.itens.size()));
     for (int r = 0; r < static_cast<int>(v.itens.size()); ++r) {

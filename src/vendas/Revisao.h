@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
@@ -21,11 +22,12 @@ public:
 
     // Showing: the form translated, the list of the versions the user's role reaches.
     void FormShow();
-    // The versions the user's role reaches, none chosen.
+    // The versions the user's role reaches, none chosen; an empty list says why.
     void Carga_cbNum_Proposta();
     // Another version chosen: the display emptied (not the two memos).
     void cbNum_PropostaEnter();
-    // "Pesquisar": the chosen version shown; "&Revisão" only for an issued one.
+    // "Pesquisar": the chosen version shown; "&Revisão" only for an issued one, the others saying
+    // which status can be revised. With no version chosen it says why (the list's reason when empty).
     void btnPesquisarClick();
     // "&Revisão": the version shown revised into the next one.
     void BitBtn2Click();
@@ -51,6 +53,7 @@ public:
     QPlainTextEdit* Memo1;
     QPlainTextEdit* Memo2;
     QPushButton* BitBtn2;
+    QLabel* lblSemRevisao; // why the version shown cannot be revised (beside the greyed "&Revisão")
     QPushButton* BitBtn3;
     QPushButton* BitBtn1;
 

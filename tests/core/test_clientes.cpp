@@ -215,12 +215,13 @@ TEST_P(CadastroClientes, ContatoRecusado)
         const char* email;
         MotivoCadastro motivo;
         const char* coluna;
+        const char* mensagem; // of a required field: it names the field
     };
     const QString email41(41, QLatin1Char('e'));
     const Caso casos[] = {
-        {"", "Ana", "", MotivoCadastro::Obrigatorio, "NOME_FANTASIA"},
-        {"AGUAS DO VALE", "", "", MotivoCadastro::Obrigatorio, "CONTATO"},
-        {"AGUAS DO VALE", "Ana", "x", MotivoCadastro::Longo, "EMAIL"},
+        {"", "Ana", "", MotivoCadastro::Obrigatorio, "NOME_FANTASIA", "O campo \"Cliente\" é obrigatório."},
+        {"AGUAS DO VALE", "", "", MotivoCadastro::Obrigatorio, "CONTATO", "O campo \"Contato\" é obrigatório."},
+        {"AGUAS DO VALE", "Ana", "x", MotivoCadastro::Longo, "EMAIL", ""},
     };
     for (const Caso& caso : casos) {
         EdicaoContato e;
@@ -234,7 +235,7 @@ TEST_P(CadastroClientes, ContatoRecusado)
             EXPECT_EQ(r.motivo, caso.motivo);
             EXPECT_EQ(r.coluna, QLatin1String(caso.coluna));
             if (caso.motivo == MotivoCadastro::Obrigatorio) {
-                EXPECT_EQ(r.message(), QString::fromUtf8("Campo obrigatório."));
+                EXPECT_EQ(r.message(), QString::fromUtf8(caso.mensagem));
             }
         }
     }

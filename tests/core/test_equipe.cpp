@@ -218,11 +218,11 @@ TEST_P(Equipe, CamposObrigatorios)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"", G, "Ana", CampoPessoa::Divisao, "Campo obrigatório"},
-        {"  ", std::nullopt, "", CampoPessoa::Divisao, "Campo obrigatório"},
-        {"AA", std::nullopt, "Ana", CampoPessoa::Tipo, "Tipo obrigatório"},
-        {"AA", std::nullopt, "", CampoPessoa::Tipo, "Tipo obrigatório"},
-        {"AA", G, " ", CampoPessoa::Nome, "Campo obrigatório"},
+        {"", G, "Ana", CampoPessoa::Divisao, "O campo \"Divisão de Vendas\" é obrigatório."},
+        {"  ", std::nullopt, "", CampoPessoa::Divisao, "O campo \"Divisão de Vendas\" é obrigatório."},
+        {"AA", std::nullopt, "Ana", CampoPessoa::Tipo, "O campo \"Tipo\" é obrigatório."},
+        {"AA", std::nullopt, "", CampoPessoa::Tipo, "O campo \"Tipo\" é obrigatório."},
+        {"AA", G, " ", CampoPessoa::Nome, "O campo \"Nome\" é obrigatório."},
     };
     for (const Caso& c : casos) {
         Pessoa p = pessoa(G, QString::fromUtf8(c.divisao), QString::fromUtf8(c.nome));

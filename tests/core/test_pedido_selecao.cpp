@@ -86,6 +86,8 @@ TEST_P(PedidoSelecaoBanco, EntradaRuimDizOCampoEPorQueSemTocarOsCandidatos)
          "É obrigatório a informação da Combinação de Materiais."},
         {[](EntradaSelecao& e) { e.rotacao = "3500,5"; }, CampoSelecao::Rotacao,
          "A rotação deve ser um número inteiro de rpm: \"3500,5\"."},
+        {[](EntradaSelecao& e) { e.rotacao = "-3500"; }, CampoSelecao::Rotacao,
+         "A rotação deve ser um número positivo de rpm (0 toma a rotação do catálogo): \"-3500\"."},
         {[](EntradaSelecao& e) { e.profundidadePoco = "fundo"; }, CampoSelecao::ProfundidadePoco,
          "A profundidade do poço deve ser um número inteiro de mm: \"fundo\"."},
         {[](EntradaSelecao& e) { e.padraoUnitario = "NENHUM"; }, CampoSelecao::PadraoUnitario,

@@ -358,6 +358,9 @@ private slots:
         for (int l = 0; l < grade()->rowCount(); ++l)
             QCOMPARE(grade()->item(l, 9)->text(), motivo);
         QCOMPARE(em<QGroupBox>(lista(), "gbTamanhos")->title(), titulo);
+        // The refused sizes are listed: no reason stands in for the list.
+        QVERIFY(grade()->isVisible());
+        QVERIFY(!em<QLabel>(lista(), "lblSemTamanhos")->isVisible());
         QVERIFY(!botao(lista(), "BitBtn3")->isEnabled());
         QVERIFY(!botao(lista(), "BitBtn2")->isEnabled());
     }

@@ -145,14 +145,16 @@ private slots:
         auto f = abreForm();
         const int antes = teste::conta("SELECT COUNT(*) FROM CONTATO");
 
+        // Each required field left empty is named.
         f->btnGravar->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens.last().second, QStringLiteral("Campo obrigatório."));
+        QCOMPARE(mensagens.last().second, QStringLiteral("O campo \"Cliente\" é obrigatório."));
         QCOMPARE(f->focusWidget(), f->cbNome_Fantasia);
         escolhe(f->cbNome_Fantasia, QStringLiteral("CLIENTE T"));
         f->btnGravar->click();
         QCOMPARE(mensagens.size(), 2);
-        QCOMPARE(mensagens.last().second, QStringLiteral("Campo obrigatório."));
+        QCOMPARE(mensagens.last().second, QStringLiteral("O campo \"Contato\" é obrigatório."));
+        QCOMPARE(f->focusWidget(), f->cbContato);
         QCOMPARE(teste::conta("SELECT COUNT(*) FROM CONTATO"), antes);
 
         // A new contact without a department, coordinator 111.

@@ -413,8 +413,44 @@ private slots:
         botao(pagina1(), "BitBtn2")->click();
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
-        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         QVERIFY(pagina1()->isVisible());
+        QVERIFY(pagina2()->isHidden());
+    }
+
+    // Opened from the menu with no current proposal, "&Próxima" says what to choose first and stays:
+    // a role that reaches no proposal is told that (as its list says), the administrator to choose the
+    // proposal; a proposal chosen, its item.
+    void proximaSemPropostaDizOQueEscolher_data()
+    {
+        QTest::addColumn<bool>("consulta");
+        QTest::newRow("consulta") << true;
+        QTest::newRow("admin") << false;
+    }
+    void proximaSemPropostaDizOQueEscolher()
+    {
+        QFETCH(bool, consulta);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        if (consulta)
+            teste::entraComo({QStringLiteral("consulta"), QStringLiteral("S"), QString()});
+        abreHorizontal(nullptr, QString(), QString());
+        TfAcesHoriz1* p1 = pagina1();
+        QVERIFY(p1);
+        const QString cargo = QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+        QCOMPARE(p1->cbNum_Proposta->toolTip(), consulta ? cargo : QString());
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[0].second, consulta ? cargo : QStringLiteral("Escolha primeiro a proposta."));
+        QVERIFY(pagina2()->isHidden());
+        if (consulta)
+            return;
+        mensagens.clear();
+        escolhe(p1->cbNum_Proposta, kNum);
+        botao(p1, "BitBtn2")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         QVERIFY(pagina2()->isHidden());
     }
 
@@ -435,7 +471,7 @@ private slots:
         mensagens.clear();
         botao(p1, "BitBtn2")->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão 0.").arg(kNum));
         QVERIFY(pagina2()->isHidden());
     }
 

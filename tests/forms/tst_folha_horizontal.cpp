@@ -335,6 +335,49 @@ private slots:
         QVERIFY(w.isEnabled());
     }
 
+    // "Próxima" of the first page before a line is chosen stays there and says what to choose first:
+    // a role that reaches no proposal is told that (its list says it too), the administrator the
+    // proposal, then the item; with the item chosen the second page shows.
+    void proximaDizOQueEscolher_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void proximaDizOQueEscolher()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preenche(banco->db());
+        if (consulta)
+            teste::entraComo({QStringLiteral("consulta"), QStringLiteral("S"), QString()});
+        QWidget principal;
+        QVERIFY(abreFolhas(Familia::Horizontal, &principal));
+        const QString cargo = QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+        QCOMPARE(p1()->cbNum_Proposta->toolTip(), consulta ? cargo : QString());
+        p1()->bbtnProxima->click();
+        QCOMPARE(t.textos(), consulta ? cargo : QStringLiteral("Escolha primeiro a proposta."));
+        QVERIFY(p1()->isVisible());
+        QVERIFY(!p2()->isVisible());
+        if (consulta)
+            return;
+        mensagens.clear();
+        escolhe(p1()->cbNum_Proposta, kNum);
+        p1()->bbtnProxima->click();
+        QCOMPARE(t.textos(), QStringLiteral("Escolha primeiro o item da proposta %1 versão 1.").arg(kNum));
+        QVERIFY(!p2()->isVisible());
+        mensagens.clear();
+        escolhe(p1()->cbLinha_Proposta, QStringLiteral("1"));
+        p1()->bbtnProxima->click();
+        QCOMPARE(t.textos(), QString());
+        QVERIFY(p2()->isVisible());
+    }
+
     // A mandatory field left empty: its message and the cursor in it, on its page; nothing written.
     void obrigatorioLevaAoCampo()
     {

@@ -1,6 +1,7 @@
 // The fax-proposal emission form "Emissão de Proposta-Fax": the proposal list by role, the versions
 // of the picked number (the highest chosen) and the items of the picked version, the request built
-// from the picks, and the print commands: nothing without a version, nothing after Cancel, a
+// from the picks, and the print commands: with no proposal chosen each says what is missing (why the
+// list is empty, for a role that reaches none) before any dialog, nothing after Cancel, a
 // message when the request prints no line, when the user's role does not reach the proposal or when
 // the database fails during the job (and no PDF), a PDF after a good job; the commands not built
 // yet say so; the main window is disabled while the form is open.
@@ -266,8 +267,49 @@ private slots:
         f.btnFolhaDados->click();
         QCOMPARE(dialogos, 0);
         QVERIFY(!QFile::exists(pdf));
-        QVERIFY(mensagens.isEmpty());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.eVersao_Proposta));
+        // What is missing is said, and the cursor goes to the proposal list.
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{QStringLiteral("Escolha a proposta.")});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.cbNum_Proposta));
+    }
+
+    // With no proposal chosen every command says so before any printer set-up, editor or preview: a
+    // role that reaches no proposal is told that, the administrator to choose one; nothing opens and
+    // nothing prints.
+    void semPropostaDizOQueFalta_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<QString>("cargo");
+        QTest::addColumn<QString>("mensagem");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str())
+                << b << QStringLiteral("S")
+                << QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+            QTest::newRow((b + "-admin").c_str()) << b << QStringLiteral("A") << QStringLiteral("Escolha a proposta.");
+        }
+    }
+    void semPropostaDizOQueFalta()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(QString, cargo);
+        QFETCH(QString, mensagem);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::entraComo({QStringLiteral("Vortiga"), cargo, QString()});
+        const QString pdf = arquivo(backend, "sem-proposta");
+        configuracao(pdf);
+        sessao().Pasta_Rtf = pasta.path();
+        TfImprimePropSimples f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        const QList<QWidget*> antes = teste::janelasVisiveis();
+        for (QPushButton* b : {f.btnCapaFax, f.btnFolhaDados, f.btnVisualizar, f.btnFap, f.btnComplCom}) {
+            mensagens.clear();
+            b->click();
+            QVERIFY2(teste::textosMensagens(mensagens) == QStringList{mensagem}, qPrintable(b->objectName()));
+            QCOMPARE(dialogos, 0);
+            QCOMPARE(teste::janelasVisiveis(), antes);
+        }
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void canceladoNadaImprime_data() { teste::linhasBanco(); }

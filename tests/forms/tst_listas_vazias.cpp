@@ -1,8 +1,14 @@
-// Every proposal list of the scope pages and of the price sheet says why it is empty: the role
-// reaches no proposal ("consulta", role S), the user's code reaches none, or the one proposal a
-// narrowed list was opened on is out of reach; a list with proposals says nothing. The reason is
-// the list's placeholder text and tip, and no dialog is shown for it.
+// Every proposal list of the scope pages, of the price sheet, of the sales forms (revision, copy,
+// status update), of the fax-proposal form and of the horizontal data sheet says why it is empty:
+// the role reaches no proposal ("consulta", role S), the user's code reaches none, the one proposal
+// a narrowed list was opened on is out of reach, or the list waits for another choice (the copy's
+// origin, the status update's division) or that choice offers none; a list with proposals says
+// nothing. The reason is the list's placeholder text and tip, and no dialog is shown for it. The
+// commands of those forms that need a proposal say the same reason when the list is empty.
+#include "datasheets/ConjuntoFolhas.h"
+#include "datasheets/DataSheetHoriz1.h"
 #include "db/Sql.h"
+#include "documents/ImprimePropSimples.h"
 #include "scope/AbrePrecos.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesPolpa1.h"
@@ -16,10 +22,16 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "ui/RadioGroup.h"
+#include "vendas/Atualiza.h"
+#include "vendas/CopiaProp.h"
+#include "vendas/Revisao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
@@ -99,6 +111,57 @@ QString textoVazio(const QComboBox* c)
     return c->lineEdit() ? c->lineEdit()->placeholderText() : c->placeholderText();
 }
 
+const QString kOrigem = QStringLiteral("Escolha primeiro a proposta de origem.");
+const QString kDivisao = QStringLiteral("Escolha primeiro a divisão de vendas.");
+const QString kEmitidaSE =
+    QStringLiteral("Nenhuma proposta emitida (status \"EM\") da divisão SE está ao alcance do seu cargo.");
+
+// The windows a list test opened, deleted by fecha().
+QList<QPointer<QWidget>> abertas;
+
+template <class Form>
+Form* abreForm()
+{
+    auto* f = new Form(nullptr);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    abertas << f;
+    f->show();
+    return f;
+}
+
+// A list of the sales office, of the fax-proposal form or of the data sheet, as a user opens it,
+// with the reason it gives to "consulta", to a code that reaches nothing and to the administrator
+// (empty: the list has proposals).
+struct ListaVendas {
+    const char* nome;
+    std::function<QComboBox*()> abre;
+    QString consulta, semAlcance, admin;
+};
+
+const ListaVendas kListasVendas[] = {
+    {"revisao", [] { return abreForm<vendas::TfRevisao>()->cbNum_Proposta; }, kCargo, kCodigo, QString()},
+    {"copia-origem", [] { return abreForm<vendas::TfCopiaProp>()->cbNum_Proposta_Orig; }, kCargo, kCodigo, QString()},
+    {"copia-destino", [] { return abreForm<vendas::TfCopiaProp>()->cbNum_Proposta_Dest; }, kCargo, kOrigem, kOrigem},
+    {"atualiza", [] { return abreForm<vendas::TfAtualiza>()->cbNum_Proposta; }, kCargo, kDivisao, kDivisao},
+    {"atualiza-divisao",
+     [] {
+         auto* f = abreForm<vendas::TfAtualiza>();
+         f->cbDiv_Vendas->setEditText(QStringLiteral("SE"));
+         return f->cbNum_Proposta;
+     },
+     kCargo, kEmitidaSE, QString()},
+    {"proposta-fax", [] { return abreForm<documentos::TfImprimePropSimples>()->cbNum_Proposta; }, kCargo, kCodigo,
+     QString()},
+    {"folha-horizontal",
+     [] {
+         folhas::abreFolhas(folhas::Familia::Horizontal, nullptr);
+         folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(folhas::Familia::Horizontal);
+         auto* p = c ? qobject_cast<folhas::TfDataSheetHoriz1*>(c->pagina(0)) : nullptr;
+         return p ? p->cbNum_Proposta : nullptr;
+     },
+     kCargo, kCodigo, QString()},
+};
+
 } // namespace
 
 class TstListasVazias : public QObject {
@@ -106,13 +169,22 @@ class TstListasVazias : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    // Closes the price sheet left open and every scope set.
+    // Closes the price sheet left open, every scope set, the data sheet and the forms a test opened.
     static void fecha()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TfPrecos*>(w))
                 w->close();
         teste::liberaEscopo();
+        if (folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(folhas::Familia::Horizontal))
+            c->liberaTodos();
+        for (const QPointer<QWidget>& w : std::as_const(abertas))
+            if (w) {
+                w->close();
+                delete w.data();
+            }
+        abertas.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private slots:
@@ -155,6 +227,98 @@ private slots:
                 fecha();
             }
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+
+    void listaDeVendasDizPorQueEstaVazia_data() { teste::linhasBanco(); }
+    void listaDeVendasDizPorQueEstaVazia()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        for (const ListaVendas& l : kListasVendas)
+            for (const auto& [autor, motivo] : {std::pair{kConsulta, l.consulta}, std::pair{kSemAlcance, l.semAlcance},
+                                                std::pair{kAdmin, l.admin}}) {
+                const QByteArray onde = QByteArray(l.nome) + " / " + autor.login.toUtf8();
+                teste::entraComo(autor);
+                QComboBox* lista = l.abre();
+                QVERIFY2(lista, onde.constData());
+                QVERIFY2((lista->count() == 0) == !motivo.isEmpty(), onde.constData());
+                QVERIFY2(lista->currentIndex() < 0, onde.constData());
+                QCOMPARE(textoVazio(lista), motivo);
+                QCOMPARE(lista->toolTip(), motivo);
+                fecha();
+            }
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+
+    // The copy's destinations once an origin is chosen: the registered versions of the other numbers,
+    // or why there is none; the status update's list of a division says why under "Todas" too.
+    void listaDependenteDizPorQue_data() { teste::linhasBanco(); }
+    void listaDependenteDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(kAdmin);
+        db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE STATUS = 'RE' AND NUM_PROPOSTA <> 'PROJETISTA'");
+        auto* c = abreForm<vendas::TfCopiaProp>();
+        teste::escolhe(c->cbNum_Proposta_Orig, 0);
+        QCOMPARE(c->cbNum_Proposta_Dest->count(), 0);
+        QCOMPARE(c->cbNum_Proposta_Dest->currentIndex(), -1);
+        QCOMPARE(textoVazio(c->cbNum_Proposta_Dest),
+                 QStringLiteral("Nenhuma outra proposta registrada (status \"RE\") está ao alcance do seu cargo: só uma "
+                                "proposta registrada recebe itens copiados."));
+        QVERIFY(!c->btnCopia->isEnabled());
+
+        teste::entraComo(kSemAlcance);
+        auto* a = abreForm<vendas::TfAtualiza>();
+        a->rgSelecao->setItemIndex(1); // "Todas"
+        a->cbDiv_Vendas->setEditText(QStringLiteral("SE"));
+        QCOMPARE(textoVazio(a->cbNum_Proposta),
+                 QStringLiteral("Nenhuma proposta da divisão SE está ao alcance do seu cargo."));
+        fecha();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+
+    // A command that needs a proposal of an empty list says the list's reason instead of asking for a
+    // choice: "Pesquisar" of the revision, "&Gravar" of the status update (before and after a division
+    // is chosen); with proposals listed, the administrator is asked to choose one.
+    void comandoSemPropostaDizPorQue_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void comandoSemPropostaDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+
+        auto* r = abreForm<vendas::TfRevisao>();
+        r->btnPesquisar->click();
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{consulta ? kCargo : QStringLiteral("Escolha uma proposta da lista.")});
+        QVERIFY(!r->BitBtn2->isEnabled());
+        mensagens.clear();
+
+        auto* a = abreForm<vendas::TfAtualiza>();
+        const QString antes = db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE STATUS = 'GT'").toString();
+        a->btnGravar->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{consulta ? kCargo : kDivisao});
+        mensagens.clear();
+        a->cbDiv_Vendas->setEditText(QStringLiteral("SE"));
+        teste::escolhe(a->cbStatus, 3); // "GT - Ganha Total": its reason chosen, none missing
+        a->btnGravar->click();
+        // The role reaches none; the administrator has proposals listed and is asked to choose one.
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{consulta ? kCargo : QStringLiteral("Escolha uma proposta da lista.")});
+        QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE STATUS = 'GT'").toString(), antes);
     }
 
     // The borehole set opened on one proposal shows that one alone: a user who does not reach it

@@ -303,8 +303,10 @@ private slots:
         QTest::keyClicks(f->Edit7, "102");
         f->ComboBox1->setCurrentIndex(0);
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);
-        QCOMPARE(textos(), QStringList{"Dados Insuficientes"});
+        // The empty field is named and the cursor goes there.
+        QCOMPARE(textos(), QStringList{"O campo \"Nome do Usuário\" é obrigatório."});
         QCOMPARE(mensagens.first().first, ui::TipoMensagem::Informacao);
+        QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->Edit1));
         mensagens.clear();
         QTest::keyClicks(f->Edit1, "Bruno");
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);
@@ -344,7 +346,7 @@ private slots:
         f->RadioGroup1->setItemIndex(TfPassWord::Programa);
         QTest::keyClicks(f->Edit5, "CONSULTA EXTRA");
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);
-        QCOMPARE(textos(), QStringList{"Dados Insuficientes"});
+        QCOMPARE(textos(), QStringList{"O campo \"Descrição do Programa\" é obrigatório."});
         mensagens.clear();
         QTest::keyClicks(f->Edit6, "Consulta extra");
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);

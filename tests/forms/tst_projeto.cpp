@@ -576,33 +576,56 @@ private slots:
         QCOMPARE(mensagens[0].second, QString("Não é possível correção pela Tabela!"));
         QCOMPARE(f.Resultados->item(0, 0)->text(), fq); // unchanged
 
-        // 2500 cSt passes the calculator (chart 2 goes to 3300) but not the routine: no correction.
+        // 2500 cSt passes the calculator's ranges (chart 2 goes to 3300) but not the charts the
+        // correction reads: the limit is named, as the selection run names it, and no factor of 1 is
+        // shown.
         f.rgUnidVisc->setItemIndex(1);
         f.eVazao->setText("500");
         f.eAltura->setText("50");
         f.eViscosidade->setText("2500");
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 1);
-        const QStringList semCorrecao{"1,000", "1,000", "1,000", "0,000", "0,000", "0,000"};
-        for (int c = 0; c < 6; ++c)
-            QCOMPARE(f.Resultados->item(0, c)->text(), semCorrecao[c]);
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[1].second,
+                 QString("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 2500 cSt "
+                         "está acima desse limite e os fatores de correção não são calculados."));
+        QCOMPARE(f.Resultados->item(0, 0)->text(), fq); // unchanged
 
         f.eViscosidade->setText("4000"); // above 3300 cSt
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 2);
-        QCOMPARE(mensagens[1].second, QString("Não é possível correção pela Tabela!"));
+        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(mensagens[2].second, QString("Não é possível correção pela Tabela!"));
 
         // Not a number: a message, the grid as it was.
         f.eViscosidade->setText("abc");
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 3);
-        QCOMPARE(mensagens[2].first, ui::TipoMensagem::Erro);
-        QCOMPARE(mensagens[2].second, QString("Viscosidade inválida."));
+        QCOMPARE(mensagens.size(), 4);
+        QCOMPARE(mensagens[3].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[3].second, QString("Viscosidade inválida."));
         f.eVazao->setText("");
         QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 4);
-        QCOMPARE(mensagens[3].second, QString("Vazão inválida."));
-        QCOMPARE(f.Resultados->item(0, 0)->text(), QString("1,000"));
+        QCOMPARE(mensagens.size(), 5);
+        QCOMPARE(mensagens[4].second, QString("Vazão inválida."));
+        QCOMPARE(f.Resultados->item(0, 0)->text(), fq);
+    }
+
+    // The calculator names the chart's limit in the interface language too.
+    void calculadoraNomeiaOLimiteEmIngles()
+    {
+        sessao().Idioma_Sistema = 2;
+        TCor_Visc f;
+        f.show();
+        f.rgUnidVisc->setItemIndex(1);
+        f.eVazao->setText("500");
+        f.eAltura->setText("50");
+        f.eViscosidade->setText("2500");
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        sessao().Idioma_Sistema = 0;
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second,
+                 QString("The viscosity correction charts reach up to 2200 cSt (10000 SSU): the viscosity of 2500 cSt is "
+                         "above that limit and no correction factors are computed."));
+        QVERIFY(!f.Resultados->item(0, 0));
     }
 
     // ---- Main window commands ---------------------------------------------------------------

@@ -198,6 +198,50 @@ private slots:
         f->close();
     }
 
+    // A run that finds no proposal says why: a role that reaches none is told so at once, before any
+    // question or printer set-up (whatever the conditions); a role that reaches them is told that
+    // none of the coordinator's meets the conditions.
+    void semPropostasDizPorQue_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("cargo");
+        QTest::addColumn<QString>("mensagem");
+        for (const std::string& b : teste::backends()) {
+            const QString n = QString::fromStdString(b);
+            QTest::newRow(qPrintable(n + "-consulta"))
+                << b << QStringLiteral("consulta") << QStringLiteral("S")
+                << QStringLiteral("O seu cargo não dá acesso a propostas: o relatório não mostra nenhuma.");
+            QTest::newRow(qPrintable(n + "-admin"))
+                << b << QStringLiteral("admin") << QStringLiteral("A")
+                << QStringLiteral("Nenhuma proposta do coordenador Ana Souza atende às condições escolhidas.");
+        }
+    }
+    void semPropostasDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(QString, login);
+        QFETCH(QString, cargo);
+        QFETCH(QString, mensagem);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        teste::entraComo({login, cargo, QString()});
+        int dialogos = 0;
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("vazio.pdf")), true, &dialogos);
+        auto* f = new relatorios::TfRAPI(nullptr);
+        f->show();
+        preencheRapI(f);
+        f->ePrefInic->setText(QStringLiteral("701")); // no proposal of the coordinator begins so
+        f->ePrefFinal->setText(QStringLiteral("701"));
+        f->seletor->adiciona(0);
+        f->imprime();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{mensagem});
+        QCOMPARE(dialogos, 0);
+        QVERIFY(perguntas.isEmpty());
+        QVERIFY(previas.empty());
+        f->close();
+    }
+
     // Two coordinators: two previews, each with its own factor questions, one per foreign currency.
     void umaPreviaPorCoordenador_data() { teste::linhasBanco(); }
     void umaPreviaPorCoordenador()

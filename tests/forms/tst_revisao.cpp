@@ -101,6 +101,7 @@ private slots:
         QCOMPARE(f.DBGrid1->rowCount(), 6);
         QVERIFY(f.DBGrid1->isEnabled());
         QVERIFY(f.BitBtn2->isEnabled());
+        QCOMPARE(f.lblSemRevisao->text(), QString()); // an issued version: nothing to explain
         QVERIFY(!f.Tempo->isVisible());
         const QString fora = teste::foraDaTela(&f, QStringLiteral("revisao"));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
@@ -184,9 +185,16 @@ private slots:
         f.btnPesquisar->click();
         QCOMPARE(f.eStatus->text(), QStringLiteral("RE"));
         QVERIFY(!f.BitBtn2->isEnabled());
+        // The greyed button is explained: which status can be revised, and this one's.
+        QCOMPARE(f.lblSemRevisao->text(),
+                 QStringLiteral("Só uma proposta emitida (status \"EM\") pode ser revisada; a proposta %1 revisão %2 "
+                                "está no status \"RE\".")
+                     .arg(demo.numero, demo.versao));
+        QVERIFY(mensagens.isEmpty());
         // Choosing another entry empties the display.
         f.cbNum_Proposta->setCurrentIndex(f.cbNum_Proposta->currentIndex() == 0 ? 1 : 0);
         QCOMPARE(f.eStatus->text(), QString());
+        QCOMPARE(f.lblSemRevisao->text(), QString());
         QCOMPARE(f.DBGrid1->rowCount(), 0);
     }
 

@@ -682,6 +682,31 @@ private slots:
         QVERIFY(f->cbRotacao->currentText().isEmpty());
     }
 
+    // A negative speed is told that it must be positive (0 taking the catalogue speed); a speed with
+    // decimals that it must be whole. Nothing is run.
+    void rotacaoNegativaOuFracionadaDizPorQue()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        const struct {
+            const char* rotacao;
+            const char* mensagem;
+        } casos[] = {
+            {"-3500", "A rotação deve ser um número positivo de rpm (0 toma a rotação do catálogo): \"-3500\"."},
+            {"3500,5", "A rotação deve ser um número inteiro de rpm: \"3500,5\"."},
+        };
+        for (const auto& c : casos) {
+            mensagens.clear();
+            f->cbRotacao->setEditText(QString::fromUtf8(c.rotacao));
+            f->BitBtn3Click();
+            QCOMPARE(textos(), QStringList{QString::fromUtf8(c.mensagem)});
+            QVERIFY(!ContextoSelecao::atual()->resultado.ok);
+            QVERIFY(!ContextoSelecao::atual()->fselecaocurva->isVisible());
+        }
+    }
+
     // A speed of 0 runs at the catalogue speed of the series: the run's speed is shown and carried
     // on as the typed one.
     void rotacaoZeroUsaARotacaoDoCatalogo()
@@ -724,8 +749,19 @@ private slots:
         QVERIFY(grade);
         QCOMPARE(grade->rowCount(), 0);
         QCOMPARE(mensagens.size(), 1);
-        QVERIFY2(mensagens[0].second.contains("2200 cSt") && mensagens[0].second.contains("2500 cSt"),
-                 qPrintable(mensagens[0].second));
+        const QString motivo = QStringLiteral("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a "
+                                              "viscosidade de 2500 cSt está acima desse limite e a seleção não é feita.");
+        QCOMPARE(mensagens[0].second, motivo);
+        // The list of refused sizes, which has none, shows the reason instead.
+        const auto* semTamanhos = c->fselecaocurva->findChild<QLabel*>(QStringLiteral("lblSemTamanhos"));
+        QVERIFY(semTamanhos);
+        QVERIFY(semTamanhos->isVisible());
+        QCOMPARE(semTamanhos->text(), motivo);
+        QVERIFY(!grade->isVisible());
+        // So does the list of sizes refused for peripheral speed.
+        c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn6"))->click();
+        QCOMPARE(semTamanhos->text(), QStringLiteral("Nenhum tamanho foi recusado pela velocidade periférica."));
+        QVERIFY(!grade->isVisible());
     }
 
     void selecaoNoPadraoUS()

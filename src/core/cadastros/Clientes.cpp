@@ -1,5 +1,6 @@
 #include "cadastros/Clientes.h"
 
+#include "cadastros/Campos.h"
 #include "db/Sql.h"
 
 #include <QDate>
@@ -185,9 +186,9 @@ struct Campo {
     int largura;
 };
 
-CadastroRecusado obrigatorio(const char* coluna, const char* mensagem)
+CadastroRecusado obrigatorio(const char* coluna, const Mensagem& mensagem)
 {
-    return CadastroRecusado(MotivoCadastro::Obrigatorio, QLatin1String(coluna), Mensagem(mensagem));
+    return CadastroRecusado(MotivoCadastro::Obrigatorio, QLatin1String(coluna), mensagem);
 }
 
 // Refuses the first text longer than its column: the server would refuse it, the embedded database
@@ -254,9 +255,9 @@ bool salvaCliente(const QSqlDatabase& db, Cliente c)
 bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
 {
     if (e.nomeFantasia.isEmpty())
-        throw obrigatorio("NOME_FANTASIA", "Campo obrigatório.");
+        throw obrigatorio("NOME_FANTASIA", mensagemObrigatorio(QStringLiteral("Cliente")));
     if (e.contato.trimmed().isEmpty())
-        throw obrigatorio("CONTATO", "Campo obrigatório.");
+        throw obrigatorio("CONTATO", mensagemObrigatorio(QStringLiteral("Contato")));
     exigeLarguras({{e.nomeFantasia, "NOME_FANTASIA", "Cliente", 20},
                    {e.contato, "CONTATO", "Contato", 30},
                    {e.depto, "DEPTO", "Departamento", 20},

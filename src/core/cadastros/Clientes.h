@@ -97,7 +97,7 @@ struct EdicaoContato {
 
 // Saves the contact from the register. A new row gets the defaults of contatoNovo and the
 // coordinator in COORDENADOR1, 2 and 3; an existing one gets title, telephone, fax, e-mail and
-// COORDENADOR1, the rest kept. Client and contact name are required ("Campo obrigatório."), texts
+// COORDENADOR1, the rest kept. Client and contact name are required (mensagemObrigatorio), texts
 // must fit their columns. True when it inserted. Throws CadastroRecusado, or db::DbError.
 bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e);
 

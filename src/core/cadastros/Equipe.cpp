@@ -1,5 +1,6 @@
 #include "cadastros/Equipe.h"
 
+#include "cadastros/Campos.h"
 #include "db/Sql.h"
 
 #include <QSet>
@@ -281,7 +282,12 @@ Mensagem ResultadoPessoa::mensagem() const
     case Situacao::Gravada:
         return {};
     case Situacao::CampoVazio:
-        return campo == CampoPessoa::Tipo ? Mensagem("Tipo obrigatório") : Mensagem("Campo obrigatório");
+        switch (campo.value_or(CampoPessoa::Nome)) {
+        case CampoPessoa::Divisao: return mensagemObrigatorio(QStringLiteral("Divisão de Vendas"));
+        case CampoPessoa::Tipo: return mensagemObrigatorio(QStringLiteral("Tipo"));
+        case CampoPessoa::Nome: break;
+        }
+        return mensagemObrigatorio(QStringLiteral("Nome"));
     case Situacao::TextoLongo:
         return mensagemLargura(campoLongo, largura);
     case Situacao::CodigoRecusado:
@@ -412,7 +418,8 @@ Mensagem ResultadoDivisao::mensagem() const
     case Situacao::AnoInvalido:
         return Mensagem("Ano deve ser > 1999.");
     case Situacao::CampoVazio:
-        return Mensagem("Campo Obrigatório.");
+        return mensagemObrigatorio(campo == CampoDivisao::Codigo ? QStringLiteral("Sigla da Divisão")
+                                                                 : QStringLiteral("Descrição da Divisão"));
     case Situacao::ContadorInvalido:
         return Mensagem("O número de proposta inicial deve ser um número inteiro.");
     case Situacao::ContadorUsado:

@@ -1,5 +1,6 @@
 #include "cadastros/Instalacoes.h"
 
+#include "cadastros/Campos.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "install/Instalacao.h"
@@ -130,13 +131,32 @@ std::optional<Decimal> leFator(const QString& texto)
     return Decimal::deTexto(numero);
 }
 
+namespace {
+
+// The caption the register shows beside a required field.
+QString legendaObrigatoria(CampoInstalacao c)
+{
+    switch (c) {
+    case CampoInstalacao::NomeFantasia: return QStringLiteral("Nome Fantasia");
+    case CampoInstalacao::RazaoSocial: return QStringLiteral("Razão social");
+    case CampoInstalacao::Rodape: return QStringLiteral("Rodapé da carta");
+    case CampoInstalacao::MoedaPadrao: return QStringLiteral("Símbolo monetário");
+    case CampoInstalacao::TipoPreco: return QStringLiteral("Tipo de Preço");
+    case CampoInstalacao::Fator: return QStringLiteral("Fator de preço");
+    case CampoInstalacao::PadraoUnitario: break;
+    }
+    return QStringLiteral("Padrão unitário");
+}
+
+} // namespace
+
 Mensagem ResultadoInstalacao::mensagem() const
 {
     switch (situacao) {
     case Situacao::Gravada:
         return {};
     case Situacao::CampoVazio:
-        return Mensagem("Campo obrigatório.");
+        return mensagemObrigatorio(legendaObrigatoria(campo.value_or(CampoInstalacao::NomeFantasia)));
     case Situacao::FatorInvalido:
         return Mensagem("O fator de preço deve ser um número de até três dígitos antes da vírgula.");
     case Situacao::TextoLongo:

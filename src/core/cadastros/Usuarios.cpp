@@ -2,6 +2,7 @@
 
 #include "auth/Login.h"
 #include "auth/Senha.h"
+#include "cadastros/Campos.h"
 #include "install/Comandos.h"
 
 #include <QLocale>
@@ -46,7 +47,7 @@ QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantLis
 void exigeCampo(const QString& valor, CampoUsuario campo)
 {
     if (valor.trimmed().isEmpty())
-        recusa(MotivoUsuario::DadosInsuficientes, campo, Mensagem("Dados Insuficientes"));
+        recusa(MotivoUsuario::DadosInsuficientes, campo, mensagemObrigatorio(legendaCampo(campo)));
 }
 
 void exigeLargura(const QString& valor, int largura, CampoUsuario campo)
@@ -85,6 +86,23 @@ QString textoDesconto(const QVariant& v)
 }
 
 } // namespace
+
+QString legendaCampo(CampoUsuario campo)
+{
+    switch (campo) {
+    case CampoUsuario::Nome: return QStringLiteral("Nome do Usuário");
+    case CampoUsuario::Login: return QStringLiteral("Login");
+    case CampoUsuario::Depto: return QStringLiteral("Departamento");
+    case CampoUsuario::Desconto: return QStringLiteral("Desconto Autorizado");
+    case CampoUsuario::Codigo: return QStringLiteral("Código");
+    case CampoUsuario::Cargo: return QStringLiteral("Cargo");
+    case CampoUsuario::Senha: return QStringLiteral("Senha");
+    case CampoUsuario::Programa: return QStringLiteral("Nome do Programa");
+    case CampoUsuario::Descricao: return QStringLiteral("Descrição do Programa");
+    case CampoUsuario::Nenhum: break;
+    }
+    return {};
+}
 
 UsuarioRecusado::UsuarioRecusado(MotivoUsuario m, CampoUsuario c, Mensagem aviso)
     : db::DbError(std::move(aviso)), motivo(m), campo(c)
@@ -285,7 +303,8 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
     exigeCampo(d.codigo, CampoUsuario::Codigo);
     exigeCampo(d.cargo, CampoUsuario::Cargo);
     if (!cargosUsuario().contains(d.cargo))
-        recusa(MotivoUsuario::DadosInsuficientes, CampoUsuario::Cargo, Mensagem("Dados Insuficientes"));
+        recusa(MotivoUsuario::DadosInsuficientes, CampoUsuario::Cargo,
+               mensagemObrigatorio(legendaCampo(CampoUsuario::Cargo)));
     exigeLargura(d.nome, kTamanhoNomeUsuario, CampoUsuario::Nome);
     exigeLargura(d.login, kTamanhoLogin, CampoUsuario::Login);
     exigeLargura(d.depto, kTamanhoDepto, CampoUsuario::Depto);

@@ -64,6 +64,10 @@ enum class MotivoUsuario {
 
 enum class CampoUsuario { Nenhum, Nome, Login, Depto, Desconto, Codigo, Cargo, Senha, Programa, Descricao };
 
+// The caption of a field on the administration form ("Nome do Usuário", "Login" …), as the messages
+// that name it say it.
+QString legendaCampo(CampoUsuario campo);
+
 class UsuarioRecusado : public db::DbError {
 public:
     UsuarioRecusado(MotivoUsuario motivo, CampoUsuario campo, Mensagem aviso);

@@ -1,6 +1,8 @@
 #pragma once
 // Viscosity correction from the two digitised correction charts (chart 1 up to 100 gpm and
 // 400 ft, chart 2 above 100 up to 10000 gpm, 15 to 600 ft).
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
@@ -43,5 +45,14 @@ inline constexpr double kViscosidadeMaximaSsu = 10000;
 // know) or when a chart reads the point; otherwise the limit the point lies beyond, so that a
 // viscous liquid is never taken as water because the charts end.
 LimiteCartas limiteCartas(const QString& unidade, double altura, double vazao, double viscosidade);
+
+// What stops at a limit of the charts: the selection run judges no size, the calculator of the
+// correction factors shows none.
+enum class UsoCartas { Selecao, Calculadora };
+
+// Why a duty point (head m, flow m³/h, viscosity in SSU when `ssu`, else cSt) lies beyond the
+// charts, naming the limit and what does not happen; empty for LimiteCartas::Nenhum.
+Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu, double vazao, double altura,
+                              UsoCartas uso);
 
 } // namespace vortiga::hidraulica

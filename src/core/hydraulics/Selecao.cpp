@@ -32,52 +32,13 @@ std::vector<const Candidato*> ResultadoSelecao::recusados() const
     return v;
 }
 
-namespace {
-
-// Why a duty point of a viscous liquid lies beyond the correction charts, naming the limit.
-Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu, double vazao, double altura)
-{
-    // The charts of small pumps reach up to 22.7 m³/h (100 gpm).
-    const bool cartaPequena = vazao * 4.403 <= 100;
-    switch (limite) {
-    case LimiteCartas::Nenhum: return {};
-    case LimiteCartas::ViscosidadeAcima:
-        return Mensagem("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de %1 %2 está "
-                        "acima desse limite e a seleção não é feita.")
-            .arg(viscosidade)
-            .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"));
-    case LimiteCartas::VazaoAbaixo:
-        return Mensagem("As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de %1 m³/h "
-                        "está abaixo desse limite e a seleção não é feita.")
-            .arg(vazao, 'f', 2);
-    case LimiteCartas::VazaoAcima:
-        return Mensagem("As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de %1 m³/h "
-                        "está acima desse limite e a seleção não é feita.")
-            .arg(vazao, 'f', 1);
-    case LimiteCartas::AlturaAbaixo:
-        return Mensagem("As cartas de correção de viscosidade começam na altura de %1 m (%2 ft) nesta vazão: a altura de "
-                        "%3 m está abaixo desse limite e a seleção não é feita.")
-            .arg(cartaPequena ? 1.83 : 4.57, 'f', 2)
-            .arg(cartaPequena ? 6 : 15)
-            .arg(altura, 'f', 2);
-    case LimiteCartas::AlturaAcima:
-        return Mensagem("As cartas de correção de viscosidade vão até a altura de %1 m (%2 ft) nesta vazão: a altura de "
-                        "%3 m está acima desse limite e a seleção não é feita.")
-            .arg(cartaPequena ? 121.9 : 182.87, 'f', cartaPequena ? 1 : 2)
-            .arg(cartaPequena ? 400 : 600)
-            .arg(altura, 'f', 2);
-    }
-    return {};
-}
-
-} // namespace
-
 Mensagem ResultadoSelecao::motivoSemCandidatos() const
 {
     if (!ok || !aceitos().empty())
         return {};
     if (limiteViscosidade != LimiteCartas::Nenhum)
-        return mensagemLimiteCartas(limiteViscosidade, viscosidade, viscosidadeSSU, Vazao_Servico, Altura_Servico);
+        return mensagemLimiteCartas(limiteViscosidade, viscosidade, viscosidadeSSU, Vazao_Servico, Altura_Servico,
+                                    UsoCartas::Selecao);
     if (Rotacao_Curva <= 0 && rotacaoDoCatalogo)
         return Mensagem("O modelo %1 não tem curvas a %2 Hz.").arg(modelo).arg(frequencia);
     if (Rotacao_Curva <= 0)
@@ -231,8 +192,12 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("densidade"), QStringLiteral("A densidade deve ser maior que zero."));
 
     const QString rot = e.rotacao.trimmed().isEmpty() ? QStringLiteral("1750") : e.rotacao.trimmed();
-    if (!le(lerInteiro(rot), p.rotacaoDigitada) || p.rotacaoDigitada < 0)
+    if (!le(lerInteiro(rot), p.rotacaoDigitada))
         return falha(QStringLiteral("rotacao"), Mensagem("A rotação deve ser um número inteiro de rpm: \"%1\".").arg(rot));
+    if (p.rotacaoDigitada < 0)
+        return falha(QStringLiteral("rotacao"),
+                     Mensagem("A rotação deve ser um número positivo de rpm (0 toma a rotação do catálogo): \"%1\".")
+                         .arg(rot));
     const QString prof = e.profundidadePoco.trimmed().isEmpty() ? QStringLiteral("2000") : e.profundidadePoco.trimmed();
     if (!le(lerInteiro(prof), p.profundidadePoco))
         return falha(QStringLiteral("profundidadePoco"),

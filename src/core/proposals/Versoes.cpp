@@ -123,6 +123,17 @@ QString comentarioRevisado(const QString& comentarios, const QDate& data, const 
            textoLinhaFinal(motivo);
 }
 
+std::optional<Mensagem> motivoSemRevisao(const Chave& chave, const QString& status)
+{
+    if (status.trimmed() == kStatusEmitida)
+        return std::nullopt;
+    return Mensagem("Só uma proposta emitida (status \"EM\") pode ser revisada; a proposta %1 revisão %2 está no "
+                    "status \"%3\".")
+        .arg(chave.numero)
+        .arg(chave.versao)
+        .arg(status.trimmed());
+}
+
 Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo,
                      const QDate& hoje, const Progresso& progresso)
 {

@@ -67,6 +67,10 @@ public:
     RecusaVersao motivo;
 };
 
+// Why a version in status `status` is not offered for revision (only an issued one, "EM", is):
+// the form says it beside the greyed button. Nothing for an issued version.
+std::optional<Mensagem> motivoSemRevisao(const Chave& chave, const QString& status);
+
 // The stamp the revision adds to the comments of the proposal: the comments as they stand (a
 // line break added after them when they do not end with one), then "=> Proposta Revisada em "
 // date (dd/mm/yyyy) " por " login "Motivo: " reason, the reason ending with a line break.

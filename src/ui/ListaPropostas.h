@@ -1,0 +1,41 @@
+#pragma once
+// Why a list of proposals is empty, and what a command that needs a proposal from such a list says
+// when none is chosen. Every list of proposals gives the one reason of propostas::mensagemListaVazia
+// for the logged-in user (the role reaches no proposal, none is within reach of the user's code, or
+// the list's own condition), shown as the list's placeholder text and tip, with no dialog.
+#include "text/Mensagem.h"
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace vortiga::ui {
+
+// `motivo` (in the interface language) as the list's placeholder text and tip; an empty text clears
+// both.
+void mostraMotivo(QComboBox* c, const QString& motivo);
+
+// Why a list of proposals of the logged-in user is empty: the role reaches none, or `condicao` (none
+// given: no proposal is within reach of the user's code).
+Mensagem motivoListaPropostas(const Mensagem& condicao = {});
+
+// The list `c` says why it is empty (motivoListaPropostas); a list with entries says nothing, nor
+// does one whose read failed (`lida` false: the failure has been shown already).
+void mostraMotivoPropostas(QComboBox* c, bool lida, const Mensagem& condicao = {});
+
+// What a command that needs a proposal of `c` says when none is chosen: why the list is empty when
+// it is (the same reason the list shows), `escolha` when it has entries.
+Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const Mensagem& condicao = {});
+
+// What is still to be chosen in the three lists (proposal, version, item) of a form that works on a
+// line of a proposal: the first list without a choice.
+enum class FaltaEscolha { Nada, Proposta, Versao, Item };
+FaltaEscolha faltaEscolha(const QComboBox* numero, const QComboBox* versao, const QComboBox* item);
+
+// True when a proposal, its version and an item are chosen; otherwise tells the user (information)
+// which to choose first, the proposal list saying why it is empty when it is, and puts the focus on
+// that list.
+bool exigeEscolha(QWidget* pai, QComboBox* numero, QComboBox* versao, QComboBox* item);
+
+} // namespace vortiga::ui
