@@ -28,19 +28,22 @@ Decimal decimalOuZero(const QVariant& v)
     return decimal(v).value_or(Decimal{});
 }
 
+// The price of a line's rows of one kind: each row's VALOR_UNITARIO x QUANTIDADE x FATOR x
+// (1 - PERC_DESCONTO) x the charge factor, summed. A row is priced for all its units, as the
+// price sheets count it; a row without a quantity counts one unit, one with quantity 0 none.
 Decimal precoDoTipo(const QSqlDatabase& db, const QVariantList& chaveLinha, const QString& tipo, Decimal encargos)
 {
     QVariantList valores = chaveLinha;
     valores << tipo;
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA "
+                           QStringLiteral("SELECT VALOR_UNITARIO, QUANTIDADE, FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA "
                                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
                                           "AND ACESSORIO_PARA_BOMBA = ?"),
                            valores);
     Decimal total;
     while (q.next())
-        total += decimalOuZero(q.value(0)) * decimalOuZero(q.value(1)) * (Decimal{1} - decimalOuZero(q.value(2))) *
-                 encargos;
+        total += decimalOuZero(q.value(0)) * decimal(q.value(1)).value_or(Decimal{1}) * decimalOuZero(q.value(2)) *
+                 (Decimal{1} - decimalOuZero(q.value(3))) * encargos;
     return total;
 }
 

@@ -17,6 +17,7 @@ namespace vortiga::documentos::fax {
 
 struct PrecosFax {
     Decimal fatorEncargos{1};   // 1 + packing, freight, commission, financial and other charges
+    // The line's whole price of each kind (every unit of its rows).
     Decimal motor;              // the family's motor kind ("ACIONADOR" in H and L, "MOTOR" in B and S)
     Decimal testes;             // "TESTES E ENSAIOS"
     Decimal supervisao;         // "SUPMONTAGEM"
@@ -31,9 +32,10 @@ struct PrecosFax {
     std::optional<Decimal> sobressalentes;
 };
 
-// Each priced kind sums all its rows of the line: VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x
-// the charge factor (an empty value counts as 0). `familia` is the line's family letter;
-// `testesSeparados` the "Preço de Testes separado" choice. Throws db::DbError when a row cannot be
+// Each priced kind sums all its rows of the line: VALOR_UNITARIO x QUANTIDADE x FATOR x
+// (1 - PERC_DESCONTO) x the charge factor (an empty value counts as 0, an empty quantity as one
+// unit), so that each price printed apart is what the line's rows of that kind cost. `familia` is
+// the line's family letter; `testesSeparados` the "Preço de Testes separado" choice. Throws db::DbError when a row cannot be
 // read.
 PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
                         const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados);
