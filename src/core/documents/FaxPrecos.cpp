@@ -4,6 +4,7 @@
 
 #include "documents/FaxComum.h"
 #include "db/Sql.h"
+#include "proposals/Acessorios.h"
 #include "documents/FolhasDados.h"
 #include "text/Texto.h"
 
@@ -127,8 +128,13 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
     return r;
 }
 
+bool linhaManual(const QSqlRecord& linha)
+{
+    return campo(linha, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("S");
+}
+
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const std::function<QString(const QString&)>& traduz)
+                        const std::function<QString(const QString&)>& traduz, bool linhaManual)
 {
     EscopoFax e;
     for (const QSqlRecord& r : acessorios) {
@@ -138,7 +144,9 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
             continue;
         if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
             continue;
-        const QString descricao = campo(r, QStringLiteral("DESCRICAO"));
+        QString descricao = campo(r, QStringLiteral("DESCRICAO"));
+        if (descricao.isEmpty() && linhaManual)
+            descricao = nomeDoAcessorio(tipo);
         if (descricao.isEmpty())
             continue;
         acrescenta(e, Capitaliza(traduz(descricao)), 100);
@@ -162,7 +170,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     const std::vector<QSqlRecord> acessorios =
         acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
                           campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
-    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr);
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr, linhaManual(p.registro));
     for (qsizetype i = 0; i < escopo.linhas.size(); ++i)
         textoFax(p, 250, 5475 + int(i) * kPassoEscopo, escopo.linhas.at(i), 11, Normal);
     // The prices and the closing sentence go down by the scope lines beyond the two the page

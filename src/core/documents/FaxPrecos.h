@@ -46,12 +46,17 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
 // else it starts a new line; a text longer than a line wraps at blanks. Nothing is left out and
 // the rows keep their order. Rows left out by family: in "H" a driver supplied by the client
 // ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts adds
-// the translated "Sobressalentes" by the same rule with 110 characters.
+// the translated "Sobressalentes" by the same rule with 110 characters. A row of a manual line
+// (`linhaManual`) stored without a description is named by its item (nomeDoAcessorio): the manual
+// editors stored their pump, driver, base and coupling rows so before they described them.
 struct EscopoFax {
     QStringList linhas;
 };
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const std::function<QString(const QString&)>& traduz);
+                        const std::function<QString(const QString&)>& traduz, bool linhaManual = false);
+
+// A manual line (TIPO_SELECAO "S", written by the manual line editors).
+bool linhaManual(const QSqlRecord& linha);
 
 // True when LINHA_VINCULO names a spare-parts line (neither empty nor "0").
 bool temVinculo(const QSqlRecord& linha);
