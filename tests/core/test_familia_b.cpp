@@ -490,12 +490,12 @@ TEST_P(FamiliaSubmersivelTeste, GravaLinhaBNova)
     };
     const Linha linhas[] = {
         {"BOMBA", "2", "10500.5", "BOMBA + MOTOR", {{1, ""}}},
-        {"MOTOR", "0", "0", "", {{3, "12,5"}, {4, "380T"}, {5, "1750,0"}, {6, "MSB041000S40"}, {7, "E"}, {8, "IP68"}, {9, "F"}}},
+        {"MOTOR", "0", "0", "MOTOR", {{3, "12,5"}, {4, "380T"}, {5, "1750,0"}, {6, "MSB041000S40"}, {7, "E"}, {8, "IP68"}, {9, "F"}}},
         {"CABO", "40", "45", "CABO ELÉTRICO", {{1, "INCLUSO"}, {2, "20"}, {3, "4X6MM2"}, {6, "18"}}},
         {"CHAVE BOIA", "2", "0", "CHAVE BÓIA", {{1, "INCLUSO"}, {2, "ANAUGER"}, {3, "220"}, {4, "60"}, {5, "10"}}},
         {"CORRENTE", "2", "0", "CORRENTE", {{1, "INCLUSO"}, {2, "6"}, {3, "INOX"}}},
         {"DESENHOS", "1", "0", "DESENHOS", {{1, "COM"}}},
-        {"KIT", "1", "0", "", {{1, "INCLUSO"}, {2, "FIXA"}}},
+        {"KIT", "1", "0", "KIT", {{1, "INCLUSO"}, {2, "FIXA"}}},
         {"CURVA DE SAIDA", "3", "800", "CURVA DE SAÍDA", {{1, ""}}},
         {"CABOS GUIA", "2", "120.25", "CABOS GUIA", {}},
         {"SENSOR TERMICO", "2", "0", "SENSOR TÉRMICO", {{1, "INCLUSO"}}},

@@ -401,7 +401,7 @@ TEST_P(FamiliaES, DieselGravaAsLinhasDaTabela)
         const char *descricao, *ca1, *ca2;
     } linhas[] = {
         {"BOMBA", 2, 100, 1.1, 0.05, "BOMBA + MOTOR", "", ""},
-        {"ACIONADOR", 0, 0, 1, 0, "", "MWM", "TM-1"},
+        {"ACIONADOR", 0, 0, 1, 0, "MOTOR", "MWM", "TM-1"},
         {"ESCORVA", 2, 200, 1.1, 0.05, "SISTEMA DE ESCORVA", "", ""},
         {"CARRINHO", 2, 300, 1.1, 0.05, "CARRINHO PARA TRANSPORTE", "", ""},
         {"DESENHOS", 1, 400, 1.1, 0.05, "DESENHOS", "COM", ""},
@@ -536,7 +536,7 @@ TEST_P(FamiliaES, SubmersaGravaAsLinhasDaTabela)
     EXPECT_DOUBLE_EQ(num(aces("MOTOR"), "FATOR"), 1);
     EXPECT_EQ(txt(aces("BRACADEIRA"), "CA2"), QStringLiteral("6 POL"));
     EXPECT_DOUBLE_EQ(num(aces("BRACADEIRA"), "VALOR_UNITARIO"), 20);
-    EXPECT_TRUE(txt(aces("BRACADEIRA"), "DESCRICAO").isEmpty());
+    EXPECT_EQ(txt(aces("BRACADEIRA"), "DESCRICAO"), QStringLiteral("ABRAÇADEIRA")); // the item's name
     EXPECT_EQ(txt(aces("SERVICO CONJUGACAO"), "DESCRICAO"), QStringLiteral("SERVIÇO DE CONJUGAÇÃO"));
     EXPECT_EQ(txt(aces("DESENHOS"), "DESCRICAO"), QStringLiteral("DESENHOS"));
     EXPECT_TRUE(txt(aces("DESENHOS"), "CA1").isEmpty());

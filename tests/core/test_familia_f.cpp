@@ -606,9 +606,9 @@ TEST_P(FamiliaValvula, GravaLinhaNova)
         double qtd, valor, fator, desconto;
         QStringList ca;
     } linhas[] = {
-        {"VALVULA", "", 2, 1000, 1.2, 0, {}},
-        {"ATUADOR", "", 2, 250.5, 1.2, 0.1, {"ALAVANCA MANUAL", "LIGA LEVE"}},
-        {"CAIXA", "", 2, 80, 1.2, 0, {"COMP 1", "COMP 2", "COMP 3", "COMP 4"}},
+        {"VALVULA", "VÁLVULA", 2, 1000, 1.2, 0, {}},
+        {"ATUADOR", "ATUADOR", 2, 250.5, 1.2, 0.1, {"ALAVANCA MANUAL", "LIGA LEVE"}},
+        {"CAIXA", "CAIXA BELSIVAN", 2, 80, 1.2, 0, {"COMP 1", "COMP 2", "COMP 3", "COMP 4"}},
         {"DESENHOS", "DESENHOS", 1, 40, 1.2, 0, {}},
         {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 2, 120, 1.2, 0, {}},
     };
@@ -617,7 +617,7 @@ TEST_P(FamiliaValvula, GravaLinhaNova)
         const auto r = escopo(s.tipo);
         ASSERT_TRUE(r) << s.tipo;
         EXPECT_EQ(txt(r, "TIPO_DATASHEET"), QStringLiteral("F")) << s.tipo;
-        EXPECT_EQ(txt(r, "DESCRICAO"), QLatin1String(s.descricao)) << s.tipo;
+        EXPECT_EQ(txt(r, "DESCRICAO"), QString::fromUtf8(s.descricao)) << s.tipo;
         EXPECT_DOUBLE_EQ(num(r, "QUANTIDADE"), s.qtd) << s.tipo;
         EXPECT_DOUBLE_EQ(num(r, "VALOR_UNITARIO"), s.valor) << s.tipo;
         EXPECT_DOUBLE_EQ(num(r, "FATOR"), s.fator) << s.tipo;

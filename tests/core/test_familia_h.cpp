@@ -2,7 +2,9 @@
 // its fields, the price lookup, the load of a stored line, the save and its refusals and failures,
 // and the demo catalogue rows the editor reads; on SQLite and (when configured) on PostgreSQL.
 #include "db/Sql.h"
+#include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
+#include "documents/PropostaCompleta.h"
 #include "documents/PropostaFax.h"
 #include "manual/FamiliaH.h"
 #include "manual/Gravacao.h"
@@ -18,6 +20,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace vortiga;
@@ -760,6 +763,113 @@ TEST_P(FamiliaHTeste, PotenciaDoMotorGravadaEImpressaComoDigitada)
                 motores << c.texto;
     ASSERT_EQ(motores.size(), 1) << motores.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(motores.front().startsWith(QStringLiteral("7,5 HP / "))) << motores.front().toStdString();
+}
+
+// The scope texts of the line's simplified-proposal page (x 250, from y 5475 down), joined.
+QString escopoDoFax(const QSqlDatabase& d, quint8 idioma = 0)
+{
+    documentos::PedidoFax p;
+    p.chave = {kNum, kVer};
+    p.linha = 1;
+    p.divisor = 1;
+    p.idioma = idioma;
+    documentos::PaginasGravadas g(1);
+    documentos::desenhaPropostaFax(g, d, p);
+    std::vector<std::pair<int, QString>> l;
+    for (const auto& c : g.pagina(0).comandos())
+        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == 250 && c.oy1 >= 5475 && c.oy1 < 5800 &&
+            (c.oy1 - 5475) % 100 == 0)
+            l.push_back({c.oy1, c.texto});
+    std::sort(l.begin(), l.end());
+    QStringList r;
+    for (const auto& [y, t] : l)
+        r << t;
+    return r.join(QStringLiteral(", "));
+}
+
+// Every scope row of a manual line names its item, as the scope forms name theirs: the documents
+// list the pump, the motor, the base, the coupling and the seal. A line stored before without
+// those descriptions prints the same, and saved again untouched still writes nothing.
+TEST_P(FamiliaHTeste, EscopoDescritoNasLinhasENosDocumentos)
+{
+    if (!bancoDisponivel())
+        return;
+    fam().grava(d, kAdmin, preenchida());
+    const std::pair<const char*, const char*> descricoes[] = {
+        {"BOMBA", "BOMBA"},
+        {"ACIONADOR", "MOTOR"},
+        {"BASE", "BASE"},
+        {"LUVA ELASTICA", "LUVA ELÁSTICA"},
+        {"SELO MECANICO", "SELO MECÂNICO"},
+        {"PLANO SELAGEM", "PLANO DE SELAGEM"},
+        {"DESENHOS", "DESENHOS"},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS"},
+        {"PROTETOR", "PROTETOR"},
+    };
+    for (const auto& [tipo, descricao] : descricoes)
+        EXPECT_EQ(txt(escopo(QLatin1String(tipo)), "DESCRICAO"), QString::fromUtf8(descricao)) << tipo;
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                       "(DESCRICAO IS NULL OR DESCRICAO = '')",
+                    {kNum}),
+              0);
+    const QString esperado = QStringLiteral("Bomba, Motor, Base, Desenhos, Luva elástica, Plano de selagem, Protetor, "
+                                            "Selo mecânico, Testes e ensaios");
+    EXPECT_EQ(escopoDoFax(d), esperado);
+    EXPECT_EQ(escopoDoFax(d, 2), QStringLiteral("Pump, Motor, Baseplate, Drawings, Flexible coupling, Seal plan, Guard, "
+                                                "Mechanical seal, Tests and inspections"));
+
+    // The line as the editor stored it before: the pump, driver, base, coupling, seal and plan rows
+    // without a description.
+    db::exec(d,
+             "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA IN "
+             "('BOMBA', 'ACIONADOR', 'BASE', 'LUVA ELASTICA', 'SELO MECANICO', 'PLANO SELAGEM')",
+             {kNum});
+    EXPECT_EQ(escopoDoFax(d), esperado);
+    // The price sheet with the motor apart names the motor.
+    documentos::EntradaParte ent;
+    ent.ctx.chave = {kNum, kVer};
+    ent.ctx.precoMotorSeparado = true;
+    ent.hoje = QDate(2024, 5, 2);
+    ent.traduz = [](const QString& t) { return t; };
+    const relatorio::Documento precos = documentos::parteComercial(d, ent, {documentos::DocComercial::Precos});
+    ASSERT_FALSE(precos.paginas.empty());
+    EXPECT_EQ(precos.paginas.front().texto("qrlMotorDescricao"), QStringLiteral("MOTOR"));
+
+    const Foto antes = foto();
+    fam().grava(d, kAdmin, fam().carrega(d, cab(1, true)));
+    EXPECT_EQ(foto(), antes) << "saved untouched, the stored rows stay as they are";
+}
+
+// The specific weight typed on a manual line is what its full data sheet prints: the save writes
+// it as the line's density too, and a line stored before with the specific weight alone prints it.
+TEST_P(FamiliaHTeste, PesoEspecificoNaFolhaDeDadosCompleta)
+{
+    if (!bancoDisponivel())
+        return;
+    fam().grava(d, kAdmin, preenchida()); // specific weight "1,5"
+    const auto lp = db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
+    EXPECT_DOUBLE_EQ(num(lp, "PESO_ESPECIFICO"), 1.5);
+    EXPECT_DOUBLE_EQ(num(lp, "DENSIDADE"), 1.5);
+
+    auto pesoImpresso = [&] {
+        documentos::ContextoImpressao c;
+        c.chave = {kNum, kVer};
+        c.unidades = documentos::lePadraoUnidades(d, QStringLiteral("SI"));
+        c.familias.horizontal = {1};
+        const documentos::AmbienteFolhas a = documentos::ambienteFolhas(d, c);
+        relatorio::Opcoes o;
+        o.traduz = a.traduz;
+        relatorio::Relatorio r = documentos::folhaHorizontal(a, {1});
+        const relatorio::Documento doc = relatorio::monta(r, o);
+        return doc.paginas.empty() ? QStringLiteral("<sem página>") : doc.paginas.front().texto("valPesoEspecifico");
+    };
+    EXPECT_EQ(pesoImpresso(), QStringLiteral("1,50"));
+
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET DENSIDADE = NULL WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(pesoImpresso(), QStringLiteral("1,50")) << "a line stored with the specific weight alone";
+    const Foto antes = foto();
+    fam().grava(d, kAdmin, fam().carrega(d, cab(1, true)));
+    EXPECT_EQ(foto(), antes) << "saved untouched, nothing is written";
 }
 
 TEST_P(FamiliaHTeste, CargaDeLinhasGravadas)

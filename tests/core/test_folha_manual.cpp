@@ -144,19 +144,22 @@ TEST(FolhaManualValores, TesteDoZero)
     EXPECT_EQ(valorNaoNulo(f, QVariant(0.6)), QStringLiteral("0,6"));
 }
 
-TEST(FolhaManualValores, PrecosComMoeda)
+TEST(FolhaManualValores, PrecosNoFormatoDoIdioma)
 {
-    const PrecosFolha p = precosFolhaManual(QStringLiteral("US$"), QVariant(1234.5), QVariant(3), QLatin1Char('.'));
-    EXPECT_EQ(p.unitario, QStringLiteral("US$1234.50        "));
-    EXPECT_EQ(p.total, QStringLiteral("US$3703.50        "));
-    EXPECT_EQ(p.unitario.trimmed(), QStringLiteral("US$1234.50"));
-    const PrecosFolha virgula = precosFolhaManual(QStringLiteral("R$"), QVariant(0.1), QVariant(3.0), QLatin1Char(','));
-    EXPECT_EQ(virgula.unitario.trimmed(), QStringLiteral("R$0,10"));
-    EXPECT_EQ(virgula.total.trimmed(), QStringLiteral("R$0,30")); // exact, not 0,30000000000000004
-    // Without the line or the proposal: zeros after an empty currency.
-    const PrecosFolha nada = precosFolhaManual(QString(), QVariant(), QVariant(), QLatin1Char(','));
-    EXPECT_EQ(nada.unitario, QStringLiteral("0,00           "));
-    EXPECT_EQ(nada.total.trimmed(), QStringLiteral("0,00"));
+    // The amounts of the price row as every amount of the documents: the currency, a blank, two
+    // decimals and the separators of the print language.
+    const PrecosFolha p = precosFolhaManual(Formato::doIdioma(2, QStringLiteral("US$")), QVariant(1234.5), QVariant(3));
+    EXPECT_EQ(p.unitario, QStringLiteral("US$ 1,234.50"));
+    EXPECT_EQ(p.total, QStringLiteral("US$ 3,703.50"));
+    const PrecosFolha pt = precosFolhaManual(Formato::doIdioma(0, QStringLiteral("US$")), QVariant(24373.37), QVariant(1));
+    EXPECT_EQ(pt.unitario, QStringLiteral("US$ 24.373,37"));
+    const PrecosFolha virgula = precosFolhaManual(Formato::doIdioma(1, QStringLiteral("R$")), QVariant(0.1), QVariant(3.0));
+    EXPECT_EQ(virgula.unitario, QStringLiteral("R$ 0,10"));
+    EXPECT_EQ(virgula.total, QStringLiteral("R$ 0,30")); // exact, not 0,30000000000000004
+    // Without the line or the proposal: zeros, without a currency.
+    const PrecosFolha nada = precosFolhaManual(Formato::doIdioma(0), QVariant(), QVariant());
+    EXPECT_EQ(nada.unitario, QStringLiteral("0,00"));
+    EXPECT_EQ(nada.total, QStringLiteral("0,00"));
 }
 
 QSqlRecord escopo(const char* chave, std::initializer_list<std::pair<int, const char*>> cas = {})
@@ -354,8 +357,10 @@ TEST_P(FolhaManualBanco, HorizontalValores)
     EXPECT_EQ(p.texto("qrlRendimento_Nominal"), QStringLiteral("72"));
     EXPECT_EQ(p.texto("qrlPotencia_Absorvida_Nominal"), QString());
     EXPECT_EQ(p.texto("qrlRotor_Proj"), QStringLiteral("250/230"));
-    EXPECT_EQ(p.texto("qrlValor_Unit_Lin_Proposta").trimmed(), QStringLiteral("US$1234,50"));
-    EXPECT_EQ(p.texto("qrlValor_Total_Lin_Proposta").trimmed(), QStringLiteral("US$3703,50"));
+    // The impeller diameters are whole millimetres whatever the unit standard's length unit.
+    EXPECT_EQ(p.texto("uniRotor_Proj"), QStringLiteral("mm"));
+    EXPECT_EQ(p.texto("qrlValor_Unit_Lin_Proposta"), QStringLiteral("US$ 1.234,50"));
+    EXPECT_EQ(p.texto("qrlValor_Total_Lin_Proposta"), QStringLiteral("US$ 3.703,50"));
     EXPECT_TRUE(p.texto("qrlSuccao_Norma").endsWith(QStringLiteral("/AXIAL")));
     // The sense of rotation of the horizontal sheet is the catalogue's, in capitals.
     const auto c = db::first(banco.db(), "SELECT SENTIDO_ROTACAO FROM CONSTRUTIVOS WHERE MODELO = 'OXRAGOLT' AND TAMANHO = '40-250'");

@@ -182,6 +182,33 @@ TEST_P(LinhasDemo, BancoNovoTemAsLinhasGravadas)
     }
 }
 
+// The nozzle diameters of the demo lines are plain millimetres (or inches with their mark): the
+// documents print them beside "mm", never as the catalogue's "80m".
+TEST_P(LinhasDemo, BocaisDasLinhasEmMilimetros)
+{
+    BancoTeste b(GetParam());
+    const std::pair<const char*, const char*> colunas[] = {
+        {"HORIZONTAL", "FLANGE_SUCCAO_DIAM_HOR"},      {"HORIZONTAL", "FLANGE_DESCARGA_DIAM_HOR"},
+        {"VERTICAIS", "FLANGE_SUC_DIA_VER"},           {"VERTICAIS", "FLANGE_DESC_DIA_VER"},
+        {"SUBMERSIVEL", "FLANGE_BOMBA_DIAM_SUBVEL"},   {"SUBMERSIVEL", "FLANGE_CURVA_DIAM_SUBVEL"},
+        {"SUBMERSA", "DIAM_BOCA_ROSQUEADA_SUBSA"},
+    };
+    const QRegularExpression valido(QStringLiteral("^(\\d+|[0-9 /]+\"|)$"));
+    int lidos = 0;
+    for (const auto& [tabela, coluna] : colunas) {
+        QSqlQuery q = db::exec(b.db(), QStringLiteral("SELECT NUM_PROPOSTA, LINHA_PROPOSTA, %1 FROM %2")
+                                           .arg(QLatin1String(coluna), QLatin1String(tabela)));
+        while (q.next()) {
+            const QString v = q.value(2).toString().trimmed();
+            lidos += v.isEmpty() ? 0 : 1;
+            EXPECT_TRUE(valido.match(v).hasMatch()) << tabela << "." << coluna << " of " << q.value(0).toString().toStdString()
+                                                    << " / " << q.value(1).toString().toStdString() << ": \""
+                                                    << v.toStdString() << "\"";
+        }
+    }
+    EXPECT_GT(lidos, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LinhasDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 } // namespace

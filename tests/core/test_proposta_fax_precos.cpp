@@ -217,6 +217,83 @@ TEST_P(PrecosFax, PrecoUnitarioVezesBombasMaisPrecosAparteEOTotalDaLinha)
     }
 }
 
+// Every price the page prints apart is the line's rows of that kind for all their units: a manual
+// line of two pumps with tests 2 x 1.575,00 prints the tests of both pumps, and each pump's price
+// carries half of them; a line of one pump, the tests of one. The motor and the supervision count
+// their quantities alike.
+TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    teste::atualiza(d, QStringLiteral("PROPOSTA"), kNum, kVersao, 0,
+                    {{QStringLiteral("MOEDA"), QStringLiteral("US$")},
+                     {QStringLiteral("PERCENTO_EMBALAGEM"), 0.03},
+                     {QStringLiteral("PERCENTO_FRETE"), 0.02},
+                     {QStringLiteral("PERCENTO_COMISSAO"), 0.03},
+                     {QStringLiteral("PERCENTO_ENCARGOS_FINAN"), 0.025}}); // charge factor 1,105
+    struct Caso {
+        int bombas;
+        const char* valorLinha; // VALOR_UNITARIO of the line (its total)
+        const char* testes;     // printed apart
+        const char* unitario;   // each pump's price without its share of the tests
+        const char* motor;
+    };
+    const Caso casos[] = {
+        {1, "24373.37", "US$ 1,740.38", "US$ 22,633.00", "US$ 3,315.00"},
+        {2, "48746.73", "US$ 3,480.75", "US$ 22,632.99", "US$ 6,630.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bombas);
+        db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        const Decimal valorLinha = *Decimal::deTexto(QLatin1String(c.valorLinha));
+        const Decimal porBomba = valorLinha / Decimal{c.bombas};
+        teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1,
+                        {{QStringLiteral("TIPO_SELECAO"), QStringLiteral("S")},
+                         {QStringLiteral("QTD_BOMBAS"), c.bombas},
+                         {QStringLiteral("VALOR_UNITARIO"), valorLinha.paraDouble()},
+                         {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), porBomba.paraDouble()}});
+        for (const auto& [tipo, valor] : {std::pair{"TESTES E ENSAIOS", 1575.0}, {"ACIONADOR", 3000.0}})
+            teste::insereAcessorio(d, kNum, kVersao, 1, QLatin1String(tipo), QLatin1String(tipo),
+                                   {{QStringLiteral("QUANTIDADE"), c.bombas},
+                                    {QStringLiteral("VALOR_UNITARIO"), valor},
+                                    {QStringLiteral("FATOR"), 1.0},
+                                    {QStringLiteral("PERC_DESCONTO"), 0.0}});
+
+        const fax::PrecosFax r = precos(true);
+        ASSERT_TRUE(r.unitario);
+        EXPECT_EQ(r.testes, *Decimal::deTexto(QStringLiteral("1740.375")) * Decimal{c.bombas});
+        // Unit price x pumps + the tests apart = the line's total (to the cent).
+        EXPECT_EQ((*r.unitario * Decimal{c.bombas} + r.testes).arredonda(2), valorLinha);
+
+        PedidoFax p;
+        p.chave = {kNum, kVersao};
+        p.linha = 1;
+        p.divisor = 1;
+        p.idioma = 2;
+        p.precoMotor = p.precoTestes = true;
+        PaginasGravadas g(1);
+        desenhaPropostaFax(g, d, p);
+        const auto& pg = g.pagina(0);
+        EXPECT_EQ(textoEm(pg, 1300, 5950), QString::fromLatin1(c.testes));
+        EXPECT_EQ(textoEm(pg, 1870, 5800), QString::fromLatin1(c.unitario));
+        EXPECT_EQ(textoEm(pg, 3400, 5800), QString::fromLatin1(c.motor));
+    }
+
+    // Three hours of supervision for two pumps: the three hours print apart, each pump carries half.
+    db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1,
+                    {{QStringLiteral("QTD_BOMBAS"), 2}, {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 1000.0}});
+    teste::insereAcessorio(d, kNum, kVersao, 1, QStringLiteral("SUPMONTAGEM"), QStringLiteral("SUPERVISÃO"),
+                           {{QStringLiteral("QUANTIDADE"), 3},
+                            {QStringLiteral("VALOR_UNITARIO"), 100.0},
+                            {QStringLiteral("FATOR"), 1.0},
+                            {QStringLiteral("PERC_DESCONTO"), 0.0}});
+    const fax::PrecosFax s = precos(false);
+    EXPECT_EQ(s.supervisao, *Decimal::deTexto(QStringLiteral("331.5")));
+    EXPECT_EQ(*s.unitario, *Decimal::deTexto(QStringLiteral("834.25")));
+}
+
 // The scope texts drawn on a page, in order (x 250, from y 5475 down).
 QStringList linhasDeEscopo(const CanvasGravador& g)
 {

@@ -132,8 +132,8 @@ private slots:
         for (const auto& [c, valor] : textos)
             teste::guarda(b, "LINHA_PROPOSTA", c, QString::fromUtf8(valor), kNum, ver, 1);
         const std::pair<const char*, double> numeros[] = {{"RENDIMENTO_NOMINAL", 71.8376}, {"POTENCIA_ABSORVIDA_NOMINAL", 123.4567},
-                                                          {"NPSH_REQUERIDO", 3.14159},    {"PRESSAO_SUCCAO", -1.2345},
-                                                          {"VAZAO_MINIMA_CONTINUA", 12.3456}};
+                                                          {"NPSH_REQUERIDO", 4.581585316583696}, {"PRESSAO_SUCCAO", -1.2345},
+                                                          {"VAZAO_MINIMA_CONTINUA", 12.3456},    {"AMT_SHUTOFF", 62.294011955148804}};
         for (const auto& [c, valor] : numeros)
             teste::guarda(b, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
         const std::pair<const char*, QVariant> familia[] = {
@@ -156,7 +156,10 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(p1()->eTag->text(), QStringLiteral("TAG DE CAMPO 0042-A/B"));
         QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("71,8376"));
-        QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("3,14159"));
+        // The required NPSH and the shut-off head show as the printed sheet shows them; saved
+        // untouched they keep every digit stored.
+        QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("4,58"));
+        QCOMPARE(p1()->eAmt_Shutoff->text(), QStringLiteral("62,29"));
         QCOMPARE(p2()->eFlange_Succao_Diam_Hor->text(), QStringLiteral("1 1/4\""));
         QCOMPARE(p2()->eFlange_Succao_Norma_Hor->text(), QStringLiteral("NBR NM ISO 7-1"));
         QCOMPARE(p2()->eFlange_Succao_Posicao_Hor->text(), QStringLiteral("Horiz. a Direita"));
@@ -166,6 +169,19 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         const QStringList depois = teste::fotografa(b, kNum, ver, tabelas);
         QCOMPARE(depois, antes);
+
+        // A value typed over the rounded one is what the save writes.
+        escolhe(p1()->cbLinha_Proposta, QStringLiteral("1"));
+        QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("4,58"));
+        p1()->eNpsh_Requerido->setText(QStringLiteral("4,6"));
+        teste::botao(p3(), "bbtnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+        QCOMPARE(db::scalar(b, "SELECT NPSH_REQUERIDO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum})
+                     .toDouble(),
+                 4.6);
+        QCOMPARE(db::scalar(b, "SELECT AMT_SHUTOFF FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum})
+                     .toDouble(),
+                 62.294011955148804);
 
         // A typed comma in a whole-number field is refused with a word, not dropped in silence.
         mensagens.clear();

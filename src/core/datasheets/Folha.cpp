@@ -261,6 +261,25 @@ QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
     return t;
 }
 
+QString arredondado(const QString& guardado, int casas)
+{
+    const QString t = guardado.trimmed();
+    bool ok = false;
+    const double d = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (t.isEmpty() || !ok || !std::isfinite(d))
+        return guardado;
+    QString r = QString::number(d, 'f', casas);
+    // No "-0,00" for a value that rounds to zero.
+    if (r.startsWith(QLatin1Char('-')) && r.count(QLatin1Char('0')) == r.size() - (casas > 0 ? 2 : 1))
+        r.remove(0, 1);
+    return r.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString lidoArredondado(const QString& campo, const QString& guardado, int casas)
+{
+    return campo == arredondado(guardado, casas) ? guardado : campo;
+}
+
 QString mostra(const QSqlRecord& r, const char* coluna)
 {
     const int i = r.indexOf(QLatin1String(coluna));

@@ -157,6 +157,14 @@ QString numeroMostrado(double v);
 // A stored number shown with at least `casas` decimals and never fewer digits than it holds
 // (5 -> "5,00", 71.8376 -> "71,8376"); empty for NULL; a text that is no number as it stands.
 QString comCasas(const QSqlRecord& r, const char* coluna, int casas);
+// A number the sheet keeps whole (as mostra or comCasas give it) shown rounded to `casas`
+// decimals, as the printed sheet shows it ("4,581585316583696" -> "4,58", "62" -> "62,00"); an
+// empty text or one that is no number as it stands.
+QString arredondado(const QString& guardado, int casas);
+// What a field shown rounded (arredondado of `guardado`) gives back: `guardado` itself while the
+// field still shows it so, whatever digits it holds beyond the shown ones (a line saved untouched
+// keeps them); otherwise the text typed.
+QString lidoArredondado(const QString& campo, const QString& guardado, int casas);
 // A column of a record as the sheets show it (empty when the record lacks it).
 QString mostra(const QSqlRecord& r, const char* coluna);
 // A column of a record as stored, whole (a number-looking text such as "06" stays as it is),

@@ -59,6 +59,16 @@ int dnDoBocal(const QString& texto)
     return ok && dn > 0 ? dn : 0;
 }
 
+QString bocalEmMilimetros(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (!t.endsWith(QLatin1Char('m')))
+        return texto;
+    bool ok = false;
+    const int mm = t.chopped(1).trimmed().toInt(&ok);
+    return ok && mm > 0 ? QString::number(mm) : texto;
+}
+
 double perdaTubo(double q, int d)
 {
     if (q <= 0)

@@ -70,6 +70,10 @@ QString textoBocal(int dn, bool roscada);
 // older catalogues wrote them; 0 when the text is none of these.
 int dnDoBocal(const QString& texto);
 
+// A catalogue nozzle text as a line's nozzle-diameter column holds it, in plain millimetres:
+// "65m" gives "65"; inch sizes and any other text stay as they are.
+QString bocalEmMilimetros(const QString& texto);
+
 // Loss in m per m of steel pipe (Hazen-Williams, C = 120) at q m³/h in a pipe of d mm.
 double perdaTubo(double q, int d);
 

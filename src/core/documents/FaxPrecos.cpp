@@ -4,6 +4,7 @@
 
 #include "documents/FaxComum.h"
 #include "db/Sql.h"
+#include "proposals/Acessorios.h"
 #include "documents/FolhasDados.h"
 #include "text/Texto.h"
 
@@ -28,19 +29,22 @@ Decimal decimalOuZero(const QVariant& v)
     return decimal(v).value_or(Decimal{});
 }
 
+// The price of a line's rows of one kind: each row's VALOR_UNITARIO x QUANTIDADE x FATOR x
+// (1 - PERC_DESCONTO) x the charge factor, summed. A row is priced for all its units, as the
+// price sheets count it; a row without a quantity counts one unit, one with quantity 0 none.
 Decimal precoDoTipo(const QSqlDatabase& db, const QVariantList& chaveLinha, const QString& tipo, Decimal encargos)
 {
     QVariantList valores = chaveLinha;
     valores << tipo;
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA "
+                           QStringLiteral("SELECT VALOR_UNITARIO, QUANTIDADE, FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA "
                                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
                                           "AND ACESSORIO_PARA_BOMBA = ?"),
                            valores);
     Decimal total;
     while (q.next())
-        total += decimalOuZero(q.value(0)) * decimalOuZero(q.value(1)) * (Decimal{1} - decimalOuZero(q.value(2))) *
-                 encargos;
+        total += decimalOuZero(q.value(0)) * decimal(q.value(1)).value_or(Decimal{1}) * decimalOuZero(q.value(2)) *
+                 (Decimal{1} - decimalOuZero(q.value(3))) * encargos;
     return total;
 }
 
@@ -124,8 +128,13 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
     return r;
 }
 
+bool linhaManual(const QSqlRecord& linha)
+{
+    return campo(linha, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("S");
+}
+
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const std::function<QString(const QString&)>& traduz)
+                        const std::function<QString(const QString&)>& traduz, bool linhaManual)
 {
     EscopoFax e;
     for (const QSqlRecord& r : acessorios) {
@@ -135,7 +144,9 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
             continue;
         if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
             continue;
-        const QString descricao = campo(r, QStringLiteral("DESCRICAO"));
+        QString descricao = campo(r, QStringLiteral("DESCRICAO"));
+        if (descricao.isEmpty() && linhaManual)
+            descricao = nomeDoAcessorio(tipo);
         if (descricao.isEmpty())
             continue;
         acrescenta(e, Capitaliza(traduz(descricao)), 100);
@@ -159,7 +170,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     const std::vector<QSqlRecord> acessorios =
         acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
                           campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
-    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr);
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr, linhaManual(p.registro));
     for (qsizetype i = 0; i < escopo.linhas.size(); ++i)
         textoFax(p, 250, 5475 + int(i) * kPassoEscopo, escopo.linhas.at(i), 11, Normal);
     // The prices and the closing sentence go down by the scope lines beyond the two the page

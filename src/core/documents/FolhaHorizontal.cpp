@@ -350,7 +350,8 @@ private:
         poe("valLiquido", liquido);
         b_.item(QStringLiteral("valLiquido")).fonte.pontos = liquido.size() <= 15 ? 10 : 8;
         poe("valTemperatura", linha("TEMPERATURA_OPERACAO"));
-        poe("valPesoEspecifico", figura("DENSIDADE", "#0.00"));
+        const QByteArray pesoEspecifico = colunaPesoEspecifico(d_.linha).toLatin1();
+        poe("valPesoEspecifico", figura(pesoEspecifico.constData(), "#0.00"));
         poe("uniPesoEspecifico", u.pe);
         poe("valViscosidade", figura("VISCOSIDADE", "###0.00"));
         poe("valVazao", figura("VAZAO_NOMINAL", "###0.0"));

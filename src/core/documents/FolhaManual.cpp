@@ -172,8 +172,10 @@ private:
 
         b_.quadro(QStringLiteral("qdEscopo"), 0, 209.0, kLargura, 59.5, 3);
         rot(QStringLiteral("lblEscopo"), 1.7, 210.0, QStringLiteral("Escopo de Fornecimento"), tituloSublinhado());
-        const PrecosFolha precos = precosFolhaManual(proposta("MOEDA"), d_.linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")),
-                                                     d_.linha.value(QStringLiteral("QTD_BOMBAS")), a_.formato.decimal());
+        Formato dinheiro = a_.formato;
+        dinheiro.defineMoeda(proposta("MOEDA"));
+        const PrecosFolha precos = precosFolhaManual(dinheiro, d_.linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")),
+                                                     d_.linha.value(QStringLiteral("QTD_BOMBAS")));
         rot(QStringLiteral("lblPrecoUnitario"), 4.3, 261.6, QStringLiteral("Preço Unitário:"), dado());
         val(QStringLiteral("qrlValor_Unit_Lin_Proposta"), 32.4, 261.6, precos.unitario);
         rot(QStringLiteral("lblPrecoTotal"), 67.8, 261.6, QStringLiteral("Preço Total:"), dado());
@@ -314,7 +316,9 @@ private:
     }
     Operacional rotor(const char* externo, const char* interno) const
     {
-        return op("Rotor_Proj", "Diâm. Rotor Projeto", diametrosRotor(familia(externo), familia(interno)), u().l);
+        // The family rows keep the impeller diameters in whole millimetres, whatever the unit standard.
+        return op("Rotor_Proj", "Diâm. Rotor Projeto", diametrosRotor(familia(externo), familia(interno)),
+                  QStringLiteral("mm"), true);
     }
 
     QString sentidoDaLinha() const

@@ -84,15 +84,14 @@ QString maiusculas(const QString& t);
 // absorbed power of the horizontal sheet. Empty for 0, 0.4, an empty or non-numeric value.
 QString valorNaoNulo(const Formato& f, const QVariant& v);
 
-// The price texts of the price row: the currency immediately followed by the amount with two
-// decimals (separator `decimal`, no thousands separator), padded with blanks to 15 characters.
-// The unit price is VALOR_UNIT_LIN_PROPOSTA; the total QTD_BOMBAS (a whole number) times it. A
-// missing or unreadable value counts as 0.
+// The price texts of the price row, as every amount of the documents in the print language: the
+// formatter's money (its currency, a blank, two decimals and thousands separators). The unit price
+// is VALOR_UNIT_LIN_PROPOSTA; the total QTD_BOMBAS (a whole number) times it. A missing or
+// unreadable value counts as 0.
 struct PrecosFolha {
     QString unitario, total;
 };
-PrecosFolha precosFolhaManual(const QString& moeda, const QVariant& valorUnitario, const QVariant& qtdBombas,
-                              QChar decimal);
+PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, const QVariant& qtdBombas);
 
 // ---------------------------------------------------------------------------------------------
 // Scope of supply.

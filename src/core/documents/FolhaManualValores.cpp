@@ -261,8 +261,7 @@ QString valorNaoNulo(const Formato& f, const QVariant& v)
     return f.gravado(v);
 }
 
-PrecosFolha precosFolhaManual(const QString& moeda, const QVariant& valorUnitario, const QVariant& qtdBombas,
-                              QChar decimal)
+PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, const QVariant& qtdBombas)
 {
     std::optional<Decimal> unitario;
     if (valorUnitario.typeId() == QMetaType::QString)
@@ -277,8 +276,7 @@ PrecosFolha precosFolhaManual(const QString& moeda, const QVariant& valorUnitari
     } catch (const Decimal::ForaDoAlcance&) {
         total = Decimal();
     }
-    auto texto = [&](const Decimal& d) { return moeda + d.textoLocal(2, decimal).leftJustified(15); };
-    return {texto(u), texto(total)};
+    return {f.dinheiro(u), f.dinheiro(total)};
 }
 
 int vagasEscopo(QChar letra)

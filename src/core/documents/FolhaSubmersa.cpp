@@ -244,7 +244,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     const QString liquido = daLinha("LIQUIDO_BOMBEAR");
     poe("vLiquido", liquido.isEmpty() ? QString() : a.traduz(liquido));
     poe("vTemperatura", daLinha("TEMPERATURA_OPERACAO"));
-    poe("vPesoEspecifico", daLinha("DENSIDADE"));
+    poe("vPesoEspecifico", guardado(f, lin, colunaPesoEspecifico(d.linha)));
     poe("uPesoEspecifico", u.pe);
     poe("vVazao", daLinha("VAZAO_NOMINAL"));
     poe("uVazao", u.q);

@@ -345,7 +345,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valLiquido"), t(gravado(&l, QStringLiteral("LIQUIDO_BOMBEAR"))));
     poe(QStringLiteral("valDiamSolidos"), gravado(c, QStringLiteral("LARGURA_SOLIDOS")));
     poe(QStringLiteral("valTemperatura"), gravado(&l, QStringLiteral("TEMPERATURA_OPERACAO")));
-    poe(QStringLiteral("valPesoEspecifico"), gravado(&l, QStringLiteral("DENSIDADE")));
+    poe(QStringLiteral("valPesoEspecifico"), gravado(&l, colunaPesoEspecifico(l)));
     poe(QStringLiteral("valViscosidade"), gravado(&l, QStringLiteral("VISCOSIDADE")));
     poe(QStringLiteral("valVazao"), gravado(&l, QStringLiteral("VAZAO_NOMINAL")));
     poe(QStringLiteral("valAltura"), gravado(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));

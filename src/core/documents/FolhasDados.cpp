@@ -206,6 +206,15 @@ QString campo(const std::optional<QSqlRecord>& r, const QString& coluna)
     return r ? db::text(*r, coluna) : QString();
 }
 
+QString colunaPesoEspecifico(const QSqlRecord& linha)
+{
+    const QString densidade = QStringLiteral("DENSIDADE");
+    if (!campo(linha, densidade).trimmed().isEmpty())
+        return densidade;
+    const QString peso = QStringLiteral("PESO_ESPECIFICO");
+    return campo(linha, peso).trimmed().isEmpty() ? densidade : peso;
+}
+
 QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(const QString&)>& traduz)
 {
     QString t = campo(linha, QStringLiteral("LINHA_PROPOSTA"));

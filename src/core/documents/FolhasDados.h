@@ -101,6 +101,11 @@ QString ordemAcessorios(const QSqlDatabase& db);
 QString campo(const QSqlRecord& r, const QString& coluna);
 QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
 
+// The column that holds a line's specific weight for the data sheets: DENSIDADE, which the
+// selection and the data-sheet forms write; PESO_ESPECIFICO when DENSIDADE is empty, as a manual
+// line stored it before its save wrote both.
+QString colunaPesoEspecifico(const QSqlRecord& linha);
+
 // The item text of a line: LINHA_PROPOSTA; for TIPO_LINHA_PROPOSTA "A" followed by " " and the
 // translated "(Alternativa do Item" + " " + LINHA_REF_ALTERN + ")".
 QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(const QString&)>& traduz);

@@ -6,6 +6,7 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "proposals/Acessorios.h"
 #include "translation/Dicionario.h"
 
 #include <deque>
@@ -192,6 +193,9 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
             ac.quantidade = numeroGuardado(qtd, "ACESSORIO_LIN_PROPOSTA", "QUANTIDADE").value_or(0.0);
             ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(qtd);
             ac.descricao = campo(a, QStringLiteral("DESCRICAO"));
+            // A manual line's driver stored without a description is named by its item.
+            if (ac.descricao.isEmpty() && campo(r, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("S"))
+                ac.descricao = nomeDoAcessorio(campo(a, QStringLiteral("ACESSORIO_PARA_BOMBA")));
             ac.ca6 = campo(a, QStringLiteral("CA6"));
             ac.fator = numeroGuardado(a->value(QStringLiteral("FATOR")), "ACESSORIO_LIN_PROPOSTA", "FATOR").value_or(0.0);
             ac.desconto =

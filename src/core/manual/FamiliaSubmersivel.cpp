@@ -471,6 +471,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
     Reg_Aces mot;
     Inic_Reg_Aces(mot);
     mot.ACESSORIO_PARA_BOMBA = QStringLiteral("MOTOR");
+    mot.DESCRICAO = nomeDoAcessorio(mot.ACESSORIO_PARA_BOMBA);
     mot.CA3 = texto("eMotor_Recomendado");
     mot.CA4 = texto("cbMotTensao");
     mot.CA5 = texto("eRotacao_Nominal");
@@ -502,6 +503,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
             Reg_Aces k;
             Inic_Reg_Aces(k);
             k.ACESSORIO_PARA_BOMBA = QStringLiteral("KIT");
+            k.DESCRICAO = nomeDoAcessorio(k.ACESSORIO_PARA_BOMBA);
             k.QUANTIDADE = QStringLiteral("1");
             k.CA1 = QStringLiteral("INCLUSO");
             k.CA2 = kit == 0 ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");

@@ -283,7 +283,7 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
     Reg_Aces r;
     Inic_Reg_Aces(r);
     r.ACESSORIO_PARA_BOMBA = tipo;
-    r.DESCRICAO = descricao;
+    r.DESCRICAO = descricao.isEmpty() ? nomeDoAcessorio(tipo) : descricao;
     if (item >= 0 && item < p.n()) {
         const ItemManual& i = p.itens[std::size_t(item)];
         r.QUANTIDADE = textoDecimal(i.quantidade);

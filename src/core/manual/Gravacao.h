@@ -84,7 +84,9 @@ struct GravacaoManual {
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet);
 
 // A scope row priced from item row `item` (0-based) of the sheet: QUANTIDADE, VALOR_UNITARIO,
-// FATOR and PERC_DESCONTO from it; kind and description given.
+// FATOR and PERC_DESCONTO from it; kind and description given. Every row is described: without a
+// description given, the row carries the name of its item (nomeDoAcessorio), so that the documents
+// name the pump, the motor, the base and the coupling as they name the other items.
 Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, const QString& descricao = {});
 
 // "Gravar" of family `f`: checks and builds what `e` writes (Familia::gravacao; throws

@@ -4,6 +4,8 @@
 #include "session/Sessao.h"
 #include "text/Texto.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace vortiga {
@@ -61,6 +63,39 @@ QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QStri
     return db::scalar(db, QStringLiteral("SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                       {numero, versao})
         .toString();
+}
+
+QString nomeDoAcessorio(const QString& chave)
+{
+    // The texts of the scope forms where they name the item, each with its dictionary row.
+    static const QHash<QString, QString> nomes{
+        {QStringLiteral("BOMBA"), QStringLiteral("BOMBA")},
+        {QStringLiteral("ACIONADOR"), QStringLiteral("MOTOR")},
+        {QStringLiteral("MOTOR"), QStringLiteral("MOTOR")},
+        {QStringLiteral("BASE"), QStringLiteral("BASE")},
+        {QStringLiteral("LUVA ELASTICA"), QStringLiteral("LUVA ELÁSTICA")},
+        {QStringLiteral("PROTETOR"), QStringLiteral("PROTETOR")},
+        {QStringLiteral("GAXETA"), QStringLiteral("GAXETA")},
+        {QStringLiteral("SELO MECANICO"), QStringLiteral("SELO MECÂNICO")},
+        {QStringLiteral("PLANO SELAGEM"), QStringLiteral("PLANO DE SELAGEM")},
+        {QStringLiteral("SERVICO CONJUGACAO"), QStringLiteral("SERVIÇO DE CONJUGAÇÃO")},
+        {QStringLiteral("MANOMETRO"), QStringLiteral("MANÔMETRO")},
+        {QStringLiteral("MANOVACUOMETRO"), QStringLiteral("MANOVACUÔMETRO")},
+        {QStringLiteral("PINTURA"), QStringLiteral("PINTURA ESPECIAL")},
+        {QStringLiteral("SUPMONTAGEM"), QStringLiteral("Supervisão de Montagem/Hora")},
+        {QStringLiteral("KIT"), QStringLiteral("KIT")},
+        {QStringLiteral("CABO"), QStringLiteral("CABO ELÉTRICO")},
+        {QStringLiteral("BRACADEIRA"), QStringLiteral("ABRAÇADEIRA")},
+        {QStringLiteral("PRESILHA"), QStringLiteral("PRESILHAS DE FIXAÇÃO")},
+        {QStringLiteral("EMENDA"), QStringLiteral("EMENDA PARA CABO")},
+        {QStringLiteral("ELETRODO"), QStringLiteral("ELETRODO DE CONTATO")},
+        {QStringLiteral("FIO PARA ELETRODO"), QStringLiteral("FIO PARA ELETRODO")},
+        {QStringLiteral("RELE"), QStringLiteral("RELÉ DE NÍVEL")},
+        {QStringLiteral("VALVULA"), QStringLiteral("VÁLVULA")},
+        {QStringLiteral("ATUADOR"), QStringLiteral("ATUADOR")},
+        {QStringLiteral("CAIXA"), QStringLiteral("CAIXA BELSIVAN")},
+    };
+    return nomes.value(chave.trimmed(), chave.trimmed());
 }
 
 void Inic_Reg_Aces(Reg_Aces& r)

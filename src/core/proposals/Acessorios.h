@@ -43,6 +43,13 @@ QString colunaPreco(const QString& moeda);
 // The currency (MOEDA) of the proposal of that number and version; empty when not found.
 QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// The name of the item a scope row of key word `chave` stands for, in Portuguese as the documents
+// print it (through the dictionary): the description the scope forms give the item ("BOMBA",
+// "MOTOR" for a driver, "LUVA ELÁSTICA", "Supervisão de Montagem/Hora", ...), or the key word
+// itself for a key word without one. The manual line editors describe their rows by it, and the
+// documents print it for a manual line's row stored without a description.
+QString nomeDoAcessorio(const QString& chave);
+
 // Resets the record: kind and description empty, quantity "0", price "0", discount "0",
 // factor "1", item code and attributes empty.
 void Inic_Reg_Aces(Reg_Aces& r);
