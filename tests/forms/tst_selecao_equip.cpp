@@ -206,15 +206,53 @@ private slots:
         QCOMPARE(f->lblUnidPot->text(), QString("hp"));
         QCOMPARE(f->Fatores_Unidade_.H_Fator, 0.3048);
 
-        // Every item has a line: the list is empty.
+        // Every item has a line: the next item number is offered.
         db::exec(banco->db(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', 2)");
         f->ComboBox2Enter();
-        QCOMPARE(f->ComboBox2->count(), 0);
+        QCOMPARE(f->ComboBox2->count(), 1);
+        QCOMPARE(f->ComboBox2->itemText(0), QString("4"));
 
         // Choosing an item sets the current line and the reference line.
         f->ComboBox2->setEditText("2");
         QCOMPARE(sessao().Linha_Proposta_Atual, QString("2"));
         QCOMPARE(f->Linha_Ref_Altern_Atual, QString("2"));
+    }
+
+    // Opened on a proposal, the item list offers its items without a line, or the next item number
+    // when every item has one (after the highest line, also beyond the announced count); the item
+    // itself stays empty until chosen.
+    void itemOferecidoAoAbrir_data()
+    {
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<QList<int>>("linhas");
+        QTest::addColumn<QStringList>("oferecidos");
+        QTest::newRow("itens livres") << 3 << QList<int>{1, 3} << QStringList{"2"};
+        QTest::newRow("todos com linha") << 3 << QList<int>{1, 2, 3} << QStringList{"4"};
+        QTest::newRow("linha além da quantidade") << 2 << QList<int>{1, 2, 5} << QStringList{"6"};
+        QTest::newRow("sem itens anunciados") << 0 << QList<int>{} << QStringList{"1"};
+    }
+
+    void itemOferecidoAoAbrir()
+    {
+        if (!temPropostas())
+            QSKIP("the proposal tables are not created by the migrations yet");
+        QFETCH(int, itens);
+        QFETCH(QList<int>, linhas);
+        QFETCH(QStringList, oferecidos);
+        proposta("503TS00001", itens, "SI", linhas);
+        TfSelecaoEquip* f = abre();
+        QStringList lista;
+        for (int i = 0; i < f->ComboBox2->count(); ++i)
+            lista << f->ComboBox2->itemText(i);
+        QCOMPARE(lista, oferecidos);
+        QVERIFY(f->ComboBox2->currentText().isEmpty());
+        // Entering the item again offers the same.
+        f->ComboBox2Enter();
+        QCOMPARE(f->ComboBox2->count(), oferecidos.size());
+        QCOMPARE(f->ComboBox2->itemText(0), oferecidos.first());
+        f->ComboBox2->setCurrentIndex(0);
+        QCOMPARE(sessao().Linha_Proposta_Atual, oferecidos.first());
+        QVERIFY(mensagens.isEmpty());
     }
 
     void quantidadeDeItensDanificadaDizPorque()
