@@ -386,6 +386,24 @@ std::optional<int> numeroDoItem(const QString& texto)
     return n;
 }
 
+QString versaoDaSessao(const QStringList& versoes, const QString& atual)
+{
+    if (versoes.contains(atual))
+        return atual;
+    return versoes.isEmpty() ? QString() : versoes.first();
+}
+
+std::optional<ItemLinha> linhaDaSessao(const std::vector<ItemLinha>& itens, const QString& linha, Familia familia)
+{
+    const std::optional<int> n = numeroDoItem(linha);
+    if (!n)
+        return std::nullopt;
+    for (const ItemLinha& i : itens)
+        if (i.linha == *n && i.existe && i.familia == letra(familia))
+            return i;
+    return std::nullopt;
+}
+
 Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)
 {
     Unidades u;
