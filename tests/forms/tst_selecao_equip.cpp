@@ -401,6 +401,7 @@ private slots:
         serie(f, "Drenagem", "WQB-VT");
         for (QWidget* w : std::initializer_list<QWidget*>{f->Label18, f->Label19, f->PROFU_POCO, f->RadioGroup2, f->RadioGroup3})
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+        QCOMPARE(f->Label18->text(), QString("Profundidade do Poço"));
         QVERIFY(!f->ePressao_Suc->isHidden());
         QVERIFY(!f->Edit25->isHidden());
 
@@ -882,17 +883,20 @@ private slots:
         QCOMPARE(f->GroupBox1->title(), QString("Operating Data"));
         QCOMPARE(f->rgTipoAssoc->botao(1)->text(), QString("Series"));
         QCOMPARE(f->Label38->text(), QString("gpm")); // unit captions stay those of the standard
+        QCOMPARE(f->Label18->text(), QString("Well Depth"));
         f->Edit2->setText("3");
         f->rgTipoAssoc->setItemIndex(2);
         QCOMPARE(f->Label35->text(), QString("Flow per pump"));
         sessao().Idioma_Sistema = 1;
         f->FormActivate();
         QCOMPARE(f->Label35->text(), QString("Caudal p/ 1 bomba"));
+        QCOMPARE(f->Label18->text(), QString("Profundidad del Pozo"));
         QCOMPARE(f->Label38->text(), QString("gpm"));
         sessao().Idioma_Sistema = 0;
         f->FormActivate();
         QCOMPARE(f->Label35->text(), QString("Vazão p/ 1 bomba"));
         QCOMPARE(f->BitBtn4->text(), QString("&Cancelar"));
+        QCOMPARE(f->Label18->text(), QString("Profundidade do Poço"));
     }
 
     void calculadora()
