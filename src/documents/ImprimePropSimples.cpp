@@ -6,6 +6,7 @@
 #include "documents/Editores.h"
 #include "documents/Estradas.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -293,9 +294,7 @@ void TfImprimePropSimples::btnVisualizarClick()
 
 void TfImprimePropSimples::BitBtn3Click()
 {
-    if (principal_)
-        if (auto* ajuda = principal_->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
+    ui::abreAjudaDoFormulario(this);
 }
 
 void TfImprimePropSimples::bbtnSairClick()

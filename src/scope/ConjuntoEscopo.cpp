@@ -102,13 +102,6 @@ void ConjuntoEscopo::trazParaFrente()
         }
 }
 
-void ConjuntoEscopo::abreAjuda() const
-{
-    if (principal)
-        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
-}
-
 bool ConjuntoEscopo::tomaPcqExcluido()
 {
     if (!fPCQAX || !fPCQAX->excluido())

@@ -7,6 +7,7 @@
 #include "scope/AbrePrecos.h"
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -590,11 +591,7 @@ void TfPrecos::imprimirClick()
 
 void TfPrecos::ajuda()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = w->findChild<QAction*>(QStringLiteral("Ajuda2"))) {
-            a->trigger();
-            return;
-        }
+    ui::abreAjudaDoFormulario(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,13 +68,6 @@ void ContextoSelecao::liberaTodos()
     deleteLater();
 }
 
-void ContextoSelecao::abreAjuda() const
-{
-    if (principal)
-        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
-}
-
 void ContextoSelecao::trazParaFrente()
 {
     const QList<QWidget*> formas{fEquipSelecionado.data(), fselecaocurva.data(), fSelecaoEquip.data(), consulta.data()};

@@ -9,6 +9,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
@@ -353,8 +354,7 @@ void Tfselecaocurva::BitBtn3Click()
 
 void Tfselecaocurva::abreAjuda()
 {
-    if (contexto_)
-        contexto_->abreAjuda();
+    ui::abreAjudaDoFormulario(this);
 }
 
 void Tfselecaocurva::closeEvent(QCloseEvent* e)

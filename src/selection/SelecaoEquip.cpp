@@ -9,6 +9,7 @@
 #include "selection/SelecaoCurva.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -381,8 +382,7 @@ void TfSelecaoEquip::BitBtn5Click()
 
 void TfSelecaoEquip::BitBtn6Click()
 {
-    if (contexto_)
-        contexto_->abreAjuda();
+    ui::abreAjudaDoFormulario(this);
 }
 
 // ---------------------------------------------------------------------------------------------

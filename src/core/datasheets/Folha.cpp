@@ -53,23 +53,6 @@ QString tabela(Familia f)
     return {};
 }
 
-int contextoAjuda(Familia f)
-{
-    switch (f) {
-    case Familia::Horizontal:
-        return 24;
-    case Familia::Vertical:
-        return 28;
-    case Familia::Submersivel:
-        return 26;
-    case Familia::Submersa:
-        return 27;
-    case Familia::Polpa:
-        return 25;
-    }
-    return 0;
-}
-
 Mensagem mensagemOutraFamilia(Familia f)
 {
     switch (f) {

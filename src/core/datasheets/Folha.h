@@ -30,8 +30,6 @@ enum class Familia { Horizontal, Vertical, Submersivel, Submersa, Polpa };
 QString letra(Familia f);
 // The family table: HORIZONTAL, VERTICAIS, SUBMERSIVEL, SUBMERSA, POLPA.
 QString tabela(Familia f);
-// The help context of the family's pages: 24, 28, 26, 27, 25.
-int contextoAjuda(Familia f);
 // "TipoDataSheet não é Horizontal." and its kin.
 Mensagem mensagemOutraFamilia(Familia f);
 
