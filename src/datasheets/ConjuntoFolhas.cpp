@@ -5,7 +5,6 @@
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 
-#include <QAction>
 #include <QHash>
 
 namespace vortiga::folhas {

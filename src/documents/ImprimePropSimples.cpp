@@ -13,7 +13,6 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>

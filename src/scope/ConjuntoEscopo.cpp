@@ -2,7 +2,6 @@
 
 #include "scope/Companheiros.h"
 
-#include <QAction>
 #include <QHash>
 
 namespace vortiga::escopo {

@@ -7,7 +7,6 @@
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 
-#include <QAction>
 
 namespace vortiga::selecao {
 

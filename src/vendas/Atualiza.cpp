@@ -12,7 +12,6 @@
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>

@@ -15,7 +15,6 @@
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>

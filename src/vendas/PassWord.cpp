@@ -11,7 +11,6 @@
 #include "ui/TextoInteiro.h"
 #include "vendas/Abertura.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -14,7 +14,6 @@
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>

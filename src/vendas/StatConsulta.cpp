@@ -15,7 +15,6 @@
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
