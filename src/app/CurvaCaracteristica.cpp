@@ -1,12 +1,12 @@
 #include "app/CurvaCaracteristica.h"
 
-#include "app/Ajuda.h"
 #include "catalogue/ListasSelecao.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
 #include "install/Instalacao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -321,7 +321,7 @@ void TfCurvaCaracteristica::RadioGroup1Click()
 
 void TfCurvaCaracteristica::BitBtn1Click()
 {
-    abreAjuda(this);
+    ui::abreAjudaDoFormulario(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "reports/Abertura.h"
 #include "vendas/Abertura.h"
 
-#include "app/Ajuda.h"
+#include "ajuda/Contextos.h"
 #include "app/Configuracao.h"
 #include "app/CurvaCaracteristica.h"
 #include "app/PasswordDlg.h"
@@ -28,6 +28,7 @@
 #include "selection/CorVisc.h"
 #include "selection/RegPropCliente.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
@@ -372,7 +373,6 @@ void TTela_Inicio::Seleo3Click()
     if (trazSelecaoAberta(fRegPropCliente_.data()))
         return;
     selecao::ContextoSelecao* contexto = selecao::ContextoSelecao::cria(this);
-    connect(contexto->consulta, &selecao::Tconsulta::ajudaPedida, this, [this] { abreAjuda(this); });
     contexto->consulta->abre();
 }
 
@@ -445,7 +445,7 @@ void TTela_Inicio::Sobre1Click()
 
 void TTela_Inicio::Ajuda2Click()
 {
-    abreAjuda(this);
+    ui::abreAjuda(this, ajuda::kConteudo);
 }
 
 } // namespace vortiga::app

@@ -5,7 +5,6 @@
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 
-#include <QAction>
 #include <QHash>
 
 namespace vortiga::folhas {
@@ -38,7 +37,6 @@ ConjuntoFolhas* ConjuntoFolhas::abre(Familia familia, QWidget* principal, const 
     for (const QPointer<QWidget>& p : std::as_const(c->paginas))
         if (p) {
             p->hide();
-            p->setProperty("helpContext", contextoAjuda(familia));
             // Destroying any page releases the whole sheet.
             QObject::connect(p.data(), &QObject::destroyed, c, [c] {
                 if (!c->liberando_)
@@ -113,13 +111,6 @@ void ConjuntoFolhas::trazParaFrente()
             return;
         }
     mostra(0);
-}
-
-void ConjuntoFolhas::abreAjuda() const
-{
-    if (principal)
-        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
 }
 
 bool ConjuntoFolhas::passaAoEscopo(const ChaveLinha& salva, const QString& modelo, bool ficaAberta)

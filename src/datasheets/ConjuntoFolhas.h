@@ -38,8 +38,6 @@ public:
     void liberaTodos();
     bool liberando() const { return liberando_; }
     void trazParaFrente();
-    // The program's help (the family's context is the pages' property "helpContext").
-    void abreAjuda() const;
 
     // After a save, "Gravar e &Selec. Acessórios": the session's current line becomes the saved
     // one, the family's scope set opens on the saved proposal, and the pages are released unless

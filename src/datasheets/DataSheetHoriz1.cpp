@@ -275,14 +275,21 @@ void TfDataSheetHoriz1::abre()
     }
     // An empty list of proposals says why.
     ui::mostraMotivoPropostas(cbNum_Proposta, true);
-    const QString atual = sessao().Num_Proposta_Atual;
-    if (!atual.isEmpty() && cbNum_Proposta->findText(atual) >= 0) {
-        escolhe(cbNum_Proposta, atual);
-        escolheProposta(atual);
+    // The session's current line: its proposal and version chosen and, when it is a horizontal
+    // line, loaded.
+    const QString numero = sessao().Num_Proposta_Atual, versao = sessao().Versao_Proposta_Atual,
+                  linha = sessao().Linha_Proposta_Atual;
+    if (!numero.isEmpty() && cbNum_Proposta->findText(numero) >= 0) {
+        escolhe(cbNum_Proposta, numero);
+        escolheProposta(numero, versao);
+        if (const auto item = linhaDaSessao(linhas_, linha, Familia::Horizontal)) {
+            escolhe(cbLinha_Proposta, item->texto);
+            escolheLinha(item->texto);
+        }
     }
 }
 
-void TfDataSheetHoriz1::escolheProposta(const QString& numero)
+void TfDataSheetHoriz1::escolheProposta(const QString& numero, const QString& versao)
 {
     sessao().Num_Proposta_Atual = numero;
     QStringList versoes;
@@ -297,8 +304,9 @@ void TfDataSheetHoriz1::escolheProposta(const QString& numero)
         recarrega(cbLinha_Proposta, {});
         return;
     }
-    escolhe(eVersao_Proposta, versoes.first());
-    escolheVersao(versoes.first());
+    const QString escolhida = versaoDaSessao(versoes, versao);
+    escolhe(eVersao_Proposta, escolhida);
+    escolheVersao(escolhida);
 }
 
 void TfDataSheetHoriz1::escolheVersao(const QString& versao)
@@ -306,9 +314,11 @@ void TfDataSheetHoriz1::escolheVersao(const QString& versao)
     const QSqlDatabase db = db::database();
     const QString numero = cbNum_Proposta->currentText();
     QStringList itens;
+    linhas_.clear();
     const bool lida = executa([&] {
         cabecalho_ = leCabecalho(db, propostas::autorDaSessao(), numero, versao);
-        for (const ItemLinha& i : linhasDaFolha(db, cabecalho_, Familia::Horizontal))
+        linhas_ = linhasDaFolha(db, cabecalho_, Familia::Horizontal);
+        for (const ItemLinha& i : linhas_)
             itens << i.texto;
         mostraUnidades(unidadesDoPadrao(db, cabecalho_.padraoUnitario));
     });

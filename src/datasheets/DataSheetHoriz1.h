@@ -32,10 +32,12 @@ public:
     TfDataSheetHoriz2* pagina2() const;
     TfDataSheetHoriz3* pagina3() const;
 
-    // Fills the liquids and the proposals the user may open; preselects the session's proposal.
+    // Fills the liquids and the proposals the user may open; opens on the session's current line
+    // (its proposal and version, and the line loaded when it is a horizontal one).
     void abre();
-    // The proposal chosen: its versions (the highest chosen), then that version.
-    void escolheProposta(const QString& numero);
+    // The proposal chosen: its versions (`versao` chosen when listed, else the highest), then that
+    // version.
+    void escolheProposta(const QString& numero, const QString& versao = QString());
     // The version chosen: header, units, line list; the pages cleared.
     void escolheVersao(const QString& versao);
     // The line chosen: loaded into the three pages (or the refusal shown).
@@ -94,6 +96,7 @@ private:
     horizontal::Valores carregados_;
     horizontal::Valores original_; // the line as its load gave it (none after a clear)
     Cabecalho cabecalho_;
+    std::vector<ItemLinha> linhas_; // the line list of the chosen version
 };
 
 } // namespace vortiga::folhas

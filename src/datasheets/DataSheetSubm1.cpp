@@ -249,7 +249,8 @@ void TfDataSheetSubm1::abre()
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    const QString atual = sessao().Num_Proposta_Atual;
+    const QString atual = sessao().Num_Proposta_Atual, versao = sessao().Versao_Proposta_Atual,
+                  linha = sessao().Linha_Proposta_Atual;
     mostraGuardado(DBLookupComboBox1, propostas, QString(), true);
     mostraGuardado(cbModelo, series, QString(), true);
     {
@@ -259,13 +260,23 @@ void TfDataSheetSubm1::abre()
         cbLiquido_Bombear->setCurrentIndex(-1);
         cbLiquido_Bombear->setEditText(QString());
     }
+    // The session's current line: its proposal and version chosen and, when it is a submersible
+    // line, loaded.
     if (!atual.isEmpty() && propostas.contains(atual)) {
         DBLookupComboBox1->setCurrentIndex(static_cast<int>(propostas.indexOf(atual)));
-        escolheProposta(atual);
+        escolheProposta(atual, versao);
+        if (const auto item = linhaDaSessao(linhas_, linha, Familia::Submersivel)) {
+            const int i = DBLookupComboBox2->findData(item->linha);
+            {
+                const QSignalBlocker b(DBLookupComboBox2);
+                DBLookupComboBox2->setCurrentIndex(i);
+            }
+            escolheLinha(i);
+        }
     }
 }
 
-void TfDataSheetSubm1::escolheProposta(const QString& numero)
+void TfDataSheetSubm1::escolheProposta(const QString& numero, const QString& versao)
 {
     QStringList versoes;
     try {
@@ -279,8 +290,9 @@ void TfDataSheetSubm1::escolheProposta(const QString& numero)
         return;
     }
     sessao().Num_Proposta_Atual = numero;
-    eVersao_Proposta->setCurrentIndex(0);
-    escolheVersao(versoes.first());
+    const QString escolhida = versaoDaSessao(versoes, versao);
+    eVersao_Proposta->setCurrentIndex(int(versoes.indexOf(escolhida)));
+    escolheVersao(escolhida);
 }
 
 void TfDataSheetSubm1::escolheVersao(const QString& versao)
@@ -292,12 +304,14 @@ void TfDataSheetSubm1::escolheVersao(const QString& versao)
     sub::Folha f;
     f.p1.numero = DBLookupComboBox1->currentText();
     f.p1.versao = versao;
+    linhas_.clear();
     executa([&] {
         const Cabecalho c = leCabecalho(db::database(), propostas::autorDaSessao(), f.p1.numero, versao);
         f.p1.nomeFantasia = c.nomeFantasia;
         f.p1.padraoUnitario = c.padraoUnitario;
         const QSignalBlocker b(DBLookupComboBox2);
-        for (const ItemLinha& i : linhasDaFolha(db::database(), c, Familia::Submersivel))
+        linhas_ = linhasDaFolha(db::database(), c, Familia::Submersivel);
+        for (const ItemLinha& i : linhas_)
             DBLookupComboBox2->addItem(i.texto, i.linha);
         DBLookupComboBox2->setCurrentIndex(-1);
     });

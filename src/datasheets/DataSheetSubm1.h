@@ -25,8 +25,9 @@ class TfDataSheetSubm1 : public PaginaFolha {
 public:
     explicit TfDataSheetSubm1(ConjuntoFolhas* conjunto);
 
-    // Fills the proposals the user may open, the series and the liquids; the session's proposal,
-    // when offered, is chosen.
+    // Fills the proposals the user may open, the series and the liquids; opens on the session's
+    // current line (its proposal and version when offered, and the line loaded when it is a
+    // submersible one).
     void abre();
 
     // Every page's fields (the options keep the texts they were loaded from), and a value into them.
@@ -43,7 +44,8 @@ public:
     // The key of the chosen line (line 0 when none).
     ChaveLinha chave() const;
 
-    void escolheProposta(const QString& numero);
+    // The proposal chosen: its versions, `versao` chosen when listed (else the highest).
+    void escolheProposta(const QString& numero, const QString& versao = QString());
     void escolheVersao(const QString& versao);
     void escolheLinha(int indice);
 
@@ -77,6 +79,7 @@ private:
     void escolheTamanho();
     void mostraUnidades(const QString& padrao);
 
+    std::vector<ItemLinha> linhas_; // the line list of the chosen version
     submersivel::Folha carregada_; // the line as loaded: the stored texts of its options, its state
     submersivel::Folha original_;  // the line as its load gave it, before any change on the pages
 };

@@ -306,26 +306,36 @@ void TfDataSheetVert1::FormShow()
         mostraFalha(e);
         return;
     }
-    const QString atual = sessao().Num_Proposta_Atual;
-    if (!atual.isEmpty() && cbNum_Proposta->findText(atual) >= 0) {
-        cbNum_Proposta->setCurrentIndex(cbNum_Proposta->findText(atual));
-        cbNum_PropostaClick();
+    // The session's current line: its proposal and version chosen and, when it is a vertical line,
+    // loaded.
+    const QString numero = sessao().Num_Proposta_Atual, versao = sessao().Versao_Proposta_Atual,
+                  linha = sessao().Linha_Proposta_Atual;
+    if (!numero.isEmpty() && cbNum_Proposta->findText(numero) >= 0) {
+        cbNum_Proposta->setCurrentIndex(cbNum_Proposta->findText(numero));
+        cbNum_PropostaClick(versao);
+        if (const auto item = linhaDaSessao(linhas_, linha, Familia::Vertical)) {
+            cbLinha_Proposta->setCurrentIndex(cbLinha_Proposta->findText(item->texto));
+            cbLinha_PropostaClick();
+            return;
+        }
     }
     cbNum_Proposta->setFocus();
 }
 
-void TfDataSheetVert1::cbNum_PropostaClick()
+void TfDataSheetVert1::cbNum_PropostaClick(const QString& versao)
 {
     const QString numero = cbNum_Proposta->currentText();
     sessao().Num_Proposta_Atual = numero;
+    QStringList versoes;
     try {
-        preenche(eVersao_Proposta, versoesDaFolha(db::database(), propostas::autorDaSessao(), numero));
+        versoes = versoesDaFolha(db::database(), propostas::autorDaSessao(), numero);
     } catch (const db::DbError& e) {
         mostraFalha(e);
         return;
     }
-    if (eVersao_Proposta->count() > 0)
-        eVersao_Proposta->setCurrentIndex(0); // the highest version
+    preenche(eVersao_Proposta, versoes);
+    if (!versoes.isEmpty()) // `versao` when listed, else the highest
+        eVersao_Proposta->setCurrentIndex(int(versoes.indexOf(versaoDaSessao(versoes, versao))));
     leProposta();
 }
 
@@ -360,9 +370,11 @@ void TfDataSheetVert1::recarregaLinhas()
 {
     const QString escolhida = cbLinha_Proposta->currentText();
     QStringList itens;
+    linhas_.clear();
     if (!cabecalho_.numero.isEmpty())
-        for (const ItemLinha& i : linhasDaFolha(db::database(), cabecalho_, Familia::Vertical))
-            itens << i.texto;
+        linhas_ = linhasDaFolha(db::database(), cabecalho_, Familia::Vertical);
+    for (const ItemLinha& i : linhas_)
+        itens << i.texto;
     preenche(cbLinha_Proposta, itens, escolhida);
 }
 

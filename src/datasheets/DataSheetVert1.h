@@ -66,7 +66,8 @@ public:
 
     // Handlers.
     void FormShow();
-    void cbNum_PropostaClick();
+    // The proposal chosen: its versions, `versao` chosen when listed (else the highest), and read.
+    void cbNum_PropostaClick(const QString& versao = QString());
     void eVersao_PropostaClick();
     void cbLinha_PropostaClick();
     void cbModeloClick();
@@ -104,6 +105,7 @@ private:
     vertical::Valores atual_; // the values loaded or shown last (stored texts of the options)
     vertical::Valores original_; // the line as its load gave it (none after a clear)
     Cabecalho cabecalho_;
+    std::vector<ItemLinha> linhas_; // the line list of the chosen version
     QList<QLabel*> unidadesH_, unidadesP_;
     QLabel *lblUn_Peso_Especifico = nullptr, *lblUn_Vazao = nullptr;
     QLabel* lblUn_Viscosidade = nullptr; // the line's stored unit ("cst" for a new line)

@@ -3,6 +3,7 @@
 #include "scope/Cabecalho.h"
 #include "scope/Comum.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Mensagens.h"
 #include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
@@ -152,10 +153,7 @@ void PaginaFolha::ligaSair(QPushButton* b)
 
 void PaginaFolha::ligaAjuda(QPushButton* b)
 {
-    connect(b, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    connect(b, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 }
 
 void PaginaFolha::ligaProxima(QPushButton* b, int proxima, const std::function<QWidget*()>& foco,

@@ -5,6 +5,7 @@
 #include "documents/Abertura.h"
 #include "documents/Estradas.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -364,9 +365,7 @@ void TfCompleta::BitBtn1Click()
 
 void TfCompleta::Ajuda1Click()
 {
-    if (principal_)
-        if (auto* ajuda = principal_->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
+    ui::abreAjudaDoFormulario(this);
 }
 
 void TfCompleta::sair1Click()

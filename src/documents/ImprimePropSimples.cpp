@@ -6,6 +6,7 @@
 #include "documents/Editores.h"
 #include "documents/Estradas.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/ListaPropostas.h"
@@ -13,7 +14,6 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -316,9 +316,7 @@ void TfImprimePropSimples::btnVisualizarClick()
 
 void TfImprimePropSimples::BitBtn3Click()
 {
-    if (principal_)
-        if (auto* ajuda = principal_->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
+    ui::abreAjudaDoFormulario(this);
 }
 
 void TfImprimePropSimples::bbtnSairClick()

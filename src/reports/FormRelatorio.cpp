@@ -6,6 +6,7 @@
 #include "reports/Gerencial.h"
 #include "reports/RapComum.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -161,11 +162,7 @@ FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString&
 
     connect(btnImprimir, &QPushButton::clicked, this, [this] { imprime(); });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (QWidget* p = parentWidget())
-            if (auto* ajuda = p->findChild<QAction*>(QStringLiteral("Ajuda2")))
-                ajuda->trigger();
-    });
+    connect(btnAjuda, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 }
 
 void FormRelatorio::linha(const QString& rotulo, QWidget* campo, const QString& nomeRotulo)

@@ -2,7 +2,6 @@
 
 #include "scope/Companheiros.h"
 
-#include <QAction>
 #include <QHash>
 
 namespace vortiga::escopo {
@@ -100,13 +99,6 @@ void ConjuntoEscopo::trazParaFrente()
             f->activateWindow();
             return;
         }
-}
-
-void ConjuntoEscopo::abreAjuda() const
-{
-    if (principal)
-        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
 }
 
 bool ConjuntoEscopo::tomaPcqExcluido()

@@ -44,9 +44,6 @@ public:
     // Brings the visible form of the set to the front.
     void trazParaFrente();
 
-    // Opens the program's help through the main window's help command.
-    void abreAjuda() const;
-
     // Reads and clears the deleted flags of the companions: true when the tests programme (or the
     // drawings list) deleted the line's rows since the last call.
     bool tomaPcqExcluido();

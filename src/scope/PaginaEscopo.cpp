@@ -6,6 +6,7 @@
 #include "scope/Companheiros.h"
 #include "scope/Horizontal.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -27,10 +28,7 @@ PaginaEscopo::PaginaEscopo(ConjuntoEscopo* conjunto, const char* nome, const QSt
 
 void PaginaEscopo::ligaAjuda(QPushButton* botao)
 {
-    connect(botao, &QPushButton::clicked, this, [this] {
-        if (conjunto_)
-            conjunto_->abreAjuda();
-    });
+    connect(botao, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 }
 
 void PaginaEscopo::mostraCompanheiro(QWidget* companheiro)

@@ -7,6 +7,7 @@
 #include "scope/AbrePrecos.h"
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -67,9 +68,19 @@ ModeloFolhaPrecos::ModeloFolhaPrecos(PlanilhaPrecos& planilha, int folha, QObjec
 
 void ModeloFolhaPrecos::atualiza()
 {
-    beginResetModel();
-    m_grade = m_folha < 0 ? gradeResumo(m_planilha, tr_) : gradeFolha(m_planilha, m_folha, tr_);
-    endResetModel();
+    // An edit is read back while its view still commits it: the cells are told they changed, for
+    // a reset would take the editor away from the view in the middle of its commit (and the edit
+    // of the cell the cursor moved to with it). Only a grid of another shape is reset.
+    std::vector<LinhaGrade> nova = m_folha < 0 ? gradeResumo(m_planilha, tr_) : gradeFolha(m_planilha, m_folha, tr_);
+    if (nova.size() != m_grade.size()) {
+        beginResetModel();
+        m_grade = std::move(nova);
+        endResetModel();
+        return;
+    }
+    m_grade = std::move(nova);
+    if (!m_grade.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 int ModeloFolhaPrecos::rowCount(const QModelIndex& pai) const
@@ -243,7 +254,15 @@ TfPrecos::TfPrecos(QWidget* pai) : QWidget(pai, Qt::Window)
     ui::dimensionaJanela(this, QSize(1300, 700));
 }
 
-TfPrecos::~TfPrecos() = default;
+TfPrecos::~TfPrecos()
+{
+    // A cell still being edited is committed now, while the sheet it writes into exists, and the
+    // views go before the sheet: the close of the window in the base destructor would otherwise
+    // commit it into a sheet already destroyed.
+    if (QWidget* foco = QApplication::focusWidget(); foco && isAncestorOf(foco))
+        foco->clearFocus();
+    descartaAbas();
+}
 
 TfPrecos::PerguntaItem TfPrecos::definePerguntaItem(PerguntaItem p)
 {
@@ -320,7 +339,7 @@ void TfPrecos::versaoEscolhida()
     constroi();
 }
 
-void TfPrecos::limpaFolhas()
+void TfPrecos::descartaAbas()
 {
     while (Planilha->count() > 0) {
         QWidget* w = Planilha->widget(0);
@@ -328,6 +347,11 @@ void TfPrecos::limpaFolhas()
         delete w;
     }
     m_modelos.clear();
+}
+
+void TfPrecos::limpaFolhas()
+{
+    descartaAbas();
     m_planilha = PlanilhaPrecos();
     for (QLineEdit* e : {eMoeda, Edit3, Edit6, Edit5, Edit1, Edit4, Edit2})
         e->clear();
@@ -567,11 +591,7 @@ void TfPrecos::imprimirClick()
 
 void TfPrecos::ajuda()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* a = w->findChild<QAction*>(QStringLiteral("Ajuda2"))) {
-            a->trigger();
-            return;
-        }
+    ui::abreAjudaDoFormulario(this);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -72,6 +72,7 @@ private:
     void versaoEscolhida();
     void constroi();
     void limpaFolhas();
+    void descartaAbas(); // the tabs' views and their models deleted
     void atualizaTudo();
     void mostraCabecalho();
     // The notice naming the rows priced 0, under the sheets; hidden when there are none.

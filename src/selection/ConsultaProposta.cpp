@@ -6,6 +6,7 @@
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -129,7 +130,7 @@ Tconsulta::Tconsulta(ContextoSelecao* contexto, QWidget* pai) : QWidget(pai, Qt:
             btnSelecaoClick();
     });
     connect(btnSelecao, &QPushButton::clicked, this, &Tconsulta::btnSelecaoClick);
-    connect(BitBtn4, &QPushButton::clicked, this, &Tconsulta::ajudaPedida);
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
     connect(btnSair, &QPushButton::clicked, this, &Tconsulta::btnSairClick);
 }
 

@@ -57,10 +57,6 @@ public:
     QPushButton* BitBtn4 = nullptr;
     QPushButton* btnSair = nullptr;
 
-signals:
-    // "&Ajuda": the opener shows the help.
-    void ajudaPedida();
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 

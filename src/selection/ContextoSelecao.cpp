@@ -7,7 +7,6 @@
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 
-#include <QAction>
 
 namespace vortiga::selecao {
 
@@ -66,13 +65,6 @@ void ContextoSelecao::liberaTodos()
     if (corrente() == this)
         corrente() = nullptr;
     deleteLater();
-}
-
-void ContextoSelecao::abreAjuda() const
-{
-    if (principal)
-        if (auto* ajuda = principal->findChild<QAction*>(QStringLiteral("Ajuda2")))
-            ajuda->trigger();
 }
 
 void ContextoSelecao::trazParaFrente()

@@ -32,9 +32,6 @@ public:
     // Brings the visible form of the selection to the front.
     void trazParaFrente();
 
-    // Opens the program's help through the main window's help command.
-    void abreAjuda() const;
-
     QPointer<TfSelecaoEquip> fSelecaoEquip;
     QPointer<Tfselecaocurva> fselecaocurva;
     QPointer<TfEquipSelecionado> fEquipSelecionado;

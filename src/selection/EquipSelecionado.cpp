@@ -10,6 +10,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -806,8 +807,7 @@ QString TfEquipSelecionado::nomeLiquido() const
 
 void TfEquipSelecionado::abreAjuda()
 {
-    if (contexto_)
-        contexto_->abreAjuda();
+    ui::abreAjudaDoFormulario(this);
 }
 
 void TfEquipSelecionado::closeEvent(QCloseEvent* e)

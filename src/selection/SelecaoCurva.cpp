@@ -9,6 +9,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
@@ -255,11 +256,6 @@ void Tfselecaocurva::preencheGrade()
             linha(*c, true);
         }
     }
-    // The stored widths, widened where a title or a value would be cut.
-    for (int c = 0; c < kNumColunas; ++c) {
-        dbgSelecao->resizeColumnToContents(c);
-        dbgSelecao->setColumnWidth(c, std::max(kColunas[c].largura, dbgSelecao->columnWidth(c)));
-    }
     // Series without published efficiency and NPSH show neither.
     const QString serie = r.linhas.empty() ? contexto_->entrada.modelo : r.linhas.front().modelo;
     const bool semRendimento = serie.trimmed().toUpper().left(9) == QLatin1String("TORVEGOLT");
@@ -271,6 +267,14 @@ void Tfselecaocurva::preencheGrade()
     dbgSelecao->setColumnHidden(kColRendimento, semRendimento || recusados);
     dbgSelecao->setColumnHidden(kColNpsh, semRendimento || recusados);
     dbgSelecao->setColumnHidden(kColMotivo, !recusados);
+    // The stored widths, widened where a title or a value would be cut. Only the columns shown
+    // are measured: a hidden one has no width to widen, and is measured when it shows again.
+    for (int c = 0; c < kNumColunas; ++c) {
+        if (dbgSelecao->isColumnHidden(c))
+            continue;
+        dbgSelecao->resizeColumnToContents(c);
+        dbgSelecao->setColumnWidth(c, std::max(kColunas[c].largura, dbgSelecao->columnWidth(c)));
+    }
     ui::defineTitulo(gbTamanhos, recusados ? QStringLiteral("Tamanhos recusados") : QStringLiteral("Tamanhos encontrados"));
     if (dbgSelecao->rowCount() > 0)
         dbgSelecao->setCurrentCell(0, 0);
@@ -365,8 +369,7 @@ void Tfselecaocurva::BitBtn3Click()
 
 void Tfselecaocurva::abreAjuda()
 {
-    if (contexto_)
-        contexto_->abreAjuda();
+    ui::abreAjudaDoFormulario(this);
 }
 
 void Tfselecaocurva::closeEvent(QCloseEvent* e)

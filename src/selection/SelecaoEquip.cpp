@@ -9,6 +9,7 @@
 #include "selection/SelecaoCurva.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -381,8 +382,7 @@ void TfSelecaoEquip::BitBtn5Click()
 
 void TfSelecaoEquip::BitBtn6Click()
 {
-    if (contexto_)
-        contexto_->abreAjuda();
+    ui::abreAjudaDoFormulario(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -416,8 +416,9 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
         BitBtn3->setEnabled(false);
     for (QLineEdit* e : {Edit5, Edit2})
         e->clear();
+    // The item is emptied; its list keeps the items the proposal offers.
     carregando_ = true;
-    ComboBox2->clear();
+    ComboBox2->setCurrentIndex(-1);
     carregando_ = false;
     ComboBox2->setEditText(QString());
     Memo1->clear();
@@ -445,10 +446,11 @@ void TfSelecaoEquip::ComboBox2Enter()
         const QString numero = Edit22->text();
         const QString versao = Edit19->text();
         const catalogo::CabecalhoProposta cab = catalogo::cabecalhoProposta(banco, numero, versao);
-        // A damaged item count leaves the list empty and says why; the rest of the header loads.
+        // The items without a line, or the next item when every one has its line. A damaged item
+        // count leaves the list empty and says why; the rest of the header loads.
         QStringList itens;
         try {
-            itens = catalogo::itensSemLinha(banco, numero, versao);
+            itens = catalogo::itensOferecidos(banco, numero, versao);
         } catch (const db::DataError& e) {
             ui::erro(this, ui::textoFalha(e));
         }

@@ -294,7 +294,7 @@ void TfSelecaoEquip::monta()
         Label36 = ui::novoRotulo(GroupBox1, QStringLiteral("NPSH disponível"), "Label36", Edit25);
         Label10 = ui::novoRotulo(GroupBox1, QStringLiteral("m"), "Label10");
         Label11 = ui::novoRotulo(GroupBox1, QStringLiteral("rpm"), "Label11");
-        Label18 = ui::novoRotulo(GroupBox1, QStringLiteral("Pofundidade do Poço"), "Label18", PROFU_POCO);
+        Label18 = ui::novoRotulo(GroupBox1, QStringLiteral("Profundidade do Poço"), "Label18", PROFU_POCO);
         Label19 = ui::novoRotulo(GroupBox1, QStringLiteral("mm"), "Label19");
 
         int r = 0;

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/ListaPropostas.h"
@@ -12,7 +13,6 @@
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -219,11 +219,7 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     connect(btnGravar, &QPushButton::clicked, this, &TfAtualiza::btnGravarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfAtualiza::btnCancelarClick);
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (QWidget* p = parentWidget())
-            if (auto* ajuda = p->findChild<QAction*>(QStringLiteral("Ajuda2")))
-                ajuda->trigger();
-    });
+    connect(btnAjuda, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 
     Limpar_Campos();
 }

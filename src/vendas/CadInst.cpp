@@ -7,6 +7,7 @@
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -15,7 +16,6 @@
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -65,7 +65,6 @@ TfCad_Inst::TfCad_Inst(QWidget* principal) : QWidget(nullptr, Qt::Window), princ
     setObjectName(QStringLiteral("fCad_Inst"));
     setWindowTitle(QStringLiteral("Cadastro da Instalação"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("helpContext", 13);
     montaTela();
     ui::dimensionaJanela(this, QSize(780, 640));
 }
@@ -170,11 +169,7 @@ void TfCad_Inst::montaTela()
     connect(btnGravar, &QPushButton::clicked, this, &TfCad_Inst::btnGravarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (principal_)
-            if (auto* ajuda = principal_->findChild<QAction*>(QStringLiteral("Ajuda2")))
-                ajuda->trigger();
-    });
+    connect(btnAjuda, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 }
 
 void TfCad_Inst::showEvent(QShowEvent* e)

@@ -4,6 +4,7 @@
 #include "cadastros/Usuarios.h"
 #include "db/Connection.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -11,7 +12,6 @@
 #include "ui/TextoInteiro.h"
 #include "vendas/Abertura.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -147,11 +147,7 @@ TfPassWord::TfPassWord(QWidget* principal) : QWidget(nullptr, Qt::Window), princ
     ListBox2->installEventFilter(this);
     connect(btnGravar, &QPushButton::clicked, this, &TfPassWord::btnGravarClick);
     connect(BitBtn6, &QPushButton::clicked, this, &TfPassWord::BitBtn6Click);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (principal_)
-            if (auto* ajuda = principal_->findChild<QAction*>(QStringLiteral("Ajuda2")))
-                ajuda->trigger();
-    });
+    connect(btnAjuda, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
 
     ui::dimensionaJanela(this, QSize(720, 600));

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "pricing/Decimal.h"
 #include "proposals/Status.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/ListaPropostas.h"
@@ -202,7 +203,7 @@ TfRevisao::TfRevisao(QWidget* pai) : QWidget(pai, Qt::Window)
     connect(cbNum_Proposta, &QComboBox::currentIndexChanged, this, &TfRevisao::cbNum_PropostaEnter);
     connect(btnPesquisar, &QPushButton::clicked, this, &TfRevisao::btnPesquisarClick);
     connect(BitBtn2, &QPushButton::clicked, this, &TfRevisao::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TfRevisao::ajudaPedida);
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     ui::dimensionaJanela(this, QSize(960, 660));

@@ -57,10 +57,6 @@ public:
     QPushButton* BitBtn3;
     QPushButton* BitBtn1;
 
-signals:
-    // "&Ajuda" pressed.
-    void ajudaPedida();
-
 protected:
     void showEvent(QShowEvent* e) override;
 

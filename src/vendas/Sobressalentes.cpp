@@ -5,6 +5,7 @@
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "text/Texto.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -13,7 +14,6 @@
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -258,11 +258,7 @@ TfSobressalentes::TfSobressalentes(QWidget* principal) : QWidget(principal, Qt::
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
     connect(BitBtn4, &QPushButton::clicked, this, &QWidget::close);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (QWidget* p = parentWidget())
-            if (auto* ajuda = p->findChild<QAction*>(QStringLiteral("Ajuda2")))
-                ajuda->trigger();
-    });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 
     // Cross reference, pump line, model and size are chosen once: each locks when left after a choice.
     for (int i = 0; i < RadioGroup1->count(); ++i)

@@ -6,6 +6,7 @@
 #include "proposals/Acesso.h"
 #include "proposals/Versoes.h"
 #include "session/Sessao.h"
+#include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
@@ -14,7 +15,6 @@
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -226,11 +226,7 @@ TfStatConsulta::TfStatConsulta(QWidget* principal) : QWidget(principal, Qt::Wind
     connect(btnTecCom, &QPushButton::clicked, this, &TfStatConsulta::btnTecComClick);
     connect(btnExcProp, &QPushButton::clicked, this, &TfStatConsulta::btnExcPropClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnAjuda, &QPushButton::clicked, this, [this] {
-        if (QWidget* p = parentWidget())
-            if (auto* ajuda = p->findChild<QAction*>(QStringLiteral("Ajuda2")))
-                ajuda->trigger();
-    });
+    connect(btnAjuda, &QPushButton::clicked, this, [this] { ui::abreAjudaDoFormulario(this); });
 }
 
 void TfStatConsulta::showEvent(QShowEvent* e)

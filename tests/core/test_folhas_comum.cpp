@@ -106,6 +106,40 @@ TEST(NumeroDoItem, LeONumeroAntesDoPrimeiroBranco)
     EXPECT_FALSE(numeroDoItem(QString()));
 }
 
+// A sheet opened on the session's current line chooses its version when offered, else the highest.
+TEST(AberturaNaLinha, VersaoDaSessaoQuandoOferecida)
+{
+    const QStringList versoes{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")};
+    EXPECT_EQ(versaoDaSessao(versoes, QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_EQ(versaoDaSessao(versoes, QStringLiteral("5")), QStringLiteral("2"));
+    EXPECT_EQ(versaoDaSessao(versoes, QString()), QStringLiteral("2"));
+    EXPECT_EQ(versaoDaSessao({}, QStringLiteral("1")), QString());
+}
+
+// ... and loads the session's line only when it is a stored line of the sheet's family.
+TEST(AberturaNaLinha, SoUmaLinhaGuardadaDaFamilia)
+{
+    auto item = [](int linha, bool existe, const char* familia) {
+        ItemLinha i;
+        i.linha = linha;
+        i.existe = existe;
+        i.familia = QString::fromLatin1(familia);
+        i.texto = QStringLiteral("%1 _ %2").arg(linha).arg(i.familia);
+        return i;
+    };
+    const std::vector<ItemLinha> itens{item(1, true, "B"), item(2, true, "H"), item(3, false, ""), item(4, true, "")};
+    struct Caso {
+        const char* linha;
+        int esperada; // 0: none
+    } casos[] = {{"1", 1}, {"2", 0}, {"3", 0}, {"4", 0}, {"9", 0}, {"", 0}, {"x", 0}, {" 1 ", 1}};
+    for (const Caso& c : casos) {
+        const std::optional<ItemLinha> r = linhaDaSessao(itens, QString::fromLatin1(c.linha), Familia::Submersivel);
+        EXPECT_EQ(r ? r->linha : 0, c.esperada) << c.linha;
+        if (r)
+            EXPECT_EQ(r->texto, QStringLiteral("1 _ B"));
+    }
+}
+
 } // namespace
 
 // A field the user cannot change passes every check of what may be typed; the others are checked

@@ -206,8 +206,18 @@ TEST_P(ListasSelecaoTeste, ItensSemLinha)
     EXPECT_EQ(linhasDaProposta(db, "503TS00001", "0"), QList<int>({1, 3}));
     // Another version of the proposal has its own lines.
     EXPECT_TRUE(linhasDaProposta(db, "503TS00001", "1").isEmpty());
+    EXPECT_EQ(itensOferecidos(db, "503TS00001", "0"), QStringList({"2"}));
     db::exec(db, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', 2)");
     EXPECT_TRUE(itensSemLinha(db, "503TS00001", "0").isEmpty());
+    // Every item has its line: the next item number is offered, after the highest line.
+    EXPECT_EQ(itensOferecidos(db, "503TS00001", "0"), QStringList({"4"}));
+    db::exec(db, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', 7)");
+    EXPECT_EQ(itensOferecidos(db, "503TS00001", "0"), QStringList({"8"}));
+    // No item beyond the most a proposal may announce; none for a proposal that does not exist.
+    db::exec(db, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', ?)",
+             {kMaxItensProposta});
+    EXPECT_TRUE(itensOferecidos(db, "503TS00001", "0").isEmpty());
+    EXPECT_TRUE(itensOferecidos(db, "NADA", "0").isEmpty());
 
     const CabecalhoProposta c = cabecalhoProposta(db, "503TS00001", "0");
     EXPECT_TRUE(c.existe);

@@ -182,9 +182,9 @@ TEST(Versoes, CarimboDaRevisao)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"", "=> Proposta Revisada em 05/03/2024 por mariaMotivo: nova vazão\n"},
-        {"Primeira emissão.", "Primeira emissão.\n=> Proposta Revisada em 05/03/2024 por mariaMotivo: nova vazão\n"},
-        {"Linha 1\nLinha 2\n", "Linha 1\nLinha 2\n=> Proposta Revisada em 05/03/2024 por mariaMotivo: nova vazão\n"},
+        {"", "=> Proposta Revisada em 05/03/2024 por maria. Motivo: nova vazão\n"},
+        {"Primeira emissão.", "Primeira emissão.\n=> Proposta Revisada em 05/03/2024 por maria. Motivo: nova vazão\n"},
+        {"Linha 1\nLinha 2\n", "Linha 1\nLinha 2\n=> Proposta Revisada em 05/03/2024 por maria. Motivo: nova vazão\n"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(propostas::comentarioRevisado(QString::fromUtf8(c.comentarios), kHoje, QStringLiteral("maria"),
@@ -298,7 +298,7 @@ TEST_P(Versoes, RevisaoCopiaAsQuinzeTabelasParaAProximaVersao)
     EXPECT_EQ(p->value(0).toString(), "RE");
     EXPECT_TRUE(p->value(1).isNull());
     EXPECT_EQ(p->value(2).toString(),
-              comentarios + "\n=> Proposta Revisada em 05/03/2024 por VortigaMotivo: Nova vazão do cliente\n");
+              comentarios + "\n=> Proposta Revisada em 05/03/2024 por Vortiga. Motivo: Nova vazão do cliente\n");
 
     ASSERT_FALSE(avisos.empty());
     EXPECT_EQ(avisos.back(), std::make_pair(30, 30));

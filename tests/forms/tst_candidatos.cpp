@@ -303,6 +303,45 @@ private slots:
         QVERIFY(aceitar->isEnabled());
     }
 
+    // A run whose candidates follow a run that found none (or the refused sizes shown by
+    // "&Vel. Periférica") in the same list: no title of the operating data is cut.
+    void titulosInteirosDepoisDosRecusados()
+    {
+        EntradaSelecao e = pontoWqbEta();
+        e.combMatl = "FF";
+        e.altura = "90"; // no candidate: the refused sizes are listed
+        seleciona(e);
+        QCOMPARE(lista()->vista(), Tfselecaocurva::Vista::Recusados);
+        const hidraulica::ResultadoSelecao recusa = ctx->resultado;
+        auto titulosInteiros = [this] {
+            QCOMPARE(lista()->vista(), Tfselecaocurva::Vista::Candidatos);
+            for (int c = 0; c < 9; ++c) {
+                QVERIFY2(!grade()->isColumnHidden(c), qPrintable(titulo(c)));
+                QVERIFY2(grade()->columnWidth(c) >= grade()->horizontalHeader()->sectionSizeHint(c), qPrintable(titulo(c)));
+                for (int l = 0; l < grade()->rowCount(); ++l)
+                    if (const QTableWidgetItem* i = grade()->item(l, c))
+                        QVERIFY2(grade()->columnWidth(c) > grade()->fontMetrics().horizontalAdvance(i->text()),
+                                 qPrintable(titulo(c) + ": " + i->text()));
+            }
+        };
+        // "&Voltar", a duty point that has candidates, "&Seleção" again: the same list shows them.
+        ctx->entrada = pontoWqbEta();
+        ctx->resultado = hidraulica::executaSelecao(banco->db(), ctx->entrada);
+        QVERIFY(ctx->resultado.ok);
+        lista()->mostraCandidatos();
+        titulosInteiros();
+        // The sizes refused for peripheral speed, then the candidates again.
+        for (const Candidato& c : recusa.linhas)
+            if (c.velPerif == "F")
+                ctx->resultado.linhas.push_back(c);
+        lista()->mostraCandidatos();
+        botao(lista(), "BitBtn6")->click();
+        QVERIFY(lista()->mostraRecusados());
+        lista()->mostraCandidatos();
+        titulosInteiros();
+        QCOMPARE(titulo(8), QString("H ajustado"));
+    }
+
     void listaVaziaNaoAceita()
     {
         EntradaSelecao e = pontoWqbEta();

@@ -6,6 +6,7 @@
 // with "Finalizar" and the export to the drawings database. With VORTIGA_CAPTURAS set, the forms,
 // the sheet, the summary and the printed pages are saved there as pictures.
 #include "app/TelaInicio.h"
+#include "datasheets/DataSheetHoriz1.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "install/Configuracao.h"
@@ -28,6 +29,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -310,6 +312,7 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TfPrecos*>(w))
                 w->close();
+        teste::liberaFolha(folhas::Familia::Horizontal);
         teste::liberaEscopo();
         teste::liberaSelecao();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -628,6 +631,25 @@ private slots:
 
         precos->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isEnabled());
+
+        // 6. The data sheet opened next opens on the line the scope and the prices were made for:
+        // its proposal, version and item chosen, the line loaded.
+        mensagens.clear();
+        w.item(QStringLiteral("Horizontal1"))->trigger();
+        auto* dataSheet = teste::paginaFolha<folhas::TfDataSheetHoriz1>(folhas::Familia::Horizontal, 0);
+        QVERIFY(dataSheet && dataSheet->isVisible());
+        QCOMPARE(dataSheet->cbNum_Proposta->currentText(), numero);
+        QCOMPARE(dataSheet->eVersao_Proposta->currentText(), versao);
+        QCOMPARE(dataSheet->cbLinha_Proposta->currentText(), QStringLiteral("3"));
+        QCOMPARE(dataSheet->cbModelo->currentText(), QStringLiteral("WQB-ETA"));
+        QCOMPARE(dataSheet->cbTamanho->currentText(),
+                 db::scalar(banco(), QStringLiteral("SELECT TAMANHO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                    "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 3"),
+                            {numero, versao})
+                     .toString());
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        teste::liberaFolha(folhas::Familia::Horizontal);
         QVERIFY(w.isEnabled());
     }
 

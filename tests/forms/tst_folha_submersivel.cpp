@@ -169,6 +169,50 @@ private slots:
 
     void cleanup() { t.encerra(); }
 
+    // Opened after the scope forms or the price sheet of a line, the sheet opens on that line (the
+    // session's current one): its proposal, its version (not the highest) and the line loaded. On a
+    // line of another family it opens on the proposal and version and leaves the line to the user.
+    void abreNaLinhaDaSessao_data() { teste::linhasBanco(); }
+    void abreNaLinhaDaSessao()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        preenche();
+        submersivel::Folha f;
+        f.p1.numero = kNum;
+        f.p1.versao = QStringLiteral("0");
+        f.p1.item = QStringLiteral("2 _ ");
+        f.p1.qtd = QStringLiteral("2");
+        f.p1.modelo = kSerie;
+        f.p1.tamanho = QStringLiteral("S100");
+        f.p1.vazao = QStringLiteral("80");
+        f.p1.altura = QStringLiteral("22");
+        f.p1.rotacao = QStringLiteral("1750");
+        f.p3.numPolos = QStringLiteral("4");
+        f.p3.frequencia = QStringLiteral("60");
+        submersivel::grava(d(), teste::kAdministrador, f);
+
+        struct Caso {
+            QString linha;
+            QString escolhida; // the line list's choice; empty: none
+        } casos[] = {{QStringLiteral("2"), QStringLiteral("2 _ B")}, {QStringLiteral("1"), QString()}};
+        for (const Caso& c : casos) {
+            sessao().Num_Proposta_Atual = kNum;
+            sessao().Versao_Proposta_Atual = QStringLiteral("0");
+            sessao().Linha_Proposta_Atual = c.linha; // line 1 is horizontal
+            QWidget principal;
+            QVERIFY(abreFolhaSubmersivel(&principal));
+            QCOMPARE(p1()->DBLookupComboBox1->currentText(), kNum);
+            QCOMPARE(p1()->eVersao_Proposta->currentText(), QStringLiteral("0"));
+            QCOMPARE(p1()->DBLookupComboBox2->currentText(), c.escolhida);
+            QCOMPARE(p1()->cbModelo->currentText(), c.escolhida.isEmpty() ? QString() : kSerie);
+            QCOMPARE(p1()->eVazao_Nominal->text(), c.escolhida.isEmpty() ? QString() : QStringLiteral("80"));
+            QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+            teste::liberaFolha(Familia::Submersivel);
+        }
+    }
+
     void doMenuAoEscopo_data() { teste::linhasBanco(); }
 
     void doMenuAoEscopo()

@@ -181,6 +181,55 @@ private slots:
 
     void cleanup() { t.encerra(); }
 
+    // Opened after the scope forms or the price sheet of a line, the sheet opens on that line (the
+    // session's current one): its proposal, its version (not the highest) and the line loaded. On a
+    // line of another family it opens on the proposal and version and leaves the line to the user.
+    void abreNaLinhaDaSessao_data() { teste::linhasBanco(); }
+    void abreNaLinhaDaSessao()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        t.prepara();
+        preparaProposta();
+        const QSqlDatabase b = banco->db();
+        teste::PropostaDeTeste{.numero = kNum, .versao = QStringLiteral("1"), .coordenador = QStringLiteral("12")}.insere(b);
+        vertical::Valores v = vertical::valoresIniciais();
+        v.numero = kNum;
+        v.versao = kVer;
+        v.linha = QStringLiteral("1");
+        v.qtd = QStringLiteral("1");
+        v.modelo = kModelo;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("300");
+        v.alturaTotal = QStringLiteral("25");
+        v.npshDisponivel = QStringLiteral("6");
+        v.rotacao = QStringLiteral("1180");
+        vertical::grava(b, teste::kAdministrador, v);
+        teste::LinhaDeTeste{.numero = kNum, .versao = kVer, .linha = 2, .familia = QStringLiteral("H")}.insere(b);
+
+        struct Caso {
+            QString linha;
+            QString escolhida; // the line list's choice; empty: none
+        } casos[] = {{QStringLiteral("1"), QStringLiteral("1")}, {QStringLiteral("2"), QString()}};
+        for (const Caso& c : casos) {
+            sessao().Num_Proposta_Atual = kNum;
+            sessao().Versao_Proposta_Atual = kVer;
+            sessao().Linha_Proposta_Atual = c.linha;
+            QWidget principal;
+            QVERIFY(abreFolhaVertical(&principal));
+            QCOMPARE(p1()->cbNum_Proposta->currentText(), kNum);
+            QCOMPARE(p1()->eVersao_Proposta->currentText(), kVer);
+            QCOMPARE(p1()->eVersao_Proposta->count(), 2);
+            QCOMPARE(p1()->cbLinha_Proposta->currentText(), c.escolhida);
+            QCOMPARE(p1()->cbModelo->currentText(), c.escolhida.isEmpty() ? QString() : kModelo);
+            QCOMPARE(p1()->eVazao_Nominal->text(), c.escolhida.isEmpty() ? QString() : QStringLiteral("300"));
+            QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
+            teste::liberaFolha(Familia::Vertical);
+        }
+    }
+
     // The main menu's command opens the four pages, page 1 shown; the main window waits until they go.
     void menuAbreAsQuatroPaginas()
     {

@@ -10,9 +10,12 @@
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -113,6 +116,68 @@ private slots:
         QVERIFY(db::scalar(banco->db(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
                            {numero})
                     .toDouble() > 0);
+    }
+
+    // A cell typed into and left by Tab, by Enter or by clicking elsewhere keeps what was typed,
+    // and the view never hears of an editor that is not its own.
+    void edicaoDigitadaFicaAoSairDaCelula_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("Tab") << "Tab";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("clique") << "clique";
+    }
+
+    void edicaoDigitadaFicaAoSairDaCelula()
+    {
+        QFETCH(QString, saida);
+        static QStringList avisos;
+        avisos.clear();
+        static QtMessageHandler anterior = nullptr;
+        anterior = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+            if (t == QtWarningMsg || t == QtCriticalMsg)
+                avisos << m;
+            if (anterior)
+                anterior(t, c, m);
+        });
+        const auto restaura = qScopeGuard([] { qInstallMessageHandler(anterior); });
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QAbstractItemModel* m = v->model();
+        const int u = int(form->planilha().folhas[0].itens.size());
+        QVERIFY(u >= 2);
+        // The quantity of the first row, then of the second: each typed, each left.
+        for (int linha : {0, 1}) {
+            const QModelIndex i = m->index(linha, 0);
+            QVERIFY(m->flags(i) & Qt::ItemIsEditable);
+            v->setFocus();
+            v->setCurrentIndex(i);
+            QTest::keyClicks(v, QString::number(3 + linha)); // typing opens the editor
+            QWidget* editor = v->indexWidget(i) ? v->indexWidget(i) : QApplication::focusWidget();
+            QVERIFY(editor && editor != v);
+            if (saida == QLatin1String("Tab")) {
+                // Tab goes on editing the next cell, the description, where typing goes on.
+                QTest::keyClick(editor, Qt::Key_Tab);
+                QCOMPARE(v->currentIndex(), m->index(linha, 1));
+                QWidget* seguinte = QApplication::focusWidget();
+                QVERIFY(seguinte && seguinte != v && v->isAncestorOf(seguinte));
+                QTest::keyClick(seguinte, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(seguinte, QStringLiteral("Base %1").arg(linha));
+                QTest::keyClick(seguinte, Qt::Key_Return);
+                QCoreApplication::processEvents(); // Enter commits once the key is handled
+                QCOMPARE(form->planilha().folhas[0].itens[size_t(linha)].descricao, QStringLiteral("Base %1").arg(linha));
+            } else if (saida == QLatin1String("Enter")) {
+                QTest::keyClick(editor, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(form->findChild<QLineEdit*>("eFator"), Qt::LeftButton);
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(form->planilha().folhas[0].itens[size_t(linha)].quantidade, qint64(3 + linha));
+            QCOMPARE(m->index(linha, 0).data().toString(), QString::number(3 + linha));
+        }
+        QVERIFY2(avisos.filter("commitData").isEmpty(), qPrintable(avisos.join('\n')));
+        QVERIFY2(avisos.filter("editor").isEmpty(), qPrintable(avisos.join('\n')));
+        QVERIFY(mensagens.isEmpty());
     }
 
     void imprimePdfSoConfirmadoGrava()

@@ -126,7 +126,10 @@ private slots:
         QCOMPARE(f.eStatus->text(), QStringLiteral("RE"));
         QVERIFY(!f.BitBtn2->isEnabled());
         QVERIFY(!itens(f.cbNum_Proposta).contains(propostas::textoChave(demo)));
-        QVERIFY(f.Memo1->toPlainText().contains(QStringLiteral("=> Proposta Revisada em ")));
+        // The stamp names who revised it and, apart, why.
+        QVERIFY(f.Memo1->toPlainText().endsWith(QStringLiteral("=> Proposta Revisada em %1 por %2. Motivo: Cliente alterou a vazão\n")
+                                                    .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                                         sessao().Usuario_Logado)));
     }
 
     void recusaComoCoordenador_data() { teste::linhasBanco(); }

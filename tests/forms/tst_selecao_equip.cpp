@@ -206,15 +206,53 @@ private slots:
         QCOMPARE(f->lblUnidPot->text(), QString("hp"));
         QCOMPARE(f->Fatores_Unidade_.H_Fator, 0.3048);
 
-        // Every item has a line: the list is empty.
+        // Every item has a line: the next item number is offered.
         db::exec(banco->db(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', 2)");
         f->ComboBox2Enter();
-        QCOMPARE(f->ComboBox2->count(), 0);
+        QCOMPARE(f->ComboBox2->count(), 1);
+        QCOMPARE(f->ComboBox2->itemText(0), QString("4"));
 
         // Choosing an item sets the current line and the reference line.
         f->ComboBox2->setEditText("2");
         QCOMPARE(sessao().Linha_Proposta_Atual, QString("2"));
         QCOMPARE(f->Linha_Ref_Altern_Atual, QString("2"));
+    }
+
+    // Opened on a proposal, the item list offers its items without a line, or the next item number
+    // when every item has one (after the highest line, also beyond the announced count); the item
+    // itself stays empty until chosen.
+    void itemOferecidoAoAbrir_data()
+    {
+        QTest::addColumn<int>("itens");
+        QTest::addColumn<QList<int>>("linhas");
+        QTest::addColumn<QStringList>("oferecidos");
+        QTest::newRow("itens livres") << 3 << QList<int>{1, 3} << QStringList{"2"};
+        QTest::newRow("todos com linha") << 3 << QList<int>{1, 2, 3} << QStringList{"4"};
+        QTest::newRow("linha além da quantidade") << 2 << QList<int>{1, 2, 5} << QStringList{"6"};
+        QTest::newRow("sem itens anunciados") << 0 << QList<int>{} << QStringList{"1"};
+    }
+
+    void itemOferecidoAoAbrir()
+    {
+        if (!temPropostas())
+            QSKIP("the proposal tables are not created by the migrations yet");
+        QFETCH(int, itens);
+        QFETCH(QList<int>, linhas);
+        QFETCH(QStringList, oferecidos);
+        proposta("503TS00001", itens, "SI", linhas);
+        TfSelecaoEquip* f = abre();
+        QStringList lista;
+        for (int i = 0; i < f->ComboBox2->count(); ++i)
+            lista << f->ComboBox2->itemText(i);
+        QCOMPARE(lista, oferecidos);
+        QVERIFY(f->ComboBox2->currentText().isEmpty());
+        // Entering the item again offers the same.
+        f->ComboBox2Enter();
+        QCOMPARE(f->ComboBox2->count(), oferecidos.size());
+        QCOMPARE(f->ComboBox2->itemText(0), oferecidos.first());
+        f->ComboBox2->setCurrentIndex(0);
+        QCOMPARE(sessao().Linha_Proposta_Atual, oferecidos.first());
+        QVERIFY(mensagens.isEmpty());
     }
 
     void quantidadeDeItensDanificadaDizPorque()
@@ -363,6 +401,7 @@ private slots:
         serie(f, "Drenagem", "WQB-VT");
         for (QWidget* w : std::initializer_list<QWidget*>{f->Label18, f->Label19, f->PROFU_POCO, f->RadioGroup2, f->RadioGroup3})
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+        QCOMPARE(f->Label18->text(), QString("Profundidade do Poço"));
         QVERIFY(!f->ePressao_Suc->isHidden());
         QVERIFY(!f->Edit25->isHidden());
 
@@ -880,17 +919,20 @@ private slots:
         QCOMPARE(f->GroupBox1->title(), QString("Operating Data"));
         QCOMPARE(f->rgTipoAssoc->botao(1)->text(), QString("Series"));
         QCOMPARE(f->Label38->text(), QString("gpm")); // unit captions stay those of the standard
+        QCOMPARE(f->Label18->text(), QString("Well Depth"));
         f->Edit2->setText("3");
         f->rgTipoAssoc->setItemIndex(2);
         QCOMPARE(f->Label35->text(), QString("Flow per pump"));
         sessao().Idioma_Sistema = 1;
         f->FormActivate();
         QCOMPARE(f->Label35->text(), QString("Caudal p/ 1 bomba"));
+        QCOMPARE(f->Label18->text(), QString("Profundidad del Pozo"));
         QCOMPARE(f->Label38->text(), QString("gpm"));
         sessao().Idioma_Sistema = 0;
         f->FormActivate();
         QCOMPARE(f->Label35->text(), QString("Vazão p/ 1 bomba"));
         QCOMPARE(f->BitBtn4->text(), QString("&Cancelar"));
+        QCOMPARE(f->Label18->text(), QString("Profundidade do Poço"));
     }
 
     void calculadora()

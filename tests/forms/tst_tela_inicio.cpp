@@ -82,6 +82,20 @@ private slots:
         QVERIFY(w.item("Seleo1")->isEnabled());
     }
 
+    // The login dialog speaks the program's language: its buttons read "OK" and "Cancelar", "OK"
+    // the default one.
+    void dialogoDeLoginEmPortugues()
+    {
+        app::TPasswordDlg1 dlg;
+        auto* ok = dlg.findChild<QPushButton*>("OKBtn");
+        auto* cancela = dlg.findChild<QPushButton*>("CancelBtn");
+        QVERIFY(ok && cancela);
+        QCOMPARE(ok->text(), QString("OK"));
+        QCOMPARE(cancela->text(), QString("Cancelar"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(dlg.windowTitle(), QString("Login"));
+    }
+
     // On the server kind the login is the database user: the built-in login of the settings file
     // is never used, and no login dialog is shown.
     void servidorIgnoraOLoginDoArquivo()

@@ -115,6 +115,19 @@ QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const Q
     return r;
 }
 
+QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const QStringList livres = itensSemLinha(db, numero, versao);
+    if (!livres.isEmpty() || !cabecalhoProposta(db, numero, versao).existe)
+        return livres;
+    // Every item 1..QUANTIDADE_ITENS has a line, so the highest line is at least the item count.
+    const QList<int> linhas = linhasDaProposta(db, numero, versao);
+    const int proximo = (linhas.isEmpty() ? 0 : *std::max_element(linhas.begin(), linhas.end())) + 1;
+    if (proximo > kMaxItensProposta)
+        return {};
+    return {QString::number(proximo)};
+}
+
 // ---- Applications and series ------------------------------------------------------------------
 
 QStringList aplicacoes(const QSqlDatabase& db)

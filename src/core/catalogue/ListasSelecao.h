@@ -47,6 +47,12 @@ QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const
 // Throws db::DataError when the proposal's QUANTIDADE_ITENS is damaged.
 QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// The items the duty point offers for a new line: those of itensSemLinha; when the proposal exists
+// and every announced item has a line, the next item number, one after the highest line (saving
+// a line there raises the item count). Nothing beyond kMaxItensProposta. Throws db::DataError when
+// QUANTIDADE_ITENS is damaged.
+QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
 // ---- Applications and series ------------------------------------------------------------------
 
 QStringList aplicacoes(const QSqlDatabase& db);                                  // APLICACAO_APL of every row

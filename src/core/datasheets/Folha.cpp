@@ -54,23 +54,6 @@ QString tabela(Familia f)
     return {};
 }
 
-int contextoAjuda(Familia f)
-{
-    switch (f) {
-    case Familia::Horizontal:
-        return 24;
-    case Familia::Vertical:
-        return 28;
-    case Familia::Submersivel:
-        return 26;
-    case Familia::Submersa:
-        return 27;
-    case Familia::Polpa:
-        return 25;
-    }
-    return 0;
-}
-
 Mensagem mensagemOutraFamilia(Familia f)
 {
     switch (f) {
@@ -404,6 +387,24 @@ std::optional<int> numeroDoItem(const QString& texto)
     if (!ok || n <= 0)
         return std::nullopt;
     return n;
+}
+
+QString versaoDaSessao(const QStringList& versoes, const QString& atual)
+{
+    if (versoes.contains(atual))
+        return atual;
+    return versoes.isEmpty() ? QString() : versoes.first();
+}
+
+std::optional<ItemLinha> linhaDaSessao(const std::vector<ItemLinha>& itens, const QString& linha, Familia familia)
+{
+    const std::optional<int> n = numeroDoItem(linha);
+    if (!n)
+        return std::nullopt;
+    for (const ItemLinha& i : itens)
+        if (i.linha == *n && i.existe && i.familia == letra(familia))
+            return i;
+    return std::nullopt;
 }
 
 Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)

@@ -30,8 +30,6 @@ enum class Familia { Horizontal, Vertical, Submersivel, Submersa, Polpa };
 QString letra(Familia f);
 // The family table: HORIZONTAL, VERTICAIS, SUBMERSIVEL, SUBMERSA, POLPA.
 QString tabela(Familia f);
-// The help context of the family's pages: 24, 28, 26, 27, 25.
-int contextoAjuda(Familia f);
 // "TipoDataSheet não é Horizontal." and its kin.
 Mensagem mensagemOutraFamilia(Familia f);
 
@@ -213,6 +211,13 @@ struct ItemLinha {
 std::vector<ItemLinha> linhasDaFolha(const QSqlDatabase& db, const Cabecalho& cab, Familia familia);
 // The line number of a list entry ("3 _ H" -> 3); nothing when it has none.
 std::optional<int> numeroDoItem(const QString& texto);
+
+// A sheet opens on the session's current line (the one the scope forms or the price sheet worked
+// on last). The version it chooses: `atual` when `versoes` offers it, else the first (the highest).
+QString versaoDaSessao(const QStringList& versoes, const QString& atual);
+// The entry of `itens` for the session's line `linha`: only a stored line of the family, so that a
+// free item or a line of another family is never loaded by itself; nothing otherwise.
+std::optional<ItemLinha> linhaDaSessao(const std::vector<ItemLinha>& itens, const QString& linha, Familia familia);
 
 // The unit captions of the proposal's unit standard and its flow and head factors; the base units
 // of the stored values ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the standard is

@@ -119,7 +119,7 @@ int copiaTabela(const QSqlDatabase& db, const QString& tabela, const Chave& orig
 QString comentarioRevisado(const QString& comentarios, const QDate& data, const QString& login, const QString& motivo)
 {
     return textoLinhaFinal(comentarios) + QStringLiteral("=> Proposta Revisada em ") +
-           data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" por ") + login + QStringLiteral("Motivo: ") +
+           data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" por ") + login + QStringLiteral(". Motivo: ") +
            textoLinhaFinal(motivo);
 }
 

@@ -73,7 +73,7 @@ std::optional<Mensagem> motivoSemRevisao(const Chave& chave, const QString& stat
 
 // The stamp the revision adds to the comments of the proposal: the comments as they stand (a
 // line break added after them when they do not end with one), then "=> Proposta Revisada em "
-// date (dd/mm/yyyy) " por " login "Motivo: " reason, the reason ending with a line break.
+// date (dd/mm/yyyy) " por " login ". Motivo: " reason, the reason ending with a line break.
 QString comentarioRevisado(const QString& comentarios, const QDate& data, const QString& login, const QString& motivo);
 
 // Revises a proposal version: in one transaction the comments of v are stamped, the fifteen
