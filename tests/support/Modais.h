@@ -27,7 +27,8 @@ inline bool pressionaPelaAcessibilidade(QAbstractButton* botao)
 // presses `sair`, the exit button of the dialog's owner `dono`, through the accessibility
 // interface, waits until the click went through, lets the deletions posted meanwhile run as the
 // dialog's own event loop would, notes whether the owner is still there, and then ends the dialog
-// (rejected), as the user who answers it last would.
+// (rejected), as the user who answers it last would. Without `sair` it only notes that the dialog
+// ran and ends it.
 class SaidaDuranteDialogo : public QObject {
 public:
     SaidaDuranteDialogo(QWidget* dono, QAbstractButton* sair, const char* classe)
