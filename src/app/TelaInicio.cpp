@@ -29,12 +29,12 @@
 #include "selection/RegPropCliente.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/Dialogos.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,11 +152,12 @@ bool TTela_Inicio::FormShow()
             opcoes.senha = cfg.senhaPadrao;
         }
         auto pedeSenha = [this, &alias](QString& senha) {
-            bool ok = false;
-            senha = QInputDialog::getText(this, QStringLiteral("Vortiga"),
-                                          QStringLiteral("Senha do usuário \"%1\" no servidor %2:").arg(alias.user, alias.host),
-                                          QLineEdit::Password, QString(), &ok);
-            return ok;
+            const ui::Escolha digitada = ui::textoDigitado(
+                this, QStringLiteral("Vortiga"),
+                QStringLiteral("Senha do usuário \"%1\" no servidor %2:").arg(alias.user, alias.host), QString(),
+                QLineEdit::Password);
+            senha = digitada.texto.value_or(QString());
+            return digitada.texto.has_value();
         };
         const db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha);
         if (!r.ok) {
@@ -202,10 +203,13 @@ bool TTela_Inicio::login()
         QString senha = cfg.senhaPadrao;
         bool cancelado = false;
         if (s.Mostra_Login == QLatin1String("S")) {
-            TPasswordDlg1 dlg(this);
-            cancelado = dlg.exec() != QDialog::Accepted;
-            usuario = dlg.usuario();
-            senha = dlg.senha();
+            ui::DialogoModal<TPasswordDlg1> dlg(this);
+            // Closing the main window meanwhile cancels the login too.
+            cancelado = !dlg.executa().aceito();
+            if (dlg.get()) {
+                usuario = dlg->usuario();
+                senha = dlg->senha();
+            }
         }
         u = auth::loginLocal(banco, usuario, senha);
         s.Nome_Instalacao = cfg.nomeInstalacao;

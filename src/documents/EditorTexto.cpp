@@ -7,6 +7,7 @@
 #include "print/RtfQt.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -241,8 +241,10 @@ QString escolheArquivoPadrao(QWidget* pai, const QString& pasta, const QString& 
 {
     if (escolhaAtual())
         return escolhaAtual()(pai, pasta, proposto);
-    return QFileDialog::getOpenFileName(pai, ui::tr_(QStringLiteral("Carregar padrão")),
-                                        QDir(pasta).filePath(proposto), QStringLiteral("Rich Text (*.rtf)"));
+    // Nothing when cancelled, or when the editor was asked to close meanwhile.
+    return ui::arquivoAberto(pai, ui::tr_(QStringLiteral("Carregar padrão")), QDir(pasta).filePath(proposto),
+                             QStringLiteral("Rich Text (*.rtf)"))
+        .texto.value_or(QString());
 }
 
 // ------------------------------------------------------------------------------------------------

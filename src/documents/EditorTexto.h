@@ -179,7 +179,7 @@ public:
 JanelaEditor* novoEditor(Editor e);
 
 // The file picked in the dialog of "&Carregar padrão", started in `pasta` with `proposto` as the
-// name; empty when the user cancels.
+// name; empty when the user cancels or the editor `pai` was asked to close meanwhile.
 QString escolheArquivoPadrao(QWidget* pai, const QString& pasta, const QString& proposto);
 
 } // namespace vortiga::documentos

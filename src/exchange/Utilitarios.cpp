@@ -7,12 +7,12 @@
 #include "print/Relatorios.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -178,12 +178,12 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
     connect(ePrefixo, &QLineEdit::textChanged, this, [this] { btnExclui->setEnabled(false); });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
     connect(btnPasta, &QPushButton::clicked, this, [this] {
-        const QString p = QFileDialog::getExistingDirectory(this, QStringLiteral("Pasta dos arquivos de troca"),
-                                                            QDir::fromNativeSeparators(ePasta->text().trimmed()));
-        if (p.isEmpty())
-            return;
-        ePasta->setText(QDir::toNativeSeparators(p));
-        guardaPastaTroca(p);
+        const ui::Escolha p = ui::pastaEscolhida(this, QStringLiteral("Pasta dos arquivos de troca"),
+                                                 QDir::fromNativeSeparators(ePasta->text().trimmed()));
+        if (!p.texto || p.texto->isEmpty())
+            return; // cancelled, or the form is going
+        ePasta->setText(QDir::toNativeSeparators(*p.texto));
+        guardaPastaTroca(*p.texto);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "manual/VisaoPlanilha.h"
 #include "ui/Componentes.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -484,11 +485,12 @@ SaidaEditor abreEditorManual(QWidget* pai, const CabecalhoLinha& cab)
     const Familia* f = familia(cab.letraEditor);
     if (!f)
         return SaidaEditor::Fechado;
-    EditorManual editor(pai, *f, cab);
-    if (!editor.carrega())
+    ui::DialogoModal<EditorManual> editor(pai, *f, cab);
+    if (!editor->carrega())
         return SaidaEditor::Fechado;
-    editor.exec();
-    return editor.saida();
+    // When the header was asked to close meanwhile, it goes now (ui::saindo tells its code).
+    editor.executa();
+    return editor.get() ? editor->saida() : SaidaEditor::Fechado;
 }
 
 } // namespace vortiga::manual

@@ -28,7 +28,8 @@ enum class SaidaEditor { Fechado, Gravado, Excluido };
 // Shows the editor of the line (new or stored, by cab.linhaExiste) modally over `pai` and
 // returns when it closes: Gravado when a save went through while it was open, Excluido when the
 // line was deleted. A letter without a family opens nothing (Fechado); a line that cannot be read
-// says so and opens nothing either.
+// says so and opens nothing either. `pai` is kept while the editor runs (ui/Dialogos.h); when it was
+// asked to close meanwhile, it goes as the editor closes, and ui::saindo(pai) says so.
 SaidaEditor abreEditorManual(QWidget* pai, const CabecalhoLinha& cab);
 
 // The editor window of one line. Everything it shows is the family's EstadoLinha: the widgets are

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -403,6 +404,8 @@ void TfPropSimples::Tela_Detalhe()
     const DestinoItem destino = destinoDoItem(oferecidos_, cab);
     if (destino == DestinoItem::Editor) {
         const SaidaEditor saida = abreEditor(this, cab);
+        if (ui::saindo(this))
+            return; // closed while the editor ran: the header is going
         // A save makes a new item stored, a delete makes a stored one new again.
         if (saida == SaidaEditor::Gravado || saida == SaidaEditor::Excluido)
             releItem();

@@ -1,5 +1,6 @@
 #include "print/Impressao.h"
 
+#include "ui/Dialogos.h"
 #include "ui/Mensagens.h"
 
 #include <QPageLayout>
@@ -93,10 +94,11 @@ bool configuraImpressora(QWidget* pai, QPrinter& impressora, bool intervalo)
     if (tratador()) {
         aceito = tratador()(pai, impressora);
     } else {
-        QPrintDialog dialogo(&impressora, pai);
-        dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, intervalo);
-        aceito = dialogo.exec() == QDialog::Accepted;
+        ui::DialogoModal<QPrintDialog> dialogo(&impressora, pai);
+        dialogo->setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialogo->setOption(QAbstractPrintDialog::PrintPageRange, intervalo);
+        // A window asked to go meanwhile prints nothing either.
+        aceito = dialogo.executa().aceito();
     }
     // A road that prints every page never keeps a range it would not honour.
     if (aceito && !intervalo)
@@ -140,12 +142,20 @@ QImage renderizaImagem(const Desenho& desenho, int dpi, int divisor, Orientacao 
     return imagem;
 }
 
+namespace {
+// The preview's pages are drawn by the callback.
+void ligaDesenho(QPrintPreviewDialog& dialogo, const Desenho& desenho, int divisor)
+{
+    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
+                     [desenho, divisor](QPrinter* p) { executa(*p, desenho, divisor); });
+}
+} // namespace
+
 std::unique_ptr<QPrintPreviewDialog> criaVisualizacao(QWidget* pai, QPrinter& impressora,
                                                       const Desenho& desenho, int divisor)
 {
     auto dialogo = std::make_unique<QPrintPreviewDialog>(&impressora, pai);
-    QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
-                     [desenho, divisor](QPrinter* p) { executa(*p, desenho, divisor); });
+    ligaDesenho(*dialogo, desenho, divisor);
     return dialogo;
 }
 
@@ -153,8 +163,9 @@ void visualiza(QWidget* pai, const Desenho& desenho, int divisor, Orientacao ori
 {
     QPrinter impressora(QPrinter::HighResolution);
     preparaImpressora(impressora, orientacao);
-    auto dialogo = criaVisualizacao(pai, impressora, desenho, divisor);
-    dialogo->exec();
+    ui::DialogoModal<QPrintPreviewDialog> dialogo(&impressora, pai);
+    ligaDesenho(*dialogo.get(), desenho, divisor);
+    dialogo.executa();
 }
 
 } // namespace vortiga::impressao

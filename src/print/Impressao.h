@@ -58,9 +58,10 @@ TratadorConfiguracao defineTratadorConfiguracao(TratadorConfiguracao tratador);
 void preparaImpressora(QPrinter& impressora, Orientacao orientacao = Orientacao::Retrato);
 
 // The printer set-up (printer, copies, orientation, and the page range when `intervalo`: only a
-// road that prints just the range asked offers it). Returns false when the user cancels; the
-// printer is then left as it was and the caller prints nothing. Without `intervalo` every page
-// prints, whatever range the printer held.
+// road that prints just the range asked offers it), run over `pai` as every modal dialog is
+// (ui/Dialogos.h). Returns false when the user cancels, or when `pai` was asked to close while it
+// ran (or had gone before); the printer is then left as it was and the caller prints nothing.
+// Without `intervalo` every page prints, whatever range the printer held.
 bool configuraImpressora(QWidget* pai, QPrinter& impressora, bool intervalo = false);
 
 // Set-up, then the job on the chosen printer. False when the set-up was cancelled (the callback

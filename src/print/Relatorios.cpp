@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "print/Recursos.h"
 #include "session/Sessao.h"
+#include "ui/Dialogos.h"
 
 #include <QDir>
 #include <QHash>
@@ -403,8 +404,10 @@ SaidaImpressao visualizaComConfiguracao(QWidget* pai, relatorio::Papel papel, bo
     }
     if (tratadorVisualizacao())
         tratadorVisualizacao()(pai, doc);
-    else
-        visualizaNaImpressora(pai, impressora, doc);
+    else if (!visualizaNaImpressora(pai, impressora, doc)) {
+        s.resultado = Resultado::Cancelado; // the window is going: nothing more is said over it
+        return s;
+    }
     s.resultado = Resultado::Impresso;
     return s;
 }
@@ -614,12 +617,12 @@ TratadorVisualizacao defineTratadorVisualizacao(TratadorVisualizacao tratador)
     return std::exchange(tratadorVisualizacao(), std::move(tratador));
 }
 
-void visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::Documento& doc)
+bool visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::Documento& doc)
 {
-    QPrintPreviewDialog dialogo(&impressora, pai);
-    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo,
+    ui::DialogoModal<QPrintPreviewDialog> dialogo(&impressora, pai);
+    QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
                      [&doc](QPrinter* p) { pintaDocumento(*p, doc); });
-    dialogo.exec();
+    return !dialogo.executa().donoSaiu;
 }
 
 } // namespace vortiga::impressao

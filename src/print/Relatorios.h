@@ -83,7 +83,8 @@ SaidaImpressao imprimeDocumentoComPaginas(QWidget* pai, relatorio::Papel papel,
 std::vector<int> paginasPedidas(const QPrinter& impressora, int total);
 
 // Set-up, build, preview: the printer set-up (Cancel: nothing built or shown), the document built,
-// then the modal preview, from which the user prints. Impresso once the preview was shown.
+// then the modal preview, from which the user prints. Impresso once the preview was shown;
+// Cancelado also when the window was asked to close while the set-up or the preview ran.
 SaidaImpressao visualizaComConfiguracao(QWidget* pai, relatorio::Papel papel, bool paisagem,
                                         const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta);
 
@@ -105,10 +106,10 @@ bool salvaPaginasPdf(const QString& caminho, const documentos::PaginasGravadas& 
 // Page `i` of a banded document as a white picture at `dpi`.
 QImage renderizaPagina(const relatorio::Documento& doc, int i, int dpi = 100);
 
-// The print preview of a banded document (modal).
+// The print preview of a banded document (modal, run as every modal dialog is: ui/Dialogos.h).
 void visualizaDocumento(QWidget* pai, const relatorio::Documento& doc);
-// The preview on a printer already set up.
-void visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::Documento& doc);
+// The preview on a printer already set up; false when `pai` was asked to close while it ran.
+bool visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::Documento& doc);
 
 // Replaces every preview of banded documents (tests receive the document instead of a window);
 // nullptr restores the window. Returns the previous one.

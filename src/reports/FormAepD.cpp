@@ -106,8 +106,10 @@ void TfAEPD::imprime()
         DBLookupComboBox1->setFocus();
         return;
     }
-    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda, c);
-    const gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, fatores, c);
+    const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda, c);
+    if (!fatores)
+        return; // the form is going
+    const gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, *fatores, c);
     saida(relatorio::Papel::A4, false, false,
           [&conteudo](const relatorio::Medidor& m) {
               relatorio::Relatorio r = gerencial::layoutAepD(conteudo);

@@ -101,15 +101,19 @@ void TfAEPI::imprime()
     // One report and one print job per chosen coordinator, each with its own factors.
     for (const QString& codigo : e.coordenadores) {
         const auto linhas = gerencial::propostasDoCoordenador(dados, codigo);
-        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
+        const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
+        if (!fatores)
+            return; // the form is going
         const gerencial::ConteudoAepI conteudo =
-            gerencial::conteudoAepI(e, codigo, dados.nomes.value(codigo), linhas, fatores, c);
+            gerencial::conteudoAepI(e, codigo, dados.nomes.value(codigo), linhas, *fatores, c);
         saida(relatorio::Papel::Carta, true, false,
               [&conteudo](const relatorio::Medidor& m) {
                   relatorio::Relatorio r = gerencial::layoutAepI(conteudo);
                   return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), 0, &m));
               },
               Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo));
+        if (ui::saindo(this))
+            return; // closed during the set-up: the coordinators after it are not printed
     }
     DBLookupComboBox1->setFocus();
 }

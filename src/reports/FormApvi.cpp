@@ -92,7 +92,8 @@ void TfApvi::imprime()
     const int ano = ComboBox2->currentText().toInt();
     const gerencial::ContextoRelatorio ctx = contexto(idioma);
     const QSqlDatabase db = db::database();
-    const gerencial::Perguntador pergunta = [this](const gerencial::PerguntaFator& p) { return perguntaFator(this, p); };
+    bool saiu = false;
+    const gerencial::Perguntador pergunta = perguntadorFatores(saiu);
 
     for (const QString& codigo : escolhidos) {
         const gerencial::EntradasApvi e{divisao, moeda, ano, codigo};
@@ -115,10 +116,14 @@ void TfApvi::imprime()
             ui::informa(this, semPropostas);
             continue;
         }
-        const gerencial::Fatores fatores = pedeFatores(gerencial::moedasApvi(dados), moeda, ctx);
-        const Decimal fatorPlano = gerencial::fatorPlanoApvi(fatores, moeda, pergunta);
+        const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasApvi(dados), moeda, ctx);
+        if (!fatores)
+            return; // the form is going
+        const Decimal fatorPlano = gerencial::fatorPlanoApvi(*fatores, moeda, pergunta);
+        if (saiu)
+            return;
         const gerencial::ConteudoApvi conteudo =
-            gerencial::conteudoApvi(e, dados, fatores, fatorPlano, idioma, ctx.hoje);
+            gerencial::conteudoApvi(e, dados, *fatores, fatorPlano, idioma, ctx.hoje);
         lblConcluido->hide(); // "Impressão Concluida!" stays for the last print only
         progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
         const impressao::Resultado r = saida(
@@ -126,7 +131,7 @@ void TfApvi::imprime()
             [&](const relatorio::Medidor& m) { return gerencial::documentoApvi(db, conteudo, &m); },
             semPropostas);
         progresso({});
-        if (r == impressao::Resultado::Falhou)
+        if (r == impressao::Resultado::Falhou || ui::saindo(this))
             return;
     }
     DBLookupComboBox1->setFocus();

@@ -86,14 +86,16 @@ bool FormApvp::executa(
         return false;
     }
     progresso({});
-    const gerencial::Fatores fatores =
+    const std::optional<gerencial::Fatores> fatores =
         pedeFatores(gerencial::moedasApvp(linhas), cbMoeda->currentText().trimmed(), ctx);
-    auto c = std::make_shared<const gerencial::ConteudoApvp>(conteudo(linhas, fatores, ctx, alvo));
+    if (!fatores)
+        return false; // the form is going
+    auto c = std::make_shared<const gerencial::ConteudoApvp>(conteudo(linhas, *fatores, ctx, alvo));
     progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     saida(relatorio::Papel::Carta, true, false,
           [c](const relatorio::Medidor& m) { return gerencial::documentoApvp(db::database(), c, &m); }, motivoVazio);
     progresso({});
-    return true;
+    return !ui::saindo(this);
 }
 
 } // namespace vortiga::relatorios

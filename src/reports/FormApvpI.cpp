@@ -59,7 +59,7 @@ void TFAPVPI::imprime()
             },
             QStringLiteral("Nenhuma proposta do coordenador na divisão e no ano escolhidos."));
         if (!seguiu)
-            break; // a failure ends the print: the coordinators after it are not printed
+            break; // a failure, or the form closed, ends the print: the coordinators after it are not printed
     }
     cbDivisao->setFocus();
 }

@@ -71,8 +71,10 @@ void TfRAPD::imprime()
     QStringList moedas;
     for (const gerencial::PropostaRap& p : linhas)
         moedas << p.moeda;
-    const gerencial::Fatores fatores = pedeFatores(moedas, e.moeda, ctx);
-    const gerencial::ConteudoRap conteudo = gerencial::conteudoRapD(e, linhas, fatores, ctx);
+    const std::optional<gerencial::Fatores> fatores = pedeFatores(moedas, e.moeda, ctx);
+    if (!fatores)
+        return; // the form is going
+    const gerencial::ConteudoRap conteudo = gerencial::conteudoRapD(e, linhas, *fatores, ctx);
     saida(relatorio::Papel::A4, true, true,
           [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapD(db::database(), conteudo, &m); },
           QStringLiteral("Nenhuma proposta atende às condições escolhidas."));

@@ -95,11 +95,15 @@ void TfRAPI::imprime()
         QStringList moedas;
         for (const gerencial::PropostaRap& p : linhas)
             moedas << p.moeda;
-        const gerencial::Fatores fatores = pedeFatores(moedas, e.moeda, ctx);
-        const gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, fatores, ctx);
+        const std::optional<gerencial::Fatores> fatores = pedeFatores(moedas, e.moeda, ctx);
+        if (!fatores)
+            return; // the form is going
+        const gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, *fatores, ctx);
         saida(relatorio::Papel::A4, true, true,
               [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapI(db::database(), conteudo, &m); },
               QStringLiteral("Nenhuma proposta atende às condições escolhidas."));
+        if (ui::saindo(this))
+            return; // closed during the set-up or the preview: the coordinators after it are not printed
     }
     dblcbDivisao->setFocus();
 }

@@ -209,8 +209,10 @@ void TfRAPS::imprime()
         DBLookupComboBox1->setFocus();
         return;
     }
-    const gerencial::Fatores fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda, ctx);
-    const gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, fatores, e, ctx.hoje, idioma);
+    const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda, ctx);
+    if (!fatores)
+        return; // the form is going
+    const gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, *fatores, e, ctx.hoje, idioma);
     status(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     // After the preview, as after a print: "Impressão Concluida!" for a moment.
     saida(relatorio::Papel::Carta, true, true,

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,16 +41,11 @@ constexpr int kMsConcluido = 2500;
 
 } // namespace
 
-std::optional<QString> perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p)
+ui::Escolha perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p)
 {
     if (perguntador())
-        return perguntador()(p);
-    bool ok = false;
-    const QString r = QInputDialog::getText(pai, QStringLiteral("AEP-D"), p.texto, QLineEdit::Normal,
-                                            QStringLiteral("1"), &ok);
-    if (!ok)
-        return std::nullopt;
-    return r;
+        return {perguntador()(p), false};
+    return ui::textoDigitado(pai, QStringLiteral("AEP-D"), p.texto, QStringLiteral("1"));
 }
 
 gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p)
@@ -283,11 +277,26 @@ gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
     return c;
 }
 
-gerencial::Fatores FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida,
-                                              const gerencial::ContextoRelatorio& ctx)
+gerencial::Perguntador FormRelatorio::perguntadorFatores(bool& saiu)
 {
-    return gerencial::pedeFatores(moedasDasLinhas, escolhida, ctx.moedaPadrao,
-                                  [this](const gerencial::PerguntaFator& p) { return perguntaFator(this, p); });
+    return [this, &saiu](const gerencial::PerguntaFator& p) -> std::optional<QString> {
+        if (saiu)
+            return std::nullopt;
+        const ui::Escolha r = perguntaFator(this, p);
+        saiu = r.donoSaiu;
+        return r.texto;
+    };
+}
+
+std::optional<gerencial::Fatores> FormRelatorio::pedeFatores(const QStringList& moedasDasLinhas,
+                                                             const QString& escolhida,
+                                                             const gerencial::ContextoRelatorio& ctx)
+{
+    bool saiu = false;
+    gerencial::Fatores f = gerencial::pedeFatores(moedasDasLinhas, escolhida, ctx.moedaPadrao, perguntadorFatores(saiu));
+    if (saiu)
+        return std::nullopt;
+    return f;
 }
 
 impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem, bool previa,

@@ -9,6 +9,7 @@
 #include "reports/Fatores.h"
 #include "reports/Gerencial.h"
 #include "text/Mensagem.h"
+#include "ui/Dialogos.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -31,8 +32,9 @@ class RadioGroup;
 namespace vortiga::relatorios {
 
 // The factor question: an input box captioned "AEP-D" with the default answer "1"; nothing when
-// cancelled. Tests answer through definePerguntadorFator (nullptr restores the box).
-std::optional<QString> perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p);
+// cancelled, or when `pai` was asked to close while it ran (donoSaiu: the run stops). Tests answer
+// through definePerguntadorFator (nullptr restores the box).
+ui::Escolha perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p);
 gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p);
 
 // The two lists of coordinator picking: the coordinators of the chosen division (`lista`) and the
@@ -105,9 +107,13 @@ protected:
 
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;
-    // The factor questions of a run (through perguntaFator), against the default currency of `ctx`.
-    gerencial::Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida,
-                                   const gerencial::ContextoRelatorio& ctx);
+    // A factor question over this form (perguntaFator). Once the form was asked to close while one
+    // ran, `saiu` is set and nothing more is asked: the run stops.
+    gerencial::Perguntador perguntadorFatores(bool& saiu);
+    // The factor questions of a run, against the default currency of `ctx`; nothing when the form
+    // was asked to close while one ran: the run stops.
+    std::optional<gerencial::Fatores> pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida,
+                                                  const gerencial::ContextoRelatorio& ctx);
 
     // Output: printer set-up then print (`previa` false) or preview (`previa` true). An empty
     // document shows `motivoVazio` (its pattern translated into the interface language before its

@@ -9,6 +9,7 @@
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
+#include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
@@ -21,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -510,15 +510,12 @@ void TfPrecos::imprimirClick()
         if (perguntaItem()) {
             resposta = perguntaItem()(this);
         } else {
-            bool ok = false;
-            const QString t = QInputDialog::getText(this, tr_(QStringLiteral("Impressão Parcial")),
-                                                    tr_(QStringLiteral("Digite o Item a ser Impresso")), QLineEdit::Normal,
-                                                    QStringLiteral("-"), &ok);
-            if (ok)
-                resposta = t;
+            resposta = ui::textoDigitado(this, tr_(QStringLiteral("Impressão Parcial")),
+                                         tr_(QStringLiteral("Digite o Item a ser Impresso")), QStringLiteral("-"))
+                           .texto;
         }
         if (!resposta)
-            return;
+            return; // cancelled, or the sheet is going
         const EscolhaImpressao e = escolheImpressao(m_planilha, *resposta);
         switch (e.tipo) {
         case EscolhaImpressao::Tipo::Nada: return;

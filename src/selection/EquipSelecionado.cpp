@@ -711,16 +711,14 @@ void TfEquipSelecionado::btnGravarClick(QObject* botao)
         s.Num_Proposta_Atual = l.numero;
         s.Versao_Proposta_Atual = l.versao;
         s.Linha_Proposta_Atual = l.item;
-        TfConstrVert construcao(TfConstrVert::Modo::Escolhe, this);
-        construcao.defineEscolhas({});
-        {
-            // This form (the dialog's parent) stays while the dialog runs, whatever ends the
-            // selection meanwhile.
-            const ui::GuardaJanela guarda(this);
-            construcao.exec();
-        }
-        if (construcao.avancou())
-            l.construcao = construcao.escolhas();
+        ui::DialogoModal<TfConstrVert> construcao(TfConstrVert::Modo::Escolhe, this);
+        construcao->defineEscolhas({});
+        // This form (the dialog's parent) stays while the dialog runs, whatever ends the selection
+        // meanwhile.
+        if (construcao.executa().donoSaiu || !construcao.get())
+            return; // the form is going
+        if (construcao->avancou())
+            l.construcao = construcao->escolhas();
         if (!contexto_ || contexto_->candidatoAtual() != c)
             return; // the selection ended meanwhile
     }

@@ -5,7 +5,6 @@
 #include "ui/Traducao.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -28,46 +27,6 @@ bool& pedido()
 QString traduzida(const Mensagem& m)
 {
     return m.texto([](const QString& t) { return tr_(t); });
-}
-
-GuardaJanela::GuardaJanela(QWidget* janela)
-{
-    for (QWidget* w = janela; w; w = w->parentWidget()) {
-        guardadas_ << QPointer<QWidget>(w);
-        w->installEventFilter(this);
-    }
-}
-
-GuardaJanela::~GuardaJanela()
-{
-    for (const QPointer<QWidget>& w : std::as_const(guardadas_))
-        if (w)
-            w->removeEventFilter(this);
-    // What was asked meanwhile, the window itself first.
-    for (const QPointer<QWidget>& w : std::as_const(guardadas_)) {
-        if (!w)
-            continue;
-        if (apagar_.contains(w.data()))
-            w->deleteLater();
-        else if (fechar_.contains(w.data()))
-            w->close();
-    }
-}
-
-bool GuardaJanela::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::Close) {
-        evento->ignore();
-        if (!fechar_.contains(objeto))
-            fechar_ << objeto;
-        return true;
-    }
-    if (evento->type() == QEvent::DeferredDelete) {
-        if (!apagar_.contains(objeto))
-            apagar_ << objeto;
-        return true;
-    }
-    return false;
 }
 
 namespace {
@@ -99,11 +58,8 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
     case TipoMensagem::Erro: icone = QMessageBox::Critical; break;
     case TipoMensagem::Confirmacao: icone = QMessageBox::Question; break;
     }
-    // The box lives on the heap and the window under it is kept while it runs: nothing deletes
-    // the box twice, and the caller goes on with its window still there.
-    const GuardaJanela guarda(pai);
-    QPointer<QMessageBox> caixa = new QMessageBox(icone, titulo, t, QMessageBox::NoButton, pai);
-    caixa->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The box lives on the heap and the window under it is kept while it runs (DialogoModal).
+    DialogoModal<QMessageBox> caixa(icone, titulo, t, QMessageBox::NoButton, pai);
     QAbstractButton* sim = nullptr;
     if (tipo == TipoMensagem::Confirmacao) {
         QPushButton* botaoSim = caixa->addButton(tr_(QStringLiteral("&Sim")), QMessageBox::YesRole);
@@ -114,12 +70,11 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
     } else {
         caixa->setDefaultButton(caixa->addButton(QMessageBox::Ok));
     }
-    caixa->exec();
-    if (!caixa)
-        return tipo != TipoMensagem::Confirmacao;
-    const bool respostaSim = sim && caixa->clickedButton() == sim;
-    delete caixa.data();
-    return tipo == TipoMensagem::Confirmacao ? respostaSim : true;
+    // A question whose window was asked to go meanwhile is answered "Não".
+    const FimDialogo fim = caixa.executa();
+    if (tipo != TipoMensagem::Confirmacao)
+        return true;
+    return !fim.donoSaiu && caixa.get() && sim && caixa->clickedButton() == sim;
 }
 } // namespace
 

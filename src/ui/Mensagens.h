@@ -17,6 +17,9 @@ enum class TipoMensagem { Informacao, Aviso, Erro, Confirmacao };
 
 // Shows the message (its pattern translated, then its values filled in) under the caption `titulo`
 // (translated; "Vortiga" when empty); for a confirmation returns true on "Sim", otherwise true.
+// The box runs as every modal dialog does (ui/Dialogos.h): the window `pai` is kept while it runs,
+// a question whose window was asked to go meanwhile counts as "Não", and over a window that went
+// so (ui::saindo) no box is shown.
 bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& titulo = {});
 
 inline void informa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Informacao, m); }

@@ -168,18 +168,7 @@ class TstEnsaioManual : public QObject {
         return c;
     }
 
-    // The first model offered to manual lines whose editor is `letra`.
-    QString modeloDaLetra(QChar letra) const
-    {
-        QSqlQuery q(banco->db());
-        q.exec(QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE SELECAO_SIMPLIFICADA = 'S' "
-                              "ORDER BY MODELO"));
-        QStringList achados;
-        while (q.next())
-            if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra)
-                achados << q.value(0).toString();
-        return achados.value(0);
-    }
+    QString modeloDaLetra(QChar letra) const { return teste::modeloManual(banco->db(), letra); }
 
     template <class T>
     static T* filho(QWidget* w, const QString& nome)

@@ -1,11 +1,14 @@
 #pragma once
 // Values the core and form tests share: a duty point on the demo catalogue, a user whose role
-// reaches every proposal, row counts, and a proposal to try the scope companions on.
+// reaches every proposal, row counts, a proposal to try the scope companions on, and the model
+// each manual line editor is tried with.
 #include "db/Sql.h"
 #include "hydraulics/Selecao.h"
+#include "manual/Cabecalho.h"
 #include "proposals/Alteracao.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 
@@ -82,6 +85,17 @@ inline QString propostaDeEscopo(const QSqlDatabase& d, const QString& numero, co
                                 "TIPO_DATASHEET, MODELO, TAMANHO, QTD_BOMBAS, TIPO_SELECAO) VALUES (?, ?, ?, 'H', ?, ?, 1, 'A')"),
                  {numero, versao, linha, modelo, tamanho});
     return tamanho;
+}
+
+// The first model offered to manual lines (by name) whose editor is `letra`; empty when none is.
+inline QString modeloManual(const QSqlDatabase& d, QChar letra)
+{
+    QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
+                                             "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
+    while (q.next())
+        if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra)
+            return q.value(0).toString();
+    return {};
 }
 
 } // namespace vortiga::teste
