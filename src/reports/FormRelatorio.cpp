@@ -45,7 +45,7 @@ std::optional<QString> perguntaFator(QWidget* pai, const gerencial::PerguntaFato
     if (perguntador())
         return perguntador()(p);
     bool ok = false;
-    const QString r = QInputDialog::getText(pai, QStringLiteral("AEP-D"), p.texto, QLineEdit::Normal,
+    const QString r = QInputDialog::getText(pai, QStringLiteral("AEP-D"), ui::traduzida(p.mensagem), QLineEdit::Normal,
                                             QStringLiteral("1"), &ok);
     if (!ok)
         return std::nullopt;

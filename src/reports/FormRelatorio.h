@@ -30,8 +30,9 @@ class RadioGroup;
 
 namespace vortiga::relatorios {
 
-// The factor question: an input box captioned "AEP-D" with the default answer "1"; nothing when
-// cancelled. Tests answer through definePerguntadorFator (nullptr restores the box).
+// The factor question: an input box captioned "AEP-D" asking the question in the interface
+// language, with the default answer "1"; nothing when cancelled. Tests answer through
+// definePerguntadorFator (nullptr restores the box).
 std::optional<QString> perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p);
 gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p);
 
