@@ -286,7 +286,7 @@ TEST_P(FolhaDadosSubmersa, MotorPecasEAcessorios)
         {"vEmendaTipo", "TERMOCONTRÁTIL", 166.8, 191.9}, {"vPresilhasQtde", "40", 66.9, 196.2},
         {"vReleQtde", "1", 154.9, 196.2},        {"vReleVolt", "220", 167.1, 196.2},
         {"vReleFreq", "60", 178.3, 196.2},       {"vCaboQtde", "2,5", 67.2, 201.2},
-        {"vCaboBitola", "4x6", 81.1, 201.2},     {"vCaboCompr", "120", 89.4, 201.2},
+        {"vCaboBitola", "4x6", 81.1, 201.2},     {"vCaboCompr", "120", 99.0, 201.2},
         {"vEletrodosQtde", "3", 154.9, 201.2},   {"vFioQtde", "150", 67.2, 205.8},
         {"vFioBitola", "1,5", 81.1, 205.8},      {"vOutros2", "Quadro de partida", 109.2, 210.1},
         {"vOutros2Incluso", "INCLUSO", 154.9, 210.1}, {"vPesoMotor", "85,5", 82.8, 224.6},
@@ -431,6 +431,27 @@ TEST_P(FolhaDadosSubmersa, NumerosGuardadosComoTextoNoFormatoDaPagina)
         EXPECT_EQ(p.texto("vRendimento100"), "83") << int(c.idioma);
         EXPECT_EQ(p.texto("vCaboBitola"), "4X10MM2") << int(c.idioma);
         EXPECT_EQ(p.texto("vCaboCompr"), "80") << int(c.idioma);
+    }
+}
+
+// The extra cable's catalogue gauge prints at full size and ends before the length, in every
+// language.
+TEST_P(FolhaDadosSubmersa, BitolaDoCaboAdicionalAntesDoComprimento)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    insereEscopo(banco.db(), "0", 1, {"CABO", 1, {}, {"", "4X10MM2", "80"}});
+    const relatorio::Medidor m;
+    for (quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+        const relatorio::Pagina p = folha({1}, idioma).paginas.at(0);
+        const relatorio::ItemPosto* bitola = p.procura("vCaboBitola");
+        const relatorio::ItemPosto* comprimento = p.procura("vCaboCompr");
+        ASSERT_TRUE(bitola && comprimento) << int(idioma);
+        EXPECT_EQ(bitola->texto, "4X10MM2") << int(idioma);
+        EXPECT_EQ(bitola->fonte.pontos, 10) << int(idioma);
+        EXPECT_LT(bitola->x + m.largura(bitola->texto, bitola->fonte), comprimento->x) << int(idioma);
+        EXPECT_EQ(comprimento->texto, "80") << int(idioma);
     }
 }
 

@@ -168,10 +168,10 @@ Banda bandaSubmersa()
     b.texto(QStringLiteral("vReleFreq"), 168.3, 186.2, {}, kValor);
     b.rotulo(QStringLiteral("rCabo"), 3.3, 191.2, QStringLiteral("Cabo Adic-Qtde/Bitola/Compr"), kLegenda);
     b.texto(QStringLiteral("vCaboQtde"), 57.2, 191.2, {}, kValor);
-    // The gauge ends before the cable length: a long gauge is set smaller.
-    b.caixa(QStringLiteral("vCaboBitola"), relatorio::TipoItem::Texto, 71.1, 191.2, 79.4 - 71.1 - 0.8, 0, {}, kValor)
-        .encolhe = true;
-    b.texto(QStringLiteral("vCaboCompr"), 79.4, 191.2, {}, kValor);
+    // The gauge has the room of a catalogue gauge ("4X10MM2") at full size before the length; each
+    // value's box ends before its neighbour when the page is filled (limitaAosVizinhos).
+    b.texto(QStringLiteral("vCaboBitola"), 71.1, 191.2, {}, kValor);
+    b.texto(QStringLiteral("vCaboCompr"), 89.0, 191.2, {}, kValor);
     b.rotulo(QStringLiteral("rEletrodos"), 99.2, 191.2, QStringLiteral("Eletrodos Contato-Qtde"), kLegenda);
     b.texto(QStringLiteral("vEletrodosQtde"), 144.9, 191.2, {}, kValor);
     b.rotulo(QStringLiteral("rFio"), 3.3, 195.8, QStringLiteral("Fio para Eletrodos-Qtde/Bitola"), kLegenda);
