@@ -45,7 +45,7 @@ ui::Escolha perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p)
 {
     if (perguntador())
         return {perguntador()(p), false};
-    return ui::textoDigitado(pai, QStringLiteral("AEP-D"), p.texto, QStringLiteral("1"));
+    return ui::textoDigitado(pai, QStringLiteral("AEP-D"), ui::traduzida(p.mensagem), QStringLiteral("1"));
 }
 
 gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p)

@@ -302,11 +302,12 @@ TEST_P(CapaFax, LegendasTraduzidasValoresComoLidos)
         const char* nome;
         const char* prezados;
         const char* depto;
+        const char* cargo;
     };
     const Caso casos[] = {
-        {0, "Para:", "Nome:", "Prezados Senhores", "COMERCIAL - TS"},
-        {1, "Para:", "Nombre:", "Estimados Señores", "COMERCIAL - TS"},
-        {2, "To:", "Name:", "Dear Sirs", "SALES - TS"},
+        {0, "Para:", "Nome:", "Prezados Senhores", "COMERCIAL - TS", "Orçamentista"},
+        {1, "Para:", "Nombre:", "Estimados Señores", "COMERCIAL - TS", "Presupuestista"},
+        {2, "To:", "Name:", "Dear Sirs", "SALES - TS", "Estimator"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(int(c.idioma));
@@ -316,10 +317,11 @@ TEST_P(CapaFax, LegendasTraduzidasValoresComoLidos)
         EXPECT_EQ(p.texto(QStringLiteral("qrlNomeDeLeg")), QString::fromUtf8(c.nome));
         EXPECT_EQ(p.texto(QStringLiteral("qrlPrezados")), QString::fromUtf8(c.prezados));
         EXPECT_EQ(p.texto(QStringLiteral("qrlDeptoDe")), QString::fromUtf8(c.depto));
-        // Values print as read in every language, even one with a dictionary row.
+        // Names print as read in every language; a staff title or a division prints translated
+        // when the dictionary holds it (the test division has no row).
         EXPECT_EQ(p.texto(QStringLiteral("qrlRazaoPara")).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')),
                   QString(kRazao).remove(QLatin1Char(' ')));
-        EXPECT_EQ(p.texto(QStringLiteral("qrlCargoDe")), "Orçamentista");
+        EXPECT_EQ(p.texto(QStringLiteral("qrlCargoDe")), QString::fromUtf8(c.cargo));
         EXPECT_EQ(p.texto(QStringLiteral("qrlDepto_Coord")), "DIVISÃO TESTE");
     }
 }

@@ -185,3 +185,42 @@ TEST(FormatoDocumento, FormatadorDoIdiomaDeImpressao)
         EXPECT_EQ(f.gravado(QStringLiteral("0,84")), "0,84");
     }
 }
+
+// A stored text that is a number prints with the page's decimal separator, its digits as stored;
+// so does one with a count before it or a unit after it. Any other text prints as it is.
+TEST(FormatoDocumento, TextosQueSaoNumerosNoFormatoDaPagina)
+{
+    const struct {
+        const char* guardado;
+        const char* portugues; // and Spanish
+        const char* ingles;
+    } casos[] = {
+        {"16,2", "16,2", "16.2"},
+        {"0.84", "0,84", "0.84"},
+        {"82,0", "82,0", "82.0"},
+        {"-3,25", "-3,25", "-3.25"},
+        {"1,5MM2", "1,5MM2", "1.5MM2"},
+        {"3X1,5MM2", "3X1,5MM2", "3X1.5MM2"},
+        {"21,5 A", "21,5 A", "21.5 A"},
+        {"12.5 m3/h", "12,5 m3/h", "12.5 m3/h"},
+        {"95,5%", "95,5%", "95.5%"},
+        {" 7,5 ", " 7,5 ", " 7.5 "},
+        // Not numbers: as stored.
+        {"4X10MM2", "4X10MM2", "4X10MM2"},
+        {"380/660", "380/660", "380/660"},
+        {"1.1/2", "1.1/2", "1.1/2"},
+        {"ANSI B16.1", "ANSI B16.1", "ANSI B16.1"},
+        {"A536GR.60.40.18", "A536GR.60.40.18", "A536GR.60.40.18"},
+        {"1,5 a 2,0", "1,5 a 2,0", "1,5 a 2,0"},
+        {"1.234,5", "1.234,5", "1.234,5"},
+        {"3 X 16 MM²", "3 X 16 MM²", "3 X 16 MM²"},
+        {"AÇO INOX 316", "AÇO INOX 316", "AÇO INOX 316"},
+        {"", "", ""},
+    };
+    for (const auto& c : casos) {
+        const QString t = QString::fromUtf8(c.guardado);
+        EXPECT_EQ(Formato::doIdioma(0).texto(t), QString::fromUtf8(c.portugues)) << c.guardado;
+        EXPECT_EQ(Formato::doIdioma(1).texto(t), QString::fromUtf8(c.portugues)) << c.guardado;
+        EXPECT_EQ(Formato::doIdioma(2).texto(t), QString::fromUtf8(c.ingles)) << c.guardado;
+    }
+}

@@ -1,5 +1,5 @@
 // Every printed document of every demo proposal, laid out in Spanish and in English, finds a
-// translation for each text it translates and prints no Portuguese caption that the dictionary
+// translation for each text it translates and prints no Portuguese text that the dictionary
 // translates. On SQLite and (when configured) PostgreSQL.
 //
 // What counts as "should have been translated and was not":
@@ -8,15 +8,17 @@
 //     whose row has an empty column for the language. Language-neutral texts are let through:
 //     those without a letter (numbers, dates), one-word codes holding a digit ("IP55",
 //     "4X10MM2"), the series and sizes of the catalogue and of the lines, and the proper names
-//     of kNeutros. A text the dictionary holds with the same words in every language (a unit, a
-//     name) has its row, so it passes.
-//  2. A caption of a banded document (an item the layout marks as a translatable label) printed
-//     as a Portuguese key whose translation in the document's language differs: a caption that
-//     escaped the translation. Values the documents print as read (texts and memos: the client,
-//     the stored columns a sheet prints as stored) are not captions; those they translate are
-//     checked by rule 1.
+//     of kNeutros; so are the values of the fields the user types freely (kDigitados), which
+//     print as typed when the dictionary does not hold them. A text the dictionary holds with
+//     the same words in every language (a unit, a name) has its row, so it passes.
+//  2. A caption or a value printed as a Portuguese key whose translation in the document's
+//     language differs: a text that escaped the translation, on a banded page (its captions and
+//     the values it prints from the database, header names included) or on the canvas of the fax
+//     and curve pages.
 #include "datasheets/Horizontal.h"
+#include "datasheets/Polpa.h"
 #include "datasheets/Submersivel.h"
+#include "datasheets/Vertical.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/CurvaProposta.h"
@@ -25,8 +27,10 @@
 #include "documents/Paginas.h"
 #include "documents/PropostaCompleta.h"
 #include "documents/PropostaFax.h"
+#include "scope/Horizontal.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/ProgramaTestes.h"
+#include "scope/Submersa.h"
 #include "translation/Dicionario.h"
 #include "support/TesteBanco.h"
 
@@ -36,6 +40,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace vortiga;
@@ -49,7 +54,22 @@ const QDate kHoje(2031, 5, 7);
 // Names and codes that documents pass through the dictionary and that read the same in every
 // language (checked by hand: none is a Portuguese word).
 const char* const kNeutros[] = {
-    "WQB", "VULKAN NOR-MEX",
+    "WQB", "VULKAN NOR-MEX", "FALK", "FLEXIBOX", "TETEFLEX", "SULMOTOR", "WEG/STANDARD", "SELOTEC", "VEDAMAX",
+    "NIVELTEC", "PARTEC", "PTFE", "EPDM", "BUNA-N", "DIESEL",
+};
+
+// The fields the user types freely that documents print through the dictionary: their values
+// print translated when the dictionary holds them and as typed otherwise, so they need no row.
+// Every other value a document prints comes from the catalogue or from a list of a form and has
+// its row (NomesGravadosEValoresDoCatalogoTemTraducao walks those).
+struct Digitado {
+    const char* campo;
+    const char* sql; // the values of the field in the demo database
+};
+const Digitado kDigitados[] = {
+    {"description of an \"other item\" of the scope",
+     "SELECT DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA LIKE 'OUTROS%'"},
+    {"observation of a manual line", "SELECT OBS1 FROM LINHA_PROPOSTA"},
 };
 
 // The proposal versions of the demo database that have lines, in key order.
@@ -84,17 +104,47 @@ bool temLetra(const QString& t)
     return false;
 }
 
-// Reads the same in every language: no letter at all, or one word holding a digit (a code).
-bool neutro(const QString& t)
+bool temDigito(const QString& t)
 {
-    if (!temLetra(t))
-        return true;
-    if (t.contains(QLatin1Char(' ')))
-        return false;
     for (const QChar c : t)
         if (c.isDigit())
             return true;
     return false;
+}
+
+// A word without a vowel: a unit or an abbreviation ("mm", "x", "cSt", "BSP"), never a word of a
+// language.
+bool semVogal(const QString& palavra)
+{
+    for (const QChar c : palavra.toLower())
+        if (QStringLiteral("aeiouyáàâãéêíóôõú").contains(c))
+            return false;
+    return true;
+}
+
+// An abbreviation of up to four unaccented capitals ("AISI", "SAE", "III").
+bool sigla(const QString& palavra)
+{
+    if (palavra.size() > 4)
+        return false;
+    for (const QChar c : palavra)
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+            return false;
+    return true;
+}
+
+// Reads the same in every language: no letter at all; one word holding a digit or without a vowel
+// (a code, a unit: "IP55", "4X10MM2", "cSt"); or a designation whose words are such codes and
+// units, or abbreviations beside a code ("AISI 304", "NBR NM ISO 7-1", "A532 III A", "3 x 3000 mm").
+bool neutro(const QString& t)
+{
+    if (!temLetra(t))
+        return true;
+    const QStringList palavras = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool comCodigo = std::any_of(palavras.begin(), palavras.end(), temDigito);
+    return std::all_of(palavras.begin(), palavras.end(), [comCodigo](const QString& p) {
+        return temDigito(p) || semVogal(p) || (comCodigo && sigla(p));
+    });
 }
 
 // What one check found: the text and where ("document, language").
@@ -140,6 +190,9 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
     neutros += valores(d, QStringLiteral("SELECT DISTINCT TAMANHO FROM LINHA_PROPOSTA"));
     for (const char* n : kNeutros)
         neutros.insert(QString::fromUtf8(n));
+    QSet<QString> digitados;
+    for (const Digitado& c : kDigitados)
+        digitados += valores(d, QString::fromUtf8(c.sql));
 
     const std::vector<ChaveProposta> versoes = versoesComLinhas(d);
     ASSERT_GE(versoes.size(), 3u);
@@ -163,16 +216,28 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
             e.pasta = pasta.path();
             e.hoje = kHoje;
             e.traduz = traduz;
+            // Captions and one-line values (a text broken over lines is checked line by line).
             auto guarda = [&impressos](const QString& nome, const relatorio::Documento& doc) {
                 QStringList t;
                 for (const relatorio::Pagina& p : doc.paginas)
                     for (const relatorio::ItemPosto& i : p.itens)
-                        if (i.tipo == relatorio::TipoItem::Rotulo)
-                            t << i.texto;
+                        if (i.tipo == relatorio::TipoItem::Rotulo || i.tipo == relatorio::TipoItem::Texto)
+                            t << i.texto << i.texto.split(QLatin1Char('\n'));
+                impressos.emplace_back(nome, t);
+            };
+            auto guardaTela = [&impressos](const QString& nome, const PaginasGravadas& paginas) {
+                QStringList t;
+                for (int i = 0; i < paginas.paginas(); ++i)
+                    for (const QString& x : paginas.pagina(i).textos())
+                        t << x;
                 impressos.emplace_back(nome, t);
             };
             guarda(QStringLiteral("commercial part"),
                    parteComercial(d, e, documentosComerciais(ctx.partes)));
+            // The price sheet again with the motor apart: the motor's description prints too.
+            EntradaParte motorApart = e;
+            motorApart.ctx.precoMotorSeparado = true;
+            guarda(QStringLiteral("price sheet, motor apart"), parteComercial(d, motorApart, {DocComercial::Precos}));
             guarda(QStringLiteral("technical part"),
                    parteTecnica(d, e, documentosTecnicosDaVersao(d, k, ctx.partes)));
             guarda(QStringLiteral("data sheets"), folhasDeDados(d, ctx));
@@ -186,10 +251,9 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
             pedido.idioma = idioma;
             pedido.idiomaFormulario = idioma;
             pedido.hoje = kHoje;
-            // The fax pages are drawn on a canvas that does not tell captions from values: only
-            // their lookups are checked.
             PaginasGravadas fax(1);
             desenhaPropostaFax(fax, d, pedido);
+            guardaTela(QStringLiteral("fax proposal"), fax);
             // The curve page of each line that has one (drawn on the canvas too).
             for (const int linha : itensDaProposta(d, k)) {
                 const PaginaCurva pc = lePaginaCurva(d, k, linha, idioma);
@@ -197,6 +261,7 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
                     continue;
                 PaginasGravadas curva(1);
                 desenhaPaginaCurva(curva.tela(), d, k, linha, pc, idioma, 1, traduz);
+                guardaTela(QStringLiteral("curve page"), curva);
             }
 
             // 1. Texts passed to the dictionary without a translation.
@@ -207,12 +272,12 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
                 if (c.resultado == ConsultasDicionario::Resultado::Traduzido)
                     continue;
                 const QString t = c.texto.trimmed();
-                if (neutro(t) || neutros.contains(t))
+                if (neutro(t) || neutros.contains(t) || digitados.contains(t))
                     continue;
                 semTraducao[c.texto].insert(id);
             }
             // 2. Portuguese keys printed as they stand (a text that is itself the translation of
-            // one the document looked up is not one).
+            // one the document looked up is not one, nor a name that reads alike in every language).
             for (const auto& [documento, textos] : impressos)
                 for (const QString& t : textos) {
                     if (t.isEmpty() || traducoes.contains(t) || neutros.contains(t.trimmed()))
@@ -230,8 +295,10 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
 
 // Every name the tests programme and the drawings list can store, every method word of a test's
 // detail and the inspection words, whether or not a demo proposal holds them, has a Spanish and an
-// English row; and so has every value of the catalogue columns the data sheets and the fax pages
-// print translated, and every liquid.
+// English row; and so has every value a document prints from the catalogue or from the lists of
+// the forms: the options of the data sheets and the scope forms, and the values of the catalogue
+// columns the documents print (the demo catalogue walked column by column), the staff titles and
+// the divisions. What reads alike in every language (codes, makers) passes as in the check above.
 TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
 {
     if (!bancoDisponivel())
@@ -250,44 +317,92 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
     }
     for (const escopo::DescricaoDesenho& k : escopo::desenhos())
         nomes << k.nome;
-    // The construction codes the data-sheet forms store (the horizontal ones mirror the catalogue
-    // columns the horizontal sheet and fax page translate; the submersible sheet translates its own).
+    // The options the data-sheet forms store, codes and the variants other forms store for them.
     namespace fh = folhas::horizontal;
     namespace fs = folhas::submersivel;
-    for (const folhas::ListaCodigos* l :
-         {&fh::carcacaTipo(), &fh::carcacaMontagem(), &fh::rotorTipo(), &fh::rotorEntrada(), &fh::rotorFluxo(),
-          &fh::mancaisTipo(), &fh::mancaisLubrificacao(), &fs::listaBipartida(), &fs::listaMontagem(),
-          &fs::listaRotorTipo(), &fs::listaRotorEntrada(), &fs::listaRotorFluxo(), &fs::listaVedacaoSuperior(),
-          &fs::listaVedacaoInferior()})
-        for (int i = 0; i < l->tamanho(); ++i)
-            if (!neutro(l->codigo(i)))
-                nomes << l->codigo(i);
+    namespace fp = folhas::polpa;
+    namespace fv = folhas::vertical;
+    std::vector<const folhas::ListaCodigos*> listas{
+        &fh::carcacaTipo(), &fh::carcacaMontagem(), &fh::rotorTipo(), &fh::rotorEntrada(), &fh::rotorMontagem(),
+        &fh::rotorFluxo(), &fh::mancaisTipo(), &fh::mancaisLubrificacao(), &fs::listaBipartida(), &fs::listaMontagem(),
+        &fs::listaRotorTipo(), &fs::listaRotorEntrada(), &fs::listaRotorFluxo(), &fs::listaVedacaoSuperior(),
+        &fs::listaVedacaoInferior(), &fp::listaServico(), &fp::listaUnidadeViscosidade(), &fp::listaPosicaoSuccao(),
+        &fp::listaPosicaoDescarga(), &fp::listaVedacao(), &fp::listaSelo(), &fp::listaLubrificacao(),
+        &fp::listaPosicaoEixo(), &fv::listaConexao(), &fv::listaConexaoConstrucao()};
+    for (int o = 0; o < fv::kOpcoes; ++o) {
+        listas.push_back(&fv::lista(fv::Opcao(o)));
+        listas.push_back(&fv::listaConstrucao(fv::Opcao(o)));
+    }
+    for (const folhas::ListaCodigos* l : listas)
+        for (int i = 0; i < l->tamanho(); ++i) {
+            nomes << l->codigo(i);
+            nomes += l->opcao(i).variantes;
+        }
+    // What the scope forms store from their own lists.
+    nomes += escopo::submersa::metodosPartida();
+    nomes += escopo::materiaisProtetor();
+    nomes += escopo::materiaisGaxeta();
 
+    // The catalogue and register columns the documents print.
     struct Coluna {
         const char *tabela, *coluna;
     };
     const Coluna colunas[] = {
-        {"CONSTRUTIVOS", "CARCACA_TIPO"},   {"CONSTRUTIVOS", "CARCACA_MONTAGEM"}, {"CONSTRUTIVOS", "ROTOR_TIPO_CON"},
-        {"CONSTRUTIVOS", "ROTOR_ENTRADA"},  {"CONSTRUTIVOS", "ROTOR_FLUXO_CON"},  {"CONSTRUTIVOS", "MANCAIS_TIPO"},
-        {"CONSTRUTIVOS", "MANCAIS_LUBRIFICACAO"}, {"LIQUIDO", "DESC_LIQUIDO_PORT"},
+        {"CONSTRUTIVOS", "CARCACA_TIPO"},
+        {"CONSTRUTIVOS", "CARCACA_MONTAGEM"},
+        {"CONSTRUTIVOS", "ROTOR_TIPO_CON"},
+        {"CONSTRUTIVOS", "ROTOR_ENTRADA"},
+        {"CONSTRUTIVOS", "ROTOR_FLUXO_CON"},
+        {"CONSTRUTIVOS", "ROTOR_MONTAGEM"},
+        {"CONSTRUTIVOS", "MANCAIS_TIPO"},
+        {"CONSTRUTIVOS", "MANCAIS_LUBRIFICACAO"},
+        {"CONSTRUTIVOS", "FLANGE_SUCCAO_NORMA_CON"},
+        {"CONSTRUTIVOS", "FLANGE_SUCCAO_CLASSE_CON"},
+        {"CONSTRUTIVOS", "FLANGE_SUCCAO_POSICAO_CON"},
+        {"CONSTRUTIVOS", "FLANGE_DESCARGA_NORMA_CON"},
+        {"CONSTRUTIVOS", "FLANGE_DESCARGA_CLASSE_CON"},
+        {"CONSTRUTIVOS", "FLANGE_DESCARGA_POSICAO_CON"},
+        {"LIQUIDO", "DESC_LIQUIDO_PORT"},
+        {"MATERIAIS", "NOME_MATERIAL"},
+        {"MOTOR_SUBMERSIVEL", "ENROLAMENTO"},
+        {"MOTOR_SUBMERSIVEL", "LIGACAO"},
+        {"MOTOR_SUBMERSIVEL", "TIPO_PARTIDA"},
+        {"MOTOR_SUBMERSIVEL", "TIPO_CABO_CONTROLE"},
+        {"MOTOR_SUBMERSIVEL", "CLASSE_ISOLACAO"},
+        {"MOTOR_SUBMERSIVEL", "CLASSE_PROTECAO"},
+        {"MOTOR_SUBMERSA", "METODO_PARTIDA"},
+        {"MOTOR_COMBUSTAO", "COMBUSTIVEL"},
+        {"MOTOR", "MOTOR_FABRICANTE"},
+        {"LUVA", "LUVA_FABRICANTE"},
+        {"SELO", "FABRICANTE_SELO"},
+        {"ZN", "DESCRICAO_PECA"},
+        {"SOBRESSALENTES_APLICACAO", "MATERIAL"},
+        {"COORDENADOR", "CARGO"},
+        {"DIV_VENDAS", "CARGO"},
+        {"DIV_VENDAS", "DIV_VENDAS"},
     };
     for (const Coluna& c : colunas) {
         const QSet<QString> v = valores(d, QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(QLatin1String(c.coluna),
                                                                                             QLatin1String(c.tabela)));
         ASSERT_FALSE(v.isEmpty()) << c.tabela << "." << c.coluna;
-        for (const QString& t : v)
-            if (temLetra(t))
-                nomes << t;
+        nomes += v.values();
     }
 
+    QSet<QString> neutros;
+    for (const char* n : kNeutros)
+        neutros.insert(QString::fromUtf8(n));
     QStringList faltam;
-    for (const QString& n : nomes)
+    for (const QString& bruto : nomes) {
+        const QString n = bruto.trimmed();
+        if (neutro(n) || neutros.contains(n))
+            continue;
         for (const quint8 idioma : {quint8(Espanhol), quint8(Ingles)}) {
             ConsultasDicionario notas;
             dic->traduz(n, idioma);
             if (notas.consultas().at(0).resultado != ConsultasDicionario::Resultado::Traduzido)
                 faltam << QStringLiteral("%1 (%2)").arg(n, idioma == Espanhol ? QStringLiteral("ES") : QStringLiteral("EN"));
         }
+    }
     faltam.removeDuplicates();
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
 }

@@ -185,8 +185,16 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
     const relatorio::Documento doc = folha({1});
     ASSERT_EQ(doc.paginas.size(), 1u);
     const relatorio::Pagina& p = doc.paginas[0];
+    // The title is designed at 19 pt in its box and set smaller when the measure finds it wider.
+    const relatorio::ItemPosto* titulo = p.procura("qrlTitulo");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_EQ(titulo->texto, "Folha de Dados - Bomba de Polpa");
+    EXPECT_NEAR(titulo->x, 51.7, 1e-6);
+    EXPECT_NEAR(titulo->y, 18.9, 1e-6);
+    EXPECT_TRUE(titulo->fonte.negrito);
+    EXPECT_LE(titulo->fonte.pontos, 19);
+    EXPECT_GE(titulo->fonte.pontos, 17);
     const Posicao casos[] = {
-        {"qrlTitulo", "Folha de Dados - Bomba de Polpa", 51.7, 18.9, 19, true},
         {"rCliente", "CLIENTE", 12.0, 31.8, 10, true},
         {"vCliente", "Mineração Sul", 41.1, 31.8, 10, true},
         {"vReferencia", "RFQ-77", 41.1, 38.1, 10, true},
@@ -242,8 +250,9 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
     EXPECT_FALSE(p.textos().contains("NÃO IMPRESSA"));
 }
 
-// Captions translated, values (the rotation words and the scope texts among them) as stored.
-TEST_P(FolhaDadosPolpa, TraduzLegendasNuncaValores)
+// Captions translated; values in the print language where the dictionary holds them (the rotation
+// words, the pulley text's words, the liquid), as stored otherwise ("B").
+TEST_P(FolhaDadosPolpa, TraduzLegendasEValoresDoDicionario)
 {
     if (!bancoDisponivel())
         return;
@@ -255,19 +264,24 @@ TEST_P(FolhaDadosPolpa, TraduzLegendasNuncaValores)
         const char* titulo;
         const char* densidade;
         const char* sentido;
+        const char* polias;
+        const char* polpa;
     } const casos[] = {
-        {0, "Folha de Dados - Bomba de Polpa", "Densidade da Polpa", "ANTI-HORÁRIO"},
-        {1, "Hoja de Datos - Bomba de Pulpa", "Densidad de la Pulpa", "ANTIHORARIO"},
-        {2, "Data Sheet - Slurry Pump", "Slurry Density", "COUNTERCLOCKWISE"},
+        {0, "Folha de Dados - Bomba de Polpa", "Densidade da Polpa", "ANTI-HORÁRIO",
+         "POLIAS - Motora: Diam 200/ Canais 3/ Perf B Movida: Diam 300/ Canais 3/ Perf B", "Polpa de minério"},
+        {1, "Hoja de Datos - Bomba de Pulpa", "Densidad de la Pulpa", "ANTIHORARIO",
+         "POLEAS - Motora: Diám 200/ Canales 3/ Perf. B Conducida: Diám 300/ Canales 3/ Perf. B", "Pulpa de mineral"},
+        {2, "Data Sheet - Slurry Pump", "Slurry Density", "COUNTERCLOCKWISE",
+         "PULLEYS - Driving: Diam 200/ Grooves 3/ Bore B Driven: Diam 300/ Grooves 3/ Bore B", "Ore slurry"},
     };
     for (const Caso& c : casos) {
         const relatorio::Pagina p = folha({1}, c.idioma).paginas.at(0);
         EXPECT_EQ(p.texto("qrlTitulo"), QString::fromUtf8(c.titulo));
         EXPECT_EQ(p.texto("rDensidadePolpa"), QString::fromUtf8(c.densidade));
         EXPECT_EQ(p.texto("vSentido"), QString::fromUtf8(c.sentido));
-        EXPECT_EQ(p.texto("vAcoplamento"), "POLIAS - Motora: Diam 200/ Canais 3/ Perf B Movida: Diam 300/ Canais 3/ Perf B");
+        EXPECT_EQ(p.texto("vAcoplamento"), QString::fromUtf8(c.polias));
         EXPECT_EQ(p.procura("vAcoplamento")->fonte.pontos, 8);
-        EXPECT_EQ(p.texto("vTipoPolpa"), "Polpa de minério");
+        EXPECT_EQ(p.texto("vTipoPolpa"), QString::fromUtf8(c.polpa));
     }
 }
 

@@ -197,8 +197,9 @@ TEST_P(FolhaDadosSubmersa, ValoresNasPosicoesComAsUnidadesDoPadrao)
     EXPECT_FALSE(p.procura("rMatCorpoBomba")->fonte.negrito);
 }
 
-// Captions, the default kind of current, the pumped liquid and the starting method are translated;
-// the other values print as stored.
+// Captions and the default kind of current are translated, and so is every value the dictionary
+// holds (the pumped liquid, the starting method, a material, "INCLUSO"); a typed description
+// without a row prints as typed.
 TEST_P(FolhaDadosSubmersa, TraduzLegendasLiquidoEPartida)
 {
     if (!bancoDisponivel())
@@ -207,11 +208,11 @@ TEST_P(FolhaDadosSubmersa, TraduzLegendasLiquidoEPartida)
     insereEscopo(banco.db(), "0", 1, {"OUTROS1", 1, QStringLiteral("Painel de comando"), {}});
     struct Caso {
         quint8 idioma;
-        const char* secao, *corrente, *liquido, *partida;
+        const char* secao, *corrente, *liquido, *partida, *eixo, *incluso;
     } const casos[] = {
-        {0, "1- Condições de Serviço:", "TRIFÁSICA", "Água", "DIRETA"},
-        {1, "1- Condiciones de Servicio:", "TRIFÁSICA", "Agua", "DIRECTA"},
-        {2, "1- Service Conditions:", "THREE-PHASE", "Water", "DIRECT ON LINE"},
+        {0, "1- Condições de Serviço:", "TRIFÁSICA", "Água", "DIRETA", "AÇO INOX 420", "INCLUSO"},
+        {1, "1- Condiciones de Servicio:", "TRIFÁSICA", "Agua", "DIRECTA", "ACERO INOX. 420", "INCLUIDO"},
+        {2, "1- Service Conditions:", "THREE-PHASE", "Water", "DIRECT ON LINE", "STAINLESS STEEL 420", "INCLUDED"},
     };
     for (const Caso& c : casos) {
         const relatorio::Pagina p = folha({1}, c.idioma).paginas.at(0);
@@ -219,9 +220,9 @@ TEST_P(FolhaDadosSubmersa, TraduzLegendasLiquidoEPartida)
         EXPECT_EQ(p.texto("vCorrente"), QString::fromUtf8(c.corrente));
         EXPECT_EQ(p.texto("vLiquido"), QString::fromUtf8(c.liquido));
         EXPECT_EQ(p.texto("vMetodoPartida"), QString::fromUtf8(c.partida));
-        EXPECT_EQ(p.texto("vMatEixoBomba"), "AÇO INOX 420");
+        EXPECT_EQ(p.texto("vMatEixoBomba"), QString::fromUtf8(c.eixo));
         EXPECT_EQ(p.texto("vOutros1"), "Painel de comando");
-        EXPECT_EQ(p.texto("vOutros1Incluso"), "INCLUSO");
+        EXPECT_EQ(p.texto("vOutros1Incluso"), QString::fromUtf8(c.incluso));
     }
 }
 
@@ -239,7 +240,7 @@ TEST_P(FolhaDadosSubmersa, PesosESomaDoConjunto)
         {"bomba 120 e motor 85,5", "120", "85,5", "120", "85,5", "205,5"},
         {"sem as duas linhas", nullptr, nullptr, "0", "0", "0"},
         {"motor sem peso", "120", "", "120", "0", "120"},
-        {"ponto decimal guardado", "120.25", "80", "120.25", "80", "200,25"},
+        {"ponto decimal guardado", "120.25", "80", "120,25", "80", "200,25"},
         {"peso que não é número", "cento e vinte", "85", "cento e vinte", "85", ""},
     };
     int numero = 0;
@@ -285,7 +286,7 @@ TEST_P(FolhaDadosSubmersa, MotorPecasEAcessorios)
         {"vEmendaTipo", "TERMOCONTRÁTIL", 166.8, 191.9}, {"vPresilhasQtde", "40", 66.9, 196.2},
         {"vReleQtde", "1", 154.9, 196.2},        {"vReleVolt", "220", 167.1, 196.2},
         {"vReleFreq", "60", 178.3, 196.2},       {"vCaboQtde", "2,5", 67.2, 201.2},
-        {"vCaboBitola", "4x6", 81.1, 201.2},     {"vCaboCompr", "120", 89.4, 201.2},
+        {"vCaboBitola", "4x6", 81.1, 201.2},     {"vCaboCompr", "120", 99.0, 201.2},
         {"vEletrodosQtde", "3", 154.9, 201.2},   {"vFioQtde", "150", 67.2, 205.8},
         {"vFioBitola", "1,5", 81.1, 205.8},      {"vOutros2", "Quadro de partida", 109.2, 210.1},
         {"vOutros2Incluso", "INCLUSO", 154.9, 210.1}, {"vPesoMotor", "85,5", 82.8, 224.6},
@@ -337,9 +338,9 @@ TEST_P(FolhaDadosSubmersa, PaginaReduzidaEDepoisCompleta)
     for (const char* fica : {"vMatEixoBomba", "uPotConsumida", "vAbracadeirasQtde", "rObs", "rMatCorpoBomba", "rMatRotores"})
         EXPECT_NE(r.procura(fica), nullptr) << fica;
     // The motor's current and voltage; the catalogue weight (150) in the total.
-    EXPECT_EQ(r.texto("vCorrente"), "MONOFÁSICA");
+    EXPECT_EQ(r.texto("vCorrente"), "SINGLE-PHASE");
     EXPECT_EQ(r.texto("vTensao"), "440");
-    EXPECT_EQ(r.texto("rPesoBomba"), "Conjunto Motor Bomba"); // in Portuguese, whatever the language
+    EXPECT_EQ(r.texto("rPesoBomba"), "Motor Pump Unit");
     EXPECT_EQ(r.texto("vConjunto"), "235.5"); // an English sheet: the decimal point
     EXPECT_NEAR(r.procura("vConjunto")->x, 56.3, 1e-6);
     EXPECT_NEAR(r.procura("uPesoBomba")->x, 69.5, 1e-6);
@@ -406,6 +407,52 @@ TEST_P(FolhaDadosSubmersa, EstradaDoItem)
     ASSERT_EQ(doc.paginas.size(), 1u);
     EXPECT_EQ(doc.paginas[0].relatorio, "DSheet_SP");
     EXPECT_EQ(doc.paginas[0].texto("vItem"), "2");
+}
+
+// Numbers the scope rows store as texts (the motor's current and power factor, the electrode wire's
+// gauge with its unit glued) print in the page's number format; a gauge that is no number as stored.
+TEST_P(FolhaDadosSubmersa, NumerosGuardadosComoTextoNoFormatoDaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    insereEscopo(banco.db(), "0", 1, {"MOTOR", 1, {}, {"", "52", "15", "", "3500", "MS6-15", "21,5", "83", "0.85"}});
+    insereEscopo(banco.db(), "0", 1, {"FIO PARA ELETRODO", 1, {}, {"", "1,5MM2"}});
+    insereEscopo(banco.db(), "0", 1, {"CABO", 1, {}, {"", "4X10MM2", "80"}});
+    const struct {
+        quint8 idioma;
+        const char *corrente, *fator, *fio;
+    } casos[] = {{0, "21,5", "0,85", "1,5MM2"}, {1, "21,5", "0,85", "1,5MM2"}, {2, "21.5", "0.85", "1.5MM2"}};
+    for (const auto& c : casos) {
+        const relatorio::Pagina p = folha({1}, c.idioma).paginas.at(0);
+        EXPECT_EQ(p.texto("vCorrente100"), QString::fromLatin1(c.corrente)) << int(c.idioma);
+        EXPECT_EQ(p.texto("vFPotencia100"), QString::fromLatin1(c.fator)) << int(c.idioma);
+        EXPECT_EQ(p.texto("vFioBitola"), QString::fromLatin1(c.fio)) << int(c.idioma);
+        EXPECT_EQ(p.texto("vRendimento100"), "83") << int(c.idioma);
+        EXPECT_EQ(p.texto("vCaboBitola"), "4X10MM2") << int(c.idioma);
+        EXPECT_EQ(p.texto("vCaboCompr"), "80") << int(c.idioma);
+    }
+}
+
+// The extra cable's catalogue gauge prints at full size and ends before the length, in every
+// language.
+TEST_P(FolhaDadosSubmersa, BitolaDoCaboAdicionalAntesDoComprimento)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    insereEscopo(banco.db(), "0", 1, {"CABO", 1, {}, {"", "4X10MM2", "80"}});
+    const relatorio::Medidor m;
+    for (quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+        const relatorio::Pagina p = folha({1}, idioma).paginas.at(0);
+        const relatorio::ItemPosto* bitola = p.procura("vCaboBitola");
+        const relatorio::ItemPosto* comprimento = p.procura("vCaboCompr");
+        ASSERT_TRUE(bitola && comprimento) << int(idioma);
+        EXPECT_EQ(bitola->texto, "4X10MM2") << int(idioma);
+        EXPECT_EQ(bitola->fonte.pontos, 10) << int(idioma);
+        EXPECT_LT(bitola->x + m.largura(bitola->texto, bitola->fonte), comprimento->x) << int(idioma);
+        EXPECT_EQ(comprimento->texto, "80") << int(idioma);
+    }
 }
 
 // Long values on a Spanish and an English page: each ends before its unit, the next value or its

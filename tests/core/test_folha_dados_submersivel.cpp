@@ -423,11 +423,33 @@ TEST_P(FolhaDadosSubmersivel, ValoresTraduzidosNaListaENaPagina)
     EXPECT_EQ(p.texto("qrlAceB02"), ingles("Mangueira") + " 20m");
     EXPECT_EQ(p.texto("qrlAceB03"), ingles("Testes e Ensaios"));
     EXPECT_EQ(p.texto("valLiquido"), ingles("Coluna"));
-    EXPECT_EQ(p.texto("MATL_CORPO_SUBVEL"), "Coluna");
+    EXPECT_EQ(p.texto("MATL_CORPO_SUBVEL"), ingles("Coluna"));
     EXPECT_EQ(p.texto("valPintura"), ingles("Padrão"));
     EXPECT_EQ(p.texto("qrlTitulo"), ingles("FOLHA DE DADOS - BOMBA SUBMERSÍVEL"));
     EXPECT_EQ(p.texto("ROTOR_TIPO_CON"), ingles("PÁ ÚNICA"));
     EXPECT_NE(p.texto("ROTOR_TIPO_CON"), "PÁ ÚNICA");
+}
+
+// The motor's electrical data, stored as texts with a decimal comma ("14,2", "0,84"), print in the
+// page's number format beside the numbers the sheet formats: a decimal point on an English page.
+TEST_P(FolhaDadosSubmersivel, NumerosGuardadosComoTextoNoFormatoDaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    submersivel(1, {{"TENSAO_OPERACAO", QStringLiteral("380T")}});
+    motor(1);
+    const struct {
+        quint8 idioma;
+        const char *corrente, *fator, *potencia;
+    } casos[] = {{0, "14,2", "0,84", "7,50"}, {1, "14,2", "0,84", "7,50"}, {2, "14.2", "0.84", "7.50"}};
+    for (const auto& c : casos) {
+        const relatorio::Pagina p = imprime({1}, c.idioma).paginas.at(0);
+        EXPECT_EQ(p.texto("valCorrente"), QString::fromLatin1(c.corrente)) << int(c.idioma);
+        EXPECT_EQ(p.texto("valFatorPotencia"), QString::fromLatin1(c.fator)) << int(c.idioma);
+        EXPECT_EQ(p.texto("valPotNominal"), QString::fromLatin1(c.potencia)) << int(c.idioma);
+        EXPECT_EQ(p.texto("valRendimento100"), "88") << int(c.idioma);
+    }
 }
 
 // Long values on a Spanish and an English page: each ends before its unit, the next value or its

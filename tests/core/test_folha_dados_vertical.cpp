@@ -327,6 +327,7 @@ TEST_P(FolhaDadosVertical, TraducaoDasLegendasEDosValoresMarcados)
     verticais(1, {{"SENTIDO_ROTAC_VER", QStringLiteral("A")}, {"MATL_CORPO_VER", QStringLiteral("Coluna")}});
     escopo(1, QStringLiteral("COLUNA"));
     escopo(1, QStringLiteral("OUTROS1"), {{"DESCRICAO", QStringLiteral("Testes e Ensaios")}});
+    escopo(1, QStringLiteral("OUTROS2"), {{"DESCRICAO", QStringLiteral("Painel de comando")}});
     const relatorio::Documento doc = imprime({1}, 2);
     ASSERT_EQ(doc.paginas.size(), 1u);
     const relatorio::Pagina& p = doc.paginas[0];
@@ -342,9 +343,11 @@ TEST_P(FolhaDadosVertical, TraducaoDasLegendasEDosValoresMarcados)
     EXPECT_EQ(p.texto("qrlAce01"), ingles("Coluna"));
     EXPECT_NE(ingles("Coluna"), "");
     EXPECT_NE(ingles("Coluna"), "Coluna");
-    // The "OUTROS" description and the materials print as typed.
-    EXPECT_EQ(p.texto("qrlAce02"), "Testes e Ensaios");
-    EXPECT_EQ(p.texto("MATL_CORPO_VER"), "Coluna");
+    // The "OUTROS" descriptions and the materials print in the print language when the dictionary
+    // holds them, as typed otherwise.
+    EXPECT_EQ(p.texto("qrlAce02"), ingles("Testes e Ensaios"));
+    EXPECT_EQ(p.texto("qrlAce03"), "Painel de comando");
+    EXPECT_EQ(p.texto("MATL_CORPO_VER"), ingles("Coluna"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FolhaDadosVertical, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

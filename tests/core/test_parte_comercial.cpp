@@ -128,6 +128,24 @@ TEST(PlanilhaComercial, CasosDoMotorSeparado)
     }
 }
 
+// The motor's description prints as every stored value does: in the print language when the
+// dictionary holds it, as stored otherwise.
+TEST(PlanilhaComercial, DescricaoDoMotorNoIdiomaDaFolha)
+{
+    const auto traduz = [](const QString& t) {
+        return t == QStringLiteral("MOTOR ELÉTRICO") ? QStringLiteral("ELECTRIC MOTOR") : t;
+    };
+    for (const auto& [guardada, impressa] : {std::pair{"MOTOR ELÉTRICO", "ELECTRIC MOTOR"},
+                                             std::pair{"MOTOR 15 CV", "MOTOR 15 CV"}}) {
+        LinhaPrecoEntrada l = linha(1, 2, 10000);
+        l.acionador = acionador(2, 1500);
+        l.acionador->descricao = QString::fromUtf8(guardada);
+        const PlanilhaPrecos p = calculaPlanilha({l}, Formato::doIdioma(2, QStringLiteral("US$")), {}, true, traduz);
+        ASSERT_EQ(p.linhas.size(), 1u);
+        EXPECT_EQ(p.linhas.front().motorDescricao, QString::fromUtf8(impressa)) << guardada;
+    }
+}
+
 TEST(PlanilhaComercial, PrecoDeVendaComFatorDescontoEEncargos)
 {
     // 1000 x 1,5 x (1 - 0,1) x (1 + 0,2) = 1620 a motor, two motors on a line of 2 x 5000.
@@ -431,15 +449,16 @@ TEST_P(ParteComercial, CapasComercialETecnica)
     const relatorio::Pagina& pc = dc.paginas[0];
     const relatorio::Pagina& pt = dt.paginas[0];
 
-    // The commercial cover translates the titles and the division; the technical one does not.
+    // Both covers translate the staff titles and the division; the technical one's own title is
+    // a caption the test translator lacks.
     EXPECT_EQ(pc.texto(QStringLiteral("qrlTitulo")), QStringLiteral("COMMERCIAL PROPOSAL"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlCargo_Gerente")), QStringLiteral("Regional Manager"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlDiv_Gerente")), QStringLiteral("TEST DIVISION"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlCargo_Coord")), QStringLiteral("Sales Coordinator"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlDiv_Coord")), QStringLiteral("TEST DIVISION"));
     EXPECT_EQ(pt.texto(QStringLiteral("qrlTitulo")), QStringLiteral("PROPOSTA TÉCNICA"));
-    EXPECT_EQ(pt.texto(QStringLiteral("qrlCargo_Gerente")), QStringLiteral("Gerente Regional"));
-    EXPECT_EQ(pt.texto(QStringLiteral("qrlDiv_Coord")), QStringLiteral("DIVISÃO TESTE"));
+    EXPECT_EQ(pt.texto(QStringLiteral("qrlCargo_Gerente")), QStringLiteral("Regional Manager"));
+    EXPECT_EQ(pt.texto(QStringLiteral("qrlDiv_Coord")), QStringLiteral("TEST DIVISION"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlNome_Coord")), QStringLiteral("Paulo Teixeira"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlNome_Gerente")), QStringLiteral("Carla Nunes"));
     EXPECT_EQ(pc.texto(QStringLiteral("qrlEstado")), QStringLiteral("ARGENTINA"));

@@ -457,7 +457,7 @@ struct CasoPolpa {
     std::vector<std::pair<QString, std::map<int, QString>>> acessorios;
     const char* base;
     const char* luva;     // Portuguese; "Não Incluso" is translated
-    const char* motor;
+    const char* motor;    // Portuguese; a stored "Não Incluso" prints translated
     const char* detalhes; // at (350, 4400); "" none
 };
 
@@ -506,7 +506,8 @@ TEST_P(FaxFamilias, PolpaAcessorios)
             const QString luva = QString::fromUtf8(k.luva);
             EXPECT_EQ(r->valor(4100), QString::fromUtf8(k.base));
             EXPECT_EQ(r->valor(4200), luva == QStringLiteral("Não Incluso") ? traduz(luva, idioma) : luva);
-            EXPECT_EQ(r->valor(4300), QString::fromUtf8(k.motor));
+            const QString motor = QString::fromUtf8(k.motor);
+            EXPECT_EQ(r->valor(4300), motor == QStringLiteral("Não Incluso") ? traduz(motor, idioma) : motor);
             EXPECT_EQ(r->legenda(4500), traduz(QStringLiteral("Vedação"), idioma));
             EXPECT_EQ(r->valor(4500), "");
         }

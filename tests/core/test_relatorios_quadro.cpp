@@ -163,7 +163,7 @@ struct Respostas {
     Perguntador perguntador()
     {
         return [this](const PerguntaFator& p) -> std::optional<QString> {
-            perguntas << p.texto;
+            perguntas << p.mensagem.texto();
             if (fila.empty())
                 return QStringLiteral("1");
             auto r = fila.front();
@@ -212,7 +212,7 @@ TEST(RelatoriosQuadro, CancelarDaUmNegativoPerguntaDeNovo)
     EXPECT_EQ(f.fator(QStringLiteral("FPK")), Decimal(1));
     EXPECT_EQ(f.fator(QStringLiteral("US$")), *Decimal::deTexto(QStringLiteral("0.5")));
     EXPECT_EQ(f.texto(0), "de FPK => 1 / de US$ => 0,5");
-    EXPECT_EQ(f.texto(2), "de FPK => 1 / from US$ => 0,5");
+    EXPECT_EQ(f.texto(2), "de FPK => 1 / from US$ => 0.5"); // the factor as typed, with the English decimal point
 }
 
 TEST(RelatoriosQuadro, TextosEColchetesDosFatores)

@@ -7,6 +7,7 @@
 #include "reports/RapM.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
+#include "translation/Dicionario.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -548,6 +549,60 @@ TEST_P(RelatoriosRapBanco, PaginasNasTresLinguas)
     const QString fator = QStringLiteral("de US$ => 5");
     EXPECT_EQ(doc.paginas[0].texto(QStringLiteral("rotFator")),
               QStringLiteral("(Fator de Conversão: ") + fator + QString(25 - 1 - fator.size(), u' ') + QStringLiteral(")"));
+}
+
+// RAP-I under a Spanish or English interface and print language: each factor question is asked in
+// the interface language (its pattern has its rows; the currencies stay), and the factors typed
+// print on the page with the page's decimal separator, whatever separator they were typed with.
+TEST_P(RelatoriosRapBanco, PerguntaEFatoresNaLinguaDoUsuarioEDaPagina)
+{
+    const QSqlDatabase d = banco.db();
+    insereProposta(d, "902ZZ10001", "0", "EM", "C", "9901", "ZZ AGUAS", 10, 0, 0, 0, 10, "US$");
+    insereProposta(d, "902ZZ10002", "0", "EM", "C", "9901", "ZZ AGUAS", 10, 0, 0, 0, 10, "FPK");
+    EntradasRapI e;
+    e.divisao = QStringLiteral("ZZ");
+    e.moeda = QStringLiteral("R$");
+    e.prefixoInicial = QStringLiteral("811");
+    e.prefixoFinal = QStringLiteral("902");
+    const auto l = leRapI(d, e, QStringLiteral("9901"), contexto());
+    QStringList moedas;
+    for (const PropostaRap& p : l)
+        moedas << p.moeda;
+    const auto dic = Dicionario::daConexao(d);
+    const struct {
+        quint8 idioma;
+        QStringList perguntas;
+        const char* fatores;
+    } casos[] = {
+        {0,
+         {QStringLiteral("Digite o Fator de Conversão de US$ para R$."),
+          QStringLiteral("Digite o Fator de Conversão de FPK para R$.")},
+         "de FPK => 2,5 / de US$ => 5,5"},
+        {1,
+         {QStringLiteral("Ingrese el Factor de Conversión de US$ a R$."),
+          QStringLiteral("Ingrese el Factor de Conversión de FPK a R$.")},
+         "de FPK => 2,5 / de US$ => 5,5"},
+        {2,
+         {QStringLiteral("Enter the Conversion Factor from US$ to R$."),
+          QStringLiteral("Enter the Conversion Factor from FPK to R$.")},
+         "de FPK => 2.5 / from US$ => 5.5"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.idioma));
+        const auto traduz = [&dic, &caso](const QString& t) { return dic->traduz(t, caso.idioma); };
+        QStringList perguntas;
+        // US$ typed with a decimal comma, FPK with a decimal point.
+        const Fatores f = pedeFatores(moedas, e.moeda, QStringLiteral("R$"), [&](const PerguntaFator& p) {
+            perguntas << p.mensagem.texto(traduz);
+            return std::optional<QString>(p.moeda == QLatin1String("US$") ? QStringLiteral("5,5") : QStringLiteral("2.5"));
+        });
+        EXPECT_EQ(perguntas, caso.perguntas);
+        const ConteudoRap c = conteudoRapI(e, QStringLiteral("Ana Souza"), l, f, contexto(caso.idioma));
+        const relatorio::Documento doc = documentoRapI(d, c, nullptr);
+        ASSERT_FALSE(doc.vazio());
+        const QString fator = doc.paginas[0].texto(QStringLiteral("rotFator"));
+        EXPECT_TRUE(fator.contains(QString::fromLatin1(caso.fatores))) << fator.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, RelatoriosRapBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

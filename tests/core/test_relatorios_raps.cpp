@@ -170,7 +170,7 @@ TEST(RelatoriosRapS, ConversaoTitulosETextosDoFator)
     const Fatores f = pedeFatores(moedasRapS(l), QStringLiteral("R$"), QStringLiteral("R$"),
                                   [&perguntas](const PerguntaFator& p) -> std::optional<QString> {
                                       ++perguntas;
-                                      EXPECT_EQ(p.texto, "Digite o Fator de Conversão de US$ para R$.");
+                                      EXPECT_EQ(p.mensagem.texto(), "Digite o Fator de Conversão de US$ para R$.");
                                       return QStringLiteral("2,5");
                                   });
     EXPECT_EQ(perguntas, 1); // one question per foreign currency
@@ -184,7 +184,7 @@ TEST(RelatoriosRapS, ConversaoTitulosETextosDoFator)
          {"760,00", "250,00", "125,00", "375,00", "0,00", "10,00"}, {"100", "49,3", "", "49,3", "", ""}},
         {Classe::Projeto, 1, "RAP-SP", "Aproveitamento de Propostas - por Segmento / Projeto", "de US$ => 2,5",
          {"760,00", "250,00", "125,00", "375,00", "0,00", "10,00"}, {"100", "49,3", "", "49,3", "", ""}},
-        {Classe::Geral, 2, "RAP-SG", "Aproveitamento de Propostas - por Segmento / Geral", "from US$ => 2,5",
+        {Classe::Geral, 2, "RAP-SG", "Aproveitamento de Propostas - por Segmento / Geral", "from US$ => 2.5",
          {"760.00", "250.00", "125.00", "375.00", "0.00", "10.00"}, {"100", "49.3", "", "49.3", "", ""}},
     };
     for (const auto& caso : casos) {

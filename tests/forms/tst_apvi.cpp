@@ -136,7 +136,7 @@ private slots:
         teste::iniciaFormas(mensagens);
         QVERIFY(pasta.isValid());
         relatorios::definePerguntadorFator([this](const gerencial::PerguntaFator& p) -> std::optional<QString> {
-            perguntas << p.texto;
+            perguntas << ui::traduzida(p.mensagem);
             return QStringLiteral("2");
         });
         impressao::defineTratadorVisualizacao([this](QWidget*, const relatorio::Documento&) { ++previas; });

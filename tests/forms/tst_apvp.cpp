@@ -119,7 +119,7 @@ private slots:
         mensagens.clear();
         perguntas.clear();
         relatorios::definePerguntadorFator([this](const gerencial::PerguntaFator& p) {
-            perguntas << p.texto;
+            perguntas << ui::traduzida(p.mensagem);
             return std::optional<QString>(QStringLiteral("2"));
         });
     }

@@ -315,18 +315,15 @@ private slots:
         f->show();
         escolhe(f->cbNum_Proposta, numero);
         f->rgIdioma->setItemIndex(idioma);
-        struct Capa {
-            const char* comando;
-            bool comercial;
-        };
-        for (const Capa& c : {Capa{"Modelo31", true}, Capa{"Capa1", false}}) {
+        // The commercial cover, then the technical one.
+        for (const char* comando : {"Modelo31", "Capa1"}) {
             const QString arquivo =
-                pasta.filePath(QStringLiteral("capa-%1-%2-%3.pdf").arg(QLatin1String(c.comando)).arg(idioma).arg(
+                pasta.filePath(QStringLiteral("capa-%1-%2-%3.pdf").arg(QLatin1String(comando)).arg(idioma).arg(
                     QString::fromStdString(backend)));
             QFile::remove(arquivo);
             int dialogos = 0;
             teste::imprimeEmPdf(arquivo, true, &dialogos);
-            f->acaoMenu(QLatin1String(c.comando))->trigger();
+            f->acaoMenu(QLatin1String(comando))->trigger();
             QCOMPARE(dialogos, 1);
             QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join(QLatin1Char('\n'))));
             QCOMPARE(paginasPdf(arquivo), 1);
@@ -336,12 +333,13 @@ private slots:
                 linhas << l.simplified();
             const QString impresso = linhas.join(QLatin1Char('\n'));
             QStringList esperados = comuns;
+            // Both covers print the titles and the division in the print language.
             for (const QString& t : titulos)
-                esperados << (c.comercial ? dic->traduz(t, quint8(idioma)) : t);
+                esperados << dic->traduz(t, quint8(idioma));
             for (const QString& v : esperados)
                 QVERIFY2(impresso.contains(v.simplified()),
-                         qPrintable(QStringLiteral("%1: \"%2\" not printed in:\n%3").arg(QLatin1String(c.comando), v, impresso)));
-            teste::capturaPdf(arquivo, QStringLiteral("capa_%1_%2").arg(QLatin1String(c.comando)).arg(idioma), 60);
+                         qPrintable(QStringLiteral("%1: \"%2\" not printed in:\n%3").arg(QLatin1String(comando), v, impresso)));
+            teste::capturaPdf(arquivo, QStringLiteral("capa_%1_%2").arg(QLatin1String(comando)).arg(idioma), 60);
         }
     }
 

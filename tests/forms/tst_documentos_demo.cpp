@@ -1,8 +1,10 @@
 // The printed documents of the demo database as a customer gets them: the full data sheets of
 // every demo proposal, the three-line fax proposal, the fax cover and the designer's curve sheet,
 // written to PDF in Portuguese, Spanish and English. On every banded page each text stays within
-// the paper's printable area and no two texts print over each other. With VORTIGA_CAPTURAS set,
-// every PDF is also rendered there as pictures (pdftoppm).
+// the paper's printable area and no two texts print over each other, measured with the fonts the
+// pages print with; so it is on the data sheets of every proposal when each field holds the
+// longest value the demo database stores for it. With VORTIGA_CAPTURAS set, every PDF is also
+// rendered there as pictures (pdftoppm).
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/FolhasDados.h"
@@ -12,14 +14,20 @@
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
 
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 using namespace vortiga;
 using namespace vortiga::documentos;
@@ -69,26 +77,6 @@ bool ehTexto(const relatorio::ItemPosto& i)
            !i.texto.trimmed().isEmpty();
 }
 
-// Long stored values that run into their neighbours or past the margin on the sheets as laid out
-// today (the value, then the item it runs into; none: the margin). Reported, not failed.
-struct Conhecido {
-    const char* item;
-    const char* vizinho;
-};
-const Conhecido kConhecidos[] = {
-    {"vCaboBitola", "vCaboCompr"},           // "4X10MM2" in an 8 mm column, even at 6 pt
-    {"valEnrolamento", "uniEnrolamento"},    // "TRIFÁSICO 6 PONTAS" before its unit
-};
-
-bool conhecido(const QString& a, const QString& b)
-{
-    for (const Conhecido& c : kConhecidos)
-        if ((a == QLatin1String(c.item) && b == QLatin1String(c.vizinho)) ||
-            (b == QLatin1String(c.item) && a == QLatin1String(c.vizinho)))
-            return true;
-    return false;
-}
-
 // What is wrong on a banded page: texts outside the printable area, texts printed over each
 // other (more than `folga` mm both ways), odd values.
 QStringList problemas(const relatorio::Pagina& p, const QString& onde)
@@ -103,7 +91,7 @@ QStringList problemas(const relatorio::Pagina& p, const QString& onde)
         const Caixa c = caixaDoTexto(i);
         const bool fora =
             c.x0 < 10 - folga || c.x1 > largura - 10 + folga || c.y0 < 10 - folga || c.y1 > altura - 10 + folga;
-        if (fora && !conhecido(i.nome, QString()))
+        if (fora)
             r << QStringLiteral("%1: %2 \"%3\" outside the margins (%4, %5)-(%6, %7)")
                      .arg(onde, i.nome, i.texto)
                      .arg(c.x0, 0, 'f', 1)
@@ -122,7 +110,7 @@ QStringList problemas(const relatorio::Pagina& p, const QString& onde)
             const Caixa& cb = textos[b].second;
             const double dx = std::min(ca.x1, cb.x1) - std::max(ca.x0, cb.x0);
             const double dy = std::min(ca.y1, cb.y1) - std::max(ca.y0, cb.y0);
-            if (dx > folga && dy > folga && !conhecido(textos[a].first->nome, textos[b].first->nome))
+            if (dx > folga && dy > folga)
                 r << QStringLiteral("%1: \"%2\" (%3) over \"%4\" (%5) by %6 x %7 mm")
                          .arg(onde, textos[a].first->texto, textos[a].first->nome, textos[b].first->texto,
                               textos[b].first->nome)
@@ -138,6 +126,76 @@ QStringList problemas(const relatorio::Documento& doc, const QString& nome)
     for (size_t i = 0; i < doc.paginas.size(); ++i)
         r << problemas(doc.paginas[i], QStringLiteral("%1 p.%2 (%3)").arg(nome).arg(i + 1).arg(doc.paginas[i].relatorio));
     return r;
+}
+
+// The stored value of a column that prints longest; none when the column holds nothing.
+std::optional<QVariant> maisLongo(const std::vector<QVariant>& valores)
+{
+    std::optional<QVariant> r;
+    for (const QVariant& v : valores)
+        if (!v.isNull() && !v.toString().trimmed().isEmpty() && (!r || v.toString().size() > r->toString().size()))
+            r = v;
+    return r;
+}
+
+// Gives every row of `tabela` that `filtro` selects (a condition with its values) the longest value
+// each column holds among those rows, but for the columns of `fixas`.
+void alongaTabela(const QSqlDatabase& d, const QString& tabela, const QSet<QString>& fixas, const QString& filtro = {},
+                  const QVariantList& valores = {})
+{
+    const QString onde = filtro.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filtro;
+    std::map<QString, std::vector<QVariant>> colunas;
+    {
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1%2").arg(tabela, onde), valores);
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            for (int i = 0; i < r.count(); ++i)
+                colunas[r.fieldName(i).toUpper()].push_back(r.value(i));
+        }
+    }
+    for (const auto& [coluna, vs] : colunas)
+        if (!fixas.contains(coluna))
+            if (const std::optional<QVariant> v = maisLongo(vs))
+                db::exec(d, QStringLiteral("UPDATE %1 SET %2 = ?%3").arg(tabela, coluna, onde), QVariantList{*v} + valores);
+}
+
+// The keys of the rows and the codes that choose what a sheet is or which of its variants prints
+// (family, selection kind, model and size, the kind of a scope row).
+const QSet<QString> kFixas{QStringLiteral("NUM_PROPOSTA"),  QStringLiteral("VERSAO_PROPOSTA"),
+                           QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("TIPO_DATASHEET"),
+                           QStringLiteral("TIPO_SELECAO"),  QStringLiteral("MODELO"),
+                           QStringLiteral("TAMANHO"),       QStringLiteral("ACESSORIO_PARA_BOMBA"),
+                           QStringLiteral("CODIGO_SYMIX"),  QStringLiteral("COMB_MATLS"),
+                           QStringLiteral("LINHA_REF_ALTERN"), QStringLiteral("LINHA_VINCULO"),
+                           QStringLiteral("NOME_PADRAO_UNITARIO"), QStringLiteral("MOEDA"),
+                           QStringLiteral("STATUS")};
+
+// The rows of a query's first two columns.
+std::vector<QVariantList> pares(const QSqlDatabase& d, const QString& sql)
+{
+    std::vector<QVariantList> r;
+    QSqlQuery q = db::exec(d, sql);
+    while (q.next())
+        r.push_back({q.value(0), q.value(1)});
+    return r;
+}
+
+// Every field the data sheets print holds the longest value the database stores for it: the
+// family rows of each family, the lines of each family and selection kind, the scope rows of each
+// kind, the sizes' construction rows, the submersible motors and the proposals' headers.
+void alongaValores(const QSqlDatabase& d)
+{
+    for (const char* tabela : {"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA", "CONSTRUTIVOS", "PROPOSTA"})
+        alongaTabela(d, QString::fromLatin1(tabela), kFixas);
+    for (const QVariantList& p :
+         pares(d, QStringLiteral("SELECT DISTINCT TIPO_DATASHEET, TIPO_SELECAO FROM LINHA_PROPOSTA")))
+        alongaTabela(d, QStringLiteral("LINHA_PROPOSTA"), kFixas, QStringLiteral("TIPO_DATASHEET = ? AND TIPO_SELECAO = ?"),
+                     p);
+    for (const QVariantList& p :
+         pares(d, QStringLiteral("SELECT DISTINCT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA")))
+        alongaTabela(d, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), kFixas,
+                     QStringLiteral("TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA = ?"), p);
+    alongaTabela(d, QStringLiteral("MOTOR_SUBMERSIVEL"), {QStringLiteral("CODIGO_MOTOR"), QStringLiteral("TENSAO_OPERACAO")});
 }
 
 } // namespace
@@ -221,6 +279,46 @@ private slots:
             salva(doc, nome, linhas);
             achados << problemas(doc, nome);
         }
+        for (const QString& a : achados)
+            qWarning("%s", qPrintable(a));
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));
+    }
+
+    // The data sheets of every proposal version of the demo database, each field holding the
+    // longest value stored for it, in the three print languages.
+    void folhasComOsValoresMaisLongos_data() { teste::linhasBanco(); }
+    void folhasComOsValoresMaisLongos()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        // A database of its own; the other tests read the demo database as shipped again.
+        struct Reabre {
+            std::unique_ptr<teste::BancoTeste>& banco;
+            ~Reabre()
+            {
+                banco.reset();
+                banco = std::make_unique<teste::BancoTeste>("sqlite");
+            }
+        } reabre{banco};
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const teste::BancoTeste& b = *banco;
+        alongaValores(b.db());
+        QSet<QString> relatorios;
+        QStringList achados;
+        for (const QVariantList& k : pares(b.db(), QStringLiteral("SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA FROM "
+                                                                  "LINHA_PROPOSTA ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA")))
+            for (int idioma = 0; idioma < 3; ++idioma) {
+                const ChaveProposta chave{k[0].toString(), k[1].toString()};
+                const relatorio::Documento doc =
+                    folhasDeDados(b.db(), contextoDaProposta(b.db(), chave, quint8(idioma), 1), &impressao::medidorImpressao());
+                for (const relatorio::Pagina& p : doc.paginas)
+                    relatorios.insert(p.relatorio);
+                achados << problemas(doc, QStringLiteral("%1/%2 %3").arg(chave.numero, chave.versao,
+                                                                          QLatin1String(kIdiomas[idioma])));
+            }
+        for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_LP", "DSheet_SP"})
+            QVERIFY2(relatorios.contains(QString::fromLatin1(r)), r);
         for (const QString& a : achados)
             qWarning("%s", qPrintable(a));
         QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));

@@ -112,7 +112,7 @@ private slots:
         impressao::defineTratadorVisualizacao(
             [this](QWidget*, const relatorio::Documento& d) { previas.push_back(d); });
         relatorios::definePerguntadorFator([this](const gerencial::PerguntaFator& p) -> std::optional<QString> {
-            perguntas << p.texto;
+            perguntas << ui::traduzida(p.mensagem);
             return QStringLiteral("2");
         });
     }
@@ -274,6 +274,38 @@ private slots:
         QCOMPARE(previas[1].paginas.at(0).texto(QStringLiteral("rotFator")),
                  QStringLiteral("(Fator de Conversão: de FPK => 2") + QString(25, u' ') + QStringLiteral(")"));
         guarda(previas[0], QStringLiteral("rap_i_pt"));
+        f->close();
+    }
+
+    // The factor question in the interface language, the factors typed in the English page's format.
+    void perguntaNaLinguaDaInterface_data() { teste::linhasIdioma(); }
+    void perguntaNaLinguaDaInterface()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        relatorios::definePerguntadorFator([this](const gerencial::PerguntaFator& p) -> std::optional<QString> {
+            perguntas << ui::traduzida(p.mensagem);
+            return QStringLiteral("5,5");
+        });
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("rapi-pergunta.pdf")));
+        auto* f = new relatorios::TfRAPI(nullptr);
+        f->show();
+        preencheRapI(f);
+        f->seletor->adiciona(0);
+        f->RadioGroup1->setItemIndex(2);
+        f->imprime();
+        sessao().Idioma_Sistema = 0;
+        const char* const padroes[] = {"Digite o Fator de Conversão de %1 para %2.",
+                                       "Ingrese el Factor de Conversión de %1 a %2.",
+                                       "Enter the Conversion Factor from %1 to %2."};
+        const QString padrao = QString::fromUtf8(padroes[idioma]);
+        QCOMPARE(perguntas, (QStringList{padrao.arg(QStringLiteral("US$"), QStringLiteral("R$")),
+                                         padrao.arg(QStringLiteral("FPK"), QStringLiteral("R$"))}));
+        QCOMPARE(int(previas.size()), 1);
+        const QString fator = previas[0].paginas.at(0).texto(QStringLiteral("rotFator"));
+        QVERIFY2(fator.contains(QStringLiteral("de FPK => 5.5 / from US$ => 5.5")), qPrintable(fator));
         f->close();
     }
 

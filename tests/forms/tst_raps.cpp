@@ -97,7 +97,7 @@ private slots:
         impressao::defineTratadorVisualizacao(
             [this](QWidget*, const relatorio::Documento& doc) { previas.push_back(doc); });
         relatorios::definePerguntadorFator([this](const gerencial::PerguntaFator& p) {
-            perguntas << p.texto;
+            perguntas << ui::traduzida(p.mensagem);
             return std::optional<QString>(QStringLiteral("2"));
         });
     }

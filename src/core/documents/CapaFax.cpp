@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/PropostaCompleta.h"
+#include "documents/Valor.h"
 #include "translation/Dicionario.h"
 
 namespace vortiga::documentos {
@@ -293,11 +294,16 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
     const auto prop = leDestinatario(d, db, chave, hoje);
 
     // Signatures: the coordinator and the manager of the coordinator's division this year.
+    // The staff titles and the division print as every stored value does (valorImpresso).
+    const Formato formato = Formato::doIdioma(idioma);
+    const auto valor = [&](const QString& t) { return valorImpresso(t, formato, traduz); };
     const auto coord = coordenador(db, coluna(prop, "COD_COORDENADOR"));
     d.nomeCoord = nomeCompleto(coord);
-    d.cargoCoord = coluna(coord, "CARGO");
+    d.cargoCoord = valor(coluna(coord, "CARGO"));
     d.emailCoord = coluna(coord, "EMAIL");
     leGerente(d, db, coluna(coord, "COD_DIV_VENDAS"), hoje);
+    d.cargoGerente = valor(d.cargoGerente);
+    d.deptoGerente = valor(d.deptoGerente);
     d.deptoCoord = d.deptoGerente;
 
     // Sender: the estimator, under the letterhead of the estimator's division (or the maker's).
@@ -305,7 +311,7 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
     const QString divOrc = coluna(orc, "COD_DIV_VENDAS");
     d.nomeDe = nomeCompleto(orc);
     d.telDe = coluna(orc, "FONE");
-    d.cargoDe = coluna(orc, "CARGO");
+    d.cargoDe = valor(coluna(orc, "CARGO"));
     const QString comercial = QStringLiteral("COMERCIAL");
     d.deptoDe = (traduz ? traduz(comercial) : comercial) + QStringLiteral(" - ") + divOrc;
     d.emailDe = coluna(orc, "EMAIL");

@@ -19,11 +19,6 @@ QString coluna(const std::optional<QSqlRecord>& r, const char* nome)
     return campo(r, QString::fromLatin1(nome));
 }
 
-QString identidade(const std::function<QString(const QString&)>& traduz, const QString& t)
-{
-    return traduz ? traduz(t) : t;
-}
-
 } // namespace
 
 QStringList anexosComerciaisPadrao()
@@ -121,7 +116,7 @@ QStringList corpoCarta(quint8 idioma)
 }
 
 relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStringList& corpo,
-                                    const std::function<QString(const QString&)>& traduz)
+                                    const std::function<QString(const QString&)>& traduz, const Formato& formato)
 {
     using relatorio::Alinhamento;
     using relatorio::fonte;
@@ -143,9 +138,9 @@ relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStr
     const relatorio::Fonte valor = comercial ? normal : negrito;
     const relatorio::Fonte carta = fonte(11);
 
-    // The commercial cover passes the titles and the division through the dictionary; the
-    // technical one prints them as stored.
-    const auto traduzido = [&](const QString& t) { return comercial ? identidade(traduz, t) : t; };
+    // Both covers print the staff titles and the division as every stored value prints: in the
+    // print language when the dictionary holds them.
+    const auto traduzido = [&](const QString& t) { return valorImpresso(t, formato, traduz); };
 
     // Pictures.
     if (comercial)

@@ -3,6 +3,7 @@
 // canvas, formatter and translator, and the steps of the page each family file provides.
 #include "documents/Formato.h"
 #include "documents/PropostaFax.h"
+#include "documents/Valor.h"
 
 #include <QSqlRecord>
 
@@ -23,6 +24,14 @@ struct PaginaFax {
     Formato formato;                        // with the proposal's MOEDA
     std::function<QString(const QString&)> traduz; // into pedido.idioma
     bool projetista() const { return pedido.chave.numero == QLatin1String("PROJETISTA"); }
+
+    // A stored value as every document prints it (valorImpresso); nothing for a missing row.
+    QString impresso(const QVariant& v) const { return valorImpresso(v, formato, traduz); }
+    QString impresso(const QSqlRecord& r, const char* coluna) const { return impresso(r.value(QLatin1String(coluna))); }
+    QString impresso(const std::optional<QSqlRecord>& r, const char* coluna) const
+    {
+        return r ? impresso(*r, coluna) : QString();
+    }
 };
 
 // What a family body leaves for the foot and the curve box.

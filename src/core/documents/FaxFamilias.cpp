@@ -63,12 +63,6 @@ QVariant numero(const std::optional<QSqlRecord>& r, const QString& coluna)
     return r ? r->value(coluna) : QVariant(0);
 }
 
-// A column shown as text: a number column in the shortest decimal form, with the decimal comma.
-QString texto(const PaginaFax& p, const std::optional<QSqlRecord>& r, const QString& coluna)
-{
-    return r ? p.formato.gravado(r->value(coluna)) : QString();
-}
-
 QString linha(const PaginaFax& p, const QString& coluna)
 {
     return campo(p.registro, coluna);
@@ -139,16 +133,11 @@ void vazaoAmt(PaginaFax& p)
 // Liquid, temperature, density (with the family's unit), speed and viscosity.
 void liquidoAViscosidade(PaginaFax& p, const QString& unidadeDensidade)
 {
-    linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), traduzido(p, linha(p, QStringLiteral("LIQUIDO_BOMBEAR"))));
+    linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(p.registro, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), formatoLinha(p, "TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
     linhaFax(p, 2050, QStringLiteral("Densidade"), formatoLinha(p, "DENSIDADE", "%1.3f"), unidadeDensidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), formatoLinha(p, "ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaViscosidade(p);
-}
-
-QString coluna(const std::optional<QSqlRecord>& r, const char* c)
-{
-    return campo(r, QLatin1String(c));
 }
 
 } // namespace
@@ -157,7 +146,7 @@ QString sufixoModelo(PaginaFax& p)
 {
     if (linha(p, QStringLiteral("TIPO_DATASHEET")) != QLatin1String("B") || ehDrenagem(modelo(p)))
         return {};
-    return QStringLiteral("  /") + coluna(linhaMotor(p), "CA6");
+    return QStringLiteral("  /") + p.impresso(linhaMotor(p), "CA6");
 }
 
 CorpoFax corpoSubmersivel(PaginaFax& p)
@@ -182,39 +171,39 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
     if (!zoq)
         linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
-    linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? coluna(motor, "CA4") : coluna(f, "TENSAO_OPERACAO"));
+    linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
     linhaFax(p, 2550, QStringLiteral("Potência do Motor"), formatoLinha(p, "MOTOR_RECOMENDADO", "%7.1f"), potencia);
 
     // Construction data: the outlet bend's flange always, the pump's flange outside drainage models.
-    linhaFax(p, 2900, QStringLiteral("Diam. Rec.(Bomba)"), coluna(f, "FLANGE_CURVA_DIAM_SUBVEL"));
-    linhaFax(p, 3000, QStringLiteral("Posição"), traduzido(p, coluna(f, "FLANGE_CURVA_POSICAO_SUBVEL")));
-    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), coluna(f, "FLANGE_CURVA_CLASSE_SUBVEL"));
-    linhaFax(p, 3200, QStringLiteral("Norma"), coluna(f, "FLANGE_CURVA_NORMA_SUBVEL"));
+    linhaFax(p, 2900, QStringLiteral("Diam. Rec.(Bomba)"), p.impresso(f, "FLANGE_CURVA_DIAM_SUBVEL"));
+    linhaFax(p, 3000, QStringLiteral("Posição"), p.impresso(f, "FLANGE_CURVA_POSICAO_SUBVEL"));
+    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), p.impresso(f, "FLANGE_CURVA_CLASSE_SUBVEL"));
+    linhaFax(p, 3200, QStringLiteral("Norma"), p.impresso(f, "FLANGE_CURVA_NORMA_SUBVEL"));
     if (!drenagem) {
-        linhaFax(p, 3300, QStringLiteral("Diam. Rec.(Curva)"), coluna(f, "FLANGE_BOMBA_DIAM_SUBVEL"));
-        linhaFax(p, 3400, QStringLiteral("Posição"), traduzido(p, coluna(f, "FLANGE_BOMBA_POSICAO_SUBVEL")));
-        linhaFax(p, 3500, QStringLiteral("Classe Pressão"), coluna(f, "FLANGE_BOMBA_CLASSE_SUBVEL"));
-        linhaFax(p, 3600, QStringLiteral("Norma"), coluna(f, "FLANGE_BOMBA_NORMA_SUBVEL"));
+        linhaFax(p, 3300, QStringLiteral("Diam. Rec.(Curva)"), p.impresso(f, "FLANGE_BOMBA_DIAM_SUBVEL"));
+        linhaFax(p, 3400, QStringLiteral("Posição"), p.impresso(f, "FLANGE_BOMBA_POSICAO_SUBVEL"));
+        linhaFax(p, 3500, QStringLiteral("Classe Pressão"), p.impresso(f, "FLANGE_BOMBA_CLASSE_SUBVEL"));
+        linhaFax(p, 3600, QStringLiteral("Norma"), p.impresso(f, "FLANGE_BOMBA_NORMA_SUBVEL"));
     }
-    linhaFax(p, 3700, QStringLiteral("Construção"), traduzido(p, coluna(k, "CARCACA_MONTAGEM")));
-    linhaFax(p, 3800, QStringLiteral("Mancais"), traduzido(p, coluna(k, "MANCAIS_TIPO")));
-    linhaFax(p, 3900, QStringLiteral("Lubrificação"), traduzido(p, coluna(k, "MANCAIS_LUBRIFICACAO")));
+    linhaFax(p, 3700, QStringLiteral("Construção"), p.impresso(k, "CARCACA_MONTAGEM"));
+    linhaFax(p, 3800, QStringLiteral("Mancais"), p.impresso(k, "MANCAIS_TIPO"));
+    linhaFax(p, 3900, QStringLiteral("Lubrificação"), p.impresso(k, "MANCAIS_LUBRIFICACAO"));
     linhaFax(p, 4000, QStringLiteral("Rotação(v.l.acion)"), rotacao(p));
-    linhaFax(p, 4100, QStringLiteral("Passagem Sólidos"), texto(p, k, QStringLiteral("LARGURA_SOLIDOS")), QStringLiteral("mm"));
-    linhaFax(p, 4200, QStringLiteral("Submergência Min"), texto(p, k, QStringLiteral("SUBMERGENCIA_MIN")), QStringLiteral("mm"));
+    linhaFax(p, 4100, QStringLiteral("Passagem Sólidos"), p.impresso(k, "LARGURA_SOLIDOS"), QStringLiteral("mm"));
+    linhaFax(p, 4200, QStringLiteral("Submergência Min"), p.impresso(k, "SUBMERGENCIA_MIN"), QStringLiteral("mm"));
 
     // Materials: captions here, values drawn by the foot; drainage models have casing and impeller only.
     linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
     linhaFax(p, 4900, QStringLiteral("Rotor"), {});
-    c.materiais << coluna(f, "MATL_CORPO_SUBVEL") << coluna(f, "MATL_ROTOR_BOMBA_SUBVEL");
+    c.materiais << p.impresso(f, "MATL_CORPO_SUBVEL") << p.impresso(f, "MATL_ROTOR_BOMBA_SUBVEL");
     if (drenagem) {
         c.materiais << QString() << QString() << QString();
     } else {
         linhaFax(p, 5000, QStringLiteral("Eixo"), {});
         linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
         linhaFax(p, 5200, QStringLiteral("Anéis Desgaste"), {});
-        c.materiais << coluna(f, "MATL_EIXO_SUBVEL") << coluna(f, "MATL_LUVA_PROT_EIXO_SUBVEL")
-                    << coluna(f, "MATL_ANEL_DESG_CORPO_SUBVEL");
+        c.materiais << p.impresso(f, "MATL_EIXO_SUBVEL") << p.impresso(f, "MATL_LUVA_PROT_EIXO_SUBVEL")
+                    << p.impresso(f, "MATL_ANEL_DESG_CORPO_SUBVEL");
     }
 
     c.diamInterno = c.diamExterno = inteiro(numero(f, QStringLiteral("ROTOR_PROJETO_SUBVEL")));
@@ -249,24 +238,24 @@ CorpoFax corpoSubmersa(PaginaFax& p)
 
     // Construction data: the set's dimensions, then the motor.
     const std::optional<QSqlRecord> motor = linhaMotor(p);
-    linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), traduzido(p, coluna(f, "DIAM_BOCA_ROSQUEADA_SUBSA")));
-    linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), traduzido(p, coluna(f, "DIAM_MAX_CONJ_SUBSA")), QStringLiteral("mm"));
-    linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), traduzido(p, coluna(f, "DIAM_MIN_POCO_SUBSA")));
-    linhaFax(p, 3200, QStringLiteral("Comprim. Grupo"), traduzido(p, texto(p, f, QStringLiteral("COMPR_TOT_GRUPO_SUBSA"))),
+    linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), p.impresso(f, "DIAM_BOCA_ROSQUEADA_SUBSA"));
+    linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), p.impresso(f, "DIAM_MAX_CONJ_SUBSA"), QStringLiteral("mm"));
+    linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), p.impresso(f, "DIAM_MIN_POCO_SUBSA"));
+    linhaFax(p, 3200, QStringLiteral("Comprim. Grupo"), p.impresso(f, "COMPR_TOT_GRUPO_SUBSA"),
              QStringLiteral("mm"));
     if (compacta) {
-        linhaFax(p, 3300, QStringLiteral("Motor"), coluna(motor, "CA6"));
-        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), coluna(motor, "CA7"));
-        linhaFax(p, 3500, QStringLiteral("Corrente"), coluna(motor, "CA8"));
-        linhaFax(p, 3600, QStringLiteral("Proteção"), coluna(motor, "CA9"));
-        linhaFax(p, 3700, QStringLiteral("Potência"), coluna(motor, "CA3") + QStringLiteral(" HP"));
+        linhaFax(p, 3300, QStringLiteral("Motor"), p.impresso(motor, "CA6"));
+        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(motor, "CA7"));
+        linhaFax(p, 3500, QStringLiteral("Corrente"), p.impresso(motor, "CA8"));
+        linhaFax(p, 3600, QStringLiteral("Proteção"), p.impresso(motor, "CA9"));
+        linhaFax(p, 3700, QStringLiteral("Potência"), p.impresso(motor, "CA3") + QStringLiteral(" HP"));
     } else {
-        linhaFax(p, 3300, QStringLiteral("Potência Motor"), traduzido(p, coluna(motor, "CA3")), QStringLiteral("HP"));
-        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), traduzido(p, coluna(f, "TENSAO_OPERACAO_SUBSA")));
+        linhaFax(p, 3300, QStringLiteral("Potência Motor"), p.impresso(motor, "CA3"), QStringLiteral("HP"));
+        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(f, "TENSAO_OPERACAO_SUBSA"));
         linhaFax(p, 3500, QStringLiteral("Corrente"), traduzido(p, QStringLiteral("TRIFÁSICA")));
-        linhaFax(p, 3600, QStringLiteral("Frequência"), traduzido(p, linha(p, QStringLiteral("FREQUENCIA"))), QStringLiteral("Hz"));
-        linhaFax(p, 3700, QStringLiteral("Enrolamento"), traduzido(p, coluna(f, "ENROLAMENTO_SUBSA")));
-        linhaFax(p, 3800, QStringLiteral("Método Partida"), traduzido(p, coluna(f, "METODO_PARTIDA_SUBSA")));
+        linhaFax(p, 3600, QStringLiteral("Frequência"), p.impresso(p.registro, "FREQUENCIA"), QStringLiteral("Hz"));
+        linhaFax(p, 3700, QStringLiteral("Enrolamento"), p.impresso(f, "ENROLAMENTO_SUBSA"));
+        linhaFax(p, 3800, QStringLiteral("Método Partida"), p.impresso(f, "METODO_PARTIDA_SUBSA"));
     }
 
     // Materials: the five values print for every model, the last three captions outside the
@@ -278,8 +267,8 @@ CorpoFax corpoSubmersa(PaginaFax& p)
         linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
         linhaFax(p, 5200, QStringLiteral("Difusor"), {});
     }
-    c.materiais << coluna(f, "MATL_CORPO_BOMBA_SUBSA") << coluna(f, "MATL_ROTOR_BOMBA_SUBSA") << coluna(f, "MATL_EIXO_BOMBA_SUBSA")
-                << coluna(f, "MATL_LUVA_MANCAL_SUBSA") << coluna(f, "MATL_DIFUSOR_SUBSA");
+    c.materiais << p.impresso(f, "MATL_CORPO_BOMBA_SUBSA") << p.impresso(f, "MATL_ROTOR_BOMBA_SUBSA") << p.impresso(f, "MATL_EIXO_BOMBA_SUBSA")
+                << p.impresso(f, "MATL_LUVA_MANCAL_SUBSA") << p.impresso(f, "MATL_DIFUSOR_SUBSA");
 
     c.diamInterno = inteiro(interno);
     c.diamExterno = inteiro(externo);
@@ -309,34 +298,34 @@ CorpoFax corpoPolpa(PaginaFax& p)
     for (const QSqlRecord& r : acessorios(p)) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         if (tipo == QLatin1String("BASE")) {
-            base = campo(r, QStringLiteral("CA1"));
+            base = p.impresso(r, "CA1");
         } else if (tipo == QLatin1String("LUVA ELASTICA")) {
-            luva = campo(r, QStringLiteral("CA6")) == QLatin1String("SEM") ? naoIncluso : campo(r, QStringLiteral("CA3"));
+            luva = campo(r, QStringLiteral("CA6")) == QLatin1String("SEM") ? naoIncluso : p.impresso(r, "CA3");
         } else if (tipo == QLatin1String("ACIONADOR")) {
-            motor = campo(r, QStringLiteral("CA2"));
+            const QString fabricante = campo(r, QStringLiteral("CA2"));
+            motor = p.impresso(r, "CA2");
             // No details for a driver that is not supplied (stored in Portuguese or in the print language).
-            if (motor == naoIncluso || motor == QStringLiteral("Não Incluso"))
+            if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso"))
                 detalhes.clear();
             else
-                detalhes = campo(r, QStringLiteral("CA9")) + QStringLiteral(" HP / ") + campo(r, QStringLiteral("CA4")) +
-                           QStringLiteral(" / ") + campo(r, QStringLiteral("CA1")) + QStringLiteral(" / ") +
-                           campo(r, QStringLiteral("CA8"));
+                detalhes = p.impresso(r, "CA9") + QStringLiteral(" HP / ") + p.impresso(r, "CA4") + QStringLiteral(" / ") +
+                           p.impresso(r, "CA1") + QStringLiteral(" / ") + p.impresso(r, "CA8");
         }
     }
 
     // Construction data: the sixteen rows of the horizontal page; flanges from the catalogue, their
     // positions from the family row.
-    linhaFax(p, 2900, QStringLiteral("Diam. Sucção"), coluna(k, "FLANGE_SUCCAO_DN1"));
-    linhaFax(p, 3000, QStringLiteral("Posição"), coluna(f, "FLANGE_SUCCAO_POSICAO_POLP"));
-    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), coluna(k, "FLANGE_SUCCAO_CLASSE_CON"));
-    linhaFax(p, 3200, QStringLiteral("Norma"), coluna(k, "FLANGE_SUCCAO_NORMA_CON"));
-    linhaFax(p, 3300, QStringLiteral("Diam. Recalque"), coluna(k, "FLANGE_DESCARGA_DN2"));
-    linhaFax(p, 3400, QStringLiteral("Posição"), coluna(f, "FLANGE_DESCARGA_POSICAO_POLP"));
-    linhaFax(p, 3500, QStringLiteral("Classe Pressão"), coluna(k, "FLANGE_DESCARGA_CLASSE_CON"));
-    linhaFax(p, 3600, QStringLiteral("Norma"), coluna(k, "FLANGE_DESCARGA_NORMA_CON"));
-    linhaFax(p, 3700, QStringLiteral("Construção"), traduzido(p, coluna(k, "CARCACA_MONTAGEM")));
-    linhaFax(p, 3800, QStringLiteral("Mancais"), traduzido(p, coluna(k, "MANCAIS_TIPO")));
-    linhaFax(p, 3900, QStringLiteral("Lubrificação"), traduzido(p, coluna(k, "MANCAIS_LUBRIFICACAO")));
+    linhaFax(p, 2900, QStringLiteral("Diam. Sucção"), p.impresso(k, "FLANGE_SUCCAO_DN1"));
+    linhaFax(p, 3000, QStringLiteral("Posição"), p.impresso(f, "FLANGE_SUCCAO_POSICAO_POLP"));
+    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), p.impresso(k, "FLANGE_SUCCAO_CLASSE_CON"));
+    linhaFax(p, 3200, QStringLiteral("Norma"), p.impresso(k, "FLANGE_SUCCAO_NORMA_CON"));
+    linhaFax(p, 3300, QStringLiteral("Diam. Recalque"), p.impresso(k, "FLANGE_DESCARGA_DN2"));
+    linhaFax(p, 3400, QStringLiteral("Posição"), p.impresso(f, "FLANGE_DESCARGA_POSICAO_POLP"));
+    linhaFax(p, 3500, QStringLiteral("Classe Pressão"), p.impresso(k, "FLANGE_DESCARGA_CLASSE_CON"));
+    linhaFax(p, 3600, QStringLiteral("Norma"), p.impresso(k, "FLANGE_DESCARGA_NORMA_CON"));
+    linhaFax(p, 3700, QStringLiteral("Construção"), p.impresso(k, "CARCACA_MONTAGEM"));
+    linhaFax(p, 3800, QStringLiteral("Mancais"), p.impresso(k, "MANCAIS_TIPO"));
+    linhaFax(p, 3900, QStringLiteral("Lubrificação"), p.impresso(k, "MANCAIS_LUBRIFICACAO"));
     linhaFax(p, 4000, QStringLiteral("Rotação(v.l.acion)"), rotacao(p));
     linhaFax(p, 4100, QStringLiteral("Base"), base);
     linhaFax(p, 4200, QStringLiteral("Luva Elástica"), luva);
@@ -351,8 +340,8 @@ CorpoFax corpoPolpa(PaginaFax& p)
     linhaFax(p, 5000, QStringLiteral("Eixo"), {});
     linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
     linhaFax(p, 5200, QStringLiteral("Anéis Desgaste"), {});
-    c.materiais << coluna(f, "MATL_CARCACA") << coluna(f, "MATL_ROTOR") << coluna(f, "MATL_EIXO") << coluna(f, "MATL_LUVA")
-                << coluna(f, "MATL_REVESTIMENTO");
+    c.materiais << p.impresso(f, "MATL_CARCACA") << p.impresso(f, "MATL_ROTOR") << p.impresso(f, "MATL_EIXO") << p.impresso(f, "MATL_LUVA")
+                << p.impresso(f, "MATL_REVESTIMENTO");
 
     c.diamInterno = c.diamExterno = inteiro(diametro);
     return c;

@@ -81,7 +81,7 @@ CorpoFax corpoHorizontal(PaginaFax& p)
         linhaFax(p, 1650, QStringLiteral("Rendimento"), numero("RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
         linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametros(familia, f), QStringLiteral("mm"));
     }
-    linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), tr(valor(l, "LIQUIDO_BOMBEAR")));
+    linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(l, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), numero("TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
     linhaFax(p, 2050, QStringLiteral("Densidade"), numero("DENSIDADE", "%1.3f"), QStringLiteral("Kgf/dm3"));
     linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
@@ -126,20 +126,21 @@ CorpoFax corpoHorizontal(PaginaFax& p)
                 base = naoIncluso;
         }
         if (tipo == QLatin1String("LUVA ELASTICA")) {
-            luva = valor(r, "CA3");
+            luva = p.impresso(r, "CA3");
             temLuva = true;
         }
         if (tipo == QLatin1String("ACIONADOR")) {
             temMotor = true;
             const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
-            motor = cliente ? tr(QStringLiteral("CLIENTE")) : valor(r, "CA2");
+            motor = cliente ? tr(QStringLiteral("CLIENTE")) : p.impresso(r, "CA2");
             detalhes.clear();
             if (motor != naoIncluso) {
+                const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
                 if (cliente)
-                    detalhes = valor(r, "CA9") + QStringLiteral(" HP / ") + valor(r, "CA1");
+                    detalhes = ca("CA9") + QStringLiteral(" HP / ") + ca("CA1");
                 else
-                    detalhes = valor(r, "CA9") + QStringLiteral(" HP / ") + valor(r, "CA4") + QStringLiteral(" / ") +
-                               valor(r, "CA1") + QStringLiteral(" / ") + valor(r, "CA8") + QStringLiteral(" / ") +
+                    detalhes = ca("CA9") + QStringLiteral(" HP / ") + ca("CA4") + QStringLiteral(" / ") + ca("CA1") +
+                               QStringLiteral(" / ") + ca("CA8") + QStringLiteral(" / ") +
                                (valor(r, "CA10") == QLatin1String("1") ? tr(QStringLiteral("Monofásico"))
                                                                         : tr(QStringLiteral("Trifásico")));
             }
@@ -164,17 +165,17 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     textoFax(p, 1130, 4500, vedacao, 10, Negrito | Italico);
 
     const QString valores[] = {
-        valor(familia, "FLANGE_SUCCAO_DIAM_HOR"),
-        tr(valor(familia, "FLANGE_SUCCAO_POSICAO_HOR")),
-        valor(familia, "FLANGE_SUCCAO_CLASSE_HOR"),
-        valor(familia, "FLANGE_SUCCAO_NORMA_HOR"),
-        valor(familia, "FLANGE_DESCARGA_DIAM_HOR"),
-        tr(valor(familia, "FLANGE_DESCARGA_POSICAO_HOR")),
-        valor(familia, "FLANGE_DESCARGA_CLASSE_HOR"),
-        valor(familia, "FLANGE_DESCARGA_NORMA_HOR"),
-        tr(valor(p.construtivos, "CARCACA_MONTAGEM")),
-        tr(valor(p.construtivos, "MANCAIS_TIPO")),
-        tr(valor(p.construtivos, "MANCAIS_LUBRIFICACAO")),
+        p.impresso(familia, "FLANGE_SUCCAO_DIAM_HOR"),
+        p.impresso(familia, "FLANGE_SUCCAO_POSICAO_HOR"),
+        p.impresso(familia, "FLANGE_SUCCAO_CLASSE_HOR"),
+        p.impresso(familia, "FLANGE_SUCCAO_NORMA_HOR"),
+        p.impresso(familia, "FLANGE_DESCARGA_DIAM_HOR"),
+        p.impresso(familia, "FLANGE_DESCARGA_POSICAO_HOR"),
+        p.impresso(familia, "FLANGE_DESCARGA_CLASSE_HOR"),
+        p.impresso(familia, "FLANGE_DESCARGA_NORMA_HOR"),
+        p.impresso(p.construtivos, "CARCACA_MONTAGEM"),
+        p.impresso(p.construtivos, "MANCAIS_TIPO"),
+        p.impresso(p.construtivos, "MANCAIS_LUBRIFICACAO"),
         valor(l, "SENTIDO_ROTACAO") == QLatin1String("H") ? tr(QStringLiteral("HORÁRIO"))
                                                           : tr(QStringLiteral("ANTI-HORÁRIO")),
         base,
@@ -200,9 +201,9 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     c.familia = QStringLiteral("H");
     c.diamInterno = int(inteiro(familia, "ROTOR_DIA_PROJ_INT_HOR").value_or(0));
     c.diamExterno = int(inteiro(familia, "ROTOR_DIA_PROJ_EXT_HOR").value_or(0));
-    c.materiais = QStringList{valor(familia, "MATL_CORPO_HOR"), valor(familia, "MATL_ROTOR_HOR"),
-                              valor(familia, "MATL_EIXO_HOR"), valor(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"),
-                              valor(familia, "MATL_ANEL_DESGASTE_CORPO_HOR")};
+    c.materiais = QStringList{p.impresso(familia, "MATL_CORPO_HOR"), p.impresso(familia, "MATL_ROTOR_HOR"),
+                              p.impresso(familia, "MATL_EIXO_HOR"), p.impresso(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"),
+                              p.impresso(familia, "MATL_ANEL_DESGASTE_CORPO_HOR")};
     return c;
 }
 

@@ -313,20 +313,22 @@ public:
         materiais();
         construtivos();
         acessorios();
-        if (ehTorvegolt(linha("MODELO")))
+        if (ehTorvegolt(campo(d_.linha, QStringLiteral("MODELO"))))
             for (const char* n : kOcultosTorvegolt)
                 b_.item(QLatin1String(n)).esconde();
+        // Long values and translated captions end before their unit, the next value or the frame.
+        limitaAosVizinhos(b_, a_.medidor, a_.traduz);
     }
 
 private:
     QString tr(const QString& t) const { return a_.traduz ? a_.traduz(t) : t; }
     QString tr(const char* t) const { return tr(QString::fromUtf8(t)); }
-    QString linha(const char* c) const { return comoGuardado(a_.formato, valorDe(d_.linha, c)); }
-    QString familia(const char* c) const { return d_.familia ? comoGuardado(a_.formato, valorDe(*d_.familia, c)) : QString(); }
-    QString construtivo(const char* c) const
-    {
-        return d_.construtivos ? comoGuardado(a_.formato, valorDe(*d_.construtivos, c)) : QString();
-    }
+    // Every stored value in the print language, its numbers in the page's format.
+    QString linha(const char* c) const { return a_.valor(d_.linha, QLatin1String(c)); }
+    QString familia(const char* c) const { return a_.valor(d_.familia, QLatin1String(c)); }
+    QString construtivo(const char* c) const { return a_.valor(d_.construtivos, QLatin1String(c)); }
+    // A stored code as it is ("H", "G", "E", "N"), to decide a text.
+    QString codigo(const std::optional<QSqlRecord>& r, const char* c) const { return campo(r, QLatin1String(c)); }
     QString figura(const char* c, const char* pic) const { return a_.formato.figura(valorDe(d_.linha, c), QLatin1String(pic)); }
     void poe(const char* nome, const QString& t) { b_.item(QLatin1String(nome)).texto = t; }
 
@@ -336,17 +338,17 @@ private:
         poe("valReferencia", campo(d_.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
         poe("valProjeto", campo(d_.proposta, QStringLiteral("NOME_PROJETO")));
         poe("valItem", textoItemFolha(d_.linha, a_.traduz));
-        poe("valTag", linha("TAG"));
-        poe("valQtde", linha("QTD_BOMBAS"));
-        poe("valProposta", linha("NUM_PROPOSTA"));
-        poe("valModelo", linha("MODELO"));
-        poe("valTamanho", linha("TAMANHO"));
+        poe("valTag", campo(d_.linha, QStringLiteral("TAG")));
+        poe("valQtde", comoGuardado(a_.formato, valorDe(d_.linha, "QTD_BOMBAS")));
+        poe("valProposta", campo(d_.linha, QStringLiteral("NUM_PROPOSTA")));
+        poe("valModelo", campo(d_.linha, QStringLiteral("MODELO")));
+        poe("valTamanho", campo(d_.linha, QStringLiteral("TAMANHO")));
     }
 
     void operacionais()
     {
         const PadraoUnidades& u = a_.contexto.unidades;
-        const QString liquido = tr(linha("LIQUIDO_BOMBEAR"));
+        const QString liquido = linha("LIQUIDO_BOMBEAR");
         poe("valLiquido", liquido);
         b_.item(QStringLiteral("valLiquido")).fonte.pontos = liquido.size() <= 15 ? 10 : 8;
         poe("valTemperatura", linha("TEMPERATURA_OPERACAO"));
@@ -399,7 +401,7 @@ private:
         poe("valDesgaste2", familia("MATL_ANEL_DESGASTE_ROTOR_HOR"));
         poe("valEixo", familia("MATL_EIXO_HOR"));
         poe("valLuvaEixo", familia("MATL_LUVA_PROTETORA_EIXO_HOR"));
-        if (linha("MODELO") == QLatin1String("OXRATEMS")) {
+        if (campo(d_.linha, QStringLiteral("MODELO")) == QLatin1String("OXRATEMS")) {
             // Captions: the layout translates them from Portuguese.
             poe("lblDesgaste1", QStringLiteral("Placa de Desgaste"));
             poe("lblDesgaste2", QString());
@@ -417,19 +419,19 @@ private:
         poe("valDescargaNorma", familia("FLANGE_DESCARGA_NORMA_HOR"));
         poe("valDescargaClasse", familia("FLANGE_DESCARGA_CLASSE_HOR"));
         poe("valDescargaPosicao", familia("FLANGE_DESCARGA_POSICAO_HOR"));
-        poe("valCarcacaTipo", tr(construtivo("CARCACA_TIPO")));
-        poe("valCarcacaMontagem", tr(construtivo("CARCACA_MONTAGEM")));
-        poe("valRotorTipo", tr(construtivo("ROTOR_TIPO_CON")));
-        poe("valRotorEntrada", tr(construtivo("ROTOR_ENTRADA")));
-        poe("valRotorFluxo", tr(construtivo("ROTOR_FLUXO_CON")));
+        poe("valCarcacaTipo", construtivo("CARCACA_TIPO"));
+        poe("valCarcacaMontagem", construtivo("CARCACA_MONTAGEM"));
+        poe("valRotorTipo", construtivo("ROTOR_TIPO_CON"));
+        poe("valRotorEntrada", construtivo("ROTOR_ENTRADA"));
+        poe("valRotorFluxo", construtivo("ROTOR_FLUXO_CON"));
         poe("valDiametroMax", construtivo("DIAM_ROTOR_INTERNO_MAX"));
         poe("valDiametroMin", construtivo("DIAM_ROTOR_INTERNO_MIN"));
         const QString ext = familia("ROTOR_DIA_PROJ_EXT_HOR");
         const QString inte = familia("ROTOR_DIA_PROJ_INT_HOR");
         poe("valDiametroProj", inte == ext ? ext : ext + QStringLiteral("/ ") + inte);
-        poe("valMancaisTipo", tr(construtivo("MANCAIS_TIPO")));
-        poe("valMancaisLubrificacao", tr(construtivo("MANCAIS_LUBRIFICACAO")));
-        if (familia("VEDACAO_GAXETA_HOR") == QLatin1String("G")) {
+        poe("valMancaisTipo", construtivo("MANCAIS_TIPO"));
+        poe("valMancaisLubrificacao", construtivo("MANCAIS_LUBRIFICACAO"));
+        if (codigo(d_.familia, "VEDACAO_GAXETA_HOR") == QLatin1String("G")) {
             poe("valVedacao", tr("GAXETA"));
             poe("valVedacaoMaterial", familia("GAXETA_MAT_HOR"));
         } else {
@@ -438,13 +440,14 @@ private:
         }
         poe("valLiqVedacaoVazao", familia("VEDACAO_VAZAO_HOR"));
         poe("valLiqVedacaoPressao", familia("VEDACAO_PRESSAO_HOR"));
-        auto simNao = [this](const char* c) { return tr(construtivo(c) == QLatin1String("N") ? "NÃO" : "SIM"); };
+        auto simNao = [this](const char* c) { return tr(codigo(d_.construtivos, c) == QLatin1String("N") ? "NÃO" : "SIM"); };
         poe("valRespiro", simNao("CONEXAO_AUX_RESPIRO"));
         poe("valDreno", simNao("CONEXAO_AUX_DRENO"));
         poe("valManometroAux", simNao("CONEXAO_AUX_MANOMETRO"));
         poe("valGotejamento", simNao("CONEXAO_AUX_GOTEJAMENTO"));
-        poe("valSentido", tr(linha("SENTIDO_ROTACAO") == QLatin1String("H") ? "HORÁRIO" : "ANTI-HORÁRIO"));
-        QString pintura = tr(familia("PINTURA") == QLatin1String("E") ? "ESPECIAL" : "PADRÃO");
+        poe("valSentido", tr(campo(d_.linha, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? "HORÁRIO"
+                                                                                                   : "ANTI-HORÁRIO"));
+        QString pintura = tr(codigo(d_.familia, "PINTURA") == QLatin1String("E") ? "ESPECIAL" : "PADRÃO");
         const QString norma = familia("PINTURA_NORMA_HOR");
         if (!norma.isEmpty())
             pintura += QLatin1Char(' ') + tr("NORMA") + QLatin1Char(' ') + norma;
@@ -470,47 +473,48 @@ private:
         bool comLuva = false;
         for (const QSqlRecord& r : d_.acessorios) {
             auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+            auto v = [this, &r](int n) { return a_.valor(r, QStringLiteral("CA%1").arg(n)); };
             const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
             if (tipo == QLatin1String("BASE")) {
                 if (!ca(1).isEmpty())
-                    poe("valBase", tr(ca(1)));
+                    poe("valBase", v(1));
                 poe("valPesoBase", pesoDoEscopo(a_.formato, ca(2)));
             }
             if (tipo == QLatin1String("LUVA ELASTICA")) {
                 if (!ca(5).isEmpty()) {
-                    poe("valLuva", tr(ca(5)));
-                    poe("valLuvaModelo", ca(3));
+                    poe("valLuva", v(5));
+                    poe("valLuvaModelo", v(3));
                 } else {
                     poe("valLuva", naoPrevisto);
                     poe("valLuvaModelo", QString());
                 }
-                poe("valProtetor", ca(4).isEmpty() ? naoPrevisto : tr(ca(4)));
+                poe("valProtetor", ca(4).isEmpty() ? naoPrevisto : v(4));
                 comLuva = true;
                 codigoLuva = campo(r, QStringLiteral("CODIGO_SYMIX"));
             }
             if (tipo.toUpper() == QLatin1String("SELO MECANICO")) {
-                poe("valSelo", ca(2) + QStringLiteral(" / ") + ca(1) + QStringLiteral(" / ") + ca(3));
-                poe("valPlano", ca(4));
+                poe("valSelo", v(2) + QStringLiteral(" / ") + v(1) + QStringLiteral(" / ") + v(3));
+                poe("valPlano", v(4));
             }
             if (tipo == QLatin1String("ACIONADOR")) {
                 poe("valMotor", textoMotor(r));
-                poe("valPotenciaMotor", ca(9));
+                poe("valPotenciaMotor", v(9));
                 poe("valPesoMotor", pesoDoEscopo(a_.formato, ca(13)));
             }
             if (tipo == QLatin1String("MANOMETRO"))
-                poe("valManometro", ca(1));
+                poe("valManometro", v(1));
             if (tipo == QLatin1String("MANOVACUOMETRO"))
-                poe("valManovacuometro", ca(1));
+                poe("valManovacuometro", v(1));
             for (int i = 1; i <= 3; ++i)
                 if (tipo == QStringLiteral("OUTROS%1").arg(i)) {
-                    b_.item(QStringLiteral("lblOutros%1").arg(i)).texto = campo(r, QStringLiteral("DESCRICAO"));
+                    b_.item(QStringLiteral("lblOutros%1").arg(i)).texto = a_.valor(r, QStringLiteral("DESCRICAO"));
                     b_.item(QStringLiteral("valOutros%1").arg(i)).texto = tr("INCLUSO");
                 }
         }
         if (comLuva) {
             const auto peso = db::first(a_.db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"),
                                         {codigoLuva});
-            poe("valPesoLuva", peso ? comoGuardado(a_.formato, peso->value(0)) : QString());
+            poe("valPesoLuva", a_.valor(peso, QStringLiteral("ACESSORIO_PESO")));
         }
     }
 
@@ -518,11 +522,12 @@ private:
     QString textoMotor(const QSqlRecord& r) const
     {
         auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+        auto v = [this, &r](int n) { return a_.valor(r, QStringLiteral("CA%1").arg(n)); };
         const QString barra = QStringLiteral(" / ");
         if (ca(6).toUpper() == QLatin1String("MOTOR CLIENTE"))
-            return tr("CLIENTE") + barra + ca(9) + QStringLiteral(" CV / ") + ca(1);
-        return ca(2) + barra + ca(9) + QStringLiteral(" CV / ") + ca(11) + QStringLiteral(" Pólos / ") + ca(1) + barra +
-               ca(4) + barra + ca(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
+            return tr("CLIENTE") + barra + v(9) + QStringLiteral(" CV / ") + v(1);
+        return v(2) + barra + v(9) + QStringLiteral(" CV / ") + v(11) + QLatin1Char(' ') + tr("Pólos") + barra + v(1) +
+               barra + v(4) + barra + v(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
     }
 
     const AmbienteFolhas& a_;

@@ -76,7 +76,7 @@ public:
     PaginaManual(const AmbienteFolhas& a, QChar letra, const DadosPagina& d, const DimensoesValvula& dim)
         : a_(a), letra_(letra), d_(d), dim_(dim)
     {
-        escopo_ = escopoFolhaManual(letra_, d_.acessorios, linha("FREQUENCIA"), linha("TAMANHO"), a_.traduz);
+        escopo_ = escopoFolhaManual(letra_, d_.acessorios, linha("FREQUENCIA"), daLinha("TAMANHO"), a_.traduz, a_.formato);
     }
 
     Banda banda()
@@ -110,15 +110,13 @@ public:
 private:
     QString T(const QString& t) const { return a_.traduz && !t.isEmpty() ? a_.traduz(t) : t; }
     static QString U(const QString& t) { return maiusculas(t); }
-    QString linha(const char* c) const { return a_.formato.gravado(d_.linha.value(QLatin1String(c))); }
-    QString familia(const char* c) const
-    {
-        return d_.familia ? a_.formato.gravado(d_.familia->value(QLatin1String(c))) : QString();
-    }
-    QString construtivo(const char* c) const
-    {
-        return d_.construtivos ? a_.formato.gravado(d_.construtivos->value(QLatin1String(c))) : QString();
-    }
+    // Every stored value in the print language, its numbers in the page's format.
+    QString linha(const char* c) const { return a_.valor(d_.linha, QLatin1String(c)); }
+    QString familia(const char* c) const { return a_.valor(d_.familia, QLatin1String(c)); }
+    QString construtivo(const char* c) const { return a_.valor(d_.construtivos, QLatin1String(c)); }
+    // A key, a name or a code as it is stored (model, size, tag, codes that decide a text).
+    QString daLinha(const char* c) const { return campo(d_.linha, QLatin1String(c)); }
+    QString daFamilia(const char* c) const { return campo(d_.familia, QLatin1String(c)); }
     QString proposta(const char* c) const
     {
         return d_.proposta ? a_.formato.gravado(d_.proposta->value(QLatin1String(c))) : QString();
@@ -155,7 +153,7 @@ private:
         rot(QStringLiteral("lblQtde"), 1.7, 24.8, QStringLiteral("QTDE"));
         val(QStringLiteral("qrlQtd_Bombas"), 33.7, 24.8, linha("QTD_BOMBAS"), 90.0);
         rot(QStringLiteral("lblTag"), 90.3, 19.8, QStringLiteral("TAG"));
-        val(QStringLiteral("qrlTag"), 119.1, 19.8, linha("TAG"), 188.0);
+        val(QStringLiteral("qrlTag"), 119.1, 19.8, daLinha("TAG"), 188.0);
         rot(QStringLiteral("lblProposta"), 90.3, 24.8, QStringLiteral("PROPOSTA No."));
         val(QStringLiteral("qrlNum_Proposta"), 119.1, 24.8, proposta("NUM_PROPOSTA"), 188.0);
         b_.figura(QStringLiteral("qriLogotipo"), 158.8, 8.6, 30.1, 12.9, kFiguraLogotipo);
@@ -164,8 +162,8 @@ private:
         const bool valvula = letra_ == QLatin1Char('F');
         rot(QStringLiteral("lblModelo"), 42.0, 33.1, valvula ? QStringLiteral("MODELO:") : QStringLiteral("MODELO DA BOMBA:"),
             dado());
-        val(QStringLiteral("qrlModelo"), 95.6, 33.1, linha("MODELO"), 126.3);
-        QString tamanho = valvula ? linha("OBS10") : linha("TAMANHO");
+        val(QStringLiteral("qrlModelo"), 95.6, 33.1, daLinha("MODELO"), 126.3);
+        QString tamanho = valvula ? daLinha("OBS10") : daLinha("TAMANHO");
         if ((letra_ == QLatin1Char('B') || letra_ == QLatin1Char('D')) && escopo_.campos.contains(QStringLiteral("Tamanho")))
             tamanho = escopo("Tamanho");
         val(QStringLiteral("qrlTamanho"), 127.3, 33.1, tamanho, 189.0);
@@ -243,7 +241,7 @@ private:
         rot(QStringLiteral("lblMateriais"), 1.7, y + 1.0, QStringLiteral("Materiais"), tituloBloco());
         rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco());
         if (combinacao)
-            val(QStringLiteral("qrlComb_Matls"), 79.0, y + 1.0, linha("COMB_MATLS"), 94.0, tituloBloco());
+            val(QStringLiteral("qrlComb_Matls"), 79.0, y + 1.0, daLinha("COMB_MATLS"), 94.0, tituloBloco());
     }
 
     // The curve (or drawing) box and its picture, when the picture's file exists.
@@ -252,8 +250,9 @@ private:
     {
         barra(QStringLiteral("Curva"), 95.2, 39.4, largura, 6.6, titulo);
         b_.quadro(QStringLiteral("qdCurva"), 95.2, y, largura, altura, 3);
-        PartesFigura p{linha("MODELO"), linha("TAMANHO"), letra_ == QLatin1Char('F') ? QString() : linha("ROTACAO_NOMINAL"),
-                       letra_ == QLatin1Char('F') ? familia("GAXETA_MAT_HOR") : QString()};
+        PartesFigura p{daLinha("MODELO"), daLinha("TAMANHO"),
+                       letra_ == QLatin1Char('F') ? QString() : a_.formato.gravado(d_.linha.value(QStringLiteral("ROTACAO_NOMINAL"))),
+                       letra_ == QLatin1Char('F') ? daFamilia("GAXETA_MAT_HOR") : QString()};
         const QString arquivo = arquivoFiguraManual(a_.contexto.pastaRtf, nomeFiguraManual(letra_, p));
         if (!arquivo.isEmpty())
             b_.figura(QStringLiteral("qriCurva"), px, py, pw, ph, arquivo);
@@ -264,7 +263,7 @@ private:
     {
         return {QLatin1String(nome), QString::fromUtf8(legendaPt), valor, unidade, fixa};
     }
-    Operacional liquido() const { return op("Liquido_Bombear", "Líquido", T(linha("LIQUIDO_BOMBEAR")), {}); }
+    Operacional liquido() const { return op("Liquido_Bombear", "Líquido", linha("LIQUIDO_BOMBEAR"), {}); }
     Operacional vazao() const { return op("Vazao_Nominal", "Vazão", linha("VAZAO_NOMINAL"), u().q); }
     Operacional amt() const { return op("Altura_Manometrica_Total", "AMT", linha("ALTURA_MANOMETRICA_TOTAL"), u().h); }
     Operacional temperatura() const
@@ -323,17 +322,17 @@ private:
 
     QString sentidoDaLinha() const
     {
-        return T(linha("SENTIDO_ROTACAO") == QLatin1String("H") ? QStringLiteral("HORÁRIO") : QStringLiteral("ANTI-HORÁRIO"));
+        return T(daLinha("SENTIDO_ROTACAO") == QLatin1String("H") ? QStringLiteral("HORÁRIO") : QStringLiteral("ANTI-HORÁRIO"));
     }
     QString mancais() const
     {
-        return U(T(construtivo("MANCAIS_TIPO"))) + QLatin1Char('/') + U(T(construtivo("MANCAIS_LUBRIFICACAO")));
+        return U(construtivo("MANCAIS_TIPO")) + QLatin1Char('/') + U(construtivo("MANCAIS_LUBRIFICACAO"));
     }
     // A flange: norm/class/position, the class raised to capitals or not.
     QString flange(const char* norma, const char* classe, const char* posicao, bool classeMaiuscula = false) const
     {
         const QString c = familia(classe);
-        return familia(norma) + QLatin1Char('/') + (classeMaiuscula ? U(c) : c) + QLatin1Char('/') + U(T(familia(posicao)));
+        return familia(norma) + QLatin1Char('/') + (classeMaiuscula ? U(c) : c) + QLatin1Char('/') + U(familia(posicao));
     }
     void linhaConstrutiva(const char* nome, double y, const char* legendaPt, const QString& valor, double xValor = 53.9,
                           double fim = 125.0)
@@ -381,13 +380,13 @@ private:
         bocal("Descarga", 175.0, "Descarga", 21.2, familia("FLANGE_DESCARGA_DIAM_HOR"),
               flange("FLANGE_DESCARGA_NORMA_HOR", "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_POSICAO_HOR", true));
         linhaConstrutiva("Carcaca", 182.2, "Carcaça Bipartida/Montagem",
-                         U(T(construtivo("CARCACA_TIPO"))) + QLatin1Char('/') + U(T(construtivo("CARCACA_MONTAGEM"))),
+                         U(construtivo("CARCACA_TIPO")) + QLatin1Char('/') + U(construtivo("CARCACA_MONTAGEM")),
                          53.9, 189.0);
         linhaConstrutiva("Rotor_Tipo", 189.8, "Rotor Tipo/Entrada/Montagem",
-                         U(T(construtivo("ROTOR_TIPO_CON")) + QLatin1Char('/') + U(T(construtivo("ROTOR_ENTRADA"))) +
-                           QLatin1Char('/') + U(T(construtivo("ROTOR_MONTAGEM")))));
+                         U(construtivo("ROTOR_TIPO_CON") + QLatin1Char('/') + U(construtivo("ROTOR_ENTRADA")) +
+                           QLatin1Char('/') + U(construtivo("ROTOR_MONTAGEM"))));
         linhaDireita("Sentido_Rotacao", 189.8, "Sentido de Rotação",
-                     U(T(construtivo("SENTIDO_ROTACAO") == QLatin1String("H") ? QStringLiteral("HORÁRIO")
+                     U(T(campo(d_.construtivos, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
                                                                               : QStringLiteral("ANTI-HORÁRIO"))));
         linhaConstrutiva("Mancais", 197.1, "Mancais Tipo/Lubrificação", mancais());
         linhaDireita("Num_Estagios_Con", 197.1, "Número de Estágios", construtivo("NUM_ESTAGIOS_CON"));
@@ -416,8 +415,8 @@ private:
         bocal("Descarga", 166.8, "Descarga", 21.2, familia("FLANGE_DESCARGA_DIAM_HOR"),
               flange("FLANGE_DESCARGA_NORMA_HOR", "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_POSICAO_HOR"));
         linhaConstrutiva("Rotor_Tipo", 172.1, "Rotor Tipo/Entrada/Montagem",
-                         U(T(construtivo("ROTOR_TIPO_CON"))) + QLatin1Char('/') + U(T(construtivo("ROTOR_ENTRADA"))) +
-                             QLatin1Char('/') + U(T(construtivo("ROTOR_FLUXO_CON"))));
+                         U(construtivo("ROTOR_TIPO_CON")) + QLatin1Char('/') + U(construtivo("ROTOR_ENTRADA")) +
+                             QLatin1Char('/') + U(construtivo("ROTOR_FLUXO_CON")));
         linhaDireita("Sentido_Rotacao", 172.1, "Sentido de Rotação", sentidoDaLinha());
         linhaConstrutiva("Mancais", 177.4, "Mancais Tipo/Lubrificação", mancais());
         linhaDireita("Num_Estagios_Con", 177.4, "Número de Estágios", construtivo("NUM_ESTAGIOS_CON"));
@@ -480,7 +479,7 @@ private:
         linhaConstrutiva("Diametro", 162.0, "Diâmetro", familia("FLANGE_SUCCAO_DIAM_HOR"), 49.3, 94.0);
         linhaConstrutiva("Norma", 167.5, "Norma", familia("FLANGE_SUCCAO_NORMA_HOR"), 49.3, 94.0);
         linhaConstrutiva("Classe", 173.0, "Classe", familia("FLANGE_SUCCAO_CLASSE_HOR"), 49.3, 94.0);
-        linhaConstrutiva("Tipo_Corpo", 178.5, "Tipo do Corpo", T(familia("GAXETA_MAT_HOR")), 49.3, 94.0);
+        linhaConstrutiva("Tipo_Corpo", 178.5, "Tipo do Corpo", familia("GAXETA_MAT_HOR"), 49.3, 94.0);
         linhaConstrutiva("Pressao_Max", 184.0, "Pressão Máxima", construtivo("PRESSAO_MAX_DESCARGA"), 49.3, 73.6);
         val(QStringLiteral("uniPressao_Max"), 74.1, 184.0, u().pr, 94.0, legenda());
         rot(QStringLiteral("lblNorma_Atuador"), 1.7, 190.5, QStringLiteral("Norma de Montagem do Atuador"));
@@ -559,17 +558,17 @@ private:
             bocalBomba("Bocal_Bomba", "Bocal Descarga Bomba");
         }
         linhaConstrutiva("Rotor_Tipo", y, "Rotor Tipo/Entrada/Montagem",
-                         U(T(familia("ROTOR_TIPO_SUBVEL"))) + QLatin1Char('/') + U(T(familia("ROTOR_ENTRADA_SUBVEL"))) +
-                             QLatin1Char('/') + U(T(familia("ROTOR_FLUXO_RADIAL_SUBVEL"))));
+                         U(familia("ROTOR_TIPO_SUBVEL")) + QLatin1Char('/') + U(familia("ROTOR_ENTRADA_SUBVEL")) +
+                             QLatin1Char('/') + U(familia("ROTOR_FLUXO_RADIAL_SUBVEL")));
         linhaDireita("Sentido_Rotacao", y, "Sentido de Rotação", sentidoDaLinha());
         y += 4.8;
         linhaConstrutiva("Mancais", y, "Mancais Tipo/Lubrificação", mancais());
         linhaDireita("Num_Estagios_Con", y, "Número de Estágios", construtivo("NUM_ESTAGIOS_CON"));
         y += 4.8;
         if (!drenagem) {
-            linhaConstrutiva("Vedacao_Superior", y, "Vedação Superior do Eixo", U(T(familia("VEDACAO_SUPERIOR_SUBVEL"))));
+            linhaConstrutiva("Vedacao_Superior", y, "Vedação Superior do Eixo", U(familia("VEDACAO_SUPERIOR_SUBVEL")));
             y += 4.8;
-            linhaConstrutiva("Vedacao_Inferior", y, "Vedação Inferior do Eixo", U(T(familia("VEDACAO_INFERIOR_SUBVEL"))));
+            linhaConstrutiva("Vedacao_Inferior", y, "Vedação Inferior do Eixo", U(familia("VEDACAO_INFERIOR_SUBVEL")));
             linhaDireita("Instalacao", y, "Tipo de Instalação", escopo("Instalacao"));
         }
 
@@ -714,7 +713,8 @@ relatorio::Relatorio folhaManual(const AmbienteFolhas& a, int linha)
 relatorio::Documento folhaManual(const QSqlDatabase& db, const ContextoImpressao& c, int linha,
                                  const relatorio::Medidor* medidor)
 {
-    const AmbienteFolhas a = ambienteFolhas(db, c);
+    AmbienteFolhas a = ambienteFolhas(db, c);
+    a.medidor = medidor;
     relatorio::Relatorio r = folhaManual(a, linha);
     if (r.linhas == 0)
         return {};

@@ -3,8 +3,9 @@
 // sheet letter of the line's model (H horizontal, E engine-driven, F valve, B submersible, D
 // drainage, S submersa; manual::letraEditor picks it) and filled from the line as last saved:
 // LINHA_PROPOSTA, the family row, the scope rows, CONSTRUTIVOS, the valve dimensions, the
-// proposal and its unit standard. Values print as stored; captions and data texts are translated
-// into the print language. The sheets read and change no session variable.
+// proposal and its unit standard. Values print as the sheets print stored values
+// (AmbienteFolhas::valor), names and keys as stored; captions and data texts are translated into
+// the print language. The sheets read and change no session variable.
 #include "documents/FolhasDados.h"
 #include "pricing/Decimal.h"
 #include "text/Mensagem.h"
@@ -105,8 +106,10 @@ struct EscopoFolha {
     QStringList linhas;
     QHash<QString, QString> campos;
 };
+// The attributes print as every stored value does (valorImpresso, with `formato`).
 EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessorios, const QString& frequencia,
-                              const QString& tamanho, const std::function<QString(const QString&)>& traduz);
+                              const QString& tamanho, const std::function<QString(const QString&)>& traduz,
+                              const Formato& formato = Formato());
 
 // ---------------------------------------------------------------------------------------------
 // Valve dimensions: up to 15 legend ("A:") and value pairs from DIM_BOMBA_DETALHE of the

@@ -323,7 +323,8 @@ static int ordemChave(QChar letra, const QString& chave)
 }
 
 EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessoriosLidos, const QString& frequencia,
-                              const QString& tamanho, const std::function<QString(const QString&)>& traduz)
+                              const QString& tamanho, const std::function<QString(const QString&)>& traduz,
+                              const Formato& formato)
 {
     std::vector<QSqlRecord> acessorios = acessoriosLidos;
     std::stable_sort(acessorios.begin(), acessorios.end(), [letra](const QSqlRecord& a, const QSqlRecord& b) {
@@ -336,7 +337,8 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
     const QString doisPontos = QStringLiteral(": ");
     const QChar c = letra;
     for (const QSqlRecord& r : acessorios) {
-        auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+        // An attribute as every stored value prints (valorImpresso).
+        auto ca = [&](int n) { return valorImpresso(r.value(QStringLiteral("CA%1").arg(n)), formato, traduz); };
         const QString k = semEspacos(campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")));
         auto e_ = [&k](const char* chave) { return k == QLatin1String(chave); };
         QStringList& l = e.linhas;
@@ -355,9 +357,9 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
                          QLatin1Char(':') + frequencia
                   << T(QStringLiteral("Plano Pintura")) + QLatin1Char(':') + ca(15);
             else if (e_("BASE"))
-                l << T(QStringLiteral("Base")) + doisPontos + T(ca(1));
+                l << T(QStringLiteral("Base")) + doisPontos + ca(1);
             else if (e_("LUVA ELASTICA"))
-                l << T(QStringLiteral("Luva")) + doisPontos + T(ca(5)) << T(QStringLiteral("Modelo")) + doisPontos + ca(3)
+                l << T(QStringLiteral("Luva")) + doisPontos + ca(5) << T(QStringLiteral("Modelo")) + doisPontos + ca(3)
                   << T(QStringLiteral("Protetor")) + doisPontos + ca(4);
             else if (e_("SERVICO CONJUGACAO"))
                 l << T(QStringLiteral("Serviço de Conjugação"));
@@ -387,7 +389,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
                 e.campos.insert(QStringLiteral("MotorPotencia"), ca(4));
                 e.campos.insert(QStringLiteral("Combustivel"), ca(5));
                 e.campos.insert(QStringLiteral("CapacidadeTanque"), ca(6));
-                l << T(QStringLiteral("Motor")) + QLatin1Char(' ') + T(ca(5));
+                l << T(QStringLiteral("Motor")) + QLatin1Char(' ') + ca(5);
             } else if (e_("ESCORVA"))
                 l << T(QStringLiteral("Sistema de Escorva"));
             else if (e_("CARRINHO"))
@@ -402,10 +404,10 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
             if (e_("VALVULA"))
                 l << T(QStringLiteral("Válvula"));
             else if (e_("ATUADOR"))
-                l << T(QStringLiteral("Atuador")) + QLatin1Char(' ') + T(ca(1)) + QLatin1Char(' ') + T(ca(2));
+                l << T(QStringLiteral("Atuador")) + QLatin1Char(' ') + ca(1) + QLatin1Char(' ') + ca(2);
             else if (e_("CAIXA"))
-                l << T(QStringLiteral("Caixa Belsivan")) + QLatin1Char(' ') + T(ca(1)) + QStringLiteral(" / ") + T(ca(2))
-                  << QStringLiteral("   ") + T(ca(3)) + QStringLiteral(" / ") + T(ca(4));
+                l << T(QStringLiteral("Caixa Belsivan")) + QLatin1Char(' ') + ca(1) + QStringLiteral(" / ") + ca(2)
+                  << QStringLiteral("   ") + ca(3) + QStringLiteral(" / ") + ca(4);
             else if (e_("DESENHOS"))
                 l << desenhos;
             else if (e_("TESTES E ENSAIOS"))
@@ -424,7 +426,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
                 e.campos.insert(QStringLiteral("MotorProtecao"), ca(8));
                 e.campos.insert(QStringLiteral("MotorIsolacao"), ca(9));
             } else if (b && e_("KIT"))
-                e.campos.insert(QStringLiteral("Instalacao"), U(T(ca(2))));
+                e.campos.insert(QStringLiteral("Instalacao"), U(ca(2)));
             else if (e_("CABO"))
                 l << T(QStringLiteral("Cabo Elétrico")) + doisPontos + compr + ca(2) + QStringLiteral(" Bit:") + ca(3) +
                          QStringLiteral(" Diam:") + ca(6);

@@ -2,8 +2,9 @@
 // feed conditions, the operating and construction data of the POLPA row, the materials of the
 // model's combination, the scope rows of the line and the weights.
 //
-// The fixed captions are translated when the page is laid out; every value prints as stored and
-// untranslated, the rotation words and the coupling and drive texts included.
+// The fixed captions are translated when the page is laid out; every stored value prints as the
+// sheets print values (AmbienteFolhas::valor), the fixed words of the rotation, coupling and
+// drive texts in the print language.
 #include "documents/FolhaPolpaSubmersa.h"
 
 #include "db/Sql.h"
@@ -180,26 +181,38 @@ Banda bandaPolpa()
     return b;
 }
 
-// The coupling text of a coupling row: maker, model, spacer and guard.
-QString textoLuva(const QSqlRecord& r)
+// The texts of the drive rows, their fixed words in the print language and their values as every
+// value prints (AmbienteFolhas::valor).
+
+// The coupling text of a coupling row: maker, model, spacer and guard ("COM ESPAÇADOR").
+QString textoLuva(const AmbienteFolhas& a, const QSqlRecord& r)
 {
-    return QStringLiteral("LUVA ELÁSTICA ") + ca(r, 5) + QLatin1Char(' ') + ca(r, 3) + QLatin1Char(' ') + ca(r, 1) +
-           QStringLiteral(" ESPAÇADOR ") + ca(r, 2) + QStringLiteral(" PROTETOR");
+    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    return a.traduz(QStringLiteral("LUVA ELÁSTICA")) + QLatin1Char(' ') + v(5) + QLatin1Char(' ') + v(3) +
+           QLatin1Char(' ') + a.traduz(ca(r, 1) + QStringLiteral(" ESPAÇADOR")) + QLatin1Char(' ') +
+           a.traduz(ca(r, 2) + QStringLiteral(" PROTETOR"));
 }
 
-QString textoPolias(const QSqlRecord& r)
+QString textoPolias(const AmbienteFolhas& a, const QSqlRecord& r)
 {
-    return QStringLiteral("POLIAS - Motora: Diam ") + ca(r, 2) + QStringLiteral("/ Canais ") + ca(r, 3) +
-           QStringLiteral("/ Perf ") + ca(r, 4) + QStringLiteral(" Movida: Diam ") + ca(r, 5) +
-           QStringLiteral("/ Canais ") + ca(r, 6) + QStringLiteral("/ Perf ") + ca(r, 7);
+    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    const auto t = [&](const char* palavra) { return a.traduz(QString::fromUtf8(palavra)); };
+    const auto polia = [&](int primeiro) {
+        return t("Diam") + QLatin1Char(' ') + v(primeiro) + QStringLiteral("/ ") + t("Canais") + QLatin1Char(' ') +
+               v(primeiro + 1) + QStringLiteral("/ ") + t("Perf") + QLatin1Char(' ') + v(primeiro + 2);
+    };
+    return t("POLIAS") + QStringLiteral(" - ") + t("Motora") + QStringLiteral(": ") + polia(2) + QLatin1Char(' ') +
+           t("Movida") + QStringLiteral(": ") + polia(5);
 }
 
-QString textoAcionamento(const QSqlRecord& r)
+QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& r)
 {
     if (ca(r, 6) == QLatin1String("SEM MOTOR"))
         return {};
-    return ca(r, 2) + QLatin1Char('/') + ca(r, 9) + QStringLiteral(" CV / ") + ca(r, 11) + QStringLiteral(" Pólos / ") +
-           ca(r, 1) + QStringLiteral(" / ") + ca(r, 4) + QStringLiteral(" / ") + ca(r, 8);
+    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    return v(2) + QLatin1Char('/') + v(9) + QStringLiteral(" CV / ") + v(11) + QLatin1Char(' ') +
+           a.traduz(QStringLiteral("Pólos")) + QStringLiteral(" / ") + v(1) + QStringLiteral(" / ") + v(4) +
+           QStringLiteral(" / ") + v(8);
 }
 
 void preenche(const AmbienteFolhas& a, int numero, Banda& b)
@@ -209,18 +222,19 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     const std::optional<QSqlRecord> daLinhaReg = l;
     const Formato& f = a.formato;
     auto poe = [&b](const char* nome, const QString& valor) { b.item(QString::fromLatin1(nome)).com(valor); };
-    auto daLinha = [&](const char* coluna) { return guardado(f, daLinhaReg, QString::fromLatin1(coluna)); };
-    auto daPolpa = [&](const char* coluna) { return guardado(f, d.familia, QString::fromLatin1(coluna)); };
-    auto doCatalogo = [&](const char* coluna) { return guardado(f, d.construtivos, QString::fromLatin1(coluna)); };
+    // Every stored value in the print language, its numbers in the page's format.
+    auto daLinha = [&](const char* coluna) { return a.valor(daLinhaReg, QString::fromLatin1(coluna)); };
+    auto daPolpa = [&](const char* coluna) { return a.valor(d.familia, QString::fromLatin1(coluna)); };
+    auto doCatalogo = [&](const char* coluna) { return a.valor(d.construtivos, QString::fromLatin1(coluna)); };
 
     poe("vCliente", campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
     poe("vReferencia", campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
-    poe("vItem", daLinha("LINHA_PROPOSTA"));
-    poe("vQtde", daLinha("QTD_BOMBAS"));
-    poe("vTag", daLinha("TAG"));
-    poe("vProposta", daLinha("NUM_PROPOSTA"));
-    poe("vModelo", daLinha("MODELO"));
-    poe("vTamanho", daLinha("TAMANHO"));
+    poe("vItem", guardado(f, daLinhaReg, QStringLiteral("LINHA_PROPOSTA")));
+    poe("vQtde", guardado(f, daLinhaReg, QStringLiteral("QTD_BOMBAS")));
+    poe("vTag", campo(l, QStringLiteral("TAG")));
+    poe("vProposta", campo(l, QStringLiteral("NUM_PROPOSTA")));
+    poe("vModelo", campo(l, QStringLiteral("MODELO")));
+    poe("vTamanho", campo(l, QStringLiteral("TAMANHO")));
 
     poe("vTipoPolpa", daLinha("LIQUIDO_BOMBEAR"));
     poe("vDensidadePolpa", daPolpa("DENSIDADE_POLPA"));
@@ -238,8 +252,8 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vVazaoSolidos", daPolpa("VAZAO_SOLIDOS"));
     for (const char* m : kMalhas) {
         const QString s = QString::fromLatin1(m);
-        b.item(QStringLiteral("vMalha") + s).com(guardado(f, d.familia, QStringLiteral("LB_RET_MALHA_") + s));
-        b.item(QStringLiteral("vRetida") + s).com(guardado(f, d.familia, QStringLiteral("RET_MALHA_") + s));
+        b.item(QStringLiteral("vMalha") + s).com(a.valor(d.familia, QStringLiteral("LB_RET_MALHA_") + s));
+        b.item(QStringLiteral("vRetida") + s).com(a.valor(d.familia, QStringLiteral("RET_MALHA_") + s));
     }
 
     poe("vCiclo", daPolpa("CICLO_TRAB"));
@@ -264,8 +278,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vDiametroRotor", daPolpa("ROTOR_DIAMETRO"));
     poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
     poe("vTipoVedacao", daPolpa("TIPO_VEDACAO"));
-    // The values typed on the slurry forms print as stored; the direction is a code, printed in the
-    // print language.
+    // The direction is a code, printed in the print language.
     poe("vSentido", a.traduz(campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
                                                                                                  : QStringLiteral("ANTI-HORÁRIO")));
     poe("vTipoSelagem", daPolpa("TIPO_SELO"));
@@ -282,28 +295,28 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         const QString peca = q.value(0).toString();
         for (const Peca& p : kPecas)
             if (peca == QString::fromUtf8(p.peca))
-                b.item(QStringLiteral("vMat") + QString::fromLatin1(p.nome)).com(q.value(1).toString());
+                b.item(QStringLiteral("vMat") + QString::fromLatin1(p.nome)).com(a.valor(q.value(1)));
     }
 
     // Scope rows, in the order they are read; a later row of a kind replaces an earlier value.
     for (const QSqlRecord& r : d.acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         if (tipo == QLatin1String("BASE"))
-            poe("vBase", ca(r, 1));
+            poe("vBase", a.valor(r, QStringLiteral("CA1")));
         else if (tipo == QLatin1String("LUVA") && ca(r, 1) == QLatin1String("COM"))
-            poe("vAcoplamento", textoLuva(r));
+            poe("vAcoplamento", textoLuva(a, r));
         else if (tipo == QLatin1String("LUVA ELASTICA") && ca(r, 6) == QLatin1String("WQB"))
-            poe("vAcoplamento", textoLuva(r)); // the elastic coupling as the slurry scope stores it
+            poe("vAcoplamento", textoLuva(a, r)); // the elastic coupling as the slurry scope stores it
         else if (tipo == QLatin1String("POLIAS") && ca(r, 1) == QLatin1String("COM"))
-            poe("vAcoplamento", textoPolias(r));
+            poe("vAcoplamento", textoPolias(a, r));
         else if (tipo == QLatin1String("ACIONADOR"))
-            poe("vAcionamento", textoAcionamento(r));
+            poe("vAcionamento", textoAcionamento(a, r));
         else if (tipo == QLatin1String("OUTROS1"))
-            poe("vOutros1", campo(r, QStringLiteral("DESCRICAO")));
+            poe("vOutros1", a.valor(r, QStringLiteral("DESCRICAO")));
         else if (tipo == QLatin1String("OUTROS2"))
-            poe("vOutros2", campo(r, QStringLiteral("DESCRICAO")));
+            poe("vOutros2", a.valor(r, QStringLiteral("DESCRICAO")));
         else if (tipo == QLatin1String("OUTROS3"))
-            poe("vOutros3", campo(r, QStringLiteral("DESCRICAO")));
+            poe("vOutros3", a.valor(r, QStringLiteral("DESCRICAO")));
     }
 
     // A coupling or drive text too long for the row at 10 pt (the pulley text always is) prints at
@@ -316,6 +329,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
 
     poe("vPesoBomba", QStringLiteral("0"));
     poe("vPesoMotor", QStringLiteral("0"));
+
+    // Long values and translated captions end before their unit, the next value or the frame.
+    limitaAosVizinhos(b, a.medidor, a.traduz);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // the service conditions, the materials and the electrical data of the SUBMERSA row and the
 // line's motor, the parts and accessories of its scope rows, the weights and the notes.
 //
-// Fixed captions are translated when the page is laid out; values print as stored, translated only
-// for the pumped liquid and the starting method. The unit captions are those of the proposal's
-// unit standard. "TORVEGOLT SUBMERSA" lines print a reduced page (see regraTorvegoltSubmersa).
+// Fixed captions are translated when the page is laid out; every stored value prints as the
+// sheets print values (AmbienteFolhas::valor), the header's names and keys as stored. The unit
+// captions are those of the proposal's unit standard. "TORVEGOLT SUBMERSA" lines print a reduced page (see regraTorvegoltSubmersa).
 #include "documents/FolhaPolpaSubmersa.h"
 
 #include "db/Sql.h"
@@ -79,7 +79,7 @@ Banda bandaSubmersa()
     b.caixa(QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 1.0, 8.3, 188.2 - 1.0, 0,
             QStringLiteral("FOLHA DE DADOS - BOMBA SUBMERSA"), relatorio::fonte(14, true), Alinhamento::Centro);
 
-    // Header: the values print as stored.
+    // Header: its names and keys print as stored.
     b.quadro(QStringLiteral("shpCabecalho"), 1.9, 22.0, 185.7, 23.0, 3);
     b.rotulo(QStringLiteral("rCliente"), 3.3, 23.8, QStringLiteral("CLIENTE"), kCabecalho);
     b.rotulo(QStringLiteral("rReferencia"), 3.3, 29.1, QStringLiteral("REFERÊNCIA"), kCabecalho);
@@ -168,10 +168,10 @@ Banda bandaSubmersa()
     b.texto(QStringLiteral("vReleFreq"), 168.3, 186.2, {}, kValor);
     b.rotulo(QStringLiteral("rCabo"), 3.3, 191.2, QStringLiteral("Cabo Adic-Qtde/Bitola/Compr"), kLegenda);
     b.texto(QStringLiteral("vCaboQtde"), 57.2, 191.2, {}, kValor);
-    // The gauge ends before the cable length: a long gauge is set smaller.
-    b.caixa(QStringLiteral("vCaboBitola"), relatorio::TipoItem::Texto, 71.1, 191.2, 79.4 - 71.1 - 0.8, 0, {}, kValor)
-        .encolhe = true;
-    b.texto(QStringLiteral("vCaboCompr"), 79.4, 191.2, {}, kValor);
+    // The gauge has the room of a catalogue gauge ("4X10MM2") at full size before the length; each
+    // value's box ends before its neighbour when the page is filled (limitaAosVizinhos).
+    b.texto(QStringLiteral("vCaboBitola"), 71.1, 191.2, {}, kValor);
+    b.texto(QStringLiteral("vCaboCompr"), 89.0, 191.2, {}, kValor);
     b.rotulo(QStringLiteral("rEletrodos"), 99.2, 191.2, QStringLiteral("Eletrodos Contato-Qtde"), kLegenda);
     b.texto(QStringLiteral("vEletrodosQtde"), 144.9, 191.2, {}, kValor);
     b.rotulo(QStringLiteral("rFio"), 3.3, 195.8, QStringLiteral("Fio para Eletrodos-Qtde/Bitola"), kLegenda);
@@ -226,23 +226,24 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     const Formato& f = a.formato;
     const PadraoUnidades& u = a.contexto.unidades;
     auto poe = [&b](const char* nome, const QString& valor) { b.item(QString::fromLatin1(nome)).com(valor); };
-    auto daLinha = [&](const char* coluna) { return guardado(f, lin, QString::fromLatin1(coluna)); };
-    auto daSubmersa = [&](const char* coluna) { return guardado(f, sub, QString::fromLatin1(coluna)); };
+    // Every stored value in the print language, its numbers in the page's format.
+    auto daLinha = [&](const char* coluna) { return a.valor(lin, QString::fromLatin1(coluna)); };
+    auto daSubmersa = [&](const char* coluna) { return a.valor(sub, QString::fromLatin1(coluna)); };
+    auto doEscopo = [&](const QSqlRecord& r, int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
     const QString modelo = campo(d.linha, QStringLiteral("MODELO"));
     const bool reduzida = modelo == kModeloReduzido;
 
     poe("vCliente", campo(d.proposta, QStringLiteral("NOME_FANTASIA")));
     poe("vReferencia", campo(d.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")));
-    poe("vItem", daLinha("LINHA_PROPOSTA"));
-    poe("vQtde", daLinha("QTD_BOMBAS"));
-    poe("vTag", daLinha("TAG"));
-    poe("vProposta", daLinha("NUM_PROPOSTA"));
+    poe("vItem", guardado(f, lin, QStringLiteral("LINHA_PROPOSTA")));
+    poe("vQtde", guardado(f, lin, QStringLiteral("QTD_BOMBAS")));
+    poe("vTag", campo(d.linha, QStringLiteral("TAG")));
+    poe("vProposta", campo(d.linha, QStringLiteral("NUM_PROPOSTA")));
     poe("vModelo", modelo);
-    poe("vTamanho", daLinha("TAMANHO"));
+    poe("vTamanho", campo(d.linha, QStringLiteral("TAMANHO")));
 
     // 1- Service conditions, with the unit standard's captions.
-    const QString liquido = daLinha("LIQUIDO_BOMBEAR");
-    poe("vLiquido", liquido.isEmpty() ? QString() : a.traduz(liquido));
+    poe("vLiquido", daLinha("LIQUIDO_BOMBEAR"));
     poe("vTemperatura", daLinha("TEMPERATURA_OPERACAO"));
     poe("vPesoEspecifico", guardado(f, lin, colunaPesoEspecifico(d.linha)));
     poe("uPesoEspecifico", u.pe);
@@ -265,59 +266,58 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
 
     // 2- Materials.
     for (const Material& m : kMateriais)
-        b.item(QStringLiteral("vMat") + QString::fromLatin1(m.nome)).com(guardado(f, sub, QString::fromLatin1(m.coluna)));
+        b.item(QStringLiteral("vMat") + QString::fromLatin1(m.nome)).com(a.valor(sub, QString::fromLatin1(m.coluna)));
 
     // 3- Electrical data.
     poe("vFrequencia", daLinha("FREQUENCIA"));
     poe("vTensao", daSubmersa("TENSAO_OPERACAO_SUBSA"));
     poe("vEnrolamento", daSubmersa("ENROLAMENTO_SUBSA"));
-    const QString partida = daSubmersa("METODO_PARTIDA_SUBSA");
-    poe("vMetodoPartida", partida.isEmpty() ? QString() : a.traduz(partida));
+    poe("vMetodoPartida", daSubmersa("METODO_PARTIDA_SUBSA"));
 
     // 3 to 5: the scope rows, in the order they are read.
     QString pesoBomba, pesoMotor;
     for (const QSqlRecord& r : d.acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-        const QString qtde = guardado(f, r, QStringLiteral("QUANTIDADE"));
+        const QString qtde = a.valor(r, QStringLiteral("QUANTIDADE"));
         if (tipo == QLatin1String("BOMBA")) {
             pesoBomba = ca(r, 2);
         } else if (tipo == QLatin1String("MOTOR")) {
-            poe("vPotenciaMotor", ca(r, 3));
-            poe("vRotacaoMotor", ca(r, 5));
-            poe("vCorrente100", ca(r, 7));
-            poe("vRendimento100", ca(r, 8));
-            poe("vFPotencia100", ca(r, 9));
+            poe("vPotenciaMotor", doEscopo(r, 3));
+            poe("vRotacaoMotor", doEscopo(r, 5));
+            poe("vCorrente100", doEscopo(r, 7));
+            poe("vRendimento100", doEscopo(r, 8));
+            poe("vFPotencia100", doEscopo(r, 9));
             if (reduzida) {
-                poeTexto(b, QStringLiteral("vCorrente"), ca(r, 8));
-                poe("vTensao", ca(r, 7));
+                poeTexto(b, QStringLiteral("vCorrente"), doEscopo(r, 8));
+                poe("vTensao", doEscopo(r, 7));
             }
             pesoMotor = ca(r, 2);
         } else if (tipo == QLatin1String("BRACADEIRA")) {
             poe("vAbracadeirasQtde", qtde);
-            poe("vAbracadeirasDiam", ca(r, 2));
+            poe("vAbracadeirasDiam", doEscopo(r, 2));
         } else if (tipo == QLatin1String("EMENDA")) {
             poe("vEmendaQtde", qtde);
-            poe("vEmendaTipo", ca(r, 2));
+            poe("vEmendaTipo", doEscopo(r, 2));
         } else if (tipo == QLatin1String("PRESILHA")) {
             poe("vPresilhasQtde", qtde);
         } else if (tipo == QLatin1String("RELE")) {
             poe("vReleQtde", qtde);
-            poe("vReleVolt", ca(r, 2));
-            poe("vReleFreq", ca(r, 3));
+            poe("vReleVolt", doEscopo(r, 2));
+            poe("vReleFreq", doEscopo(r, 3));
         } else if (tipo == QLatin1String("CABO")) {
             poe("vCaboQtde", qtde);
-            poe("vCaboBitola", ca(r, 2));
-            poe("vCaboCompr", ca(r, 3));
+            poe("vCaboBitola", doEscopo(r, 2));
+            poe("vCaboCompr", doEscopo(r, 3));
         } else if (tipo == QLatin1String("ELETRODO")) {
             poe("vEletrodosQtde", qtde);
         } else if (tipo == QLatin1String("FIO PARA ELETRODO")) {
             poe("vFioQtde", qtde);
-            poe("vFioBitola", ca(r, 2));
+            poe("vFioBitola", doEscopo(r, 2));
         } else if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2")) {
             const QString n = tipo == QLatin1String("OUTROS1") ? QStringLiteral("vOutros1") : QStringLiteral("vOutros2");
-            const QString descricao = campo(r, QStringLiteral("DESCRICAO"));
+            const QString descricao = a.valor(r, QStringLiteral("DESCRICAO"));
             b.item(n).com(descricao);
-            b.item(n + QStringLiteral("Incluso")).com(descricao.isEmpty() ? QString() : QStringLiteral("INCLUSO"));
+            b.item(n + QStringLiteral("Incluso")).com(descricao.isEmpty() ? QString() : a.traduz(QStringLiteral("INCLUSO")));
         }
     }
 
@@ -328,21 +328,21 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         pesoBomba = QStringLiteral("0");
     if (pesoMotor.trimmed().isEmpty())
         pesoMotor = QStringLiteral("0");
-    poe("vPesoBomba", pesoBomba);
-    poe("vPesoMotor", pesoMotor);
+    poe("vPesoBomba", a.valor(pesoBomba));
+    poe("vPesoMotor", a.valor(pesoMotor));
     const std::optional<double> nb = Formato::numero(pesoBomba), nm = Formato::numero(pesoMotor);
     poe("vConjunto", nb && nm ? f.geral(*nb + *nm, 15) : QString());
 
     if (reduzida) {
         for (const char* nome : kOcultosReduzido)
             b.item(QString::fromLatin1(nome)).esconde();
-        poeTexto(b, QStringLiteral("rPesoBomba"), QStringLiteral("Conjunto Motor Bomba"));
+        b.item(QStringLiteral("rPesoBomba")).com(QStringLiteral("Conjunto Motor Bomba")); // a caption, translated
         b.item(QStringLiteral("vConjunto")).x = 46.3;
         b.item(QStringLiteral("uPesoBomba")).x = 59.5;
     }
 
     // Long values and translated captions end before their unit, the next value or the frame.
-    limitaAosVizinhos(b);
+    limitaAosVizinhos(b, a.medidor, a.traduz);
 }
 
 } // namespace

@@ -240,16 +240,16 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
 }
 
 // The text a scope row adds to the list; nothing for a kind the list does not print.
-std::optional<QString> textoDaLista(const std::function<QString(const QString&)>& traduz, const QSqlRecord& r)
+std::optional<QString> textoDaLista(const AmbienteFolhas& a, const QSqlRecord& r)
 {
     const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-    const auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
-    const auto t = [&traduz](const QString& s) { return folhasVB::traduzido(traduz, s); };
+    const auto ca = [&a, &r](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    const auto t = [&a](const QString& s) { return folhasVB::traduzido(a.traduz, s); };
     const QChar sp = QLatin1Char(' ');
     if (tipo == QLatin1String("KIT"))
-        return t(QStringLiteral("Kit para Instalação")) + sp + t(ca(2));
+        return t(QStringLiteral("Kit para Instalação")) + sp + ca(2);
     if (tipo == QLatin1String("CABO"))
-        return t(QStringLiteral("Cabo Força")) + sp + t(ca(2)) + sp + t(ca(3));
+        return t(QStringLiteral("Cabo Força")) + sp + ca(2) + sp + ca(3);
     if (tipo == QLatin1String("CABO CONTROLE"))
         return t(QStringLiteral("Cabo Controle"));
     if (tipo == QLatin1String("CORRENTE"))
@@ -272,7 +272,7 @@ std::optional<QString> textoDaLista(const std::function<QString(const QString&)>
     if (tipo == QLatin1String("TESTES E ENSAIOS"))
         return t(QStringLiteral("Testes e Ensaios"));
     if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2"))
-        return t(campo(r, QStringLiteral("DESCRICAO")));
+        return a.valor(r, QStringLiteral("DESCRICAO"));
     return std::nullopt;
 }
 
@@ -309,10 +309,8 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const QSqlRecord* s = d.familia ? &*d.familia : nullptr;
     const QSqlRecord* c = d.construtivos ? &*d.construtivos : nullptr;
     const auto poe = [&b](const QString& nome, const QString& t) { b.item(nome).com(t); };
-    const auto gravado = [&f](const QSqlRecord* r, const QString& coluna) {
-        return r ? folhasVB::valorGravado(f, *r, coluna) : QString();
-    };
-    const auto t = [&a](const QString& texto) { return folhasVB::traduzido(a.traduz, texto); };
+    // Every stored value in the print language, its numbers in the page's format.
+    const auto valor = [&a](const QSqlRecord* r, const QString& coluna) { return a.valor(r, coluna); };
 
     // The scope rows in key order; the motor row is the first of kind "MOTOR".
     const std::vector<QSqlRecord> acessorios = folhasVB::emOrdemDaChave(d.acessorios);
@@ -332,7 +330,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
                              {codigoMotor});
     }
     const QSqlRecord* e = eletricos ? &*eletricos : nullptr;
-    const auto doMotor = [motor](int n) { return motor ? campo(*motor, QStringLiteral("CA%1").arg(n)) : QString(); };
+    const auto doMotor = [&a, motor](int n) { return a.valor(motor, QStringLiteral("CA%1").arg(n)); };
     const bool fendrix = campo(l, QStringLiteral("MODELO")) == kFendrix;
 
     // Header and model band.
@@ -341,17 +339,17 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
 
     // 1- Service conditions. The recommended power is the motor row's CA3 as a number: blank
     // without a motor row or when CA3 is not a number.
-    const QString potenciaMotor = motor ? f.figura(doMotor(3), QStringLiteral("#.00")) : QString();
-    poe(QStringLiteral("valLiquido"), t(gravado(&l, QStringLiteral("LIQUIDO_BOMBEAR"))));
-    poe(QStringLiteral("valDiamSolidos"), gravado(c, QStringLiteral("LARGURA_SOLIDOS")));
-    poe(QStringLiteral("valTemperatura"), gravado(&l, QStringLiteral("TEMPERATURA_OPERACAO")));
-    poe(QStringLiteral("valPesoEspecifico"), gravado(&l, colunaPesoEspecifico(l)));
-    poe(QStringLiteral("valViscosidade"), gravado(&l, QStringLiteral("VISCOSIDADE")));
-    poe(QStringLiteral("valVazao"), gravado(&l, QStringLiteral("VAZAO_NOMINAL")));
-    poe(QStringLiteral("valAltura"), gravado(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));
-    poe(QStringLiteral("valSubmergencia"), gravado(c, QStringLiteral("SUBMERGENCIA_MIN")));
-    poe(QStringLiteral("valRotacao"), gravado(&l, QStringLiteral("ROTACAO_NOMINAL")));
-    poe(QStringLiteral("valRendimento"), gravado(&l, QStringLiteral("RENDIMENTO_NOMINAL")));
+    const QString potenciaMotor = motor ? f.figura(campo(*motor, QStringLiteral("CA3")), QStringLiteral("#.00")) : QString();
+    poe(QStringLiteral("valLiquido"), valor(&l, QStringLiteral("LIQUIDO_BOMBEAR")));
+    poe(QStringLiteral("valDiamSolidos"), valor(c, QStringLiteral("LARGURA_SOLIDOS")));
+    poe(QStringLiteral("valTemperatura"), valor(&l, QStringLiteral("TEMPERATURA_OPERACAO")));
+    poe(QStringLiteral("valPesoEspecifico"), valor(&l, colunaPesoEspecifico(l)));
+    poe(QStringLiteral("valViscosidade"), valor(&l, QStringLiteral("VISCOSIDADE")));
+    poe(QStringLiteral("valVazao"), valor(&l, QStringLiteral("VAZAO_NOMINAL")));
+    poe(QStringLiteral("valAltura"), valor(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));
+    poe(QStringLiteral("valSubmergencia"), valor(c, QStringLiteral("SUBMERGENCIA_MIN")));
+    poe(QStringLiteral("valRotacao"), valor(&l, QStringLiteral("ROTACAO_NOMINAL")));
+    poe(QStringLiteral("valRendimento"), valor(&l, QStringLiteral("RENDIMENTO_NOMINAL")));
     poe(QStringLiteral("valPotConsumida"),
         folhasVB::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
     poe(QStringLiteral("valMotorRecomendado"), potenciaMotor);
@@ -361,43 +359,41 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     // 2- Driver data.
     poe(QStringLiteral("valTipoDkn"), doMotor(6));
     poe(QStringLiteral("valPotNominal"), potenciaMotor);
-    poe(QStringLiteral("valNumPolos"), gravado(s, QStringLiteral("NUM_POLOS")));
+    poe(QStringLiteral("valNumPolos"), valor(s, QStringLiteral("NUM_POLOS")));
     poe(QStringLiteral("valNumFases"), doMotor(10));
-    poe(QStringLiteral("valFrequencia"), gravado(&l, QStringLiteral("FREQUENCIA")));
-    poe(QStringLiteral("valTensao"), fendrix ? doMotor(4) : gravado(s, QStringLiteral("TENSAO_OPERACAO")));
+    poe(QStringLiteral("valFrequencia"), valor(&l, QStringLiteral("FREQUENCIA")));
+    poe(QStringLiteral("valTensao"), fendrix ? doMotor(4) : valor(s, QStringLiteral("TENSAO_OPERACAO")));
     poe(QStringLiteral("valEnrolamento"), doMotor(2));
-    poe(QStringLiteral("valLigacao"), gravado(e, QStringLiteral("LIGACAO")));
-    poe(QStringLiteral("valCorrente"), gravado(e, QStringLiteral("CORRENTE_NOMINAL_100")));
-    poe(QStringLiteral("valRendimento100"), gravado(e, QStringLiteral("EFICIENCIA_100")));
-    poe(QStringLiteral("valFatorPotencia"), gravado(e, QStringLiteral("FATOR_POTENCIA_100")));
+    poe(QStringLiteral("valLigacao"), valor(e, QStringLiteral("LIGACAO")));
+    poe(QStringLiteral("valCorrente"), valor(e, QStringLiteral("CORRENTE_NOMINAL_100")));
+    poe(QStringLiteral("valRendimento100"), valor(e, QStringLiteral("EFICIENCIA_100")));
+    poe(QStringLiteral("valFatorPotencia"), valor(e, QStringLiteral("FATOR_POTENCIA_100")));
     poe(QStringLiteral("valClasseIsolacao"), doMotor(9));
     poe(QStringLiteral("valClasseProtecao"), doMotor(8));
-    poe(QStringLiteral("valTipoPartida"), gravado(s, QStringLiteral("TIPO_PARTIDA")));
+    poe(QStringLiteral("valTipoPartida"), valor(s, QStringLiteral("TIPO_PARTIDA")));
 
     // 3- Materials and 4- Construction data.
     for (const char* coluna :
          {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_ANEL_DESG_CORPO_SUBVEL", "MATL_ANEL_DESG_ROTOR_SUBVEL",
           "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
           "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_CURVA_DIAM_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
-          "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "ROTOR_PROJETO_SUBVEL"})
-        poe(QLatin1String(coluna), gravado(s, QLatin1String(coluna)));
-    for (const char* coluna : {"VEDACAO_SUPERIOR_SUBVEL", "VEDACAO_INFERIOR_SUBVEL"})
-        poe(QLatin1String(coluna), t(gravado(s, QLatin1String(coluna))));
-    for (const char* coluna : {"NUM_ESTAGIOS_CON", "DIAM_ROTOR_INTERNO_MAX", "DIAM_ROTOR_INTERNO_MIN"})
-        poe(QLatin1String(coluna), gravado(c, QLatin1String(coluna)));
-    for (const char* coluna : {"CARCACA_TIPO", "CARCACA_MONTAGEM", "ROTOR_TIPO_CON", "ROTOR_ENTRADA", "ROTOR_FLUXO_CON",
-                               "MANCAIS_TIPO", "MANCAIS_LUBRIFICACAO"})
-        poe(QLatin1String(coluna), t(gravado(c, QLatin1String(coluna))));
+          "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "ROTOR_PROJETO_SUBVEL", "VEDACAO_SUPERIOR_SUBVEL",
+          "VEDACAO_INFERIOR_SUBVEL"})
+        poe(QLatin1String(coluna), valor(s, QLatin1String(coluna)));
+    for (const char* coluna : {"NUM_ESTAGIOS_CON", "DIAM_ROTOR_INTERNO_MAX", "DIAM_ROTOR_INTERNO_MIN", "CARCACA_TIPO",
+                               "CARCACA_MONTAGEM", "ROTOR_TIPO_CON", "ROTOR_ENTRADA", "ROTOR_FLUXO_CON", "MANCAIS_TIPO",
+                               "MANCAIS_LUBRIFICACAO"})
+        poe(QLatin1String(coluna), valor(c, QLatin1String(coluna)));
     const bool especial = campo(d.familia, QStringLiteral("PINTURA_SUBVEL")) == QLatin1String("E");
     poe(QStringLiteral("valPintura"), a.traduz(especial ? QStringLiteral("Especial") : QStringLiteral("Padrão")));
 
     // 5- Accessories, in the order of the rows.
     for (const QSqlRecord& r : acessorios)
-        if (const std::optional<QString> texto = textoDaLista(a.traduz, r))
+        if (const std::optional<QString> texto = textoDaLista(a, r))
             folhasVB::acrescentaNaLista(b, nomesLista(), *texto);
 
     // 6- Weight of the set: the motor's catalogue weight.
-    poe(QStringLiteral("valPeso"), catalogo ? folhasVB::valorGravado(f, *catalogo, QStringLiteral("ACESSORIO_PESO")) : QString());
+    poe(QStringLiteral("valPeso"), a.valor(catalogo, QStringLiteral("ACESSORIO_PESO")));
 
     if (fendrix) {
         for (const char* nome : kOcultosFendrix)
@@ -407,7 +403,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     }
 
     // Long values and translated captions end before their unit, the next value or the frame.
-    limitaAosVizinhos(b);
+    limitaAosVizinhos(b, a.medidor, a.traduz);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ const QStringList& nomesLista()
 }
 
 // The scope kinds the list prints and their texts (translated; the "OUTROS" rows print their
-// description as typed).
+// description as every stored value prints).
 const QHash<QString, QString>& textosDaLista()
 {
     static const QHash<QString, QString> t{
@@ -302,21 +302,19 @@ Banda desenhoVertical(const PadraoUnidades& p)
     return b;
 }
 
-// The VERTICAIS columns of section 3 printed translated (the materials and the combination print
-// as stored).
-const char* const kTraduzidas3[] = {
-    "BOMBA_TIPO_VER",       "ACIONAMENTO_VER",       "ROTOR_TIPO_VER",       "ROTOR_FLUXO_VER",
-    "MANC_COL_LUBRIF_VER",  "MANC_ESCORA_LUBRIF_VER", "MANC_ESCORA_REFRIG_VER", "EIXO_ACOPLADOS_VER",
-    "EIXO_TUBO_VER",        "BOCA_DESC_VER",         "VEDACAO_VER",          "VEDACAO_LIQUIDO_VER",
-    "CONEXAO_AUX_VER_AGUA", "CONEXAO_AUX_VER_DRENO", "CONEXAO_AUX_VER_LUB",  "CONEXAO_AUX_VER_MANOMETRO",
-};
-const char* const kComoGravadas[] = {
+// The VERTICAIS columns of sections 2 and 3 that print one to an item, as every stored value
+// prints (the rotor diameters and the direction of rotation have texts of their own).
+const char* const kDaFamilia[] = {
     "FLANGE_SUC_DIA_VER",    "FLANGE_SUC_NORMA_VER",  "FLANGE_SUC_CLASS_VER",    "FLANGE_SUC_POSICAO_VER",
     "FLANGE_DESC_DIA_VER",   "FLANGE_DESC_NORMA_VER", "FLANGE_DESC_CLASS_VER",   "FLANGE_DESC_POSICAO_VER",
     "DIA_TUBO_COL_VER",      "COMPRIM_BOMBEADOR_VER", "NUM_MANCAIS_COL_VER",     "TUBO_SUP_COMPR_VER",
     "COMPRIM_CRIVO_SUC_VER", "TOTAL_HASTE_COMPR_VER", "PESO_TOTAL_VER",          "TUBOS_COL_COMPR",
     "MATL_CORPO_VER",        "MATL_EIXO_VER",         "MATL_ANEL_DESG_CORPO_VER", "COD_COMBINACAO_VER",
-    "MATL_ROTOR_VER",        "MATL_LUVA_VER",         "MATL_ANEL_DESG_ROTOR_VER",
+    "MATL_ROTOR_VER",        "MATL_LUVA_VER",         "MATL_ANEL_DESG_ROTOR_VER", "BOMBA_TIPO_VER",
+    "ACIONAMENTO_VER",       "ROTOR_TIPO_VER",        "ROTOR_FLUXO_VER",          "MANC_COL_LUBRIF_VER",
+    "MANC_ESCORA_LUBRIF_VER", "MANC_ESCORA_REFRIG_VER", "EIXO_ACOPLADOS_VER",     "EIXO_TUBO_VER",
+    "BOCA_DESC_VER",         "VEDACAO_VER",           "VEDACAO_LIQUIDO_VER",      "CONEXAO_AUX_VER_AGUA",
+    "CONEXAO_AUX_VER_DRENO", "CONEXAO_AUX_VER_LUB",   "CONEXAO_AUX_VER_MANOMETRO",
 };
 
 void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
@@ -327,9 +325,8 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const QSqlRecord* v = d.familia ? &*d.familia : nullptr;
     const QSqlRecord* c = d.construtivos ? &*d.construtivos : nullptr;
     const auto poe = [&b](const QString& nome, const QString& t) { b.item(nome).com(t); };
-    const auto gravado = [&f](const QSqlRecord* r, const char* coluna) {
-        return r ? folhasVB::valorGravado(f, *r, QLatin1String(coluna)) : QString();
-    };
+    // Every stored value in the print language, its numbers in the page's format.
+    const auto valor = [&a](const QSqlRecord* r, const char* coluna) { return a.valor(r, QLatin1String(coluna)); };
 
     // Header and model band.
     folhasVB::poeCabecalho(b, a, d);
@@ -341,16 +338,16 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const auto daFamilia = [&](const char* coluna, const char* figura) {
         return folhasVB::numeroDaLinha(f, v, QLatin1String(coluna), QLatin1String(figura));
     };
-    poe(QStringLiteral("valLiquido"), gravado(&l, "LIQUIDO_BOMBEAR"));
-    poe(QStringLiteral("valSolidos"), gravado(&l, "SOLIDO_SUSPENSAO"));
-    poe(QStringLiteral("valNpshDisponivel"), gravado(&l, "NPSH_DISPONIVEL"));
-    poe(QStringLiteral("valTemperatura"), gravado(&l, "TEMPERATURA_OPERACAO"));
-    poe(QStringLiteral("valRotacao"), gravado(&l, "ROTACAO_NOMINAL"));
+    poe(QStringLiteral("valLiquido"), valor(&l, "LIQUIDO_BOMBEAR"));
+    poe(QStringLiteral("valSolidos"), valor(&l, "SOLIDO_SUSPENSAO"));
+    poe(QStringLiteral("valNpshDisponivel"), valor(&l, "NPSH_DISPONIVEL"));
+    poe(QStringLiteral("valTemperatura"), valor(&l, "TEMPERATURA_OPERACAO"));
+    poe(QStringLiteral("valRotacao"), valor(&l, "ROTACAO_NOMINAL"));
     poe(QStringLiteral("valDensidade"), daLinha("DENSIDADE", "#0.00"));
-    poe(QStringLiteral("valRendimento"), gravado(&l, "RENDIMENTO_NOMINAL"));
+    poe(QStringLiteral("valRendimento"), valor(&l, "RENDIMENTO_NOMINAL"));
     poe(QStringLiteral("valViscosidade"), daLinha("VISCOSIDADE", "#0.00"));
     poe(QStringLiteral("valPotBombeador"), daFamilia("POTENCIA_ABSORVIDA_BOMBEADOR", "#0.000"));
-    poe(QStringLiteral("valVazao"), gravado(&l, "VAZAO_NOMINAL"));
+    poe(QStringLiteral("valVazao"), valor(&l, "VAZAO_NOMINAL"));
     poe(QStringLiteral("valPotMancais"), daFamilia("POTENCIA_DISSIP_MANCAIS_VER", "#0.000"));
     poe(QStringLiteral("valAlturaNominal"), daFamilia("ALTURA_MANOM_NOMINAL", "#0.000"));
     poe(QStringLiteral("valPotTotal"), daFamilia("POTENCIA_ABSORVIDA_TOTAL", "#0.000"));
@@ -358,21 +355,19 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valAlturaTotal"), daLinha("ALTURA_MANOMETRICA_TOTAL", "#0.000"));
     poe(QStringLiteral("valAmtShutoff"), daLinha("AMT_SHUTOFF", "#0.00"));
     poe(QStringLiteral("valNpshRequerido"), daLinha("NPSH_REQUERIDO", "#0.000"));
-    poe(QStringLiteral("valSubmergencia"), gravado(v, "SUBMERGENCIA_MIN_VER"));
+    poe(QStringLiteral("valSubmergencia"), valor(v, "SUBMERGENCIA_MIN_VER"));
 
     // 2- Construction data.
-    const QString externo = gravado(v, "DIA_ROTOR_PROJ_EXT_VER");
-    const QString interno = gravado(v, "DIA_ROTOR_PROJ_VER");
+    const QString externo = valor(v, "DIA_ROTOR_PROJ_EXT_VER");
+    const QString interno = valor(v, "DIA_ROTOR_PROJ_VER");
     if (!externo.isEmpty() || !interno.isEmpty())
         poe(QStringLiteral("valDiamRotor"), externo + QLatin1Char('/') + interno);
-    poe(QStringLiteral("NUM_ESTAGIOS_CON"), gravado(c, "NUM_ESTAGIOS_CON"));
+    poe(QStringLiteral("NUM_ESTAGIOS_CON"), valor(c, "NUM_ESTAGIOS_CON"));
     poe(QStringLiteral("GD2"), folhasVB::numeroDaLinha(f, c, QStringLiteral("GD2"), QStringLiteral("#0.0000")));
-    for (const char* coluna : kComoGravadas)
-        poe(QLatin1String(coluna), gravado(v, coluna));
+    for (const char* coluna : kDaFamilia)
+        poe(QLatin1String(coluna), valor(v, coluna));
 
     // 3- Construction features.
-    for (const char* coluna : kTraduzidas3)
-        poe(QLatin1String(coluna), folhasVB::traduzido(a.traduz, gravado(v, coluna)));
     const bool horario = campo(d.familia, QStringLiteral("SENTIDO_ROTAC_VER")) == QLatin1String("H");
     poe(QStringLiteral("SENTIDO_ROTAC_VER"),
         a.traduz(horario ? QStringLiteral("HORÁRIO") : QStringLiteral("ANTI-HORÁRIO")));
@@ -382,7 +377,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         QString texto;
         if (ehOutros(tipo)) {
-            texto = campo(r, QStringLiteral("DESCRICAO"));
+            texto = a.valor(r, QStringLiteral("DESCRICAO"));
         } else {
             const auto it = textosDaLista().constFind(tipo);
             if (it == textosDaLista().constEnd())
@@ -390,9 +385,12 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
             texto = a.traduz(*it);
         }
         if (tipo == QLatin1String("MOTOR"))
-            poe(QStringLiteral("valMotorRecomendado"), campo(r, QStringLiteral("CA2")));
+            poe(QStringLiteral("valMotorRecomendado"), a.valor(r, QStringLiteral("CA2")));
         folhasVB::acrescentaNaLista(b, nomesLista(), texto);
     }
+
+    // Long values and translated captions end before their unit, the next value or the frame.
+    limitaAosVizinhos(b, a.medidor, a.traduz);
 }
 
 } // namespace

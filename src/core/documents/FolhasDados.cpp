@@ -23,6 +23,21 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
     return a;
 }
 
+QString AmbienteFolhas::valor(const QSqlRecord& r, const QString& coluna) const
+{
+    return r.contains(coluna) ? valor(r.value(coluna)) : QString();
+}
+
+QString AmbienteFolhas::valor(const std::optional<QSqlRecord>& r, const QString& coluna) const
+{
+    return r ? valor(*r, coluna) : QString();
+}
+
+QString AmbienteFolhas::valor(const QSqlRecord* r, const QString& coluna) const
+{
+    return r ? valor(*r, coluna) : QString();
+}
+
 namespace {
 
 bool ehTextoDeUmaLinha(const relatorio::Item& i)
@@ -53,13 +68,29 @@ bool ocupa(const relatorio::Item& i)
 
 } // namespace
 
-void limitaAosVizinhos(relatorio::Banda& b)
+void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Medidor* medidor,
+                       const std::function<QString(const QString&)>& traduz)
 {
     constexpr double kMesmaLinha = 2.0; // mm between the tops of items on one line
     constexpr double kFolga = 1.0;      // mm left free before the neighbour
     constexpr double kMinima = 2.0;     // the narrowest box given
     // The printable width of an A4 page with the sheets' margins: the limit outside every frame.
     const double kLimitePagina = relatorio::larguraPapel(relatorio::Papel::A4) - 20.0;
+    const relatorio::Medidor padrao;
+    const relatorio::Medidor& m = medidor ? *medidor : padrao;
+    // Where a neighbour's text begins: its left side, or within its own box as it is aligned (a
+    // text wider than its box is set smaller to fill the box).
+    const auto inicio = [&](const relatorio::Item& o) {
+        if (o.largura <= 0 || o.alinhamento == relatorio::Alinhamento::Esquerda)
+            return o.x;
+        QString t = o.tipo == relatorio::TipoItem::Rotulo && traduz ? traduz(o.texto) : o.texto;
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        const double w = m.largura(t, o.fonte);
+        if (w >= o.largura)
+            return o.x;
+        return o.alinhamento == relatorio::Alinhamento::Direita ? o.x + o.largura - w : o.x + (o.largura - w) / 2;
+    };
     for (relatorio::Item& i : b.itens) {
         if (!ehTextoDeUmaLinha(i) || !i.visivel)
             continue;
@@ -85,7 +116,7 @@ void limitaAosVizinhos(relatorio::Banda& b)
         }
         for (const relatorio::Item& o : b.itens)
             if (&o != &i && ocupa(o) && std::abs(o.y - i.y) < kMesmaLinha && o.x > i.x + kFolga)
-                limite = std::min(limite, o.x);
+                limite = std::min(limite, std::max(o.x, inicio(o)));
         i.largura = std::max(kMinima, limite - i.x - kFolga);
         i.encolhe = true;
     }
@@ -104,7 +135,8 @@ relatorio::Documento montaFolhas(const QSqlDatabase& db, const ContextoImpressao
                                  std::initializer_list<FamiliaFolha> ordem, const QString& nome = {},
                                  bool manuais = false)
 {
-    const AmbienteFolhas a = ambienteFolhas(db, c);
+    AmbienteFolhas a = ambienteFolhas(db, c);
+    a.medidor = medidor;
     std::vector<relatorio::Relatorio> rs;
     for (const FamiliaFolha& f : ordem)
         if (!(c.familias.*f.linhas).empty())

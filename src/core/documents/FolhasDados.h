@@ -4,6 +4,7 @@
 #include "documents/Contexto.h"
 #include "documents/Formato.h"
 #include "documents/Relatorio.h"
+#include "documents/Valor.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -21,6 +22,15 @@ struct AmbienteFolhas {
     ContextoImpressao contexto;
     Formato formato;
     std::function<QString(const QString&)> traduz;
+    const relatorio::Medidor* medidor = nullptr; // the measure the pages are laid out with; none: the default
+
+    // A stored value as the sheets print it (valorImpresso): translated when the dictionary holds
+    // it, else as stored with its numbers in the page's format. A missing row or column prints
+    // nothing.
+    QString valor(const QVariant& v) const { return valorImpresso(v, formato, traduz); }
+    QString valor(const QSqlRecord& r, const QString& coluna) const;
+    QString valor(const std::optional<QSqlRecord>& r, const QString& coluna) const;
+    QString valor(const QSqlRecord* r, const QString& coluna) const;
 };
 
 // The environment of a print: the dictionary of the connection read once, the formatter with the
@@ -32,8 +42,11 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
 // next visible item on its line (the next caption, value or unit) or before the right side of the
 // innermost frame it lies in, whichever comes first; that box, and every one-line box the page
 // already has, sets a text that is wider than the box smaller (down to 6 pt) when it is laid out.
-// Items count as on one line when their tops are less than 2 mm apart.
-void limitaAosVizinhos(relatorio::Banda& b);
+// A next item aligned right or centred in a box of its own begins where its text does, measured
+// with `medidor` (the default measure when none) in the print language (`traduz` gives a caption's
+// text). Items count as on one line when their tops are less than 2 mm apart.
+void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Medidor* medidor = nullptr,
+                       const std::function<QString(const QString&)>& traduz = {});
 
 // Picture keys of the sheets, resolved by the print layer: the letterhead logo ("Logotipo.bmp" in
 // the rich-text folder when present, else the logo shipped with the program) and the picture

@@ -3,6 +3,7 @@
 #include "text/Texto.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -179,6 +180,19 @@ QString Formato::gravado(const QVariant& valor) const
     default:
         return valor.toString();
     }
+}
+
+QString Formato::texto(const QString& texto) const
+{
+    // count ("3X"), sign, digits, the decimal separator, digits, unit ("MM2", " A", "%")
+    static const QRegularExpression numero(
+        QStringLiteral("^\\s*(?:\\d+[xX])?[-+]?\\d+([.,])\\d+(?: ?[\\p{L}%°µ²³][\\p{L}\\d%°µ²³/]*)?\\s*$"));
+    const QRegularExpressionMatch m = numero.match(texto);
+    if (!m.hasMatch())
+        return texto;
+    QString t = texto;
+    t[m.capturedStart(1)] = decimal_;
+    return t;
 }
 
 QString Formato::printf(const QVariant& valor, const QString& formato) const

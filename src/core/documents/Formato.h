@@ -48,6 +48,15 @@ public:
     // this formatter's decimal separator, texts as they are; "" for null.
     QString gravado(const QVariant& valor) const;
 
+    // A stored text as a page prints it. A text that is a number with a decimal comma or point, as
+    // the catalogue and the forms store numbers ("16,2", "0.84"), prints with this formatter's
+    // decimal separator and its digits as stored ("16.2" in English, "0,84" in Portuguese); so does
+    // such a number with a count before it or a unit glued or after one blank ("3X1,5MM2",
+    // "1,5MM2", "21,5 A": the count is digits and an "X", the unit begins with a letter, "%", "°",
+    // "µ", "²" or "³" and holds no blank). Every other text prints as it is ("ANSI B16.1",
+    // "1.1/2", "4X10MM2", "380/660").
+    QString texto(const QString& texto) const;
+
     // A C-like format of one value: "%d" (rounded to a whole number), "%5d", "%7.2f", "%6.2f",
     // "%4.3f" (width padded with blanks on the left, the decimal separator of this formatter),
     // "%s" (the value's text as it is; nothing for null or a number that is not finite) and "%m"

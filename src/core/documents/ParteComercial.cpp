@@ -6,6 +6,7 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/Valor.h"
 #include "proposals/Acessorios.h"
 #include "translation/Dicionario.h"
 
@@ -459,7 +460,7 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
                     m = t;
                 t -= m;
                 l.motorQtd = a.quantidadeTexto;
-                l.motorDescricao = a.descricao;
+                l.motorDescricao = valorImpresso(a.descricao, f, traduz);
                 if (porBomba)
                     l.motorUnitario = f.dinheiro(m / *bombas);
                 l.motorTotal = f.dinheiro(m);
@@ -521,7 +522,7 @@ relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& 
         switch (doc) {
         case DocComercial::Capa:
             relatorios.push_back(relatorioCarta(Parte::Comercial, leDadosCarta(db, chave, e.hoje),
-                                                corpoCarta(e.ctx.idioma), traduz));
+                                                corpoCarta(e.ctx.idioma), traduz, Formato::doIdioma(e.ctx.idioma)));
             break;
         case DocComercial::Complemento:
             relatorios.push_back(

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
+#include "documents/Valor.h"
 #include "scope/ProgramaTestes.h"
 #include "translation/Dicionario.h"
 
@@ -145,7 +146,10 @@ std::vector<Teste> leTestes(const QSqlDatabase& db, const ChaveProposta& k, int 
     return t;
 }
 
-std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k, int linha, const Formato& f)
+// The parts of a spare-parts line; their names and materials print as every stored value does
+// (valorImpresso).
+std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k, int linha, const Formato& f,
+                                 const std::function<QString(const QString&)>& traduz)
 {
     std::vector<PecaEntrada> p;
     QSqlQuery q = db::exec(db,
@@ -159,8 +163,8 @@ std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k,
         // A damaged quantity stops the list with a message; an empty one prints empty.
         db::finiteNumber(q.value(1), kPecas, QStringLiteral("QUANTIDADE"), onde);
         e.quantidade = f.gravado(q.value(1));
-        e.descricao = q.value(2).toString();
-        e.material = q.value(3).toString();
+        e.descricao = valorImpresso(q.value(2), f, traduz);
+        e.material = valorImpresso(q.value(3), f, traduz);
         e.valorUnitario = db::finiteNumber(q.value(4), kPecas, QStringLiteral("VALOR_UNITARIO"), onde);
         // An empty factor or discount counts as 0, as the price sheet reads them.
         e.fator = db::finiteNumber(q.value(5), kPecas, QStringLiteral("FATOR"), onde).value_or(0.0);
@@ -645,7 +649,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
         switch (d) {
         case DocTecnico::Capa:
             relatorios.push_back(relatorioCarta(Parte::Tecnica, leDadosCarta(db, k, e.hoje), corpoCarta(e.ctx.idioma),
-                                                traduz));
+                                                traduz, Formato::doIdioma(e.ctx.idioma)));
             break;
         case DocTecnico::Complemento:
         case DocTecnico::PlanoPinB:
@@ -663,9 +667,13 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
             for (const LinhaTecnica& l : linhasDaVersao()) {
                 if (l.familia != QLatin1String("P"))
                     continue;
-                ListaSobressalentes lista = calculaSobressalentes(lePecas(db, k, l.linha, numeros), p.pc, numeros);
+                ListaSobressalentes lista =
+                    calculaSobressalentes(lePecas(db, k, l.linha, numeros, traduz), p.pc, numeros);
+                // The model of a spare-parts line is a word ("SOBRESSALENTES"): in the print language.
+                LinhaTecnica pecas = l;
+                pecas.modelo = valorImpresso(l.modelo, numeros, traduz);
                 if (!lista.pecas.empty())
-                    relatorios.push_back(relatorioSobressalentes(p, l, std::move(lista)));
+                    relatorios.push_back(relatorioSobressalentes(p, pecas, std::move(lista)));
             }
             break;
         case DocTecnico::Anexos:

@@ -62,8 +62,11 @@ QStringList corpoCartaIngles();      // eleven lines (the English body of the co
 // Portuguese body otherwise (Spanish too).
 QStringList corpoCarta(quint8 idioma);
 enum class Parte { Comercial, Tecnica };
+// The staff titles and the division print as every stored value does (valorImpresso, `formato` the
+// print language's numbers).
 relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStringList& corpo,
-                                    const std::function<QString(const QString&)>& traduz);
+                                    const std::function<QString(const QString&)>& traduz,
+                                    const Formato& formato = Formato());
 
 // A rich text under a page header (logo, centred title, number/version at the top right), the
 // text flowing over as many pages as it needs. `texto` none prints the header over an empty

@@ -1,5 +1,6 @@
 #include "reports/Fatores.h"
 
+#include "documents/Formato.h"
 #include "text/Texto.h"
 
 #include <algorithm>
@@ -50,8 +51,7 @@ std::vector<PerguntaFator> perguntasFator(const QStringList& moedasDasLinhas, co
         PerguntaFator p;
         p.slot = slotDe(m, padrao);
         p.moeda = m;
-        p.texto = QStringLiteral("Digite o Fator de Conversão de ") + m + QStringLiteral(" para ") + escolhida +
-                  QLatin1Char('.');
+        p.mensagem = Mensagem("Digite o Fator de Conversão de %1 para %2.").arg(m).arg(escolhida);
         (p.slot == SlotFator::Outra ? outras : daSlot).push_back(std::move(p));
     }
     daSlot.insert(daSlot.end(), outras.begin(), outras.end());
@@ -95,10 +95,11 @@ QString Fatores::texto(quint8 idioma) const
         ordem.push_back(&e);
     std::stable_sort(ordem.begin(), ordem.end(),
                      [](const EntradaFator* a, const EntradaFator* b) { return ordemTexto(a->slot) < ordemTexto(b->slot); });
+    const documentos::Formato numeros = documentos::Formato::doIdioma(idioma);
     QStringList partes;
     for (const EntradaFator* e : ordem) {
         const QString de = (idioma == 2 && e->slot != SlotFator::Fpk) ? QStringLiteral("from ") : QStringLiteral("de ");
-        partes << de + e->moeda + QStringLiteral(" => ") + e->digitado;
+        partes << de + e->moeda + QStringLiteral(" => ") + numeros.texto(e->digitado);
     }
     return partes.join(QStringLiteral(" / "));
 }

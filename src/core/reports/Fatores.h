@@ -6,6 +6,7 @@
 // appearance. Every money value of a row is multiplied by the factor of its currency; a currency
 // never asked multiplies by 1.
 #include "pricing/Decimal.h"
+#include "text/Mensagem.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,9 @@ enum class SlotFator { Fpk, Usd, Padrao, Outra };
 
 struct PerguntaFator {
     SlotFator slot = SlotFator::Outra;
-    QString moeda;   // the currency asked about
-    QString texto;   // "Digite o Fator de Conversão de US$ para R$."
+    QString moeda;     // the currency asked about
+    Mensagem mensagem; // "Digite o Fator de Conversão de %1 para %2." with the two currencies: the
+                       // pattern is translated into the interface language, the currencies are not
 };
 
 // The questions of a run, in the order they are asked.
@@ -53,8 +55,9 @@ public:
     bool algumPerguntado() const { return !entradas_.empty(); }
 
     // The factor text: one entry per asked slot in the order FPK, US$, default currency, then the
-    // other currencies in the order asked, joined by " / ": "de FPK => 2,5 / de R$ => 0,2".
-    // English writes "from " for every entry but FPK's. Empty when nothing was asked.
+    // other currencies in the order asked, joined by " / ": "de FPK => 2,5 / de R$ => 0,2". Each
+    // factor as typed, its decimal separator the print language's ("5,5" typed prints "5.5" in
+    // English). English writes "from " for every entry but FPK's. Empty when nothing was asked.
     QString texto(quint8 idioma) const;
     // Blanks of the bracket label, as the last entry written decides: 12 after FPK, 25 after US$,
     // 37 after the default currency or another currency; 0 when nothing was asked.

@@ -1,0 +1,27 @@
+#pragma once
+// How every printed document writes a value it reads from the database: a catalogue value, a
+// choice stored by a form or a text the user typed. One rule for every sheet and document, so the
+// same value never prints in two languages, or with two decimal separators, in one document.
+#include "documents/Formato.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace vortiga::documentos {
+
+// Translates a Portuguese text into a document's print language (the dictionary read for the job).
+using Tradutor = std::function<QString(const QString&)>;
+
+// A stored value as a document prints it:
+//  - a text that the dictionary holds, matched as every lookup of the dictionary matches (the
+//    whole text, its case and accents as they stand), prints translated into the print language;
+//  - any other text prints as stored, a number in it in the page's number format (Formato::texto);
+//  - a number prints in its plain decimal form with the page's decimal separator (Formato::gravado);
+//  - null prints nothing.
+// A text without a letter is not looked up; a row whose column for the language is empty leaves
+// the value as stored.
+QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz);
+
+} // namespace vortiga::documentos
