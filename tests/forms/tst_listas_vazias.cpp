@@ -4,11 +4,16 @@
 // a narrowed list was opened on is out of reach, or the list waits for another choice (the copy's
 // origin, the status update's division) or that choice offers none; a list with proposals says
 // nothing. The reason is the list's placeholder text and tip, and no dialog is shown for it. The
-// commands of those forms that need a proposal say the same reason when the list is empty.
+// commands of those forms that need a proposal say the same reason when the list is empty, and so
+// does every management report to a role that reaches no proposal, before anything else.
 #include "datasheets/ConjuntoFolhas.h"
 #include "datasheets/DataSheetHoriz1.h"
 #include "db/Sql.h"
 #include "documents/ImprimePropSimples.h"
+#include "print/Impressao.h"
+#include "print/Relatorios.h"
+#include "reports/Abertura.h"
+#include "reports/FormRelatorio.h"
 #include "scope/AbrePrecos.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesPolpa1.h"
@@ -28,6 +33,7 @@
 #include "vendas/Revisao.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -110,6 +116,32 @@ QString textoVazio(const QComboBox* c)
 {
     return c->lineEdit() ? c->lineEdit()->placeholderText() : c->placeholderText();
 }
+
+// A management report form as the menu opens it, and what "&Imprimir" says to the administrator
+// with nothing filled in (the form's first required input).
+struct Relatorio {
+    const char* nome;
+    void (*abre)(QWidget*);
+    QString admin;
+};
+
+const QString kIndiqueDivisao = QStringLiteral("Indique uma Divisão de Vendas.");
+const QString kIndiqueSegmento = QStringLiteral("Indique um Segmento de Mercado.");
+
+const Relatorio kRelatorios[] = {
+    {"TfRAPI", relatorios::abreRapI, kIndiqueDivisao},
+    {"TfRAPD", relatorios::abreRapD, kIndiqueDivisao},
+    {"TfRAPM", relatorios::abreRapM, QStringLiteral("Indique um prefixo inicial.")},
+    {"TfRAPS", relatorios::abreRapS, kIndiqueSegmento},
+    {"TfAEPD", relatorios::abreAepD, kIndiqueDivisao},
+    {"TfAEPI", relatorios::abreAepI, kIndiqueDivisao},
+    {"TfAPVPD", relatorios::abreApvpD, kIndiqueDivisao},
+    {"TfAPVPS", relatorios::abreApvpS, kIndiqueSegmento},
+    {"TFAPVPI", relatorios::abreApvpI, kIndiqueDivisao},
+    {"TfAPVI", relatorios::abreApvi, kIndiqueDivisao},
+};
+
+const QString kCargoRelatorio = QStringLiteral("O seu cargo não dá acesso a propostas: o relatório não mostra nenhuma.");
 
 const QString kOrigem = QStringLiteral("Escolha primeiro a proposta de origem.");
 const QString kDivisao = QStringLiteral("Escolha primeiro a divisão de vendas.");
@@ -319,6 +351,54 @@ private slots:
         QCOMPARE(teste::textosMensagens(mensagens),
                  QStringList{consulta ? kCargo : QStringLiteral("Escolha uma proposta da lista.")});
         QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE STATUS = 'GT'").toString(), antes);
+    }
+
+    // Every management report tells a role that reaches no proposal ("consulta", role S) so when
+    // "&Imprimir" is pressed, before it asks for any input and before any question, printer set-up or
+    // preview; the administrator is asked for the report's inputs instead.
+    void relatorioDizQueOCargoNaoAlcanca_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void relatorioDizQueOCargoNaoAlcanca()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+        int dialogos = 0, previas = 0;
+        teste::imprimeEmPdf(QDir::temp().filePath(QStringLiteral("vortiga-relatorio-vazio.pdf")), false, &dialogos);
+        impressao::defineTratadorVisualizacao([&previas](QWidget*, const relatorio::Documento&) { ++previas; });
+        QStringList perguntas;
+        relatorios::definePerguntadorFator([&perguntas](const gerencial::PerguntaFator& p) -> std::optional<QString> {
+            perguntas << p.texto;
+            return QStringLiteral("1");
+        });
+        QWidget principal;
+        for (const Relatorio& r : kRelatorios) {
+            r.abre(&principal);
+            relatorios::FormRelatorio* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(r.nome))
+                    f = qobject_cast<relatorios::FormRelatorio*>(w);
+            QVERIFY2(f, r.nome);
+            mensagens.clear();
+            f->btnImprimir->click();
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{consulta ? kCargoRelatorio : r.admin});
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(dialogos, 0);
+        QCOMPARE(previas, 0);
+        QCOMPARE(perguntas, QStringList());
+        impressao::defineTratadorVisualizacao({});
+        relatorios::definePerguntadorFator({});
     }
 
     // The borehole set opened on one proposal shows that one alone: a user who does not reach it
