@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -306,6 +307,8 @@ void TfDataSheetVert1::FormShow()
         mostraFalha(e);
         return;
     }
+    // An empty list of proposals says why.
+    ui::mostraMotivoPropostas(cbNum_Proposta, true);
     const QString atual = sessao().Num_Proposta_Atual;
     if (!atual.isEmpty() && cbNum_Proposta->findText(atual) >= 0) {
         cbNum_Proposta->setCurrentIndex(cbNum_Proposta->findText(atual));
@@ -421,14 +424,9 @@ void TfDataSheetVert1::BitBtn4Click()
 
 void TfDataSheetVert1::BitBtn2Click()
 {
-    if (cbNum_Proposta->currentText().isEmpty()) {
-        cbNum_Proposta->setFocus();
+    // The later pages belong to a line: the proposal, its version and the item are chosen here first.
+    if (!ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
         return;
-    }
-    if (eVersao_Proposta->currentText().isEmpty()) {
-        eVersao_Proposta->setFocus();
-        return;
-    }
     if (conjunto_) {
         auto* p2 = qobject_cast<TfDataSheetVert2*>(conjunto_->pagina(1));
         conjunto_->mostra(1, p2 ? p2->Edit5 : nullptr);

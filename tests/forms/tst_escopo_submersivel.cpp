@@ -348,9 +348,10 @@ private slots:
         QVERIFY(p1->eModelo_Tipo->text().isEmpty());
         QVERIFY(p1->cbTensao_Operacao->currentText().isEmpty());
         mensagens.clear();
+        // The refused item is not kept: "&Próxima" asks for one.
         botao(p1, "btnProxima")->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         QVERIFY(pagina2()->isHidden());
         // "&Cancelar" leaves no line either.
         escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
