@@ -369,7 +369,7 @@ private slots:
         projeto.nome = "Drenagem";
         projeto.contato = "Ana";
         projeto.data = QDate::currentDate();
-        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty());
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
         const QString versao =
             db::scalar(banco->db(), "SELECT VERSAO_PROPOSTA FROM PROJETO_USUARIO WHERE LOGIN_USUARIO = 'Vortiga'").toString();
