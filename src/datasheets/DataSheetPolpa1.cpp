@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
@@ -87,7 +88,9 @@ void TfDataSheetPolpa1::liga()
     connect(bbtnCancelar, &QPushButton::clicked, this, &TfDataSheetPolpa1::LimparCampos);
     ligaAjuda(bbtnAjuda);
     ligaSair(bbtnSair);
-    ligaProxima(bbtnProxima, 1);
+    // The second page belongs to a line: the proposal, its version and the item are chosen here first.
+    ligaProxima(bbtnProxima, 1, {},
+                [this] { return ui::exigeEscolha(this, dblcbNum_Proposta, eVersao_Proposta, dblcbLinha_Proposta); });
 }
 
 void TfDataSheetPolpa1::ativada()
@@ -107,12 +110,16 @@ void TfDataSheetPolpa1::carregaPropostas()
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = propostasDaFolha(db::database(), autor(), Familia::Polpa);
     } catch (const db::DbError& e) {
+        lida = false;
         mostraFalha(e);
     }
     recarrega(dblcbNum_Proposta, numeros);
+    // An empty list of proposals says why.
+    ui::mostraMotivoPropostas(dblcbNum_Proposta, lida);
     recarrega(eVersao_Proposta, {});
     recarrega(dblcbLinha_Proposta, {});
 }

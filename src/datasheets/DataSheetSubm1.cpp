@@ -1,11 +1,13 @@
 #include "datasheets/DataSheetSubm1.h"
 
+#include "cadastros/Campos.h"
 #include "datasheets/DataSheetSubm2.h"
 #include "datasheets/DataSheetSubm3.h"
 #include "db/Connection.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -242,16 +244,20 @@ void TfDataSheetSubm1::abre()
     const QSqlDatabase db = db::database();
     const Autor autor = propostas::autorDaSessao();
     QStringList propostas, series, liquidos;
+    bool lida = true;
     try {
         propostas = propostasDaFolha(db, autor, Familia::Submersivel);
         series = sub::modelos(db);
         liquidos = sub::liquidos(db);
     } catch (const db::DbError& e) {
+        lida = false;
         mostraFalha(e);
     }
     const QString atual = sessao().Num_Proposta_Atual, versao = sessao().Versao_Proposta_Atual,
                   linha = sessao().Linha_Proposta_Atual;
     mostraGuardado(DBLookupComboBox1, propostas, QString(), true);
+    // An empty list of proposals says why.
+    ui::mostraMotivoPropostas(DBLookupComboBox1, lida);
     mostraGuardado(cbModelo, series, QString(), true);
     {
         const QSignalBlocker b(cbLiquido_Bombear);
@@ -378,16 +384,24 @@ void TfDataSheetSubm1::mudaLinhaTipo(int indice)
 
 void TfDataSheetSubm1::proxima()
 {
-    // The first empty field of these gets the cursor; the page stays.
-    const std::pair<QWidget*, QString> exigidos[] = {
-        {DBLookupComboBox1, DBLookupComboBox1->currentText()}, {eVersao_Proposta, eVersao_Proposta->currentText()},
-        {eQtd_Bombas, eQtd_Bombas->text()},                    {cbModelo, cbModelo->currentText()},
-        {cbTamanho, cbTamanho->currentText()},                 {eVazao_Nominal, eVazao_Nominal->text()},
-        {eAltura_Manometrica_Total, eAltura_Manometrica_Total->text()},
-        {eRotacao_Nominal, eRotacao_Nominal->text()}};
-    for (const auto& [campo, texto] : exigidos)
-        if (texto.trimmed().isEmpty()) {
-            campo->setFocus();
+    // The later pages belong to a line: the proposal, its version and the item are chosen here first.
+    if (!ui::exigeEscolha(this, DBLookupComboBox1, eVersao_Proposta, DBLookupComboBox2))
+        return;
+    // Then the first empty field of these is named, with the cursor in it; the page stays.
+    const struct {
+        QWidget* campo;
+        QString texto;
+        const char* legenda;
+    } exigidos[] = {{eQtd_Bombas, eQtd_Bombas->text(), "Qtde"},
+                    {cbModelo, cbModelo->currentText(), "Modelo"},
+                    {cbTamanho, cbTamanho->currentText(), "Tamanho"},
+                    {eVazao_Nominal, eVazao_Nominal->text(), "Vazão nominal"},
+                    {eAltura_Manometrica_Total, eAltura_Manometrica_Total->text(), "Altura monométrica total"},
+                    {eRotacao_Nominal, eRotacao_Nominal->text(), "Rotação nominal"}};
+    for (const auto& e : exigidos)
+        if (e.texto.trimmed().isEmpty()) {
+            ui::informa(this, cadastros::mensagemObrigatorio(QString::fromUtf8(e.legenda)));
+            e.campo->setFocus();
             return;
         }
     if (conjunto_)

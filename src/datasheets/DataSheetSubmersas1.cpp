@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -95,11 +96,15 @@ void TfDataSheetSubmersas1::ativada()
 
 void TfDataSheetSubmersas1::carregaPropostas()
 {
+    bool lida = true;
     try {
         recarrega(cbNum_Proposta, propostasDaFolha(banco(), propostas::autorDaSessao(), Familia::Submersa));
     } catch (const db::DbError& e) {
+        lida = false;
         mostraFalha(e);
     }
+    // An empty list of proposals says why.
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida);
 }
 
 void TfDataSheetSubmersas1::escolheProposta(const QString& numero)
@@ -241,6 +246,9 @@ ChaveLinha TfDataSheetSubmersas1::chave() const
 
 void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
 {
+    // The sheet belongs to a line: the proposal, its version and the item are chosen first.
+    if (!ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
+        return;
     Valores v = leTela();
     if (!executa([&] { submersa::grava(banco(), propostas::autorDaSessao(), v, &original_); }))
         return;
@@ -259,12 +267,9 @@ void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
 
 void TfDataSheetSubmersas1::bbtnExcluirClick()
 {
-    const ChaveLinha c = chave();
-    if (c.numero.isEmpty() || c.versao.isEmpty() || c.linha <= 0) {
-        ui::erro(this, Mensagem("Linha da Proposta obrigatória."));
-        cbLinha_Proposta->setFocus();
+    if (!ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
         return;
-    }
+    const ChaveLinha c = chave();
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     if (!executa([&] { submersa::exclui(banco(), propostas::autorDaSessao(), c); }))

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -306,6 +307,8 @@ void TfDataSheetVert1::FormShow()
         mostraFalha(e);
         return;
     }
+    // An empty list of proposals says why.
+    ui::mostraMotivoPropostas(cbNum_Proposta, true);
     // The session's current line: its proposal and version chosen and, when it is a vertical line,
     // loaded.
     const QString numero = sessao().Num_Proposta_Atual, versao = sessao().Versao_Proposta_Atual,
@@ -433,14 +436,9 @@ void TfDataSheetVert1::BitBtn4Click()
 
 void TfDataSheetVert1::BitBtn2Click()
 {
-    if (cbNum_Proposta->currentText().isEmpty()) {
-        cbNum_Proposta->setFocus();
+    // The later pages belong to a line: the proposal, its version and the item are chosen here first.
+    if (!ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
         return;
-    }
-    if (eVersao_Proposta->currentText().isEmpty()) {
-        eVersao_Proposta->setFocus();
-        return;
-    }
     if (conjunto_) {
         auto* p2 = qobject_cast<TfDataSheetVert2*>(conjunto_->pagina(1));
         conjunto_->mostra(1, p2 ? p2->Edit5 : nullptr);

@@ -74,7 +74,7 @@ void TfAEPD::carregaListas()
     DBLookupComboBox1->setFocus();
 }
 
-void TfAEPD::imprime()
+void TfAEPD::geraRelatorio()
 {
     if (!exige(DBLookupComboBox1, codigoDivisao(DBLookupComboBox1), "Indique uma Divisão de Vendas.") ||
         !exige(ComboBox1, ComboBox1->currentText(), "Indique uma Moeda.") ||

@@ -31,9 +31,8 @@ public:
     QLineEdit* meData_Inic = nullptr;
     QLineEdit* meData_Fim = nullptr;
 
-    void imprime() override;
-
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 };
 

@@ -68,7 +68,7 @@ void TfAEPI::carregaCoordenadores()
     preencheCoordenadores(coordenadores, DBLookupComboBox1);
 }
 
-void TfAEPI::imprime()
+void TfAEPI::geraRelatorio()
 {
     if (!exige(DBLookupComboBox1, codigoDivisao(DBLookupComboBox1), "Indique uma Divisão de Vendas.") ||
         !exige(ComboBox1, ComboBox1->currentText(), "Indique uma Moeda.") ||

@@ -24,9 +24,8 @@ public:
     ui::RadioGroup* RGTipo = nullptr;       // "&Analítico", "&Sintético"
     SeletorCoordenadores* coordenadores = nullptr; // DBLookupListBox1, ListBox1
 
-    void imprime() override;
-
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 
 private:

@@ -77,7 +77,7 @@ void TfApvi::progresso(const QString& texto)
     Label5->repaint();
 }
 
-void TfApvi::imprime()
+void TfApvi::geraRelatorio()
 {
     const QString divisao = codigoDivisao(DBLookupComboBox1);
     if (!exige(DBLookupComboBox1, divisao, "Indique uma Divisão de Vendas."))

@@ -24,9 +24,8 @@ public:
     ui::RadioGroup* RadioGroup1 = nullptr;  // print language
     QLabel* Label5 = nullptr;               // progress text
 
-    void imprime() override;
-
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 
 private:

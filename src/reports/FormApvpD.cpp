@@ -23,7 +23,7 @@ void TfAPVPD::carregaListas()
     cbDivisao->setFocus();
 }
 
-void TfAPVPD::imprime()
+void TfAPVPD::geraRelatorio()
 {
     const QString divisao = codigoDivisao(cbDivisao);
     if (!exige(cbDivisao, divisao, "Indique uma Divisão de Vendas."))

@@ -10,9 +10,9 @@ class TfAPVPD : public FormApvp {
 public:
     explicit TfAPVPD(QWidget* pai = nullptr);
     QComboBox* cbDivisao = nullptr; // DBLookupComboBox1
-    void imprime() override;
 
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 };
 

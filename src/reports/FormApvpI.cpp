@@ -35,7 +35,7 @@ void TFAPVPI::carregaCoordenadores()
     preencheCoordenadores(seletor, cbDivisao);
 }
 
-void TFAPVPI::imprime()
+void TFAPVPI::geraRelatorio()
 {
     const QString divisao = codigoDivisao(cbDivisao);
     if (!exige(cbDivisao, divisao, "Indique uma Divisão de Vendas."))

@@ -11,9 +11,9 @@ public:
     explicit TFAPVPI(QWidget* pai = nullptr);
     QComboBox* cbDivisao = nullptr;               // DBLookupComboBox1
     SeletorCoordenadores* seletor = nullptr;      // DBLookupListBox1 and ListBox1
-    void imprime() override;
 
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 
 private:

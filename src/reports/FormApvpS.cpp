@@ -28,7 +28,7 @@ void TfAPVPS::carregaListas()
     cbSegmento->setFocus();
 }
 
-void TfAPVPS::imprime()
+void TfAPVPS::geraRelatorio()
 {
     const QString segmento = cbSegmento->currentIndex() < 0 ? QString() : cbSegmento->currentText();
     if (!exige(cbSegmento, segmento, "Indique um Segmento de Mercado."))

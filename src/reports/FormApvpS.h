@@ -10,9 +10,9 @@ class TfAPVPS : public FormApvp {
 public:
     explicit TfAPVPS(QWidget* pai = nullptr);
     QComboBox* cbSegmento = nullptr; // DBLookupComboBox1
-    void imprime() override;
 
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 };
 

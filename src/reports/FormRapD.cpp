@@ -37,7 +37,7 @@ void TfRAPD::carregaListas()
     dblcbDivisao->setFocus();
 }
 
-void TfRAPD::imprime()
+void TfRAPD::geraRelatorio()
 {
     if (!exige(dblcbDivisao, codigoDivisao(dblcbDivisao), "Indique uma Divisão de Vendas.") ||
         !exige(cbMoeda, cbMoeda->currentText(), "Indique uma Moeda.") ||

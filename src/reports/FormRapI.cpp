@@ -51,11 +51,8 @@ void TfRAPI::carregaListas()
     dblcbDivisao->setFocus();
 }
 
-void TfRAPI::imprime()
+void TfRAPI::geraRelatorio()
 {
-    // A role that reaches no proposal would find none whatever the conditions: say so first.
-    if (!cargoAlcancaPropostas())
-        return;
     if (!exige(dblcbDivisao, codigoDivisao(dblcbDivisao), "Indique uma Divisão de Vendas.") ||
         !exige(cbMoeda, cbMoeda->currentText(), "Indique uma Moeda.") ||
         !exige(ePrefInic, ePrefInic->text(), "Indique um prefixo inicial.") ||

@@ -28,9 +28,8 @@ public:
     ui::RadioGroup* rgTipo = nullptr;
     ui::RadioGroup* RadioGroup1 = nullptr;   // print language
 
-    void imprime() override;
-
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
 };
 

@@ -26,7 +26,7 @@ TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStr
     resize(560, sizeHint().height());
 }
 
-void TfRAPM::imprime()
+void TfRAPM::geraRelatorio()
 {
     if (!exige(ePrefInic, ePrefInic->text(), "Indique um prefixo inicial.") ||
         !exige(ePrefFinal, ePrefFinal->text(), "Indique um prefixo final."))

@@ -21,7 +21,8 @@ public:
     QLineEdit* eModelo = nullptr;
     ui::RadioGroup* rgTipo = nullptr;
 
-    void imprime() override;
+protected:
+    void geraRelatorio() override;
 };
 
 } // namespace vortiga::relatorios

@@ -171,7 +171,7 @@ void TfRAPS::status(const QString& texto)
     Label5->repaint();
 }
 
-void TfRAPS::imprime()
+void TfRAPS::geraRelatorio()
 {
     if (!exige(DBLookupComboBox1, DBLookupComboBox1->currentText(), "Indique um Segmento de Mercado.") ||
         !exige(ComboBox1, ComboBox1->currentText(), "Indique uma Moeda.") ||

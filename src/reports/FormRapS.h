@@ -40,9 +40,8 @@ public:
     // The date a key moves the calendar to (PageUp / PageDown one month, with Ctrl one year).
     static QDate dataDaTecla(const QDate& d, int tecla, bool ctrl);
 
-    void imprime() override;
-
 protected:
+    void geraRelatorio() override;
     void carregaListas() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -258,6 +258,12 @@ bool FormRelatorio::exige(QWidget* campo, const QString& texto, const char* mens
     return false;
 }
 
+void FormRelatorio::imprime()
+{
+    if (cargoAlcancaPropostas())
+        geraRelatorio();
+}
+
 bool FormRelatorio::cargoAlcancaPropostas()
 {
     const propostas::Autor autor = propostas::autorDaSessao();

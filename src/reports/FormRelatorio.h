@@ -1,9 +1,9 @@
 #pragma once
 // What the ten management report forms share: the window with its input panel and buttons
 // ("&Imprimir", "&Ajuda", "&Sair"), the currency box, the division box, the coordinator picking,
-// the required-input messages, the factor questions and the output (printer set-up, then the print
-// or the preview), with the messages of an empty selection or a failure and the short-lived
-// "Impressão Concluida!".
+// the message to a role that reaches no proposal, the required-input messages, the factor
+// questions and the output (printer set-up, then the print or the preview), with the messages of
+// an empty selection or a failure and the short-lived "Impressão Concluida!".
 #include "print/Relatorios.h"
 #include "reports/Contexto.h"
 #include "reports/Fatores.h"
@@ -69,8 +69,12 @@ public:
     QPushButton* btnSair = nullptr;     // "&Sair"
     QLabel* lblConcluido = nullptr;     // "Impressão Concluida!", hidden again by a timer
 
-    // The print button's work; each member implements it.
-    virtual void imprime() = 0;
+    // The print button's work: a user whose role reaches no proposal is told so first, before any
+    // input is asked for and before any question or printer dialog (the report would find none
+    // whatever its conditions); otherwise the member's own run.
+    void imprime();
+    // The member's run: its inputs checked, its proposals read, the output.
+    virtual void geraRelatorio() = 0;
 
 protected:
     // Where members put their inputs (label with "&" + field rows).
@@ -102,10 +106,6 @@ protected:
     // false. True when the text is there.
     bool exige(QWidget* campo, const QString& texto, const char* mensagem);
 
-    // False, after saying so, when the user's role reaches no proposal at all: the report would
-    // find none whatever its conditions.
-    bool cargoAlcancaPropostas();
-
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;
     // A factor question over this form (perguntaFator). Once the form was asked to close while one
@@ -129,6 +129,9 @@ protected:
     virtual void carregaListas() {}
 
 private:
+    // False, after saying so, when the user's role reaches no proposal at all.
+    bool cargoAlcancaPropostas();
+
     QFormLayout* painel_ = nullptr;
     bool traduz_ = false;
 };

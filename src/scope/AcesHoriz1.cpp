@@ -362,12 +362,8 @@ void TfAcesHoriz1::mudou(Mudanca m)
 void TfAcesHoriz1::BitBtn2Click()
 {
     // The second page belongs to a line: what is still to be chosen is said here first.
-    if (!linhaCarregada_ && !ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
+    if (!ui::exigeLinha(this, linhaCarregada_, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
         return;
-    if (!linhaCarregada_) {
-        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
-        return;
-    }
     leTela();
     TfAcesHoriz2* p2 = pagina2();
     if (!p2)

@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -330,10 +331,9 @@ void TfAcesPolpa1::mudou(polpa::Mudanca m)
 
 void TfAcesPolpa1::BitBtn2Click()
 {
-    if (!estado_.linhaCarregada) {
-        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+    // The second page belongs to a line: what is still to be chosen is said here first.
+    if (!ui::exigeLinha(this, estado_.linhaCarregada, dblcbNum_Proposta, eVersao_Proposta, dblcbLinha_Proposta))
         return;
-    }
     leTela();
     TfAcesPolpa2* p2 = pagina2();
     if (!p2)

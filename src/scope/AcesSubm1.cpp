@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -288,10 +289,9 @@ void TfAcesSubm1::mudou(sub::Mudanca m)
 
 void TfAcesSubm1::btnProximaClick()
 {
-    if (!estado_.linhaCarregada) {
-        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+    // The second page belongs to a line: what is still to be chosen is said here first.
+    if (!ui::exigeLinha(this, estado_.linhaCarregada, DBLookupComboBox1, eVersao_Proposta, DBLookupComboBox2))
         return;
-    }
     leTela();
     TfAcesSubm2* p2 = pagina2();
     if (!p2)

@@ -5,6 +5,7 @@
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -342,6 +343,9 @@ void TfAcesSubmersa1::btnDesenhosClick()
 
 void TfAcesSubmersa1::btnGravarClick(QObject* botao)
 {
+    // The save belongs to a line: what is still to be chosen is said first.
+    if (!ui::exigeLinha(this, estado_.linhaCarregada, DBLookupComboBox1, eVersao_Proposta, DBLOOKUPCOMBOBOX2))
+        return;
     leTela();
     const QString numero = estado_.linha.chave.numero;
     const QString versao = estado_.linha.chave.versao;
@@ -373,10 +377,8 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
 
 void TfAcesSubmersa1::BitBtn6Click()
 {
-    if (!estado_.linhaCarregada) {
-        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+    if (!ui::exigeLinha(this, estado_.linhaCarregada, DBLookupComboBox1, eVersao_Proposta, DBLOOKUPCOMBOBOX2))
         return;
-    }
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {

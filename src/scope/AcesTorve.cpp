@@ -6,6 +6,7 @@
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -64,10 +65,16 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
     estado_ = pacote::estadoInicial();
     const QSqlDatabase db = db::database();
     const propostas::Autor autor = propostas::autorDaSessao();
+    const QString pedida = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
+    if (numero.trimmed().isEmpty() || linha <= 0) {
+        // No line to load: the commands that need one say what is still to be chosen.
+        estado_.linha.chave = {numero, pedida, linha, {}};
+        mostraTela();
+        return;
+    }
     try {
         // The version chosen as on the other scope sets: the one asked for when the user may see
         // it, else the highest he may see.
-        const QString pedida = versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao;
         const QStringList versoes = versoesProposta(db, autor, numero, pedida);
         // A proposal the user may not see is refused by the load, with its reason.
         const pacote::Carga c = pacote::carregaLinha(db, autor, numero, versoes.value(0, pedida), linha);
@@ -77,7 +84,9 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
         else
             pacote::gravaNaSessao(estado_.linha);
     } catch (const db::DbError& e) {
+        // The line the page was opened on stays named: its commands refuse it, not a missing choice.
         estado_ = pacote::estadoInicial();
+        estado_.linha.chave = {numero, pedida, linha, {}};
         ui::erro(this, e.aviso());
     }
     mostraTela();
@@ -140,12 +149,17 @@ void TfAcesTorve::rgFasesClick()
         ui::informa(this, *motivo);
 }
 
+bool TfAcesTorve::exigeLinha()
+{
+    const ChaveLinha& k = estado_.linha.chave;
+    return ui::exigeLinha(this, estado_.linhaCarregada, k.numero, k.versao,
+                          k.linha > 0 ? QString::number(k.linha) : QString());
+}
+
 void TfAcesTorve::mostraCompanheiro(QWidget* companheiro)
 {
-    if (!estado_.linhaCarregada) {
-        ui::informa(this, Mensagem("DataSheet da Proposta Inexistente!"));
+    if (!exigeLinha())
         return;
-    }
     if (!companheiro)
         return;
     // The companions work on the session's line: this page's.
@@ -165,6 +179,8 @@ void TfAcesTorve::btnPCQClick()
 
 void TfAcesTorve::btnGravarClick(QObject* botao)
 {
+    if (!exigeLinha())
+        return;
     leTela();
     const QString numero = estado_.linha.chave.numero;
     const QString versao = estado_.linha.chave.versao;

@@ -25,7 +25,8 @@ public:
     explicit TfAcesTorve(ConjuntoEscopo* conjunto);
 
     // Loads line `linha` of the proposal `numero`, in version `versao` when the user may see it
-    // (else the highest he may see); the form starts from its opening state.
+    // (else the highest he may see); the form starts from its opening state. Without a proposal or a
+    // line nothing is loaded, and the commands say which is still to be chosen.
     void abre(const QString& numero, const QString& versao, int linha);
 
     // Handlers as the controls run them.
@@ -47,6 +48,9 @@ private:
     void montaTela();
     void liga();
     void mostraCompanheiro(QWidget* companheiro);
+    // True when the page's line is loaded; otherwise says what is missing (the page has no lists:
+    // the line it was opened on lacks its proposal, version or item, or is not a package line).
+    bool exigeLinha();
 
     pacote::EstadoPacote estado_;
 

@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "session/Sessao.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -313,10 +314,9 @@ void TfAcesVert2::mudou(vt::Mudanca m)
 void TfAcesVert2::btnProximaClick()
 {
     leTela();
-    if (const auto m = vt::exigeLinha(estado_)) {
-        ui::informa(this, *m);
+    // The second screen belongs to a line: what is still to be chosen is said here first.
+    if (!ui::exigeLinha(this, !vt::exigeLinha(estado_), cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
         return;
-    }
     TfAcesVert1* t2 = tela2();
     if (!t2)
         return;

@@ -803,8 +803,9 @@ void TfAmt::btnGravarCompClick()
         return falha(cbTipo, QStringLiteral("Tipo do componente obrigatório."));
     if (nome.isEmpty())
         return falha(cbComponente, QStringLiteral("Componente obrigatório."));
+    // The field is named by its caption: the number of fittings, or the length of a pipe run.
     if (eQuantidade->text().trimmed().isEmpty())
-        return falha(eQuantidade, hw ? QStringLiteral("Campo obrigatório.") : QStringLiteral("Comprimento obrigatório."));
+        return falha(eQuantidade, acessorio ? QStringLiteral("Quantidade obrigatória.") : QStringLiteral("Comprimento obrigatório."));
     const bool comCoeficiente = !(hw && acessorio);
     if (comCoeficiente && eCoeficiente->text().trimmed().isEmpty())
         return falha(eCoeficiente, QStringLiteral("Coeficiente obrigatório."));

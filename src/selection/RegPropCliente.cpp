@@ -140,12 +140,14 @@ void TfRegPropCliente::showEvent(QShowEvent* e)
 
 void TfRegPropCliente::FormShow()
 {
-    // Typing stops at the width of the columns the project is written into; the phone keeps the
-    // project's own limit, narrower than its column.
+    // Typing stops at the width each field is held to on the database, as the save checks it.
     const QSqlDatabase banco = db::database();
-    ui::limitaPelasColunas(banco, QStringLiteral("CLIENTES"), {{eNome_Fantasia, "NOME_FANTASIA"}});
-    ui::limitaPelasColunas(banco, QStringLiteral("CONTATO"), {{eContato, "CONTATO"}});
-    ui::limitaPelasColunas(banco, QStringLiteral("PROPOSTA"), {{eNum_Solicitacao_Cliente, "NUM_SOLICITACAO_CLIENTE"}});
+    try {
+        for (const propostas::ColunaProjeto& c : propostas::colunasProjeto())
+            ui::limitaALargura(campo(c.campo), propostas::larguraProjeto(banco, c));
+    } catch (const db::DbError&) {
+        // the limits the fields were built with stay
+    }
     Sessao& s = sessao();
     eData->setText(QDate::currentDate().toString(kFormatoData));
     // The login's own scratch proposal; a login that has not started a project yet has none.
@@ -162,20 +164,22 @@ void TfRegPropCliente::FormShow()
         eNome_Fantasia->setFocus();
 }
 
+QLineEdit* TfRegPropCliente::campo(propostas::CampoProjeto c) const
+{
+    switch (c) {
+    case propostas::CampoProjeto::Contato: return eContato;
+    case propostas::CampoProjeto::Fone: return eFax;
+    case propostas::CampoProjeto::Referencia: return eNum_Solicitacao_Cliente;
+    case propostas::CampoProjeto::Nome:
+    case propostas::CampoProjeto::Nenhum: break;
+    }
+    return eNome_Fantasia;
+}
+
 void TfRegPropCliente::btnAvancarClick()
 {
     Sessao& s = sessao();
     s.Tag_Atual = eTag->text();
-    if (eNome_Fantasia->text().trimmed().isEmpty()) {
-        ui::erro(this, QStringLiteral("Nome do Projeto obrigatório."));
-        eNome_Fantasia->setFocus();
-        return;
-    }
-    if (eContato->text().trimmed().isEmpty()) {
-        ui::erro(this, QStringLiteral("Contato obrigatório."));
-        eContato->setFocus();
-        return;
-    }
     propostas::Projeto p;
     p.nome = eNome_Fantasia->text();
     p.contato = eContato->text();
@@ -185,36 +189,35 @@ void TfRegPropCliente::btnAvancarClick()
     if (!p.data.isValid())
         p.data = QDate::currentDate();
     const QSqlDatabase banco = db::database();
-    QString problema;
+    propostas::ResultadoProjeto r;
     QString versao;
     try {
-        // The login's earlier project is replaced; its saved lines only when the user says so.
-        bool substitui = false;
-        if (const auto anterior = propostas::projetoAnterior(banco, s.Usuario_Logado); anterior && anterior->linhas > 0) {
-            const QString pergunta =
-                ui::tr_(QStringLiteral("O projeto anterior \"%1\" tem %2 linha(s) gravada(s), que serão apagadas. "
-                                       "Iniciar o novo projeto?"))
-                    .arg(anterior->nome, QString::number(anterior->linhas));
-            if (!ui::confirma(this, pergunta))
-                return; // nothing changes
-            substitui = true;
+        // The values are checked before anything is asked.
+        r = propostas::validaProjeto(banco, p);
+        if (!r.recusado()) {
+            // The login's earlier project is replaced; its saved lines only when the user says so.
+            bool substitui = false;
+            if (const auto anterior = propostas::projetoAnterior(banco, s.Usuario_Logado);
+                anterior && anterior->linhas > 0) {
+                const QString pergunta =
+                    ui::tr_(QStringLiteral("O projeto anterior \"%1\" tem %2 linha(s) gravada(s), que serão apagadas. "
+                                           "Iniciar o novo projeto?"))
+                        .arg(anterior->nome, QString::number(anterior->linhas));
+                if (!ui::confirma(this, pergunta))
+                    return; // nothing changes
+                substitui = true;
+            }
+            r = propostas::gravaProjeto(banco, s.Usuario_Logado, p, substitui);
+            if (!r.recusado())
+                versao = propostas::versaoProjeto(banco, s.Usuario_Logado).value_or(QString());
         }
-        problema = propostas::gravaProjeto(banco, s.Usuario_Logado, p, substitui);
-        if (problema.isEmpty())
-            versao = propostas::versaoProjeto(banco, s.Usuario_Logado).value_or(QString());
     } catch (const db::DbError& e) {
-        problema = e.message();
+        r = {e.aviso()};
     }
-    if (!problema.isEmpty()) {
-        ui::erro(this, problema);
-        if (problema.contains(QStringLiteral("Fone")))
-            eFax->setFocus();
-        else if (problema.contains(QStringLiteral("Referência")))
-            eNum_Solicitacao_Cliente->setFocus();
-        else if (problema.contains(QStringLiteral("Contato")))
-            eContato->setFocus();
-        else
-            eNome_Fantasia->setFocus();
+    if (r.recusado()) {
+        // The cursor goes to the field the refusal is about (the project name when none).
+        ui::erro(this, r.mensagem);
+        campo(r.campo)->setFocus();
         return;
     }
     s.Num_Proposta_Atual = propostas::kNumProjeto;

@@ -2,6 +2,8 @@
 // The project form: the designer's project name and contact, written as the scratch proposal
 // "PROJETISTA", and then the selection opened on it (entry layout); or the choice of the
 // project's data-sheet listing (listing layout).
+#include "proposals/Projeto.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -52,6 +54,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The field of the form that a project field is typed in.
+    QLineEdit* campo(propostas::CampoProjeto c) const;
+
     QPointer<QWidget> principal_;
 };
 

@@ -211,12 +211,8 @@ void TfSelecaoEquip::saiCampo(CampoPonto c)
 {
     const std::optional<FalhaPonto> falha = ponto.sai(c);
     sincronizaCampos();
-    if (falha) {
-        const QString m = falha->modelo.contains(QLatin1String("%"))
-                              ? FalhaPonto{falha->campo, ui::tr_(falha->modelo), ui::tr_(falha->nomeCampo), falha->texto}.mensagem()
-                              : falha->modelo;
-        mostraFalha(edit(falha->campo), m);
-    }
+    if (falha)
+        mostraFalha(edit(falha->campo), falha->aviso);
 }
 
 // Writes into the edits what the duty-point rules wrote (their change rules have already run).

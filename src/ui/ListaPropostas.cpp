@@ -42,41 +42,80 @@ Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const Mensag
     return c->count() == 0 ? motivoListaPropostas(condicao) : escolha;
 }
 
-FaltaEscolha faltaEscolha(const QComboBox* numero, const QComboBox* versao, const QComboBox* item)
+FaltaEscolha faltaEscolha(const QString& numero, const QString& versao, const QString& item)
 {
-    const auto vazia = [](const QComboBox* c) { return c->currentText().trimmed().isEmpty(); };
-    if (vazia(numero))
+    if (numero.trimmed().isEmpty())
         return FaltaEscolha::Proposta;
-    if (vazia(versao))
+    if (versao.trimmed().isEmpty())
         return FaltaEscolha::Versao;
-    if (vazia(item))
+    if (item.trimmed().isEmpty())
         return FaltaEscolha::Item;
     return FaltaEscolha::Nada;
 }
 
+FaltaEscolha faltaEscolha(const QComboBox* numero, const QComboBox* versao, const QComboBox* item)
+{
+    return faltaEscolha(numero->currentText(), versao->currentText(), item->currentText());
+}
+
+Mensagem mensagemFaltaEscolha(FaltaEscolha falta, const QString& numero, const QString& versao,
+                              const QComboBox* propostas)
+{
+    switch (falta) {
+    case FaltaEscolha::Nada: break;
+    case FaltaEscolha::Proposta:
+        return propostas ? faltaProposta(propostas, Mensagem("Escolha primeiro a proposta."))
+                         : Mensagem("Escolha primeiro a proposta.");
+    case FaltaEscolha::Versao: return Mensagem("Escolha primeiro a versão da proposta %1.").arg(numero.trimmed());
+    case FaltaEscolha::Item:
+        return Mensagem("Escolha primeiro o item da proposta %1 versão %2.").arg(numero.trimmed()).arg(versao.trimmed());
+    }
+    return {};
+}
+
 bool exigeEscolha(QWidget* pai, QComboBox* numero, QComboBox* versao, QComboBox* item)
 {
+    const FaltaEscolha falta = faltaEscolha(numero, versao, item);
     QComboBox* lista = nullptr;
-    Mensagem m;
-    switch (faltaEscolha(numero, versao, item)) {
+    switch (falta) {
     case FaltaEscolha::Nada: return true;
-    case FaltaEscolha::Proposta:
-        lista = numero;
-        m = faltaProposta(numero, Mensagem("Escolha primeiro a proposta."));
-        break;
-    case FaltaEscolha::Versao:
-        lista = versao;
-        m = Mensagem("Escolha primeiro a versão da proposta %1.").arg(numero->currentText().trimmed());
-        break;
-    case FaltaEscolha::Item:
-        lista = item;
-        m = Mensagem("Escolha primeiro o item da proposta %1 versão %2.")
-                .arg(numero->currentText().trimmed())
-                .arg(versao->currentText().trimmed());
-        break;
+    case FaltaEscolha::Proposta: lista = numero; break;
+    case FaltaEscolha::Versao: lista = versao; break;
+    case FaltaEscolha::Item: lista = item; break;
     }
-    informa(pai, m);
+    informa(pai, mensagemFaltaEscolha(falta, numero->currentText(), versao->currentText(), numero));
     lista->setFocus();
+    return false;
+}
+
+namespace {
+
+// A chosen item whose line the page could not load (of another family, not made by the selection).
+bool semLinhaDaFamilia(QWidget* pai)
+{
+    informa(pai, Mensagem("DataSheet da Proposta Inexistente!"));
+    return false;
+}
+
+} // namespace
+
+bool exigeLinha(QWidget* pai, bool carregada, QComboBox* numero, QComboBox* versao, QComboBox* item)
+{
+    if (carregada)
+        return true;
+    if (!exigeEscolha(pai, numero, versao, item))
+        return false;
+    return semLinhaDaFamilia(pai);
+}
+
+bool exigeLinha(QWidget* pai, bool carregada, const QString& numero, const QString& versao, const QString& item)
+{
+    if (carregada)
+        return true;
+    const FaltaEscolha falta = faltaEscolha(numero, versao, item);
+    if (falta == FaltaEscolha::Nada)
+        return semLinhaDaFamilia(pai);
+    informa(pai, mensagemFaltaEscolha(falta, numero, versao));
     return false;
 }
 

@@ -28,14 +28,28 @@ void mostraMotivoPropostas(QComboBox* c, bool lida, const Mensagem& condicao = {
 // it is (the same reason the list shows), `escolha` when it has entries.
 Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const Mensagem& condicao = {});
 
-// What is still to be chosen in the three lists (proposal, version, item) of a form that works on a
-// line of a proposal: the first list without a choice.
+// What is still to be chosen of a line of a proposal (proposal, version, item): the first one
+// without a choice, given as the texts chosen or as the three lists of a form that works on a line.
 enum class FaltaEscolha { Nada, Proposta, Versao, Item };
+FaltaEscolha faltaEscolha(const QString& numero, const QString& versao, const QString& item);
 FaltaEscolha faltaEscolha(const QComboBox* numero, const QComboBox* versao, const QComboBox* item);
 
-// True when a proposal, its version and an item are chosen; otherwise tells the user (information)
-// which to choose first, the proposal list saying why it is empty when it is, and puts the focus on
-// that list.
+// What the user is told to choose first: "Escolha primeiro a proposta." (why the proposal list
+// `propostas` is empty, when one is given and it is), its version, or its item. Empty for Nada.
+Mensagem mensagemFaltaEscolha(FaltaEscolha falta, const QString& numero, const QString& versao,
+                              const QComboBox* propostas = nullptr);
+
+// Every page of the data sheets and of the scope sets asks this before a command that needs a line
+// ("Próxima", a save, a delete). True when a proposal, its version and an item are chosen; otherwise
+// tells the user (information) which to choose first, the proposal list saying why it is empty when
+// it is, and puts the focus on that list.
 bool exigeEscolha(QWidget* pai, QComboBox* numero, QComboBox* versao, QComboBox* item);
+
+// The same for a page that works on a loaded line (the scope pages): true when the line is loaded
+// (`carregada`); otherwise what is still to be chosen (exigeEscolha) or, the three chosen, that the
+// chosen item has no line of the page's family ("DataSheet da Proposta Inexistente!"), and false.
+bool exigeLinha(QWidget* pai, bool carregada, QComboBox* numero, QComboBox* versao, QComboBox* item);
+// A page without lists, opened on the line `numero`, `versao`, `item` (texts, empty when not given).
+bool exigeLinha(QWidget* pai, bool carregada, const QString& numero, const QString& versao, const QString& item);
 
 } // namespace vortiga::ui

@@ -44,17 +44,20 @@ void limitaPelasColunas(const QSqlDatabase& db, const QString& tabela, std::init
     } catch (const db::DbError&) {
         return; // the limits the fields were built with stay
     }
-    for (const CampoColuna& c : campos) {
-        QLineEdit* e = qobject_cast<QLineEdit*>(c.campo);
-        if (auto* combo = qobject_cast<QComboBox*>(c.campo))
-            e = combo->lineEdit();
-        const int largura = larguras.value(QString::fromLatin1(c.coluna).toUpper());
-        if (!e || largura <= 0)
-            continue;
-        // The column's width is the limit for new typing from now on (see admiteTextoInteiro).
-        e->setProperty(kLimiteDigitado, largura);
-        e->setMaxLength(std::max(largura, static_cast<int>(e->text().size())));
-    }
+    for (const CampoColuna& c : campos)
+        limitaALargura(c.campo, larguras.value(QString::fromLatin1(c.coluna).toUpper()));
+}
+
+void limitaALargura(QWidget* campo, int largura)
+{
+    QLineEdit* e = qobject_cast<QLineEdit*>(campo);
+    if (auto* combo = qobject_cast<QComboBox*>(campo))
+        e = combo->lineEdit();
+    if (!e || largura <= 0)
+        return;
+    // The column's width is the limit for new typing from now on (see admiteTextoInteiro).
+    e->setProperty(kLimiteDigitado, largura);
+    e->setMaxLength(std::max(largura, static_cast<int>(e->text().size())));
 }
 
 void admiteItensInteiros(QComboBox* c)

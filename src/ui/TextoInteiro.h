@@ -27,6 +27,9 @@ struct CampoColuna {
 // widths cannot be read, keeps the limit it was built with. Stored values longer than the column are
 // still shown whole (mostraTextoInteiro, admiteTextoInteiro).
 void limitaPelasColunas(const QSqlDatabase& db, const QString& tabela, std::initializer_list<CampoColuna> campos);
+// The same for one field held to `largura` (a field written into several columns takes the
+// narrowest); nothing for a width of 0.
+void limitaALargura(QWidget* campo, int largura);
 
 // The typing limit of `e` becomes the larger of its built limit and the length of `texto`.
 void admiteTextoInteiro(QLineEdit* e, const QString& texto);

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
 
@@ -100,6 +101,11 @@ void TfAcessorios::showEvent(QShowEvent* e)
 
 void TfAcessorios::FormShow()
 {
+    // Typing stops at the width the columns have on the database, where the save checks it.
+    ui::limitaPelasColunas(db::database(), QStringLiteral("ACESSORIOS"),
+                           {{eDescricao_Acessorio, "DESCRICAO_ACESSORIO"},
+                            {eNorma_Acessorio, "NORMA_ACESSORIO"},
+                            {eDesc_Matl_Ace, "DESC_MATL_ACE"}});
     ui::Traduz_Form(this);
     Carga_cbCod_Symix();
 }
@@ -158,10 +164,10 @@ void TfAcessorios::btnPesquisaClick()
     if (!item)
         return;
     carregado_ = item->codigo;
-    eDescricao_Acessorio->setText(item->descricao);
-    eNorma_Acessorio->setText(item->norma);
+    ui::mostraTextoInteiro(eDescricao_Acessorio, item->descricao);
+    ui::mostraTextoInteiro(eNorma_Acessorio, item->norma);
     eAcessorio_Peso->setText(cadastros::textoPeso(item->peso));
-    eDesc_Matl_Ace->setText(item->material);
+    ui::mostraTextoInteiro(eDesc_Matl_Ace, item->material);
     ePreco_Unitario_Acessorio->setText(cadastros::textoPreco(item->precoLocal));
     ePreco_Unitario_Uss->setText(cadastros::textoPreco(item->precoUss));
     ePreco_Unitario_Fpk->setText(cadastros::textoPreco(item->precoFpk));

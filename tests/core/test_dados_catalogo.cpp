@@ -386,7 +386,7 @@ TEST_P(DadosCatalogo, TextosNaLarguraGravamEMaisLongosSaoRecusadosComMensagem)
     p.fone = QStringLiteral("+55 (11) 5555-0101");
     ASSERT_EQ(p.fone.size(), 18);
     p.data = QDate(2024, 3, 9);
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p), QString());
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p).mensagem.texto(), QString());
     EXPECT_EQ(db::scalar(d, "SELECT CARGO_CONTATO FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA'").toString(), p.fone);
 
     // Longer texts: a message naming the field, nothing written, on both databases alike.
@@ -414,8 +414,8 @@ TEST_P(DadosCatalogo, TextosNaLarguraGravamEMaisLongosSaoRecusadosComMensagem)
         EXPECT_TRUE(f->detalhe.isEmpty()) << "no driver message";
         EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
     }
-    p.fone = QString(19, QLatin1Char('9'));
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p), "O Fone tem no máximo 18 caracteres.");
+    p.fone = QString(31, QLatin1Char('9'));
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p).mensagem.texto(), "O campo \"Fone\" tem no máximo 30 caracteres.");
     propostas::ConstrucaoVertical longa;
     longa.bombaTipo = QString(61, 'B');
     EXPECT_THROW(propostas::gravaConstrucaoVertical(d, kAdministrador, kNum, kVer, 1, longa), db::DbError);

@@ -235,7 +235,7 @@ TEST_P(Equipe, CamposObrigatorios)
     Pessoa longo = pessoa(G, QStringLiteral("AA"), QStringLiteral("Um nome de mais de vinte"));
     const ResultadoPessoa r = cadastros::inserePessoa(d(), longo);
     EXPECT_EQ(r.situacao, ResultadoPessoa::Situacao::TextoLongo);
-    EXPECT_EQ(r.mensagem().texto(), QStringLiteral("O campo \"Nome\" aceita no máximo 20 caracteres."));
+    EXPECT_EQ(r.mensagem().texto(), QStringLiteral("O campo \"Nome\" tem no máximo 20 caracteres."));
     EXPECT_EQ(teste::conta(d(), "SELECT COUNT(*) FROM COORDENADOR WHERE COORDEN_ORCAMEN <> 'A'"), 0);
 }
 

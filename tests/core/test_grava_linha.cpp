@@ -928,7 +928,7 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
     p.nome = QStringLiteral("Obra Teste");
     p.contato = QStringLiteral("Ana");
     p.data = QDate(2024, 3, 9);
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p), QString());
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p).mensagem.texto(), QString());
     const QString versao = propostas::versaoProjeto(d, b.login()).value_or("?");
 
     hidraulica::EntradaSelecao e;
@@ -972,7 +972,7 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
                      2);
     // A new project empties the scratch proposal's lines, the family rows included.
     p.nome = QStringLiteral("Obra Dois");
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, true), QString());
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, true).mensagem.texto(), QString());
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 0);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 0);
 }

@@ -200,7 +200,7 @@ TEST_P(Instalacoes, CamposObrigatoriosNaOrdem)
         {[](RegistroInstalacao& r) { r.fator = "1234"; }, S::FatorInvalido, CampoInstalacao::Fator,
          "O fator de preço deve ser um número de até três dígitos antes da vírgula."},
         {[](RegistroInstalacao& r) { r.uf = "RSS"; }, S::TextoLongo, std::nullopt,
-         "O campo \"Estado\" aceita no máximo 2 caracteres."},
+         "O campo \"Estado\" tem no máximo 2 caracteres."},
     };
     for (const Caso& c : casos) {
         RegistroInstalacao r = novo();

@@ -270,7 +270,7 @@ TEST_P(Propostas, ProjetoGravaClienteContatoEPropostaComApostrofo)
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra d'Água", "João D'Ávila")), "");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra d'Água", "João D'Ávila")).mensagem.texto(), "");
 
     const auto p = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                              {"PROJETISTA", "0"});
@@ -307,7 +307,7 @@ TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnteriorDoLogin)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")).mensagem.texto(), "");
     EXPECT_EQ(propostas::versaoProjeto(d, b.login()), "0") << "the first login owns version 0";
     // Version 1 of the scratch proposal belongs to another login; lines of both, and a line of
     // another proposal.
@@ -330,12 +330,12 @@ TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnteriorDoLogin)
     const int contatos = conta(d, "SELECT COUNT(*) FROM CONTATO");
 
     // The earlier project has a saved line: without the user's yes nothing changes.
-    const QString pede = propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"));
+    const QString pede = propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno")).mensagem.texto();
     EXPECT_TRUE(pede.startsWith("O projeto anterior tem linhas gravadas")) << pede.toStdString();
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 2);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Segundo"}), 0);
 
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true).mensagem.texto(), "");
 
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                          {"PROJETISTA", "0"}).toString(),
@@ -368,9 +368,9 @@ TEST_P(Propostas, CadaLoginTemSeuProjeto)
         db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, '12', 'O')", {login});
 
     // Each login takes the lowest free version at its first project and keeps it.
-    ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Um", "Rui")), "");
-    ASSERT_EQ(propostas::gravaProjeto(d, "Ana", projeto("Obra Ana", "Rui")), "");
-    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno", "Rui")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Um", "Rui")).mensagem.texto(), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Ana", projeto("Obra Ana", "Rui")).mensagem.texto(), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno", "Rui")).mensagem.texto(), "");
     EXPECT_EQ(propostas::versaoProjeto(d, eu), "0");
     EXPECT_EQ(propostas::versaoProjeto(d, "Ana"), "1");
     EXPECT_EQ(propostas::versaoProjeto(d, "Bruno"), "2");
@@ -379,8 +379,8 @@ TEST_P(Propostas, CadaLoginTemSeuProjeto)
     insereLinha(d, "PROJETISTA", "2", 1);
 
     // Starting again replaces the login's own project only.
-    ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Dois", "Rui")), "");
-    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno 2", "Rui"), true), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Dois", "Rui")).mensagem.texto(), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno 2", "Rui"), true).mensagem.texto(), "");
     EXPECT_EQ(propostas::versaoProjeto(d, "Bruno"), "2");
     const auto ana = propostas::projetoAnterior(d, "Ana");
     ASSERT_TRUE(ana.has_value());
@@ -393,7 +393,7 @@ TEST_P(Propostas, CadaLoginTemSeuProjeto)
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 3);
 
     // A name that is not a login gets no version.
-    const QString msg = propostas::gravaProjeto(d, "Ninguem", projeto("Obra X", "Rui"));
+    const QString msg = propostas::gravaProjeto(d, "Ninguem", projeto("Obra X", "Rui")).mensagem.texto();
     EXPECT_TRUE(msg.contains("não está cadastrado")) << msg.toStdString();
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROJETO_USUARIO WHERE LOGIN_USUARIO = 'Ninguem'"), 0);
 }
@@ -416,7 +416,7 @@ TEST_P(Propostas, LoginsQueIniciamJuntosTomamVersoesDiferentes)
             largada.arrive_and_wait();
             try {
                 resultados[static_cast<size_t>(i)] =
-                    aberto.ok ? propostas::gravaProjeto(db::database(cfg.alias), logins[i], projeto("Obra " + logins[i], "Rui"))
+                    aberto.ok ? propostas::gravaProjeto(db::database(cfg.alias), logins[i], projeto("Obra " + logins[i], "Rui")).mensagem.texto()
                               : aberto.message;
             } catch (const db::DbError& e) {
                 resultados[static_cast<size_t>(i)] = e.message();
@@ -451,7 +451,7 @@ TEST_P(Propostas, VersoesDoProjetoEsgotadasDizemPorque)
         db::exec(d, "INSERT INTO PROJETO_USUARIO (LOGIN_USUARIO, VERSAO_PROPOSTA) VALUES (?, ?)", {login, QString::number(i)});
     }
     const int antes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    const QString msg = propostas::gravaProjeto(d, b.login(), projeto("Obra", "Ana"));
+    const QString msg = propostas::gravaProjeto(d, b.login(), projeto("Obra", "Ana")).mensagem.texto();
     EXPECT_TRUE(msg.startsWith("Todas as revisões")) << msg.toStdString();
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), antes);
     EXPECT_FALSE(propostas::versaoProjeto(d, b.login()).has_value());
@@ -461,11 +461,11 @@ TEST_P(Propostas, ClienteDoProjetoUsadoPorOutraPropostaFica)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Compartilhado", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Compartilhado", "Ana")).mensagem.texto(), "");
     db::exec(d, "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, CONTATO, DEPTO) "
                 "VALUES (?, ?, ?, ?, ?, ?)",
              {"401XY00001", "0", "RE", "Compartilhado", "Ana", "COMPRAS"});
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Outro", "Bia")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Outro", "Bia")).mensagem.texto(), "");
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Compartilhado"}), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?", {"Compartilhado"}), 1);
 }
@@ -474,7 +474,7 @@ TEST_P(Propostas, FalhaNoMeioDaGravacaoNaoMudaNada)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")).mensagem.texto(), "");
     insereLinha(d, "PROJETISTA", "0", 1);
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
     falhaAoInserirProposta(b);
@@ -496,7 +496,7 @@ TEST_P(Propostas, TabelaDeLinhaAusenteFalhaSemMudarNada)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")).mensagem.texto(), "");
     insereLinha(d, "PROJETISTA", "0", 1);
     db::exec(d, "DROP TABLE CONTATO");
     EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), db::DbError);
@@ -510,9 +510,9 @@ TEST_P(Propostas, ProjetoComNomeDeClienteExistenteERecusado)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")).mensagem.texto(), "");
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    const QString msg = propostas::gravaProjeto(d, b.login(), projeto("PETROQUIMA", "Ana"));
+    const QString msg = propostas::gravaProjeto(d, b.login(), projeto("PETROQUIMA", "Ana")).mensagem.texto();
     EXPECT_TRUE(msg.startsWith("Já existe um cliente")) << msg.toStdString();
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), propostasAntes);
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}).toString(),
@@ -520,7 +520,7 @@ TEST_P(Propostas, ProjetoComNomeDeClienteExistenteERecusado)
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Primeiro"}), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?", {"PETROQUIMA"}), 1);
     // The same name again is the project's own scratch client: accepted.
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")), "");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")).mensagem.texto(), "");
 }
 
 TEST_P(Propostas, ValoresInvalidosNaoGravamNada)
@@ -528,16 +528,16 @@ TEST_P(Propostas, ValoresInvalidosNaoGravamNada)
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
     const int antes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("", "Ana")), "Nome do Projeto obrigatório.");
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("   ", "Ana")), "Nome do Projeto obrigatório.");
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra", "")), "Contato obrigatório.");
-    EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), projeto("123456789012345678901", "Ana")).isEmpty());
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("", "Ana")).mensagem.texto(), "Nome do Projeto obrigatório.");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("   ", "Ana")).mensagem.texto(), "Nome do Projeto obrigatório.");
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Obra", "")).mensagem.texto(), "Contato obrigatório.");
+    EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), projeto("123456789012345678901", "Ana")).mensagem.texto().isEmpty());
     auto p = projeto("Obra", "Ana");
-    p.fone = "1234567890123456789";
-    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p), "O Fone tem no máximo 18 caracteres.");
+    p.fone = QString(31, QLatin1Char('9'));
+    EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p).mensagem.texto(), "O campo \"Fone\" tem no máximo 30 caracteres.");
     p = projeto("Obra", "Ana");
     p.data = QDate();
-    EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), p).isEmpty());
+    EXPECT_FALSE(propostas::gravaProjeto(d, b.login(), p).mensagem.texto().isEmpty());
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), antes);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Obra"}), 0);
 }

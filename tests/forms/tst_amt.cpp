@@ -135,7 +135,7 @@ private slots:
         projeto.nome = QStringLiteral("Adutora Norte");
         projeto.contato = QStringLiteral("Eng. Marta");
         projeto.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto), QString());
+        QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto).mensagem.texto(), QString());
         principal = std::make_unique<QWidget>();
     }
 
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(a->eCompr_Equiv->text(), QString("3"));
         a->eQuantidade->clear();
         a->btnGravarCompClick();
-        QCOMPARE(textos(), QStringList{"Campo obrigatório."});
+        QCOMPARE(textos(), QStringList{"Quantidade obrigatória."});
         mensagens.clear();
         a->eQuantidade->setText("2");
         a->btnGravarCompClick();
@@ -405,6 +405,46 @@ private slots:
         a->btnComponentesClick();
         QCOMPARE(textos(), QStringList{"Diametro do segmento obrigatório."});
         QVERIFY(!a->painelComponentesAberto());
+    }
+
+    // An empty quantity is named by the caption its field shows, with either method: the number of
+    // fittings ("Quantidade") or the length of a pipe run ("Comprimento"); the cursor goes to it and
+    // nothing is written.
+    void quantidadeVaziaNomeiaOCampo_data()
+    {
+        QTest::addColumn<int>("metodo");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("legenda");
+        QTest::addColumn<QString>("mensagem");
+        for (const auto& [nome, metodo] : {std::pair{"hazen-williams", MetodoHazenWilliams}, std::pair{"tabela", MetodoTabela}}) {
+            QTest::newRow((std::string(nome) + "-acessorio").c_str())
+                << static_cast<int>(metodo) << 0 << QStringLiteral("&Quantidade") << QStringLiteral("Quantidade obrigatória.");
+            QTest::newRow((std::string(nome) + "-tubulacao").c_str())
+                << static_cast<int>(metodo) << 1 << QStringLiteral("&Comprimento") << QStringLiteral("Comprimento obrigatório.");
+        }
+    }
+    void quantidadeVaziaNomeiaOCampo()
+    {
+        QFETCH(int, metodo);
+        QFETCH(int, tipo);
+        QFETCH(QString, legenda);
+        QFETCH(QString, mensagem);
+        TfAmt* a = abre("36");
+        mostra(a);
+        instalacao(a, metodo);
+        a->cbSegmento->setEditText("1");
+        escolhe(a->cbDiametro, "100");
+        a->btnComponentesClick();
+        a->cbTipo->setCurrentIndex(tipo);
+        QVERIFY(a->cbComponente->count() > 0);
+        escolhe(a->cbComponente, a->cbComponente->itemText(0));
+        QCOMPARE(a->lQuant->text(), legenda);
+        a->eQuantidade->clear();
+        mensagens.clear();
+        a->btnGravarCompClick();
+        QCOMPARE(textos(), QStringList{mensagem});
+        QCOMPARE(a->focusWidget(), static_cast<QWidget*>(a->eQuantidade));
+        QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_COMPONENTES"), 0);
     }
 
     // ---- The maker's loss table ---------------------------------------------------------------------

@@ -248,12 +248,17 @@ const std::vector<Cadastro>& registros()
     return c;
 }
 
-// The project entry writes into three tables: its contact and client reference follow theirs.
+// The project entry writes into three tables: each field follows every column it is written into
+// (all widened alike, so each of them has the field's width).
 const struct {
     const char* nome;
     const char* tabela;
     const char* coluna;
-} kProjetoOutras[] = {{"eContato", "CONTATO", "CONTATO"},
+} kProjetoOutras[] = {{"eNome_Fantasia", "CONTATO", "NOME_FANTASIA"},
+                      {"eNome_Fantasia", "PROPOSTA", "NOME_FANTASIA"},
+                      {"eContato", "CONTATO", "CONTATO"},
+                      {"eContato", "PROPOSTA", "CONTATO"},
+                      {"eFax", "PROPOSTA", "CARGO_CONTATO"},
                       {"eNum_Solicitacao_Cliente", "PROPOSTA", "NUM_SOLICITACAO_CLIENTE"}};
 
 constexpr int kAlargamento = 9;

@@ -130,7 +130,7 @@ private slots:
         projeto.nome = QStringLiteral("Adutora Norte");
         projeto.contato = QStringLiteral("Eng. Marta");
         projeto.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto), QString());
+        QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto).mensagem.texto(), QString());
     }
 
     void cleanup()

@@ -106,7 +106,7 @@ class TstEscopoHorizontal : public QObject {
         projeto.nome = QString::fromUtf8(nome);
         projeto.contato = QString::fromUtf8(contato);
         projeto.data = QDate::currentDate();
-        if (!propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty())
+        if (!propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty())
             return false;
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
         insereLinha(propostas::kNumProjeto, 1);

@@ -278,7 +278,7 @@ private slots:
         projeto.nome = QStringLiteral("Condomínio Sol");
         projeto.contato = QStringLiteral("Eng. Lia");
         projeto.data = QDate::currentDate();
-        QVERIFY(propostas::gravaProjeto(banco(), autor.login, projeto).isEmpty());
+        QVERIFY(propostas::gravaProjeto(banco(), autor.login, projeto).mensagem.texto().isEmpty());
         const QString versao = propostas::versoesProposta(banco(), autor, propostas::kNumProjeto).value(0);
         QVERIFY(!versao.isEmpty());
         db::exec(banco(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});

@@ -134,8 +134,8 @@ private slots:
         QVERIFY(w.isEnabled());
     }
 
-    // "&Próxima" needs a loaded slurry line: none chosen, a line of another family, and after a
-    // save no line is loaded any more.
+    // "&Próxima" needs a loaded slurry line: none chosen (it says to choose the item first), a line
+    // of another family, and after a save no line is loaded any more.
     void proximaPedeUmaLinhaDePolpa()
     {
         insereProposta();
@@ -144,7 +144,7 @@ private slots:
         abrePolpa(nullptr, kNum, kVer);
         TfAcesPolpa1* p1 = pagina1();
         botao(p1, "BitBtn2")->click();
-        QCOMPARE(primeiraMensagem(), QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(primeiraMensagem(), QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         QVERIFY(pagina2()->isHidden());
         // The slurry line, then the horizontal one: refused, and its rows never loaded.
         escolhe(p1->dblcbLinha_Proposta, "1");
@@ -228,12 +228,12 @@ private slots:
         for (const char* p : {"BOMBA", "ACIONADOR", "LUVA ELASTICA", "PROTETOR", "BASE", "DESENHOS", "OUTROS1"})
             QVERIFY2(esperadas.contains(QLatin1String(p)), p);
 
-        // Back on page 1 with no line loaded: "&Próxima" and the saves wait for a line.
+        // Back on page 1 with no line loaded: "&Próxima" asks for the item, the saves wait for a line.
         QVERIFY(p2->isHidden());
         QVERIFY(!p1->linhaCarregada());
         QVERIFY(p1->lblQtd->text().isEmpty());
         botao(p1, "BitBtn2")->click();
-        QCOMPARE(primeiraMensagem(), QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(primeiraMensagem(), QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         mensagens.clear();
         p2->BitBtn5Click(p2->BitBtn5);
         QCOMPARE(primeiraMensagem(), QString("DataSheet da Proposta Inexistente!"));

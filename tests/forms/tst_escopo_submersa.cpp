@@ -361,7 +361,7 @@ private slots:
         projeto.nome = "Poço 3";
         projeto.contato = "Ana";
         projeto.data = QDate::currentDate();
-        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty());
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
         insereLinha(propostas::kNumProjeto, 1);
         sessao().Num_Proposta_Atual = propostas::kNumProjeto;

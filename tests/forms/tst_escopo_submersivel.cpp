@@ -348,9 +348,10 @@ private slots:
         QVERIFY(p1->eModelo_Tipo->text().isEmpty());
         QVERIFY(p1->cbTensao_Operacao->currentText().isEmpty());
         mensagens.clear();
+        // The refused item is not kept: "&Próxima" asks for one.
         botao(p1, "btnProxima")->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         QVERIFY(pagina2()->isHidden());
         // "&Cancelar" leaves no line either.
         escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
@@ -368,7 +369,7 @@ private slots:
         projeto.nome = "Drenagem";
         projeto.contato = "Ana";
         projeto.data = QDate::currentDate();
-        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty());
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
         const QString versao =
             db::scalar(banco->db(), "SELECT VERSAO_PROPOSTA FROM PROJETO_USUARIO WHERE LOGIN_USUARIO = 'Vortiga'").toString();

@@ -228,10 +228,10 @@ private slots:
         QVERIFY(t2->isHidden());
         QVERIFY(t1->isVisible());
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "MANIFOLD", "MOTOR", "OUTROS1", "PINTURA"}));
-        // After the save no line is loaded: "&Próxima" waits for one.
+        // After the save no line is loaded: "&Próxima" asks for one.
         botao(t1, "btnProxima")->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         mensagens.clear();
 
         // Another line, then back: everything as saved.
@@ -318,7 +318,7 @@ private slots:
                  QString());
     }
 
-    // "&Próxima" without a line, and a line of another family.
+    // "&Próxima" without a line (it says to choose the item first), and a line of another family.
     void proximaPedeUmaLinhaVertical()
     {
         insereProposta(kNum);
@@ -326,7 +326,7 @@ private slots:
         abreVertical(nullptr, kNum, kVer);
         botao(tela1(), "btnProxima")->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("DataSheet da Proposta Inexistente!"));
+        QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão %2.").arg(kNum, kVer));
         QVERIFY(tela2()->isHidden());
         // Only the vertical lines of the version are listed.
         insereLinha(kNum, 2, "H", "WQB-ETA");
@@ -341,7 +341,7 @@ private slots:
         projeto.nome = QStringLiteral("Estação");
         projeto.contato = QStringLiteral("Ana");
         projeto.data = QDate::currentDate();
-        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).isEmpty());
+        QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty());
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
         insereLinha(propostas::kNumProjeto, 1);
         QWidget principal;

@@ -268,10 +268,14 @@ private slots:
         QTest::keyClicks(f1->eVazao_Nominal, QStringLiteral("1205"));
         QTest::keyClicks(f1->eAltura_Manometrica_Total, QStringLiteral("35"));
 
-        // "Próxima" with the rated speed empty stays on page 1.
+        // "Próxima" with the rated speed empty stays on page 1, names the field and puts the cursor
+        // in it.
         botao(f1, "bbtnProxima")->click();
+        QCOMPARE(t.textos(), QStringLiteral("O campo \"Rotação nominal\" é obrigatório."));
+        QCOMPARE(f1->focusWidget(), f1->eRotacao_Nominal);
         QVERIFY(f1->isVisible());
         QVERIFY(!p2()->isVisible());
+        mensagens.clear();
         QTest::keyClicks(f1->eRotacao_Nominal, QStringLiteral("1750"));
         botao(f1, "bbtnProxima")->click();
         TfDataSheetSubm2* f2 = p2();

@@ -541,7 +541,7 @@ private slots:
         p.nome = "Adutora Norte";
         p.contato = "Eng. Marta";
         p.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", p), QString());
+        QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", p).mensagem.texto(), QString());
         sessao().Tag_Atual = "TAG-PROJ";
         abre(propostas::kNumProjeto, "1", true);
         selecionaEAceita(pontoWqbEta());

@@ -63,7 +63,7 @@ class TstListagem : public QObject {
         if (db::scalar(d, "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = ?", {sessao().Usuario_Logado}).toInt() == 0)
             db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES (?, '1', 'A')",
                      {sessao().Usuario_Logado});
-        QCOMPARE(propostas::gravaProjeto(d, sessao().Usuario_Logado, p), QString());
+        QCOMPARE(propostas::gravaProjeto(d, sessao().Usuario_Logado, p).mensagem.texto(), QString());
         const QString versao = propostas::versaoProjeto(d, sessao().Usuario_Logado).value_or(QString());
         QVERIFY(!versao.isEmpty());
         db::exec(d, "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'SI' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",

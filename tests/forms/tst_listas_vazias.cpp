@@ -4,16 +4,28 @@
 // a narrowed list was opened on is out of reach, or the list waits for another choice (the copy's
 // origin, the status update's division) or that choice offers none; a list with proposals says
 // nothing. The reason is the list's placeholder text and tip, and no dialog is shown for it. The
-// commands of those forms that need a proposal say the same reason when the list is empty.
+// commands of those forms that need a proposal say the same reason when the list is empty, and so
+// does every management report to a role that reaches no proposal, before anything else. The first
+// page of every family's data sheet and scope set says what to choose first (the proposal, its
+// version, the item) when a command that needs a line is pressed without one, and stays.
 #include "datasheets/ConjuntoFolhas.h"
 #include "datasheets/DataSheetHoriz1.h"
+#include "datasheets/DataSheetPolpa1.h"
+#include "datasheets/DataSheetSubm1.h"
+#include "datasheets/DataSheetSubmersas1.h"
+#include "datasheets/DataSheetVert1.h"
 #include "db/Sql.h"
 #include "documents/ImprimePropSimples.h"
+#include "print/Impressao.h"
+#include "print/Relatorios.h"
+#include "reports/Abertura.h"
+#include "reports/FormRelatorio.h"
 #include "scope/AbrePrecos.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesPolpa1.h"
 #include "scope/AcesSubm1.h"
 #include "scope/AcesSubmersa1.h"
+#include "scope/AcesTorve.h"
 #include "scope/AcesVert2.h"
 #include "scope/ConjuntoEscopo.h"
 #include "scope/Precos.h"
@@ -28,6 +40,7 @@
 #include "vendas/Revisao.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -111,6 +124,32 @@ QString textoVazio(const QComboBox* c)
     return c->lineEdit() ? c->lineEdit()->placeholderText() : c->placeholderText();
 }
 
+// A management report form as the menu opens it, and what "&Imprimir" says to the administrator
+// with nothing filled in (the form's first required input).
+struct Relatorio {
+    const char* nome;
+    void (*abre)(QWidget*);
+    QString admin;
+};
+
+const QString kIndiqueDivisao = QStringLiteral("Indique uma Divisão de Vendas.");
+const QString kIndiqueSegmento = QStringLiteral("Indique um Segmento de Mercado.");
+
+const Relatorio kRelatorios[] = {
+    {"TfRAPI", relatorios::abreRapI, kIndiqueDivisao},
+    {"TfRAPD", relatorios::abreRapD, kIndiqueDivisao},
+    {"TfRAPM", relatorios::abreRapM, QStringLiteral("Indique um prefixo inicial.")},
+    {"TfRAPS", relatorios::abreRapS, kIndiqueSegmento},
+    {"TfAEPD", relatorios::abreAepD, kIndiqueDivisao},
+    {"TfAEPI", relatorios::abreAepI, kIndiqueDivisao},
+    {"TfAPVPD", relatorios::abreApvpD, kIndiqueDivisao},
+    {"TfAPVPS", relatorios::abreApvpS, kIndiqueSegmento},
+    {"TFAPVPI", relatorios::abreApvpI, kIndiqueDivisao},
+    {"TfAPVI", relatorios::abreApvi, kIndiqueDivisao},
+};
+
+const QString kCargoRelatorio = QStringLiteral("O seu cargo não dá acesso a propostas: o relatório não mostra nenhuma.");
+
 const QString kOrigem = QStringLiteral("Escolha primeiro a proposta de origem.");
 const QString kDivisao = QStringLiteral("Escolha primeiro a divisão de vendas.");
 const QString kEmitidaSE =
@@ -162,6 +201,150 @@ const ListaVendas kListasVendas[] = {
      kCargo, kCodigo, QString()},
 };
 
+// The first page of a data sheet or scope set: how it opens, its three lists (proposal, version,
+// item), the commands that need a line, the page "Próxima" shows (none for a one-page set), and
+// whether those commands are greyed until a line is loaded (then there is nothing to press).
+struct Listas {
+    QComboBox *numero, *versao, *item;
+};
+struct PrimeiraPagina {
+    const char* nome;
+    std::function<QWidget*()> abre;
+    std::function<Listas(QWidget*)> listas;
+    QStringList comandos;
+    std::function<QWidget*()> seguinte;
+    bool cinzentos = false;
+};
+
+template <class Pagina>
+Pagina* folha(folhas::Familia familia, int i = 0)
+{
+    folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(familia);
+    return c ? qobject_cast<Pagina*>(c->pagina(i)) : nullptr;
+}
+
+QWidget* segunda(folhas::Familia familia)
+{
+    folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(familia);
+    return c ? c->pagina(1) : nullptr;
+}
+
+QWidget* segunda(Conjunto familia)
+{
+    ConjuntoEscopo* c = ConjuntoEscopo::atual(familia);
+    return c ? c->pagina2.data() : nullptr;
+}
+
+const folhas::Familia kFamiliasFolhas[] = {folhas::Familia::Horizontal, folhas::Familia::Vertical,
+                                           folhas::Familia::Submersivel, folhas::Familia::Submersa,
+                                           folhas::Familia::Polpa};
+
+const PrimeiraPagina kPrimeirasPaginas[] = {
+    {"folha-horizontal",
+     [] {
+         folhas::abreFolhas(folhas::Familia::Horizontal, nullptr);
+         return folha<folhas::TfDataSheetHoriz1>(folhas::Familia::Horizontal);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<folhas::TfDataSheetHoriz1*>(w);
+         return Listas{p->cbNum_Proposta, p->eVersao_Proposta, p->cbLinha_Proposta};
+     },
+     {QStringLiteral("bbtnProxima")}, [] { return segunda(folhas::Familia::Horizontal); }},
+    {"folha-vertical",
+     [] {
+         folhas::abreFolhas(folhas::Familia::Vertical, nullptr);
+         return folha<folhas::TfDataSheetVert1>(folhas::Familia::Vertical);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<folhas::TfDataSheetVert1*>(w);
+         return Listas{p->cbNum_Proposta, p->eVersao_Proposta, p->cbLinha_Proposta};
+     },
+     {QStringLiteral("BitBtn2")}, [] { return segunda(folhas::Familia::Vertical); }},
+    {"folha-submersivel",
+     [] {
+         folhas::abreFolhas(folhas::Familia::Submersivel, nullptr);
+         return folha<folhas::TfDataSheetSubm1>(folhas::Familia::Submersivel);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<folhas::TfDataSheetSubm1*>(w);
+         return Listas{p->DBLookupComboBox1, p->eVersao_Proposta, p->DBLookupComboBox2};
+     },
+     {QStringLiteral("bbtnProxima")}, [] { return segunda(folhas::Familia::Submersivel); }},
+    {"folha-submersa",
+     [] {
+         folhas::abreFolhas(folhas::Familia::Submersa, nullptr);
+         return folha<folhas::TfDataSheetSubmersas1>(folhas::Familia::Submersa);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<folhas::TfDataSheetSubmersas1*>(w);
+         return Listas{p->cbNum_Proposta, p->eVersao_Proposta, p->cbLinha_Proposta};
+     },
+     {QStringLiteral("btnGravareAcessorios"), QStringLiteral("btnGravareVoltar"), QStringLiteral("bbtnExcluir")},
+     [] { return nullptr; }},
+    {"folha-polpa",
+     [] {
+         folhas::abreFolhas(folhas::Familia::Polpa, nullptr);
+         return folha<folhas::TfDataSheetPolpa1>(folhas::Familia::Polpa);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<folhas::TfDataSheetPolpa1*>(w);
+         return Listas{p->dblcbNum_Proposta, p->eVersao_Proposta, p->dblcbLinha_Proposta};
+     },
+     {QStringLiteral("bbtnProxima")}, [] { return segunda(folhas::Familia::Polpa); }},
+    {"escopo-horizontal",
+     [] {
+         abreHorizontal(nullptr);
+         return pagina<TfAcesHoriz1>(Conjunto::Horizontal);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<TfAcesHoriz1*>(w);
+         return Listas{p->cbNum_Proposta, p->eVersao_Proposta, p->cbLinha_Proposta};
+     },
+     {QStringLiteral("BitBtn2")}, [] { return segunda(Conjunto::Horizontal); }},
+    {"escopo-vertical",
+     [] {
+         abreVertical(nullptr);
+         return pagina<TfAcesVert2>(Conjunto::Vertical);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<TfAcesVert2*>(w);
+         return Listas{p->cbNum_Proposta, p->eVersao_Proposta, p->cbLinha_Proposta};
+     },
+     {QStringLiteral("btnProxima")}, [] { return segunda(Conjunto::Vertical); }},
+    {"escopo-submersivel",
+     [] {
+         abreSubmersivel(nullptr);
+         return pagina<TfAcesSubm1>(Conjunto::Submersivel);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<TfAcesSubm1*>(w);
+         return Listas{p->DBLookupComboBox1, p->eVersao_Proposta, p->DBLookupComboBox2};
+     },
+     {QStringLiteral("btnProxima")}, [] { return segunda(Conjunto::Submersivel); }},
+    {"escopo-submersa",
+     [] {
+         abreSubmersa(nullptr);
+         return pagina<TfAcesSubmersa1>(Conjunto::Submersa);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<TfAcesSubmersa1*>(w);
+         return Listas{p->DBLookupComboBox1, p->eVersao_Proposta, p->DBLOOKUPCOMBOBOX2};
+     },
+     {QStringLiteral("btnGravar"), QStringLiteral("BitBtn1"), QStringLiteral("BitBtn6")}, [] { return nullptr; }, true},
+    {"escopo-polpa",
+     [] {
+         abrePolpa(nullptr);
+         return pagina<TfAcesPolpa1>(Conjunto::Polpa);
+     },
+     [](QWidget* w) {
+         auto* p = static_cast<TfAcesPolpa1*>(w);
+         return Listas{p->dblcbNum_Proposta, p->eVersao_Proposta, p->dblcbLinha_Proposta};
+     },
+     {QStringLiteral("BitBtn2")}, [] { return segunda(Conjunto::Polpa); }},
+};
+
+const QString kNumEscolha = QStringLiteral("811ZZ00001");
+
 } // namespace
 
 class TstListasVazias : public QObject {
@@ -176,8 +359,9 @@ class TstListasVazias : public QObject {
             if (qobject_cast<TfPrecos*>(w))
                 w->close();
         teste::liberaEscopo();
-        if (folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(folhas::Familia::Horizontal))
-            c->liberaTodos();
+        for (folhas::Familia f : kFamiliasFolhas)
+            if (folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(f))
+                c->liberaTodos();
         for (const QPointer<QWidget>& w : std::as_const(abertas))
             if (w) {
                 w->close();
@@ -319,6 +503,160 @@ private slots:
         QCOMPARE(teste::textosMensagens(mensagens),
                  QStringList{consulta ? kCargo : QStringLiteral("Escolha uma proposta da lista.")});
         QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE STATUS = 'GT'").toString(), antes);
+    }
+
+    // Every management report tells a role that reaches no proposal ("consulta", role S) so when
+    // "&Imprimir" is pressed, before it asks for any input and before any question, printer set-up or
+    // preview; the administrator is asked for the report's inputs instead.
+    void relatorioDizQueOCargoNaoAlcanca_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void relatorioDizQueOCargoNaoAlcanca()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+        int dialogos = 0, previas = 0;
+        teste::imprimeEmPdf(QDir::temp().filePath(QStringLiteral("vortiga-relatorio-vazio.pdf")), false, &dialogos);
+        impressao::defineTratadorVisualizacao([&previas](QWidget*, const relatorio::Documento&) { ++previas; });
+        QStringList perguntas;
+        relatorios::definePerguntadorFator([&perguntas](const gerencial::PerguntaFator& p) -> std::optional<QString> {
+            perguntas << p.texto;
+            return QStringLiteral("1");
+        });
+        QWidget principal;
+        for (const Relatorio& r : kRelatorios) {
+            r.abre(&principal);
+            relatorios::FormRelatorio* f = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(r.nome))
+                    f = qobject_cast<relatorios::FormRelatorio*>(w);
+            QVERIFY2(f, r.nome);
+            mensagens.clear();
+            f->btnImprimir->click();
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{consulta ? kCargoRelatorio : r.admin});
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(dialogos, 0);
+        QCOMPARE(previas, 0);
+        QCOMPARE(perguntas, QStringList());
+        impressao::defineTratadorVisualizacao({});
+        relatorios::definePerguntadorFator({});
+    }
+
+    // The first page of every family's data sheet and scope set: each command that needs a line,
+    // pressed before one is chosen, says what to choose first and stays (the next page is not shown,
+    // nothing is saved): the proposal (to a role that reaches none, why its list is empty), then its
+    // version, then the item; the cursor goes to that list.
+    void primeiraPaginaDizOQueEscolher_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void primeiraPaginaDizOQueEscolher()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::insereProposta(banco->db(), kNumEscolha);
+        const QStringList tabelas{"HORIZONTAL", "VERTICAIS", "SUBMERSIVEL", "SUBMERSA", "POLPA", "ACESSORIO_LIN_PROPOSTA"};
+        QStringList antes;
+        for (const QString& t : tabelas)
+            antes << db::scalar(banco->db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toString();
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+        for (const PrimeiraPagina& pp : kPrimeirasPaginas) {
+            const QByteArray onde(pp.nome);
+            sessao().Num_Proposta_Atual.clear();
+            sessao().Versao_Proposta_Atual.clear();
+            mensagens.clear();
+            QWidget* p = pp.abre();
+            QVERIFY2(p, onde.constData());
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+            const Listas l = pp.listas(p);
+            QVERIFY2(l.numero->currentText().isEmpty(), onde.constData());
+            // Each command, pressed now, says `esperada` and leaves the cursor in `lista`; greyed
+            // ones cannot be pressed.
+            const auto confere = [&](const QString& esperada, QComboBox* lista) {
+                for (const QString& nome : pp.comandos) {
+                    const QByteArray aqui = onde + " / " + nome.toUtf8();
+                    mensagens.clear();
+                    QPushButton* b = teste::botao(p, nome);
+                    QVERIFY2(b, aqui.constData());
+                    QVERIFY2(b->isEnabled() == !pp.cinzentos, aqui.constData());
+                    if (pp.cinzentos)
+                        continue;
+                    b->click();
+                    QVERIFY2(teste::textosMensagens(mensagens) == QStringList{esperada},
+                             (aqui + ": " + teste::textosMensagens(mensagens).join(" | ").toUtf8()).constData());
+                    QVERIFY2(p->focusWidget() == lista, aqui.constData());
+                    QWidget* seguinte = pp.seguinte();
+                    QVERIFY2(!seguinte || !seguinte->isVisible(), aqui.constData());
+                }
+            };
+            if (consulta) {
+                confere(kCargo, l.numero);
+                QVERIFY(!QTest::currentTestFailed());
+                fecha();
+                continue;
+            }
+            confere(QStringLiteral("Escolha primeiro a proposta."), l.numero);
+            QVERIFY(!QTest::currentTestFailed());
+            teste::escolhe(l.numero, kNumEscolha);
+            if (l.versao->currentText().isEmpty()) {
+                confere(QStringLiteral("Escolha primeiro a versão da proposta %1.").arg(kNumEscolha), l.versao);
+                QVERIFY(!QTest::currentTestFailed());
+                teste::escolhe(l.versao, 0);
+            }
+            QCOMPARE(l.versao->currentText(), QStringLiteral("0"));
+            confere(QStringLiteral("Escolha primeiro o item da proposta %1 versão 0.").arg(kNumEscolha), l.item);
+            QVERIFY(!QTest::currentTestFailed());
+            fecha();
+        }
+        QStringList depois;
+        for (const QString& t : tabelas)
+            depois << db::scalar(banco->db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toString();
+        QCOMPARE(depois, antes);
+    }
+
+    // The package page has no lists: opened on a proposal without an item, its commands say that the
+    // item is still to be chosen.
+    void pacoteSemItemDizOQueEscolher_data() { teste::linhasBanco(); }
+    void pacoteSemItemDizOQueEscolher()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::insereProposta(banco->db(), kNumEscolha);
+        teste::entraComo(kAdmin);
+        sessao().Linha_Proposta_Atual.clear();
+        abrePacote(nullptr, kNumEscolha, QStringLiteral("0"));
+        auto* p = pagina<TfAcesTorve>(Conjunto::Pacote);
+        QVERIFY(p);
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        for (const char* nome : {"btnGravar", "btnPrecos", "btnDesenhos", "btnPCQ"}) {
+            mensagens.clear();
+            teste::botao(p, QLatin1String(nome))->click();
+            QCOMPARE(teste::textosMensagens(mensagens),
+                     QStringList{QStringLiteral("Escolha primeiro o item da proposta %1 versão 0.").arg(kNumEscolha)});
+            QVERIFY(p->isVisible());
+        }
+        QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?",
+                            {kNumEscolha}).toInt(),
+                 0);
     }
 
     // The borehole set opened on one proposal shows that one alone: a user who does not reach it

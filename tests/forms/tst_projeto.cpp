@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(f.Label1->buddy(), f.eTag);
         QCOMPARE(f.eNome_Fantasia->maxLength(), 20);
         QCOMPARE(f.eContato->maxLength(), 30);
-        QCOMPARE(f.eFax->maxLength(), 18);
+        QCOMPARE(f.eFax->maxLength(), 30); // the width of PROPOSTA.CARGO_CONTATO, where the phone is kept
         QCOMPARE(f.eNum_Solicitacao_Cliente->maxLength(), 20);
         QCOMPARE(f.eTag->maxLength(), 15);
         QCOMPARE(f.btnAvancar->text(), QString("&Próxima >>"));
@@ -193,15 +193,52 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QCOMPARE(mensagens[0].second, QString("Nome do Projeto obrigatório."));
+        QCOMPARE(f.focusWidget(), f.eNome_Fantasia);
         QCOMPARE(sessao().Tag_Atual, QString("P-101")); // taken before the check
         f.eNome_Fantasia->setText("Obra Norte");
         QTest::mouseClick(f.btnAvancar, Qt::LeftButton);
         QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens[1].second, QString("Contato obrigatório."));
+        QCOMPARE(f.focusWidget(), f.eContato);
+        // A name another client has: the cursor back in the name, whatever else is typed.
+        f.eNome_Fantasia->setText("AGUAS DO VALE");
+        f.eContato->setText("Contato Novo");
+        f.eFax->setText("Fone 11");
+        f.eNum_Solicitacao_Cliente->setText("Referência 7");
+        f.eContato->setFocus();
+        QTest::mouseClick(f.btnAvancar, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 3);
+        QCOMPARE(mensagens[2].second, QString("Já existe um cliente com este Nome do Projeto. Escolha outro nome."));
+        QCOMPARE(f.focusWidget(), f.eNome_Fantasia);
         QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM PROPOSTA").toInt(), antes);
         QVERIFY(!ContextoSelecao::atual());
         QVERIFY(f.isVisible());
         QVERIFY(principal.isEnabled());
+    }
+
+    // The phone takes as many characters as its column holds, and is kept whole.
+    void projetoFoneNaLarguraDaColuna()
+    {
+        QWidget principal;
+        principal.show();
+        auto* f = new TfRegPropCliente(&principal);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->layoutEntrada();
+        f->show();
+        const int largura = db::largurasTexto(banco->db(), "PROPOSTA").value("CARGO_CONTATO");
+        QCOMPARE(largura, 30);
+        QTest::keyClicks(f->eNome_Fantasia, "Obra Fone");
+        QTest::keyClicks(f->eContato, "Rui");
+        const QString fone = QString("+55 11 5555-0101 ramal 4321 / 9").left(largura);
+        QCOMPARE(fone.size(), largura);
+        QTest::keyClicks(f->eFax, fone + "99");
+        QCOMPARE(f->eFax->text(), fone);
+        QTest::mouseClick(f->btnAvancar, Qt::LeftButton);
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens[0].second));
+        QCOMPARE(db::scalar(banco->db(), "SELECT CARGO_CONTATO FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND "
+                                         "NOME_FANTASIA = 'Obra Fone'")
+                     .toString(),
+                 fone);
     }
 
     void projetoProximaGravaEAbreSelecao()
@@ -251,10 +288,10 @@ private slots:
         um.nome = "Obra Um";
         um.contato = "Ana";
         um.data = QDate::currentDate();
-        QCOMPARE(propostas::gravaProjeto(d, "Vortiga", um), QString());
+        QCOMPARE(propostas::gravaProjeto(d, "Vortiga", um).mensagem.texto(), QString());
         db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES ('Outro', '5', 'O')");
         um.nome = "Obra do Outro";
-        QCOMPARE(propostas::gravaProjeto(d, "Outro", um), QString());
+        QCOMPARE(propostas::gravaProjeto(d, "Outro", um).mensagem.texto(), QString());
         auto linha = [&](const char* versao) {
             db::exec(d, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, MODELO) "
                         "VALUES ('PROJETISTA', ?, 1, 'ZOQ')",

@@ -1,5 +1,6 @@
 #include "cadastros/AcessoriosCadastro.h"
 
+#include "cadastros/Campos.h"
 #include "db/Sql.h"
 #include "documents/Formato.h"
 #include "text/Texto.h"
@@ -76,20 +77,12 @@ void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
     if (!peso)
         throw CadastroRecusado(MotivoCadastro::NaoNumero, QStringLiteral("ACESSORIO_PESO"),
                                Mensagem("O peso \"%1\" não é um número.").arg(e.peso));
-    const struct {
-        const QString& texto;
-        const char* coluna;
-        const char* legenda;
-        int largura;
-    } textos[] = {{e.descricao, "DESCRICAO_ACESSORIO", "Descrição", 60},
-                  {e.norma, "NORMA_ACESSORIO", "Norma", 30},
-                  {e.material, "DESC_MATL_ACE", "Material", 30}};
-    for (const auto& t : textos)
-        if (t.texto.size() > t.largura)
-            throw CadastroRecusado(MotivoCadastro::Longo, QLatin1String(t.coluna),
-                                   Mensagem("O campo \"%1\" tem no máximo %2 caracteres.")
-                                       .termo(QString::fromUtf8(t.legenda))
-                                       .arg(t.largura));
+    if (const auto longo = passaDaColuna<const char*>(db, QStringLiteral("ACESSORIOS"),
+                                                      {{e.descricao, "DESCRICAO_ACESSORIO", "Descrição"},
+                                                       {e.norma, "NORMA_ACESSORIO", "Norma"},
+                                                       {e.material, "DESC_MATL_ACE", "Material"}}))
+        throw CadastroRecusado(MotivoCadastro::Longo, QLatin1String(longo->coluna),
+                               mensagemLargura(QString::fromUtf8(longo->campo), longo->largura));
 
     const PartesDescricao partes = partesDescricao(e.descricao);
     QSqlQuery q = db::exec(db,

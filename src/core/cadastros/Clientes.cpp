@@ -178,29 +178,18 @@ namespace vortiga::cadastros {
 
 namespace {
 
-// A field of a register with its column, caption and width.
-struct Campo {
-    const QString& valor;
-    const char* coluna;
-    const char* legenda;
-    int largura;
-};
-
 CadastroRecusado obrigatorio(const char* coluna, const Mensagem& mensagem)
 {
     return CadastroRecusado(MotivoCadastro::Obrigatorio, QLatin1String(coluna), mensagem);
 }
 
-// Refuses the first text longer than its column: the server would refuse it, the embedded database
-// would keep it whole, and neither may cut it.
-void exigeLarguras(std::initializer_list<Campo> campos)
+// Refuses the first text longer than its column of `tabela` (its caption named): the server would
+// refuse it, the embedded database would keep it whole, and neither may cut it.
+void exigeLarguras(const QSqlDatabase& db, const QString& tabela, std::initializer_list<TextoColuna<const char*>> campos)
 {
-    for (const Campo& c : campos)
-        if (c.valor.size() > c.largura)
-            throw CadastroRecusado(MotivoCadastro::Longo, QLatin1String(c.coluna),
-                                   Mensagem("O campo \"%1\" tem no máximo %2 caracteres.")
-                                       .termo(QString::fromUtf8(c.legenda))
-                                       .arg(c.largura));
+    if (const auto longo = passaDaColuna(db, tabela, campos))
+        throw CadastroRecusado(MotivoCadastro::Longo, QLatin1String(longo->coluna),
+                               mensagemLargura(QString::fromUtf8(longo->campo), longo->largura));
 }
 
 } // namespace
@@ -237,18 +226,19 @@ bool salvaCliente(const QSqlDatabase& db, Cliente c)
         throw obrigatorio("SEGMENTO_MERCADO", "Segmento de mercado obrigatório.");
     if (c.inscritoNoEstado != QLatin1String("S"))
         c.inscritoNoEstado = QStringLiteral("N");
-    exigeLarguras({{c.nomeFantasia, "NOME_FANTASIA", "Nome fantasia", 20},
-                   {c.razaoSocial, "RAZAO_SOCIAL", "Razão social", 40},
-                   {c.endereco1, "ENDERECO1", "Endereço", 40},
-                   {c.endereco2, "ENDERECO2", "Complemento", 40},
-                   {c.cep, "CEP", "CEP", 10},
-                   {c.municipio, "MUNICIPIO", "Município", 20},
-                   {c.uf, "UF", "U.F.", 2},
-                   {c.pais, "PAIS", "País", 15},
-                   {c.segmentoMercado, "SEGMENTO_MERCADO", "Segmento de mercado", 4},
-                   {c.fone, "FONE", "Telefone", 18},
-                   {c.fax, "FAX", "Fax", 18},
-                   {c.codCliente, "COD_CLIENTE", "Código cliente", 7}});
+    exigeLarguras(db, QStringLiteral("CLIENTES"),
+                  {{c.nomeFantasia, "NOME_FANTASIA", "Nome fantasia"},
+                   {c.razaoSocial, "RAZAO_SOCIAL", "Razão social"},
+                   {c.endereco1, "ENDERECO1", "Endereço"},
+                   {c.endereco2, "ENDERECO2", "Complemento"},
+                   {c.cep, "CEP", "CEP"},
+                   {c.municipio, "MUNICIPIO", "Município"},
+                   {c.uf, "UF", "U.F."},
+                   {c.pais, "PAIS", "País"},
+                   {c.segmentoMercado, "SEGMENTO_MERCADO", "Segmento de mercado"},
+                   {c.fone, "FONE", "Telefone"},
+                   {c.fax, "FAX", "Fax"},
+                   {c.codCliente, "COD_CLIENTE", "Código cliente"}});
     return gravaCliente(db, c);
 }
 
@@ -258,14 +248,15 @@ bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
         throw obrigatorio("NOME_FANTASIA", mensagemObrigatorio(QStringLiteral("Cliente")));
     if (e.contato.trimmed().isEmpty())
         throw obrigatorio("CONTATO", mensagemObrigatorio(QStringLiteral("Contato")));
-    exigeLarguras({{e.nomeFantasia, "NOME_FANTASIA", "Cliente", 20},
-                   {e.contato, "CONTATO", "Contato", 30},
-                   {e.depto, "DEPTO", "Departamento", 20},
-                   {e.cargo, "CARGO", "Cargo", 30},
-                   {e.fone, "FONE", "Telefone", 18},
-                   {e.fax, "FAX", "Fax", 18},
-                   {e.email, "EMAIL", "e-mail", 40},
-                   {e.coordenador, "COORDENADOR1", "Coordenador", 4}});
+    exigeLarguras(db, QStringLiteral("CONTATO"),
+                  {{e.nomeFantasia, "NOME_FANTASIA", "Cliente"},
+                   {e.contato, "CONTATO", "Contato"},
+                   {e.depto, "DEPTO", "Departamento"},
+                   {e.cargo, "CARGO", "Cargo"},
+                   {e.fone, "FONE", "Telefone"},
+                   {e.fax, "FAX", "Fax"},
+                   {e.email, "EMAIL", "e-mail"},
+                   {e.coordenador, "COORDENADOR1", "Coordenador"}});
     // No department is an empty one (the key column holds no NULL).
     const QString depto = db::textNotNull(e.depto);
     std::optional<Contato> atual = leContato(db, e.nomeFantasia, e.contato, depto);

@@ -83,7 +83,7 @@ QStringList unidadesFederacao(const QSqlDatabase& db);
 
 // Saves the client from the register: a blank trade name, an empty legal name or no segment is
 // refused ("Razao social obrigatória.", "Segmento de mercado obrigatório."), as is a text longer
-// than its column; no answer to the state registration is stored as "N". The trade name is stored
+// than its column on the database (passaDaColuna, the field named); no answer to the state registration is stored as "N". The trade name is stored
 // as given (the form upper-cases what is typed). True when it inserted. Throws CadastroRecusado, or
 // db::DbError when the database fails.
 bool salvaCliente(const QSqlDatabase& db, Cliente c);
@@ -98,7 +98,7 @@ struct EdicaoContato {
 // Saves the contact from the register. A new row gets the defaults of contatoNovo and the
 // coordinator in COORDENADOR1, 2 and 3; an existing one gets title, telephone, fax, e-mail and
 // COORDENADOR1, the rest kept. Client and contact name are required (mensagemObrigatorio), texts
-// must fit their columns. True when it inserted. Throws CadastroRecusado, or db::DbError.
+// must fit their columns on the database (passaDaColuna). True when it inserted. Throws CadastroRecusado, or db::DbError.
 bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e);
 
 // The codes of the coordinators (kind "C") a contact can be given, in byte order.

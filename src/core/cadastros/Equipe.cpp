@@ -90,25 +90,6 @@ bool soDigitos(const QString& s)
     return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A text that passes its column, as (caption, width); nothing when every one fits.
-struct Largura {
-    const QString* valor;
-    const char* legenda;
-    int largura;
-};
-std::optional<std::pair<QString, int>> passaDaLargura(std::initializer_list<Largura> campos)
-{
-    for (const Largura& c : campos)
-        if (c.valor->size() > c.largura)
-            return std::make_pair(QString::fromUtf8(c.legenda), c.largura);
-    return std::nullopt;
-}
-
-Mensagem mensagemLargura(const QString& legenda, int largura)
-{
-    return Mensagem("O campo \"%1\" aceita no máximo %2 caracteres.").termo(legenda).arg(largura);
-}
-
 void normaliza(Pessoa& p)
 {
     p.codigo = p.codigo.trimmed();
@@ -120,8 +101,9 @@ void normaliza(Pessoa& p)
     p.email = p.email.trimmed();
 }
 
-// The required fields and the widths of a person; nothing when they pass.
-std::optional<ResultadoPessoa> confere(const Pessoa& p)
+// The required fields and the widths of a person (those of the columns of COORDENADOR); nothing
+// when they pass.
+std::optional<ResultadoPessoa> confere(const QSqlDatabase& db, const Pessoa& p)
 {
     ResultadoPessoa r;
     if (p.divisao.isEmpty())
@@ -134,15 +116,16 @@ std::optional<ResultadoPessoa> confere(const Pessoa& p)
         r.situacao = ResultadoPessoa::Situacao::CampoVazio;
         return r;
     }
-    if (const auto longo = passaDaLargura({{&p.divisao, "Divisão de Vendas", 3},
-                                           {&p.nome, "Nome", 20},
-                                           {&p.sobrenome, "Sobrenome", 20},
-                                           {&p.cargo, "Cargo", 30},
-                                           {&p.fone, "Fone", 18},
-                                           {&p.email, "e-mail", 40}})) {
+    if (const auto longo = passaDaColuna<const char*>(db, QStringLiteral("COORDENADOR"),
+                                                      {{p.divisao, "COD_DIV_VENDAS", "Divisão de Vendas"},
+                                                       {p.nome, "NOME", "Nome"},
+                                                       {p.sobrenome, "SOBRENOME", "Sobrenome"},
+                                                       {p.cargo, "CARGO", "Cargo"},
+                                                       {p.fone, "FONE", "Fone"},
+                                                       {p.email, "EMAIL", "e-mail"}})) {
         r.situacao = ResultadoPessoa::Situacao::TextoLongo;
-        r.campoLongo = longo->first;
-        r.largura = longo->second;
+        r.campoLongo = QString::fromUtf8(longo->campo);
+        r.largura = longo->largura;
         return r;
     }
     return std::nullopt;
@@ -301,7 +284,7 @@ Mensagem ResultadoPessoa::mensagem() const
 ResultadoPessoa inserePessoa(const QSqlDatabase& db, Pessoa p)
 {
     normaliza(p);
-    if (auto falha = confere(p))
+    if (auto falha = confere(db, p))
         return *falha;
     db::Transaction tr(db, kBloqueioEquipe);
     const CodigoNovo novo = proximoCodigo(db, *p.tipo, p.divisao);
@@ -326,7 +309,7 @@ ResultadoPessoa inserePessoa(const QSqlDatabase& db, Pessoa p)
 ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p)
 {
     normaliza(p);
-    if (auto falha = confere(p))
+    if (auto falha = confere(db, p))
         return *falha;
     ResultadoPessoa r;
     r.codigo = p.codigo;
@@ -481,17 +464,17 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
             contador = 1;
     }
     const QString gerente = e.gerente.trimmed(), cargo = e.cargo.trimmed(), email = e.email.trimmed();
-    const std::pair<const QString*, std::pair<CampoDivisao, int>> larguras[] = {
-        {&codigo, {CampoDivisao::Codigo, 3}}, {&nome, {CampoDivisao::Nome, 40}},
-        {&gerente, {CampoDivisao::Gerente, 41}}, {&cargo, {CampoDivisao::Cargo, 30}},
-        {&email, {CampoDivisao::Email, 40}}};
-    for (const auto& [valor, campo] : larguras)
-        if (valor->size() > campo.second) {
-            r.situacao = ResultadoDivisao::Situacao::TextoLongo;
-            r.campo = campo.first;
-            r.largura = campo.second;
-            return r;
-        }
+    if (const auto longo = passaDaColuna<CampoDivisao>(db, QStringLiteral("DIV_VENDAS"),
+                                                       {{codigo, "COD_DIV_VENDAS", CampoDivisao::Codigo},
+                                                        {nome, "DIV_VENDAS", CampoDivisao::Nome},
+                                                        {gerente, "GERENTE", CampoDivisao::Gerente},
+                                                        {cargo, "CARGO", CampoDivisao::Cargo},
+                                                        {email, "EMAIL", CampoDivisao::Email}})) {
+        r.situacao = ResultadoDivisao::Situacao::TextoLongo;
+        r.campo = longo->campo;
+        r.largura = longo->largura;
+        return r;
+    }
 
     db::Transaction tr(db);
     const int usado = maiorContadorUsado(db, ano, codigo);

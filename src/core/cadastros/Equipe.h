@@ -88,7 +88,7 @@ struct ResultadoPessoa {
     Situacao situacao = Situacao::Gravada;
     QString codigo;
     std::optional<CampoPessoa> campo;
-    QString campoLongo; // the column name
+    QString campoLongo; // the caption of the field that passes its column
     int largura = 0;    // its width
     std::optional<RecusaCodigo> recusa;
     QString divisao, pai; // of a refused code

@@ -160,7 +160,7 @@ Mensagem ResultadoInstalacao::mensagem() const
     case Situacao::FatorInvalido:
         return Mensagem("O fator de preço deve ser um número de até três dígitos antes da vírgula.");
     case Situacao::TextoLongo:
-        return Mensagem("O campo \"%1\" aceita no máximo %2 caracteres.").termo(legenda).arg(largura);
+        return mensagemLargura(legenda, largura);
     case Situacao::Inexistente:
         break;
     }
@@ -193,36 +193,28 @@ ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstal
         res.campo = CampoInstalacao::Fator;
         return res;
     }
-    struct Largura {
-        const QString* valor;
-        const char* legenda;
-        int largura;
-    };
-    const Largura larguras[] = {
-        {&r.razaoSocial, "Razão social", 60},
-        {&r.endereco1, "Endereço", 60},
-        {&r.endereco2, "Complemento", 60},
-        {&r.cep, "CEP", 10},
-        {&r.municipio, "Município", 40},
-        {&r.uf, "Estado", 2},
-        {&r.pais, "País", 30},
-        {&r.fone, "Fone", 30},
-        {&r.fax, "Fax", 30},
-        {&r.homePage, "Home Page", 40},
-        {&r.email, "e-mail", 40},
-        {&r.moedaPadrao, "Símbolo monetário", 5},
-        {&r.padraoUnitario, "Padrão unitário", 30},
-        {&r.tipoPreco, "Tipo de Preço", 5},
-        {&r.pastaRtf, "Pasta dos padrões de documentos servidor", 255},
-        {&r.pastaRtfEst, "Buscar padrões de documentos no drive", 255},
-    };
-    for (const Largura& l : larguras)
-        if (l.valor->size() > l.largura) {
-            res.situacao = ResultadoInstalacao::Situacao::TextoLongo;
-            res.legenda = QString::fromUtf8(l.legenda);
-            res.largura = l.largura;
-            return res;
-        }
+    if (const auto longo = passaDaColuna<const char*>(db, QStringLiteral("INSTALACAO"),
+                                                      {{r.razaoSocial, "RAZAO_SOCIAL", "Razão social"},
+                                                       {r.endereco1, "ENDERECO1", "Endereço"},
+                                                       {r.endereco2, "ENDERECO2", "Complemento"},
+                                                       {r.cep, "CEP", "CEP"},
+                                                       {r.municipio, "MUNICIPIO", "Município"},
+                                                       {r.uf, "UF", "Estado"},
+                                                       {r.pais, "PAIS", "País"},
+                                                       {r.fone, "FONE", "Fone"},
+                                                       {r.fax, "FAX", "Fax"},
+                                                       {r.homePage, "HOME_PAGE", "Home Page"},
+                                                       {r.email, "EMAIL", "e-mail"},
+                                                       {r.moedaPadrao, "MOEDA_PADRAO", "Símbolo monetário"},
+                                                       {r.padraoUnitario, "PADRAO_UNITARIO", "Padrão unitário"},
+                                                       {r.tipoPreco, "TIPO_PRECO", "Tipo de Preço"},
+                                                       {r.pastaRtf, "PASTA_RTF", "Pasta dos padrões de documentos servidor"},
+                                                       {r.pastaRtfEst, "PASTA_RTF_EST", "Buscar padrões de documentos no drive"}})) {
+        res.situacao = ResultadoInstalacao::Situacao::TextoLongo;
+        res.legenda = QString::fromUtf8(longo->campo);
+        res.largura = longo->largura;
+        return res;
+    }
 
     const int idioma = r.idioma >= 0 && r.idioma <= 2 ? r.idioma : 0;
     QSqlQuery q = db::exec(

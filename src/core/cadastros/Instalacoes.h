@@ -53,7 +53,7 @@ struct ResultadoInstalacao {
         Gravada,       // every column of the row written, the footer included
         CampoVazio,    // campo is empty: nothing written
         FatorInvalido, // the factor is not a number of at most three digits before the comma
-        TextoLongo,    // campo (or the text column `coluna`) passes its width (largura)
+        TextoLongo,    // a text passes the width of its column on the database (legenda, largura)
         Inexistente,   // no row of that trade name: nothing written
     };
     Situacao situacao = Situacao::Gravada;

@@ -50,11 +50,11 @@ void exigeCampo(const QString& valor, CampoUsuario campo)
         recusa(MotivoUsuario::DadosInsuficientes, campo, mensagemObrigatorio(legendaCampo(campo)));
 }
 
-void exigeLargura(const QString& valor, int largura, CampoUsuario campo)
+// The first text longer than its column of `tabela` on the database is refused, its field named.
+void exigeLarguras(const QSqlDatabase& db, const QString& tabela, std::initializer_list<TextoColuna<CampoUsuario>> textos)
 {
-    if (valor.size() > largura)
-        recusa(MotivoUsuario::TextoLongo, campo,
-               Mensagem("O texto \"%1\" tem mais de %2 caracteres.").arg(valor).arg(largura));
+    if (const auto longo = passaDaColuna(db, tabela, textos))
+        recusa(MotivoUsuario::TextoLongo, longo->campo, mensagemLargura(legendaCampo(longo->campo), longo->largura));
 }
 
 // The acting login must hold the right of the administration command, as the main menu requires.
@@ -182,7 +182,7 @@ ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator,
                                     const PerguntaSobrepor& sobrepor)
 {
     exigeCampo(login, CampoUsuario::Login);
-    exigeLargura(login, kTamanhoLogin, CampoUsuario::Login);
+    exigeLarguras(db, QStringLiteral("PERMISSAO"), {{login, "LOGIN_USUARIO", CampoUsuario::Login}});
     exigeDireito(db, ator);
 
     // The questions first, in the order the rows are written, so that no dialog waits while the
@@ -255,8 +255,8 @@ GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const
 {
     exigeCampo(nome, CampoUsuario::Programa);
     exigeCampo(descricao, CampoUsuario::Descricao);
-    exigeLargura(nome, kTamanhoPrograma, CampoUsuario::Programa);
-    exigeLargura(descricao, kTamanhoDescricao, CampoUsuario::Descricao);
+    exigeLarguras(db, QStringLiteral("PROGRAMAS"),
+                  {{nome, "NOME_PROGRAMA", CampoUsuario::Programa}, {descricao, "DESCRICAO_PROGRAMA", CampoUsuario::Descricao}});
     exigeDireito(db, ator);
     if (db::first(db, QStringLiteral("SELECT 1 FROM PROGRAMAS WHERE NOME_PROGRAMA = ?"), {nome})) {
         if (!sobrepor || !sobrepor())
@@ -305,11 +305,15 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
     if (!cargosUsuario().contains(d.cargo))
         recusa(MotivoUsuario::DadosInsuficientes, CampoUsuario::Cargo,
                mensagemObrigatorio(legendaCampo(CampoUsuario::Cargo)));
-    exigeLargura(d.nome, kTamanhoNomeUsuario, CampoUsuario::Nome);
-    exigeLargura(d.login, kTamanhoLogin, CampoUsuario::Login);
-    exigeLargura(d.depto, kTamanhoDepto, CampoUsuario::Depto);
-    exigeLargura(d.desconto, kTamanhoDesconto, CampoUsuario::Desconto);
-    exigeLargura(d.codigo, kTamanhoCodigo, CampoUsuario::Codigo);
+    exigeLarguras(db, QStringLiteral("USUARIO"),
+                  {{d.nome, "NOME_USUARIO", CampoUsuario::Nome},
+                   {d.login, "LOGIN_USUARIO", CampoUsuario::Login},
+                   {d.depto, "DEPTO_USUARIO", CampoUsuario::Depto},
+                   {d.codigo, "COD_USUARIO", CampoUsuario::Codigo}});
+    // The discount is a number: its text is held to the length the form lets type.
+    if (d.desconto.size() > kTamanhoDesconto)
+        recusa(MotivoUsuario::TextoLongo, CampoUsuario::Desconto,
+               mensagemLargura(legendaCampo(CampoUsuario::Desconto), kTamanhoDesconto));
     const std::optional<double> desconto = leDesconto(d.desconto);
     if (!desconto)
         recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto,

@@ -15,7 +15,9 @@
 
 namespace vortiga::cadastros {
 
-// Column widths.
+// The typing limits the form's fields are built with: the widths the columns are created with (the
+// form then takes the widths the database declares, as the saves check them), and the length of
+// the discount as typed.
 inline constexpr int kTamanhoLogin = 15;
 inline constexpr int kTamanhoNomeUsuario = 40;
 inline constexpr int kTamanhoDepto = 5;

@@ -13,7 +13,8 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
         QString senha;
         while (!aberto.ok && pedeSenha(senha)) {
             aberto = openAlias(cfg, senha);
-            if (!aberto.ok && !aberto.needsPassword && !aberto.message.contains(QLatin1String("password"), Qt::CaseInsensitive))
+            // Another failure than the password: asking again would not help.
+            if (!aberto.ok && !aberto.passwordRefused)
                 break;
         }
     }

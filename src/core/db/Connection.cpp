@@ -135,7 +135,10 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     db.setConnectOptions(QStringLiteral("connect_timeout=5"));
     if (!db.open()) {
         const QString err = db.lastError().text();
-        r.needsPassword = password.isEmpty() && err.contains(QLatin1String("password"), Qt::CaseInsensitive);
+        // The driver gives no code for a refused connection: the client library's text is read
+        // here, once, into the result's flags.
+        r.passwordRefused = err.contains(QLatin1String("password"), Qt::CaseInsensitive);
+        r.needsPassword = password.isEmpty() && r.passwordRefused;
         r.message = QStringLiteral("Não foi possível conectar ao servidor %1:%2 (banco \"%3\"): %4")
                         .arg(cfg.host).arg(cfg.port).arg(cfg.database, err.trimmed());
         return r;

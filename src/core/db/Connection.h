@@ -25,8 +25,9 @@ struct AliasConfig {
 
 struct OpenResult {
     bool ok = false;
-    bool needsPassword = false; // the server refused the connection for want of a password
-    QString message;            // for the user when not ok
+    bool passwordRefused = false; // the server refused the connection for its password (none or a wrong one)
+    bool needsPassword = false;   // refused so with no password given: one should be asked for
+    QString message;              // for the user when not ok
 };
 
 QString dataDir();   // user's application data folder (created on demand)

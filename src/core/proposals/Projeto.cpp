@@ -1,7 +1,9 @@
 #include "proposals/Projeto.h"
 
+#include "cadastros/Campos.h"
 #include "db/Sql.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -32,22 +34,49 @@ const QStringList& tabelasLinhaProjeto()
     return t;
 }
 
-QString validaProjeto(const Projeto& p)
+const std::vector<ColunaProjeto>& colunasProjeto()
+{
+    static const std::vector<ColunaProjeto> c{
+        {CampoProjeto::Nome,
+         &Projeto::nome,
+         "Nome do Projeto",
+         {{"CLIENTES", "NOME_FANTASIA"},
+          {"CLIENTES", "RAZAO_SOCIAL"},
+          {"CONTATO", "NOME_FANTASIA"},
+          {"PROPOSTA", "NOME_FANTASIA"}}},
+        {CampoProjeto::Contato, &Projeto::contato, "Contato", {{"CONTATO", "CONTATO"}, {"PROPOSTA", "CONTATO"}}},
+        {CampoProjeto::Fone, &Projeto::fone, "Fone", {{"PROPOSTA", "CARGO_CONTATO"}}},
+        {CampoProjeto::Referencia, &Projeto::referencia, "Referência do Cliente", {{"PROPOSTA", "NUM_SOLICITACAO_CLIENTE"}}},
+    };
+    return c;
+}
+
+int larguraProjeto(const QSqlDatabase& db, const ColunaProjeto& c)
+{
+    QHash<QString, QHash<QString, int>> tabelas;
+    int menor = 0;
+    for (const auto& [tabela, coluna] : c.colunas) {
+        const QString t = QLatin1String(tabela);
+        if (!tabelas.contains(t))
+            tabelas.insert(t, db::largurasTexto(db, t));
+        const int largura = tabelas.value(t).value(QLatin1String(coluna));
+        if (largura > 0 && (menor == 0 || largura < menor))
+            menor = largura;
+    }
+    return menor;
+}
+
+ResultadoProjeto validaProjeto(const QSqlDatabase& db, const Projeto& p)
 {
     if (p.nome.trimmed().isEmpty())
-        return QStringLiteral("Nome do Projeto obrigatório.");
+        return {Mensagem("Nome do Projeto obrigatório."), CampoProjeto::Nome};
     if (p.contato.trimmed().isEmpty())
-        return QStringLiteral("Contato obrigatório.");
-    if (p.nome.size() > 20)
-        return QStringLiteral("O Nome do Projeto tem no máximo 20 caracteres.");
-    if (p.contato.size() > 30)
-        return QStringLiteral("O Contato tem no máximo 30 caracteres.");
-    if (p.fone.size() > 18)
-        return QStringLiteral("O Fone tem no máximo 18 caracteres.");
-    if (p.referencia.size() > 20)
-        return QStringLiteral("A Referência do Cliente tem no máximo 20 caracteres.");
+        return {Mensagem("Contato obrigatório."), CampoProjeto::Contato};
+    for (const ColunaProjeto& c : colunasProjeto())
+        if (const int largura = larguraProjeto(db, c); largura > 0 && (p.*c.valor).size() > largura)
+            return {cadastros::mensagemLargura(QString::fromUtf8(c.legenda), largura), c.campo};
     if (!p.data.isValid())
-        return QStringLiteral("Data inválida.");
+        return {Mensagem("Data inválida.")};
     return {};
 }
 
@@ -105,29 +134,28 @@ std::optional<QString> tomaVersao(const QSqlDatabase& db, const QString& login)
 
 } // namespace
 
-QString gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p, bool substituiLinhas)
+ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p, bool substituiLinhas)
 {
-    const QString problema = validaProjeto(p);
-    if (!problema.isEmpty())
-        return problema;
+    if (ResultadoProjeto r = validaProjeto(db, p); r.recusado())
+        return r;
 
     // One login's version is taken at a time, so two logins starting together get different ones.
     db::Transaction t(db, db::Bloqueio::ProjetoLogin);
 
     if (!existe(db, QStringLiteral("SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}))
-        return QStringLiteral("O usuário não está cadastrado: o projeto não foi gravado.");
+        return {Mensagem("O usuário não está cadastrado: o projeto não foi gravado.")};
     const std::optional<QString> tomada = tomaVersao(db, login);
     if (!tomada)
-        return QStringLiteral("Todas as revisões da proposta do projetista já pertencem a outros usuários: "
-                              "o projeto não foi gravado.");
+        return {Mensagem("Todas as revisões da proposta do projetista já pertencem a outros usuários: "
+                         "o projeto não foi gravado.")};
     const QString versao = *tomada;
 
     // The login's earlier project: its saved lines go only when the user has agreed.
     if (!substituiLinhas &&
         existe(db, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                {kNumProjeto, versao}))
-        return QStringLiteral("O projeto anterior tem linhas gravadas: confirme a substituição para iniciar um novo "
-                              "projeto.");
+        return {Mensagem("O projeto anterior tem linhas gravadas: confirme a substituição para iniciar um novo "
+                         "projeto.")};
 
     // The client and contact named by the login's previous scratch proposal.
     std::vector<Vinculo> anteriores;
@@ -163,7 +191,7 @@ QString gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto
     // A client of that name that is not the project's own stays untouched: the project is refused.
     if (existe(db, QStringLiteral("SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?"), {p.nome}) ||
         existe(db, QStringLiteral("SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?"), {p.nome}))
-        return QStringLiteral("Já existe um cliente com este Nome do Projeto. Escolha outro nome.");
+        return {Mensagem("Já existe um cliente com este Nome do Projeto. Escolha outro nome."), CampoProjeto::Nome};
 
     db::exec(db,
              QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, RAZAO_SOCIAL, ENDERECO1, CEP, MUNICIPIO, PAIS, "

@@ -4,11 +4,15 @@
 // PROJETO_USUARIO): version "0" for the first login that starts a project (on the embedded
 // database the built-in login), the lowest free one for each further login. A login's project
 // start replaces only that login's version; the scratch rows of other logins are never touched.
+#include "text/Mensagem.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vortiga::propostas {
 
@@ -18,19 +22,46 @@ inline const QString kLinhaProjeto = QStringLiteral("1");
 inline constexpr int kVersoesProjeto = 100;
 
 struct Projeto {
-    QString nome;       // project name: the scratch client's trade and legal name (at most 20)
-    QString contato;    // contact person (at most 30)
-    QString fone;       // contact's telephone, kept in PROPOSTA.CARGO_CONTATO (at most 18)
-    QString referencia; // the client's enquiry reference (at most 20)
+    QString nome;       // project name: the scratch client's trade and legal name
+    QString contato;    // contact person
+    QString fone;       // contact's telephone, kept in PROPOSTA.CARGO_CONTATO
+    QString referencia; // the client's enquiry reference
     QDate data;         // enquiry and proposal date
+};
+
+// The fields of the project entry, by which a refusal names the one it is about.
+enum class CampoProjeto { Nenhum, Nome, Contato, Fone, Referencia };
+
+// Each text field of the project and the columns it is written into, with the caption the form
+// shows. The narrowest of those columns, as the database declares them, is the field's typing limit
+// and the longest text the project accepts (larguraProjeto), so that no column refuses or cuts it.
+struct ColunaProjeto {
+    CampoProjeto campo;
+    QString Projeto::*valor;
+    const char* legenda;
+    std::vector<std::pair<const char*, const char*>> colunas; // (table, column)
+};
+const std::vector<ColunaProjeto>& colunasProjeto();
+
+// The width a field of the project is held to (see ColunaProjeto); 0 when none of its columns
+// declares one. Throws db::DbError.
+int larguraProjeto(const QSqlDatabase& db, const ColunaProjeto& c);
+
+// Why a project is refused, and the field that refusal is about (Nenhum: no field in particular);
+// an empty message when it is not refused.
+struct ResultadoProjeto {
+    Mensagem mensagem;
+    CampoProjeto campo = CampoProjeto::Nenhum;
+    bool recusado() const { return !mensagem.vazia(); }
 };
 
 // The tables of a proposal's lines that a new project empties of the login's scratch rows, in the
 // order they are emptied; a table that does not exist in the database is skipped.
 const QStringList& tabelasLinhaProjeto();
 
-// The first problem of the project's values, as a message for the user; empty when none.
-QString validaProjeto(const Projeto& p);
+// The first problem of the project's values: the name or the contact left empty, a text longer than
+// its column on the database (colunasProjeto, the field named), an invalid date. Throws db::DbError.
+ResultadoProjeto validaProjeto(const QSqlDatabase& db, const Projeto& p);
 
 // The version of "PROJETISTA" that belongs to `login`; nothing when the login has none yet.
 std::optional<QString> versaoProjeto(const QSqlDatabase& db, const QString& login);
@@ -49,9 +80,10 @@ std::optional<ProjetoAnterior> projetoAnterior(const QSqlDatabase& db, const QSt
 // that version with its lines and line tables, and its scratch client and contact when nothing else
 // refers to them, then writes the new scratch client, contact and proposal. When that earlier
 // proposal has saved lines they are only deleted with `substituiLinhas` (the user has said yes);
-// without it nothing changes and a message says why. Returns an empty text when written; a message
-// for the user when the values cannot be written (nothing changed then). A database failure throws
-// db::DbError and changes nothing either.
-QString gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p, bool substituiLinhas = false);
+// without it nothing changes and a message says why. Returns no refusal when written; the refusal
+// (validaProjeto, or a project name another client has) when the values cannot be written (nothing
+// changed then). A database failure throws db::DbError and changes nothing either.
+ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p,
+                              bool substituiLinhas = false);
 
 } // namespace vortiga::propostas

@@ -8,21 +8,10 @@ namespace vortiga {
 
 namespace {
 
-const QString kNaoNumero = QStringLiteral("O valor de \"%1\" não é um número: \"%2\".");
-const QString kSemDensidade = QStringLiteral("É obrigatório a informação da Densidade.");
-const QString kDensidadeZero = QStringLiteral("A densidade deve ser maior que zero.");
+const char* const kSemDensidade = "É obrigatório a informação da Densidade.";
+const char* const kDensidadeZero = "A densidade deve ser maior que zero.";
 
 } // namespace
-
-QString FalhaPonto::mensagem() const
-{
-    QString m = modelo;
-    if (m.contains(QLatin1String("%2")))
-        return m.arg(nomeCampo, texto);
-    if (m.contains(QLatin1String("%1")))
-        return m.arg(nomeCampo);
-    return m;
-}
 
 QString PontoTrabalho::nomeCampo(CampoPonto c)
 {
@@ -49,7 +38,7 @@ QString PontoTrabalho::formata(double valor)
 
 std::optional<FalhaPonto> PontoTrabalho::falhaNumero(CampoPonto c, const QString& texto) const
 {
-    return FalhaPonto{c, kNaoNumero, nomeCampo(c), texto};
+    return FalhaPonto{c, Mensagem("O valor de \"%1\" não é um número: \"%2\".").termo(nomeCampo(c)).arg(texto)};
 }
 
 // The density typed in its edit; a failure when it is empty or not a number.
@@ -57,7 +46,7 @@ std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
 {
     const QString d = texto(CampoPonto::Densidade).trimmed();
     if (d.isEmpty())
-        return FalhaPonto{CampoPonto::Densidade, kSemDensidade, nomeCampo(CampoPonto::Densidade), d};
+        return FalhaPonto{CampoPonto::Densidade, Mensagem(kSemDensidade)};
     const auto v = lerNumeroFinito(d);
     if (!v)
         return falhaNumero(CampoPonto::Densidade, d);
@@ -180,7 +169,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         if (densidade(rho))
             return std::nullopt; // the head stays as it was
         if (rho == 0.0)
-            return FalhaPonto{CampoPonto::Densidade, kDensidadeZero, nomeCampo(CampoPonto::Densidade), texto(CampoPonto::Densidade)};
+            return FalhaPonto{CampoPonto::Densidade, Mensagem(kDensidadeZero)};
         Altura_Base = 10.0 * Pressao_Dif_Base / rho;
         Altura_Exibida = daBase(Altura_Base, f.H_Fator);
         escreve(CampoPonto::Altura, formata(Altura_Exibida));
@@ -192,7 +181,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         if (auto falha = densidade(rho))
             return falha;
         if (rho == 0.0)
-            return FalhaPonto{c, kDensidadeZero, nomeCampo(c), s};
+            return FalhaPonto{c, Mensagem(kDensidadeZero)};
         // The pressures are held and the head follows the density.
         Altura_Base = 10.0 * Pressao_Dif_Base / rho;
         escreve(CampoPonto::Altura, formata(daBase(Altura_Base, f.H_Fator)));

@@ -9,6 +9,7 @@
 //   rise (kgf/cm²) = density × head (m) / 10;  discharge = suction + rise;  differential = rise;
 //   head = 10 × (discharge − suction) / density.
 // Numbers written back into the edits have three decimals.
+#include "text/Mensagem.h"
 #include "units/Unidades.h"
 
 #include <QString>
@@ -31,14 +32,12 @@ enum class CampoPonto {
 };
 inline constexpr int kCamposPonto = 9;
 
-// A text that could not be used, reported when its edit is left. `modelo` is the Portuguese message
-// with %1 (the caption of the field) and %2 (the text), so that it can be translated before use.
+// A text that could not be used, reported when its edit is left: the field and the message (the
+// field's caption and the text as its values, translated with it).
 struct FalhaPonto {
     CampoPonto campo;
-    QString modelo;
-    QString nomeCampo;
-    QString texto;
-    QString mensagem() const; // modelo with the caption and the text filled in
+    Mensagem aviso;
+    QString mensagem() const { return aviso.texto(); } // in Portuguese
 };
 
 class PontoTrabalho {
