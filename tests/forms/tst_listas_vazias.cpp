@@ -529,7 +529,7 @@ private slots:
         impressao::defineTratadorVisualizacao([&previas](QWidget*, const relatorio::Documento&) { ++previas; });
         QStringList perguntas;
         relatorios::definePerguntadorFator([&perguntas](const gerencial::PerguntaFator& p) -> std::optional<QString> {
-            perguntas << p.texto;
+            perguntas << p.mensagem.texto();
             return QStringLiteral("1");
         });
         QWidget principal;
