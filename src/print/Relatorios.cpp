@@ -493,6 +493,7 @@ SaidaImpressao imprimeDocumentoComPaginas(QWidget* pai, relatorio::Papel papel,
     }
     relatorio::Documento doc;
     documentos::PaginasGravadas paginas(divisor);
+    paginas.defineMedida(medidaTela());
     bool algo = false;
     if (!protegido(
             [&] {
@@ -527,6 +528,7 @@ SaidaImpressao imprimePaginasNaImpressora(QPrinter& impressora, int divisor, con
 {
     SaidaImpressao s;
     documentos::PaginasGravadas paginas(divisor);
+    paginas.defineMedida(medidaTela());
     bool algo = false;
     if (!protegido([&] { algo = desenha(paginas); }, s.erro))
         return s;

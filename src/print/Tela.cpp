@@ -202,14 +202,32 @@ void Tela::aplicaPincel()
         p_.setBrush(Qt::NoBrush);
 }
 
-void Tela::aplicaFonte()
+void Tela::aplicaFonte() { p_.setFont(fonteDaTela(estado_)); }
+
+QFont fonteDaTela(const curvas::Canvas::Estado& e)
 {
-    QFont f(estado_.nomeFonte);
-    f.setPointSize(estado_.tamanhoFonte);
-    f.setBold(estado_.estiloFonte & Negrito);
-    f.setItalic(estado_.estiloFonte & Italico);
-    f.setUnderline(estado_.estiloFonte & Sublinhado);
-    p_.setFont(f);
+    QFont f(e.nomeFonte);
+    f.setPointSize(e.tamanhoFonte);
+    f.setBold(e.estiloFonte & Negrito);
+    f.setItalic(e.estiloFonte & Italico);
+    f.setUnderline(e.estiloFonte & Sublinhado);
+    return f;
+}
+
+curvas::CanvasGravador::Medida medidaTela()
+{
+    return [](const QString& t, const curvas::Canvas::Estado& e) {
+        // A device of 600 dots per inch: one dot is one printer unit.
+        static const QImage dispositivo = [] {
+            QImage i(8, 8, QImage::Format_RGB32);
+            const int ppm = int(std::lround(kDpiTela / 0.0254));
+            i.setDotsPerMeterX(ppm);
+            i.setDotsPerMeterY(ppm);
+            return i;
+        }();
+        const QFontMetricsF m(fonteDaTela(e), &dispositivo);
+        return int(std::lround(m.horizontalAdvance(t)));
+    };
 }
 
 } // namespace vortiga::impressao

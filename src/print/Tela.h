@@ -8,6 +8,7 @@
 #include "curves/Canvas.h"
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -73,6 +74,7 @@ public:
     void texto(int x, int y, const QString& t) override;
     // Width and height of a text in undivided printer units for the current font.
     QSize tamanhoTexto(const QString& t) const;
+    int larguraTexto(const QString& t) const override { return tamanhoTexto(t).width(); }
 
     // Copy of the whole picture stretched into the rectangle (x1, y1) to (x2, y2).
     void copiaEsticada(int x1, int y1, int x2, int y2, const QImage& figura);
@@ -127,6 +129,13 @@ private:
     Estado estado_;
     QImage logotipo_;
 };
+
+// The font the canvas writes with in a font state.
+QFont fonteDaTela(const curvas::Canvas::Estado& e);
+
+// The measure of texts on a printer canvas of divisor 1 (undivided printer units), for a recorded
+// page (curvas::CanvasGravador::defineMedida) to be laid out as it prints.
+curvas::CanvasGravador::Medida medidaTela();
 
 // The maker's logo shipped with the program.
 QImage logotipoPadrao();

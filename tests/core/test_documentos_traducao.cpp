@@ -423,25 +423,33 @@ TEST(ConsultasDicionario, AnotaCadaConsultaEmEspanholEIngles)
     }
     struct Caso {
         const char* texto;
+        const char* contexto; // "": the plain text
         quint8 idioma;
         bool anotado;
         R resultado;
         const char* traducao;
     };
     const Caso casos[] = {
-        {"SIM", Ingles, true, R::Traduzido, "YES"},
-        {"SIM", Espanhol, true, R::Traduzido, "SÍ"},
-        {"SIM", Portugues, false, R::Traduzido, "SIM"},
-        {"Texto que o dicionário não tem", Ingles, true, R::SemLinha, "Texto que o dicionário não tem"},
+        {"SIM", "", Ingles, true, R::Traduzido, "YES"},
+        {"SIM", "", Espanhol, true, R::Traduzido, "SÍ"},
+        {"SIM", "", Portugues, false, R::Traduzido, "SIM"},
+        {"Texto que o dicionário não tem", "", Ingles, true, R::SemLinha, "Texto que o dicionário não tem"},
+        // A caption in a named sense: its own row, else the plain text's translation, noted as missing.
+        {"Projeto:", "", Ingles, true, R::Traduzido, "Project:"},
+        {"Projeto:", "diâmetro do rotor", Ingles, true, R::Traduzido, "Design:"},
+        {"Projeto:", "diâmetro do rotor", Espanhol, true, R::Traduzido, "Proyecto:"},
+        {"Projeto:", "diâmetro do rotor", Portugues, false, R::Traduzido, "Projeto:"},
+        {"SIM", "sentido sem linha", Ingles, true, R::SemContexto, "YES"},
     };
     for (const Caso& c : casos) {
         const std::size_t antes = externas.consultas().size();
-        EXPECT_EQ(dic->traduz(QString::fromUtf8(c.texto), c.idioma), QString::fromUtf8(c.traducao)) << c.texto;
+        const QString texto = QString::fromUtf8(c.texto), contexto = QString::fromUtf8(c.contexto);
+        EXPECT_EQ(dic->traduz(texto, contexto, c.idioma), QString::fromUtf8(c.traducao)) << c.texto << c.contexto;
         ASSERT_EQ(externas.consultas().size(), antes + (c.anotado ? 1 : 0)) << c.texto;
         if (!c.anotado)
             continue;
         const ConsultasDicionario::Consulta& n = externas.consultas().back();
-        EXPECT_EQ(n.texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(n.texto, contexto.isEmpty() ? texto : chaveContexto(contexto, texto));
         EXPECT_EQ(n.traducao, QString::fromUtf8(c.traducao));
         EXPECT_EQ(n.idioma, c.idioma);
         EXPECT_EQ(n.resultado, c.resultado) << c.texto;

@@ -197,9 +197,7 @@ protected:
         c.familias.horizontal = linhas;
         const AmbienteFolhas a = ambienteFolhas(banco.db(), c);
         relatorio::Relatorio r = folhaHorizontal(a, linhas);
-        relatorio::Opcoes o;
-        o.traduz = a.traduz;
-        return relatorio::monta(r, o);
+        return relatorio::monta(r, a.opcoes());
     }
 
     // The one page of a single line.
@@ -439,6 +437,9 @@ std::vector<Caso> casos()
     c.push_back({"Liquido15", linha({{"LIQUIDO_BOMBEAR", "ÓLEO COMBUSTÍV."}}), 0, {{"valLiquido", "ÓLEO COMBUSTÍV."}}, 10});
     c.push_back({"Liquido16", linha({{"LIQUIDO_BOMBEAR", "ÓLEO COMBUSTÍVEL"}}), 0, {{"valLiquido", "ÓLEO COMBUSTÍVEL"}}, 8});
     c.push_back({"LiquidoTraduzido", linha({{"LIQUIDO_BOMBEAR", "Água"}}), 2, {{"valLiquido", "Water"}}, 10});
+    // "Projeto:" under the impeller's diameters is the design diameter.
+    c.push_back({"DiametroDeProjetoEs", linha({}), 1, {{"lblDiametroProj", "Proyecto:"}}});
+    c.push_back({"DiametroDeProjetoEn", linha({}), 2, {{"lblDiametroProj", "Design:"}}});
     c.push_back({"Diferencial", linha({{"PRESSAO_DESCARGA", 5.5}, {"PRESSAO_SUCCAO", 1.25}}), 0,
                  {{"valPressaoDiferencial", "4,25"}}});
     c.push_back({"DiferencialSemSuccao", linha({{"PRESSAO_DESCARGA", 5.5}, {"PRESSAO_SUCCAO", QVariant()}}), 0,

@@ -146,9 +146,7 @@ protected:
         documentos::ContextoImpressao c = documentos::contextoDaProposta(banco.db(), {kNumero, versao}, idioma, 1);
         const documentos::AmbienteFolhas a = documentos::ambienteFolhas(banco.db(), c);
         relatorio::Relatorio r = documentos::folhaPolpa(a, linhas);
-        relatorio::Opcoes o;
-        o.traduz = a.traduz;
-        return relatorio::monta(r, o);
+        return relatorio::monta(r, a.opcoes());
     }
 
     BancoTeste banco{BancoTeste::Adiado{}};

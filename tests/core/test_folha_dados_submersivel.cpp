@@ -123,9 +123,7 @@ protected:
         c.moeda = QStringLiteral("R$");
         const AmbienteFolhas a = ambienteFolhas(banco.db(), c);
         relatorio::Relatorio r = folhaSubmersivel(a, linhas);
-        relatorio::Opcoes o;
-        o.traduz = a.traduz;
-        return relatorio::monta(r, o);
+        return relatorio::monta(r, a.opcoes());
     }
 
     QString ingles(const QString& pt) const
@@ -428,6 +426,8 @@ TEST_P(FolhaDadosSubmersivel, ValoresTraduzidosNaListaENaPagina)
     EXPECT_EQ(p.texto("qrlTitulo"), ingles("FOLHA DE DADOS - BOMBA SUBMERSÍVEL"));
     EXPECT_EQ(p.texto("ROTOR_TIPO_CON"), ingles("PÁ ÚNICA"));
     EXPECT_NE(p.texto("ROTOR_TIPO_CON"), "PÁ ÚNICA");
+    // "Projeto:" under the impeller's diameters is the design diameter.
+    EXPECT_EQ(p.texto("lblProjeto"), "Design:");
 }
 
 // The motor's electrical data, stored as texts with a decimal comma ("14,2", "0,84"), print in the

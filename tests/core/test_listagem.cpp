@@ -184,6 +184,8 @@ TEST_P(Listagem, RotulosTraduzidosMenosUnidades)
     EXPECT_EQ(textoEmPosicao(g, 1300, 850), "m³/h");
     EXPECT_EQ(textoEmPosicao(g, 4400, 850), "mm");
     EXPECT_EQ(textoEmPosicao(g, 4100, 850), "240");
+    // The customer's project, not the impeller's design diameter.
+    EXPECT_EQ(textoEmPosicao(g, 2100, 710), "Project:");
 }
 
 TEST_P(Listagem, FatoresDeCorrecaoSoAcimaDeDez)

@@ -5,9 +5,11 @@
 #include "db/Sql.h"
 #include "documents/Completa.h"
 #include "documents/Consulta.h"
+#include "documents/CurvaProposta.h"
 #include "documents/Estradas.h"
 #include "print/Impressao.h"
 #include "print/Relatorios.h"
+#include "print/Tela.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
@@ -15,16 +17,40 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/Insercao.h"
+#include "translation/Dicionario.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 using namespace vortiga;
 using documentos::TfCompleta;
+
+namespace {
+// The longest text a query gives.
+QString maisLongo(const QSqlDatabase& d, const char* sql)
+{
+    QString r;
+    QSqlQuery q(d);
+    if (!q.exec(QString::fromLatin1(sql)))
+        qFatal("%s", qPrintable(q.lastError().text()));
+    while (q.next())
+        if (q.value(0).toString().size() > r.size())
+            r = q.value(0).toString();
+    return r;
+}
+} // namespace
 
 class TstComandosCompleta : public QObject {
     Q_OBJECT
@@ -167,6 +193,87 @@ private slots:
         QCOMPARE(dialogos, 2);
         QCOMPARE(teste::paginasPdf(pdf), 1);
         teste::capturaPdf(pdf, QStringLiteral("capa_manual"), 60);
+    }
+
+    // The header of a line's curve page in every print language, with the program's dictionary and
+    // the longest values a line can hold, laid out as the printer's fonts measure it: no text runs
+    // into the next one on its line and every text ends inside the frame. The caption of the
+    // customer's project reads "Project:" in English.
+    void cabecalhoCurvaSemTextosSobrepostos_data() { teste::linhasBanco(); }
+    void cabecalhoCurvaSemTextosSobrepostos()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QSqlDatabase d = banco->db();
+        const auto dic = Dicionario::daConexao(d);
+        // A page of the printer canvas at 600 dpi measures each text in the font it was written in.
+        QImage pagina(8, 8, QImage::Format_RGB32);
+        const int ppm = int(std::lround(impressao::kDpiTela / 0.0254));
+        pagina.setDotsPerMeterX(ppm);
+        pagina.setDotsPerMeterY(ppm);
+        QPainter pintor(&pagina);
+        impressao::Tela tela(pintor);
+        const auto largura = [&tela](const curvas::CanvasGravador::Comando& c) {
+            tela.defineNomeFonte(c.estado.nomeFonte);
+            tela.defineTamanhoFonte(c.estado.tamanhoFonte);
+            tela.defineEstiloFonte(c.estado.estiloFonte);
+            return tela.tamanhoTexto(c.texto).width();
+        };
+
+        documentos::CabecalhoCurva c;
+        c.numero = QStringLiteral("503TS00001");
+        c.sRef = QStringLiteral("RFQ-2024-000123-REV3");
+        c.projeto = QStringLiteral("Ampliação da Adutora do Sul II");
+        c.item = QStringLiteral("999");
+        c.tag = QStringLiteral("B-101A/B/C - Recalque Reservat");
+        c.bomba = maisLongo(d, "SELECT MODELO || ' ' || TAMANHO FROM CURVA_BOMBA");
+        c.unidadeVazao = maisLongo(d, "SELECT Q_ORIGEM FROM PADROES_UNITARIOS");
+        c.unidadeAltura = maisLongo(d, "SELECT H_ORIGEM FROM PADROES_UNITARIOS");
+        c.rotacao = QStringLiteral("3600");
+        c.unidadeViscosidade = QStringLiteral("SSU");
+        c.fatores = true;
+        QVERIFY(!c.bomba.isEmpty() && !c.unidadeVazao.isEmpty() && !c.unidadeAltura.isEmpty());
+        for (const quint8 idioma : {quint8(Portugues), quint8(Espanhol), quint8(Ingles)}) {
+            const QChar dec = idioma == Ingles ? QLatin1Char('.') : QLatin1Char(',');
+            const auto n = [dec](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char(','), dec); };
+            c.decimal = dec;
+            c.vazao = n("12345,67");
+            c.altura = n("1234,56");
+            c.npsh = n("12,50");
+            c.viscosidade = n("1500,00");
+            c.diametro = n("262,5/250,5");
+            c.fq = c.fr = c.fh1 = c.fh2 = c.fh3 = c.fh4 = n("0,950");
+
+            curvas::CanvasGravador g;
+            g.defineMedida(impressao::medidaTela());
+            desenhaCabecalhoCurva(g, c, [&dic, idioma](const QString& t) { return dic->traduz(t, idioma); });
+            std::map<int, std::vector<const curvas::CanvasGravador::Comando*>> linhas; // by height
+            for (const auto& t : g.comandos())
+                if (t.tipo == curvas::CanvasGravador::Tipo::Texto)
+                    linhas[t.oy1].push_back(&t);
+            QCOMPARE(linhas.size(), std::size_t(6));
+            for (auto& [y, textos] : linhas) {
+                std::sort(textos.begin(), textos.end(), [](auto a, auto b) { return a->ox1 < b->ox1; });
+                for (std::size_t i = 0; i < textos.size(); ++i) {
+                    const int fim = textos[i]->ox1 + largura(*textos[i]);
+                    const QString onde = QStringLiteral("language %1, line %2: \"%3\" ends at %4")
+                                             .arg(idioma).arg(y).arg(textos[i]->texto).arg(fim);
+                    QVERIFY2(textos[i]->ox1 > 200, qPrintable(onde));
+                    QVERIFY2(fim < 4650, qPrintable(onde));
+                    if (i + 1 < textos.size())
+                        QVERIFY2(fim < textos[i + 1]->ox1,
+                                 qPrintable(onde + QStringLiteral(", \"%1\" begins at %2")
+                                                       .arg(textos[i + 1]->texto)
+                                                       .arg(textos[i + 1]->ox1)));
+                }
+            }
+            const QString projeto = QString::fromUtf8(idioma == Ingles     ? "Project:"
+                                                      : idioma == Espanhol ? "Proyecto:"
+                                                                           : "Projeto:");
+            QVERIFY2(g.textoIgual(projeto), qPrintable(projeto));
+            QVERIFY(!g.textoIgual(QStringLiteral("Design:")));
+        }
     }
 };
 

@@ -2,13 +2,15 @@
 // formatting the editors offer goes to RTF, back, into a QTextDocument and back unchanged;
 // hand-written RTF (hex escapes, unknown groups, pictures) shows its text; the serif faces print
 // in Liberation Serif; a long formatted text prints over several PDF pages (pictures saved when
-// VORTIGA_CAPTURAS is set).
+// VORTIGA_CAPTURAS is set); the columns of the standard texts' tables line up in every language.
 #include "documents/Relatorio.h"
 #include "documents/Rtf.h"
+#include "documents/TextosProposta.h"
 #include "print/Relatorios.h"
 #include "print/RtfQt.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -17,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace vortiga;
 using relatorio::Fonte;
@@ -108,6 +112,7 @@ private slots:
     void fonteDoDocumentoParaTextoSemFormato();
     void facesSerifadas();
     void textoLongoEmVariasPaginas();
+    void colunasDosTextosPadrao();
 };
 
 void TstRtfQt::idaEVolta_data()
@@ -337,6 +342,77 @@ void TstRtfQt::textoLongoEmVariasPaginas()
                 QDir(capturas).filePath(QStringLiteral("rtf_texto_longo_%1.png").arg(k + 1)));
         QFile::copy(pdf, QDir(capturas).filePath(QStringLiteral("rtf_texto_longo.pdf")));
     }
+}
+
+// Every standard text shipped with the program, in each of its languages, laid out with the fonts
+// it prints with: in each row of its tables (a paragraph with tabs) the text after each tab begins
+// at the tab stop the paragraph sets for it, so a column starts at one x in every row.
+void TstRtfQt::colunasDosTextosPadrao()
+{
+    using namespace relatorio;
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QVERIFY(documentos::instalaPadroes(pasta.path()));
+    constexpr double kLargura = 187.5; // the widest box a standard text prints in
+    const Margens margens;
+    QStringList fora;
+    int colunas = 0, textos = 0;
+    QDirIterator it(pasta.path(), {QStringLiteral("*.rtf")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = it.next();
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bool ok = false;
+        const rtf::Documento lido = rtf::le(f.readAll(), &ok);
+        QVERIFY2(ok && !lido.vazio(), qPrintable(arquivo));
+        ++textos;
+        for (const rtf::Paragrafo& p : lido.paragrafos) {
+            QString plano;
+            for (const rtf::Trecho& t : p.trechos)
+                plano += t.texto;
+            if (!plano.contains(QLatin1Char('\t')))
+                continue;
+            // The paragraph alone, on the first line of a box at the page's left.
+            auto so = std::make_shared<rtf::Documento>();
+            so->paragrafos.push_back(p);
+            Relatorio r;
+            r.nome = r.titulo = QStringLiteral("Tabela");
+            r.linhas = 1;
+            Banda d;
+            d.nome = QStringLiteral("Detalhe");
+            d.altura = 20;
+            d.textoRico(QStringLiteral("tabela"), 0, 0, kLargura, 5, so, fonte(10));
+            r.detalhe = d;
+            const Documento doc = monta(r, {{}, &impressao::medidorImpressao()});
+            QVERIFY(!doc.paginas.empty());
+            std::vector<const ItemPosto*> primeira;
+            double topo = 1e9;
+            for (const ItemPosto& i : doc.paginas.front().itens)
+                topo = std::min(topo, i.y);
+            for (const ItemPosto& i : doc.paginas.front().itens)
+                if (std::abs(i.y - topo) < 0.01)
+                    primeira.push_back(&i);
+            const QStringList celulas = plano.split(QLatin1Char('\t'));
+            for (qsizetype k = 1; k < celulas.size(); ++k) {
+                const QString palavra = celulas[k].trimmed().section(QLatin1Char(' '), 0, 0);
+                if (palavra.isEmpty() || k > qsizetype(p.tabulacoes.size()))
+                    continue;
+                ++colunas;
+                const double parada = margens.esquerda + p.tabulacoes[size_t(k - 1)];
+                const auto achado = std::find_if(primeira.begin(), primeira.end(), [&](const ItemPosto* i) {
+                    return i->texto.trimmed().startsWith(palavra);
+                });
+                if (achado == primeira.end() || std::abs((*achado)->x - parada) > 0.01)
+                    fora << QStringLiteral("%1: \"%2\" at %3 mm, its tab stop at %4 mm")
+                                .arg(QFileInfo(arquivo).fileName(), celulas[k].trimmed())
+                                .arg(achado == primeira.end() ? -1.0 : (*achado)->x - margens.esquerda, 0, 'f', 1)
+                                .arg(parada - margens.esquerda, 0, 'f', 1);
+            }
+        }
+    }
+    QVERIFY(textos >= 50);
+    QVERIFY(colunas > 100);
+    QVERIFY2(fora.isEmpty(), qPrintable(fora.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstRtfQt)

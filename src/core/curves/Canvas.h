@@ -6,6 +6,8 @@
 // the calls with `CanvasGravador`.
 #include <QString>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,8 @@ public:
     virtual void retangulo(int x1, int y1, int x2, int y2) = 0;
     // Text whose top-left corner is (x, y).
     virtual void texto(int x, int y, const QString& t) = 0;
+    // Width of a text in the current font, in printer units (undivided, as the sheet places it).
+    virtual int larguraTexto(const QString& t) const = 0;
     // The maker's logo stretched into the rectangle (x1, y1) to (x2, y2).
     virtual void logotipo(int x1, int y1, int x2, int y2) = 0;
     // The maker's logo at its own size (one picture pixel per device unit of the printer) with its
@@ -96,6 +100,9 @@ public:
     void lineTo(int x, int y) override;
     void retangulo(int x1, int y1, int x2, int y2) override;
     void texto(int x, int y, const QString& t) override;
+    // Measured with the measure given to defineMedida (the print layer hands over the printer's);
+    // without one every text is 0 wide, so each is written at the x its sheet designed.
+    int larguraTexto(const QString& t) const override;
     void logotipo(int x1, int y1, int x2, int y2) override;
     void logotipoNatural(int x, int y) override;
     void defineLarguraCaneta(int l) override { estado_.larguraCaneta = l; }
@@ -107,6 +114,11 @@ public:
     void defineTamanhoFonte(int p) override { estado_.tamanhoFonte = p; }
     void defineEstiloFonte(int e) override { estado_.estiloFonte = e; }
     void defineCorFonte(int n) override { estado_.corFonte = n; }
+
+    // The measure of a text in a font state (undivided printer units): a test hands over the
+    // printer canvas's, so what is recorded is laid out as it prints.
+    using Medida = std::function<int(const QString&, const Estado&)>;
+    void defineMedida(Medida m) { medida_ = std::move(m); }
 
     const std::vector<Comando>& comandos() const { return comandos_; }
     const Estado& estado() const { return estado_; }
@@ -122,6 +134,32 @@ private:
     int x_ = 0, y_ = 0;
     Estado estado_;
     std::vector<Comando> comandos_;
+    Medida medida_;
 };
+
+// One caption, value and unit of a line of a sheet's header, each at the x it was designed at
+// (undivided printer units); an empty text is left out.
+struct CampoLinha {
+    int xLegenda = 0;
+    QString legenda;
+    int xValor = 0;
+    QString valor;
+    int xUnidade = 0;
+    QString unidade;
+    bool unidadeNegrito = false; // a unit in bold, like its value
+};
+
+// Space left between two texts of one line: about 1,3 mm.
+inline constexpr int kFolgaTexto = 30;
+
+// Writes the fields of one line at height y, left to right: the caption in the regular style, the
+// value in bold, the unit in the regular style (unless bold), in the canvas's font name and size,
+// measured with the canvas. A caption that would reach its value ends the space before it (a
+// longer translation grows to the left); a text that would begin before the text before it ends
+// (and the space) moves right: no text of the line runs into another. When the line then ends
+// past `limite`, its last field moves left as far as the field before it leaves room. The canvas
+// is left in the regular style.
+void escreveLinhaCampos(Canvas& c, int y, const std::vector<CampoLinha>& campos,
+                        int limite = std::numeric_limits<int>::max());
 
 } // namespace vortiga::curvas

@@ -196,67 +196,42 @@ void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
     tela.defineTamanhoFonte(10);
     tela.retangulo(200, 400, 4650, 1300);
 
-    // Captions.
-    tela.texto(380, 420, tr("N/Ref.:"));
-    tela.texto(380, 560, tr("Item num.:"));
-    tela.texto(380, 710, tr("Bomba:"));
-    tela.texto(380, 850, tr("Vazão:"));
-    tela.texto(380, 1000, tr("Altura:"));
-    tela.texto(2100, 1000, tr("Rotação:"));
-    tela.texto(2100, 420, tr("S/Ref.:"));
-    tela.texto(2100, 560, tr("Tag num. :"));
+    // Captions, values in bold and units, line by line; a caption longer in the print language
+    // ends before its value.
+    // Texts end the space before the frame's right side.
+    using curvas::CampoLinha;
+    constexpr int kLimite = 4650 - curvas::kFolgaTexto;
+    curvas::escreveLinhaCampos(tela, 420, {{380, tr("N/Ref.:"), 900, c.numero}, {2100, tr("S/Ref.:"), 2600, c.sRef}});
+    curvas::escreveLinhaCampos(tela, 560, {{380, tr("Item num.:"), 900, c.item}, {2100, tr("Tag num. :"), 2600, c.tag}});
+    curvas::escreveLinhaCampos(tela, 710, {{380, tr("Bomba:"), 900, c.bomba}, {2100, tr("Projeto:"), 2600, c.projeto}});
+    std::vector<CampoLinha> vazao{{380, tr("Vazão:"), 900, c.vazao, 1300, c.unidadeVazao}};
     if (c.mostraNpsh) {
-        tela.texto(2100, 850, tr("NPSHR:"));
-        tela.texto(3300, 850, tr("Diâm. Rotor Projeto:"));
-        tela.texto(4400, 850, QStringLiteral("mm"));
-        tela.texto(2900, 850, c.unidadeAltura);
+        vazao.push_back({2100, tr("NPSHR:"), 2600, c.npsh, 2900, c.unidadeAltura});
+        vazao.push_back({3300, tr("Diâm. Rotor Projeto:"), 4100, c.diametro, 4400, QStringLiteral("mm")});
+    } else {
+        vazao.push_back({3300, {}, 4100, c.diametro});
     }
-    tela.texto(2100, 710, tr("Projeto:"));
-    tela.texto(2900, 1000, tr("rpm"));
-    tela.texto(1300, 850, c.unidadeVazao);
-    tela.texto(1300, 1000, c.unidadeAltura);
-    tela.texto(3300, 1000, QStringLiteral("Visc.: "));
-
-    // Values.
-    tela.defineEstiloFonte(curvas::Negrito);
-    tela.texto(900, 420, c.numero);
-    tela.texto(2600, 710, c.projeto);
-    tela.texto(2600, 420, c.sRef);
-    tela.texto(900, 560, c.item);
-    tela.texto(2600, 560, c.tag);
-    tela.texto(900, 710, c.bomba);
-    tela.texto(900, 850, c.vazao);
-    if (c.mostraNpsh)
-        tela.texto(2600, 850, c.npsh);
-    tela.texto(890, 1000, c.altura);
-    tela.texto(2600, 1000, c.rotacao);
-    tela.texto(4100, 1000, c.viscosidade);
-    tela.texto(4400, 1000, c.unidadeViscosidade);
-    if (!c.diametro.isEmpty())
-        tela.texto(4100, 850, c.diametro);
+    curvas::escreveLinhaCampos(tela, 850, vazao, kLimite);
+    curvas::escreveLinhaCampos(tela, 1000,
+                               {{380, tr("Altura:"), 890, c.altura, 1300, c.unidadeAltura},
+                                {2100, tr("Rotação:"), 2600, c.rotacao, 2900, tr("rpm")},
+                                {3300, QStringLiteral("Visc.: "), 4100, c.viscosidade, 4400, c.unidadeViscosidade, true}},
+                               kLimite);
 
     if (c.fatores) {
-        tela.defineEstiloFonte(curvas::Normal);
-        const int y = 1150;
-        tela.texto(250, y, QStringLiteral("fq: "));
-        tela.texto(900, y, QStringLiteral("fr: "));
         // The factors at 0,6 to 1,2 of the best-efficiency flow: numbers like the values.
         const auto fh = [&c](const char* fracao) {
             return QStringLiteral("fh(%1): ").arg(QString::fromLatin1(fracao).replace(QLatin1Char('.'), c.decimal));
         };
-        tela.texto(1600, y, fh("0.6"));
-        tela.texto(2400, y, fh("0.8"));
-        tela.texto(3200, y, fh("1.0"));
-        tela.texto(4000, y, fh("1.2"));
-        tela.defineEstiloFonte(curvas::Negrito);
-        tela.texto(400, y, c.fq);
-        tela.texto(1100, y, c.fr);
-        tela.texto(1900, y, c.fh1);
-        tela.texto(2700, y, c.fh2);
-        tela.texto(3500, y, c.fh3);
-        tela.texto(4250, y, c.fh4);
+        curvas::escreveLinhaCampos(tela, 1150,
+                                   {{250, QStringLiteral("fq: "), 400, c.fq},
+                                    {900, QStringLiteral("fr: "), 1100, c.fr},
+                                    {1600, fh("0.6"), 1900, c.fh1},
+                                    {2400, fh("0.8"), 2700, c.fh2},
+                                    {3200, fh("1.0"), 3500, c.fh3},
+                                    {4000, fh("1.2"), 4250, c.fh4}},
+                                   kLimite);
     }
-    tela.defineEstiloFonte(curvas::Normal);
 }
 
 void desenhaPaginaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const ChaveProposta& chave, int linha,

@@ -73,7 +73,8 @@ struct PaginaCurva {
 PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma);
 
 // Draws the header block: the frame (200, 400)-(4650, 1300), captions translated with `traduz`,
-// values in bold.
+// values in bold, measured with the canvas's font so that no text of a line runs into the next
+// (curvas::escreveLinhaCampos).
 void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
                            const std::function<QString(const QString&)>& traduz);
 

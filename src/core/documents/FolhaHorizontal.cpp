@@ -133,8 +133,8 @@ Banda bandaHorizontal()
     // 3- Construction.
     b.quadro(QStringLiteral("qdConstrutivos"), 2.1, 127.3, 186.3, 59.3, 3);
     b.rotulo(QStringLiteral("lblSecao3"), 3.0, 127.7, QStringLiteral("3- Dados Construtivos:"), tituloSecao());
-    auto cap = [&b](const char* nome, double x, double y, const char* t) {
-        b.rotulo(QLatin1String(nome), x, y, QString::fromUtf8(t), legenda());
+    auto cap = [&b](const char* nome, double x, double y, const char* t) -> relatorio::Item& {
+        return b.rotulo(QLatin1String(nome), x, y, QString::fromUtf8(t), legenda());
     };
     auto val = [&b](const char* nome, double x, double y) { b.texto(QLatin1String(nome), x, y, {}, valor()); };
     cap("lblEstagios", 3.6, 133.0, "Número de Estágios");
@@ -165,7 +165,7 @@ Banda bandaHorizontal()
     val("valDiametroMax", 78.1, 155.1);
     cap("lblDiametroMin", 90.6, 155.1, "Mínimo:");
     val("valDiametroMin", 104.2, 155.1);
-    cap("lblDiametroProj", 120.4, 155.1, "Projeto:");
+    cap("lblDiametroProj", 120.4, 155.1, "Projeto:").noContexto(kContextoDiametroRotor);
     val("valDiametroProj", 135.9, 155.1);
     cap("lblMancais", 3.6, 159.4, "Mancais Tipo/Lubrificação");
     val("valMancaisTipo", 63.2, 159.4);
@@ -317,7 +317,7 @@ public:
             for (const char* n : kOcultosTorvegolt)
                 b_.item(QLatin1String(n)).esconde();
         // Long values and translated captions end before their unit, the next value or the frame.
-        limitaAosVizinhos(b_, a_.medidor, a_.traduz);
+        limitaAosVizinhos(b_, a_.opcoes());
     }
 
 private:

@@ -718,10 +718,7 @@ relatorio::Documento folhaManual(const QSqlDatabase& db, const ContextoImpressao
     relatorio::Relatorio r = folhaManual(a, linha);
     if (r.linhas == 0)
         return {};
-    relatorio::Opcoes o;
-    o.traduz = a.traduz;
-    o.medidor = medidor;
-    return relatorio::monta(r, o);
+    return relatorio::monta(r, a.opcoes());
 }
 
 } // namespace vortiga::documentos

@@ -331,7 +331,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vPesoMotor", QStringLiteral("0"));
 
     // Long values and translated captions end before their unit, the next value or the frame.
-    limitaAosVizinhos(b, a.medidor, a.traduz);
+    limitaAosVizinhos(b, a.opcoes());
 }
 
 } // namespace

@@ -342,7 +342,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     }
 
     // Long values and translated captions end before their unit, the next value or the frame.
-    limitaAosVizinhos(b, a.medidor, a.traduz);
+    limitaAosVizinhos(b, a.opcoes());
 }
 
 } // namespace

@@ -33,11 +33,11 @@ const QStringList& nomesLista()
 
 // A caption that ends just before the value it names: right-aligned in a box ending a little
 // before `xValor`, so a longer translation grows to the left instead of over the value.
-void legendaAntes(Banda& b, const QString& nome, double xValor, double y, double largura, const QString& legenda,
-                  const relatorio::Fonte& f = kLegenda)
+relatorio::Item& legendaAntes(Banda& b, const QString& nome, double xValor, double y, double largura, const QString& legenda,
+                   const relatorio::Fonte& f = kLegenda)
 {
     const double fim = xValor - 1.2;
-    b.caixa(nome, TipoItem::Rotulo, fim - largura, y, largura, 4.5, legenda, f, Alinhamento::Direita);
+    return b.caixa(nome, TipoItem::Rotulo, fim - largura, y, largura, 4.5, legenda, f, Alinhamento::Direita);
 }
 
 void secaoTitulo(Banda& b, const QString& nome, double x, double y, const char* titulo)
@@ -193,7 +193,8 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
         b.rotulo(QLatin1String(l.nome), l.x, l.y, QString::fromUtf8(l.legenda), kLegenda);
     legendaAntes(b, QStringLiteral("lblMaximo"), 77.4, 172.3, 14.0, QStringLiteral("Máximo:"));
     legendaAntes(b, QStringLiteral("lblMinimo"), 111.8, 172.3, 20.0, QStringLiteral("Mínimo:"));
-    legendaAntes(b, QStringLiteral("lblProjeto"), 143.9, 172.3, 20.0, QStringLiteral("Projeto:"));
+    legendaAntes(b, QStringLiteral("lblProjeto"), 143.9, 172.3, 20.0, QStringLiteral("Projeto:"))
+        .noContexto(kContextoDiametroRotor);
     const struct {
         const char* nome;
         double x, y;
@@ -403,7 +404,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     }
 
     // Long values and translated captions end before their unit, the next value or the frame.
-    limitaAosVizinhos(b, a.medidor, a.traduz);
+    limitaAosVizinhos(b, a.opcoes());
 }
 
 } // namespace

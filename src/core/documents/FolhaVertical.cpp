@@ -390,7 +390,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     }
 
     // Long values and translated captions end before their unit, the next value or the frame.
-    limitaAosVizinhos(b, a.medidor, a.traduz);
+    limitaAosVizinhos(b, a.opcoes());
 }
 
 } // namespace

@@ -20,6 +20,7 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
     const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
     const quint8 idioma = contexto.idioma;
     a.traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
+    a.traduzContexto = [dic, idioma](const QString& t, const QString& c) { return dic->traduz(t, c, idioma); };
     return a;
 }
 
@@ -68,8 +69,7 @@ bool ocupa(const relatorio::Item& i)
 
 } // namespace
 
-void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Medidor* medidor,
-                       const std::function<QString(const QString&)>& traduz)
+void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes)
 {
     constexpr double kMesmaLinha = 2.0; // mm between the tops of items on one line
     constexpr double kFolga = 1.0;      // mm left free before the neighbour
@@ -77,13 +77,13 @@ void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Medidor* medidor,
     // The printable width of an A4 page with the sheets' margins: the limit outside every frame.
     const double kLimitePagina = relatorio::larguraPapel(relatorio::Papel::A4) - 20.0;
     const relatorio::Medidor padrao;
-    const relatorio::Medidor& m = medidor ? *medidor : padrao;
+    const relatorio::Medidor& m = opcoes.medidor ? *opcoes.medidor : padrao;
     // Where a neighbour's text begins: its left side, or within its own box as it is aligned (a
     // text wider than its box is set smaller to fill the box).
     const auto inicio = [&](const relatorio::Item& o) {
         if (o.largura <= 0 || o.alinhamento == relatorio::Alinhamento::Esquerda)
             return o.x;
-        QString t = o.tipo == relatorio::TipoItem::Rotulo && traduz ? traduz(o.texto) : o.texto;
+        QString t = o.tipo == relatorio::TipoItem::Rotulo ? relatorio::legendaTraduzida(o, opcoes) : o.texto;
         while (t.endsWith(QLatin1Char(' ')))
             t.chop(1);
         const double w = m.largura(t, o.fonte);
@@ -148,10 +148,7 @@ relatorio::Documento montaFolhas(const QSqlDatabase& db, const ContextoImpressao
     std::vector<relatorio::Relatorio*> ps;
     for (auto& r : rs)
         ps.push_back(&r);
-    relatorio::Opcoes o;
-    o.traduz = a.traduz;
-    o.medidor = medidor;
-    return relatorio::monta(ps, o, nome);
+    return relatorio::monta(ps, a.opcoes(), nome);
 }
 
 } // namespace

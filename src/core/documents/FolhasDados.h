@@ -16,13 +16,18 @@
 namespace vortiga::documentos {
 
 // What every page of a data sheet reads besides its line. `traduz` translates a Portuguese text
-// into the print language from the dictionary read once for the job.
+// into the print language from the dictionary read once for the job; `traduzContexto` a caption in
+// the sense a context names (Dicionario::traduz).
 struct AmbienteFolhas {
     QSqlDatabase db;
     ContextoImpressao contexto;
     Formato formato;
     std::function<QString(const QString&)> traduz;
+    std::function<QString(const QString&, const QString&)> traduzContexto;
     const relatorio::Medidor* medidor = nullptr; // the measure the pages are laid out with; none: the default
+
+    // The options the pages are laid out with: the translations and the measure above.
+    relatorio::Opcoes opcoes() const { return {traduz, medidor, traduzContexto}; }
 
     // A stored value as the sheets print it (valorImpresso): translated when the dictionary holds
     // it, else as stored with its numbers in the page's format. A missing row or column prints
@@ -43,10 +48,13 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
 // innermost frame it lies in, whichever comes first; that box, and every one-line box the page
 // already has, sets a text that is wider than the box smaller (down to 6 pt) when it is laid out.
 // A next item aligned right or centred in a box of its own begins where its text does, measured
-// with `medidor` (the default measure when none) in the print language (`traduz` gives a caption's
-// text). Items count as on one line when their tops are less than 2 mm apart.
-void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Medidor* medidor = nullptr,
-                       const std::function<QString(const QString&)>& traduz = {});
+// with the options' measure (the default measure when none) in the print language (a caption as
+// the options translate it). Items count as on one line when their tops are less than 2 mm apart.
+void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes = {});
+
+// The sense of the captions of the sheets that name the impeller's diameters: "Projeto:" under
+// "Rotor Diâmetro (mm)" is the design diameter ("Design:"), not the customer's project.
+inline const QString kContextoDiametroRotor = QStringLiteral("diâmetro do rotor");
 
 // Picture keys of the sheets, resolved by the print layer: the letterhead logo ("Logotipo.bmp" in
 // the rich-text folder when present, else the logo shipped with the program) and the picture

@@ -126,47 +126,44 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
     tela.defineEstiloFonte(curvas::Normal);
     tela.retangulo(200, 400, 4650, 1300);
 
-    auto rotulo = [&](int x, int y, const char* texto) {
-        tela.texto(x, y, dicionario->traduz(QString::fromUtf8(texto), idioma));
-    };
-    rotulo(380, 420, "N/Ref.:");
-    rotulo(380, 560, "Item num.:");
-    rotulo(380, 710, "Bomba:");
-    rotulo(380, 850, "Vazao:");
-    rotulo(380, 1000, "Altura:");
-    rotulo(2100, 1000, "Rotacao:");
-    rotulo(2100, 420, "S/Ref.:");
-    rotulo(2100, 560, "Tag num. :");
-    if (!torvegolt) {
-        rotulo(2100, 850, "NPSHR:");
-        rotulo(3300, 850, "Diam.Rotor Projeto:");
-        tela.texto(4400, 850, QStringLiteral("mm"));
-        tela.texto(2900, 850, unidades.h);
-    }
-    rotulo(2100, 710, "Projeto:");
-    rotulo(2900, 1000, "rpm");
-    tela.texto(1300, 850, unidades.q);
-    tela.texto(1300, 1000, unidades.h);
-    rotulo(3300, 1000, "Viscosidade:");
-
+    const auto rotulo = [&](const char* texto) { return dicionario->traduz(QString::fromUtf8(texto), idioma); };
     auto valorP = [&](const char* coluna) { return p ? p->value(QLatin1String(coluna)) : QVariant(); };
     auto valorL = [&](const char* coluna) { return l->value(QLatin1String(coluna)); };
     const QString s = QStringLiteral("%s");
-    tela.defineEstiloFonte(curvas::Negrito);
-    tela.texto(900, 420, fmt.printf(valorP("NUM_PROPOSTA"), s));
-    tela.texto(2600, 710, fmt.printf(valorP("NOME_FANTASIA"), s));
-    tela.texto(2600, 420, fmt.printf(valorP("NUM_SOLICITACAO_CLIENTE"), s));
-    tela.texto(900, 560, fmt.printf(valorL("LINHA_PROPOSTA"), QStringLiteral("%d")));
-    tela.texto(2600, 560, fmt.printf(valorL("TAG"), s));
-    tela.texto(900, 710, db::text(*l, QStringLiteral("MODELO")) + QLatin1Char(' ') + db::text(*l, QStringLiteral("TAMANHO")));
-    tela.texto(900, 850, fmt.printf(valorL("VAZAO_NOMINAL"), QStringLiteral("%7.2f")));
-    if (!torvegolt)
-        tela.texto(2600, 850, fmt.figura(valorL("NPSH_REQUERIDO"), QStringLiteral("##0.00")));
-    tela.texto(890, 1000, fmt.printf(valorL("ALTURA_MANOMETRICA_TOTAL"), QStringLiteral("%7.2f")));
-    tela.texto(2600, 1000, fmt.printf(valorL("ROTACAO_NOMINAL"), QStringLiteral("%d")));
-    tela.texto(4100, 1000, fmt.printf(valorL("VISCOSIDADE"), QStringLiteral("%6.2f")));
-    tela.texto(4400, 1000, fmt.printf(valorL("VISCOSIDADE_UNIDADE"), s));
-    tela.texto(4100, 850, textoDiametro);
+    // Captions, values in bold and units, line by line; a caption longer in the print language
+    // ends before its value.
+    // Texts end the space before the frame's right side.
+    using curvas::CampoLinha;
+    constexpr int kLimite = 4650 - curvas::kFolgaTexto;
+    curvas::escreveLinhaCampos(tela, 420,
+                               {{380, rotulo("N/Ref.:"), 900, fmt.printf(valorP("NUM_PROPOSTA"), s)},
+                                {2100, rotulo("S/Ref.:"), 2600, fmt.printf(valorP("NUM_SOLICITACAO_CLIENTE"), s)}});
+    curvas::escreveLinhaCampos(tela, 560,
+                               {{380, rotulo("Item num.:"), 900, fmt.printf(valorL("LINHA_PROPOSTA"), QStringLiteral("%d"))},
+                                {2100, rotulo("Tag num. :"), 2600, fmt.printf(valorL("TAG"), s)}});
+    curvas::escreveLinhaCampos(
+        tela, 710,
+        {{380, rotulo("Bomba:"), 900,
+          db::text(*l, QStringLiteral("MODELO")) + QLatin1Char(' ') + db::text(*l, QStringLiteral("TAMANHO"))},
+         {2100, rotulo("Projeto:"), 2600, fmt.printf(valorP("NOME_FANTASIA"), s)}});
+    std::vector<CampoLinha> vazao{
+        {380, rotulo("Vazao:"), 900, fmt.printf(valorL("VAZAO_NOMINAL"), QStringLiteral("%7.2f")), 1300, unidades.q}};
+    if (!torvegolt) {
+        vazao.push_back({2100, rotulo("NPSHR:"), 2600, fmt.figura(valorL("NPSH_REQUERIDO"), QStringLiteral("##0.00")),
+                         2900, unidades.h});
+        vazao.push_back({3300, rotulo("Diam.Rotor Projeto:"), 4100, textoDiametro, 4400, QStringLiteral("mm")});
+    } else {
+        vazao.push_back({3300, {}, 4100, textoDiametro});
+    }
+    curvas::escreveLinhaCampos(tela, 850, vazao, kLimite);
+    curvas::escreveLinhaCampos(
+        tela, 1000,
+        {{380, rotulo("Altura:"), 890, fmt.printf(valorL("ALTURA_MANOMETRICA_TOTAL"), QStringLiteral("%7.2f")), 1300,
+          unidades.h},
+         {2100, rotulo("Rotacao:"), 2600, fmt.printf(valorL("ROTACAO_NOMINAL"), QStringLiteral("%d")), 2900, rotulo("rpm")},
+         {3300, rotulo("Viscosidade:"), 4100, fmt.printf(valorL("VISCOSIDADE"), QStringLiteral("%6.2f")), 4400,
+          fmt.printf(valorL("VISCOSIDADE_UNIDADE"), s), true}},
+        kLimite);
 
     // The viscosity correction factors, only for a viscous liquid.
     if (Formato::numero(valorL("VISCOSIDADE")).value_or(0.0) > 10.0) {

@@ -8,6 +8,12 @@ PaginasGravadas::PaginasGravadas(int divisor)
     paginas_.back()->defineDivisor(divisor);
 }
 
+void PaginasGravadas::defineMedida(curvas::CanvasGravador::Medida m)
+{
+    medida_ = std::move(m);
+    paginas_.back()->defineMedida(medida_);
+}
+
 curvas::Canvas& PaginasGravadas::tela()
 {
     return *paginas_.back();
@@ -28,6 +34,7 @@ void PaginasGravadas::novaPagina()
     nova->defineTamanhoFonte(e.tamanhoFonte);
     nova->defineEstiloFonte(e.estiloFonte);
     nova->defineCorFonte(e.corFonte);
+    nova->defineMedida(medida_);
     paginas_.push_back(std::move(nova));
 }
 

@@ -24,6 +24,8 @@ public:
 class PaginasGravadas : public Paginador {
 public:
     explicit PaginasGravadas(int divisor = 1);
+    // The measure of texts of this page and the pages after it (CanvasGravador::defineMedida).
+    void defineMedida(curvas::CanvasGravador::Medida m);
     curvas::Canvas& tela() override;
     void novaPagina() override;
     int paginas() const override { return int(paginas_.size()); }
@@ -34,6 +36,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<curvas::CanvasGravador>> paginas_;
+    curvas::CanvasGravador::Medida medida_;
 };
 
 } // namespace vortiga::documentos

@@ -179,6 +179,15 @@ double Medidor::alturaLinha(const Fonte& f) const
     return f.pontos * kMmPorPonto * 1.15;
 }
 
+QString legendaTraduzida(const Item& rotulo, const Opcoes& o)
+{
+    if (rotulo.texto.isEmpty())
+        return rotulo.texto;
+    if (!rotulo.contexto.isEmpty() && o.traduzContexto)
+        return o.traduzContexto(rotulo.texto, rotulo.contexto);
+    return o.traduz ? o.traduz(rotulo.texto) : rotulo.texto;
+}
+
 QStringList quebraLinhas(const QString& texto, const Fonte& f, double largura, const Medidor& m)
 {
     QStringList linhas;
@@ -514,9 +523,7 @@ BandaPosta colocaBanda(const Banda& b, const Opcoes& o, const Medidor& m, double
         case TipoItem::Rotulo:
         case TipoItem::Texto:
         case TipoItem::Memo: {
-            QString t = i.texto;
-            if (i.tipo == TipoItem::Rotulo && o.traduz && !t.isEmpty())
-                t = o.traduz(t);
+            const QString t = i.tipo == TipoItem::Rotulo ? legendaTraduzida(i, o) : i.texto;
             if (t.isEmpty() || (p.tipo != TipoItem::Memo && t.trimmed().isEmpty() && i.largura <= 0))
                 continue;
             bool quebra = (i.quebra || i.tipo == TipoItem::Memo) && i.largura > 0;

@@ -82,6 +82,8 @@ struct Item {
     double largura = 0;           // 0 for a text: as wide as the text (the box is the text)
     double altura = 0;            // 0 for a text: one line (or the lines of the text)
     QString texto;                // caption, value or memo lines; key or path of a picture
+    QString contexto;             // a label whose Portuguese caption reads two ways in another
+                                  // language: the sense it prints in (a dictionary context)
     Fonte fonte;
     Alinhamento alinhamento = Alinhamento::Esquerda; // within a fixed box
     bool quebra = false;          // break lines at words to fit the box width (a broken text
@@ -102,6 +104,8 @@ struct Item {
     Item& com(const QString& t) { texto = t; return *this; }
     Item& em(double nx, double ny) { x = nx; y = ny; return *this; }
     Item& esconde() { visivel = false; return *this; }
+    // Names the sense a label's caption prints in (see `contexto`).
+    Item& noContexto(const QString& c) { contexto = c; return *this; }
 };
 
 enum class TipoBanda { CabecalhoPagina, Detalhe, Sumario, RodapePagina };
@@ -211,7 +215,14 @@ struct Opcoes {
     // Translates a label's caption (Portuguese key) into the print language; none: as is.
     std::function<QString(const QString&)> traduz;
     const Medidor* medidor = nullptr; // none: the default measure
+    // Translates the caption of a label that names its sense (Item::contexto): caption, context.
+    // None: such a caption is translated by `traduz` as a plain caption.
+    std::function<QString(const QString&, const QString&)> traduzContexto;
 };
+
+// The caption a label prints with these options: translated, in its sense when it names one; as
+// designed when the options do not translate.
+QString legendaTraduzida(const Item& rotulo, const Opcoes& o);
 
 // Lays out one report, or several one after the other in one document (each report starts on a
 // new page; a report with no rows adds nothing). The job name is the first report's title unless

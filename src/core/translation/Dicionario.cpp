@@ -48,16 +48,34 @@ ConsultasDicionario::~ConsultasDicionario()
     consultasAtivas = anterior_;
 }
 
+QString chaveContexto(const QString& contexto, const QString& texto)
+{
+    return QLatin1Char('{') + contexto + QLatin1Char('}') + texto;
+}
+
 QString Dicionario::traduz(const QString& texto, quint8 idioma) const
+{
+    return traduz(texto, QString(), idioma);
+}
+
+QString Dicionario::traduz(const QString& texto, const QString& contexto, quint8 idioma) const
 {
     if (idioma != Espanhol && idioma != Ingles)
         return texto;
-    const auto it = linhas_.constFind(texto);
-    const QString traduzido = it == linhas_.constEnd() ? texto : (*it)[idioma == Espanhol ? 0 : 1];
+    using R = ConsultasDicionario::Resultado;
+    const int coluna = idioma == Espanhol ? 0 : 1;
+    const QString chave = contexto.isEmpty() ? texto : chaveContexto(contexto, texto);
+    auto it = linhas_.constFind(chave);
+    const bool semContexto = it == linhas_.constEnd() && chave != texto;
+    if (semContexto)
+        it = linhas_.constFind(texto);
+    const QString traduzido = it == linhas_.constEnd() ? texto : (*it)[coluna];
     if (consultasAtivas) {
-        using R = ConsultasDicionario::Resultado;
-        const R r = it == linhas_.constEnd() ? R::SemLinha : traduzido.isEmpty() ? R::ColunaVazia : R::Traduzido;
-        consultasAtivas->consultas_.push_back({texto, traduzido, idioma, r});
+        const R r = semContexto                       ? R::SemContexto
+                    : it == linhas_.constEnd() ? R::SemLinha
+                    : traduzido.isEmpty()      ? R::ColunaVazia
+                                               : R::Traduzido;
+        consultasAtivas->consultas_.push_back({chave, traduzido, idioma, r});
     }
     return traduzido;
 }

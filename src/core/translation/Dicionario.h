@@ -2,6 +2,11 @@
 // Run-time translation over the dictionary table: Portuguese text is the key. The rows are read
 // into memory once per connection (at start and after the program updates them), so translating a
 // form costs no statement per caption.
+//
+// A caption that reads one way in Portuguese but two ways in another language ("Projeto:" is the
+// customer's project and also the design impeller diameter) names the sense it is printed in: a
+// context. Its row is keyed by chaveContexto(context, text); the plain text's row keeps the common
+// sense. Portuguese always prints the plain text.
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,12 +18,19 @@ namespace vortiga {
 
 enum Idioma : quint8 { Portugues = 0, Espanhol = 1, Ingles = 2 };
 
+// The dictionary key of a text in the sense a context names: "{context}text".
+QString chaveContexto(const QString& contexto, const QString& texto);
+
 // The rows of DICIONARIO as read at one moment.
 class Dicionario {
 public:
     // The text in the given language: the row's column for that language (empty when that column is
     // empty), or the text itself when it has no row. Languages other than 1 and 2 give Portuguese.
     QString traduz(const QString& texto, quint8 idioma) const;
+    // The text in the sense `contexto` names: the row of its context key when the dictionary has
+    // one, else as the plain text translates. Portuguese (and any language but 1 and 2) gives the
+    // text itself; an empty context is the plain text.
+    QString traduz(const QString& texto, const QString& contexto, quint8 idioma) const;
     qsizetype tamanho() const { return linhas_.size(); }
 
     // Reads every row of the connection's DICIONARIO. Throws db::DbError when it cannot be read.
@@ -46,10 +58,12 @@ public:
     enum class Resultado : quint8 {
         Traduzido,  // a row with a text in that language
         SemLinha,   // no row: the text prints in Portuguese
-        ColunaVazia // a row whose column for that language is empty: nothing prints
+        ColunaVazia, // a row whose column for that language is empty: nothing prints
+        SemContexto  // a text in a named sense whose context key has no row: the plain text's
+                     // translation prints, in the sense it has there
     };
     struct Consulta {
-        QString texto;
+        QString texto;    // the text looked up; in a named sense, its context key
         QString traducao; // what the lookup gave back
         quint8 idioma = 0;
         Resultado resultado = Resultado::Traduzido;
