@@ -13,6 +13,9 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 using namespace vortiga;
 using namespace vortiga::curvas;
 using hidraulica::ChaveLinha;
@@ -665,6 +668,49 @@ TEST_P(AssociacaoBanco, CabecalhoELegendaPorIdioma)
     const CanvasGravador p = imprime(entradaTelas(TipoAssociacao::Paralelo));
     EXPECT_EQ(textoNa(p, 500, 3700), "A = Ponto de operação da bomba");
     EXPECT_FALSE(textoEm(p, 500, 3800));
+}
+
+// Measured about as the printer measures (an Arial 10 pt character at 600 dpi, bold wider), the
+// header's captions end before their values in every language and no two texts of a line meet:
+// "Rated Impeller Diam.:" used to run into the diameter.
+TEST_P(AssociacaoBanco, CabecalhoMedidoSemTextosSobrepostos)
+{
+    gravaSistema(db(), kChave);
+    const CanvasGravador::Medida medida = [](const QString& texto, const Canvas::Estado& e) {
+        int largura = 0;
+        for (const QChar c : texto)
+            largura += c == QLatin1Char(' ') ? 23 : (e.estiloFonte & Negrito) ? 46 : 42;
+        return largura;
+    };
+    for (int idioma : {0, 1, 2}) {
+        SCOPED_TRACE(idioma);
+        EntradaFolhaSistema e = entradaTelas();
+        e.idioma = idioma;
+        e.diametroTexto = QStringLiteral("262,5/250,5");
+        CanvasGravador t;
+        t.defineMedida(medida);
+        Imprime_Curva_Sistema(t, db(), folha(e));
+        std::map<int, std::vector<const Comando*>> linhas;
+        for (const Comando& c : t.comandos())
+            if (c.tipo == CanvasGravador::Tipo::Texto && c.y1 >= 420 && c.y1 <= 1000 && !c.texto.isEmpty())
+                linhas[c.y1].push_back(&c);
+        ASSERT_EQ(linhas.size(), 5u);
+        for (auto& [y, textos] : linhas) {
+            std::sort(textos.begin(), textos.end(), [](const Comando* a, const Comando* b) { return a->x1 < b->x1; });
+            for (std::size_t i = 1; i < textos.size(); ++i) {
+                const Comando& a = *textos[i - 1];
+                EXPECT_LE(a.x1 + medida(a.texto, a.estado), textos[i]->x1)
+                    << y << ": \"" << a.texto.toStdString() << "\" runs into \"" << textos[i]->texto.toStdString() << '"';
+            }
+            EXPECT_LE(textos.back()->x1 + medida(textos.back()->texto, textos.back()->estado), 4650) << y;
+        }
+        // The diameter keeps its caption before it and its unit after it.
+        const Comando* diametro = t.textoIgual(e.diametroTexto);
+        ASSERT_TRUE(diametro);
+        const Comando* mm = t.textoIgual(QStringLiteral("mm"));
+        ASSERT_TRUE(mm);
+        EXPECT_GT(mm->x1, diametro->x1);
+    }
 }
 
 TEST_P(AssociacaoBanco, LinhaDeFatoresSoComViscosidadeDiferenteDeUm)

@@ -628,27 +628,6 @@ using folha::rotulos;
 using folha::traco;
 using folha::tracos;
 
-struct TextoFixo {
-    int x, y;
-    const char* portugues;
-    const char* ingles;
-};
-
-// Header captions: Spanish prints the Portuguese ones.
-constexpr TextoFixo kCabecalho[] = {
-    {380, 420, " N/Ref.: ", " Our Ref.: "},
-    {2100, 420, "S/Ref.: ", "Your Ref.: "},
-    {380, 560, " Item num.: ", " Item NR: "},
-    {2100, 560, "Tag num. : ", "Tag NR. : "},
-    {380, 710, " Bomba: ", " Pump: "},
-    {380, 850, " Vazao: ", " Flow: "},
-    {2100, 850, "NPSHR: ", "NPSHR: "},
-    {3300, 850, "Diam.Rotor Projeto:", "Rated Impeller Diam.:"},
-    {380, 1000, " Altura: ", " Head: "},
-    {2100, 1000, "Rotacao: ", "Speed: "},
-    {2900, 1000, "rpm", "rpm"},
-};
-
 // The numbers of the sheet are written in its print language.
 documentos::Formato numeros(const EntradaFolhaSistema& e)
 {
@@ -664,29 +643,34 @@ QString numeroDigitado(const EntradaFolhaSistema& e, const QString& texto)
 
 void cabecalho(Canvas& t, const EntradaFolhaSistema& e)
 {
+    // Captions in Portuguese or English (Spanish prints the Portuguese ones), values in bold; a
+    // longer caption ends before its value and no text of a line runs into another.
     const bool ingles = e.idioma == Ingles;
-    for (const TextoFixo& c : kCabecalho)
-        t.texto(c.x, c.y, QString::fromUtf8(ingles ? c.ingles : c.portugues));
-    t.texto(1300, 850, e.unidadeVazao);
-    t.texto(1300, 1000, e.unidadeAltura);
-    t.texto(2900, 850, e.unidadeAltura);
-    t.texto(4400, 850, QStringLiteral("mm"));
-    t.texto(3300, 1000, QStringLiteral("Visc.: "));
-    t.defineEstiloFonte(Negrito);
-    t.texto(900, 420, e.numProposta);
-    t.texto(2600, 420, QString());
-    t.texto(900, 560, e.linha);
-    t.texto(2600, 560, e.tag);
-    t.texto(900, 710, e.modelo + QStringLiteral("  ") + e.tamanho);
+    const auto rotulo = [ingles](const char* portugues, const char* emIngles) {
+        return QString::fromUtf8(ingles ? emIngles : portugues);
+    };
     const documentos::Formato f = numeros(e);
-    t.texto(900, 850, numeroDigitado(e, e.vazaoTexto));
-    t.texto(2600, 850, f.printf(e.npsh, QStringLiteral("%4.2f")));
-    t.texto(4100, 850, e.diametroTexto);
-    t.texto(890, 1000, f.printf(e.altura, QStringLiteral("%6.2f")));
-    t.texto(2600, 1000, numeroDigitado(e, e.rotacaoTexto));
-    t.texto(4100, 1000, f.printf(e.viscosidade, QStringLiteral("%6.2f")));
-    t.texto(4400, 1000, e.unidadeViscosidade);
-    t.defineEstiloFonte(Normal);
+    constexpr int kLimite = 4650 - kFolgaTexto;
+    escreveLinhaCampos(t, 420, {{380, rotulo(" N/Ref.: ", " Our Ref.: "), 900, e.numProposta},
+                                {2100, rotulo("S/Ref.: ", "Your Ref.: "), 2600, {}}});
+    escreveLinhaCampos(t, 560, {{380, rotulo(" Item num.: ", " Item NR: "), 900, e.linha},
+                                {2100, rotulo("Tag num. : ", "Tag NR. : "), 2600, e.tag}});
+    escreveLinhaCampos(t, 710, {{380, rotulo(" Bomba: ", " Pump: "), 900, e.modelo + QStringLiteral("  ") + e.tamanho}});
+    escreveLinhaCampos(t, 850,
+                       {{380, rotulo(" Vazao: ", " Flow: "), 900, numeroDigitado(e, e.vazaoTexto), 1300, e.unidadeVazao},
+                        {2100, QStringLiteral("NPSHR: "), 2600, f.printf(e.npsh, QStringLiteral("%4.2f")), 2900,
+                         e.unidadeAltura},
+                        {3300, rotulo("Diam.Rotor Projeto:", "Rated Impeller Diam.:"), 4100, e.diametroTexto, 4400,
+                         QStringLiteral("mm")}},
+                       kLimite);
+    escreveLinhaCampos(t, 1000,
+                       {{380, rotulo(" Altura: ", " Head: "), 890, f.printf(e.altura, QStringLiteral("%6.2f")), 1300,
+                         e.unidadeAltura},
+                        {2100, rotulo("Rotacao: ", "Speed: "), 2600, numeroDigitado(e, e.rotacaoTexto), 2900,
+                         QStringLiteral("rpm")},
+                        {3300, QStringLiteral("Visc.: "), 4100, f.printf(e.viscosidade, QStringLiteral("%6.2f")), 4400,
+                         e.unidadeViscosidade, true}},
+                       kLimite);
 }
 
 void fatoresViscosidade(Canvas& t, const EntradaFolhaSistema& e)
