@@ -215,7 +215,7 @@ void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
     tela.texto(2900, 1000, tr("rpm"));
     tela.texto(1300, 850, c.unidadeVazao);
     tela.texto(1300, 1000, c.unidadeAltura);
-    tela.texto(3300, 1000, QStringLiteral("Visc.: "));
+    tela.texto(3300, 1000, tr("Visc.:") + QLatin1Char(' '));
 
     // Values.
     tela.defineEstiloFonte(curvas::Negrito);

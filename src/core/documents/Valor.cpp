@@ -31,6 +31,18 @@ QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& t
     return f.texto(t);
 }
 
+QString textoFixo(const QString& portugues, const Tradutor& traduz)
+{
+    const QString t = portugues.trimmed();
+    if (!traduz || t.isEmpty())
+        return portugues;
+    const QString traduzido = traduz(t);
+    if (traduzido.isEmpty() || traduzido == t)
+        return portugues;
+    const qsizetype inicio = portugues.indexOf(t);
+    return portugues.left(inicio) + traduzido + portugues.mid(inicio + t.size());
+}
+
 QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz)
 {
     if (valor.typeId() == QMetaType::QString && !valor.isNull())

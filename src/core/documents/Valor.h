@@ -31,4 +31,9 @@ QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& t
 // prints them.
 QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz);
 
+// A fixed Portuguese text of a document (a line of a letter, a caption written by the code) in the
+// print language: looked up without the blanks around it, which stay around its translation; a
+// text the dictionary does not hold prints as it stands.
+QString textoFixo(const QString& portugues, const Tradutor& traduz);
+
 } // namespace vortiga::documentos
