@@ -106,6 +106,11 @@ EditorManual::EditorManual(QWidget* pai, const Familia& familia, const Cabecalho
     ui::dimensionaJanela(this, QSize(900, 600));
 }
 
+EditorManual::~EditorManual()
+{
+    ui::encerraEdicoes(this);
+}
+
 void EditorManual::montaPaginaDados(const Pagina& p, int indice)
 {
     // The page scrolls when its controls do not fit the window.

@@ -39,6 +39,8 @@ class EditorManual : public QDialog {
     Q_OBJECT
 public:
     EditorManual(QWidget* pai, const Familia& familia, const CabecalhoLinha& cab);
+    // A cell of the price sheet still being edited ends before the line's state it writes into.
+    ~EditorManual() override;
 
     // Reads the line (a new line's catalogue data, or the stored line) and shows it on page 0.
     // A database failure is shown as a message and gives false: the editor is not to be shown.

@@ -256,11 +256,9 @@ TfPrecos::TfPrecos(QWidget* pai) : QWidget(pai, Qt::Window)
 
 TfPrecos::~TfPrecos()
 {
-    // A cell still being edited is committed now, while the sheet it writes into exists, and the
-    // views go before the sheet: the close of the window in the base destructor would otherwise
-    // commit it into a sheet already destroyed.
-    if (QWidget* foco = QApplication::focusWidget(); foco && isAncestorOf(foco))
-        foco->clearFocus();
+    // The cell still being edited ends before the sheet it writes into goes, and the views go
+    // before the sheet.
+    ui::encerraEdicoes(this);
     descartaAbas();
 }
 

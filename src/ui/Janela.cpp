@@ -1,5 +1,7 @@
 #include "ui/Janela.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -48,6 +50,22 @@ void dimensionaJanela(QWidget* janela, QSize desejado, std::optional<QRect> livr
     const int x = livre->x() + std::max(0, (livre->width() - comMoldura.width()) / 2);
     const int y = livre->y() + std::max(0, (livre->height() - comMoldura.height()) / 2);
     janela->move(x, y);
+}
+
+void encerraEdicoes(QWidget* janela)
+{
+    const QList<QAbstractItemView*> vistas = janela->findChildren<QAbstractItemView*>();
+    for (QAbstractItemView* v : vistas) {
+        // A view edits one cell at a time, the current one.
+        const QModelIndex celula = v->currentIndex();
+        QWidget* editor = celula.isValid() ? v->indexWidget(celula) : nullptr;
+        if (!editor)
+            continue;
+        // As Esc in the cell does: the view takes the editor away without asking it for its value
+        // (an editor shown for good, a persistent one, stays).
+        if (QAbstractItemDelegate* d = v->itemDelegateForIndex(celula))
+            emit d->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 } // namespace vortiga::ui

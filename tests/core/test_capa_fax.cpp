@@ -178,8 +178,8 @@ TEST_P(CapaFax, CorpoNoIdiomaDaImpressao)
     const Caso casos[] = {
         {0, 10, "Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação ",
          "Atenciosamente ."},
-        {1, 10, "Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação ",
-         "Atenciosamente ."},
+        {1, 10, "En atención a la consulta de la referencia, tenemos la satisfacción de someter a su consideración ",
+         "Atentamente."},
         {2, 11, "Answering your inquiry mentioned above, we are glad to submit our offer.", ""},
     };
     for (const Caso& c : casos) {
@@ -199,6 +199,7 @@ TEST_P(CapaFax, CorpoNoIdiomaDaImpressao)
     };
     EXPECT_TRUE(corpoImpresso(2).startsWith(QStringLiteral("Answering")));
     EXPECT_TRUE(corpoImpresso(0).startsWith(QStringLiteral("Em atendimento")));
+    EXPECT_TRUE(corpoImpresso(1).startsWith(QStringLiteral("En atención")));
 }
 
 TEST_P(CapaFax, PaginaCartaComOsElementosNoLugar)

@@ -15,6 +15,17 @@
 //     language differs: a text that escaped the translation, on a banded page (its captions and
 //     the values it prints from the database, header names included) or on the canvas of the fax
 //     and curve pages.
+//  3. A word printed (a run of letters, any case) that neither a translation the document looked
+//     up in its language nor the database gave: a fixed Portuguese text written by the code, which
+//     has no dictionary row and so escapes 1 and 2. A word passes when it is
+//       - a word of a translation in the document's language the documents looked up;
+//       - a word of a text stored in the registers a document prints from as typed (proposals,
+//         their lines, clients, contacts, coordinators, divisions, installations, series):
+//         names, addresses, applications, proposal numbers ("501SE00001" gives "SE");
+//       - a word without a vowel: a unit or an abbreviation ("mm", "cSt", "BSP");
+//       - in English, a word of the English letter bodies of the covers, written in English.
+//     A Portuguese word that also happens to be stored in those registers passes this check;
+//     a fixed text the dictionary holds as a whole is caught by 2.
 #include "datasheets/Horizontal.h"
 #include "datasheets/Polpa.h"
 #include "datasheets/Submersivel.h"
@@ -32,11 +43,13 @@
 #include "scope/ProgramaTestes.h"
 #include "scope/Submersa.h"
 #include "translation/Dicionario.h"
+#include "support/LinhasManuais.h"
 #include "support/TesteBanco.h"
 
 #include <QDate>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,6 +115,37 @@ bool temLetra(const QString& t)
         if (c.isLetter())
             return true;
     return false;
+}
+
+// The words of a text: its runs of letters, folded to one case.
+QStringList palavras(const QString& t)
+{
+    QStringList r;
+    QString w;
+    for (const QChar c : t + QLatin1Char(' ')) {
+        if (c.isLetter()) {
+            w += c;
+        } else if (!w.isEmpty()) {
+            r << w.toCaseFolded();
+            w.clear();
+        }
+    }
+    return r;
+}
+
+// Every word of the texts of `tabelas`.
+QSet<QString> palavrasDasTabelas(const QSqlDatabase& db, std::initializer_list<const char*> tabelas)
+{
+    QSet<QString> r;
+    for (const char* tabela : tabelas) {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabela)));
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                if (q.value(i).typeId() == QMetaType::QString)
+                    for (const QString& w : palavras(q.value(i).toString()))
+                        r.insert(w);
+    }
+    return r;
 }
 
 bool temDigito(const QString& t)
@@ -194,10 +238,15 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
     for (const Digitado& c : kDigitados)
         digitados += valores(d, QString::fromUtf8(c.sql));
 
+    // The demo proposals have no line entered by hand: one of every editor is saved, every scope
+    // box ticked, so that their one-page sheets print every scope line.
+    teste::gravaLinhasManuais(d);
     const std::vector<ChaveProposta> versoes = versoesComLinhas(d);
     ASSERT_GE(versoes.size(), 3u);
+    const QSet<QString> gravadas = palavrasDasTabelas(d, {"PROPOSTA", "LINHA_PROPOSTA", "CLIENTES", "CONTATO",
+                                                          "COORDENADOR", "DIV_VENDAS", "INSTALACAO", "MODELO_BOMBAS"});
 
-    Achados semTraducao, impressosSemTraduzir;
+    Achados semTraducao, impressosSemTraduzir, fixos;
     std::size_t consultas = 0;
     for (const ChaveProposta& k : versoes)
         for (const quint8 idioma : {quint8(Espanhol), quint8(Ingles)}) {
@@ -216,12 +265,14 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
             e.pasta = pasta.path();
             e.hoje = kHoje;
             e.traduz = traduz;
-            // Captions and one-line values (a text broken over lines is checked line by line).
+            // Captions, values and memos such as a letter's body (a text broken over lines is
+            // checked line by line too).
             auto guarda = [&impressos](const QString& nome, const relatorio::Documento& doc) {
                 QStringList t;
                 for (const relatorio::Pagina& p : doc.paginas)
                     for (const relatorio::ItemPosto& i : p.itens)
-                        if (i.tipo == relatorio::TipoItem::Rotulo || i.tipo == relatorio::TipoItem::Texto)
+                        if (i.tipo == relatorio::TipoItem::Rotulo || i.tipo == relatorio::TipoItem::Texto ||
+                            i.tipo == relatorio::TipoItem::Memo)
                             t << i.texto << i.texto.split(QLatin1Char('\n'));
                 impressos.emplace_back(nome, t);
             };
@@ -285,10 +336,29 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
                     if (dic->traduz(t, idioma) != t)
                         impressosSemTraduzir[t].insert(documento + QStringLiteral(", ") + id);
                 }
+            // 3. Words printed that come neither from a translation nor from the database (see above).
+            QSet<QString> traduzidas;
+            for (const QString& t : traducoes)
+                for (const QString& w : palavras(t))
+                    traduzidas.insert(w);
+            // The covers' English letter is written in English by the documents themselves.
+            if (idioma == Ingles)
+                for (const QString& l : corpoCapaIngles() + corpoCartaIngles())
+                    for (const QString& w : palavras(l))
+                        traduzidas.insert(w);
+            for (const auto& [documento, textos] : impressos)
+                for (const QString& t : textos)
+                    for (const QString& w : palavras(t)) {
+                        if (traduzidas.contains(w) || gravadas.contains(w) || semVogal(w))
+                            continue;
+                        fixos[w + QStringLiteral(" <") + t + QStringLiteral(">")].insert(documento + QStringLiteral(", ") +
+                                                                                         lingua);
+                    }
         }
     // The documents did look texts up (the check is not empty).
     EXPECT_GT(consultas, 1000u);
     EXPECT_TRUE(semTraducao.empty()) << "Texts without a translation:\n" << listagem(semTraducao).toStdString();
+    EXPECT_TRUE(fixos.empty()) << "Fixed texts:\n" << listagem(fixos).toStdString();
     EXPECT_TRUE(impressosSemTraduzir.empty())
         << "Portuguese texts printed untranslated:\n" << listagem(impressosSemTraduzir).toStdString();
 }

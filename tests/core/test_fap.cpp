@@ -133,10 +133,12 @@ TEST(FapRegras, FaixaPorStatus)
         EXPECT_EQ(faixaReemissao(QString::fromUtf8(c.status)), QString::fromUtf8(c.faixa)) << c.status;
         DadosFap d = dadosSimples();
         d.status = QString::fromUtf8(c.status);
-        // Untranslated on the page, whatever the print language.
+        // A caption: on the page in the print language.
         const relatorio::Documento doc = montaFap(d, kHoje, [](const QString& t) { return t + QStringLiteral("#"); });
         ASSERT_EQ(doc.paginas.size(), 1u);
-        EXPECT_EQ(doc.paginas[0].texto(QStringLiteral("qrlReemissao")), QString::fromUtf8(c.faixa)) << c.status;
+        const QString faixa = QString::fromUtf8(c.faixa);
+        EXPECT_EQ(doc.paginas[0].texto(QStringLiteral("qrlReemissao")), faixa.isEmpty() ? faixa : faixa + QLatin1Char('#'))
+            << c.status;
     }
 }
 

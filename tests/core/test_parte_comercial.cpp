@@ -202,8 +202,26 @@ TEST(CartaProposta, CorpoPorIdioma)
     EXPECT_EQ(ingles[6], QStringLiteral("Best Regards"));
     EXPECT_TRUE(ingles[10].isEmpty());
     EXPECT_EQ(corpoCarta(0), corpoCartaPortugues());
-    EXPECT_EQ(corpoCarta(1), corpoCartaPortugues()); // Spanish keeps the Portuguese body
+    EXPECT_EQ(corpoCarta(1), corpoCartaPortugues()); // no dictionary: the lines as written
     EXPECT_EQ(corpoCarta(2), ingles);
+
+    // Spanish: each line through the dictionary, looked up without the blanks around it, which stay
+    // around its translation; a line the dictionary does not hold prints as written.
+    const Tradutor espanhol = [](const QString& t) {
+        static const QHash<QString, QString> linhas{
+            {QStringLiteral("Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação"),
+             QStringLiteral("En atención a la consulta")},
+            {QStringLiteral("Atenciosamente ."), QStringLiteral("Atentamente.")},
+        };
+        return linhas.value(t, t);
+    };
+    const QStringList espanholImpresso = corpoCarta(1, espanhol);
+    ASSERT_EQ(espanholImpresso.size(), 9);
+    EXPECT_EQ(espanholImpresso[0], QStringLiteral("En atención a la consulta "));
+    EXPECT_EQ(espanholImpresso[1], QStringLiteral("nossa proposta correspondente."));
+    EXPECT_TRUE(espanholImpresso[2].isEmpty());
+    EXPECT_EQ(espanholImpresso[8], QStringLiteral("Atentamente."));
+    EXPECT_EQ(corpoCarta(2, espanhol), ingles);
 }
 
 // ------------------------------------------------------------------------------------------------

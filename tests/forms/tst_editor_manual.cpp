@@ -197,6 +197,35 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // The editor deleted while a price is being typed into a cell of its sheet: the cell's editor
+    // goes with what it holds, without writing into the sheet going with the editor nor a message
+    // about it.
+    void apagadoComCelulaEmEdicao_data() { teste::linhasCelulaEmEdicao(); }
+    void apagadoComCelulaEmEdicao()
+    {
+        QFETCH(QString, digitado);
+        abreBanco();
+        auto ed = std::make_unique<EditorManual>(nullptr, familia, cabecalho());
+        QVERIFY(ed->carrega());
+        mostra(*ed);
+        ed->paginas()->setCurrentIndex(ed->paginas()->indexOf(filho<QWidget>(ed.get(), "TabSheet5")));
+        auto* v = filho<manual::VisaoPlanilha>(ed.get(), "plPrecos");
+        QVERIFY(v && v->isVisible());
+        QModelIndex celula;
+        for (int r = 0; r < v->model()->rowCount() && !celula.isValid(); ++r)
+            for (int c = 0; c < v->model()->columnCount() && !celula.isValid(); ++c)
+                if (v->model()->flags(v->model()->index(r, c)) & Qt::ItemIsEditable)
+                    celula = v->model()->index(r, c);
+        QVERIFY(celula.isValid());
+        const QPointer<QWidget> editor = teste::digitaNaCelula(v, celula, digitado);
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        mensagens.clear(); // what entering the page said
+        ed.reset();
+        QVERIFY(editor.isNull());
+        QVERIFY(mensagens.isEmpty());
+    }
+
     // Each kind of control with its caption (buddy), unit, list, limits and enabled state.
     void controlesDoDescritor()
     {

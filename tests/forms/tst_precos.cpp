@@ -180,6 +180,25 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // The sheet deleted while a cell is being typed into: the cell's editor goes with what it holds,
+    // without writing into the sheet going with the window nor a message about it.
+    void apagadaComCelulaEmEdicao_data() { teste::linhasCelulaEmEdicao(); }
+    void apagadaComCelulaEmEdicao()
+    {
+        QFETCH(QString, digitado);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        const QModelIndex celula = v->model()->index(0, 0);
+        QVERIFY(v->model()->flags(celula) & Qt::ItemIsEditable);
+        const QPointer<QWidget> editor = teste::digitaNaCelula(v, celula, digitado);
+        QVERIFY(editor);
+        QVERIFY(editor->hasFocus());
+        delete form;
+        form = nullptr;
+        QVERIFY(editor.isNull());
+        QVERIFY(mensagens.isEmpty());
+    }
+
     void imprimePdfSoConfirmadoGrava()
     {
         QTemporaryDir pasta;

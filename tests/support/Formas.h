@@ -11,6 +11,7 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -21,8 +22,31 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace vortiga::teste {
+
+// Types `texto` into the cell `celula` of `vista`, as the user does: the first key opens the cell's
+// editor, which takes the rest and stays open. Gives that editor (nullptr: none opened).
+inline QWidget* digitaNaCelula(QAbstractItemView* vista, const QModelIndex& celula, const QString& texto)
+{
+    vista->setFocus();
+    vista->setCurrentIndex(celula);
+    QTest::keyClicks(vista, texto.left(1));
+    QWidget* editor = vista->indexWidget(celula);
+    if (editor)
+        QTest::keyClicks(editor, texto.mid(1));
+    return editor;
+}
+
+// The texts typed into a cell that is still being edited when its window is deleted: a number, and
+// a text the cell would refuse.
+inline void linhasCelulaEmEdicao()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::newRow("número") << QStringLiteral("7");
+    QTest::newRow("texto recusado") << QStringLiteral("sete");
+}
 
 // Ends the selection in progress, if any, and deletes its forms at once.
 inline void liberaSelecao()

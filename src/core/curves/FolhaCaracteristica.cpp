@@ -686,7 +686,7 @@ void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const Cabe
     const QString viscosidade = c.viscosidade + QLatin1Char(' ') + c.unidadeViscosidade;
     if (vista) {
         tela.texto(3520, 1100, viscosidade);
-        tela.texto(3300, 1100, QStringLiteral("Visc.:"));
+        tela.texto(3300, 1100, Traduz(db, QStringLiteral("Visc.:"), static_cast<quint8>(c.idioma)));
     } else {
         rotulo(3300, 1100, "Viscosidade");
     }

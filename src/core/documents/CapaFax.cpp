@@ -275,9 +275,14 @@ QStringList corpoCapaIngles()
     return l;
 }
 
-QStringList corpoCapa(quint8 idioma)
+QStringList corpoCapa(quint8 idioma, const Tradutor& traduz)
 {
-    return idioma == 2 ? corpoCapaIngles() : corpoCapaPortugues();
+    if (idioma == 2)
+        return corpoCapaIngles();
+    QStringList l = corpoCapaPortugues();
+    for (QString& linha : l)
+        linha = textoFixo(linha, traduz);
+    return l;
 }
 
 DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje)
@@ -290,7 +295,7 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
                       const std::function<QString(const QString&)>& traduz)
 {
     DadosCapa d;
-    d.corpo = corpoCapa(idioma);
+    d.corpo = corpoCapa(idioma, traduz);
     const auto prop = leDestinatario(d, db, chave, hoje);
 
     // Signatures: the coordinator and the manager of the coordinator's division this year.

@@ -5,6 +5,7 @@
 #include "documents/Contexto.h"
 #include "documents/Relatorio.h"
 #include "documents/TextosProposta.h"
+#include "documents/Valor.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -32,12 +33,12 @@ struct DadosCapa {
 QStringList corpoCapaPortugues();
 // The English body: the eight lines of the English letter padded with empty lines to eleven.
 QStringList corpoCapaIngles();
-// The body for a print language: English for 2, the Portuguese body for any other (Spanish too).
-QStringList corpoCapa(quint8 idioma);
+// The body for a print language: the English body for 2; for any other the Portuguese body, each
+// line in the print language through the dictionary (textoFixo).
+QStringList corpoCapa(quint8 idioma, const Tradutor& traduz = {});
 
-// Reads the cover of a proposal version in the print language `idioma` (the letter body in
-// English for 2, the Portuguese body otherwise; "COMERCIAL" before the estimator's division
-// translated). Throws db::DbError when a row cannot be read.
+// Reads the cover of a proposal version in the print language `idioma` (the letter body as
+// corpoCapa gives it; "COMERCIAL" before the estimator's division translated). Throws db::DbError when a row cannot be read.
 DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje);
 // The same with the translator of the print job (the dictionary already read).
 DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje,

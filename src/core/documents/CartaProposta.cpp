@@ -110,9 +110,14 @@ QStringList corpoCartaIngles()
     return l;
 }
 
-QStringList corpoCarta(quint8 idioma)
+QStringList corpoCarta(quint8 idioma, const Tradutor& traduz)
 {
-    return idioma == 2 ? corpoCartaIngles() : corpoCartaPortugues();
+    if (idioma == 2)
+        return corpoCartaIngles();
+    QStringList l = corpoCartaPortugues();
+    for (QString& linha : l)
+        linha = textoFixo(linha, traduz);
+    return l;
 }
 
 relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStringList& corpo,

@@ -108,9 +108,13 @@ void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, c
 {
     const std::optional<QSqlRecord> r = linhaFamilia(db, QString::fromLatin1(c.tabela), l);
     const auto v = [&](const char* coluna) { return r ? f.gravado(r->value(QString::fromLatin1(coluna))) : QString(); };
+    // The nozzle diameters (the first of each four flange columns) as every document prints them.
+    const auto bocal = [&](const char* coluna) {
+        return r ? diametroBocalImpresso(r->value(QString::fromLatin1(coluna)), f, {}) : QString();
+    };
     for (size_t i = 0; i < std::size(kFlanges); ++i)
         if (c.flanges[i])
-            p.*kFlanges[i] = v(c.flanges[i]);
+            p.*kFlanges[i] = i % 4 == 0 ? bocal(c.flanges[i]) : v(c.flanges[i]);
     for (size_t i = 0; i < std::size(kMateriais); ++i)
         if (c.materiais[i])
             p.*kMateriais[i] = v(c.materiais[i]);

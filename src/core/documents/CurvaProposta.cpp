@@ -197,8 +197,7 @@ void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
     tela.retangulo(200, 400, 4650, 1300);
 
     // Captions, values in bold and units, line by line; a caption longer in the print language
-    // ends before its value.
-    // Texts end the space before the frame's right side.
+    // ends before its value, and texts end the space before the frame's right side.
     using curvas::CampoLinha;
     constexpr int kLimite = 4650 - curvas::kFolgaTexto;
     curvas::escreveLinhaCampos(tela, 420, {{380, tr("N/Ref.:"), 900, c.numero}, {2100, tr("S/Ref.:"), 2600, c.sRef}});
@@ -215,7 +214,7 @@ void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
     curvas::escreveLinhaCampos(tela, 1000,
                                {{380, tr("Altura:"), 890, c.altura, 1300, c.unidadeAltura},
                                 {2100, tr("Rotação:"), 2600, c.rotacao, 2900, tr("rpm")},
-                                {3300, QStringLiteral("Visc.: "), 4100, c.viscosidade, 4400, c.unidadeViscosidade, true}},
+                                {3300, tr("Visc.:") + QLatin1Char(' '), 4100, c.viscosidade, 4400, c.unidadeViscosidade, true}},
                                kLimite);
 
     if (c.fatores) {

@@ -196,7 +196,8 @@ void cabecalho(Banda& b, const DadosFap& d, const QDate& hoje)
     const relatorio::Fonte normal = fonte(10);
     const relatorio::Fonte negrito = fonte(10, true);
 
-    b.texto(QStringLiteral("qrlReemissao"), 13.2, 4.6, faixaReemissao(d.status), negrito);
+    // The banner is a caption: it prints in the sheet's language.
+    b.rotulo(QStringLiteral("qrlReemissao"), 13.2, 4.6, faixaReemissao(d.status), negrito);
     cabe(b, QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 13.2, 11.9, 147.6,
          QStringLiteral("FOLHA DE ACOMPANHAMENTO DE PROPOSTA (FAP)"), fonte(16, true));
     b.figura(QStringLiteral("qriMarca"), 161.8, 0.9, 33.5, 15.0, kFiguraMarca);

@@ -32,6 +32,16 @@ struct PaginaFax {
     {
         return r ? impresso(*r, coluna) : QString();
     }
+    // A nozzle diameter as every document prints it (diametroBocalImpresso); nothing for a
+    // missing row.
+    QString bocal(const QSqlRecord& r, const char* coluna) const
+    {
+        return diametroBocalImpresso(r.value(QLatin1String(coluna)), formato, traduz);
+    }
+    QString bocal(const std::optional<QSqlRecord>& r, const char* coluna) const
+    {
+        return r ? bocal(*r, coluna) : QString();
+    }
 };
 
 // What a family body leaves for the foot and the curve box.

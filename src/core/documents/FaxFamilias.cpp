@@ -175,12 +175,12 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     linhaFax(p, 2550, QStringLiteral("Potência do Motor"), formatoLinha(p, "MOTOR_RECOMENDADO", "%7.1f"), potencia);
 
     // Construction data: the outlet bend's flange always, the pump's flange outside drainage models.
-    linhaFax(p, 2900, QStringLiteral("Diam. Rec.(Bomba)"), p.impresso(f, "FLANGE_CURVA_DIAM_SUBVEL"));
+    linhaFax(p, 2900, QStringLiteral("Diam. Rec.(Bomba)"), p.bocal(f, "FLANGE_CURVA_DIAM_SUBVEL"));
     linhaFax(p, 3000, QStringLiteral("Posição"), p.impresso(f, "FLANGE_CURVA_POSICAO_SUBVEL"));
     linhaFax(p, 3100, QStringLiteral("Classe Pressão"), p.impresso(f, "FLANGE_CURVA_CLASSE_SUBVEL"));
     linhaFax(p, 3200, QStringLiteral("Norma"), p.impresso(f, "FLANGE_CURVA_NORMA_SUBVEL"));
     if (!drenagem) {
-        linhaFax(p, 3300, QStringLiteral("Diam. Rec.(Curva)"), p.impresso(f, "FLANGE_BOMBA_DIAM_SUBVEL"));
+        linhaFax(p, 3300, QStringLiteral("Diam. Rec.(Curva)"), p.bocal(f, "FLANGE_BOMBA_DIAM_SUBVEL"));
         linhaFax(p, 3400, QStringLiteral("Posição"), p.impresso(f, "FLANGE_BOMBA_POSICAO_SUBVEL"));
         linhaFax(p, 3500, QStringLiteral("Classe Pressão"), p.impresso(f, "FLANGE_BOMBA_CLASSE_SUBVEL"));
         linhaFax(p, 3600, QStringLiteral("Norma"), p.impresso(f, "FLANGE_BOMBA_NORMA_SUBVEL"));
@@ -238,7 +238,7 @@ CorpoFax corpoSubmersa(PaginaFax& p)
 
     // Construction data: the set's dimensions, then the motor.
     const std::optional<QSqlRecord> motor = linhaMotor(p);
-    linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), p.impresso(f, "DIAM_BOCA_ROSQUEADA_SUBSA"));
+    linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), p.bocal(f, "DIAM_BOCA_ROSQUEADA_SUBSA"));
     linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), p.impresso(f, "DIAM_MAX_CONJ_SUBSA"), QStringLiteral("mm"));
     linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), p.impresso(f, "DIAM_MIN_POCO_SUBSA"));
     linhaFax(p, 3200, QStringLiteral("Comprim. Grupo"), p.impresso(f, "COMPR_TOT_GRUPO_SUBSA"),
@@ -315,11 +315,11 @@ CorpoFax corpoPolpa(PaginaFax& p)
 
     // Construction data: the sixteen rows of the horizontal page; flanges from the catalogue, their
     // positions from the family row.
-    linhaFax(p, 2900, QStringLiteral("Diam. Sucção"), p.impresso(k, "FLANGE_SUCCAO_DN1"));
+    linhaFax(p, 2900, QStringLiteral("Diam. Sucção"), p.bocal(k, "FLANGE_SUCCAO_DN1"));
     linhaFax(p, 3000, QStringLiteral("Posição"), p.impresso(f, "FLANGE_SUCCAO_POSICAO_POLP"));
     linhaFax(p, 3100, QStringLiteral("Classe Pressão"), p.impresso(k, "FLANGE_SUCCAO_CLASSE_CON"));
     linhaFax(p, 3200, QStringLiteral("Norma"), p.impresso(k, "FLANGE_SUCCAO_NORMA_CON"));
-    linhaFax(p, 3300, QStringLiteral("Diam. Recalque"), p.impresso(k, "FLANGE_DESCARGA_DN2"));
+    linhaFax(p, 3300, QStringLiteral("Diam. Recalque"), p.bocal(k, "FLANGE_DESCARGA_DN2"));
     linhaFax(p, 3400, QStringLiteral("Posição"), p.impresso(f, "FLANGE_DESCARGA_POSICAO_POLP"));
     linhaFax(p, 3500, QStringLiteral("Classe Pressão"), p.impresso(k, "FLANGE_DESCARGA_CLASSE_CON"));
     linhaFax(p, 3600, QStringLiteral("Norma"), p.impresso(k, "FLANGE_DESCARGA_NORMA_CON"));

@@ -165,11 +165,11 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     textoFax(p, 1130, 4500, vedacao, 10, Negrito | Italico);
 
     const QString valores[] = {
-        p.impresso(familia, "FLANGE_SUCCAO_DIAM_HOR"),
+        p.bocal(familia, "FLANGE_SUCCAO_DIAM_HOR"),
         p.impresso(familia, "FLANGE_SUCCAO_POSICAO_HOR"),
         p.impresso(familia, "FLANGE_SUCCAO_CLASSE_HOR"),
         p.impresso(familia, "FLANGE_SUCCAO_NORMA_HOR"),
-        p.impresso(familia, "FLANGE_DESCARGA_DIAM_HOR"),
+        p.bocal(familia, "FLANGE_DESCARGA_DIAM_HOR"),
         p.impresso(familia, "FLANGE_DESCARGA_POSICAO_HOR"),
         p.impresso(familia, "FLANGE_DESCARGA_CLASSE_HOR"),
         p.impresso(familia, "FLANGE_DESCARGA_NORMA_HOR"),

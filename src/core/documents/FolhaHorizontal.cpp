@@ -326,6 +326,7 @@ private:
     // Every stored value in the print language, its numbers in the page's format.
     QString linha(const char* c) const { return a_.valor(d_.linha, QLatin1String(c)); }
     QString familia(const char* c) const { return a_.valor(d_.familia, QLatin1String(c)); }
+    QString bocal(const char* c) const { return a_.bocal(d_.familia, QLatin1String(c)); }
     QString construtivo(const char* c) const { return a_.valor(d_.construtivos, QLatin1String(c)); }
     // A stored code as it is ("H", "G", "E", "N"), to decide a text.
     QString codigo(const std::optional<QSqlRecord>& r, const char* c) const { return campo(r, QLatin1String(c)); }
@@ -411,11 +412,11 @@ private:
     void construtivos()
     {
         poe("valEstagios", construtivo("NUM_ESTAGIOS_CON"));
-        poe("valSuccaoDiam", familia("FLANGE_SUCCAO_DIAM_HOR"));
+        poe("valSuccaoDiam", bocal("FLANGE_SUCCAO_DIAM_HOR"));
         poe("valSuccaoNorma", familia("FLANGE_SUCCAO_NORMA_HOR"));
         poe("valSuccaoClasse", familia("FLANGE_SUCCAO_CLASSE_HOR"));
         poe("valSuccaoPosicao", familia("FLANGE_SUCCAO_POSICAO_HOR"));
-        poe("valDescargaDiam", familia("FLANGE_DESCARGA_DIAM_HOR"));
+        poe("valDescargaDiam", bocal("FLANGE_DESCARGA_DIAM_HOR"));
         poe("valDescargaNorma", familia("FLANGE_DESCARGA_NORMA_HOR"));
         poe("valDescargaClasse", familia("FLANGE_DESCARGA_CLASSE_HOR"));
         poe("valDescargaPosicao", familia("FLANGE_DESCARGA_POSICAO_HOR"));

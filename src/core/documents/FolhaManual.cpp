@@ -113,6 +113,8 @@ private:
     // Every stored value in the print language, its numbers in the page's format.
     QString linha(const char* c) const { return a_.valor(d_.linha, QLatin1String(c)); }
     QString familia(const char* c) const { return a_.valor(d_.familia, QLatin1String(c)); }
+    // A nozzle diameter of the family row as every document prints it.
+    QString diametroBocal(const char* c) const { return a_.bocal(d_.familia, QLatin1String(c)); }
     QString construtivo(const char* c) const { return a_.valor(d_.construtivos, QLatin1String(c)); }
     // A key, a name or a code as it is stored (model, size, tag, codes that decide a text).
     QString daLinha(const char* c) const { return campo(d_.linha, QLatin1String(c)); }
@@ -345,11 +347,13 @@ private:
         rot(QStringLiteral("lbl") + QLatin1String(nome), 125.7, y, QString::fromUtf8(legendaPt));
         val(QStringLiteral("qrl") + QLatin1String(nome), 160.4, y, valor, 189.0);
     }
-    void bocal(const char* nome, double y, const char* legendaPt, double xDiam, const QString& diametro,
+    // A nozzle: its diameter (the family row's column `diametro`), then norm/class/position.
+    void bocal(const char* nome, double y, const char* legendaPt, double xDiam, const char* diametro,
                const QString& norma)
     {
         rot(QStringLiteral("lbl") + QLatin1String(nome), 1.7, y, QString::fromUtf8(legendaPt));
-        val(QStringLiteral("qrl") + QLatin1String(nome) + QStringLiteral("_Diam"), xDiam, y, diametro, 60.0);
+        val(QStringLiteral("qrl") + QLatin1String(nome) + QStringLiteral("_Diam"), xDiam, y, diametroBocal(diametro),
+            60.0);
         rot(QStringLiteral("lbl") + QLatin1String(nome) + QStringLiteral("_Norma"), 60.9, y,
             QStringLiteral("Norma/Classe/Posição"));
         val(QStringLiteral("qrl") + QLatin1String(nome) + QStringLiteral("_Norma"), 104.8, y, norma, 189.0);
@@ -375,9 +379,9 @@ private:
 
         b_.quadro(QStringLiteral("qdConstrutivos"), 0, 154.1, kLargura, 53.9, 3);
         rot(QStringLiteral("lblConstrutivos"), 1.7, 157.8, QStringLiteral("Dados Construtivos"), tituloSublinhado());
-        bocal("Succao", 167.3, "Sucção", 21.2, familia("FLANGE_SUCCAO_DIAM_HOR"),
+        bocal("Succao", 167.3, "Sucção", 21.2, "FLANGE_SUCCAO_DIAM_HOR",
               flange("FLANGE_SUCCAO_NORMA_HOR", "FLANGE_SUCCAO_CLASSE_HOR", "FLANGE_SUCCAO_POSICAO_HOR"));
-        bocal("Descarga", 175.0, "Descarga", 21.2, familia("FLANGE_DESCARGA_DIAM_HOR"),
+        bocal("Descarga", 175.0, "Descarga", 21.2, "FLANGE_DESCARGA_DIAM_HOR",
               flange("FLANGE_DESCARGA_NORMA_HOR", "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_POSICAO_HOR", true));
         linhaConstrutiva("Carcaca", 182.2, "Carcaça Bipartida/Montagem",
                          U(construtivo("CARCACA_TIPO")) + QLatin1Char('/') + U(construtivo("CARCACA_MONTAGEM")),
@@ -410,9 +414,9 @@ private:
 
         b_.quadro(QStringLiteral("qdConstrutivos"), 0, 154.1, kLargura, 30.8, 3);
         rot(QStringLiteral("lblConstrutivos"), 1.7, 155.2, QStringLiteral("Dados Construtivos Bomba"), tituloSublinhado());
-        bocal("Succao", 161.5, "Sucção", 21.2, familia("FLANGE_SUCCAO_DIAM_HOR"),
+        bocal("Succao", 161.5, "Sucção", 21.2, "FLANGE_SUCCAO_DIAM_HOR",
               flange("FLANGE_SUCCAO_NORMA_HOR", "FLANGE_SUCCAO_CLASSE_HOR", "FLANGE_SUCCAO_POSICAO_HOR"));
-        bocal("Descarga", 166.8, "Descarga", 21.2, familia("FLANGE_DESCARGA_DIAM_HOR"),
+        bocal("Descarga", 166.8, "Descarga", 21.2, "FLANGE_DESCARGA_DIAM_HOR",
               flange("FLANGE_DESCARGA_NORMA_HOR", "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_POSICAO_HOR"));
         linhaConstrutiva("Rotor_Tipo", 172.1, "Rotor Tipo/Entrada/Montagem",
                          U(construtivo("ROTOR_TIPO_CON")) + QLatin1Char('/') + U(construtivo("ROTOR_ENTRADA")) +
@@ -476,7 +480,7 @@ private:
 
         b_.quadro(QStringLiteral("qdConstrutivos"), 0, 154.1, 94.3, 53.9, 3);
         rot(QStringLiteral("lblConstrutivos"), 1.7, 155.2, QStringLiteral("Dados Construtivos"), tituloSublinhado());
-        linhaConstrutiva("Diametro", 162.0, "Diâmetro", familia("FLANGE_SUCCAO_DIAM_HOR"), 49.3, 94.0);
+        linhaConstrutiva("Diametro", 162.0, "Diâmetro", diametroBocal("FLANGE_SUCCAO_DIAM_HOR"), 49.3, 94.0);
         linhaConstrutiva("Norma", 167.5, "Norma", familia("FLANGE_SUCCAO_NORMA_HOR"), 49.3, 94.0);
         linhaConstrutiva("Classe", 173.0, "Classe", familia("FLANGE_SUCCAO_CLASSE_HOR"), 49.3, 94.0);
         linhaConstrutiva("Tipo_Corpo", 178.5, "Tipo do Corpo", familia("GAXETA_MAT_HOR"), 49.3, 94.0);
@@ -545,14 +549,14 @@ private:
         rot(QStringLiteral("lblConstrutivos"), 1.7, 155.0, QStringLiteral("Dados Construtivos Bomba"), tituloSublinhado());
         double y = 161.0;
         auto bocalBomba = [&](const char* nome, const char* legendaPt) {
-            bocal(nome, y, legendaPt, 40.0, familia("FLANGE_BOMBA_DIAM_SUBVEL"),
+            bocal(nome, y, legendaPt, 40.0, "FLANGE_BOMBA_DIAM_SUBVEL",
                   flange("FLANGE_BOMBA_NORMA_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL"));
             y += 4.8;
         };
         if (drenagem) {
             bocalBomba("Bocal_Bomba", "Bocal Descarga");
         } else {
-            bocal("Bocal_Curva", y, "Bocal Descarga Curva", 40.0, familia("FLANGE_CURVA_DIAM_SUBVEL"),
+            bocal("Bocal_Curva", y, "Bocal Descarga Curva", 40.0, "FLANGE_CURVA_DIAM_SUBVEL",
                   flange("FLANGE_CURVA_NORMA_SUBVEL", "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL"));
             y += 4.8;
             bocalBomba("Bocal_Bomba", "Bocal Descarga Bomba");
@@ -627,9 +631,10 @@ private:
             const char* legenda;
             const char* coluna;
             bool mm;
+            bool bocal = false; // a nozzle diameter
         };
         const Linha linhas[] = {
-            {"Diam_Boca_Rosqueada_Subsa", "Boca Descarga", "DIAM_BOCA_ROSQUEADA_SUBSA", false},
+            {"Diam_Boca_Rosqueada_Subsa", "Boca Descarga", "DIAM_BOCA_ROSQUEADA_SUBSA", false, true},
             {"Diam_Max_Conj_Subsa", "Diâmetro Máximo do Grupo", "DIAM_MAX_CONJ_SUBSA", true},
             {"Compr_Tot_Grupo_Subsa", "Comprimento do Grupo", "COMPR_TOT_GRUPO_SUBSA", true},
             {"Diam_Min_Poco_Subsa", "Diâmetro Mínimo do Poço", "DIAM_MIN_POCO_SUBSA", false},
@@ -640,7 +645,8 @@ private:
         double y = 160.5;
         for (const Linha& l : linhas) {
             rot(QStringLiteral("lbl") + QLatin1String(l.nome), 96.9, y, QString::fromUtf8(l.legenda));
-            val(QStringLiteral("qrl") + QLatin1String(l.nome), 146.0, y, familia(l.coluna), l.mm ? 177.0 : 189.0);
+            val(QStringLiteral("qrl") + QLatin1String(l.nome), 146.0, y,
+                l.bocal ? diametroBocal(l.coluna) : familia(l.coluna), l.mm ? 177.0 : 189.0);
             if (l.mm)
                 rot(QStringLiteral("uni") + QLatin1String(l.nome), 177.5, y, QStringLiteral("mm"));
             y += 6.6;

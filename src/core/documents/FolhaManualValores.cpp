@@ -342,6 +342,8 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
         const QString k = semEspacos(campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")));
         auto e_ = [&k](const char* chave) { return k == QLatin1String(chave); };
         QStringList& l = e.linhas;
+        // The abbreviated caption of an attribute on the line of its row (" Bit:", " Diam:" ...).
+        auto abrev = [&T](const char* a) { return QLatin1Char(' ') + T(QString::fromLatin1(a)) + QLatin1Char(':'); };
         const QString desenhos = T(QStringLiteral("Jogo de Desenhos"));
         const QString testes = T(QStringLiteral("Testes e Ensaios"));
         if (c == QLatin1Char('H')) {
@@ -428,23 +430,23 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
             } else if (b && e_("KIT"))
                 e.campos.insert(QStringLiteral("Instalacao"), U(ca(2)));
             else if (e_("CABO"))
-                l << T(QStringLiteral("Cabo Elétrico")) + doisPontos + compr + ca(2) + QStringLiteral(" Bit:") + ca(3) +
-                         QStringLiteral(" Diam:") + ca(6);
+                l << T(QStringLiteral("Cabo Elétrico")) + doisPontos + compr + ca(2) + abrev("Bit") + ca(3) +
+                         abrev("Diam") + ca(6);
             else if (e_("CHAVE BOIA"))
                 l << T(QStringLiteral("Chave Bóia")) + doisPontos + T(QStringLiteral("Fabricante")) + QLatin1Char(':') +
                          ca(2) + QLatin1Char(' ') + T(QStringLiteral("Tensão")) + QLatin1Char(':') + ca(3) +
-                         QStringLiteral(" Corr:") + ca(5);
+                         abrev("Corr") + ca(5);
             else if (e_("CHAVE DE PARTIDA"))
                 l << T(QStringLiteral("Chave de Partida")) + doisPontos + T(QStringLiteral("Fabricante:")) + ca(2) +
-                         QStringLiteral(" Pot:") + ca(3) + QLatin1Char(' ') + T(QStringLiteral("Tensão")) +
-                         QLatin1Char(':') + ca(4) + QStringLiteral(" Corr:") + ca(5);
+                         abrev("Pot") + ca(3) + QLatin1Char(' ') + T(QStringLiteral("Tensão")) +
+                         QLatin1Char(':') + ca(4) + abrev("Corr") + ca(5);
             else if (b && e_("CORRENTE"))
-                l << T(QStringLiteral("Corrente")) + doisPontos + compr + ca(2) + QStringLiteral(" Mat:") + ca(3);
+                l << T(QStringLiteral("Corrente")) + doisPontos + compr + ca(2) + abrev("Mat") + ca(3);
             else if (e_("DESENHOS"))
                 l << desenhos;
             else if (e_("MANGUEIRA"))
-                l << T(QStringLiteral("Mangueira")) + doisPontos + compr + ca(2) + QStringLiteral(" Diam:") + ca(3) +
-                         QStringLiteral(" Mat:") + ca(4);
+                l << T(QStringLiteral("Mangueira")) + doisPontos + compr + ca(2) + abrev("Diam") + ca(3) +
+                         abrev("Mat") + ca(4);
             else if (e_("PINTURA"))
                 l << T(QStringLiteral("Pintura Especial"));
             else if (b && e_("SENSOR DE UMIDADE"))
@@ -454,8 +456,8 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
             else if (b && e_("SENSOR TERMICO"))
                 l << T(QStringLiteral("Sensor Térmico"));
             else if (b && e_("CABO CONTROLE"))
-                l << T(QStringLiteral("Cabo Controle")) + doisPontos + compr + ca(1) + QStringLiteral(" Bit:") + ca(2) +
-                         QStringLiteral(" Diam:") + ca(3);
+                l << T(QStringLiteral("Cabo Controle")) + doisPontos + compr + ca(1) + abrev("Bit") + ca(2) +
+                         abrev("Diam") + ca(3);
             else if (b && e_("SUPMONTAGEM"))
                 l << T(QStringLiteral("Supervisão de Montagem"));
             else if (e_("TESTES E ENSAIOS"))

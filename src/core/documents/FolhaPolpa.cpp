@@ -269,9 +269,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vAmt", daLinha("ALTURA_MANOMETRICA_TOTAL"));
     poe("vPressaoCarcaca", daPolpa("PRESS_MAX_CARC"));
 
-    poe("vBocaSuccao", doCatalogo("FLANGE_SUCCAO_DN1"));
+    poe("vBocaSuccao", a.bocal(d.construtivos, QStringLiteral("FLANGE_SUCCAO_DN1")));
     poe("vLubrificacao", daPolpa("MANCAIS_LUBRIFICACAO"));
-    poe("vBocaRecalque", doCatalogo("FLANGE_DESCARGA_DN2"));
+    poe("vBocaRecalque", a.bocal(d.construtivos, QStringLiteral("FLANGE_DESCARGA_DN2")));
     poe("vPosicaoEixo", daPolpa("POSICAO_EIXO"));
     poe("vTipoRotor", doCatalogo("ROTOR_TIPO_CON"));
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));

@@ -258,7 +258,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
     poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
     poe("vPotConsumida", f.figura(d.linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00")));
-    poe("vBocaRosqueada", daSubmersa("DIAM_BOCA_ROSQUEADA_SUBSA"));
+    poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));
     poe("vDiamGrupo", daSubmersa("DIAM_MAX_CONJ_SUBSA"));
     poe("vDiamPoco", daSubmersa("DIAM_MIN_POCO_SUBSA"));
     poe("vDiamRotores", daSubmersa("DIAM_ROTOR_PROJETO"));

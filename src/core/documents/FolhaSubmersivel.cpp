@@ -376,11 +376,13 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     // 3- Materials and 4- Construction data.
     for (const char* coluna :
          {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_ANEL_DESG_CORPO_SUBVEL", "MATL_ANEL_DESG_ROTOR_SUBVEL",
-          "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
-          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_CURVA_DIAM_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
+          "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
+          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
           "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "ROTOR_PROJETO_SUBVEL", "VEDACAO_SUPERIOR_SUBVEL",
           "VEDACAO_INFERIOR_SUBVEL"})
         poe(QLatin1String(coluna), valor(s, QLatin1String(coluna)));
+    for (const char* coluna : {"FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_CURVA_DIAM_SUBVEL"})
+        poe(QLatin1String(coluna), a.bocal(s, QLatin1String(coluna)));
     for (const char* coluna : {"NUM_ESTAGIOS_CON", "DIAM_ROTOR_INTERNO_MAX", "DIAM_ROTOR_INTERNO_MIN", "CARCACA_TIPO",
                                "CARCACA_MONTAGEM", "ROTOR_TIPO_CON", "ROTOR_ENTRADA", "ROTOR_FLUXO_CON", "MANCAIS_TIPO",
                                "MANCAIS_LUBRIFICACAO"})

@@ -303,10 +303,11 @@ Banda desenhoVertical(const PadraoUnidades& p)
 }
 
 // The VERTICAIS columns of sections 2 and 3 that print one to an item, as every stored value
-// prints (the rotor diameters and the direction of rotation have texts of their own).
+// prints (the rotor diameters, the nozzle diameters and the direction of rotation have texts of
+// their own).
 const char* const kDaFamilia[] = {
-    "FLANGE_SUC_DIA_VER",    "FLANGE_SUC_NORMA_VER",  "FLANGE_SUC_CLASS_VER",    "FLANGE_SUC_POSICAO_VER",
-    "FLANGE_DESC_DIA_VER",   "FLANGE_DESC_NORMA_VER", "FLANGE_DESC_CLASS_VER",   "FLANGE_DESC_POSICAO_VER",
+    "FLANGE_SUC_NORMA_VER",  "FLANGE_SUC_CLASS_VER",    "FLANGE_SUC_POSICAO_VER",
+    "FLANGE_DESC_NORMA_VER", "FLANGE_DESC_CLASS_VER",   "FLANGE_DESC_POSICAO_VER",
     "DIA_TUBO_COL_VER",      "COMPRIM_BOMBEADOR_VER", "NUM_MANCAIS_COL_VER",     "TUBO_SUP_COMPR_VER",
     "COMPRIM_CRIVO_SUC_VER", "TOTAL_HASTE_COMPR_VER", "PESO_TOTAL_VER",          "TUBOS_COL_COMPR",
     "MATL_CORPO_VER",        "MATL_EIXO_VER",         "MATL_ANEL_DESG_CORPO_VER", "COD_COMBINACAO_VER",
@@ -366,6 +367,8 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("GD2"), folhasVB::numeroDaLinha(f, c, QStringLiteral("GD2"), QStringLiteral("#0.0000")));
     for (const char* coluna : kDaFamilia)
         poe(QLatin1String(coluna), valor(v, coluna));
+    for (const char* coluna : {"FLANGE_SUC_DIA_VER", "FLANGE_DESC_DIA_VER"})
+        poe(QLatin1String(coluna), a.bocal(v, QLatin1String(coluna)));
 
     // 3- Construction features.
     const bool horario = campo(d.familia, QStringLiteral("SENTIDO_ROTAC_VER")) == QLatin1String("H");

@@ -39,6 +39,11 @@ QString AmbienteFolhas::valor(const QSqlRecord* r, const QString& coluna) const
     return r ? valor(*r, coluna) : QString();
 }
 
+QString AmbienteFolhas::bocal(const QSqlRecord* r, const QString& coluna) const
+{
+    return r && r->contains(coluna) ? diametroBocalImpresso(r->value(coluna), formato, traduz) : QString();
+}
+
 namespace {
 
 bool ehTextoDeUmaLinha(const relatorio::Item& i)

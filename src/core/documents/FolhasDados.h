@@ -36,6 +36,13 @@ struct AmbienteFolhas {
     QString valor(const QSqlRecord& r, const QString& coluna) const;
     QString valor(const std::optional<QSqlRecord>& r, const QString& coluna) const;
     QString valor(const QSqlRecord* r, const QString& coluna) const;
+    // A nozzle diameter as every document prints it (diametroBocalImpresso); a missing row or
+    // column prints nothing.
+    QString bocal(const QSqlRecord* r, const QString& coluna) const;
+    QString bocal(const std::optional<QSqlRecord>& r, const QString& coluna) const
+    {
+        return bocal(r ? &*r : nullptr, coluna);
+    }
 };
 
 // The environment of a print: the dictionary of the connection read once, the formatter with the

@@ -522,7 +522,7 @@ relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& 
         switch (doc) {
         case DocComercial::Capa:
             relatorios.push_back(relatorioCarta(Parte::Comercial, leDadosCarta(db, chave, e.hoje),
-                                                corpoCarta(e.ctx.idioma), traduz, Formato::doIdioma(e.ctx.idioma)));
+                                                corpoCarta(e.ctx.idioma, traduz), traduz, Formato::doIdioma(e.ctx.idioma)));
             break;
         case DocComercial::Complemento:
             relatorios.push_back(

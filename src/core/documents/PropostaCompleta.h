@@ -7,6 +7,7 @@
 #include "documents/Relatorio.h"
 #include "documents/Rtf.h"
 #include "documents/TextosProposta.h"
+#include "documents/Valor.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -58,9 +59,10 @@ struct DadosCarta {
 DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje);
 QStringList corpoCartaPortugues();   // nine lines stored with the covers
 QStringList corpoCartaIngles();      // eleven lines (the English body of the complete-proposal form)
-// The body of a cover in a print language: English for 2 (alone or in the composite), the
-// Portuguese body otherwise (Spanish too).
-QStringList corpoCarta(quint8 idioma);
+// The body of a cover in a print language: the English body for 2 (alone or in the composite);
+// otherwise the Portuguese body, each line in the print language through the dictionary
+// (textoFixo).
+QStringList corpoCarta(quint8 idioma, const Tradutor& traduz = {});
 enum class Parte { Comercial, Tecnica };
 // The staff titles and the division print as every stored value does (valorImpresso, `formato` the
 // print language's numbers).

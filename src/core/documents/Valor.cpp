@@ -1,5 +1,7 @@
 #include "documents/Valor.h"
 
+#include "db/MigracaoApoio.h"
+
 namespace vortiga::documentos {
 
 namespace {
@@ -27,6 +29,25 @@ QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& t
             return traduzido;
     }
     return f.texto(t);
+}
+
+QString textoFixo(const QString& portugues, const Tradutor& traduz)
+{
+    const QString t = portugues.trimmed();
+    if (!traduz || t.isEmpty())
+        return portugues;
+    const QString traduzido = traduz(t);
+    if (traduzido.isEmpty() || traduzido == t)
+        return portugues;
+    const qsizetype inicio = portugues.indexOf(t);
+    return portugues.left(inicio) + traduzido + portugues.mid(inicio + t.size());
+}
+
+QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz)
+{
+    if (valor.typeId() == QMetaType::QString && !valor.isNull())
+        return valorImpresso(db::apoio::bocalEmMilimetros(valor.toString()), f, traduz);
+    return valorImpresso(valor, f, traduz);
 }
 
 } // namespace vortiga::documentos

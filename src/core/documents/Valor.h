@@ -24,4 +24,16 @@ using Tradutor = std::function<QString(const QString&)>;
 // the value as stored.
 QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz);
 
+// A nozzle diameter as every document prints it. The catalogue marks a diameter in millimetres
+// with an "m" ("80m"), and a line copies that text from it: such a value prints as its number of
+// millimetres ("80"), as the diameter of a line that keeps plain millimetres prints, so that no
+// reader takes it for metres. An inch size ("3\"") and any other value print as valorImpresso
+// prints them.
+QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz);
+
+// A fixed Portuguese text of a document (a line of a letter, a caption written by the code) in the
+// print language: looked up without the blanks around it, which stay around its translation; a
+// text the dictionary does not hold prints as it stands.
+QString textoFixo(const QString& portugues, const Tradutor& traduz);
+
 } // namespace vortiga::documentos

@@ -1,0 +1,86 @@
+#pragma once
+// Lines entered by hand, one for each editor that has a one-page data sheet (H, E, F, B, D, S),
+// saved into the registered demo proposal kept for manual lines as the editors save them: a model
+// offered to manual lines and its first size, every scope box ticked, so that the documents print
+// their one-page sheets with every scope line and the descriptions the editors store.
+#include "db/Sql.h"
+#include "documents/Contexto.h"
+#include "manual/Cabecalho.h"
+#include "manual/Linha.h"
+#include "support/Dados.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <vector>
+
+namespace vortiga::teste {
+
+// The editors of the manual lines with a one-page sheet.
+inline const QString kEditoresComFolha = QStringLiteral("HEFBDS");
+
+struct LinhaManualDeTeste {
+    QChar letra;     // the editor's letter
+    int linha = 0;   // LINHA_PROPOSTA
+    QString modelo;  // the series
+};
+
+// The registered demo proposal (version "0") kept for manual lines.
+inline documentos::ChaveProposta propostaDasLinhasManuais(const QSqlDatabase& d)
+{
+    return {db::scalar(d, QStringLiteral("SELECT NUM_PROPOSTA FROM PROPOSTA WHERE STATUS = 'RE' AND QUANTIDADE_ITENS = 8 "
+                                         "AND NUM_SOLICITACAO_CLIENTE = 'RFQ-2230'"))
+                .toString(),
+            QStringLiteral("0")};
+}
+
+// Saves one manual line of each editor of kEditoresComFolha after the last line of the proposal
+// of propostaDasLinhasManuais, as the administrator. Throws db::DbError (or the editors' refusals).
+inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d)
+{
+    const documentos::ChaveProposta chave = propostaDasLinhasManuais(d);
+    if (chave.numero.isEmpty())
+        throw db::DbError(QStringLiteral("the demo database has no proposal for manual lines"));
+    std::vector<LinhaManualDeTeste> r;
+    int linha = db::scalar(d, QStringLiteral("SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE "
+                                             "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                           {chave.numero, chave.versao})
+                    .toInt();
+    for (const QChar letra : kEditoresComFolha) {
+        manual::CabecalhoLinha cab;
+        cab.numero = chave.numero;
+        cab.versao = chave.versao;
+        cab.linha = ++linha;
+        cab.tag = QStringLiteral("P-%1").arg(linha);
+        cab.qtdBombas = QStringLiteral("1");
+        cab.padraoUnitario = QStringLiteral("SI");
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
+                                                 "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
+        while (q.next() && cab.modelo.isEmpty())
+            if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra)
+                cab.modelo = q.value(0).toString();
+        q.finish();
+        const manual::Familia* f = manual::familia(letra);
+        if (cab.modelo.isEmpty() || !f)
+            throw db::DbError(QStringLiteral("no model offered to manual lines for the editor %1").arg(letra));
+        cab.tamanho =
+            db::scalar(d, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {cab.modelo}).toString();
+        manual::completaLetras(d, cab);
+
+        // Every scope box the editor lets the user tick, each with its reaction.
+        manual::EstadoLinha e = f->nova(d, cab);
+        for (const manual::Pagina& p : f->descritor().paginas)
+            for (const manual::Controle& c : p.controles)
+                if (c.tipo == manual::TipoControle::Caixa && !c.fixoDesabilitado && !e.desabilitados.contains(c.nome) &&
+                    !e.marcado(c.nome)) {
+                    e.marca(c.nome, true);
+                    f->reage(d, e, c.nome);
+                }
+        f->grava(d, kAdministrador, e);
+        r.push_back({letra, cab.linha, cab.modelo});
+    }
+    return r;
+}
+
+} // namespace vortiga::teste
