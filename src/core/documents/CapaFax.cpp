@@ -277,12 +277,7 @@ QStringList corpoCapaIngles()
 
 QStringList corpoCapa(quint8 idioma, const Tradutor& traduz)
 {
-    if (idioma == 2)
-        return corpoCapaIngles();
-    QStringList l = corpoCapaPortugues();
-    for (QString& linha : l)
-        linha = textoFixo(linha, traduz);
-    return l;
+    return idioma == 2 ? corpoCapaIngles() : textosFixos(corpoCapaPortugues(), traduz);
 }
 
 DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8 idioma, const QDate& hoje)

@@ -112,12 +112,7 @@ QStringList corpoCartaIngles()
 
 QStringList corpoCarta(quint8 idioma, const Tradutor& traduz)
 {
-    if (idioma == 2)
-        return corpoCartaIngles();
-    QStringList l = corpoCartaPortugues();
-    for (QString& linha : l)
-        linha = textoFixo(linha, traduz);
-    return l;
+    return idioma == 2 ? corpoCartaIngles() : textosFixos(corpoCartaPortugues(), traduz);
 }
 
 relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStringList& corpo,

@@ -43,6 +43,13 @@ QString textoFixo(const QString& portugues, const Tradutor& traduz)
     return portugues.left(inicio) + traduzido + portugues.mid(inicio + t.size());
 }
 
+QStringList textosFixos(QStringList portugues, const Tradutor& traduz)
+{
+    for (QString& linha : portugues)
+        linha = textoFixo(linha, traduz);
+    return portugues;
+}
+
 QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz)
 {
     if (valor.typeId() == QMetaType::QString && !valor.isNull())

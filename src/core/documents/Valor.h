@@ -5,6 +5,7 @@
 #include "documents/Formato.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -35,5 +36,7 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
 // print language: looked up without the blanks around it, which stay around its translation; a
 // text the dictionary does not hold prints as it stands.
 QString textoFixo(const QString& portugues, const Tradutor& traduz);
+// The lines of a fixed Portuguese text (a letter's body) each in the print language (textoFixo).
+QStringList textosFixos(QStringList portugues, const Tradutor& traduz);
 
 } // namespace vortiga::documentos
