@@ -1,6 +1,7 @@
 #include "datasheets/Folha.h"
 
 #include "db/Connection.h"
+#include "db/Escrita.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
@@ -516,33 +517,12 @@ static db::DbError falha(const ChaveLinha& c, const QString& passo, const db::Db
                            .arg(e.message()));
 }
 
+// A new row: its key columns, then the others.
 static void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& a, const Colunas& b)
 {
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const Colunas* cs : {&a, &b})
-        for (const auto& [nome, valor] : *cs) {
-            nomes << nome;
-            marcas << QStringLiteral("?");
-            valores << valor;
-        }
-    db::exec(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-             valores);
-}
-
-static void atualiza(const QSqlDatabase& db, const QString& tabela, const Colunas& cs, const QString& onde,
-                     const QVariantList& chave)
-{
-    if (cs.empty())
-        return;
-    QStringList sets;
-    QVariantList valores;
-    for (const auto& [nome, valor] : cs) {
-        sets << nome + QStringLiteral(" = ?");
-        valores << valor;
-    }
-    valores << chave;
-    db::exec(db, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabela, sets.join(QStringLiteral(", ")), onde), valores);
+    Colunas linha = a;
+    linha.insert(linha.end(), b.begin(), b.end());
+    db::insereLinha(db, tabela, linha);
 }
 
 void Gravacao::comCarregada(const std::function<Gravacao()>& carregada)
@@ -582,7 +562,7 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
         g.confere(db);
     QString passo = QStringLiteral("PROPOSTA");
     try {
-        atualiza(db, QStringLiteral("PROPOSTA"), g.proposta, QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+        db::atualizaLinhas(db, QStringLiteral("PROPOSTA"), g.proposta, QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                  {c.numero, c.versao});
         const QString tab = tabela(g.familia);
         const QString ondeFamilia = kChave + QStringLiteral(" AND TIPO_DATASHEET = ?");
@@ -602,7 +582,7 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
             const bool mudou = !cs.empty() || !familiaMudada.empty() || !familiaExiste;
             if (temDataLinha(g.linha) && propostas::dataDaLinhaMuda(f, mudou))
                 cs.emplace_back(propostas::kDataLinha, hoje());
-            atualiza(db, QStringLiteral("LINHA_PROPOSTA"), cs, kChave, valoresChave(c));
+            db::atualizaLinhas(db, QStringLiteral("LINHA_PROPOSTA"), cs, kChave, valoresChave(c));
         } else {
             Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
                           {QStringLiteral("VERSAO_PROPOSTA"), c.versao},
@@ -616,7 +596,7 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
         Atualiza_Totais(db, c.numero, c.versao);
         passo = tab;
         if (familiaExiste) {
-            atualiza(db, tab, familiaMudada, ondeFamilia, chaveFamilia);
+            db::atualizaLinhas(db, tab, familiaMudada, ondeFamilia, chaveFamilia);
         } else {
             Colunas chave{{QStringLiteral("NUM_PROPOSTA"), c.numero},
                           {QStringLiteral("VERSAO_PROPOSTA"), c.versao},

@@ -1,5 +1,6 @@
 #include "db/MigracaoApoio.h"
 
+#include "db/Escrita.h"
 #include "db/Lote.h"
 #include "db/Sql.h"
 
@@ -202,17 +203,7 @@ QStringList colunasBombas(bool porMotor)
 
 void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas)
 {
-    QStringList nomes, marcas;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << nome;
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    exec(db,
-         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-             .arg(tabela, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-         valores);
+    insereLinha(db, tabela, colunas);
 }
 
 Colunas chaveFamilia(const QString& numero, const QString& versao, int linha, const QString& familia)

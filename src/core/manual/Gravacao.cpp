@@ -2,6 +2,7 @@
 #include "manual/Gravacao.h"
 
 #include "db/Connection.h"
+#include "db/Escrita.h"
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/Comum.h"
@@ -40,46 +41,45 @@ QVariant gravado(const QVariant& v)
     return v.typeId() == QMetaType::QString ? QVariant(db::textNotNull(v.toString())) : v;
 }
 
+// The key columns' condition, "A = ? AND B = ?".
+QString condicaoChave(const QStringList& colunasChave)
+{
+    QStringList partes;
+    for (const QString& coluna : colunasChave)
+        partes << coluna + QStringLiteral(" = ?");
+    return partes.join(QStringLiteral(" AND "));
+}
+
 QString ondeChave(const QStringList& colunasChave)
 {
-    QString onde;
-    for (int i = 0; i < colunasChave.size(); ++i)
-        onde += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + colunasChave[i] + QStringLiteral(" = ?");
-    return onde;
+    return QStringLiteral(" WHERE ") + condicaoChave(colunasChave);
+}
+
+// The columns with their values as written (gravado).
+Colunas gravados(const Colunas& colunas)
+{
+    Colunas r;
+    r.reserve(colunas.size());
+    for (const auto& [nome, valor] : colunas)
+        r.emplace_back(nome, gravado(valor));
+    return r;
 }
 
 void insere(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
             const QVariantList& valoresChave, const Colunas& colunas)
 {
-    QStringList nomes = colunasChave;
-    QStringList marcas(colunasChave.size(), QStringLiteral("?"));
-    QVariantList valores = valoresChave;
-    for (const auto& [nome, valor] : colunas) {
-        nomes << nome;
-        marcas << QStringLiteral("?");
-        valores << gravado(valor);
-    }
-    db::exec(db,
-             QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", ")) +
-                 QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
-             valores);
+    Colunas linha;
+    for (int i = 0; i < colunasChave.size(); ++i)
+        linha.emplace_back(colunasChave[i], valoresChave.value(i));
+    const Colunas valores = gravados(colunas);
+    linha.insert(linha.end(), valores.begin(), valores.end());
+    db::insereLinha(db, tabela, linha);
 }
 
 void atualiza(const QSqlDatabase& db, const QString& tabela, const QStringList& colunasChave,
               const QVariantList& valoresChave, const Colunas& colunas)
 {
-    if (colunas.empty())
-        return;
-    QStringList sets;
-    QVariantList valores;
-    for (const auto& [nome, valor] : colunas) {
-        sets << nome + QStringLiteral(" = ?");
-        valores << gravado(valor);
-    }
-    valores << valoresChave;
-    db::exec(db, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
-                     ondeChave(colunasChave),
-             valores);
+    db::atualizaLinhas(db, tabela, gravados(colunas), condicaoChave(colunasChave), valoresChave);
 }
 
 // Two scope rows the same, field by field (an empty text and a null one alike).
