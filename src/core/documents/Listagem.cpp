@@ -131,8 +131,7 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
     auto valorL = [&](const char* coluna) { return l->value(QLatin1String(coluna)); };
     const QString s = QStringLiteral("%s");
     // Captions, values in bold and units, line by line; a caption longer in the print language
-    // ends before its value.
-    // Texts end the space before the frame's right side.
+    // ends before its value, and texts end the space before the frame's right side.
     using curvas::CampoLinha;
     constexpr int kLimite = 4650 - curvas::kFolgaTexto;
     curvas::escreveLinhaCampos(tela, 420,
