@@ -487,6 +487,21 @@ TEST_P(EscopoPolpa, GravarDuasVezesMantemUmConjuntoEOsTestes)
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}), 1);
 }
 
+// "&Cancelar" of page 1 puts the choices back to their opening values: the pages no longer show
+// the line, so no save writes those values over it until the line is chosen again.
+TEST_P(EscopoPolpa, CancelarDeixaSemLinha)
+{
+    EstadoPolpa e = carrega();
+    e.p2.testes = true;
+    grava(d(), kAdministrador, e);
+    const QStringList gravadas = chaves(linhasGravadas(d()));
+    zera(e);
+    EXPECT_FALSE(e.linhaCarregada);
+    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_EQ(chaves(linhasGravadas(d())), gravadas);
+    EXPECT_TRUE(gravadas.contains("TESTES E ENSAIOS"));
+}
+
 TEST_P(EscopoPolpa, CarregarOutraLinhaEVoltarRestauraTudo)
 {
     LinhaTeste outra;

@@ -727,6 +727,29 @@ TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
     EXPECT_EQ(t.tensoes, (QStringList{"230T", "380T", "440T", "460T"}));
 }
 
+// A stored starting method is shown and saved back as stored: one the list lacks, and one of the
+// list in another spelling, which still chooses its method; a method chosen then writes its own text.
+TEST_P(EscopoSubmersa, PartidaGuardadaForaDaListaGravadaComoEstava)
+{
+    const struct {
+        const char* guardada;
+        MetodoPartida partida;
+    } casos[] = {{"SOFT-STARTER", MetodoPartida::Nenhum}, {"Direta", MetodoPartida::Direta},
+                 {"ESTRELA/TRIANGULO", MetodoPartida::EstrelaTriangulo}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardada);
+        db::exec(d(), "UPDATE SUBMERSA SET METODO_PARTIDA_SUBSA = ? WHERE NUM_PROPOSTA = ?", {QString::fromUtf8(c.guardada), kNum});
+        EstadoSubmersa e = carrega();
+        EXPECT_EQ(e.partida, c.partida);
+        EXPECT_EQ(textoPartida(e), QString::fromUtf8(c.guardada));
+        grava(d(), kAdministrador, e);
+        EXPECT_EQ(folha(d()).value("METODO_PARTIDA_SUBSA").toString(), QString::fromUtf8(c.guardada));
+        e = carrega();
+        e.partida = MetodoPartida::Autotransformada;
+        EXPECT_EQ(textoPartida(e), QStringLiteral("AUTOTRANSFORMADA"));
+    }
+}
+
 TEST_P(EscopoSubmersa, LinhaForaDoVortigaEDeOutraFamilia)
 {
     LinhaTeste fora;

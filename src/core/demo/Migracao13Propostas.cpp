@@ -572,7 +572,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 11900, "MOT0230",
-         {"160L", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}},
+         {"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}},
         {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
@@ -587,7 +587,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // The customer's motor, a packing, a base of another kind and a coupling of the customer.
     const std::vector<Escopo> escopoCliente = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 11200, "", {}},
-        {"ACIONADOR", "MOTOR DO CLIENTE", 1, 0, "", {"200M", "", "", "IP55", "ELETRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
+        {"ACIONADOR", "MOTOR DO CLIENTE", 1, 0, "", {"200M", "", "", "IP55", "ELÉTRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
         {"GAXETA", "GAXETA", 1, 210, "GAX0102", {"PTFE"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA DO CLIENTE", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE"}},
@@ -595,14 +595,14 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     const std::vector<Escopo> escopoPacote = {
         {"BOMBA", "BOMBA + MOTOR", 1, 3200, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 0, "", {"90S", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "3", "1", "2", "3500", ""}},
+        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 0, "", {"90S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "3", "1", "2", "3500", ""}},
         {"BASE", "BASE METÁLICA", 1, 520, "BAS0301", {"LEVE", "18"}},
         {"MANOMETRO", "MANÔMETRO", 1, 185, "INS0101", {"CLIENTE"}},
     };
     const std::vector<Escopo> escopoOxratems = {
         {"BOMBA", "BOMBA DE POLPA LEVE", 1, 16400, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 8950, "MOT0120",
-         {"160M", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "440", "20", "3", "4", "1750", "120"}},
+         {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "20", "3", "4", "1750", "120"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
     };
     const std::vector<Escopo> escopoV = {
@@ -683,7 +683,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const std::vector<Escopo> escopoL = {
         {"BOMBA", "BOMBA DE POLPA", 1, 21800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 29400, "MOT0175",
-         {"225S/M", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
+         {"225S/M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
         {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ESTRUTURAL", "260"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 2180, "LUV0202", {"COM", "COM", "E-110", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"OUTROS1", "CARRETEL DE DESMONTAGEM", 1, 1250, "", {}},
@@ -703,7 +703,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     std::vector<Escopo> escopoFax = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 6200, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 1000, "MOT0210",
-         {"132S", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "10", "3", "2", "3500", "62"}, 1.2, 0.1},
+         {"132S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "10", "3", "2", "3500", "62"}, 1.2, 0.1},
         {"BASE", "BASE METÁLICA", 1, 780, "BAS0101", {"DOBRADA", "28"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 410, "LUV0101", {"SEM", "COM", "H-55", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11"}},

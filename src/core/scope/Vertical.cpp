@@ -24,10 +24,9 @@ QString textoFornec(Fornec f) { return f == Fornec::WQB ? QStringLiteral("WQB") 
 
 Fornec fornecDe(const QString& ca1)
 {
-    const QString t = ca1.trimmed();
-    if (t == QLatin1String("WQB"))
+    if (mesmoCodigo(ca1, QStringLiteral("WQB")))
         return Fornec::WQB;
-    if (t == QLatin1String("CLIENTE"))
+    if (mesmoCodigo(ca1, QStringLiteral("CLIENTE")))
         return Fornec::Cliente;
     return Fornec::NaoIncluso;
 }
@@ -729,7 +728,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     if (const auto r = linhaDe("LUVA ELASTICA")) {
         q.luva = fornecDe(ca(*r, 1));
         fornecLuva(&db, e);
-        q.comProtetor = ca(*r, 2).trimmed() == QLatin1String("C");
+        q.comProtetor = mesmoCodigo(ca(*r, 2), QStringLiteral("C"));
         q.materialProtetor = q.comProtetor ? ca(*r, 3) : QString();
         regraMaterialProtetor(q);
         q.luvaFabricante = ca(*r, 4);
@@ -760,7 +759,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.supMontagem = linhaDe("SUPMONTAGEM").has_value();
     q.conjugacao = linhaDe("SERVICO CONJUGACAO").has_value();
     if (const auto r = linhaDe("TESTES E ENSAIOS"))
-        q.testes = ca(*r, 1).trimmed() == QLatin1String("COM");
+        q.testes = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("TRILHO FUNDACAO")) {
         q.trilho = fornecDe(ca(*r, 1));
         q.tipoTrilho = ca(*r, 2);
