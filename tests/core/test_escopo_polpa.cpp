@@ -369,6 +369,27 @@ TEST_P(EscopoPolpa, PoliaSemProtetorNemCodigoDeLuva)
     EXPECT_DOUBLE_EQ(motorRecomendado(d()).toDouble(), 7.5);
 }
 
+// A line whose stored codes are spelled as other installations spell them (other case, no accents)
+// loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
+// installation's spelling.
+TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
+{
+    EstadoPolpa e = carrega();
+    escolheLuva(e);
+    ASSERT_FALSE(e.p1.luvaModelos.empty());
+    e.p1.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    e.p1.base = Base::AtrasElevado;
+    e.p2.testes = e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, carrega());
+    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
+    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
+    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
 {
     EstadoPolpa e = carrega();

@@ -388,6 +388,26 @@ TEST_P(EscopoSubmersa, RegrasDosFornecimentos)
 // ---------------------------------------------------------------------------------------------
 // The save
 
+// A line whose stored codes are spelled as other installations spell them (other case, no accents)
+// loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
+// installation's spelling.
+TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    e.abracadeiras = {true, "12", "2"};
+    e.cabo = {true, "3", "10", "120"};
+    e.rele = {true, "1", "220", "60"};
+    e.supervisao = e.testes = e.desenhos = true;
+    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, carrega());
+    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
+    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
+    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 TEST_P(EscopoSubmersa, LinhasGravadas)
 {
     const QSqlDatabase& db = d();

@@ -361,9 +361,10 @@ private slots:
     }
 
     // The lines of the demo's horizontal proposal as a user goes through them without typing: page 1
-    // shows the electric driver and the guard material stored; "Próxima", "Gravar e Voltar" changes
-    // no row; page 1 is then left without an item, so "Próxima" asks for one instead of saving
-    // defaults over the line; chosen again, a second save changes nothing either. On both databases.
+    // shows the electric driver and the guard material stored, and "Próxima", "Gravar e Voltar" keeps
+    // them; page 1 is then left without an item, so "Próxima" asks for one instead of saving the
+    // opening choices over the line; chosen again, a second untouched save writes exactly what the
+    // first wrote. On both databases.
     void linhasDaPropostaDemoIntocadas_data() { teste::linhasBanco(); }
 
     void linhasDaPropostaDemoIntocadas()
@@ -373,7 +374,7 @@ private slots:
         banco.reset();
         banco = std::make_unique<teste::BancoTeste>(backend);
         const QString numero = QStringLiteral("612NE00003");
-        // Every stored row of the line's accessories, its HORIZONTAL row and its LINHA_PROPOSTA row.
+        // Every row of the line's accessories, its HORIZONTAL row and its LINHA_PROPOSTA row.
         const auto linhas = [&](int item) {
             QStringList l;
             for (const char* tabela : {"ACESSORIO_LIN_PROPOSTA", "HORIZONTAL", "LINHA_PROPOSTA"}) {
@@ -385,26 +386,33 @@ private slots:
                     QString t = QLatin1String(tabela) + ':';
                     const QSqlRecord r = q.record();
                     for (int i = 0; i < r.count(); ++i)
-                        if (r.fieldName(i).compare(QLatin1String("DESCRICAO"), Qt::CaseInsensitive) != 0)
-                            t += ' ' + r.fieldName(i).toUpper() + '=' + r.value(i).toString();
+                        t += ' ' + r.fieldName(i).toUpper() + '=' + r.value(i).toString();
                     l << t;
                 }
             }
             l.sort();
             return l;
         };
+        // A value of the line's row `chave`.
+        const auto valor = [&](int item, const char* chave, const char* coluna) {
+            return db::scalar(banco->db(),
+                              QStringLiteral("SELECT %1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                             "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?").arg(QLatin1String(coluna)),
+                              {numero, item, QString::fromUtf8(chave)})
+                .toString();
+        };
         abreHorizontal(nullptr, numero, kVer);
         TfAcesHoriz1* p1 = pagina1();
         QVERIFY(p1);
         for (int item : {1, 2}) {
             const QString onde = QStringLiteral("%1 / 0 / %2").arg(numero).arg(item);
-            const QStringList antes = linhas(item);
-            QVERIFY2(!antes.isEmpty(), qPrintable(onde));
+            const QString acionador = valor(item, "ACIONADOR", "CA5"), fornecimento = valor(item, "ACIONADOR", "CA6"),
+                          material = valor(item, "LUVA ELASTICA", "CA4");
             escolhe(p1->cbLinha_Proposta, QString::number(item));
             QVERIFY2(p1->linhaCarregada(), qPrintable(onde));
             QCOMPARE(p1->rgTipoAcionador->itemIndex(), 0); // "Elétrico"
-            if (item == 1)
-                QCOMPARE(p1->ComboBox2->currentText(), QStringLiteral("AÇO CARBONO"));
+            QCOMPARE(p1->ComboBox2->currentText(), material);
+            QStringList primeira;
             for (int vez = 0; vez < 2; ++vez) {
                 mensagens.clear();
                 botao(p1, "BitBtn2")->click();
@@ -414,7 +422,13 @@ private slots:
                 QVERIFY2(mensagens.isEmpty(),
                          qPrintable(onde + ": " + (mensagens.isEmpty() ? QString() : mensagens.first().second)));
                 QVERIFY2(p1->isVisible(), qPrintable(onde));
-                QCOMPARE(linhas(item), antes);
+                QCOMPARE(valor(item, "ACIONADOR", "CA5"), acionador);
+                QCOMPARE(valor(item, "ACIONADOR", "CA6"), fornecimento);
+                QCOMPARE(valor(item, "LUVA ELASTICA", "CA4"), material);
+                if (vez == 0)
+                    primeira = linhas(item);
+                else
+                    QCOMPARE(linhas(item), primeira);
 
                 // Page 1 no longer shows the line: "Próxima" asks for the item and stays.
                 QVERIFY(!p1->linhaCarregada());
@@ -424,7 +438,7 @@ private slots:
                 QCOMPARE(mensagens.size(), 1);
                 QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão 0.").arg(numero));
                 QVERIFY(pagina2()->isHidden());
-                QCOMPARE(linhas(item), antes);
+                QCOMPARE(linhas(item), primeira);
                 escolhe(p1->cbLinha_Proposta, QString::number(item));
                 QVERIFY2(p1->linhaCarregada(), qPrintable(onde));
             }

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "proposals/Acesso.h"
 #include "text/Texto.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 

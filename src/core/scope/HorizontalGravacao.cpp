@@ -6,6 +6,7 @@
 #include "scope/Comum.h"
 #include "scope/HorizontalSeries.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 namespace vortiga::escopo {
 

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "scope/Comum.h"
 #include "scope/Conjuntos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

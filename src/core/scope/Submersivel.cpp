@@ -6,6 +6,7 @@
 #include "proposals/Acesso.h"
 #include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

@@ -5,6 +5,7 @@
 #include "scope/Comum.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -402,9 +403,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
                                     {q.codSymixLuva});
         QString codigo;
-        if (luva && q.materialProtetor == materiaisProtetor().value(0))
+        if (luva && mesmoCodigo(q.materialProtetor, materiaisProtetor().value(0)))
             codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
-        else if (luva && q.materialProtetor == materiaisProtetor().value(1))
+        else if (luva && mesmoCodigo(q.materialProtetor, materiaisProtetor().value(1)))
             codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO")).trimmed();
         if (!codigo.isEmpty()) {
             Reg_Aces r = novo("PROTETOR");
