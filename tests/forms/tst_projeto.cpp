@@ -525,10 +525,20 @@ private slots:
         QWidget principal;
         ContextoSelecao* c = ContextoSelecao::cria(&principal);
         c->consulta->abre();
+        // The grid is empty until a code is chosen: "Seleção" says why, as the grid does.
         QTest::mouseClick(c->consulta->btnSelecao, Qt::LeftButton);
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("Escolha uma proposta da lista."));
+        QCOMPARE(mensagens[0].second, QString("Escolha o código do usuário: a lista mostra as propostas ao alcance dele."));
         QVERIFY(c->consulta->isVisible());
+        QVERIFY(!c->fSelecaoEquip->isVisible());
+        // With proposals listed and none current, it asks for one.
+        propostasDeTeste();
+        c->consulta->FormShow();
+        escolheCodigo(c->consulta, "12");
+        c->consulta->dbgProposta->setCurrentCell(-1, -1);
+        QTest::mouseClick(c->consulta->btnSelecao, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].second, QString("Escolha uma proposta da lista."));
         QVERIFY(!c->fSelecaoEquip->isVisible());
     }
 
