@@ -2,9 +2,9 @@
 // What the ten management report forms share: the window with its input panel and buttons
 // ("&Imprimir", "&Ajuda", "&Sair"), the currency box, the division box, the coordinator picking,
 // the message to a role that reaches no proposal or not those of the division or coordinator asked
-// for, the required-input messages, the factor
-// questions and the output (printer set-up, then the print or the preview), with the messages of
-// an empty selection or a failure and the short-lived "Impressão Concluida!".
+// for, the required-input messages, the factor questions and the output (printer set-up, then the
+// print or the preview), with the messages of an empty selection or a failure and the short-lived
+// "Impressão Concluida!".
 #include "print/Relatorios.h"
 #include "reports/Contexto.h"
 #include "reports/Fatores.h"
