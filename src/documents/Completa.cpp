@@ -8,6 +8,7 @@
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -272,20 +273,35 @@ void TfCompleta::FormShow()
     ui::Traduz_Form(this);
     acaoMenu(QStringLiteral("FAP1"))->setEnabled(false);
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = propostasParaImpressao(db::database(), propostas::autorDaSessao(), ListaImpressao::Completa);
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
-    const QSignalBlocker b(cbNum_Proposta);
-    cbNum_Proposta->clear();
-    cbNum_Proposta->addItems(numeros);
-    // The session's proposal is shown chosen; its versions and items come with the user's pick.
     const QString atual = sessao().Num_Proposta_Atual;
-    cbNum_Proposta->setCurrentIndex(atual.isEmpty() ? -1 : int(numeros.indexOf(atual)));
+    const int escolhida = atual.isEmpty() ? -1 : int(numeros.indexOf(atual));
+    {
+        const QSignalBlocker b(cbNum_Proposta);
+        cbNum_Proposta->clear();
+        cbNum_Proposta->addItems(numeros);
+        cbNum_Proposta->setCurrentIndex(escolhida);
+    }
+    // An empty list says why, as every list of proposals does.
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida);
+    // The session's proposal comes chosen with its version (the session's one when it is listed),
+    // its items and lines.
+    if (escolhida >= 0)
+        carregaVersoes(sessao().Versao_Proposta_Atual);
 }
 
 void TfCompleta::cbNum_PropostaClick()
+{
+    carregaVersoes({});
+}
+
+void TfCompleta::carregaVersoes(const QString& preferida)
 {
     QStringList versoes;
     try {
@@ -297,7 +313,8 @@ void TfCompleta::cbNum_PropostaClick()
         const QSignalBlocker b(Edit1);
         Edit1->clear();
         Edit1->addItems(versoes);
-        Edit1->setCurrentIndex(versoes.isEmpty() ? -1 : 0);
+        const int i = preferida.isEmpty() ? -1 : int(versoes.indexOf(preferida));
+        Edit1->setCurrentIndex(i >= 0 ? i : (versoes.isEmpty() ? -1 : 0));
     }
     versaoClick();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The complete-proposal form "Impressão da Proposta": the user picks a proposal number, one of its
-// versions (the highest by default) and, when needed, one of its items, the print language and the
+// versions (the highest by default; the session's proposal opens chosen with the session's version)
+// and, when needed, one of its items, the print language and the
 // printer kind, and prints the documents of that version from the menu. The picks become a plain
 // print context (documentos::ContextoImpressao); no document reads this form's widgets.
 #include "documents/Contexto.h"
@@ -123,6 +124,12 @@ protected:
 
 private:
     void montaTela();
+    // The versions of the chosen number, `preferida` chosen when it is one of them, else the
+    // highest; then its items and lines.
+    void carregaVersoes(const QString& preferida);
+    // True when a proposal and its version are chosen; otherwise tells the user which to choose
+    // first (why the proposal list is empty, when it is) and puts the cursor in that list.
+    bool versaoEscolhida();
     void montaMenu();
     void criaCadeia();                      // the chain's state object (with the editors)
     void closeEvent(QCloseEvent* e) override;

@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "proposals/Desenhos.h"
 #include "translation/Dicionario.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
@@ -203,9 +204,23 @@ void TfCompleta::PlanodePintura1Click()
         mostraEditor(this, editorDoPlano(p));
 }
 
+bool TfCompleta::versaoEscolhida()
+{
+    const ChaveProposta c = chave();
+    const ui::FaltaEscolha falta = c.numero.isEmpty()   ? ui::FaltaEscolha::Proposta
+                                   : c.versao.isEmpty() ? ui::FaltaEscolha::Versao
+                                                        : ui::FaltaEscolha::Nada;
+    if (falta == ui::FaltaEscolha::Nada)
+        return true;
+    ui::informa(this, ui::mensagemFaltaEscolha(falta, c.numero, c.versao, cbNum_Proposta));
+    (falta == ui::FaltaEscolha::Proposta ? cbNum_Proposta : Edit1)->setFocus();
+    return false;
+}
+
 void TfCompleta::btnVisualizarClick()
 {
-    visualizaProposta(this, chave(), item(), idioma());
+    if (versaoEscolhida())
+        visualizaProposta(this, chave(), item(), idioma());
 }
 
 } // namespace vortiga::documentos

@@ -101,6 +101,12 @@ void TfAEPD::geraRelatorio()
         ui::erro(this, Mensagem(ui::textoFalha(erro)));
         return;
     }
+    // No proposal read only because the role does not reach the division's: said instead of a page of
+    // zeros.
+    if (dados.propostas.empty() && foraDoAlcance({e.divisao, {}})) {
+        DBLookupComboBox1->setFocus();
+        return;
+    }
     if (dados.orcamentistas == 0) {
         ui::erro(this, Mensagem("Não existem orçamentistas cadastrados nesta Divisão."));
         DBLookupComboBox1->setFocus();

@@ -101,6 +101,8 @@ void TfAEPI::geraRelatorio()
     // One report and one print job per chosen coordinator, each with its own factors.
     for (const QString& codigo : e.coordenadores) {
         const auto linhas = gerencial::propostasDoCoordenador(dados, codigo);
+        if (linhas.empty() && foraDoAlcance({e.divisao, codigo}))
+            continue;
         const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
         if (!fatores)
             return; // the form is going

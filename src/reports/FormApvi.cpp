@@ -113,7 +113,8 @@ void TfApvi::geraRelatorio()
                                           .arg(divisao)
                                           .arg(QString::number(ano));
         if (dados.propostas.empty()) {
-            ui::informa(this, semPropostas);
+            if (!foraDoAlcance({divisao, codigo}))
+                ui::informa(this, semPropostas);
             continue;
         }
         const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasApvi(dados), moeda, ctx);

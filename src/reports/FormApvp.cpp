@@ -70,7 +70,7 @@ bool FormApvp::executa(
     const std::function<int()>& objetivo,
     const std::function<gerencial::ConteudoApvp(const std::vector<gerencial::PropostaLida>&, const gerencial::Fatores&,
                                                 const gerencial::ContextoRelatorio&, int)>& conteudo,
-    const QString& motivoVazio)
+    const QString& motivoVazio, const gerencial::EscopoRelatorio& escopo)
 {
     std::vector<gerencial::PropostaLida> linhas;
     int alvo = 0;
@@ -86,6 +86,8 @@ bool FormApvp::executa(
         return false;
     }
     progresso({});
+    if (linhas.empty() && foraDoAlcance(escopo))
+        return !ui::saindo(this);
     const std::optional<gerencial::Fatores> fatores =
         pedeFatores(gerencial::moedasApvp(linhas), cbMoeda->currentText().trimmed(), ctx);
     if (!fatores)

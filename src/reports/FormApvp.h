@@ -38,15 +38,17 @@ protected:
     void progresso(const QString& texto);
 
     // One run: the rows read by `le`, the factors asked over their currencies, the objective, the
-    // content made by `conteudo`, then the printer set-up and the print. A database failure: its
-    // message, false. True when the run went on to the output (printed, cancelled or empty); false
-    // too when the form was asked to close while a question or the set-up ran.
+    // content made by `conteudo`, then the printer set-up and the print. Nothing read only because
+    // the user's role does not reach the proposals of `escopo`: that message, nothing printed, true.
+    // A database failure: its message, false. True when the run went on to the output (printed,
+    // cancelled or empty); false too when the form was asked to close while a question or the
+    // set-up ran.
     bool executa(const std::function<std::vector<gerencial::PropostaLida>(const gerencial::ContextoRelatorio&)>& le,
                  const std::function<int()>& objetivo,
                  const std::function<gerencial::ConteudoApvp(const std::vector<gerencial::PropostaLida>&,
                                                              const gerencial::Fatores&,
                                                              const gerencial::ContextoRelatorio&, int)>& conteudo,
-                 const QString& motivoVazio);
+                 const QString& motivoVazio, const gerencial::EscopoRelatorio& escopo);
 };
 
 } // namespace vortiga::relatorios

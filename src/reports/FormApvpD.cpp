@@ -36,7 +36,7 @@ void TfAPVPD::geraRelatorio()
             [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
                 return gerencial::conteudoApvpD(linhas, fatores, e, ctx, alvo);
             },
-            QStringLiteral("Nenhuma proposta da divisão no ano escolhido."));
+            QStringLiteral("Nenhuma proposta da divisão no ano escolhido."), {divisao, {}});
     cbDivisao->setFocus();
 }
 

@@ -57,7 +57,7 @@ void TFAPVPI::geraRelatorio()
             [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
                 return gerencial::conteudoApvpI(linhas, fatores, e, ctx, alvo, nome);
             },
-            QStringLiteral("Nenhuma proposta do coordenador na divisão e no ano escolhidos."));
+            QStringLiteral("Nenhuma proposta do coordenador na divisão e no ano escolhidos."), {divisao, codigo});
         if (!seguiu)
             break; // a failure, or the form closed, ends the print: the coordinators after it are not printed
     }

@@ -41,7 +41,7 @@ void TfAPVPS::geraRelatorio()
             [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
                 return gerencial::conteudoApvpS(linhas, fatores, e, ctx, alvo);
             },
-            QStringLiteral("Nenhuma proposta do segmento no ano escolhido."));
+            QStringLiteral("Nenhuma proposta do segmento no ano escolhido."), {});
     cbSegmento->setFocus();
 }
 

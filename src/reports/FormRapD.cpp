@@ -64,7 +64,8 @@ void TfRAPD::geraRelatorio()
         return;
     }
     if (linhas.empty()) {
-        ui::informa(this, Mensagem("Nenhuma proposta atende às condições escolhidas."));
+        if (!foraDoAlcance({e.divisao, {}}))
+            ui::informa(this, Mensagem("Nenhuma proposta atende às condições escolhidas."));
         dblcbDivisao->setFocus();
         return;
     }

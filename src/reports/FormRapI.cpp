@@ -85,8 +85,9 @@ void TfRAPI::geraRelatorio()
             return;
         }
         if (linhas.empty()) {
-            ui::informa(this, Mensagem("Nenhuma proposta do coordenador %1 atende às condições escolhidas.")
-                                  .arg(nome.isEmpty() ? codigo : nome));
+            if (!foraDoAlcance({{}, codigo}))
+                ui::informa(this, Mensagem("Nenhuma proposta do coordenador %1 atende às condições escolhidas.")
+                                      .arg(nome.isEmpty() ? codigo : nome));
             continue;
         }
         QStringList moedas;

@@ -48,7 +48,8 @@ void TfRAPM::geraRelatorio()
         return;
     }
     if (linhas.empty()) {
-        ui::informa(this, Mensagem("Nenhuma linha de proposta atende às condições escolhidas."));
+        if (!foraDoAlcance({}))
+            ui::informa(this, Mensagem("Nenhuma linha de proposta atende às condições escolhidas."));
         return;
     }
     const gerencial::ConteudoRapM conteudo = gerencial::conteudoRapM(e, linhas, ctx);

@@ -205,7 +205,8 @@ void TfRAPS::geraRelatorio()
     }
     if (linhas.empty()) {
         status({});
-        ui::informa(this, Mensagem(kSemLinhas));
+        if (!foraDoAlcance({}))
+            ui::informa(this, Mensagem(kSemLinhas));
         DBLookupComboBox1->setFocus();
         return;
     }

@@ -273,6 +273,21 @@ bool FormRelatorio::cargoAlcancaPropostas()
     return false;
 }
 
+bool FormRelatorio::foraDoAlcance(const gerencial::EscopoRelatorio& escopo)
+{
+    try {
+        const QSqlDatabase banco = db::database();
+        if (gerencial::alcanceEscopo(banco, propostas::autorDaSessao(), escopo) == gerencial::AlcanceEscopo::Alcanca)
+            return false;
+        const QString nome =
+            escopo.coordenador.isEmpty() ? QString() : gerencial::nomeCoordenador(banco, escopo.coordenador);
+        ui::informa(this, gerencial::mensagemForaDoAlcance(escopo, nome));
+    } catch (const db::DbError& e) {
+        ui::erro(this, Mensagem(ui::textoFalha(e)));
+    }
+    return true;
+}
+
 gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
 {
     gerencial::ContextoRelatorio c;

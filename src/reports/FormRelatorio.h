@@ -1,9 +1,10 @@
 #pragma once
 // What the ten management report forms share: the window with its input panel and buttons
 // ("&Imprimir", "&Ajuda", "&Sair"), the currency box, the division box, the coordinator picking,
-// the message to a role that reaches no proposal, the required-input messages, the factor
-// questions and the output (printer set-up, then the print or the preview), with the messages of
-// an empty selection or a failure and the short-lived "Impressão Concluida!".
+// the message to a role that reaches no proposal or not those of the division or coordinator asked
+// for, the required-input messages, the factor questions and the output (printer set-up, then the
+// print or the preview), with the messages of an empty selection or a failure and the short-lived
+// "Impressão Concluida!".
 #include "print/Relatorios.h"
 #include "reports/Contexto.h"
 #include "reports/Fatores.h"
@@ -105,6 +106,12 @@ protected:
     // An input whose text is empty: the message (single Cancel button), the focus on the input,
     // false. True when the text is there.
     bool exige(QWidget* campo, const QString& texto, const char* mensagem);
+
+    // A read that found no proposal: true, after saying so, when the user's role reaches none of the
+    // proposals of the division and coordinator asked for while some exist (the report would find
+    // none whatever its other conditions), or when the check failed (shown); false when the report's
+    // own conditions are the reason, which the member then gives.
+    bool foraDoAlcance(const gerencial::EscopoRelatorio& escopo);
 
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;

@@ -7,6 +7,7 @@
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -151,12 +152,16 @@ void Tconsulta::FormShow()
     s.Status_Proposta_Atual = propostas::statusConsulta().at(0);
     btnSelecao->setEnabled(true);
     cbCodUsuario->clear();
+    bool lida = true;
     try {
         cbCodUsuario->addItems(propostas::codigosConsulta(db::database(), s.Cargo_Usuario, s.Cod_Usuario));
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e.aviso());
     }
     cbCodUsuario->setCurrentIndex(-1);
+    // An empty code list says why, as every list of proposals does.
+    ui::mostraMotivoPropostas(cbCodUsuario, lida);
     lista_.clear();
     dbgProposta->setRowCount(0);
     lblCoordenador->clear();
@@ -211,22 +216,22 @@ void Tconsulta::Pesquisa_Propostas()
 
 // An empty list says why: the role reaches no proposal, the user's code reaches none, no code is
 // chosen yet, or the chosen code has no proposal of the chosen status.
+Mensagem Tconsulta::motivoListaVazia() const
+{
+    if (cbCodUsuario->count() == 0)
+        return ui::motivoListaPropostas();
+    if (cbCodUsuario->currentIndex() < 0)
+        return ui::motivoListaPropostas(
+            Mensagem("Escolha o código do usuário: a lista mostra as propostas ao alcance dele."));
+    return ui::motivoListaPropostas(Mensagem("Nenhuma proposta com este status ao alcance do código escolhido."));
+}
+
 void Tconsulta::mostraMotivo()
 {
-    if (!lista_.empty()) {
-        lblMotivo->clear();
-        return;
-    }
-    const Sessao& s = sessao();
-    if (propostas::motivoListaVazia(s.Cargo_Usuario, s.Cod_Usuario) == propostas::MotivoListaVazia::Cargo)
-        ui::defineLegenda(lblMotivo, QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."));
-    else if (cbCodUsuario->count() == 0)
-        ui::defineLegenda(lblMotivo, QStringLiteral("Nenhuma proposta está ao alcance do seu código de usuário."));
-    else if (cbCodUsuario->currentIndex() < 0)
-        ui::defineLegenda(lblMotivo,
-                          QStringLiteral("Escolha o código do usuário: a lista mostra as propostas ao alcance dele."));
+    if (lista_.empty())
+        ui::defineLegenda(lblMotivo, motivoListaVazia().texto());
     else
-        ui::defineLegenda(lblMotivo, QStringLiteral("Nenhuma proposta com este status ao alcance do código escolhido."));
+        lblMotivo->clear();
 }
 
 const propostas::ResumoProposta* Tconsulta::propostaAtual() const
@@ -256,7 +261,8 @@ void Tconsulta::btnSelecaoClick()
 {
     const propostas::ResumoProposta* atual = propostaAtual();
     if (!atual) {
-        ui::avisa(this, QStringLiteral("Escolha uma proposta da lista."));
+        // An empty list says why it is empty, not that a proposal of it is to be chosen.
+        ui::avisa(this, lista_.empty() ? motivoListaVazia() : Mensagem("Escolha uma proposta da lista."));
         return;
     }
     Sessao& s = sessao();

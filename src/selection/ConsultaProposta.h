@@ -3,6 +3,7 @@
 // coordinator and estimator of the current one, and the duty-point form opened on a
 // registered proposal.
 #include "proposals/Consulta.h"
+#include "text/Mensagem.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,6 +62,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Why the grid is empty (the role, the user's code, no code chosen, no proposal of the status).
+    Mensagem motivoListaVazia() const;
     void mostraMotivo();
 
     QPointer<ContextoSelecao> contexto_;

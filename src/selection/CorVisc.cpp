@@ -30,19 +30,6 @@ namespace {
 constexpr double kGpmPorM3h = 4.403;
 constexpr double kFtPorM = 3.281;
 
-bool entre(double v, double minimo, double maximo)
-{
-    return v >= minimo && v <= maximo;
-}
-
-// Whether the values fall in one of the chart ranges of the calculator (bounds inclusive).
-bool naTabela(bool cst, double visc, double gpm, double ft)
-{
-    if (entre(gpm, 10, 100) && entre(ft, 6, 400) && (cst ? entre(visc, 4.3, 2200) : entre(visc, 40, 10000)))
-        return true;
-    return entre(gpm, 100, 10000) && entre(ft, 15, 600) && (cst ? entre(visc, 4.3, 3300) : entre(visc, 40, 15000));
-}
-
 ui::RadioGroup* grupoUnidade(QWidget* pai, const char* nome, const QString& titulo, const QStringList& itens)
 {
     auto* g = new ui::RadioGroup(titulo, itens, 2, pai);
@@ -184,8 +171,24 @@ void TCor_Visc::FormActivate()
     ativando_ = false;
 }
 
+QLineEdit* TCor_Visc::campoDoLimite(hidraulica::LimiteCartas limite) const
+{
+    switch (limite) {
+    case hidraulica::LimiteCartas::VazaoAbaixo:
+    case hidraulica::LimiteCartas::VazaoAcima: return eVazao;
+    case hidraulica::LimiteCartas::AlturaAbaixo:
+    case hidraulica::LimiteCartas::AlturaAcima: return eAltura;
+    case hidraulica::LimiteCartas::Nenhum:
+    case hidraulica::LimiteCartas::ViscosidadeAbaixo:
+    case hidraulica::LimiteCartas::ViscosidadeAcima: break;
+    }
+    return eViscosidade;
+}
+
 void TCor_Visc::BitBtn1Click()
 {
+    // The factors shown are always those of the values typed now: a refusal leaves the grid empty.
+    Resultados->clearContents();
     struct Entrada {
         QLineEdit* campo;
         const char* mensagem;
@@ -221,19 +224,15 @@ void TCor_Visc::BitBtn1Click()
     }
     const double visc = entradas[2].valor;
     const bool cst = rgUnidVisc->itemIndex() == 1;
-    if (!naTabela(cst, visc, gpm, ft)) {
-        ui::informa(this, QStringLiteral("Não é possível correção pela Tabela!"));
-        return;
-    }
-    // Within the calculator's ranges but beyond the charts the correction reads (above 2200 cSt on
-    // the large chart): the limit is named, as the selection run names it, instead of factors of 1
-    // that would take the liquid for water.
-    const QString unidade = cst ? QStringLiteral("cSt") : QStringLiteral("SSU");
-    const hidraulica::LimiteCartas limite = hidraulica::limiteCartas(unidade, h, q, visc);
+    // Beyond the charts the field and the limit are named, as the selection run names them, instead
+    // of factors of 1 that would take the liquid for water.
+    const hidraulica::LimiteCartas limite = hidraulica::limiteCalculadora(!cst, visc, gpm, ft, q, h);
     if (limite != hidraulica::LimiteCartas::Nenhum) {
         ui::informa(this, hidraulica::mensagemLimiteCartas(limite, visc, !cst, q, h, hidraulica::UsoCartas::Calculadora));
+        campoDoLimite(limite)->setFocus();
         return;
     }
+    const QString unidade = cst ? QStringLiteral("cSt") : QStringLiteral("SSU");
     hidraulica::FatoresCorrecao f{};
     try {
         f = hidraulica::Correcao_Viscosidade(db::database(), unidade, h, q, visc);

@@ -1,6 +1,8 @@
 #pragma once
 // The viscosity-correction calculator: the correction factors of the charts for a typed flow,
-// head and viscosity.
+// head and viscosity; a value beyond the charts is named with the limit, and the grid is then empty.
+#include "hydraulics/CartasViscosidade.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -44,6 +46,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // The field whose value lies beyond the named limit of the charts.
+    QLineEdit* campoDoLimite(hidraulica::LimiteCartas limite) const;
+
     bool ativando_ = false;
 };
 

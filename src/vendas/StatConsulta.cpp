@@ -74,7 +74,7 @@ TfStatConsulta::TfStatConsulta(QWidget* principal) : QWidget(principal, Qt::Wind
                                {QStringLiteral("Número da proposta"), QStringLiteral("Cliente"),
                                 QStringLiteral("Modelo da bomba"), QStringLiteral("Referencia do cliente"),
                                 QStringLiteral("Projeto")},
-                               1, -1);
+                               1, 0);
     ePesquisa = ui::novoEdit(this, QStringLiteral("ePesquisa"), 260);
     lblPesquisa = ui::novoRotulo(this, QStringLiteral("Num.Prop"), QStringLiteral("lblPesquisa"), ePesquisa);
     rgPalavra = ui::novoGrupo(this, "rgPalavra", QStringLiteral("Palavra"),
@@ -265,6 +265,12 @@ void TfStatConsulta::rgTipoPesqClick()
 
 void TfStatConsulta::btnPesquisarClick()
 {
+    // The form opens on the search by number; a search without a kind says which to choose.
+    if (rgTipoPesq->itemIndex() < 0) {
+        ui::informa(this, Mensagem("Escolha o tipo de pesquisa."));
+        rgTipoPesq->setFocus();
+        return;
+    }
     Pesquisa_Prop();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The inquiry of proposals: five searches, the header and items of the version found, and, for a
+// The inquiry of proposals: five searches (by number when the form opens), the header and items of the version found, and, for a
 // user who holds the right "EXCLUIR PROPOSTAS", the delete of that version.
 #include "proposals/Pesquisa.h"
 

@@ -296,3 +296,50 @@ TEST_P(Viscosidade, CurvasDeCorrecaoGravadasEmOrdem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Viscosidade, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// The calculator's lower bounds, typed in the unit of each bound, are inside (10 gpm, 6 ft up to
+// 100 gpm, 15 ft above, 4.3 cSt and 40 SSU), and so are 2200 cSt and 10000 SSU;
+// just beyond each, the limit named is that of the field, the flow first, a value that is no number
+// included; inside every range the limit is the one the charts' reading names.
+TEST(ViscosidadeCalculadora, LimiteNomeiaOCampo)
+{
+    using hidraulica::LimiteCartas;
+    struct Caso {
+        double gpm, pes, viscosidade;
+        bool ssu;
+        LimiteCartas limite;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Caso casos[] = {
+        {10, 100, 200, false, LimiteCartas::Nenhum},        {9.99, 100, 200, false, LimiteCartas::VazaoAbaixo},
+        {9999, 100, 200, false, LimiteCartas::Nenhum},      {10000.1, 100, 200, false, LimiteCartas::VazaoAcima},
+        {50, 6, 200, false, LimiteCartas::Nenhum},          {50, 5.9, 200, false, LimiteCartas::AlturaAbaixo},
+        {50, 399, 200, false, LimiteCartas::Nenhum},        {50, 401, 200, false, LimiteCartas::AlturaAcima},
+        {500, 15, 200, false, LimiteCartas::Nenhum},        {500, 14, 200, false, LimiteCartas::AlturaAbaixo},
+        {500, 599, 200, false, LimiteCartas::Nenhum},       {500, 601, 200, false, LimiteCartas::AlturaAcima},
+        // The reading of the charts stops at their bounds in metres, rounded: 10000 gpm (2271.18 m³/h)
+        // is above its 2271 m³/h, 400 ft (121.9141 m) above its 121.914 m, 600 ft (182.871 m) above its
+        // 182.87 m; the limit is still named.
+        {10000, 100, 200, false, LimiteCartas::VazaoAcima}, {50, 400, 200, false, LimiteCartas::AlturaAcima},
+        {500, 600, 200, false, LimiteCartas::AlturaAcima},
+        {500, 100, 4.3, false, LimiteCartas::Nenhum},       {500, 100, 4.2, false, LimiteCartas::ViscosidadeAbaixo},
+        {500, 100, -5, false, LimiteCartas::ViscosidadeAbaixo},
+        {500, 100, 40, true, LimiteCartas::Nenhum},         {500, 100, 39, true, LimiteCartas::ViscosidadeAbaixo},
+        {500, 100, 2200, false, LimiteCartas::Nenhum},      {500, 100, 2201, false, LimiteCartas::ViscosidadeAcima},
+        {500, 100, 3000, false, LimiteCartas::ViscosidadeAcima},
+        {500, 100, 10000, true, LimiteCartas::Nenhum},      {500, 100, 10001, true, LimiteCartas::ViscosidadeAcima},
+        {0, 5000, -5, false, LimiteCartas::VazaoAbaixo},    {500, 5000, -5, false, LimiteCartas::AlturaAcima},
+        {nan, 100, 200, false, LimiteCartas::VazaoAbaixo},  {50, nan, 200, false, LimiteCartas::AlturaAbaixo},
+        {50, 100, nan, false, LimiteCartas::ViscosidadeAbaixo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.gpm << " gpm " << c.pes << " ft " << c.viscosidade << (c.ssu ? " SSU" : " cSt"));
+        EXPECT_EQ(hidraulica::limiteCalculadora(c.ssu, c.viscosidade, c.gpm, c.pes, c.gpm / kGpm, c.pes / kFt), c.limite);
+        if (c.limite != LimiteCartas::Nenhum) {
+            const QString m = hidraulica::mensagemLimiteCartas(c.limite, c.viscosidade, c.ssu, c.gpm / kGpm, c.pes / kFt,
+                                                               hidraulica::UsoCartas::Calculadora)
+                                  .texto();
+            EXPECT_TRUE(m.endsWith(QStringLiteral("e os fatores de correção não são calculados."))) << m.toStdString();
+        }
+    }
+}

@@ -162,14 +162,18 @@ private slots:
         EXIGE_BANCO(backend);
         abreBanco(backend);
         sessao().Num_Proposta_Atual = QStringLiteral("T801");
+        sessao().Versao_Proposta_Atual = QStringLiteral("1");
         TfCompleta f;
         f.setAttribute(Qt::WA_DeleteOnClose, false);
         f.show();
-        // The session's proposal is shown chosen, but nothing is loaded until the user picks it.
+        // The session's proposal comes chosen with the session's version, its items and lines.
         QCOMPARE(f.cbNum_Proposta->currentText(), QStringLiteral("T801"));
-        QCOMPARE(f.Edit1->count(), 0);
-        QCOMPARE(f.DBGrid1->rowCount(), 0);
+        QCOMPARE(itens(f.Edit1), (QStringList{"2", "1", "0"}));
+        QCOMPARE(f.Edit1->currentText(), QStringLiteral("1"));
+        QCOMPARE(itens(f.cbLinha_Proposta), QStringList{"1"});
+        QCOMPARE(f.DBGrid1->rowCount(), 1);
 
+        // The user's pick of the number: the highest version.
         escolhe(f.cbNum_Proposta, QStringLiteral("T801"));
         QCOMPARE(itens(f.Edit1), (QStringList{"2", "1", "0"}));
         QCOMPARE(f.Edit1->currentText(), QStringLiteral("2"));

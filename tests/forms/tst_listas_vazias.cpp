@@ -5,7 +5,10 @@
 // origin, the status update's division) or that choice offers none; a list with proposals says
 // nothing. The reason is the list's placeholder text and tip, and no dialog is shown for it. The
 // commands of those forms that need a proposal say the same reason when the list is empty, and so
-// does every management report to a role that reaches no proposal, before anything else. The first
+// does every management report to a role that reaches no proposal, before anything else, and to a
+// role that does not reach the proposals of the division or coordinator asked for. The
+// complete-proposal form, the proposal search of the selection and the proposal inquiry say the
+// same reasons, and the complete-proposal form opens on the session's proposal and version. The first
 // page of every family's data sheet and scope set says what to choose first (the proposal, its
 // version, the item) when a command that needs a line is pressed without one, and stays.
 #include "datasheets/ConjuntoFolhas.h"
@@ -15,11 +18,24 @@
 #include "datasheets/DataSheetSubmersas1.h"
 #include "datasheets/DataSheetVert1.h"
 #include "db/Sql.h"
+#include "documents/Completa.h"
+#include "documents/Consulta.h"
 #include "documents/ImprimePropSimples.h"
 #include "print/Impressao.h"
 #include "print/Relatorios.h"
 #include "reports/Abertura.h"
+#include "reports/FormAepD.h"
+#include "reports/FormAepI.h"
+#include "reports/FormApvi.h"
+#include "reports/FormApvpD.h"
+#include "reports/FormApvpI.h"
+#include "reports/FormApvpS.h"
+#include "reports/FormRapD.h"
+#include "reports/FormRapI.h"
+#include "reports/FormRapM.h"
+#include "reports/FormRapS.h"
 #include "reports/FormRelatorio.h"
+#include "reports/Gerencial.h"
 #include "scope/AbrePrecos.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesPolpa1.h"
@@ -29,6 +45,8 @@
 #include "scope/AcesVert2.h"
 #include "scope/ConjuntoEscopo.h"
 #include "scope/Precos.h"
+#include "selection/ConsultaProposta.h"
+#include "selection/ContextoSelecao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -38,13 +56,17 @@
 #include "vendas/Atualiza.h"
 #include "vendas/CopiaProp.h"
 #include "vendas/Revisao.h"
+#include "vendas/StatConsulta.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -345,6 +367,156 @@ const PrimeiraPagina kPrimeirasPaginas[] = {
 
 const QString kNumEscolha = QStringLiteral("811ZZ00001");
 
+// A report form of the ten as the menu opens it, and how it is filled in to read the demo proposals
+// of division NE (and of its coordinator 111 where it asks for coordinators) over the last twelve
+// months or this year; `escopo` is what the report asks for besides its own conditions.
+struct RelatorioPreenchido {
+    const char* nome;
+    std::function<relatorios::FormRelatorio*(QWidget*)> abre;
+    std::function<void(relatorios::FormRelatorio*)> preenche;
+    gerencial::EscopoRelatorio escopo;
+};
+
+void escolheDivisao(QComboBox* c, const QString& divisao)
+{
+    const int i = c->findData(divisao);
+    if (i < 0)
+        qFatal("%s has no division %s", qPrintable(c->objectName()), qPrintable(divisao));
+    teste::escolhe(c, i);
+}
+
+void escolheCoordenador(relatorios::SeletorCoordenadores* s, const QString& codigo)
+{
+    for (int i = 0; i < s->lista->count(); ++i)
+        if (s->lista->item(i)->data(Qt::UserRole).toString() == codigo) {
+            s->adiciona(i);
+            return;
+        }
+    qFatal("no coordinator %s to choose", qPrintable(codigo));
+}
+
+// The prefixes of the last twelve months, this one included.
+std::pair<QString, QString> prefixosDoAno()
+{
+    const QDate hoje = QDate::currentDate();
+    const QString final = QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
+    return {*gerencial::prefixoAnterior(final, 11), final};
+}
+
+template <class F>
+F* como(relatorios::FormRelatorio* f)
+{
+    auto* r = dynamic_cast<F*>(f);
+    if (!r)
+        qFatal("not the expected report form");
+    return r;
+}
+
+template <class F>
+std::function<relatorios::FormRelatorio*(QWidget*)> abreRelatorio()
+{
+    return [](QWidget* principal) -> relatorios::FormRelatorio* {
+        auto* f = new F(principal);
+        f->show();
+        return f;
+    };
+}
+
+const QString kDivisaoFora = QStringLiteral("NE");
+const QString kCoordenadorFora = QStringLiteral("111");
+
+const RelatorioPreenchido kRelatoriosPreenchidos[] = {
+    {"TfRAPI", abreRelatorio<relatorios::TfRAPI>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfRAPI>(r);
+         escolheDivisao(f->dblcbDivisao, kDivisaoFora);
+         f->cbMoeda->setEditText(QStringLiteral("R$"));
+         f->ePrefInic->setText(prefixosDoAno().first);
+         f->ePrefFinal->setText(prefixosDoAno().second);
+         escolheCoordenador(f->seletor, kCoordenadorFora);
+     },
+     {{}, kCoordenadorFora}},
+    {"TfRAPD", abreRelatorio<relatorios::TfRAPD>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfRAPD>(r);
+         escolheDivisao(f->dblcbDivisao, kDivisaoFora);
+         f->cbMoeda->setEditText(QStringLiteral("R$"));
+         f->ePrefInic->setText(prefixosDoAno().first);
+         f->ePrefFinal->setText(prefixosDoAno().second);
+     },
+     {kDivisaoFora, {}}},
+    {"TfRAPM", abreRelatorio<relatorios::TfRAPM>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfRAPM>(r);
+         f->ePrefInic->setText(prefixosDoAno().first);
+         f->ePrefFinal->setText(prefixosDoAno().second);
+     },
+     {}},
+    {"TfRAPS", abreRelatorio<relatorios::TfRAPS>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfRAPS>(r);
+         teste::escolhe(f->DBLookupComboBox1, 0);
+         f->ComboBox1->setEditText(QStringLiteral("R$"));
+         f->Edit1->setText(QDate::currentDate().toString(QStringLiteral("M/yyyy")));
+     },
+     {}},
+    {"TfAEPD", abreRelatorio<relatorios::TfAEPD>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfAEPD>(r);
+         escolheDivisao(f->DBLookupComboBox1, kDivisaoFora);
+         f->ComboBox1->setEditText(QStringLiteral("R$"));
+         f->meData_Inic->setText(QDate::currentDate().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")));
+         f->meData_Fim->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+     },
+     {kDivisaoFora, {}}},
+    {"TfAEPI", abreRelatorio<relatorios::TfAEPI>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfAEPI>(r);
+         escolheDivisao(f->DBLookupComboBox1, kDivisaoFora);
+         f->ComboBox1->setEditText(QStringLiteral("R$"));
+         f->meData_Inic->setText(QDate::currentDate().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")));
+         f->meData_Fim->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+         escolheCoordenador(f->coordenadores, kCoordenadorFora);
+     },
+     {kDivisaoFora, kCoordenadorFora}},
+    {"TfAPVPD", abreRelatorio<relatorios::TfAPVPD>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfAPVPD>(r);
+         escolheDivisao(f->cbDivisao, kDivisaoFora);
+         f->cbMoeda->setEditText(QStringLiteral("R$"));
+         teste::escolhe(f->cbAno, QString::number(QDate::currentDate().year()));
+     },
+     {kDivisaoFora, {}}},
+    {"TFAPVPI", abreRelatorio<relatorios::TFAPVPI>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TFAPVPI>(r);
+         escolheDivisao(f->cbDivisao, kDivisaoFora);
+         f->cbMoeda->setEditText(QStringLiteral("R$"));
+         teste::escolhe(f->cbAno, QString::number(QDate::currentDate().year()));
+         escolheCoordenador(f->seletor, kCoordenadorFora);
+     },
+     {kDivisaoFora, kCoordenadorFora}},
+    {"TfAPVPS", abreRelatorio<relatorios::TfAPVPS>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfAPVPS>(r);
+         teste::escolhe(f->cbSegmento, 0);
+         f->cbMoeda->setEditText(QStringLiteral("R$"));
+         teste::escolhe(f->cbAno, QString::number(QDate::currentDate().year()));
+     },
+     {}},
+    {"TfAPVI", abreRelatorio<relatorios::TfApvi>(),
+     [](relatorios::FormRelatorio* r) {
+         auto* f = como<relatorios::TfApvi>(r);
+         escolheDivisao(f->DBLookupComboBox1, kDivisaoFora);
+         f->ComboBox1->setEditText(QStringLiteral("R$"));
+         teste::escolhe(f->ComboBox2, QString::number(QDate::currentDate().year()));
+         escolheCoordenador(f->coordenadores, kCoordenadorFora);
+     },
+     {kDivisaoFora, kCoordenadorFora}},
+};
+
+const propostas::Autor kRenata{QStringLiteral("renata"), QStringLiteral("G"), QStringLiteral("10")};
+
 } // namespace
 
 class TstListasVazias : public QObject {
@@ -359,6 +531,8 @@ class TstListasVazias : public QObject {
             if (qobject_cast<TfPrecos*>(w))
                 w->close();
         teste::liberaEscopo();
+        if (selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual())
+            c->liberaTodos();
         for (folhas::Familia f : kFamiliasFolhas)
             if (folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(f))
                 c->liberaTodos();
@@ -549,6 +723,253 @@ private slots:
         QCOMPARE(dialogos, 0);
         QCOMPARE(previas, 0);
         QCOMPARE(perguntas, QStringList());
+        impressao::defineTratadorVisualizacao({});
+        relatorios::definePerguntadorFator({});
+    }
+
+    // The complete-proposal form: a role that reaches no proposal reads why its list is empty, and
+    // "Visualizar proposta" says the same; the administrator's form opens on the session's proposal
+    // with the session's version (not the highest), its items and lines, and previews it; without a
+    // proposal or version the button says which to choose first, never a proposal with a blank
+    // revision.
+    void completaDizPorQueEAbreNaVersao_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void completaDizPorQueEAbreNaVersao()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        // A demo proposal with lines, and a higher version of it without lines.
+        const auto r = db::first(banco->db(),
+                                 "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA <> "
+                                 "'PROJETISTA' ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA");
+        QVERIFY(r);
+        const QString numero = r->value(0).toString(), versao = r->value(1).toString();
+        QCOMPARE(versao, QStringLiteral("0"));
+        teste::PropostaDeTeste{.numero = numero, .versao = QStringLiteral("7")}.insere(banco->db());
+        const int linhas = db::scalar(banco->db(),
+                                      "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                      {numero, versao})
+                               .toInt();
+        QVERIFY(linhas > 0);
+        int previas = 0;
+        documentos::defineVisualizadorConsulta([&previas](QWidget*, const relatorio::Documento&) { ++previas; });
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+
+        // Opened with no proposal of the session.
+        sessao().Num_Proposta_Atual.clear();
+        sessao().Versao_Proposta_Atual.clear();
+        auto* f = abreForm<documentos::TfCompleta>();
+        QCOMPARE(f->cbNum_Proposta->count() == 0, consulta);
+        QCOMPARE(textoVazio(f->cbNum_Proposta), consulta ? kCargo : QString());
+        QCOMPARE(f->cbNum_Proposta->toolTip(), consulta ? kCargo : QString());
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        f->btnVisualizar->click();
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{consulta ? kCargo : QStringLiteral("Escolha primeiro a proposta.")});
+        QCOMPARE(f->focusWidget(), f->cbNum_Proposta);
+        QCOMPARE(previas, 0);
+        fecha();
+
+        // Opened after working on the proposal's version 0.
+        mensagens.clear();
+        sessao().Num_Proposta_Atual = numero;
+        sessao().Versao_Proposta_Atual = versao;
+        f = abreForm<documentos::TfCompleta>();
+        if (consulta) {
+            QCOMPARE(f->cbNum_Proposta->currentIndex(), -1);
+            QCOMPARE(f->Edit1->count(), 0);
+            QCOMPARE(f->DBGrid1->rowCount(), 0);
+            QCOMPARE(textoVazio(f->cbNum_Proposta), kCargo);
+        } else {
+            QCOMPARE(f->cbNum_Proposta->currentText(), numero);
+            QCOMPARE(teste::itens(f->Edit1), (QStringList{"7", "0"}));
+            QCOMPARE(f->Edit1->currentText(), versao);
+            QCOMPARE(f->cbLinha_Proposta->count(), linhas);
+            QCOMPARE(f->DBGrid1->rowCount(), linhas);
+            QCOMPARE(f->DBGrid1->item(0, 2)->text(), versao);
+            QVERIFY(f->acaoMenu(QStringLiteral("Relatrios1"))->isEnabled());
+            QVERIFY(f->acaoMenu(QStringLiteral("FAP1"))->isEnabled());
+        }
+        f->btnVisualizar->click();
+        QCOMPARE(teste::textosMensagens(mensagens), consulta ? QStringList{kCargo} : QStringList());
+        QCOMPARE(previas, consulta ? 0 : 1);
+        fecha();
+
+        if (!consulta) {
+            // A session version the number no longer has: the highest is chosen.
+            sessao().Versao_Proposta_Atual = QStringLiteral("5");
+            f = abreForm<documentos::TfCompleta>();
+            QCOMPARE(f->Edit1->currentText(), QStringLiteral("7"));
+            QCOMPARE(f->DBGrid1->rowCount(), 0);
+            // A version not chosen: the button says so instead of looking for a blank revision.
+            {
+                const QSignalBlocker b(f->Edit1);
+                f->Edit1->setCurrentIndex(-1);
+            }
+            f->btnVisualizar->click();
+            QCOMPARE(teste::textosMensagens(mensagens),
+                     QStringList{QStringLiteral("Escolha primeiro a versão da proposta %1.").arg(numero)});
+            QCOMPARE(f->focusWidget(), f->Edit1);
+            QCOMPARE(previas, 1);
+            fecha();
+        }
+        documentos::defineVisualizadorConsulta(nullptr);
+    }
+
+    // The proposal search of the selection: a role that reaches no proposal reads why on the empty
+    // code list and under the empty grid, and "Seleção" says that reason instead of asking for a
+    // proposal of an empty list; the administrator's empty grid says to choose a code, and once a
+    // code lists proposals, "Seleção" without a row asks for one.
+    void consultaDaSelecaoDizPorQue_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void consultaDaSelecaoDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+        QWidget principal;
+        selecao::ContextoSelecao* c = selecao::ContextoSelecao::cria(&principal);
+        selecao::Tconsulta* q = c->consulta;
+        q->abre();
+        const QString escolhaCodigo =
+            QStringLiteral("Escolha o código do usuário: a lista mostra as propostas ao alcance dele.");
+        QCOMPARE(q->cbCodUsuario->count() == 0, consulta);
+        QCOMPARE(textoVazio(q->cbCodUsuario), consulta ? kCargo : QString());
+        QCOMPARE(q->cbCodUsuario->toolTip(), consulta ? kCargo : QString());
+        QCOMPARE(q->dbgProposta->rowCount(), 0);
+        QCOMPARE(q->lblMotivo->text(), consulta ? kCargo : escolhaCodigo);
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        q->btnSelecao->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{consulta ? kCargo : escolhaCodigo});
+        QVERIFY(q->isVisible());
+        if (!consulta) {
+            mensagens.clear();
+            q->cbCodUsuario->setCurrentIndex(0);
+            QVERIFY(q->dbgProposta->rowCount() > 0);
+            QVERIFY(q->lblMotivo->text().isEmpty());
+            q->dbgProposta->setCurrentCell(-1, -1);
+            q->btnSelecao->click();
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{QStringLiteral("Escolha uma proposta da lista.")});
+        }
+        c->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The proposal inquiry opens on the search by number: "Pesquisar" finds the administrator's
+    // number, and tells a role that reaches no proposal why it finds none.
+    void statusDaPropostaPesquisaPorNumero_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<bool>("consulta");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-consulta").c_str()) << b << true;
+            QTest::newRow((b + "-admin").c_str()) << b << false;
+        }
+    }
+    void statusDaPropostaPesquisaPorNumero()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(bool, consulta);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::insereProposta(banco->db(), kNumEscolha);
+        teste::entraComo(consulta ? kConsulta : kAdmin);
+        auto* f = abreForm<vendas::TfStatConsulta>();
+        QCOMPARE(f->rgTipoPesq->itemIndex(), 0);
+        QCOMPARE(f->lblPesquisa->text(), QStringLiteral("Num.Prop"));
+        f->ePesquisa->setText(kNumEscolha);
+        f->btnPesquisar->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        QCOMPARE(f->dbgPesq->rowCount(), consulta ? 0 : 1);
+        QCOMPARE(f->dbeNum_Proposta->text(), consulta ? QString() : kNumEscolha);
+        QCOMPARE(f->lblResultado->text(),
+                 consulta ? QStringLiteral("O seu cargo não dá acesso a propostas: a pesquisa não mostra nenhuma.")
+                          : QString());
+    }
+
+    // Every management report that reads nothing only because the user's role does not reach the
+    // proposals of the division or coordinator asked for says so, naming them, before any factor
+    // question or printer set-up, and prints nothing: a code that reaches none of the demo proposals
+    // is told so by all ten; renata (role "G", code "10") asked for division NE and its coordinator
+    // 111 by the seven reports that ask for them; the administrator, asked the same, gets each
+    // report and no such message.
+    void relatorioForaDoAlcanceDizPorQue_data() { teste::linhasBanco(); }
+    void relatorioForaDoAlcanceDizPorQue()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QString nome = gerencial::nomeCoordenador(banco->db(), kCoordenadorFora);
+        QVERIFY(!nome.trimmed().isEmpty());
+        int dialogos = 0, previas = 0;
+        teste::imprimeEmPdf(QDir::temp().filePath(QStringLiteral("vortiga-relatorio-alcance.pdf")), false, &dialogos);
+        impressao::defineTratadorVisualizacao([&previas](QWidget*, const relatorio::Documento&) { ++previas; });
+        QStringList perguntas;
+        relatorios::definePerguntadorFator([&perguntas](const gerencial::PerguntaFator& p) -> std::optional<QString> {
+            perguntas << p.mensagem.texto();
+            return QStringLiteral("1");
+        });
+        const auto mensagemDe = [&nome](const gerencial::EscopoRelatorio& e) {
+            const QString coordenador = kCoordenadorFora + QStringLiteral(" - ") + nome;
+            if (!e.coordenador.isEmpty() && !e.divisao.isEmpty())
+                return QStringLiteral("O seu cargo não alcança as propostas do coordenador %1 na divisão NE: o relatório "
+                                      "não mostra nenhuma.")
+                    .arg(coordenador);
+            if (!e.coordenador.isEmpty())
+                return QStringLiteral("O seu cargo não alcança as propostas do coordenador %1: o relatório não mostra "
+                                      "nenhuma.")
+                    .arg(coordenador);
+            if (!e.divisao.isEmpty())
+                return QStringLiteral("O seu cargo não alcança as propostas da divisão NE: o relatório não mostra nenhuma.");
+            return QStringLiteral("Nenhuma proposta está ao alcance do seu código de usuário: o relatório não mostra "
+                                  "nenhuma.");
+        };
+        QWidget principal;
+        for (const RelatorioPreenchido& r : kRelatoriosPreenchidos)
+            for (const propostas::Autor& autor : {kSemAlcance, kRenata, kAdmin}) {
+                const bool semEscopo = r.escopo.divisao.isEmpty() && r.escopo.coordenador.isEmpty();
+                // renata reaches proposals when no division or coordinator is asked for.
+                const bool fora = autor.cargo != QLatin1String("A") && !(autor.codigo == kRenata.codigo && semEscopo);
+                const QByteArray onde = QByteArray(r.nome) + " / " + autor.login.toUtf8();
+                teste::entraComo(autor);
+                relatorios::FormRelatorio* f = r.abre(&principal);
+                r.preenche(f);
+                mensagens.clear();
+                perguntas.clear();
+                dialogos = previas = 0;
+                f->btnImprimir->click();
+                const QStringList textos = teste::textosMensagens(mensagens);
+                if (fora) {
+                    QVERIFY2(textos == QStringList{mensagemDe(r.escopo)}, (onde + ": " + textos.join(" | ").toUtf8()).constData());
+                    QVERIFY2(dialogos == 0 && previas == 0 && perguntas.isEmpty(), onde.constData());
+                } else {
+                    for (const QString& t : textos)
+                        QVERIFY2(!t.contains(QStringLiteral("alcance")) && !t.contains(QStringLiteral("alcança")),
+                                 (onde + ": " + t.toUtf8()).constData());
+                    if (autor.cargo == QLatin1String("A"))
+                        QVERIFY2(dialogos + previas > 0, (onde + ": " + textos.join(" | ").toUtf8()).constData());
+                }
+                f->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
         impressao::defineTratadorVisualizacao({});
         relatorios::definePerguntadorFator({});
     }

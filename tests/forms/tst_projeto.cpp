@@ -60,6 +60,9 @@ QStringList linhasGrade(const QTableWidget* g)
     return l;
 }
 
+// A login whose role reaches no proposal.
+const propostas::Autor kConsulta{QStringLiteral("consulta"), QStringLiteral("S"), QString()};
+
 QString formata(double v)
 {
     return QString::asprintf("%5.3f", v).replace(QLatin1Char('.'), QLatin1Char(','));
@@ -522,10 +525,20 @@ private slots:
         QWidget principal;
         ContextoSelecao* c = ContextoSelecao::cria(&principal);
         c->consulta->abre();
+        // The grid is empty until a code is chosen: "Seleção" says why, as the grid does.
         QTest::mouseClick(c->consulta->btnSelecao, Qt::LeftButton);
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("Escolha uma proposta da lista."));
+        QCOMPARE(mensagens[0].second, QString("Escolha o código do usuário: a lista mostra as propostas ao alcance dele."));
         QVERIFY(c->consulta->isVisible());
+        QVERIFY(!c->fSelecaoEquip->isVisible());
+        // With proposals listed and none current, it asks for one.
+        propostasDeTeste();
+        c->consulta->FormShow();
+        escolheCodigo(c->consulta, "12");
+        c->consulta->dbgProposta->setCurrentCell(-1, -1);
+        QTest::mouseClick(c->consulta->btnSelecao, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[1].second, QString("Escolha uma proposta da lista."));
         QVERIFY(!c->fSelecaoEquip->isVisible());
     }
 
@@ -596,54 +609,90 @@ private slots:
             QCOMPARE(f.Resultados->item(0, c)->text(), formata(ssu[static_cast<size_t>(c)]));
     }
 
+    // Every refusal empties the grid of the factors shown before and puts the cursor in the field it
+    // names; a value beyond the charts names its field and the charts' limit, whichever limit it is,
+    // for a user whose role reaches no proposal as for the administrator.
     void calculadoraForaDaTabela()
     {
-        TCor_Visc f;
-        f.show();
-        f.eVazao->setText("110");
-        f.eAltura->setText("77");
-        f.eViscosidade->setText("600");
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        const QString fq = f.Resultados->item(0, 0)->text();
+        const QString nao = QStringLiteral(" e os fatores de correção não são calculados.");
+        struct Caso {
+            const char *vazao, *altura, *viscosidade;
+            bool cst;
+            QString mensagem;
+            ui::TipoMensagem tipo;
+            const char* campo;
+        };
+        const auto info = ui::TipoMensagem::Informacao;
+        const Caso casos[] = {
+            // 2500 cSt passes the large chart's range of the calculator (3300) but not the charts.
+            {"500", "50", "2500", true,
+             "As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 2500 cSt está acima "
+             "desse limite" + nao, info, "eViscosidade"},
+            {"500", "50", "4000", true,
+             "As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 4000 cSt está acima "
+             "desse limite" + nao, info, "eViscosidade"},
+            {"20", "50", "2500", true, // the small chart's range ends at 2200 cSt
+             "As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 2500 cSt está acima "
+             "desse limite" + nao, info, "eViscosidade"},
+            {"500", "50", "-5", true,
+             "As cartas de correção de viscosidade começam em 4.3 cSt (40 SSU): a viscosidade de -5 cSt está abaixo "
+             "desse limite" + nao, info, "eViscosidade"},
+            {"500", "50", "30", false,
+             "As cartas de correção de viscosidade começam em 4.3 cSt (40 SSU): a viscosidade de 30 SSU está abaixo "
+             "desse limite" + nao, info, "eViscosidade"},
+            {"0", "50", "200", true,
+             "As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de 0.00 m³/h está "
+             "abaixo desse limite" + nao, info, "eVazao"},
+            {"2", "50", "200", true, // 8.8 gpm
+             "As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de 2.00 m³/h está "
+             "abaixo desse limite" + nao, info, "eVazao"},
+            {"100000", "50", "200", true,
+             "As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de 100000.0 m³/h "
+             "está acima desse limite" + nao, info, "eVazao"},
+            {"500", "2000", "200", true,
+             "As cartas de correção de viscosidade vão até a altura de 182.87 m (600 ft) nesta vazão: a altura de "
+             "2000.00 m está acima desse limite" + nao, info, "eAltura"},
+            {"20", "150", "200", true,
+             "As cartas de correção de viscosidade vão até a altura de 121.9 m (400 ft) nesta vazão: a altura de "
+             "150.00 m está acima desse limite" + nao, info, "eAltura"},
+            {"500", "3", "200", true,
+             "As cartas de correção de viscosidade começam na altura de 4.57 m (15 ft) nesta vazão: a altura de 3.00 m "
+             "está abaixo desse limite" + nao, info, "eAltura"},
+            {"500", "50", "abc", true, "Viscosidade inválida.", ui::TipoMensagem::Erro, "eViscosidade"},
+            {"", "50", "200", true, "Vazão inválida.", ui::TipoMensagem::Erro, "eVazao"},
+        };
+        for (const propostas::Autor& autor : {kConsulta, teste::kAdministrador}) {
+            teste::entraComo(autor);
+            TCor_Visc f;
+            f.show();
+            QApplication::setActiveWindow(&f);
+            for (const Caso& c : casos) {
+                const QByteArray onde = autor.login.toUtf8() + " / " + c.vazao + " m³/h " + c.altura + " m " +
+                                        c.viscosidade + (c.cst ? " cSt" : " SSU");
+                // Factors of a good run first: 200 cSt at 110 m³/h and 77 m.
+                f.rgUnidVisc->setItemIndex(1);
+                f.eVazao->setText("110");
+                f.eAltura->setText("77");
+                f.eViscosidade->setText("200");
+                mensagens.clear();
+                QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+                QVERIFY2(mensagens.isEmpty(), onde.constData());
+                QVERIFY2(f.Resultados->item(0, 0) && f.Resultados->item(0, 0)->text() != QString("1,000"),
+                         onde.constData());
 
-        f.eVazao->setText("2"); // 8.8 gpm: below both charts
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
-        QCOMPARE(mensagens[0].second, QString("Não é possível correção pela Tabela!"));
-        QCOMPARE(f.Resultados->item(0, 0)->text(), fq); // unchanged
-
-        // 2500 cSt passes the calculator's ranges (chart 2 goes to 3300) but not the charts the
-        // correction reads: the limit is named, as the selection run names it, and no factor of 1 is
-        // shown.
-        f.rgUnidVisc->setItemIndex(1);
-        f.eVazao->setText("500");
-        f.eAltura->setText("50");
-        f.eViscosidade->setText("2500");
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 2);
-        QCOMPARE(mensagens[1].first, ui::TipoMensagem::Informacao);
-        QCOMPARE(mensagens[1].second,
-                 QString("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 2500 cSt "
-                         "está acima desse limite e os fatores de correção não são calculados."));
-        QCOMPARE(f.Resultados->item(0, 0)->text(), fq); // unchanged
-
-        f.eViscosidade->setText("4000"); // above 3300 cSt
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 3);
-        QCOMPARE(mensagens[2].second, QString("Não é possível correção pela Tabela!"));
-
-        // Not a number: a message, the grid as it was.
-        f.eViscosidade->setText("abc");
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 4);
-        QCOMPARE(mensagens[3].first, ui::TipoMensagem::Erro);
-        QCOMPARE(mensagens[3].second, QString("Viscosidade inválida."));
-        f.eVazao->setText("");
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), 5);
-        QCOMPARE(mensagens[4].second, QString("Vazão inválida."));
-        QCOMPARE(f.Resultados->item(0, 0)->text(), fq);
+                f.rgUnidVisc->setItemIndex(c.cst ? 1 : 0);
+                f.eVazao->setText(c.vazao);
+                f.eAltura->setText(c.altura);
+                f.eViscosidade->setText(c.viscosidade);
+                QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+                QVERIFY2(mensagens.size() == 1, onde.constData());
+                QVERIFY2(mensagens[0].first == c.tipo, onde.constData());
+                QVERIFY2(mensagens[0].second == c.mensagem, (onde + ": " + mensagens[0].second.toUtf8()).constData());
+                for (int col = 0; col < 6; ++col)
+                    QVERIFY2(!f.Resultados->item(0, col), onde.constData()); // no factor of the run before
+                QVERIFY2(f.focusWidget() && f.focusWidget()->objectName() == QLatin1String(c.campo), onde.constData());
+            }
+        }
     }
 
     // The calculator names the chart's limit in the interface language too.

@@ -113,10 +113,19 @@ private slots:
         QFETCH(std::string, backend);
         EXIGE_BANCO(backend);
         auto f = abre(backend, teste::kAdministrador);
-        QVERIFY(f->rgTipoPesq->itemIndex() < 0);
-        // Without a kind nothing happens.
+        // The form opens on the search by number: "Pesquisar" finds the number typed.
+        QCOMPARE(f->rgTipoPesq->itemIndex(), 0);
+        QCOMPARE(f->lblPesquisa->text(), QStringLiteral("Num.Prop"));
+        QTest::keyClicks(f->ePesquisa, "998zz00002");
         f->btnPesquisar->click();
-        QCOMPARE(f->dbgPesq->rowCount(), 0);
+        QCOMPARE(coluna(f->dbgPesq, 0), QStringList{"998ZZ00002"});
+        QVERIFY(mensagens.isEmpty());
+        // Without a kind the search says which to choose, and the grid stays as it was.
+        f->rgTipoPesq->setItemIndex(-1);
+        f->btnPesquisar->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{"Escolha o tipo de pesquisa."});
+        QCOMPARE(coluna(f->dbgPesq, 0), QStringList{"998ZZ00002"});
+        mensagens.clear();
 
         f->rgTipoPesq->setItemIndex(2);
         QCOMPARE(f->lblPesquisa->text(), QStringLiteral("Modelo"));

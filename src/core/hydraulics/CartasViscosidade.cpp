@@ -399,6 +399,26 @@ LimiteCartas limiteCartas(const QString& unidade, double altura, double vazao, d
     return altura < alturaMinima ? LimiteCartas::AlturaAbaixo : LimiteCartas::AlturaAcima;
 }
 
+LimiteCartas limiteCalculadora(bool ssu, double viscosidade, double gpm, double pes, double vazao, double altura)
+{
+    // Every comparison is written so that a value that is no number stops at the first limit.
+    if (!(gpm >= 10))
+        return LimiteCartas::VazaoAbaixo;
+    if (!(gpm <= 10000))
+        return LimiteCartas::VazaoAcima;
+    // The head lines of the chart the flow belongs to (up to 100 gpm the small pumps' chart).
+    const bool cartaPequena = gpm <= 100;
+    if (!(pes >= (cartaPequena ? 6 : 15)))
+        return LimiteCartas::AlturaAbaixo;
+    if (!(pes <= (cartaPequena ? 400 : 600)))
+        return LimiteCartas::AlturaAcima;
+    if (!(viscosidade >= (ssu ? kViscosidadeMinimaSsu : kViscosidadeMinimaCst)))
+        return LimiteCartas::ViscosidadeAbaixo;
+    if (!(viscosidade <= (ssu ? kViscosidadeMaximaSsu : kViscosidadeMaximaCst)))
+        return LimiteCartas::ViscosidadeAcima;
+    return limiteCartas(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"), altura, vazao, viscosidade);
+}
+
 Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu, double vazao, double altura,
                               UsoCartas uso)
 {
@@ -411,6 +431,12 @@ Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu,
     case LimiteCartas::ViscosidadeAcima:
         return Mensagem("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de %1 %2 está "
                         "acima desse limite e %3.")
+            .arg(viscosidade)
+            .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"))
+            .termo(consequencia);
+    case LimiteCartas::ViscosidadeAbaixo:
+        return Mensagem("As cartas de correção de viscosidade começam em 4.3 cSt (40 SSU): a viscosidade de %1 %2 está "
+                        "abaixo desse limite e %3.")
             .arg(viscosidade)
             .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"))
             .termo(consequencia);

@@ -28,6 +28,7 @@ int cartaDaLeitura(const QString& unidade, double altura, double vazao, double v
 enum class LimiteCartas {
     Nenhum,           // the charts read the point, or the liquid needs no correction
     ViscosidadeAcima, // above 2200 cSt (10000 SSU)
+    ViscosidadeAbaixo, // below 4.3 cSt (40 SSU), where the charts begin (only the calculator stops there)
     VazaoAbaixo,      // below 2.27 m³/h (10 gpm)
     VazaoAcima,       // above 2271 m³/h (10000 gpm)
     AlturaAbaixo,     // below the lowest head line: 1.83 m (6 ft) up to 22.7 m³/h, 4.57 m (15 ft) above
@@ -45,6 +46,15 @@ inline constexpr double kViscosidadeMaximaSsu = 10000;
 // know) or when a chart reads the point; otherwise the limit the point lies beyond, so that a
 // viscous liquid is never taken as water because the charts end.
 LimiteCartas limiteCartas(const QString& unidade, double altura, double vazao, double viscosidade);
+
+// Why the calculator of the correction factors shows none for a typed point: Nenhum when the charts
+// read it. The calculator takes points from 10 to 10000 gpm, with 6 to 400 ft up to 100 gpm and 15
+// to 600 ft above, and from 4.3 cSt (40 SSU) up to the highest viscosity the charts read; the limit
+// named is that of the flow, else of the head at that flow, else of the viscosity, else the one
+// limiteCartas names. The point is given as the calculator has it: `gpm` and `pes` (ft) beside
+// `vazao` (m³/h) and `altura` (m), so that a bound typed in either unit is met exactly; the
+// viscosity in SSU when `ssu`, else in cSt.
+LimiteCartas limiteCalculadora(bool ssu, double viscosidade, double gpm, double pes, double vazao, double altura);
 
 // What stops at a limit of the charts: the selection run judges no size, the calculator of the
 // correction factors shows none.

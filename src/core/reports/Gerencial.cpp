@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "documents/Formato.h"
 #include "proposals/Acesso.h"
+#include "proposals/Projeto.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -357,6 +358,48 @@ std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql
 void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Autor& autor)
 {
     propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo, QStringLiteral("P"));
+}
+
+AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
+{
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM PROPOSTA P WHERE P.NUM_PROPOSTA <> ?");
+    QVariantList valores{propostas::kNumProjeto};
+    if (!escopo.divisao.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND P.NUM_PROPOSTA LIKE ? ESCAPE '!'");
+        valores << QStringLiteral("___") + db::likePrefixo(escopo.divisao.trimmed());
+    }
+    if (!escopo.coordenador.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND P.COD_COORDENADOR = ?");
+        valores << escopo.coordenador.trimmed();
+    }
+    const auto conta = [&db](const QString& s, const QVariantList& v) {
+        const auto r = db::first(db, s, v);
+        return r ? r->value(0).toLongLong() : 0;
+    };
+    if (conta(sql, valores) == 0)
+        return AlcanceEscopo::Alcanca; // nothing to reach: the report's own conditions say why
+    acrescentaAcesso(sql, valores, autor);
+    return conta(sql, valores) == 0 ? AlcanceEscopo::Fora : AlcanceEscopo::Alcanca;
+}
+
+Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador)
+{
+    const QString divisao = escopo.divisao.trimmed();
+    const QString codigo = escopo.coordenador.trimmed();
+    const QString coordenador =
+        nomeCoordenador.trimmed().isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nomeCoordenador.trimmed();
+    if (!codigo.isEmpty() && !divisao.isEmpty())
+        return Mensagem("O seu cargo não alcança as propostas do coordenador %1 na divisão %2: o relatório não mostra "
+                        "nenhuma.")
+            .arg(coordenador)
+            .arg(divisao);
+    if (!codigo.isEmpty())
+        return Mensagem("O seu cargo não alcança as propostas do coordenador %1: o relatório não mostra nenhuma.")
+            .arg(coordenador);
+    if (!divisao.isEmpty())
+        return Mensagem("O seu cargo não alcança as propostas da divisão %1: o relatório não mostra nenhuma.")
+            .arg(divisao);
+    return Mensagem("Nenhuma proposta está ao alcance do seu código de usuário: o relatório não mostra nenhuma.");
 }
 
 } // namespace vortiga::gerencial

@@ -5,6 +5,7 @@
 // Everything here is GUI-free; the reports themselves live beside this file, one per member.
 #include "pricing/Decimal.h"
 #include "proposals/Alteracao.h"
+#include "text/Mensagem.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -127,5 +128,24 @@ PropostaLida propostaLida(const QSqlQuery& q);
 std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql, const QVariantList& valores);
 // Appends the role rule of `autor` on P's coordinator and estimator codes (" AND (...)").
 void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Autor& autor);
+
+// What a report was asked for besides its own conditions (period, class, segment, currency …): the
+// proposals of a division (letters 4 and 5 of the number) and of a coordinator (COD_COORDENADOR);
+// an empty member asks for any.
+struct EscopoRelatorio {
+    QString divisao;
+    QString coordenador;
+};
+
+// Whether the role rule of `autor` reaches proposals of the scope: Fora when proposals of the scope
+// exist and it reaches none of them (a report of that scope then finds nothing because of the
+// role, whatever its own conditions); Alcanca when it reaches some, or when there is none to reach.
+// The designer's scratch proposal is never counted. Throws db::DbError.
+enum class AlcanceEscopo { Alcanca, Fora };
+AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo);
+
+// What a report says for AlcanceEscopo::Fora: the coordinator ("code - name" when `nomeCoordenador`
+// is given) and the division asked for, or, asked for neither, that no proposal is within reach.
+Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador = {});
 
 } // namespace vortiga::gerencial
