@@ -237,6 +237,38 @@ TEST_P(AcessoServidor, EsquemaAntigoGanhaOGrupoNaAtualizacaoDoDono)
     db::exec(d, "DROP TABLE TABELA_NOVA_TESTE");
 }
 
+// A first user who may not create roles: the schema is created up to the group, whose step is
+// refused with the statements a server administrator must run; once they are run, the next start
+// finishes it.
+TEST_P(AcessoServidor, PrimeiroUsuarioSemDireitoDeCriarPapeisRecebeOsComandos)
+{
+    BancoTeste b(GetParam(), false);
+    const QSqlDatabase d = b.db();
+    const Papel criador(d, QStringLiteral("cri"));
+    db::exec(d, QStringLiteral("GRANT CREATE ON SCHEMA public TO ") + db::identificadorSql(criador.nome()));
+    const QString grupo = db::nomeGrupoNovo(b.config().database);
+    const QString g = db::identificadorSql(grupo);
+    const QString comandos = QStringLiteral("CREATE ROLE %1 NOLOGIN; GRANT %1 TO %2 WITH ADMIN OPTION;")
+                                 .arg(g, db::identificadorSql(criador.nome()));
+
+    db::ResultadoAbertura r = criador.inicia(b);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.mensagem.contains(comandos)) << r.mensagem.toStdString();
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida() - 1);
+
+    db::exec(d, QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(g));
+    db::exec(d, QStringLiteral("GRANT %1 TO %2 WITH ADMIN OPTION").arg(g, db::identificadorSql(criador.nome())));
+    r = criador.inicia(b);
+    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
+    EXPECT_EQ(db::grupoUsuarios(d), grupo);
+    EXPECT_EQ(db::donoEsquema(d), criador.nome());
+    db::closeAlias(criador.nome());
+    // The tables go back to the test's user, so that the role can go.
+    db::exec(d, QStringLiteral("REASSIGN OWNED BY %1 TO CURRENT_USER").arg(db::identificadorSql(criador.nome())));
+    db::exec(d, QStringLiteral("DROP OWNED BY %1").arg(db::identificadorSql(criador.nome())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, AcessoServidor, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 // The embedded database has no roles: the administration of users writes the row and nothing else.
