@@ -16,6 +16,7 @@
 #include "documents/FolhaManual.h"
 #include "documents/TextosProposta.h"
 #include "db/Abertura.h"
+#include "db/AcessoServidor.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "install/Comandos.h"
@@ -176,7 +177,7 @@ bool TTela_Inicio::FormShow()
         // The curve and dimension pictures of the manual lines' sheets, never over a file there.
         documentos::instalaCurvas(s.Pasta_Rtf);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, db::avisoDoErro(banco, e));
         ui::encerraPrograma();
         return false;
     }
@@ -250,7 +251,7 @@ void TTela_Inicio::FormActivate()
                 setWindowTitle(QStringLiteral("Tela Principal"));
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, db::avisoDoErro(db::database(), e));
     }
     ativando_ = false;
 }

@@ -350,7 +350,11 @@ bool TfPassWord::gravaUsuario()
     const auto pergunta = [this] {
         return ui::confirma(this, Mensagem("Usuário já cadastrado! Deseja sobrepor as informações?"));
     };
-    cadastros::gravaUsuario(db::database(), sessao().Usuario_Logado, d, pergunta);
+    db::ResultadoAcesso acesso;
+    cadastros::gravaUsuario(db::database(), sessao().Usuario_Logado, d, pergunta, &acesso);
+    // Saved; the server refused the database role its access: what to run there.
+    if (!acesso.ok())
+        ui::avisa(this, acesso.aviso);
     return true;
 }
 
@@ -426,8 +430,12 @@ void TfPassWord::BitBtn6Click()
                 cadastros::excluiPermissoes(banco, ator, chave);
             else if (m == Programa)
                 cadastros::excluiPrograma(banco, ator, chave);
-            else
-                cadastros::excluiUsuario(banco, ator, chave);
+            else {
+                db::ResultadoAcesso acesso;
+                cadastros::excluiUsuario(banco, ator, chave, &acesso);
+                if (!acesso.ok())
+                    ui::avisa(this, acesso.aviso);
+            }
         } catch (const UsuarioRecusado& e) {
             ui::avisa(this, e.aviso());
         } catch (const db::DbError& e) {

@@ -387,6 +387,39 @@ TEST_P(Banco, DoisClientesAtualizamODicionarioJuntos)
 INSTANTIATE_TEST_SUITE_P(Backends, Banco, ::testing::ValuesIn(teste::backends()),
                          [](const auto& info) { return info.param; });
 
+// On a new embedded database, the built-in login named like a user of the demo takes that user's
+// stored name, code, role and rights, keeping the password the settings give it; only a new name
+// gets every right.
+TEST(LoginEmbutido, NomeDeUsuarioDaDemoTomaOCargoGuardado)
+{
+    const struct {
+        const char* login;
+        const char* cargo;
+        const char* codigo;
+        bool todosOsDireitos;
+    } casos[] = {
+        {"renata", "G", "10", false},
+        {"novato", "A", "1", true},
+    };
+    const Comando* administracao = comando(QStringLiteral("Permisses1"));
+    ASSERT_NE(administracao, nullptr);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.login);
+        BancoTeste b("sqlite", false);
+        db::OpcoesCarga o = b.opcoes();
+        o.usuario = QString::fromUtf8(caso.login);
+        o.senha = QStringLiteral("Segredo9");
+        db::atualizaBanco(b.db(), o);
+        const auth::Usuario u = auth::loginLocal(b.db(), o.usuario, o.senha);
+        ASSERT_TRUE(u.ok) << u.mensagem.toStdString();
+        EXPECT_EQ(u.cargo, caso.cargo);
+        EXPECT_EQ(u.cod, caso.codigo);
+        const QHash<int, bool> direitos = auth::direitos(b.db(), u.login);
+        EXPECT_EQ(direitos.value(administracao->tag), caso.todosOsDireitos);
+        EXPECT_EQ(db::scalar(b.db(), "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = ?", {o.usuario}).toInt(), 1);
+    }
+}
+
 // The embedded database's write lock is waited for as long as another client holds it, well past
 // the connection's busy time (here 100 ms), as the server's advisory lock is.
 TEST(BloqueioEmbutido, EsperaOOutroClienteAlemDoTempoDeEspera)

@@ -4,6 +4,7 @@
 #include "auth/Login.h"
 #include "auth/Senha.h"
 #include "cadastros/Usuarios.h"
+#include "db/AcessoServidor.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -265,8 +266,18 @@ private slots:
         QTest::keyClicks(f->eSenha, "b3@triz");
         QVERIFY(f->eSenha->displayText() != "b3@triz");
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);
-        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join("; ")));
         const QSqlDatabase d = banco->db();
+        if (backend == "postgres") {
+            // Saved; the server has no role "beatriz" to give the tables to: the warning names it and
+            // the statements to run there.
+            QCOMPARE(mensagens.size(), 1);
+            QCOMPARE(mensagens.first().first, ui::TipoMensagem::Aviso);
+            QVERIFY2(textos().first().contains("CREATE ROLE \"beatriz\" LOGIN"), qPrintable(textos().first()));
+            QVERIFY2(textos().first().contains(QStringLiteral("GRANT \"%1\" TO \"beatriz\";").arg(db::grupoUsuarios(d))),
+                     qPrintable(textos().first()));
+            mensagens.clear();
+        }
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join("; ")));
         const QString hash =
             db::scalar(d, "SELECT SENHA_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = 'beatriz'").toString();
         QVERIFY(auth::ehHash(hash));
@@ -286,7 +297,8 @@ private slots:
         // Overwritten (Yes) with an empty password: the hash stays.
         f->Edit1->setText("Beatriz N. Costa");
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);
-        QCOMPARE(textos(), QStringList{"Usuário já cadastrado! Deseja sobrepor as informações?"});
+        QCOMPARE(textos().value(0), QString("Usuário já cadastrado! Deseja sobrepor as informações?"));
+        QCOMPARE(textos().size(), backend == "postgres" ? 2 : 1);
         QCOMPARE(cadastros::leUsuario(d, "beatriz")->nome, QString("Beatriz N. Costa"));
         QCOMPARE(db::scalar(d, "SELECT SENHA_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = 'beatriz'").toString(), hash);
     }

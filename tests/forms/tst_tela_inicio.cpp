@@ -3,6 +3,7 @@
 #include "app/PasswordDlg.h"
 #include "app/Sobre.h"
 #include "app/TelaInicio.h"
+#include "db/AcessoServidor.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -126,6 +128,42 @@ private slots:
         for (const Comando& c : comandos())
             QVERIFY2(w.item(c.objeto)->isEnabled(), qPrintable(c.objeto));
         QCOMPARE(db::scalar(banco->db(), "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = 'Vortiga'").toInt(), 0);
+    }
+
+    // A database user the server refuses the program's tables to: the start says which role and
+    // what gives it access, never the server's own text, and ends.
+    void servidorRecusaAsTabelasComAFrase()
+    {
+        EXIGE_BANCO("postgres");
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const QString papel = QStringLiteral("semdir%1").arg(QCoreApplication::applicationPid());
+        const QString p = db::identificadorSql(papel);
+        db::exec(banco->db(), "DROP ROLE IF EXISTS " + p);
+        db::exec(banco->db(), "CREATE ROLE " + p + " LOGIN");
+        // The program's connection goes back to the test's user, and the role goes, whatever happens.
+        const auto fim = qScopeGuard([&] {
+            try {
+                banco->reabre();
+                db::exec(banco->db(), "DROP ROLE IF EXISTS " + p);
+            } catch (const std::exception& e) {
+                qWarning("%s", e.what());
+            }
+        });
+        const QString grupo = db::grupoUsuarios(banco->db());
+        db::AliasConfig cfg = banco->config();
+        cfg.user = papel;
+        QVERIFY(db::openAlias(cfg).ok); // the program's connection, as that user
+        {
+            app::TTela_Inicio w;
+            QVERIFY(!w.FormShow());
+        }
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        const QString texto = mensagens[0].second;
+        QVERIFY2(texto.contains(QStringLiteral("GRANT %1 TO %2;").arg(db::identificadorSql(grupo), p)), qPrintable(texto));
+        QVERIFY2(!texto.contains("permission denied") && !texto.contains("42501"), qPrintable(texto));
+        QVERIFY(ui::encerramentoPedido());
     }
 
     void usuarioEmbutidoTemTodoOMenu()

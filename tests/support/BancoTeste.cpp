@@ -1,5 +1,6 @@
 #include "support/BancoTeste.h"
 
+#include "db/AcessoServidor.h"
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
@@ -186,9 +187,12 @@ public:
         return cfg;
     }
 
+    // Drops the database and the group role the schema's creation made for it (roles belong to the
+    // whole server; a copy of the template has none of its own).
     void apaga(const QString& nome)
     {
         db::exec(admin(), QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(nome) + QStringLiteral(" WITH (FORCE)"));
+        db::exec(admin(), QStringLiteral("DROP ROLE IF EXISTS ") + identificador(db::nomeGrupoNovo(nome)));
     }
 
 private:

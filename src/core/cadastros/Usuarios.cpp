@@ -74,6 +74,15 @@ QVariant tagDoPrograma(const QSqlDatabase& db, const QString& programa)
     return r->value(0).toInt();
 }
 
+// The login's database role joins the group of the program's tables (the server kind), inside the
+// save's transaction.
+void daAcesso(const QSqlDatabase& db, const QString& login, db::ResultadoAcesso* acesso)
+{
+    const db::ResultadoAcesso r = db::concedeAcesso(db, login);
+    if (acesso)
+        *acesso = r;
+}
+
 QString textoDesconto(const QVariant& v)
 {
     if (v.isNull())
@@ -294,7 +303,7 @@ std::optional<double> leDesconto(const QString& texto)
 }
 
 GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& d,
-                      const PerguntaSobrepor& sobrepor)
+                      const PerguntaSobrepor& sobrepor, db::ResultadoAcesso* acesso)
 {
     exigeCampo(d.nome, CampoUsuario::Nome);
     exigeCampo(d.login, CampoUsuario::Login);
@@ -327,6 +336,7 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
     // The hash is made only when the row is to be written (it takes a noticeable moment).
     const QVariant senha =
         d.senha.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(auth::hashSenha(d.senha));
+    db::Transaction t(db);
     if (existe) {
         QString sql = QStringLiteral("UPDATE USUARIO SET NOME_USUARIO = ?, DESCONTO_AUTORIZADO = ?, DEPTO_USUARIO = ?, "
                                      "COD_USUARIO = ?, CARGO_USUARIO = ?");
@@ -338,6 +348,8 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
         sql += QStringLiteral(" WHERE LOGIN_USUARIO = ?");
         valores << d.login;
         db::exec(db, sql, valores);
+        daAcesso(db, d.login, acesso);
+        t.commit();
         return GravacaoUsuario::Sobreposta;
     }
     // A new user with no password typed gets none: he cannot log in on the embedded database until
@@ -346,10 +358,12 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
              QStringLiteral("INSERT INTO USUARIO (LOGIN_USUARIO, SENHA_USUARIO, NOME_USUARIO, DEPTO_USUARIO, "
                             "DESCONTO_AUTORIZADO, COD_USUARIO, CARGO_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
              {d.login, senha, d.nome, d.depto, *desconto, d.codigo, d.cargo});
+    daAcesso(db, d.login, acesso);
+    t.commit();
     return GravacaoUsuario::Inserida;
 }
 
-void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login)
+void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login, db::ResultadoAcesso* acesso)
 {
     exigeCampo(login, CampoUsuario::Login);
     if (login == ator)
@@ -359,7 +373,10 @@ void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& l
     db::Transaction t(db);
     db::exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?"), {login});
     db::exec(db, QStringLiteral("DELETE FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login});
+    const db::ResultadoAcesso r = db::retiraAcesso(db, login);
     t.commit();
+    if (acesso)
+        *acesso = r;
 }
 
 } // namespace vortiga::cadastros

@@ -4,6 +4,7 @@
 // acting login must hold the right of the administration command, required fields must be filled,
 // and writes that touch more than one row run in one transaction. Passwords are stored as salted
 // hashes and never read back.
+#include "db/AcessoServidor.h"
 #include "db/Sql.h"
 #include "text/Mensagem.h"
 
@@ -132,9 +133,15 @@ std::optional<double> leDesconto(const QString& texto);
 // Creates the user or, when the login exists and `sobrepor` answers Yes, replaces his name,
 // department, discount, code and role, and his password when one is typed (an empty one keeps the
 // stored hash). Name, login, department, discount, code and role are required, in that order.
+// On the server kind the same transaction makes the login's database role a member of the group
+// that reaches the program's tables (db/AcessoServidor.h); where the server refuses, the user is
+// saved all the same and `acesso` (when given) tells why and the statement to run on the server.
 GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& dados,
-                      const PerguntaSobrepor& sobrepor);
+                      const PerguntaSobrepor& sobrepor, db::ResultadoAcesso* acesso = nullptr);
 // Deletes the rights of the login, then the user, in one transaction. Nobody deletes his own login.
-void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login);
+// On the server kind the same transaction takes the group away from the login's role, with
+// `acesso` as above.
+void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login,
+                   db::ResultadoAcesso* acesso = nullptr);
 
 } // namespace vortiga::cadastros

@@ -1,5 +1,6 @@
 #include "db/Abertura.h"
 
+#include "db/AcessoServidor.h"
 #include "db/Sql.h"
 
 namespace vortiga::db {
@@ -22,15 +23,20 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
         r.mensagem = aberto.message;
         return r;
     }
-    try {
+    {
         QSqlDatabase db = database(cfg.alias);
-        r.criado = versaoAtual(db) == 0;
-        atualizaBanco(db, opcoes);
-        r.ok = true;
-    } catch (const DbError& e) {
-        r.mensagem = e.message();
-        closeAlias(cfg.alias);
+        try {
+            r.criado = versaoAtual(db) == 0;
+            atualizaBanco(db, opcoes);
+            r.ok = true;
+        } catch (const DbError& e) {
+            // A login the server refuses the tables to is told what gives it access.
+            r.mensagem = avisoDoErro(db, e).texto();
+            r.semAcesso = e.semPrivilegio();
+        }
     }
+    if (!r.ok)
+        closeAlias(cfg.alias);
     return r;
 }
 

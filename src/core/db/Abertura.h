@@ -11,6 +11,7 @@ struct ResultadoAbertura {
     bool ok = false;
     bool criado = false; // a new database was created
     QString mensagem;
+    bool semAcesso = false; // the server refused the login the program's tables
 };
 
 // Opens the alias described by `cfg`; when a server asks for a password, `pedeSenha` is called

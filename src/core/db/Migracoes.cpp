@@ -26,6 +26,7 @@ const std::vector<Migracao>& migracoes()
         migracao17Relatorios,
         migracao18Troca,
         migracao19EncargosLinha,
+        migracao20GrupoUsuarios,
     };
     return lista;
 }

@@ -38,6 +38,7 @@ void migracao16Vendas(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao17Relatorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao18Troca(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao19EncargosLinha(QSqlDatabase& db, const OpcoesCarga& opcoes);
+void migracao20GrupoUsuarios(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);

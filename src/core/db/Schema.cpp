@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 
+#include "db/AcessoServidor.h"
 #include "db/CargaInicial.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -168,6 +169,17 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
         throw maisNova(atual, conhecida);
     if (atual < conhecida)
         carga(opcoes);
+    // On the server kind an existing schema is upgraded by its owner only: the tables a step creates
+    // belong to whoever creates them, and only the owner's reach every user through the group.
+    if (atual > 0 && atual < conhecida && isServer(db)) {
+        const QString dono = donoEsquema(db);
+        if (!dono.isEmpty() && dono != scalar(db, QStringLiteral("SELECT CURRENT_USER")).toString())
+            throw DbError(Mensagem("O banco de dados está na versão %1 do esquema e este programa precisa da versão %2. "
+                                   "Só o dono do esquema, \"%3\", pode atualizá-lo: peça-lhe que inicie o programa uma vez.")
+                              .arg(atual)
+                              .arg(conhecida)
+                              .arg(dono));
+    }
     // One step per transaction. Clients opening the same new or older database together take the
     // schema lock in turn; each reads the version again under the lock and applies only the steps
     // that are still missing, so the second one finds the work done.

@@ -20,15 +20,18 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     // Statements without values run directly: the server kind cannot prepare DDL.
     if (values.isEmpty()) {
         if (!q.exec(sql))
-            throw DbError(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text()));
+            throw DbError(Mensagem(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text())),
+                          q.lastError().nativeErrorCode());
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError(QStringLiteral("Erro no comando: %1").arg(q.lastError().text()));
+        throw DbError(Mensagem(QStringLiteral("Erro no comando: %1").arg(q.lastError().text())),
+                      q.lastError().nativeErrorCode());
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        throw DbError(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text()));
+        throw DbError(Mensagem(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text())),
+                      q.lastError().nativeErrorCode());
     return q;
 }
 

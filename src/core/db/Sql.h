@@ -20,11 +20,20 @@ namespace vortiga::db {
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message) : DbError(Mensagem(message)) {}
-    explicit DbError(Mensagem aviso) : std::runtime_error(aviso.texto().toStdString()), aviso_(std::move(aviso)) {}
+    explicit DbError(Mensagem aviso, QString codigo = {})
+        : std::runtime_error(aviso.texto().toStdString()), aviso_(std::move(aviso)), codigo_(std::move(codigo))
+    {
+    }
     QString message() const { return aviso_.texto(); }
     const Mensagem& aviso() const { return aviso_; }
+    // The database's own code of a failed statement (the SQLSTATE on the server kind); empty when
+    // the failure did not come from a statement.
+    const QString& codigo() const { return codigo_; }
+    // The server refused the statement for want of a privilege (SQLSTATE 42501).
+    bool semPrivilegio() const { return codigo_ == QLatin1String("42501"); }
 private:
     Mensagem aviso_;
+    QString codigo_;
 };
 
 // Stored data that cannot be used: a table or column this database does not have (an old or

@@ -65,7 +65,6 @@ struct UsuarioDemo {
 
 void vendasDemoUsuarios(const QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
-    (void)opcoes;
     const UsuarioDemo usuarios[] = {
         {"admin", "admin123", "Administrador de Vendas", "1", "A", Perfil::Administrador, true},
         {"renata", "renata123", "Renata Albuquerque", "10", "G", Perfil::Gerencia, true},
@@ -90,15 +89,30 @@ void vendasDemoUsuarios(const QSqlDatabase& db, const OpcoesCarga& opcoes)
     const bool servidor = isServer(db);
     for (const UsuarioDemo& u : usuarios) {
         const QString login = QString::fromUtf8(u.login);
-        if (first(db, QStringLiteral("SELECT 1 FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}))
+        // The built-in login of the embedded database, seeded with every right, that bears the name
+        // of a demo user is that user: it takes his name, code, role and rights and keeps the
+        // password it was seeded with (the one the settings give it). A login of the server kind,
+        // or any other existing one, is left as it is.
+        const bool existe = first(db, QStringLiteral("SELECT 1 FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}).has_value();
+        const bool embutido = existe && !servidor && login == opcoes.usuario;
+        if (existe && !embutido)
             continue;
-        const QVariant senha = servidor ? QVariant(QMetaType(QMetaType::QString))
-                                        : QVariant(auth::hashSenha(QString::fromUtf8(u.senha)));
-        exec(db,
-             QStringLiteral("INSERT INTO USUARIO (LOGIN_USUARIO, SENHA_USUARIO, NOME_USUARIO, DEPTO_USUARIO, "
-                            "DESCONTO_AUTORIZADO, COD_USUARIO, CARGO_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {login, senha, QString::fromUtf8(u.nome), QStringLiteral("WQB"), 0.0, QString::fromUtf8(u.codigo),
-              QString::fromUtf8(u.cargo)});
+        if (embutido) {
+            exec(db,
+                 QStringLiteral("UPDATE USUARIO SET NOME_USUARIO = ?, DEPTO_USUARIO = ?, DESCONTO_AUTORIZADO = ?, "
+                                "COD_USUARIO = ?, CARGO_USUARIO = ? WHERE LOGIN_USUARIO = ?"),
+                 {QString::fromUtf8(u.nome), QStringLiteral("WQB"), 0.0, QString::fromUtf8(u.codigo),
+                  QString::fromUtf8(u.cargo), login});
+            exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?"), {login});
+        } else {
+            const QVariant senha = servidor ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(auth::hashSenha(QString::fromUtf8(u.senha)));
+            exec(db,
+                 QStringLiteral("INSERT INTO USUARIO (LOGIN_USUARIO, SENHA_USUARIO, NOME_USUARIO, DEPTO_USUARIO, "
+                                "DESCONTO_AUTORIZADO, COD_USUARIO, CARGO_USUARIO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {login, senha, QString::fromUtf8(u.nome), QStringLiteral("WQB"), 0.0, QString::fromUtf8(u.codigo),
+                  QString::fromUtf8(u.cargo)});
+        }
         for (const auto& [programa, tag] : programas) {
             bool concedido = false;
             if (programa == propostas::kDireitoExcluir)

@@ -125,7 +125,13 @@ QString Traduz(const QSqlDatabase& db, const QString& texto, quint8 idioma)
 {
     if (texto.isEmpty() || !db.isOpen())
         return texto;
-    return Dicionario::daConexao(db)->traduz(texto, idioma);
+    // A dictionary that cannot be read (a login the server refuses the tables to) leaves the text
+    // as it is: the message that says why still reaches the user.
+    try {
+        return Dicionario::daConexao(db)->traduz(texto, idioma);
+    } catch (const db::DbError&) {
+        return texto;
+    }
 }
 
 } // namespace vortiga

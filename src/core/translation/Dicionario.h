@@ -84,7 +84,7 @@ private:
 };
 
 // The text in the given language, from the dictionary kept for the connection (see above).
-// A closed connection leaves the text as it is.
+// A closed connection, or a dictionary that cannot be read, leaves the text as it is.
 QString Traduz(const QSqlDatabase& db, const QString& texto, quint8 idioma);
 
 } // namespace vortiga
