@@ -296,6 +296,15 @@ void TTela_Inicio::executa(const QString& objeto)
     QAction* acao = item(objeto);
     if (!acao || !acao->isEnabled())
         return;
+    // Every command waits while a modal dialog runs or a work form holds the main window disabled:
+    // the menu is out of reach then, but an accessibility client still triggers its items, and a
+    // command would open a second form beside the first.
+    if (ui::dialogoModalEmCurso()) {
+        QApplication::activeModalWidget()->activateWindow();
+        return;
+    }
+    if (!isEnabled())
+        return;
     if (objeto == QLatin1String("Seleo1"))
         Seleo1Click();
     else if (objeto == QLatin1String("Listagem1"))
