@@ -297,6 +297,15 @@ void TTela_Inicio::executa(const QString& objeto)
     QAction* acao = item(objeto);
     if (!acao || !acao->isEnabled())
         return;
+    // No command runs while a modal dialog runs (the dialog is brought forward) or a work form holds
+    // the main window disabled: the menu is out of reach then, but an accessibility client still
+    // triggers its items, and a command would open a second form beside the first.
+    if (ui::dialogoModalEmCurso()) {
+        QApplication::activeModalWidget()->activateWindow();
+        return;
+    }
+    if (!isEnabled())
+        return;
     if (objeto == QLatin1String("Seleo1"))
         Seleo1Click();
     else if (objeto == QLatin1String("Listagem1"))

@@ -10,6 +10,7 @@
 #include "manual/Memorial.h"
 #include "manual/VisaoPlanilha.h"
 #include "proposals/Alteracao.h"
+#include "proposals/Lista.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
@@ -218,9 +219,10 @@ void EditorManual::grava()
 
 void EditorManual::exclui()
 {
-    if (!ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")))
-        return;
     const CabecalhoLinha& c = estado_.cab;
+    if (!ui::confirma(this, propostas::perguntaExclusaoItem({c.numero, c.versao}, c.linha, c.modelo, c.tamanho),
+                      QStringLiteral("Atenção")))
+        return;
     try {
         excluiLinhaManual(db::database(), propostas::autorDaSessao(), c.numero, c.versao, c.linha);
     } catch (const propostas::AlteracaoRecusada& e) {

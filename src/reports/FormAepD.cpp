@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "reports/AepD.h"
 #include "reports/Abertura.h"
+#include "reports/Gerencial.h"
 #include "ui/Mensagens.h"
 
 #include <QComboBox>
@@ -46,6 +47,22 @@ std::optional<QDate> leDataAep(QWidget* form, QLineEdit* campo)
     return std::nullopt;
 }
 
+std::optional<std::pair<QDate, QDate>> lePeriodoAep(QWidget* form, QLineEdit* inicio, QLineEdit* fim)
+{
+    const auto de = leDataAep(form, inicio);
+    if (!de)
+        return std::nullopt;
+    const auto ate = leDataAep(form, fim);
+    if (!ate)
+        return std::nullopt;
+    if (const std::optional<Mensagem> invertido = gerencial::motivoPeriodoInvertido(*de, *ate)) {
+        ui::informa(form, *invertido);
+        fim->setFocus();
+        return std::nullopt;
+    }
+    return std::pair{*de, *ate};
+}
+
 TfAEPD::TfAEPD(QWidget* pai)
     : FormRelatorio(pai, QStringLiteral("TfAEPD"), QStringLiteral("Acompanhamento Elaboração Propostas - Divisão"),
                     false)
@@ -81,18 +98,15 @@ void TfAEPD::geraRelatorio()
         !exige(meData_Inic, dataVaziaAep(meData_Inic) ? QString() : meData_Inic->text(), "Indique uma Data Inicial.") ||
         !exige(meData_Fim, dataVaziaAep(meData_Fim) ? QString() : meData_Fim->text(), "Indique uma Data Final."))
         return;
-    const auto inicio = leDataAep(this, meData_Inic);
-    if (!inicio)
-        return;
-    const auto fim = leDataAep(this, meData_Fim);
-    if (!fim)
+    const auto periodo = lePeriodoAep(this, meData_Inic, meData_Fim);
+    if (!periodo)
         return;
 
     gerencial::EntradasAepD e;
     e.divisao = codigoDivisao(DBLookupComboBox1);
     e.moeda = ComboBox1->currentText().trimmed();
-    e.inicio = *inicio;
-    e.fim = *fim;
+    e.inicio = periodo->first;
+    e.fim = periodo->second;
     const gerencial::ContextoRelatorio c = contexto();
     gerencial::DadosAepD dados;
     try {

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -20,6 +21,10 @@ bool dataVaziaAep(const QLineEdit* campo);
 std::optional<QDate> dataAep(const QLineEdit* campo);
 // The typed date of `campo`, or the message of an invalid date and the focus on it.
 std::optional<QDate> leDataAep(QWidget* form, QLineEdit* campo);
+// The period typed in `inicio` and `fim`: two real dates in order; otherwise the message (an invalid
+// date, or a period that runs backwards) with the focus on the faulty box, and nothing. Every follow-up
+// form reads its period here, before any question or printer dialog.
+std::optional<std::pair<QDate, QDate>> lePeriodoAep(QWidget* form, QLineEdit* inicio, QLineEdit* fim);
 
 class TfAEPD : public FormRelatorio {
     Q_OBJECT

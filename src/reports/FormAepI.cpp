@@ -76,18 +76,15 @@ void TfAEPI::geraRelatorio()
         !exige(meData_Fim, dataVaziaAep(meData_Fim) ? QString() : meData_Fim->text(), "Indique uma Data Final.") ||
         !exige(coordenadores->lista, coordenadores->escolhidos().join(u' '), "Indique ao menos um coordenador."))
         return;
-    const auto inicio = leDataAep(this, meData_Inic);
-    if (!inicio)
-        return;
-    const auto fim = leDataAep(this, meData_Fim);
-    if (!fim)
+    const auto periodo = lePeriodoAep(this, meData_Inic, meData_Fim);
+    if (!periodo)
         return;
 
     gerencial::EntradasAepI e;
     e.divisao = codigoDivisao(DBLookupComboBox1);
     e.moeda = ComboBox1->currentText().trimmed();
-    e.inicio = *inicio;
-    e.fim = *fim;
+    e.inicio = periodo->first;
+    e.fim = periodo->second;
     e.coordenadores = coordenadores->escolhidos();
     e.sintetico = RGTipo->itemIndex() == 1;
     const gerencial::ContextoRelatorio c = contexto();

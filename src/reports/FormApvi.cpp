@@ -125,7 +125,7 @@ void TfApvi::geraRelatorio()
             return;
         const gerencial::ConteudoApvi conteudo =
             gerencial::conteudoApvi(e, dados, *fatores, fatorPlano, idioma, ctx.hoje);
-        lblConcluido->hide(); // "Impressão Concluida!" stays for the last print only
+        escondeConcluido(); // "Impressão Concluida!" stays for the last print only
         progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
         const impressao::Resultado r = saida(
             relatorio::Papel::Carta, true, false,

@@ -12,11 +12,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace vortiga::relatorios {
 
 TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStringLiteral("RAP por Modelo de Bomba"), false)
 {
-    btnAjuda->hide();
+    // The form has no help of its own: no "&Ajuda" at all (a hidden button could still be pressed
+    // through the accessibility interface, and would open the contents).
+    delete std::exchange(btnAjuda, nullptr);
     criaPrefixos(ePrefInic, ePrefFinal);
     eModelo = ui::novoEdit(this, QStringLiteral("eModelo"), 200);
     eModelo->setMaxLength(20);

@@ -141,9 +141,13 @@ FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString&
     raiz->addLayout(painel_);
     raiz->addStretch(1);
 
-    lblConcluido = ui::novoRotulo(this, QStringLiteral("Impressão Concluida!"), QStringLiteral("lblConcluido"));
+    lblConcluido = ui::novoRotulo(this, QString(), QStringLiteral("lblConcluido"));
     lblConcluido->hide();
     raiz->addWidget(lblConcluido);
+    tempoConcluido_ = new QTimer(this);
+    tempoConcluido_->setSingleShot(true);
+    tempoConcluido_->setInterval(kMsConcluido);
+    connect(tempoConcluido_, &QTimer::timeout, this, &FormRelatorio::escondeConcluido);
 
     auto* botoes = new QHBoxLayout;
     btnImprimir = ui::novoBotao(this, QStringLiteral("&Imprimir"), QStringLiteral("btnImprimir"));
@@ -328,10 +332,8 @@ impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem,
                                                : impressao::imprimeDocumento(this, papel, paisagem, monta);
     switch (s.resultado) {
     case impressao::Resultado::Impresso:
-        if (!previa || concluidoAposPrevia) {
-            lblConcluido->show();
-            QTimer::singleShot(kMsConcluido, lblConcluido, &QWidget::hide);
-        }
+        if (!previa || concluidoAposPrevia)
+            mostraConcluido();
         break;
     case impressao::Resultado::Cancelado:
         break;
@@ -343,6 +345,20 @@ impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem,
         break;
     }
     return s.resultado;
+}
+
+void FormRelatorio::mostraConcluido()
+{
+    ui::defineLegenda(lblConcluido, QStringLiteral("Impressão Concluida!"), traduz_);
+    lblConcluido->show();
+    tempoConcluido_->start();
+}
+
+void FormRelatorio::escondeConcluido()
+{
+    tempoConcluido_->stop();
+    lblConcluido->hide();
+    ui::defineLegenda(lblConcluido, QString(), false);
 }
 
 void FormRelatorio::showEvent(QShowEvent* e)

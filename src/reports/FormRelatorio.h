@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace vortiga::ui {
@@ -66,9 +67,12 @@ public:
     FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda, bool traduzAtivacao);
 
     QPushButton* btnImprimir = nullptr; // "&Imprimir" (renamed by members that call it BitBtn1)
-    QPushButton* btnAjuda = nullptr;    // "&Ajuda" (hidden by members without help)
+    QPushButton* btnAjuda = nullptr;    // "&Ajuda" (deleted by members without help: nullptr)
     QPushButton* btnSair = nullptr;     // "&Sair"
-    QLabel* lblConcluido = nullptr;     // "Impressão Concluida!", hidden again by a timer
+    // "Impressão Concluida!" once a print has ended, hidden again by a timer. It holds that text only
+    // while it shows: before a print nobody reads it, not even through the accessibility interface
+    // (which reads hidden labels too).
+    QLabel* lblConcluido = nullptr;
 
     // The print button's work: a user whose role reaches no proposal is told so first, before any
     // input is asked for and before any question or printer dialog (the report would find none
@@ -131,6 +135,10 @@ protected:
                                const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta,
                                const Mensagem& motivoVazio, bool concluidoAposPrevia = false);
 
+    // "Impressão Concluida!" shown for a moment; hidden and emptied at once.
+    void mostraConcluido();
+    void escondeConcluido();
+
     void showEvent(QShowEvent* e) override;
     // Members fill their lists here (called at every show; the database is read once per show).
     virtual void carregaListas() {}
@@ -140,6 +148,7 @@ private:
     bool cargoAlcancaPropostas();
 
     QFormLayout* painel_ = nullptr;
+    QTimer* tempoConcluido_ = nullptr; // hides "Impressão Concluida!"
     bool traduz_ = false;
 };
 

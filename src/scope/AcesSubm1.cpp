@@ -229,12 +229,14 @@ void TfAcesSubm1::mostraTela()
     eModelo_Tipo->setText(p.motor.codigo);
     // An empty list or motor says why.
     const bool linha = estado_.linhaCarregada;
-    cbMotor_Recomendado->lineEdit()->setPlaceholderText(
-        linha && p.potencias.isEmpty() ? ui::tr_(QStringLiteral("Nenhum motor para esta bomba, rotação e temperatura")) : QString());
+    tela::mostraMotivo(cbMotor_Recomendado,
+                       linha && p.potencias.isEmpty()
+                           ? ui::tr_(QStringLiteral("Nenhum motor para esta bomba, rotação e temperatura"))
+                           : QString());
     const bool escolhido = !p.potencia.trimmed().isEmpty() && !p.tensao.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty();
-    eModelo_Tipo->setPlaceholderText(linha && escolhido && p.motor.codigo.isEmpty()
-                                         ? ui::tr_(QStringLiteral("Nenhum motor para esta potência, tensão e segurança"))
-                                         : QString());
+    ui::mostraMotivo(eModelo_Tipo, linha && escolhido && p.motor.codigo.isEmpty()
+                                       ? ui::tr_(QStringLiteral("Nenhum motor para esta potência, tensão e segurança"))
+                                       : QString());
     RadioGroup1->setItemIndex(p.seguranca == sub::Seguranca::Explosao ? 1 : 0);
     rgExec_Forn->setItemIndex(indice(p.kit));
     rgExec_Tipo->setItemIndex(p.tipoKit == sub::TipoKit::Fixa ? 0 : p.tipoKit == sub::TipoKit::Movel ? 1 : -1);

@@ -165,8 +165,7 @@ void TfAcesVert1::mostraTela()
     mostraLista(cbModLuva, modelos, q.luvaModelo);
     // An empty model list says why (the whole reason also as the list's tip).
     const QString motivo = ui::traduzida(vt::motivoModelosLuva(e).aviso);
-    cbModLuva->setPlaceholderText(motivo);
-    cbModLuva->setToolTip(motivo);
+    tela::mostraMotivo(cbModLuva, motivo);
     ePesoLuva->setText(q.pesoLuva);
     rgPintura->setItemIndex(q.pintura == Pintura::Especial ? 1 : 0);
     eNormaPin->setText(q.normaPintura);

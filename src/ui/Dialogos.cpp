@@ -1,5 +1,6 @@
 #include "ui/Dialogos.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -114,6 +115,11 @@ FimDialogo executa(QDialog& dialogo, QWidget* dono)
         fim.donoSaiu = guarda.pedido() || (dono && !janela);
     } // what was asked meanwhile is carried out here
     return fim;
+}
+
+bool dialogoModalEmCurso()
+{
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 Escolha pastaEscolhida(QWidget* dono, const QString& titulo, const QString& inicial)

@@ -120,6 +120,11 @@ Escolha arquivoAberto(QWidget* dono, const QString& titulo, const QString& inici
 Escolha textoDigitado(QWidget* dono, const QString& titulo, const QString& rotulo, const QString& inicial = {},
                       QLineEdit::EchoMode eco = QLineEdit::Normal);
 
+// True while a modal dialog runs (a message box, a file, folder, printer, preview or input dialog,
+// a dialog of the program's own): the window it blocks takes no command meanwhile, not even one an
+// accessibility client triggers, which reaches a menu item whatever the window's state.
+bool dialogoModalEmCurso();
+
 // A confirmation (as confirma) whose default button, the one Enter presses, is "Não": for the
 // questions whose "Sim" destroys data.
 bool confirmaPadraoNao(QWidget* pai, const Mensagem& m, const QString& titulo = {});

@@ -7,8 +7,69 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QVariant>
+
+#include <algorithm>
 
 namespace vortiga::ui {
+
+namespace {
+
+// The minimum width a widget had before a reason widened it.
+constexpr char kLarguraPropria[] = "vortiga_larguraPropria";
+
+// Room around a placeholder beyond what the style reserves: the margins the edit keeps inside its
+// field (two pixels each side) and a pixel each side of a list's label.
+constexpr int kFolgaMotivo = 6;
+
+// The widget `w` at least `largura` wide while it shows a reason (0: none), its own minimum width
+// again when it shows none.
+void alargaPara(QWidget* w, int largura)
+{
+    QVariant propria = w->property(kLarguraPropria);
+    if (!propria.isValid()) {
+        if (largura <= 0)
+            return;
+        propria = w->minimumWidth();
+        w->setProperty(kLarguraPropria, propria);
+    }
+    w->setMinimumWidth(std::max(propria.toInt(), largura));
+}
+
+// The width a combo box needs to show `texto` whole in its field.
+int larguraParaTexto(const QComboBox* c, const QString& texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(c);
+    opcao.editable = c->isEditable();
+    opcao.frame = c->hasFrame();
+    const QFontMetrics medida = c->lineEdit() ? c->lineEdit()->fontMetrics() : c->fontMetrics();
+    const QSize conteudo(medida.horizontalAdvance(texto) + kFolgaMotivo, medida.height());
+    return c->style()->sizeFromContents(QStyle::CT_ComboBox, &opcao, conteudo, c).width();
+}
+
+// The width a line edit needs to show `texto` whole.
+int larguraParaTexto(const QLineEdit* e, const QString& texto)
+{
+    if (texto.isEmpty())
+        return 0;
+    const QMargins m = e->textMargins() + e->contentsMargins();
+    QStyleOptionFrame opcao;
+    opcao.initFrom(e);
+    opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+    opcao.midLineWidth = 0;
+    opcao.state |= QStyle::State_Sunken;
+    const QSize conteudo(e->fontMetrics().horizontalAdvance(texto) + kFolgaMotivo + m.left() + m.right(),
+                         e->fontMetrics().height());
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, conteudo, e).width();
+}
+
+} // namespace
 
 void mostraMotivo(QComboBox* c, const QString& motivo)
 {
@@ -24,6 +85,14 @@ void mostraMotivo(QComboBox* c, const QString& motivo)
             c->setCurrentIndex(indice);
     }
     c->setToolTip(motivo);
+    alargaPara(c, larguraParaTexto(c, motivo));
+}
+
+void mostraMotivo(QLineEdit* e, const QString& motivo)
+{
+    e->setPlaceholderText(motivo);
+    e->setToolTip(motivo);
+    alargaPara(e, larguraParaTexto(e, motivo));
 }
 
 Mensagem motivoListaPropostas(const Mensagem& condicao)

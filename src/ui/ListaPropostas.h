@@ -8,13 +8,17 @@
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace vortiga::ui {
 
 // `motivo` (in the interface language) as the list's placeholder text and tip; an empty text clears
-// both.
+// both. The box widens while it shows a reason, so that the reason reads whole (a narrow list would
+// cut it), and takes its own minimum width back when the reason goes. Every reason shown in a
+// placeholder goes through here; the second form serves a line that shows why it is empty.
 void mostraMotivo(QComboBox* c, const QString& motivo);
+void mostraMotivo(QLineEdit* e, const QString& motivo);
 
 // Why a list of proposals of the logged-in user is empty: the role reaches none, or `condicao` (none
 // given: no proposal is within reach of the user's code).

@@ -609,16 +609,22 @@ void TfCadFap::btnExcluirClick()
                Mensagem("Escolha a proposta e o item a excluir."));
         return;
     }
-    if (ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção"))) {
-        try {
-            propostas::excluiItemManual(db::database(), propostas::autorDaSessao(), *c, item());
-        } catch (const propostas::AlteracaoRecusada& e) {
-            ui::avisa(this, e.aviso());
-        } catch (const StatusDesatualizado& e) {
-            ui::avisa(this, e.aviso());
-        } catch (const db::DbError& e) {
-            ui::erro(this, ui::textoFalha(e));
-        }
+    const QString modelo = cbModelo->currentIndex() < 0 ? QString() : cbModelo->currentText();
+    const QString tamanho = cbTamanho->currentIndex() < 0 ? QString() : cbTamanho->currentText();
+    if (!ui::confirma(this, propostas::perguntaExclusaoItem(*c, item(), modelo, tamanho), QStringLiteral("Atenção")))
+        return;
+    // A refused deletion keeps the item on the form as it stands, to be saved or deleted again.
+    try {
+        propostas::excluiItemManual(db::database(), propostas::autorDaSessao(), *c, item());
+    } catch (const propostas::AlteracaoRecusada& e) {
+        ui::avisa(this, e.aviso());
+        return;
+    } catch (const StatusDesatualizado& e) {
+        ui::avisa(this, e.aviso());
+        return;
+    } catch (const db::DbError& e) {
+        ui::erro(this, ui::textoFalha(e));
+        return;
     }
     Limpa_Item();
 }

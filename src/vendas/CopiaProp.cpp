@@ -261,6 +261,14 @@ void TfCopiaProp::btnCopiaClick()
         ui::avisa(this, Mensagem("Escolha a proposta de origem e a de destino."));
         return;
     }
+    // A copy that would be refused (another currency, a destination no longer registered) is told
+    // before the question.
+    try {
+        propostas::verificaCopia(db::database(), propostas::autorDaSessao(), origem, destino);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e.aviso());
+        return;
+    }
     const Mensagem pergunta =
         linhasDestino_ > 0
             ? Mensagem("As %1 linhas da proposta %2 revisão %3 serão substituídas pelos itens da proposta %4 revisão %5. "

@@ -344,9 +344,15 @@ void TfRevisao::BitBtn2Click()
     Memo1->clear();
     Memo2->clear();
     Carga_cbNum_Proposta();
-    // The new version, registered again, is what the form shows now.
+    // The new version, registered again, is what the form shows now; the user is told what was made.
+    const propostas::Chave revisada = *mostrada_;
     selecionaProposta(cbNum_Proposta, *nova);
     btnPesquisarClick();
+    ui::informa(this, Mensagem("A proposta %1 foi revisada: a revisão %2 passou a ser a revisão %3, registrada (status "
+                               "\"RE\"), sem data de emissão.")
+                          .arg(nova->numero)
+                          .arg(revisada.versao)
+                          .arg(nova->versao));
 }
 
 void abreRevisao(QWidget* principal)

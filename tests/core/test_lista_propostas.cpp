@@ -27,6 +27,24 @@ TEST(ListaPropostas, TextoDaChaveIdaEVolta)
     EXPECT_FALSE(propostas::chaveDoTexto(QStringLiteral("307AB00042 / ")));
 }
 
+TEST(ListaPropostas, PerguntaDeExclusaoNomeiaOItem)
+{
+    const propostas::Chave c{QStringLiteral("307AB00042"), QStringLiteral("1")};
+    const struct {
+        const char* modelo;
+        const char* tamanho;
+        const char* pergunta;
+    } casos[] = {
+        {"BHS", "50-200", "Confirma Exclusão do item 3 (BHS 50-200) da proposta 307AB00042 revisão 1 ?"},
+        {"BHS", "", "Confirma Exclusão do item 3 (BHS) da proposta 307AB00042 revisão 1 ?"},
+        {" ", "", "Confirma Exclusão do item 3 da proposta 307AB00042 revisão 1 ?"},
+    };
+    for (const auto& k : casos)
+        EXPECT_EQ(propostas::perguntaExclusaoItem(c, 3, QString::fromUtf8(k.modelo), QString::fromUtf8(k.tamanho)).texto(),
+                  QString::fromUtf8(k.pergunta))
+            << k.modelo << '/' << k.tamanho;
+}
+
 TEST(ListaPropostas, MotivoDaListaVaziaPeloCargo)
 {
     const struct {

@@ -62,6 +62,19 @@ const LinhaAepD& linhaD(const ConteudoAepD& c, const char* nome)
 
 } // namespace
 
+TEST(RelatoriosAepD, PeriodoInvertidoNomeiaAsDatas)
+{
+    const QDate fimDoAno(2026, 12, 31), inicioDoAno(2026, 1, 1);
+    EXPECT_FALSE(motivoPeriodoInvertido(inicioDoAno, fimDoAno));
+    EXPECT_FALSE(motivoPeriodoInvertido(fimDoAno, fimDoAno)); // one day is a period
+    const std::optional<Mensagem> m = motivoPeriodoInvertido(fimDoAno, inicioDoAno);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->texto(), QStringLiteral("O período está invertido: a data inicial 31/12/2026 é posterior à data final "
+                                         "01/01/2026. Nada foi impresso."));
+    EXPECT_EQ(m->modelo(), QStringLiteral("O período está invertido: a data inicial %1 é posterior à data final %2. "
+                                          "Nada foi impresso."));
+}
+
 TEST(RelatoriosAepD, MediaPorOrcamentistaArredondaAoPar)
 {
     const struct {

@@ -1,6 +1,7 @@
 // The proposal preparation follow-up forms: required inputs in their order, dates typed as real
-// dates, one factor question per foreign currency, a cancelled printer set-up that prints nothing,
-// the division's A4 page and one Letter landscape job per chosen coordinator.
+// dates in order, one factor question per foreign currency, a cancelled printer set-up that prints
+// nothing, the division's A4 page and one Letter landscape job per chosen coordinator; and every
+// report form's "Impressão Concluida!", shown only after a print.
 #include "db/Sql.h"
 #include "print/Impressao.h"
 #include "print/Relatorios.h"
@@ -355,6 +356,79 @@ private slots:
         QCOMPARE(previas, 0);
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
         QVERIFY(d.lblConcluido->isHidden());
+    }
+
+    // "Impressão Concluida!" shows only once a print has ended: no report form opens with it (not even
+    // in a hidden label, which the accessibility interface reads), and it goes again after a moment.
+    void concluidoSoDepoisDaImpressao()
+    {
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        QWidget principal;
+        principal.show();
+        for (const char* comando :
+             {"RAPI1", "RAPD1", "RAPM1", "RAPS1", "AEPD1", "AEPI1", "APVPD1", "APVPS1", "APVPI1", "APVI1"}) {
+            QVERIFY2(relatorios::abreComando(QString::fromLatin1(comando), &principal), comando);
+            auto* f = principal.findChild<relatorios::FormRelatorio*>();
+            QVERIFY2(f && f->isVisible(), comando);
+            QVERIFY2(f->lblConcluido->isHidden(), comando);
+            for (const QLabel* l : f->findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains(QStringLiteral("Concluida")), comando);
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(mensagens.isEmpty());
+
+        imprimeEmArquivos(QStringLiteral("concluido"));
+        relatorios::TfAEPD f(nullptr);
+        f.show();
+        escolheDivisao(f.DBLookupComboBox1);
+        f.ComboBox1->setEditText(QStringLiteral("R$"));
+        preencheDatas(f.meData_Inic, f.meData_Fim);
+        f.imprime();
+        QCOMPARE(arquivos.size(), 1);
+        QVERIFY(f.lblConcluido->isVisible());
+        QCOMPARE(f.lblConcluido->text(), QStringLiteral("Impressão Concluida!"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.lblConcluido->isHidden(), 5000);
+        QCOMPARE(f.lblConcluido->text(), QString());
+    }
+
+    // A period that runs backwards (31/12/2026 to 01/01/2026) is told on both follow-up forms before
+    // any factor question or printer set-up, and nothing is printed; one day is a period.
+    void periodoInvertido()
+    {
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        imprimeEmArquivos(QStringLiteral("invertido"));
+        const auto invertido = [](QLineEdit* inicio, QLineEdit* fim) {
+            inicio->setText(QStringLiteral("31/12/2026"));
+            fim->setText(QStringLiteral("01/01/2026"));
+        };
+        relatorios::TfAEPD d(nullptr);
+        d.show();
+        escolheDivisao(d.DBLookupComboBox1);
+        d.ComboBox1->setEditText(QStringLiteral("R$"));
+        invertido(d.meData_Inic, d.meData_Fim);
+        d.imprime();
+        relatorios::TfAEPI i(nullptr);
+        i.show();
+        escolheDivisao(i.DBLookupComboBox1);
+        i.ComboBox1->setEditText(QStringLiteral("R$"));
+        invertido(i.meData_Inic, i.meData_Fim);
+        i.coordenadores->adiciona(0);
+        i.imprime();
+        const QString esperado = QStringLiteral("O período está invertido: a data inicial 31/12/2026 é posterior à data "
+                                                "final 01/01/2026. Nada foi impresso.");
+        QCOMPARE(teste::textosMensagens(mensagens), (QStringList{esperado, esperado}));
+        QVERIFY(perguntas.isEmpty());
+        QVERIFY(arquivos.isEmpty());
+        QVERIFY(d.lblConcluido->isHidden());
+        QVERIFY(i.lblConcluido->isHidden());
+
+        mensagens.clear();
+        d.meData_Fim->setText(QStringLiteral("31/12/2026"));
+        d.imprime();
+        QCOMPARE(arquivos.size(), 1); // the printer set-up was reached
     }
 
     // The menu's commands open the forms over a disabled main window; closing re-enables it.

@@ -87,7 +87,8 @@ private slots:
     }
 
     // Each command of the main menu opens its forms; the "&Ajuda" of each form asks the help for
-    // that form's own topic, never for the contents.
+    // that form's own topic, never for the contents. A form without a topic has no such button, not
+    // even a hidden one (the accessibility interface presses hidden buttons too).
     void ajudaDeCadaFormularioNoSeuTopico_data()
     {
         QTest::addColumn<QString>("comando");
@@ -124,6 +125,7 @@ private slots:
         linha("APVPD1", {{"TfAPVPD", 6}});
         linha("APVPS1", {{"TfAPVPS", 6}});
         linha("APVPI1", {{"TFAPVPI", 6}});
+        linha("RAPM1", {}); // no help of its own: no "&Ajuda", not even a hidden one
     }
 
     void ajudaDeCadaFormularioNoSeuTopico()

@@ -13,6 +13,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "vendas/CadFap.h"
 
@@ -348,7 +349,8 @@ private slots:
         QCOMPARE(inteira(), antes);
     }
 
-    // The delete asks first; yes removes the line from every line table and recomputes the totals.
+    // The delete asks first, naming the item; No changes nothing and keeps the item on the form; yes
+    // removes the line from every line table and recomputes the totals.
     void exclui_data() { teste::linhasBanco(); }
     void exclui()
     {
@@ -365,8 +367,22 @@ private slots:
         f.show();
         escolheProposta(f, "T1180");
         teste::escolhe(f.cbLinha_Proposta, QStringLiteral("5"));
+        const QString pergunta = QStringLiteral("Confirma Exclusão do item 5 (TMV 150-315) da proposta T1180 revisão 0 ?");
+        {
+            QStringList perguntas;
+            const ui::TratadorMensagem antes = ui::defineTratadorMensagem([&perguntas](ui::TipoMensagem, const QString& t) {
+                perguntas << t;
+                return false; // "Não"
+            });
+            f.btnExcluir->click();
+            ui::defineTratadorMensagem(antes);
+            QCOMPARE(perguntas, QStringList{pergunta});
+        }
+        QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'T1180'"), 1);
+        QCOMPARE(f.cbModelo->currentText(), QStringLiteral("TMV"));
+        QCOMPARE(f.cbTamanho->currentText(), QStringLiteral("150-315"));
         f.btnExcluir->click();
-        QCOMPARE(teste::textosMensagens(mensagens), QStringList{QStringLiteral("Confirma Exclusão ?")});
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{pergunta});
         QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'T1180'"), 0);
         QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = 'T1180'"), 0);
         QCOMPARE(proposta("T1180", "VALOR_TOTAL_PROPOSTA").toDouble(), 0.0);
@@ -376,7 +392,7 @@ private slots:
     // The demo's proposal won in part (10 pumps for 100 000, 4 pumps and 30 000 won): item 1 set
     // to 2 pumps x 10 000, or deleted, would leave the lost part below zero. The form says the
     // status has to be updated first and the item and the proposal stay as they were, the typed
-    // values still on the form.
+    // values still on the form; after the refused delete too, so that the item saves again as shown.
     void statusDesatualizado_data() { teste::linhasBanco(); }
     void statusDesatualizado()
     {
@@ -422,13 +438,23 @@ private slots:
 
         mensagens.clear();
         teste::escolhe(f.cbLinha_Proposta, QStringLiteral("1"));
+        const QString modelo = f.cbModelo->currentText(), tamanho = f.cbTamanho->currentText();
+        QVERIFY(!modelo.isEmpty() && !tamanho.isEmpty());
         f.btnExcluir->click();
         QCOMPARE(teste::textosMensagens(mensagens),
-                 (QStringList{QStringLiteral("Confirma Exclusão ?"),
+                 (QStringList{QStringLiteral("Confirma Exclusão do item 1 (%1 %2) da proposta %3 revisão 0 ?")
+                                  .arg(modelo, tamanho, numero),
                               QStringLiteral("A proposta %1 revisão 0 ficaria com o valor perdido abaixo de zero "
                                              "(-30000,00): atualize primeiro o status da proposta (Atualização do "
                                              "Status) e grave de novo.")
                                   .arg(numero)}));
+        QCOMPARE(inteira(), antes);
+        QCOMPARE(f.cbModelo->currentText(), modelo);
+        QCOMPARE(f.cbTamanho->currentText(), tamanho);
+        QCOMPARE(f.eQtd_Bombas->text(), QStringLiteral("10"));
+        mensagens.clear();
+        f.btnGravar->click(); // the item as stored: nothing to say, nothing changes
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
         QCOMPARE(inteira(), antes);
     }
 

@@ -151,6 +151,42 @@ private slots:
         QVERIFY(!f.Tempo->isVisible());
     }
 
+    // A destination priced in another currency: the refusal is told at once, before the question
+    // "Confirma a cópia?" is asked, and nothing is copied.
+    void moedaDiferenteRecusadaAntesDaPergunta_data() { teste::linhasBanco(); }
+    void moedaDiferenteRecusadaAntesDaPergunta()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const Chave demo = demoCompleta(d);
+        criaDestino(d);
+        db::exec(d, "UPDATE PROPOSTA SET MOEDA = 'ZZ$' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                 {kDestino.numero, kDestino.versao});
+        const QString moedaOrigem =
+            db::scalar(d, "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                       {demo.numero, demo.versao})
+                .toString()
+                .trimmed();
+        teste::entraComo(teste::kAdministrador);
+        TfCopiaProp f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        teste::escolhe(f.cbNum_Proposta_Orig, propostas::textoChave(demo));
+        teste::escolhe(f.cbNum_Proposta_Dest, propostas::textoChave(kDestino));
+        QVERIFY(f.btnCopia->isEnabled());
+        f.btnCopia->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.at(0).first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens.at(0).second,
+                 QStringLiteral("A proposta de origem %1 revisão %2 está em %3 e a de destino %4 revisão %5 em ZZ$: os "
+                                "preços seriam copiados sem conversão. Nada foi copiado.")
+                     .arg(demo.numero, demo.versao, moedaOrigem, kDestino.numero, kDestino.versao));
+        QCOMPARE(conta(d, QStringLiteral("LINHA_PROPOSTA"), kDestino), 2);
+        QVERIFY(!f.Tempo->isVisible());
+    }
+
     void listasPeloCargo_data() { teste::linhasBanco(); }
     void listasPeloCargo()
     {

@@ -1,10 +1,12 @@
 // The simplified proposal as a user gets it: a three-line proposal (a basic horizontal item made by
 // the selection, a submersible alternative typed by hand, a line of the follow-up sheet only)
-// drawn in memory and written to a PDF file in Portuguese, Spanish and English. With
+// drawn in memory (measured with the printer's font: no caption runs into its ":") and written to
+// a PDF file in Portuguese, Spanish and English. With
 // VORTIGA_CAPTURAS set, every page is also saved there as a picture.
 #include "documents/PropostaFax.h"
 #include "print/Impressao.h"
 #include "print/Relatorios.h"
+#include "print/Tela.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFax.h"
 #include "support/Formas.h"
@@ -58,6 +60,36 @@ void usaSerieComCurvas(const QSqlDatabase& d, int linha)
     teste::atualiza(d, QStringLiteral("HORIZONTAL"), kNum, QStringLiteral("0"), linha,
                     {{QStringLiteral("ROTOR_DIA_PROJ_INT_HOR"), c->value(4)},
                      {QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR"), c->value(5)}});
+}
+
+// Where a caption's ":" of a recorded page, measured with the printer's font, is printed over the
+// text before it or the value after it on its line: one entry per such ":" (empty when none is).
+QStringList doisPontosSobrepostos(const curvas::CanvasGravador& pagina, const curvas::CanvasGravador::Medida& medida)
+{
+    using Comando = curvas::CanvasGravador::Comando;
+    std::vector<const Comando*> textos;
+    for (const Comando& c : pagina.comandos())
+        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && !c.texto.isEmpty())
+            textos.push_back(&c);
+    QStringList falhas;
+    for (const Comando* dp : textos) {
+        if (dp->texto != QLatin1String(":"))
+            continue;
+        const int fimDoisPontos = dp->ox1 + medida(dp->texto, dp->estado);
+        for (const Comando* t : textos) {
+            if (t == dp || t->oy1 != dp->oy1)
+                continue;
+            const int fim = t->ox1 + medida(t->texto, t->estado);
+            if (t->ox1 < dp->ox1 && fim > dp->ox1)
+                falhas << QStringLiteral("\"%1\" ends at %2, its \":\" is at %3").arg(t->texto).arg(fim).arg(dp->ox1);
+            else if (t->ox1 >= dp->ox1 && t->ox1 < fimDoisPontos)
+                falhas << QStringLiteral("\"%1\" begins at %2, inside the \":\" ending at %3")
+                              .arg(t->texto)
+                              .arg(t->ox1)
+                              .arg(fimDoisPontos);
+        }
+    }
+    return falhas;
 }
 
 } // namespace
@@ -135,8 +167,17 @@ private slots:
         p.precoMotor = true;
         p.precoTestes = true;
         PaginasGravadas g(divisor);
+        g.defineMedida(impressao::medidaTela());
         QCOMPARE(desenhaPropostaFax(g, d, p), 2);
         QCOMPARE(g.paginas(), 2);
+        // Measured with the printer's font, no caption runs into its ":" nor the ":" into its value
+        // ("Potência Consumida" is the longest Portuguese caption).
+        for (int i = 0; i < g.paginas(); ++i) {
+            const QStringList sobrepostos = doisPontosSobrepostos(g.pagina(i), impressao::medidaTela());
+            QVERIFY2(sobrepostos.isEmpty(), qPrintable(sobrepostos.join(QStringLiteral("; "))));
+        }
+        if (idioma == 0)
+            QVERIFY(g.pagina(0).textoIgual(QStringLiteral("Potência Consumida")));
 
         QTemporaryDir pasta;
         const QString pdf = pasta.filePath(QStringLiteral("proposta-fax.pdf"));

@@ -2,7 +2,8 @@
 // failure while the document is built (a message, no file), a good job (a PDF with its pages and
 // its job name, the copies asked for), PDF files written whole or not at all, recorded canvas pages
 // replayed into a PDF, the pictures of the documents, texts painted where the layout measured them,
-// the page range of the set-up, and the fax cover printed in the three languages (pictures saved when VORTIGA_CAPTURAS is set).
+// the page range of the set-up, and the fax cover printed in the three languages, its letter broken
+// at the memo's width (pictures saved when VORTIGA_CAPTURAS is set).
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/FolhasDados.h"
@@ -421,6 +422,15 @@ private slots:
             const relatorio::Documento doc = documentos::capaFax(
                 b.db(), {QStringLiteral("C0001"), QStringLiteral("0")}, idioma, QDate::currentDate(), &medidorImpressao());
             QCOMPARE(int(doc.paginas.size()), 1);
+            // The letter's paragraphs break at the memo's width as the printer measures them: no line
+            // but a paragraph's last holds a word alone ("consideración" was left so in Spanish).
+            const QStringList linhas = doc.paginas[0].texto(QStringLiteral("QRMemo1")).split(QLatin1Char('\n'));
+            QVERIFY(linhas.size() >= 4);
+            for (qsizetype n = 0; n + 1 < linhas.size(); ++n)
+                if (!linhas[n].trimmed().isEmpty() && !linhas[n + 1].trimmed().isEmpty())
+                    QVERIFY2(linhas[n].split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 1,
+                             qPrintable(QStringLiteral("%1: \"%2\" alone before \"%3\"")
+                                            .arg(QLatin1String(idiomas[idioma]), linhas[n], linhas[n + 1])));
             const QString arquivo = caminho(QStringLiteral("capa-%1.pdf").arg(QLatin1String(idiomas[idioma])));
             QVERIFY(salvaDocumentoPdf(arquivo, doc));
             QCOMPARE(paginasPdf(arquivo), 1);

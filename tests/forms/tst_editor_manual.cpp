@@ -524,7 +524,8 @@ private slots:
         filho<QPushButton>(&ed, "btnExcluir")->click();
         QCOMPARE(vistas.size(), 1);
         QCOMPARE(vistas[0].first, ui::TipoMensagem::Confirmacao);
-        QCOMPARE(vistas[0].second, QStringLiteral("Confirma Exclusão ?"));
+        QCOMPARE(vistas[0].second, QStringLiteral("Confirma Exclusão do item 1 (OXRATESTE 40-250) da proposta %1 revisão 0 ?")
+                                       .arg(kNumero));
         QCOMPARE(conta("LINHA_PROPOSTA"), 1);
         QVERIFY(ed.isVisible());
         QCOMPARE(ed.saida(), SaidaEditor::Fechado);

@@ -204,6 +204,7 @@ private slots:
         emit p1->cbTensao_Operacao->lineEdit()->editingFinished();
         QVERIFY(p1->eModelo_Tipo->text().isEmpty());
         QCOMPARE(p1->eModelo_Tipo->placeholderText(), QString("Nenhum motor para esta potência, tensão e segurança"));
+        QCOMPARE(teste::placeholderCortado(p1->eModelo_Tipo), QString()); // read whole
         escolhe(p1->cbTensao_Operacao, "380T");
         QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
         grupo(p1, "rgCorr")->botao(0)->click();

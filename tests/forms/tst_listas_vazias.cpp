@@ -3,14 +3,15 @@
 // the role reaches no proposal ("consulta", role S), the user's code reaches none, the one proposal
 // a narrowed list was opened on is out of reach, or the list waits for another choice (the copy's
 // origin, the status update's division) or that choice offers none; a list with proposals says
-// nothing. The reason is the list's placeholder text and tip, and no dialog is shown for it. The
-// commands of those forms that need a proposal say the same reason when the list is empty, and so
-// does every management report to a role that reaches no proposal, before anything else, and to a
-// role that does not reach the proposals of the division or coordinator asked for. The
-// complete-proposal form, the proposal search of the selection and the proposal inquiry say the
-// same reasons, and the complete-proposal form opens on the session's proposal and version. The first
-// page of every family's data sheet and scope set says what to choose first (the proposal, its
-// version, the item) when a command that needs a line is pressed without one, and stays.
+// nothing. The reason is the list's placeholder text and tip, read whole (the list widens for it),
+// and no dialog is shown for it. The commands of those forms that need a proposal say the same
+// reason when the list is empty, and so does every management report to a role that reaches no
+// proposal, before anything else, and to a role that does not reach the proposals of the division
+// or coordinator asked for. The complete-proposal form, the proposal search of the selection and
+// the proposal inquiry say the same reasons, and the complete-proposal form opens on the session's
+// proposal and version. The first page of every family's data sheet and scope set says what to
+// choose first (the proposal, its version, the item) when a command that needs a line is pressed
+// without one, and stays.
 #include "datasheets/ConjuntoFolhas.h"
 #include "datasheets/DataSheetHoriz1.h"
 #include "datasheets/DataSheetPolpa1.h"
@@ -582,6 +583,7 @@ private slots:
                 QVERIFY2(lista->currentIndex() < 0, onde.constData());
                 QCOMPARE(textoVazio(lista), c.motivo);
                 QCOMPARE(lista->toolTip(), c.motivo);
+                QCOMPARE(teste::placeholderCortado(lista), QString());
                 fecha();
             }
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
@@ -604,6 +606,7 @@ private slots:
                 QVERIFY2(lista->currentIndex() < 0, onde.constData());
                 QCOMPARE(textoVazio(lista), motivo);
                 QCOMPARE(lista->toolTip(), motivo);
+                QCOMPARE(teste::placeholderCortado(lista), QString());
                 fecha();
             }
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());

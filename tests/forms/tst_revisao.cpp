@@ -5,6 +5,7 @@
 #include "proposals/Tabelas.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "vendas/Listas.h"
@@ -115,7 +116,12 @@ private slots:
 
         f.Memo2->setPlainText(QStringLiteral("Cliente alterou a vazão"));
         f.BitBtn2->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.at(0).second));
+        // The revision says what it made.
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{QStringLiteral("A proposta %1 foi revisada: a revisão %2 passou a ser a revisão 1, "
+                                            "registrada (status \"RE\"), sem data de emissão.")
+                                 .arg(demo.numero, demo.versao)});
+        QCOMPARE(mensagens.at(0).first, ui::TipoMensagem::Informacao);
         const Chave nova{demo.numero, QStringLiteral("1")};
         QCOMPARE(linhasTodas(d, demo), 0);
         QCOMPARE(linhasTodas(d, nova), linhas);
@@ -221,6 +227,13 @@ private slots:
         f.BitBtn2->click();
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens.at(0).second, QStringLiteral("Enter the reason for the Revision!"));
+        mensagens.clear();
+        f.Memo2->setPlainText(QStringLiteral("New flow"));
+        f.BitBtn2->click();
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{QStringLiteral("Proposal %1 was revised: revision %2 became revision 1, registered "
+                                            "(status \"RE\"), without an issue date.")
+                                 .arg(demo.numero, demo.versao)});
         sessao().Idioma_Sistema = 0;
     }
 };

@@ -11,12 +11,15 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "ui/Dialogos.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -414,6 +418,82 @@ private slots:
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(principal.isEnabled());
+    }
+
+    // While a modal dialog runs over the main window no command of its menu does anything, whoever
+    // triggers it (an accessibility client reaches the menu items whatever the window's state): not
+    // one opens a window.
+    void nenhumComandoDuranteDialogoModal()
+    {
+        app::TTela_Inicio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList comandos;
+        for (QAction* a : w.findChildren<QAction*>())
+            if (!a->objectName().isEmpty() && !a->menu() && a->isEnabled() && a->objectName() != QLatin1String("Sair1"))
+                comandos << a->objectName();
+        comandos << QStringLiteral("Sair1"); // last: before the mend it closed every window
+        QVERIFY(comandos.contains(QStringLiteral("CadastroFAP1")));
+        QVERIFY(comandos.size() > 40);
+        QDialog dialogo(&w);
+        dialogo.setObjectName(QStringLiteral("dialogoDoTeste"));
+        const QList<QWidget*> existentes = QApplication::topLevelWidgets();
+        const QSet<QWidget*> antes(existentes.begin(), existentes.end());
+        QStringList abriram;
+        bool modal = false;
+        QTimer::singleShot(0, &dialogo, [&] {
+            modal = ui::dialogoModalEmCurso();
+            for (const QString& c : std::as_const(comandos)) {
+                w.item(c)->trigger();
+                QStringList novas;
+                for (QWidget* j : QApplication::topLevelWidgets())
+                    if (!antes.contains(j) && j->isVisible()) {
+                        novas << j->objectName();
+                        j->close();
+                    }
+                if (!novas.isEmpty())
+                    abriram << c + QStringLiteral(": ") + novas.join(QLatin1Char(','));
+            }
+            dialogo.reject();
+        });
+        ui::executa(dialogo, &w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(modal);
+        QVERIFY(!ui::dialogoModalEmCurso());
+        QVERIFY2(abriram.isEmpty(), qPrintable(abriram.join(QStringLiteral("; "))));
+        QVERIFY(!ui::encerramentoPedido());
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // A work form holds the main window disabled: its menu command, triggered again, opens no second
+    // form; once the form is closed the command opens it again.
+    void comandoNaoAbreSegundoFormDeTrabalho()
+    {
+        app::TTela_Inicio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto abertos = [] {
+            QList<QWidget*> l;
+            for (QWidget* j : QApplication::topLevelWidgets())
+                if (j->objectName() == QLatin1String("fCadFap") && j->isVisible())
+                    l << j;
+            return l;
+        };
+        w.item(QStringLiteral("CadastroFAP1"))->trigger();
+        QCOMPARE(abertos().size(), 1);
+        QVERIFY(!w.isEnabled());
+        w.item(QStringLiteral("CadastroFAP1"))->trigger();
+        w.item(QStringLiteral("PropostaFax1"))->trigger();
+        QCOMPARE(abertos().size(), 1);
+        for (QWidget* j : QApplication::topLevelWidgets())
+            QVERIFY2(j->objectName() != QLatin1String("fImprimePropSimples") || !j->isVisible(), "second form");
+        abertos().constFirst()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.isEnabled());
+        w.item(QStringLiteral("CadastroFAP1"))->trigger();
+        QCOMPARE(abertos().size(), 1);
+        abertos().constFirst()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void sobreECreditos()

@@ -12,15 +12,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLayout>
+#include <QLineEdit>
 #include <QList>
 #include <QPair>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +128,40 @@ struct FechaEApaga {
 };
 template <class Form>
 using FormAberto = std::unique_ptr<Form, FechaEApaga>;
+
+// Why the placeholder text of `w` (a combo box or a line edit, laid out in its shown window) is cut:
+// the text is wider than the room the style paints it in. Empty when it reads whole (or there is none).
+inline QString placeholderCortado(QWidget* w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QString texto;
+    int largura = 0;
+    QFontMetrics medida = w->fontMetrics();
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit()) {
+        return placeholderCortado(c->lineEdit());
+    } else if (c) {
+        texto = c->placeholderText();
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = false;
+        o.frame = c->hasFrame();
+        // The label is painted one pixel inside each side of the edit field.
+        largura = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width() - 2;
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        texto = e->placeholderText();
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        // Two pixels of margin each side inside the contents.
+        largura = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).width() - 4;
+    }
+    if (texto.isEmpty() || medida.horizontalAdvance(texto) <= largura)
+        return {};
+    return QStringLiteral("%1: \"%2\" needs %3 pixels, the field shows %4")
+        .arg(w->objectName(), texto)
+        .arg(medida.horizontalAdvance(texto))
+        .arg(largura);
+}
 
 // The free area of a 1366 x 768 screen under a taskbar of 40 pixels.
 inline const QRect kTela1366{0, 0, 1366, 728};

@@ -226,7 +226,7 @@ void desenhaCartaEAssinaturas(relatorio::Banda& b, const DadosCapa& dados, bool 
     const relatorio::Fonte carta = fonte(11);
 
     b.rotulo(QStringLiteral("qrlPrezados"), 14.6, 110.8, QStringLiteral("Prezados Senhores"), carta);
-    b.memo(QStringLiteral("QRMemo1"), 14.6, 128.3, 157.1, 55.2, dados.corpo.join(QLatin1Char('\n')), carta);
+    b.memo(QStringLiteral("QRMemo1"), 14.6, 128.3, 157.1, 55.2, textoCarta(dados.corpo), carta);
 
     b.texto(QStringLiteral("qrlNome_Gerente"), 14.6, 212.3, dados.nomeGerente, normal);
     b.texto(QStringLiteral("qrlCargo_Gerente"), 14.6, 218.3, dados.cargoGerente, negrito);
@@ -273,6 +273,24 @@ QStringList corpoCapaIngles()
     while (l.size() < 11)
         l << QString();
     return l;
+}
+
+QString textoCarta(const QStringList& linhas)
+{
+    QString texto;
+    bool anteriorComTexto = false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const bool comTexto = !linhas[i].trimmed().isEmpty();
+        if (i > 0) {
+            if (!comTexto || !anteriorComTexto)
+                texto += QLatin1Char('\n');
+            else if (!texto.endsWith(QLatin1Char(' ')))
+                texto += QLatin1Char(' ');
+        }
+        texto += linhas[i];
+        anteriorComTexto = comTexto;
+    }
+    return texto;
 }
 
 QStringList corpoCapa(quint8 idioma, const Tradutor& traduz)

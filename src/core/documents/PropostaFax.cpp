@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "translation/Dicionario.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vortiga::documentos {
@@ -231,12 +232,28 @@ void textoFax(PaginaFax& p, int x, int y, const QString& t, int tamanho, int est
 void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor, const QString& unidade)
 {
     using namespace curvas;
+    // Each text at the x it was designed at, or right after the text before it when that one (a long
+    // caption, a translation) reaches it, measured in the printer's font: nothing is printed over
+    // the end of the text before it.
+    constexpr int kFolgaDoisPontos = 10;
+    const auto largura = [&p](const QString& t, int tamanho, int estilo) {
+        p.tela.defineTamanhoFonte(tamanho);
+        p.tela.defineEstiloFonte(estilo);
+        return p.tela.larguraTexto(t);
+    };
+    int xValor = 1130;
     if (!legenda.isEmpty()) {
-        texto(p.tela, 250, y, p.traduz(legenda), 11, Normal);
-        texto(p.tela, 1080, y, QStringLiteral(":"), 11, Normal);
+        const QString t = p.traduz(legenda);
+        const QString doisPontos = QStringLiteral(":");
+        const int xDoisPontos = std::max(1080, 250 + largura(t, 11, Normal) + kFolgaDoisPontos);
+        xValor = std::max(xValor, xDoisPontos + largura(doisPontos, 11, Normal) + kFolgaTexto);
+        texto(p.tela, 250, y, t, 11, Normal);
+        texto(p.tela, xDoisPontos, y, doisPontos, 11, Normal);
     }
-    texto(p.tela, 1130, y, valor, 10, Negrito | Italico);
-    texto(p.tela, 1550, y, unidade, 11, Normal);
+    const int xUnidade =
+        valor.isEmpty() ? 1550 : std::max(1550, xValor + largura(valor, 10, Negrito | Italico) + kFolgaTexto);
+    texto(p.tela, xValor, y, valor, 10, Negrito | Italico);
+    texto(p.tela, xUnidade, y, unidade, 11, Normal);
 }
 
 QString modeloDaLinha(PaginaFax& p)

@@ -78,4 +78,19 @@ std::optional<Chave> chaveDoTexto(const QString& texto)
     return c;
 }
 
+Mensagem perguntaExclusaoItem(const Chave& chave, int item, const QString& modelo, const QString& tamanho)
+{
+    const QString descricao = QStringList{modelo.trimmed(), tamanho.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    if (descricao.isEmpty())
+        return Mensagem("Confirma Exclusão do item %1 da proposta %2 revisão %3 ?")
+            .arg(item)
+            .arg(chave.numero)
+            .arg(chave.versao);
+    return Mensagem("Confirma Exclusão do item %1 (%2) da proposta %3 revisão %4 ?")
+        .arg(item)
+        .arg(descricao)
+        .arg(chave.numero)
+        .arg(chave.versao);
+}
+
 } // namespace vortiga::propostas

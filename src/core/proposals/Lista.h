@@ -34,4 +34,9 @@ QString textoChave(const Chave& c);
 // The version named by such a text; nothing for a text of another shape.
 std::optional<Chave> chaveDoTexto(const QString& texto);
 
+// The question asked before an item (a line) of a proposal version is deleted, naming it: item,
+// model and size when it has them, number and version ("Confirma Exclusão do item 3 (BHS 50-200) da
+// proposta 307AB00042 revisão 0 ?").
+Mensagem perguntaExclusaoItem(const Chave& chave, int item, const QString& modelo, const QString& tamanho);
+
 } // namespace vortiga::propostas

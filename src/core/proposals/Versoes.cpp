@@ -236,8 +236,8 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
     });
 }
 
-void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
-                const std::optional<Chave>& destino, const Progresso& progresso)
+void verificaCopia(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
+                   const std::optional<Chave>& destino)
 {
     if (!origem)
         recusa(RecusaVersao::SemOrigem, Mensagem("Escolha a proposta de origem."));
@@ -247,28 +247,35 @@ void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<
         recusa(RecusaVersao::MesmaProposta,
                Mensagem("A proposta de origem e a de destino são a mesma proposta (%1): nada foi copiado.")
                    .arg(origem->numero));
+    exigeVisivel(db, autor, origem->numero, origem->versao);
+    exigeAlteracao(db, autor, destino->numero, destino->versao);
+    // The prices are copied as they stand: only between proposals of one currency.
+    const auto moeda = [&db](const Chave& k) {
+        return db::scalar(db, QStringLiteral("SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                          {k.numero, k.versao})
+            .toString()
+            .trimmed();
+    };
+    const QString moedaOrigem = moeda(*origem), moedaDestino = moeda(*destino);
+    if (moedaOrigem != moedaDestino)
+        recusa(RecusaVersao::MoedasDiferentes,
+               Mensagem("A proposta de origem %1 revisão %2 está em %3 e a de destino %4 revisão %5 em %6: os "
+                        "preços seriam copiados sem conversão. Nada foi copiado.")
+                   .arg(origem->numero)
+                   .arg(origem->versao)
+                   .arg(moedaOrigem.isEmpty() ? QStringLiteral("(sem moeda)") : moedaOrigem)
+                   .arg(destino->numero)
+                   .arg(destino->versao)
+                   .arg(moedaDestino.isEmpty() ? QStringLiteral("(sem moeda)") : moedaDestino));
+}
 
+void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
+                const std::optional<Chave>& destino, const Progresso& progresso)
+{
     emTransacao(db, [&]() {
-        exigeVisivel(db, autor, origem->numero, origem->versao);
-        exigeAlteracao(db, autor, destino->numero, destino->versao);
-        // The prices are copied as they stand: only between proposals of one currency.
-        const auto moeda = [&db](const Chave& k) {
-            return db::scalar(db, QStringLiteral("SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                              {k.numero, k.versao})
-                .toString()
-                .trimmed();
-        };
-        const QString moedaOrigem = moeda(*origem), moedaDestino = moeda(*destino);
-        if (moedaOrigem != moedaDestino)
-            recusa(RecusaVersao::MoedasDiferentes,
-                   Mensagem("A proposta de origem %1 revisão %2 está em %3 e a de destino %4 revisão %5 em %6: os "
-                            "preços seriam copiados sem conversão. Nada foi copiado.")
-                       .arg(origem->numero)
-                       .arg(origem->versao)
-                       .arg(moedaOrigem.isEmpty() ? QStringLiteral("(sem moeda)") : moedaOrigem)
-                       .arg(destino->numero)
-                       .arg(destino->versao)
-                       .arg(moedaDestino.isEmpty() ? QStringLiteral("(sem moeda)") : moedaDestino));
+        // Checked inside the transaction: the form checked before asking, but another workstation
+        // may have changed either proposal since.
+        verificaCopia(db, autor, origem, destino);
 
         const auto falha = [&](const QString& tabela, const db::DbError& e) {
             return db::DbError(Mensagem("Os itens da proposta %1 revisão %2 não foram copiados para a proposta %3 "

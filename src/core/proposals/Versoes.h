@@ -102,6 +102,13 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
 void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
                 const std::optional<Chave>& destino, const Progresso& progresso = {});
 
+// What copiaItens checks before it writes (both chosen, different numbers, the origin visible, the
+// destination changeable, one currency), for the form to tell a refusal before it asks for the
+// copy. Throws VersaoRecusada or AlteracaoRecusada as copiaItens does, db::DbError when a proposal
+// cannot be read; writes nothing.
+void verificaCopia(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
+                   const std::optional<Chave>& destino);
+
 // ---------------------------------------------------------------------------------------------
 // What the revision and copy forms show
 

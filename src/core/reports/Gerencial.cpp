@@ -89,6 +89,16 @@ std::optional<QStringList> listaPrefixos(const QString& inicial, const QString& 
     return lista;
 }
 
+std::optional<Mensagem> motivoPeriodoInvertido(const QDate& inicio, const QDate& fim)
+{
+    if (!inicio.isValid() || !fim.isValid() || inicio <= fim)
+        return std::nullopt;
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return Mensagem("O período está invertido: a data inicial %1 é posterior à data final %2. Nada foi impresso.")
+        .arg(inicio.toString(formato))
+        .arg(fim.toString(formato));
+}
+
 std::optional<QString> prefixoAnterior(const QString& prefixo, int n)
 {
     auto partes = partesPrefixo(prefixo);

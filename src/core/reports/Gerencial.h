@@ -40,6 +40,11 @@ std::optional<QStringList> listaPrefixos(const QString& inicial, const QString& 
 // itself); the year digit before 0 is 9. Nothing when the prefix is not valid.
 std::optional<QString> prefixoAnterior(const QString& prefixo, int n);
 
+// A date range of a report, from `inicio` to `fim` (both included; one day is a range): the message
+// that it runs backwards, naming both dates, or nothing when it is in order. Checked before anything
+// is read or asked: such a range selects no proposal.
+std::optional<Mensagem> motivoPeriodoInvertido(const QDate& inicio, const QDate& fim);
+
 // The year a year digit stands for: the most recent year not after `hoje` ending in it; nothing
 // for a character that is not a digit.
 std::optional<int> anoDoDigito(QChar digito, const QDate& hoje);
