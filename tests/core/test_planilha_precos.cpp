@@ -247,6 +247,13 @@ TEST(PlanilhaPrecos, AplicaFatoresConfereOsDoisCamposAntes)
     // The discount is typed in percent, as the sheet shows it: more than 100 is refused.
     EXPECT_TRUE(aplicaFatores(p, "1,2", "150").has_value());
     EXPECT_TRUE(aplicaFatores(p, "1,2", "-1").has_value());
+    // A factor multiplies the prices: one that is not greater than 0 is refused, naming the field.
+    for (const char* fator : {"0", "0,0", "-1", "-0,5", ""}) {
+        const std::optional<Mensagem> m = aplicaFatores(p, QString::fromLatin1(fator), "5");
+        ASSERT_TRUE(m.has_value()) << fator;
+        EXPECT_TRUE(m->texto().contains("fator")) << m->texto().toStdString();
+        EXPECT_TRUE(m->texto().contains("maior que zero")) << m->texto().toStdString();
+    }
     EXPECT_EQ(p.folhas[0].itens[0].fator, Decimal(1));
     EXPECT_EQ(p.folhas[0].itens[0].desconto, Decimal(0));
     EXPECT_FALSE(aplicaFatores(p, "1,2", "5").has_value());
@@ -309,26 +316,28 @@ TEST(PlanilhaPrecos, EdicaoDeCelulas)
 TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
 {
     // What each kind of cell makes of the texts a user types; "-" marks a refusal, "faixa" a
-    // percentage outside 0 to 100.
+    // percentage outside 0 to 100 or a factor put on every row that is not greater than 0.
     struct Caso {
         const char* texto;
-        const char *valor, *percentual, *quantidade;
+        const char *valor, *percentual, *quantidade, *fatorAplicado;
     };
     const Caso casos[] = {
-        {"1.500", "1500", "faixa", "1500"},
-        {"1.500,00", "1500", "faixa", "1500"},
-        {"10", "10", "0.1", "10"},
-        {"3%", "-", "0.03", "-"},
-        {"3 %", "-", "0.03", "-"},
-        {"-1", "-1", "faixa", "-"},
-        {"150", "150", "faixa", "150"},
-        {"1,5", "1.5", "0.015", "-"},
-        {"2,5%", "-", "0.025", "-"},
-        {"100", "100", "1", "100"},
-        {"1.5", "-", "-", "-"},
-        {"", "0", "0", "0"},
-        {"%", "-", "-", "-"},
-        {"dez", "-", "-", "-"},
+        {"1.500", "1500", "faixa", "1500", "1500"},
+        {"1.500,00", "1500", "faixa", "1500", "1500"},
+        {"10", "10", "0.1", "10", "10"},
+        {"3%", "-", "0.03", "-", "-"},
+        {"3 %", "-", "0.03", "-", "-"},
+        {"-1", "-1", "faixa", "-", "faixa"},
+        {"150", "150", "faixa", "150", "150"},
+        {"1,5", "1.5", "0.015", "-", "1.5"},
+        {"0,001", "0.001", "0.00001", "-", "0.001"},
+        {"0", "0", "0", "0", "faixa"},
+        {"2,5%", "-", "0.025", "-", "-"},
+        {"100", "100", "1", "100", "100"},
+        {"1.5", "-", "-", "-", "-"},
+        {"", "0", "0", "0", "faixa"},
+        {"%", "-", "-", "-", "-"},
+        {"dez", "-", "-", "-", "-"},
     };
     auto confere = [](const char* texto, TipoNumero tipo, const char* esperado) {
         const NumeroDigitado n = leNumeroDigitado(QString::fromUtf8(texto), tipo);
@@ -349,6 +358,7 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
         confere(c.texto, TipoNumero::Fator, c.valor);
         confere(c.texto, TipoNumero::Percentual, c.percentual);
         confere(c.texto, TipoNumero::Quantidade, c.quantidade);
+        confere(c.texto, TipoNumero::FatorAplicado, c.fatorAplicado);
     }
 }
 

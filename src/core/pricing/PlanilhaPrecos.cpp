@@ -235,9 +235,7 @@ NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
         if (t.isEmpty())
             return {};
     }
-    if (t.isEmpty())
-        return {Decimal(), {}};
-    const std::optional<Decimal> d = Decimal::dePtBr(t);
+    const std::optional<Decimal> d = t.isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::dePtBr(t);
     if (!d)
         return {};
     switch (tipo) {
@@ -249,6 +247,10 @@ NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
         if (*d < Decimal() || *d > Decimal(100))
             return {std::nullopt, RecusaNumero::ForaDaFaixa};
         return {*d / Decimal(100), {}};
+    case TipoNumero::FatorAplicado:
+        if (*d <= Decimal())
+            return {std::nullopt, RecusaNumero::ForaDaFaixa};
+        break;
     case TipoNumero::Valor:
     case TipoNumero::Fator: break;
     }
@@ -272,9 +274,9 @@ QString textoPercentual(Decimal fracao)
 
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto)
 {
-    const std::optional<Decimal> f = leNumero(fator, TipoNumero::Fator);
-    if (!f)
-        return Mensagem("O fator deve ser um número: \"%1\".").arg(fator);
+    const NumeroDigitado f = leNumeroDigitado(fator, TipoNumero::FatorAplicado);
+    if (!f.valor)
+        return recusaNumero(f, fator, "O fator deve ser um número: \"%1\".", "O fator deve ser maior que zero: \"%1\".");
     const NumeroDigitado d = leNumeroDigitado(desconto, TipoNumero::Percentual);
     if (!d.valor)
         return recusaNumero(d, desconto, "O desconto deve ser um número: \"%1\".",
@@ -283,7 +285,7 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
     for (FolhaPrecos& folha : p.folhas)
         for (ItemPreco& i : folha.itens)
             if (!i.fator.ehZero()) {
-                i.fator = *f;
+                i.fator = *f.valor;
                 i.desconto = *d.valor;
             }
     if (!calculavel(p)) {

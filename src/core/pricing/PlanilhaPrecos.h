@@ -118,8 +118,10 @@ struct PlanilhaPrecos {
 // pt-BR form: "1.500,00" and "1.500" are 1500, "1,5" is 1,5; a point is never a decimal mark. An
 // empty text is 0. A quantity is a whole number from 0. A percentage (a discount, a charge) is
 // typed as the sheet shows it, in percent, with or without "%" ("3" and "3%" are 3 %), from 0 to
-// 100; it is returned as the fraction the sheet computes with (0,03).
-enum class TipoNumero { Quantidade, Valor, Fator, Percentual };
+// 100; it is returned as the fraction the sheet computes with (0,03). A factor put on every row at
+// once (FatorAplicado: "Aplicar Fatores", "Aplica Fator/Desc") multiplies the prices: it is greater
+// than 0, as a discount is from 0 to 100.
+enum class TipoNumero { Quantidade, Valor, Fator, FatorAplicado, Percentual };
 // Why a typed number is refused.
 enum class RecusaNumero { NaoNumero, ForaDaFaixa };
 struct NumeroDigitado {
@@ -136,8 +138,8 @@ Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char*
 QString textoPercentual(Decimal fracao);
 
 // Factor and discount on every item row whose factor is not 0. Both texts are checked first:
-// a text that is not a number, or a discount outside 0 to 100 %, changes nothing and says which
-// field is wrong.
+// a text that is not a number, a factor that is not greater than 0 or a discount outside 0 to
+// 100 %, changes nothing and says which field is wrong.
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto);
 
 // What a write-back refuses, before anything is written: a discount or a charge outside 0 to
