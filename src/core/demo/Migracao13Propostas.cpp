@@ -19,6 +19,7 @@
 #include "demo/CargaDemo.h"
 #include "demo/DemoPropostas.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -116,7 +117,7 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             {QStringLiteral("TAMANHO"), u(l.tamanho)},
             {QStringLiteral("ROSCADA_FLANGEADA"), roscada.isEmpty() ? QStringLiteral("F") : roscada},
             {QStringLiteral("SENTIDO_ROTACAO"), sentido},
-            {QStringLiteral("DATA_LINHA"), QDate::currentDate()},
+            {QStringLiteral("DATA_LINHA"), relogio::hoje()},
             {QStringLiteral("FQ"), 1.0},
             {QStringLiteral("FR"), 1.0},
             {QStringLiteral("FH1"), 1.0},
@@ -459,7 +460,7 @@ struct Proposta {
 
 void insereProposta(const QSqlDatabase& db, const QString& numero, const Proposta& p)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     insere(db, QStringLiteral("PROPOSTA"),
            {{QStringLiteral("NUM_PROPOSTA"), numero},
             {QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("0")},
@@ -504,7 +505,7 @@ void dadosDaCapa(const QSqlDatabase& db)
 
     // The divisions of this year again for the next three years, with their manager; the
     // proposal counter starts anew each year.
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     struct Divisao {
         QString codigo, nome, gerente, cargo, email;
     };
