@@ -18,6 +18,7 @@
 #include "documents/TextosProposta.h"
 #include "print/Recursos.h"
 #include "print/Relatorios.h"
+#include "session/Relogio.h"
 #include "translation/Dicionario.h"
 
 #include <QDir>
@@ -214,7 +215,7 @@ int main(int argc, char* argv[])
     p = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
     entrada.ctx.precoMotorSeparado = true;
     entrada.pasta = pasta;
-    entrada.hoje = QDate::currentDate();
+    entrada.hoje = relogio::hoje();
     entrada.escopo = textoLongo(QStringLiteral("Escopo"));
     entrada.anexosCom = documentos::anexosComerciaisPadrao();
     for (int i = 1; i <= 15; ++i)

@@ -6,6 +6,7 @@
 #include "proposals/GeradorPropostas.h"
 #include "relatorios/Medidas.h"
 #include "reports/Gerencial.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 
@@ -48,7 +49,7 @@ int main(int argc, char* argv[])
             b.db = banco.db();
             b.contexto.autor = propostas::Autor{QStringLiteral("bench"), QStringLiteral("A"), QString()};
             b.contexto.moedaPadrao = gerencial::moedaPadrao(banco.db(), sessao().Nome_Instalacao);
-            b.contexto.hoje = QDate::currentDate();
+            b.contexto.hoje = relogio::hoje();
             b.contexto.medidor = &impressao::medidorImpressao();
             b.pasta = pasta.path();
             b.imprime = [&](const QString& relatorio, double ms, int paginas) {

@@ -6,6 +6,7 @@
 #include "reports/RapD.h"
 #include "reports/RapI.h"
 #include "reports/RapM.h"
+#include "session/Relogio.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,7 +49,7 @@ QString modeloRecente(const Bancada& b)
 
 void medeRap(const Bancada& b)
 {
-    const QDate hoje = b.contexto.hoje.isValid() ? b.contexto.hoje : QDate::currentDate();
+    const QDate hoje = b.contexto.hoje.isValid() ? b.contexto.hoje : relogio::hoje();
     const QString atual = QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
     const QString inicial = gerencial::prefixoAnterior(atual, 11).value_or(atual);
     const auto divisoes = gerencial::listaDivisoes(b.db);

@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "print/Relatorios.h"
 #include "reports/RapS.h"
+#include "session/Relogio.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,7 +32,7 @@ QString segmentoMaisCheio(const QSqlDatabase& db, const gerencial::JanelaRapS& j
 
 void medeRapS(const Bancada& b)
 {
-    const QDate hoje = b.contexto.hoje.isValid() ? b.contexto.hoje : QDate::currentDate();
+    const QDate hoje = b.contexto.hoje.isValid() ? b.contexto.hoje : relogio::hoje();
     gerencial::EntradasRapS e;
     e.mes = hoje.month();
     e.ano = hoje.year();

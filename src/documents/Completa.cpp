@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "documents/Abertura.h"
 #include "documents/Estradas.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
@@ -494,7 +495,7 @@ std::optional<EntradaParte> TfCompleta::entradaDeImpressao(const ChaveProposta& 
     e.ctx = std::move(*ctx);
     e.ctx.precoMotorSeparado = Preco_Motor_Separado;
     e.pasta = sessao().Pasta_Rtf;
-    e.hoje = QDate::currentDate();
+    e.hoje = relogio::hoje();
     return e;
 }
 

@@ -2,6 +2,7 @@
 #include "documents/CapaFax.h"
 #include "documents/EstradasComum.h"
 
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 
@@ -10,7 +11,7 @@ namespace vortiga::documentos {
 impressao::Resultado imprimeCapaFaxManual(QWidget* pai, const ChaveProposta& chave)
 {
     return imprimeCapaDaProposta(pai, chave, [&](const QSqlDatabase& banco, const relatorio::Medidor& medidor) {
-        return capaFaxManual(banco, chave, QDate::currentDate(), &medidor);
+        return capaFaxManual(banco, chave, relogio::hoje(), &medidor);
     });
 }
 

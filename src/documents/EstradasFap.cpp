@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/Fap.h"
+#include "session/Relogio.h"
 #include "translation/Dicionario.h"
 #include "ui/Mensagens.h"
 
@@ -47,7 +48,7 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
             }
             dados->idioma = idioma;
             const std::shared_ptr<const Dicionario> dic = Dicionario::le(banco);
-            return montaFap(*dados, QDate::currentDate(),
+            return montaFap(*dados, relogio::hoje(),
                             [dic, idioma](const QString& t) { return dic->traduz(t, idioma); }, &medidor);
         });
     switch (s.resultado) {
@@ -82,7 +83,7 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
     }
     // The job is written: only now is the proposal issued.
     try {
-        emiteProposta(banco, propostas::autorDaSessao(), chave, QDate::currentDate());
+        emiteProposta(banco, propostas::autorDaSessao(), chave, relogio::hoje());
     } catch (const propostas::AlteracaoRecusada& e) {
         ui::avisa(pai, Mensagem("A FAP foi impressa, mas a proposta %1 revisão %2 não foi emitida: %3")
                            .arg(chave.numero)

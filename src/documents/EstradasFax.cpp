@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 #include "ui/Mensagens.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ impressao::Resultado imprimeCapaFax(QWidget* pai, const ChaveProposta& chave, qu
 {
     // The cover is read and laid out anew at each print, in the language chosen for it.
     return imprimeCapaDaProposta(pai, chave, [&](const QSqlDatabase& banco, const relatorio::Medidor& medidor) {
-        return capaFax(banco, chave, idioma, QDate::currentDate(), &medidor);
+        return capaFax(banco, chave, idioma, relogio::hoje(), &medidor);
     });
 }
 

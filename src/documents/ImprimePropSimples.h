@@ -6,6 +6,7 @@
 // (documentos::PedidoFax); no document reads this form's widgets.
 #include "documents/Contexto.h"
 #include "documents/PropostaFax.h"
+#include "session/Relogio.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,7 +51,7 @@ public:
     quint8 idioma() const;           // index of "Idioma do Relatório"
     int divisor() const;             // 1 laser, 2 ink-jet
     // The simplified-proposal request of the picks, dated `hoje`.
-    PedidoFax pedido(const QDate& hoje = QDate::currentDate()) const;
+    PedidoFax pedido(const QDate& hoje = relogio::hoje()) const;
 
     // Controls, by the names the rest of the program and the tests look them up by.
     QComboBox* cbNum_Proposta = nullptr;

@@ -8,6 +8,7 @@
 // "&N" the number of pages, "&A" the sheet name, "&D" the date, "&T" the time; "&&" is "&".
 #include "print/Impressao.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "session/Relogio.h"
 
 #include <QDateTime>
 #include <QRect>
@@ -79,6 +80,6 @@ std::vector<PaginaImpressa> montaPaginas(const FolhaImpressa& f, const Medidor& 
 
 // Paints the laid-out pages (each after the first on a new page) with their header and footer.
 void pintaPaginas(Trabalho& t, const FolhaImpressa& f, const std::vector<PaginaImpressa>& paginas,
-                  const QDateTime& quando = QDateTime::currentDateTime(), const Margens& m = Margens());
+                  const QDateTime& quando = relogio::agora(), const Margens& m = Margens());
 
 } // namespace vortiga::impressao

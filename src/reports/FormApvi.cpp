@@ -5,6 +5,7 @@
 #include "reports/Abertura.h"
 #include "reports/Apvi.h"
 #include "reports/Gerencial.h"
+#include "session/Relogio.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -63,7 +64,7 @@ void TfApvi::carregaListas()
 {
     const QString ano = ComboBox2->currentText();
     ComboBox2->clear();
-    ComboBox2->addItems(gerencial::listaAnos(db::database(), QDate::currentDate()));
+    ComboBox2->addItems(gerencial::listaAnos(db::database(), relogio::hoje()));
     ComboBox2->setCurrentIndex(ano.isEmpty() ? 0 : std::max(0, ComboBox2->findText(ano)));
     carregaMoedas(ComboBox1);
     carregaDivisoes(DBLookupComboBox1);

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -39,7 +40,7 @@ void FormApvp::carregaAnosEMoedas()
 {
     const QString atual = cbAno->currentText();
     cbAno->clear();
-    cbAno->addItems(gerencial::listaAnos(db::database(), QDate::currentDate()));
+    cbAno->addItems(gerencial::listaAnos(db::database(), relogio::hoje()));
     const int i = cbAno->findText(atual);
     cbAno->setCurrentIndex(i >= 0 ? i : (cbAno->count() > 0 ? 0 : -1));
     carregaMoedas(cbMoeda);

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "reports/Abertura.h"
 #include "reports/RapS.h"
+#include "session/Relogio.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -93,7 +94,7 @@ void TfRAPS::carregaListas()
     carregaMoedas(ComboBox1);
     if (!mesIniciado_) {
         mesIniciado_ = true;
-        Calendar1->setSelectedDate(QDate::currentDate());
+        Calendar1->setSelectedDate(relogio::hoje());
         Edit1->setText(gerencial::textoMesRapS(Calendar1->selectedDate()));
     }
     DBLookupComboBox1->setFocus();

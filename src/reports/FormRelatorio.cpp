@@ -5,6 +5,7 @@
 #include "proposals/Acesso.h"
 #include "reports/Gerencial.h"
 #include "reports/RapComum.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
@@ -297,7 +298,7 @@ gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
     gerencial::ContextoRelatorio c;
     c.autor = propostas::autorDaSessao();
     c.moedaPadrao = gerencial::moedaPadrao(db::database(), sessao().Nome_Instalacao);
-    c.hoje = QDate::currentDate();
+    c.hoje = relogio::hoje();
     c.idioma = idioma;
     return c;
 }

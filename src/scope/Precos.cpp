@@ -6,6 +6,7 @@
 #include "print/PlanilhaImpressa.h"
 #include "scope/AbrePrecos.h"
 #include "scope/Cabecalho.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
@@ -569,7 +570,7 @@ void TfPrecos::imprimirClick()
     // Only a confirmed print writes the sheets back first.
     if (!grava())
         return;
-    const QDateTime quando = QDateTime::currentDateTime();
+    const QDateTime quando = relogio::agora();
     impressao::Trabalho trabalho(impressora);
     if (!trabalho.ativo()) {
         ui::erro(this, QStringLiteral("Não foi possível iniciar a impressão."));

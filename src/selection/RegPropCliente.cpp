@@ -6,6 +6,7 @@
 #include "proposals/Projeto.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -149,7 +150,7 @@ void TfRegPropCliente::FormShow()
         // the limits the fields were built with stay
     }
     Sessao& s = sessao();
-    eData->setText(QDate::currentDate().toString(kFormatoData));
+    eData->setText(relogio::hoje().toString(kFormatoData));
     // The login's own scratch proposal; a login that has not started a project yet has none.
     s.Num_Proposta_Atual = propostas::kNumProjeto;
     try {
@@ -187,7 +188,7 @@ void TfRegPropCliente::btnAvancarClick()
     p.referencia = eNum_Solicitacao_Cliente->text();
     p.data = QDate::fromString(eData->text(), kFormatoData);
     if (!p.data.isValid())
-        p.data = QDate::currentDate();
+        p.data = relogio::hoje();
     const QSqlDatabase banco = db::database();
     propostas::ResultadoProjeto r;
     QString versao;

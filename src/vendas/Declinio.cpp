@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "documents/CartaDeclinio.h"
 #include "documents/Contexto.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
 #include "vendas/Abertura.h"
@@ -23,7 +24,7 @@ impressao::Resultado imprimeCartaDeclinio(QWidget* pai, const propostas::Chave& 
             recusa = documentos::recusaImpressao(banco, propostas::autorDaSessao(), k);
             if (recusa)
                 return relatorio::Documento{};
-            return documentos::cartaDeclinio(banco, chave, sessao().Nome_Instalacao, QDate::currentDate(), &medidor);
+            return documentos::cartaDeclinio(banco, chave, sessao().Nome_Instalacao, relogio::hoje(), &medidor);
         });
     switch (s.resultado) {
     case impressao::Resultado::Impresso:

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "pricing/Decimal.h"
 #include "proposals/Status.h"
+#include "session/Relogio.h"
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
@@ -325,7 +326,7 @@ void TfRevisao::BitBtn2Click()
     std::optional<propostas::Chave> nova;
     try {
         nova = propostas::revisaProposta(db::database(), propostas::autorDaSessao(), *mostrada_, motivo,
-                                         QDate::currentDate(), [this](int feitas, int total) {
+                                         relogio::hoje(), [this](int feitas, int total) {
                                              Tempo->setValue(total > 0 ? feitas * 100 / total : 100);
                                              Tempo->repaint();
                                          });

@@ -3,6 +3,7 @@
 // signatures without a division row of the year, the footers.
 #include "db/Sql.h"
 #include "documents/CartaDeclinio.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
@@ -15,7 +16,6 @@ using teste::BancoTeste;
 namespace {
 
 const propostas::Chave kChave{QStringLiteral("T1040"), QStringLiteral("0")};
-const QDate kHoje = QDate::currentDate();
 
 class CartaDeclinio : public teste::TesteBanco {
 protected:
@@ -52,7 +52,7 @@ protected:
                  {QString::fromLatin1(m), kChave.numero});
     }
 
-    relatorio::Pagina pagina(const QDate& hoje = kHoje, const QString& instalacao = QStringLiteral("WQB")) const
+    relatorio::Pagina pagina(const QDate& hoje = relogio::hoje(), const QString& instalacao = QStringLiteral("WQB")) const
     {
         const relatorio::Documento doc = documentos::cartaDeclinio(d, kChave, instalacao, hoje);
         EXPECT_EQ(doc.paginas.size(), 1u);
@@ -83,7 +83,7 @@ TEST_P(CartaDeclinio, ACartaComDuasAssinaturas)
     const relatorio::Pagina p = pagina();
     EXPECT_EQ(p.papel, relatorio::Papel::A4);
     EXPECT_EQ(p.texto(QStringLiteral("qrlTitulo")), QStringLiteral("Carta de Declínio"));
-    EXPECT_EQ(p.texto(QStringLiteral("qrlLocal")), QStringLiteral("São Paulo, ") + kHoje.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlLocal")), QStringLiteral("São Paulo, ") + relogio::hoje().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(p.texto(QStringLiteral("qrlCliente")), QStringLiteral("Águas do Vale Saneamento S.A."));
     EXPECT_EQ(p.texto(QStringLiteral("qrlFax")), QStringLiteral("+55 12 3900-0599"));
     EXPECT_EQ(p.texto(QStringLiteral("qrlSolicitacao")), QStringLiteral("RFQ-9/24"));
@@ -153,11 +153,11 @@ TEST_P(CartaDeclinio, AInstalacaoDaSessaoOuAdoFabricante)
     db::exec(d, "INSERT INTO INSTALACAO (NOME_FANTASIA, RAZAO_SOCIAL, MUNICIPIO, RODAPE_CARTA) VALUES (?, ?, ?, ?)",
              {QStringLiteral("WQB-NE"), QStringLiteral("WQB Nordeste Ltda."), QStringLiteral("Recife"),
               QStringLiteral("Linha 1\nLinha 2")});
-    const relatorio::Pagina ne = pagina(kHoje, QStringLiteral("WQB-NE"));
+    const relatorio::Pagina ne = pagina(relogio::hoje(), QStringLiteral("WQB-NE"));
     EXPECT_TRUE(ne.texto(QStringLiteral("qrlLocal")).startsWith(QStringLiteral("Recife, ")));
     EXPECT_EQ(ne.texto(QStringLiteral("qrlRodape_1")), QStringLiteral("WQB Nordeste Ltda."));
     EXPECT_EQ(ne.texto(QStringLiteral("qrmRodape_2")), QStringLiteral("Linha 1\nLinha 2"));
-    const relatorio::Pagina nenhuma = pagina(kHoje, QStringLiteral("NAO EXISTE"));
+    const relatorio::Pagina nenhuma = pagina(relogio::hoje(), QStringLiteral("NAO EXISTE"));
     EXPECT_TRUE(nenhuma.texto(QStringLiteral("qrlLocal")).startsWith(QStringLiteral("São Paulo, ")));
 }
 

@@ -5,6 +5,7 @@
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "documents/Contexto.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -191,7 +192,7 @@ TEST_P(DemoCompleta, DivisaoDoCoordenadorDesteAnoEDoProximo)
         return;
     const documentos::ChaveProposta k = chave();
     ASSERT_FALSE(k.numero.isEmpty());
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     for (int a : {ano, ano + 1})
         EXPECT_EQ(conta(banco.db(),
                         "SELECT COUNT(*) FROM DIV_VENDAS v JOIN COORDENADOR c ON c.COD_DIV_VENDAS = v.COD_DIV_VENDAS JOIN "

@@ -6,6 +6,7 @@
 // upgraded. On SQLite and (when configured) PostgreSQL.
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -268,7 +269,7 @@ TEST_P(DocumentosDemo, CapaDeCadaPropostaEncontraSeusDados)
     if (!bancoDisponivel())
         return;
     const QSqlDatabase d = banco.db();
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     QSqlQuery q = db::exec(d,
                            "SELECT NOME_FANTASIA, CONTATO, DEPTO, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
                            "WHERE COMENTARIOS_PROPOSTA = ? ORDER BY NUM_PROPOSTA",

@@ -5,6 +5,7 @@
 // update that keeps kind and division, and the delete.
 #include "cadastros/Equipe.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -302,7 +303,7 @@ TEST_P(EquipeDemo, DivisaoSulUmaPessoa)
     EXPECT_EQ(gerente->divisao, "SU");
     EXPECT_EQ(coordenador->divisao, "SU");
     EXPECT_EQ(gerente->nome + gerente->sobrenome, coordenador->nome + coordenador->sobrenome);
-    const auto div = cadastros::leDivisao(d, QDate::currentDate().year(), QStringLiteral("SU"));
+    const auto div = cadastros::leDivisao(d, relogio::hoje().year(), QStringLiteral("SU"));
     ASSERT_TRUE(div);
     EXPECT_EQ(div->gerente, coordenador->nome + QLatin1Char(' ') + coordenador->sobrenome);
     const std::optional<Pessoa> orcamentista = cadastros::lePessoa(d, QStringLiteral("1211"));
@@ -310,7 +311,7 @@ TEST_P(EquipeDemo, DivisaoSulUmaPessoa)
     EXPECT_EQ(orcamentista->tipo, O);
     // Last year's rows of the two older divisions.
     for (const char* codigo : {"SE", "NE"})
-        EXPECT_TRUE(cadastros::leDivisao(d, QDate::currentDate().year() - 1, QString::fromUtf8(codigo))) << codigo;
+        EXPECT_TRUE(cadastros::leDivisao(d, relogio::hoje().year() - 1, QString::fromUtf8(codigo))) << codigo;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EquipeDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -5,6 +5,7 @@
 
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/DadosFolhas.h"
@@ -358,7 +359,7 @@ TEST_P(FolhaHorizontal, ValoresGravados)
     EXPECT_EQ(l.value("TIPO_LINHA_PROPOSTA").toString(), QStringLiteral("A"));
     EXPECT_EQ(l.value("LINHA_REF_ALTERN").toInt(), 2);
     EXPECT_EQ(l.value("SENTIDO_ROTACAO").toString(), QStringLiteral("H"));
-    EXPECT_EQ(l.value("DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(l.value("DATA_LINHA").toDate(), relogio::hoje());
     EXPECT_EQ(l.value("QTD_BOMBAS").toInt(), 2);
     const QSqlRecord h = horizontalGravada();
     ASSERT_FALSE(h.isEmpty());

@@ -5,6 +5,7 @@
 #include "datasheets/Polpa.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -469,7 +470,7 @@ TEST_P(FolhaPolpa, GravaLinhaNovaEReabre)
     EXPECT_DOUBLE_EQ(l->value("HC").toDouble(), 32.0);
     EXPECT_EQ(l->value("QTD_BOMBAS").toInt(), 2);
     EXPECT_EQ(db::text(*l, "FREQUENCIA"), QStringLiteral("60"));
-    EXPECT_EQ(l->value("DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(l->value("DATA_LINHA").toDate(), relogio::hoje());
     const auto p = polpa(1);
     ASSERT_TRUE(p);
     EXPECT_EQ(db::text(*p, "TIPO_DATASHEET"), QStringLiteral("L"));

@@ -5,6 +5,7 @@
 #include "datasheets/Submersa.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -393,7 +394,7 @@ TEST_P(FolhaSubmersa, IdaEVoltaComOsMesmosValores)
     EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QStringLiteral("S"));
     EXPECT_EQ(r.value("TIPO_LINHA_PROPOSTA").toString(), QStringLiteral("B"));
     EXPECT_EQ(r.value("LINHA_REF_ALTERN").toInt(), 1);
-    EXPECT_EQ(r.value("DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(r.value("DATA_LINHA").toDate(), relogio::hoje());
     EXPECT_EQ(folha(d()).value("TIPO_DATASHEET").toString(), QStringLiteral("S"));
 }
 

@@ -4,6 +4,7 @@
 // from every line table; on SQLite and (when configured) PostgreSQL.
 #include "datasheets/Submersivel.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -397,7 +398,7 @@ TEST_P(FolhaSubmersivel, GravaUmaLinhaNovaComOsValoresDaFolha)
     EXPECT_EQ(num(l, "VAZAO_MINIMA_CONTINUA"), 30.0);
     EXPECT_EQ(txt(l, "MODELO"), kSerie);
     EXPECT_EQ(txt(l, "TAMANHO"), "S100");
-    EXPECT_EQ(l.value("DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(l.value("DATA_LINHA").toDate(), relogio::hoje());
 
     const auto s = submersivelGravada(2);
     ASSERT_TRUE(s);

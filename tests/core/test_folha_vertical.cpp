@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 #include "support/DadosFolhas.h"
@@ -353,7 +354,7 @@ TEST_P(FolhaVerticalBanco, ValoresGravados)
     EXPECT_DOUBLE_EQ(n(l, "ROTACAO_CURVA"), 1780);
     EXPECT_TRUE(l->value("QC").isNull());
     EXPECT_TRUE(l->value("HC").isNull());
-    EXPECT_EQ(l->value("DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(l->value("DATA_LINHA").toDate(), relogio::hoje());
     EXPECT_DOUBLE_EQ(n(f, "ALTURA_MANOM_NOMINAL"), 41.5);
     EXPECT_EQ(t(f, "BOMBA_TIPO_VER"), QStringLiteral("Vertical tipo CAN"));
     EXPECT_EQ(t(f, "MANC_COL_LUBRIF_VER"), QStringLiteral("Água limpa de fonte externa"));

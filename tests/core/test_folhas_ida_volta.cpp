@@ -11,6 +11,7 @@
 #include "datasheets/Vertical.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/DadosFolhas.h"
 #include "support/Escopo.h"
@@ -432,7 +433,7 @@ TEST_P(IdaEVolta, MudancaGravaSoOQueMudou)
     ASSERT_EQ(dif.size(), 3) << dif.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(dif[0].startsWith(QStringLiteral("HORIZONTAL row 0 MATL_EIXO_HOR: ")));
     EXPECT_TRUE(dif[1].startsWith(QStringLiteral("LINHA_PROPOSTA row 0 DATA_LINHA: 2024-03-05 -> ") +
-                                  QDate::currentDate().toString(Qt::ISODate)))
+                                  relogio::hoje().toString(Qt::ISODate)))
         << dif[1].toStdString();
     EXPECT_EQ(dif[2], QStringLiteral("LINHA_PROPOSTA row 0 TAG: TAG DE CAMPO 0042-A/B -> P-2"));
 }

@@ -7,6 +7,7 @@
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -260,7 +261,7 @@ TEST_P(GravaLinha, LinhaHorizontalComSuaFolhaDeDadosEOsTotais)
     EXPECT_DOUBLE_EQ(num(r, "DENSIDADE"), 1.05); // typed with a decimal comma
     EXPECT_EQ(txt(r, "VISCOSIDADE_UNIDADE"), "cSt");
     EXPECT_DOUBLE_EQ(num(r, "VISCOSIDADE"), 1);
-    EXPECT_EQ(r->value("DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(r->value("DATA_LINHA").toDate(), relogio::hoje());
     EXPECT_DOUBLE_EQ(num(r, "VAZAO_NOMINAL"), 100);
     EXPECT_DOUBLE_EQ(num(r, "ALTURA_MANOMETRICA_TOTAL"), 50.5);
     EXPECT_DOUBLE_EQ(num(r, "PRESSAO_SUCCAO"), 0);

@@ -10,6 +10,7 @@
 #include "manual/Gravacao.h"
 #include "manual/Linha.h"
 #include "proposals/Alteracao.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -387,7 +388,7 @@ TEST_P(DataDaLinhaManual, HojeQuandoAGravacaoMudaALinhaENadaQuandoNaoMuda)
     if (!d().isOpen())
         return;
     ASSERT_FALSE(numero.isEmpty());
-    const std::string hoje = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const std::string hoje = relogio::hoje().toString(Qt::ISODate).toStdString();
     const std::string antiga = kDataAntiga.toString(Qt::ISODate).toStdString();
     int linha = db::scalar(d(), "SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?",
                            {numero})

@@ -12,6 +12,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "proposals/Projeto.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
@@ -165,7 +166,7 @@ Caso projeto(const char* tabela, const char* coluna, const char* legenda, propos
 {
     return {tabela, coluna, legenda, numero(campo), [valor](const QSqlDatabase& d, const QString& login, const QString& t) {
                 propostas::Projeto p{QStringLiteral("Obra Larga"), QStringLiteral("Ana"), QStringLiteral("11 5555"),
-                                     QStringLiteral("REF-1"), QDate::currentDate()};
+                                     QStringLiteral("REF-1"), relogio::hoje()};
                 p.*valor = t;
                 const propostas::ResultadoProjeto r = propostas::gravaProjeto(d, login, p, true);
                 return Resposta{r.mensagem.texto(), r.recusado() ? numero(r.campo) : QString()};
@@ -314,7 +315,7 @@ TEST_P(LargurasCadastros, RecusaDoProjetoDizOCampo)
     using propostas::CampoProjeto;
     const QString login = banco.login();
     const auto so = [](const QString& nome, const QString& contato) {
-        return propostas::Projeto{nome, contato, QString(), QString(), QDate::currentDate()};
+        return propostas::Projeto{nome, contato, QString(), QString(), relogio::hoje()};
     };
     const struct {
         propostas::Projeto p;
@@ -324,10 +325,10 @@ TEST_P(LargurasCadastros, RecusaDoProjetoDizOCampo)
         {so("", "Ana"), CampoProjeto::Nome, "Nome do Projeto obrigatório."},
         {so("Obra", " "), CampoProjeto::Contato, "Contato obrigatório."},
         {so("Obra", QString(31, 'C')), CampoProjeto::Contato, "O campo \"Contato\" tem no máximo 30 caracteres."},
-        {{"Obra", "Ana", QString(31, '9'), QString(), QDate::currentDate()},
+        {{"Obra", "Ana", QString(31, '9'), QString(), relogio::hoje()},
          CampoProjeto::Fone,
          "O campo \"Fone\" tem no máximo 30 caracteres."},
-        {{"Obra", "Ana", QString(), QString(21, 'R'), QDate::currentDate()},
+        {{"Obra", "Ana", QString(), QString(21, 'R'), relogio::hoje()},
          CampoProjeto::Referencia,
          "O campo \"Referência do Cliente\" tem no máximo 20 caracteres."},
         {so("AGUAS DO VALE", "Ana"), CampoProjeto::Nome,

@@ -4,6 +4,7 @@
 #include "proposals/Acesso.h"
 #include "proposals/Consulta.h"
 #include "proposals/Projeto.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
@@ -151,7 +152,7 @@ TEST_P(Propostas, CargaDemoTemCoordenadoresDivisoesEPropostas)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     EXPECT_EQ(db::scalar(d, "SELECT COORDEN_ORCAMEN FROM COORDENADOR WHERE COD_COORDENADOR = ?", {"1"}).toString(), "A");
     EXPECT_GE(conta(d, "SELECT COUNT(*) FROM DIV_VENDAS WHERE ANO = ?", {ano}), 1);
     EXPECT_GE(conta(d, "SELECT COUNT(*) FROM COORDENADOR WHERE COORDEN_ORCAMEN = 'C'"), 1);
@@ -176,7 +177,7 @@ TEST_P(Propostas, CargaDemoTemCoordenadoresDivisoesEPropostas)
     }
     const QRegularExpression formato(QStringLiteral("^%1%2[A-Z]{2}\\d{5}$")
                                          .arg(ano % 10)
-                                         .arg(QDate::currentDate().month(), 2, 10, QLatin1Char('0')));
+                                         .arg(relogio::hoje().month(), 2, 10, QLatin1Char('0')));
     std::vector<QSqlRecord> linhas;
     {
         // (The demo proposals of the management reports and of the usage statistics span earlier

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Registro.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -203,7 +204,7 @@ TEST_P(RegistroBanco, RegistraClienteNovoComContatoECabecalho)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const int antes = contador(d, hoje.year());
 
     const QString numero = registraConsulta(d, consultaNova(), hoje);
@@ -267,7 +268,7 @@ TEST_P(RegistroBanco, DuasSeguidasTomamNumerosConsecutivos)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const int antes = contador(d, hoje.year());
     const QString n1 = registraConsulta(d, consultaNova(), hoje);
     const QString n2 = registraConsulta(d, consultaNova(), hoje);
@@ -305,7 +306,7 @@ TEST_P(RegistroBanco, ConferenciaFalhaNaoConsomeNumero)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const int antes = contador(d, hoje.year());
     const Contagem c0 = contagem(d);
     for (QString Consulta::*campo : {&Consulta::razaoSocial, &Consulta::depto, &Consulta::codOrcamentista,
@@ -372,7 +373,7 @@ TEST_P(RegistroBanco, FalhaNoCabecalhoDesfazTudo)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const int antes = contador(d, hoje.year());
     const Contagem c0 = contagem(d);
     teste::recusa(b, "PROPOSTA", "INSERT");

@@ -2,6 +2,7 @@
 // one gets its own number and the division's counter advances once per enquiry.
 #include "db/Sql.h"
 #include "proposals/Registro.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
@@ -49,7 +50,7 @@ TEST_P(RegistroConcorrente, EstacoesDeUmaDivisaoTomamNumerosDistintos)
     const bool servidor = b.config().isServer();
     const int estacoes = servidor ? 8 : 4;
     const int porEstacao = servidor ? 500 : 25;
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const auto contador = [&b, &hoje] {
         return db::scalar(b.db(), "SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'",
                           {hoje.year()})

@@ -6,6 +6,7 @@
 #include "demo/CargaDemo.h"
 #include "proposals/Status.h"
 #include "reports/Gerencial.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -39,7 +40,7 @@ QString prefixoDe(const QDate& d)
 TEST_P(DemoRelatoriosDados, TrezeMesesNasDuasDivisoes)
 {
     const QSqlDatabase d = banco.db();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const QDate mes(hoje.year(), hoje.month(), 1);
     for (const char* div : {"SE", "NE"})
         for (int atras = 0; atras < 13; ++atras) {
@@ -214,7 +215,7 @@ TEST_P(DemoRelatoriosDados, ClassesMoedasESegmentos)
 TEST_P(DemoRelatoriosDados, ObjetivosEmTodasAsFaixasComUmaChaveFaltando)
 {
     const QSqlDatabase d = banco.db();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const int ano = hoje.year();
     // Proposals (declined left out) of the year and key, and the month of the latest number.
     const auto media = [&](int a, const QString& condicao, const QVariantList& valores) {
@@ -287,7 +288,7 @@ TEST_P(DemoRelatoriosDados, ObjetivosEmTodasAsFaixasComUmaChaveFaltando)
 TEST_P(DemoRelatoriosDados, PlanoDeDoisCoordenadoresComMesFaltandoEMesDeZeros)
 {
     const QSqlDatabase d = banco.db();
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     QStringList coordenadores;
     QSqlQuery q = db::exec(d, "SELECT DISTINCT COD_COORDENADOR FROM PLANO_VENDAS ORDER BY 1");
     while (q.next())

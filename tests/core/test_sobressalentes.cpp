@@ -3,6 +3,7 @@
 // and deleting the line, each change in one transaction; on SQLite and PostgreSQL.
 #include "db/Sql.h"
 #include "proposals/Sobressalentes.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -246,7 +247,7 @@ TEST_P(Sobressalentes, LinhaNovaSemTipo)
     EXPECT_EQ(linha(4, "MODELO").toString(), "WQB-ETA");
     EXPECT_EQ(linha(4, "TAMANHO").toString(), "65-200");
     EXPECT_EQ(linha(4, "OBS1").toString(), "Peças para dois anos");
-    EXPECT_EQ(linha(4, "DATA_LINHA").toDate(), QDate::currentDate());
+    EXPECT_EQ(linha(4, "DATA_LINHA").toDate(), relogio::hoje());
     EXPECT_EQ(linha(4, "LINHA_VINCULO").toString(), "");
     EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESS_ALTERN").toDouble(), 10.0);
     const auto l = leLinhaSobressalentes(d, kChave, 4);

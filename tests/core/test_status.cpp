@@ -3,6 +3,7 @@
 // appended comments; the save and the lists of the status form on SQLite and PostgreSQL.
 #include "db/Sql.h"
 #include "proposals/Status.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -394,11 +395,11 @@ TEST_P(StatusBanco, ListasDaDivisao)
     insereProposta(d, {"912NE00004", "0"}, "EM", "111", "1111");
     insereProposta(d, {"912S_00005", "0"}, "EM", "101", "1011");
     // A second year of the division (the demo may hold it already).
-    db::exec(d, "DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'", {QDate::currentDate().year() - 1});
+    db::exec(d, "DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'", {relogio::hoje().year() - 1});
     db::exec(d,
              "INSERT INTO DIV_VENDAS (ANO, COD_DIV_VENDAS, DIV_VENDAS, INICIO_NUM_PROPOSTA, ULTIMO_NUM_PROPOSTA) "
              "VALUES (?, 'SE', 'DIVISÃO SUDESTE', 1, 40)",
-             {QDate::currentDate().year() - 1});
+             {relogio::hoje().year() - 1});
     const QStringList divisoes = divisoesVendas(d);
     EXPECT_EQ(divisoes.count("SE"), 1);
     EXPECT_TRUE(divisoes.contains("NE"));

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "proposals/Tabelas.h"
 #include "proposals/Versoes.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -231,7 +232,7 @@ TEST_P(Versoes, CopiadorGuardaTiposNulosDecimaisEDatas)
     EXPECT_TRUE(p->value("PERCENTO_OUTROS").isNull());
     EXPECT_TRUE(p->value("MOTIVO_PERDA_CANCELAMENTO").isNull());
     EXPECT_DOUBLE_EQ(p->value("PERCENTO_FRETE").toDouble(), 0.035);
-    EXPECT_EQ(p->value("DATA_CONSULTA").toDate(), QDate::currentDate().addDays(-12));
+    EXPECT_EQ(p->value("DATA_CONSULTA").toDate(), relogio::hoje().addDays(-12));
     EXPECT_EQ(valor(d,
                     "SELECT DESNIVEL_RECALQUE FROM PERDA_CARGA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                     "LINHA_PROPOSTA = 1",
@@ -254,7 +255,7 @@ TEST_P(Versoes, CopiadorGuardaTiposNulosDecimaisEDatas)
                     "LINHA_PROPOSTA = 1",
                     {novo.numero, novo.versao})
                   .toDate(),
-              QDate::currentDate());
+              relogio::hoje());
 }
 
 TEST_P(Versoes, CopiadorPulaTabelaQueOBancoNaoTem)
@@ -534,7 +535,7 @@ TEST_P(Versoes, LeituraDaVersaoParaOsFormularios)
     EXPECT_EQ(v.status, "EM");
     EXPECT_EQ(v.nomeFantasia, "AGUAS DO VALE");
     EXPECT_EQ(v.numSolicitacaoCliente, "RFQ-4410");
-    EXPECT_EQ(v.dataVencimento, QDate::currentDate().addDays(18));
+    EXPECT_EQ(v.dataVencimento, relogio::hoje().addDays(18));
     EXPECT_EQ(v.itens.size(), 6u);
     EXPECT_EQ(propostas::linhasDaVersao(d, demo), 6);
     EXPECT_THROW(propostas::leVersao(d, kCoord102, demo), propostas::AlteracaoRecusada);

@@ -9,6 +9,7 @@
 #include "selection/Amt.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -134,7 +135,7 @@ private slots:
         propostas::Projeto projeto;
         projeto.nome = QStringLiteral("Adutora Norte");
         projeto.contato = QStringLiteral("Eng. Marta");
-        projeto.data = QDate::currentDate();
+        projeto.data = relogio::hoje();
         QCOMPARE(propostas::gravaProjeto(banco->db(), QStringLiteral("Vortiga"), projeto).mensagem.texto(), QString());
         principal = std::make_unique<QWidget>();
     }

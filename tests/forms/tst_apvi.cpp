@@ -7,6 +7,7 @@
 #include "reports/Abertura.h"
 #include "reports/FormApvi.h"
 #include "reports/Gerencial.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -69,7 +70,7 @@ class TstApvi : public QObject {
                                          {"COORDEN_ORCAMEN", "C"}, {"COD_DIV_VENDAS", "ZZ"}});
         for (const char* s : {"A", "B", "C"})
             teste::insere(d, "CLIENTES", {{"NOME_FANTASIA", QStringLiteral("APVI-%1").arg(s)}, {"SEGMENTO_MERCADO", s}});
-        ano = QDate::currentDate().year();
+        ano = relogio::hoje().year();
         const QString y = QString::number(ano % 10);
         int n = 0;
         const auto prop = [&](const QString& mmNum, const char* coord, const char* status, const char* moeda,

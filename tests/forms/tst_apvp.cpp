@@ -13,6 +13,7 @@
 #include "reports/FormApvpD.h"
 #include "reports/FormApvpI.h"
 #include "reports/FormApvpS.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -32,7 +33,7 @@ using namespace vortiga;
 
 namespace {
 
-int anoAtual() { return QDate::currentDate().year(); }
+int anoAtual() { return relogio::hoje().year(); }
 
 // "YMMZZ0000n" of this year.
 QString numero(int mes, int n)
@@ -287,7 +288,7 @@ private slots:
         // The same run laid out, as pictures for a look.
         gerencial::ContextoRelatorio ctx;
         ctx.autor = teste::kAdministrador;
-        ctx.hoje = QDate::currentDate();
+        ctx.hoje = relogio::hoje();
         ctx.idioma = quint8(idioma);
         const gerencial::EntradasApvpD e{QStringLiteral("ZZ"), anoAtual(), QStringLiteral("R$")};
         const auto linhas = gerencial::leApvpD(banco->db(), e, ctx);
@@ -364,7 +365,7 @@ private slots:
         if (!capturas.isEmpty() && backend == "sqlite") {
             gerencial::ContextoRelatorio ctx;
             ctx.autor = teste::kAdministrador;
-            ctx.hoje = QDate::currentDate();
+            ctx.hoje = relogio::hoje();
             const gerencial::EntradasApvpI e{QStringLiteral("ZZ"), QStringLiteral("9901"), anoAtual(),
                                              QStringLiteral("R$")};
             const auto linhas = gerencial::leApvpI(banco->db(), e, ctx);

@@ -7,6 +7,7 @@
 // version without lines says so.
 #include "db/Sql.h"
 #include "print/Impressao.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
@@ -493,7 +494,7 @@ private slots:
         teste::capturaPdf(pdf, QStringLiteral("cad_fap_fap"), 60);
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{QStringLiteral("FAP enviada à impressora.")});
         QCOMPARE(proposta("T1180", "STATUS"), QStringLiteral("EM"));
-        QCOMPARE(proposta("T1180", "DATA_PROPOSTA"), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(proposta("T1180", "DATA_PROPOSTA"), relogio::hoje().toString(Qt::ISODate));
 
         // No line: nothing printed, the reason told, nothing changed.
         mensagens.clear();

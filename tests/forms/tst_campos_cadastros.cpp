@@ -6,6 +6,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "selection/RegPropCliente.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -96,8 +97,6 @@ QLineEdit* editDe(QWidget* form, const char* nome)
     return qobject_cast<QLineEdit*>(w);
 }
 
-const QString kAno = QString::number(QDate::currentDate().year());
-
 const std::vector<Cadastro>& registros()
 {
     static const std::vector<Cadastro> c{
@@ -172,11 +171,11 @@ const std::vector<Cadastro>& registros()
          "eDiv_Vendas",
          [](const QSqlDatabase& d, const QString& t) {
              db::exec(d, "UPDATE DIV_VENDAS SET DIV_VENDAS = ? WHERE COD_DIV_VENDAS = 'SE' AND ANO = ?",
-                      {t, kAno.toInt()});
+                      {t, relogio::hoje().year()});
          },
          [](QWidget* f) {
              auto* v = static_cast<vendas::TfDiv_Vendas*>(f);
-             v->eAno->setText(kAno);
+             v->eAno->setText(QString::number(relogio::hoje().year()));
              v->cbCod_Div_Vendas->setEditText(QStringLiteral("SE"));
          }},
         {"instalacao",

@@ -11,6 +11,7 @@
 #include "documents/Completa.h"
 #include "documents/Estradas.h"
 #include "print/Impressao.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "translation/Dicionario.h"
 #include "support/BancoTeste.h"
@@ -299,7 +300,7 @@ private slots:
             db::first(d, "SELECT * FROM COORDENADOR WHERE COD_COORDENADOR = ?", {col(prop, "COD_COORDENADOR")});
         QVERIFY(cli && coord);
         const auto div = db::first(d, "SELECT * FROM DIV_VENDAS WHERE COD_DIV_VENDAS = ? AND ANO = ?",
-                                   {col(coord, "COD_DIV_VENDAS"), QDate::currentDate().year()});
+                                   {col(coord, "COD_DIV_VENDAS"), relogio::hoje().year()});
         const auto inst = db::first(d, "SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'");
         QVERIFY(div && inst);
         const auto dic = Dicionario::le(d);
@@ -310,7 +311,7 @@ private slots:
             col(prop, "NUM_SOLICITACAO_CLIENTE"), col(prop, "NUM_PROPOSTA"), col(prop, "NOME_PROJETO"),
             col(prop, "CONTATO"), col(div, "GERENTE"), col(coord, "NOME") + QLatin1Char(' ') + col(coord, "SOBRENOME"),
             col(inst, "RAZAO_SOCIAL"),
-            col(inst, "MUNICIPIO") + QStringLiteral(", ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))};
+            col(inst, "MUNICIPIO") + QStringLiteral(", ") + relogio::hoje().toString(QStringLiteral("dd/MM/yyyy"))};
         QVERIFY(!col(cli, "RAZAO_SOCIAL").isEmpty() && !col(div, "GERENTE").isEmpty());
         const QStringList titulos{col(div, "CARGO"), col(coord, "CARGO"), col(div, "DIV_VENDAS")};
 

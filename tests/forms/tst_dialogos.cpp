@@ -18,6 +18,7 @@
 #include "reports/FormAepD.h"
 #include "scope/AbrePrecos.h"
 #include "scope/Precos.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
@@ -134,7 +135,7 @@ private slots:
         EXIGE_BANCO("sqlite");
         banco = std::make_unique<teste::BancoTeste>("sqlite");
         const QSqlDatabase d = banco->db();
-        const int ano = QDate::currentDate().year();
+        const int ano = relogio::hoje().year();
         db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'");
         db::exec(d, "INSERT INTO INSTALACAO (NOME_FANTASIA, MOEDA_PADRAO) VALUES ('WQB', 'R$')");
         db::exec(d, "INSERT INTO DIV_VENDAS (ANO, COD_DIV_VENDAS, DIV_VENDAS) VALUES (?, 'ZZ', 'Divisão Teste')", {ano});
@@ -233,7 +234,7 @@ private slots:
         teste::entraComo({QStringLiteral("caio"), QStringLiteral("O"), QStringLiteral("1011")});
         QPointer<troca::TfUtilitarios> f = abreUtilitarios();
         QVERIFY(f);
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = relogio::hoje();
         f->cbAno->setCurrentText(QString::number(hoje.year()));
         f->cbMes->setCurrentIndex(hoje.month() - 1);
         f->cbDivisao->setCurrentText(QStringLiteral("SE"));

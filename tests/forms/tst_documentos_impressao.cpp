@@ -10,6 +10,7 @@
 #include "print/Impressao.h"
 #include "print/Recursos.h"
 #include "print/Relatorios.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -217,7 +218,7 @@ private slots:
         configura(arquivo);
         const SaidaImpressao s = imprimeDocumento(nullptr, relatorio::Papel::Carta, [&](const relatorio::Medidor& m) {
             return documentos::capaFax(b.db(), {QStringLiteral("C0001"), QStringLiteral("0")}, 0,
-                                       QDate::currentDate(), &m);
+                                       relogio::hoje(), &m);
         });
         QCOMPARE(s.resultado, Resultado::Falhou);
         QVERIFY(!s.erro.isEmpty());
@@ -420,7 +421,7 @@ private slots:
         const char* idiomas[] = {"pt", "es", "en"};
         for (quint8 idioma = 0; idioma < 3; ++idioma) {
             const relatorio::Documento doc = documentos::capaFax(
-                b.db(), {QStringLiteral("C0001"), QStringLiteral("0")}, idioma, QDate::currentDate(), &medidorImpressao());
+                b.db(), {QStringLiteral("C0001"), QStringLiteral("0")}, idioma, relogio::hoje(), &medidorImpressao());
             QCOMPARE(int(doc.paginas.size()), 1);
             // The letter's paragraphs break at the memo's width as the printer measures them: no line
             // but a paragraph's last holds a word alone ("consideración" was left so in Spanish).

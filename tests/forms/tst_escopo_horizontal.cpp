@@ -16,6 +16,7 @@
 #include "selection/ContextoSelecao.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -106,7 +107,7 @@ class TstEscopoHorizontal : public QObject {
         propostas::Projeto projeto;
         projeto.nome = QString::fromUtf8(nome);
         projeto.contato = QString::fromUtf8(contato);
-        projeto.data = QDate::currentDate();
+        projeto.data = relogio::hoje();
         if (!propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty())
             return false;
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});

@@ -18,6 +18,7 @@
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -277,7 +278,7 @@ private slots:
         propostas::Projeto projeto;
         projeto.nome = QStringLiteral("Condomínio Sol");
         projeto.contato = QStringLiteral("Eng. Lia");
-        projeto.data = QDate::currentDate();
+        projeto.data = relogio::hoje();
         QVERIFY(propostas::gravaProjeto(banco(), autor.login, projeto).mensagem.texto().isEmpty());
         const QString versao = propostas::versoesProposta(banco(), autor, propostas::kNumProjeto).value(0);
         QVERIFY(!versao.isEmpty());

@@ -14,6 +14,7 @@
 #include "selection/ContextoSelecao.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -340,7 +341,7 @@ private slots:
         propostas::Projeto projeto;
         projeto.nome = QStringLiteral("Estação");
         projeto.contato = QStringLiteral("Ana");
-        projeto.data = QDate::currentDate();
+        projeto.data = relogio::hoje();
         QVERIFY(propostas::gravaProjeto(banco->db(), "Vortiga", projeto).mensagem.texto().isEmpty());
         db::exec(banco->db(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto});
         insereLinha(propostas::kNumProjeto, 1);

@@ -8,6 +8,7 @@
 #include "documents/Estradas.h"
 #include "documents/ImprimePropSimples.h"
 #include "print/Impressao.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
@@ -95,7 +96,7 @@ class TstFap : public QObject {
     // STATUS and DATA_PROPOSTA of a version.
     QStringList estado(const ChaveProposta& k) const { return {coluna(k, "STATUS"), coluna(k, "DATA_PROPOSTA")}; }
 
-    static QStringList emitida() { return {QStringLiteral("EM"), QDate::currentDate().toString(Qt::ISODate)}; }
+    static QStringList emitida() { return {QStringLiteral("EM"), relogio::hoje().toString(Qt::ISODate)}; }
     static QStringList intocada() { return {QStringLiteral("RE"), kDataAntiga}; }
 
     void configuracao(const QString& arquivo, bool aceita = true)

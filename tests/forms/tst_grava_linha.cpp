@@ -11,6 +11,7 @@
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
@@ -540,7 +541,7 @@ private slots:
         propostas::Projeto p;
         p.nome = "Adutora Norte";
         p.contato = "Eng. Marta";
-        p.data = QDate::currentDate();
+        p.data = relogio::hoje();
         QCOMPARE(propostas::gravaProjeto(banco->db(), "Vortiga", p).mensagem.texto(), QString());
         sessao().Tag_Atual = "TAG-PROJ";
         abre(propostas::kNumProjeto, "1", true);

@@ -11,6 +11,7 @@
 #include "documents/ImprimePropSimples.h"
 #include "documents/PropostaFax.h"
 #include "print/Impressao.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/DadosFolhas.h"
@@ -406,7 +407,7 @@ private slots:
         EXIGE_BANCO(backend);
         abreBanco(backend);
         auto f = formNaProposta();
-        if (documentos::capaFax(banco->db(), f->chave(), 0, QDate::currentDate()).vazio())
+        if (documentos::capaFax(banco->db(), f->chave(), 0, relogio::hoje()).vazio())
             QSKIP("The fax cover lays out no page yet.");
         const QString pdf = arquivo(backend, "capa");
         configuracao(pdf);

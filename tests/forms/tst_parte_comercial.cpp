@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "documents/Estradas.h"
 #include "print/Impressao.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/Documentos.h"
@@ -42,7 +43,7 @@ void fixture(const QSqlDatabase& d)
             {QStringLiteral("COD_DIV_VENDAS"), QStringLiteral("QX")},
             {QStringLiteral("CARGO"), QStringLiteral("Coordenadora de Vendas")}});
     insere(d, QStringLiteral("DIV_VENDAS"),
-           {{QStringLiteral("ANO"), QDate::currentDate().year()},
+           {{QStringLiteral("ANO"), relogio::hoje().year()},
             {QStringLiteral("COD_DIV_VENDAS"), QStringLiteral("QX")},
             {QStringLiteral("DIV_VENDAS"), QStringLiteral("DIVISÃO SUDESTE")},
             {QStringLiteral("GERENTE"), QStringLiteral("Roberto Almeida")},
@@ -103,7 +104,7 @@ EntradaParte entrada(quint8 idioma, const QString& pasta)
     e.ctx.idioma = idioma;
     e.ctx.precoMotorSeparado = true;
     e.pasta = pasta;
-    e.hoje = QDate::currentDate();
+    e.hoje = relogio::hoje();
     e.anexosCom = anexosComerciaisPadrao();
     e.anexosCom[4] = QStringLiteral("relação de peças de reposição");
     e.notas = QStringLiteral("Prazo de entrega: 90 dias após a aprovação dos desenhos.\nValidade da proposta: 30 dias.");

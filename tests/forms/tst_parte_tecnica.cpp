@@ -6,6 +6,7 @@
 #include "documents/CurvaProposta.h"
 #include "documents/Estradas.h"
 #include "print/Impressao.h"
+#include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/DadosTecnica.h"
 #include "support/Documentos.h"
@@ -39,7 +40,7 @@ class TstParteTecnica : public QObject {
         EntradaParte e;
         e.ctx.chave = {teste::kNumeroTecnica, versao};
         e.ctx.idioma = idioma;
-        e.hoje = QDate::currentDate();
+        e.hoje = relogio::hoje();
         e.anexosTec = QStringList{QStringLiteral("Folha de dados"), QStringLiteral("Curvas características"),
                                   QStringLiteral("Lista de desenhos")};
         while (e.anexosTec.size() < 15)

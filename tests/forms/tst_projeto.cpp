@@ -9,6 +9,7 @@
 #include "print/Impressao.h"
 #include "selection/RegPropCliente.h"
 #include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(f.btnAvancar->text(), QString("&Próxima >>"));
         QVERIFY(f.eNome_Fantasia->isVisible() && f.eContato->isVisible());
         QVERIFY(!f.rgImpressora->isVisible() && !f.btnImprimir->isVisible() && !f.btnSair->isVisible());
-        QCOMPARE(f.eData->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+        QCOMPARE(f.eData->text(), relogio::hoje().toString("dd/MM/yyyy"));
         QVERIFY(!f.rect().intersects(f.eData->geometry()));
         QCOMPARE(sessao().Num_Proposta_Atual, QString("PROJETISTA"));
         QCOMPARE(sessao().Versao_Proposta_Atual, QString("0"));
@@ -268,7 +269,7 @@ private slots:
         QCOMPARE(db::text(p, "CONTATO"), QString("João D'Ávila"));
         QCOMPARE(db::text(p, "CARGO_CONTATO"), QString("11 5555-0101"));
         QCOMPARE(db::text(p, "NUM_SOLICITACAO_CLIENTE"), QString("REF-9"));
-        QCOMPARE(p->value("DATA_CONSULTA").toDate(), QDate::currentDate());
+        QCOMPARE(p->value("DATA_CONSULTA").toDate(), relogio::hoje());
         QCOMPARE(sessao().Tag_Atual, QString("B-01"));
         QCOMPARE(sessao().Status_Proposta_Atual, QString("RE"));
 
@@ -290,7 +291,7 @@ private slots:
         propostas::Projeto um;
         um.nome = "Obra Um";
         um.contato = "Ana";
-        um.data = QDate::currentDate();
+        um.data = relogio::hoje();
         QCOMPARE(propostas::gravaProjeto(d, "Vortiga", um).mensagem.texto(), QString());
         db::exec(d, "INSERT INTO USUARIO (LOGIN_USUARIO, COD_USUARIO, CARGO_USUARIO) VALUES ('Outro', '5', 'O')");
         um.nome = "Obra do Outro";

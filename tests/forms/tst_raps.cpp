@@ -7,6 +7,7 @@
 #include "reports/Abertura.h"
 #include "reports/FormRapS.h"
 #include "reports/RapS.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -53,7 +54,7 @@ class TstRapS : public QObject {
         db::exec(d, QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('SANEAMENTO MUNICIPAL', 'ZQSG')"));
         db::exec(d, QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, SEGMENTO_MERCADO) VALUES ('RAPS DOIS', 'ZQOU')"));
         // Rows over the twelve months up to this month, of each outcome, in three currencies.
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = relogio::hoje();
         const char* const status[] = {"GT", "GP", "PE", "CA", "EM", "RE", "DE"};
         const char* const moedas[] = {"R$", "R$", "US$", "R$", "FPK"};
         for (int i = 0; i < 70; ++i) {
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(f->DBLookupComboBox1->currentIndex(), -1);
         QCOMPARE(teste::itens(f->ComboBox1), (QStringList{"R$", "US$", "FPK"}));
         QCOMPARE(f->ComboBox1->currentText(), QString());
-        QCOMPARE(f->Edit1->text(), gerencial::textoMesRapS(QDate::currentDate()));
+        QCOMPARE(f->Edit1->text(), gerencial::textoMesRapS(relogio::hoje()));
         QVERIFY(f->Edit1->isReadOnly());
         QCOMPARE(f->RGTipo->itemIndex(), 2);
         QCOMPARE(f->RadioGroup1->itemIndex(), 0);

@@ -3,6 +3,7 @@
 // reaches the proposal; on SQLite and (when configured) on PostgreSQL.
 #include "db/Sql.h"
 #include "proposals/Tabelas.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(f.eVersao_Proposta->text(), demo.versao);
         QCOMPARE(f.eStatus->text(), QStringLiteral("EM"));
         QCOMPARE(f.eNome_Fantasia->text(), QStringLiteral("AGUAS DO VALE"));
-        QCOMPARE(f.eData_Vencimento->text(), QDate::currentDate().addDays(18).toString("dd/MM/yyyy"));
+        QCOMPARE(f.eData_Vencimento->text(), relogio::hoje().addDays(18).toString("dd/MM/yyyy"));
         QCOMPARE(f.DBGrid1->rowCount(), 6);
         QVERIFY(f.DBGrid1->isEnabled());
         QVERIFY(f.BitBtn2->isEnabled());
@@ -134,7 +135,7 @@ private slots:
         QVERIFY(!itens(f.cbNum_Proposta).contains(propostas::textoChave(demo)));
         // The stamp names who revised it and, apart, why.
         QVERIFY(f.Memo1->toPlainText().endsWith(QStringLiteral("=> Proposta Revisada em %1 por %2. Motivo: Cliente alterou a vazão\n")
-                                                    .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                                                    .arg(relogio::hoje().toString(QStringLiteral("dd/MM/yyyy")),
                                                          sessao().Usuario_Logado)));
     }
 

@@ -7,6 +7,7 @@
 #include "exchange/Utilitarios.h"
 #include "install/Configuracao.h"
 #include "print/Relatorios.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -119,7 +120,7 @@ private slots:
         gravaConfiguracaoLocal(c);
         teste::entraComo({loginEmbutido(backend), QStringLiteral("A"), QStringLiteral("1")});
 
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = relogio::hoje();
         const QString prefixo = QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
         const int antes = contaPrefixo(QStringLiteral("PROPOSTA"), prefixo);
         QVERIFY(antes > 0);
@@ -185,7 +186,7 @@ private slots:
         c.pastaTroca = guardada;
         gravaConfiguracaoLocal(c);
         teste::entraComo({loginEmbutido(backend), QStringLiteral("A"), QStringLiteral("1")});
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = relogio::hoje();
         const QString prefixo =
             QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
         const QString numero =
@@ -264,7 +265,7 @@ private slots:
         banco = std::make_unique<teste::BancoTeste>("sqlite");
         teste::entraComo({QStringLiteral("caio"), QStringLiteral("O"), QStringLiteral("1011")});
         auto f = abre();
-        const QDate hoje = QDate::currentDate();
+        const QDate hoje = relogio::hoje();
         f->cbAno->setCurrentText(QString::number(hoje.year()));
         f->cbMes->setCurrentIndex(hoje.month() - 1);
         f->cbDivisao->setCurrentText(QStringLiteral("SE"));

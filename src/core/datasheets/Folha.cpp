@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Mudancas.h"
 #include "scope/Comum.h"
+#include "session/Relogio.h"
 #include "text/Texto.h"
 #include "units/Unidades.h"
 
@@ -289,7 +290,7 @@ Escolha escolhaGuardada(const ListaCodigos& lista, const QSqlRecord& r, const ch
 
 QVariant hoje()
 {
-    return QDate::currentDate();
+    return relogio::hoje();
 }
 
 // ---------------------------------------------------------------------------------------------

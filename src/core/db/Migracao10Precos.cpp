@@ -3,6 +3,7 @@
 // spare-parts line, each with the accessory rows a scope save leaves.
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -61,7 +62,7 @@ struct Peca {
 void insereProposta(const QSqlDatabase& db, const QString& numero, const QString& moeda, const QString& uf, int itens,
                     const QString& projeto)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     exec(db,
          QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, DATA_VENCIMENTO, "
                         "STATUS, QUANTIDADE_ITENS, COD_ORCAMENTISTA, UF_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
@@ -116,7 +117,7 @@ void inserePecas(const QSqlDatabase& db, const QString& numero, std::initializer
 // of the basic line (lines 1, 2 and 4: line 3 was deleted), and one in the "FPK" price code.
 void cargaPropostas(const QSqlDatabase& db)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const QString prefixo = QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
     const int ultimo = scalar(db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
                               {hoje.year()})

@@ -1,6 +1,7 @@
 // Schema version 3: the proposal, line, client, contact, coordinator and sales-division tables, and their demo rows.
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -72,7 +73,7 @@ static QStringList ddlPropostas()
 // clients with their contacts, and proposals of several statuses, coordinators and estimators.
 static void cargaDemo(const QSqlDatabase& db)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const int ano = hoje.year();
 
     const QString insCoord = QStringLiteral(

@@ -3,6 +3,7 @@
 #include "db/Escrita.h"
 #include "db/Lote.h"
 #include "db/Sql.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -235,7 +236,7 @@ QString material(const QSqlDatabase& db, const QString& modelo, const QString& c
 
 QStringList numerosPropostas(const QSqlDatabase& db, int quantos, const QString& divisao)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const QString prefixo =
         QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0')) + divisao;
     int contador =

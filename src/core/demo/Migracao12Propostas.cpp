@@ -11,6 +11,7 @@
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -137,7 +138,7 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             {QStringLiteral("TAMANHO"), QString::fromUtf8(l.tamanho)},
             {QStringLiteral("ROSCADA_FLANGEADA"), roscada.isEmpty() ? QStringLiteral("F") : roscada},
             {QStringLiteral("SENTIDO_ROTACAO"), sentido},
-            {QStringLiteral("DATA_LINHA"), QDate::currentDate()},
+            {QStringLiteral("DATA_LINHA"), relogio::hoje()},
             {QStringLiteral("FQ"), 1.0},
             {QStringLiteral("FR"), 1.0},
             {QStringLiteral("FH1"), 1.0},
@@ -394,7 +395,7 @@ struct Proposta {
 
 void insereProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, int itens, const Proposta& p)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     insere(db, QStringLiteral("PROPOSTA"),
            {{QStringLiteral("NUM_PROPOSTA"), numero},
             {QStringLiteral("VERSAO_PROPOSTA"), versao},

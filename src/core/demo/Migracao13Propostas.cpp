@@ -22,6 +22,7 @@
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Alteracao.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -119,7 +120,7 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             {QStringLiteral("TAMANHO"), u(l.tamanho)},
             {QStringLiteral("ROSCADA_FLANGEADA"), roscada.isEmpty() ? QStringLiteral("F") : roscada},
             {QStringLiteral("SENTIDO_ROTACAO"), sentido},
-            {QStringLiteral("DATA_LINHA"), QDate::currentDate()},
+            {QStringLiteral("DATA_LINHA"), relogio::hoje()},
             {QStringLiteral("FQ"), 1.0},
             {QStringLiteral("FR"), 1.0},
             {QStringLiteral("FH1"), 1.0},
@@ -462,7 +463,7 @@ struct Proposta {
 
 void insereProposta(const QSqlDatabase& db, const QString& numero, const Proposta& p)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     insere(db, QStringLiteral("PROPOSTA"),
            {{QStringLiteral("NUM_PROPOSTA"), numero},
             {QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("0")},
@@ -507,7 +508,7 @@ void dadosDaCapa(const QSqlDatabase& db)
 
     // The divisions of this year again for the next three years, with their manager; the
     // proposal counter starts anew each year.
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     struct Divisao {
         QString codigo, nome, gerente, cargo, email;
     };

@@ -15,6 +15,7 @@
 #include "demo/CargaDemo.h"
 #include "demo/DemoPropostas.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -83,7 +84,7 @@ void clienteDoExterior(const QSqlDatabase& db)
 // the maker's letterhead with a footer of several lines.
 void divisaoECabecalho(const QSqlDatabase& db)
 {
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     for (int a : {ano, ano + 1})
         if (!existe(db, QStringLiteral("SELECT COUNT(*) FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"), {a, kDivisao}))
             insere(db, QStringLiteral("DIV_VENDAS"),
@@ -106,7 +107,7 @@ void divisaoECabecalho(const QSqlDatabase& db)
 
 void insereProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     insere(db, QStringLiteral("PROPOSTA"),
            {{QStringLiteral("NUM_PROPOSTA"), numero},
             {QStringLiteral("VERSAO_PROPOSTA"), versao},

@@ -5,6 +5,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -43,7 +44,7 @@ void manualDemoProposta(const QSqlDatabase& db)
         return;
 
     const QString numero = apoio::numerosPropostas(db, 1, kDivisao).constFirst();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     apoio::insere(db, QStringLiteral("PROPOSTA"),
                   {{QStringLiteral("NUM_PROPOSTA"), numero},
                    {QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("0")},

@@ -8,6 +8,7 @@
 #include "demo/CargaDemo.h"
 #include "demo/DemoPropostas.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -29,7 +30,7 @@ QVariant nulo(QMetaType::Type tipo)
 
 void insereProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     insere(db, QStringLiteral("PROPOSTA"),
            {{QStringLiteral("NUM_PROPOSTA"), numero},
             {QStringLiteral("VERSAO_PROPOSTA"), versao},

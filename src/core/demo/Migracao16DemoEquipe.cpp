@@ -6,6 +6,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -47,7 +48,7 @@ QString inserePessoa(const QSqlDatabase& db, TipoPessoa tipo, const QString& div
 
 void vendasDemoEquipe(const QSqlDatabase& db)
 {
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
 
     // Last year's rows of the divisions of this year.
     struct Linha {

@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -22,7 +23,7 @@ const QString kVariosTamanhos = QStringLiteral("VÁRIOS TAMANHOS");
 
 void proposta(const QSqlDatabase& db, const QString& numero, int itens, const QString& projeto, const QString& referencia)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     apoio::insere(db, QStringLiteral("PROPOSTA"),
                   {{QStringLiteral("NUM_PROPOSTA"), numero},
                    {QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("0")},
@@ -69,7 +70,7 @@ void item(const QSqlDatabase& db, const QString& numero, const Item& i)
                    {QStringLiteral("COMB_MATLS"), QStringLiteral("99")},
                    {QStringLiteral("QTD_BOMBAS"), i.quantidade},
                    {QStringLiteral("TIPO_SELECAO"), QStringLiteral("F")},
-                   {QStringLiteral("DATA_LINHA"), QDate::currentDate()},
+                   {QStringLiteral("DATA_LINHA"), relogio::hoje()},
                    {QStringLiteral("VAZAO_NOMINAL"), 0.0},
                    {QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), 0.0},
                    {QStringLiteral("NPSH_DISPONIVEL"), 0.0},

@@ -4,6 +4,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -47,7 +48,7 @@ void vendasDemoStatus(const QSqlDatabase& db)
     const QString tamanho =
         scalar(db, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {QStringLiteral("WQB-ETA")})
             .toString();
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     for (int i = 0; i < quantas; ++i) {
         const PropostaStatus& p = propostas[i];
         const QString numero = numeros.at(i);

@@ -7,6 +7,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QHash>
@@ -35,7 +36,7 @@ using Chave = std::tuple<int, QString, QString>; // year, type, key
 
 void relatoriosDemoObjetivos(const QSqlDatabase& db)
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     QHash<QString, QString> segmentos;
     {
         QSqlQuery q = exec(db, QStringLiteral("SELECT NOME_FANTASIA, SEGMENTO_MERCADO FROM CLIENTES"));

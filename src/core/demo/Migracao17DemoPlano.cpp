@@ -5,6 +5,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -14,7 +15,7 @@ using namespace db;
 
 void relatoriosDemoPlano(const QSqlDatabase& db)
 {
-    const int ano = QDate::currentDate().year();
+    const int ano = relogio::hoje().year();
     const char* const coordenadores[] = {"101", "102"};
     for (int c = 0; c < 2; ++c) {
         const QString cod = QString::fromLatin1(coordenadores[c]);

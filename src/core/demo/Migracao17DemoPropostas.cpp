@@ -11,6 +11,7 @@
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "proposals/GeradorPropostas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QHash>
@@ -150,7 +151,7 @@ std::vector<std::pair<QString, QString>> modelosDemo(const QSqlDatabase& db)
 void relatoriosDemoPropostas(const QSqlDatabase& db)
 {
     insereClientes(db);
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
 
     std::vector<EquipeDemo> equipes{
         {QStringLiteral("SE"),

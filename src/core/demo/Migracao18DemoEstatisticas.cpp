@@ -5,6 +5,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 
@@ -35,7 +36,7 @@ void trocaDemoEstatisticas(const QSqlDatabase& db)
         {1, "A", 0, 0, "DE"},   // declined: never counted
     };
     const int quantas = int(std::size(propostas));
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     for (int i = 0; i < quantas; ++i) {
         const PropostaEstatistica& p = propostas[i];
         const QString numero = apoio::numerosPropostas(db, 1, QStringLiteral("SE")).constFirst();

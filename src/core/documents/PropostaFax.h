@@ -5,6 +5,7 @@
 // of the scratch proposal "PROJETISTA" version "0".
 #include "documents/Contexto.h"
 #include "documents/Paginas.h"
+#include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -23,7 +24,7 @@ struct PedidoFax {
     int idiomaFormulario = 0;     // the emission form's language choice: 2 prints the power unit "HP"
     bool precoMotor = false;      // "&Preço do Motor separado"
     bool precoTestes = false;     // "&Preço de Testes separado"
-    QDate hoje = QDate::currentDate();
+    QDate hoje = relogio::hoje();
 };
 
 // The designer's request: "PROJETISTA", version "0" (the login's own version when given), line 1,

@@ -8,6 +8,7 @@
 #include "manual/Comum.h"
 #include "proposals/Linhas.h"
 #include "scope/Submersivel.h"
+#include "session/Relogio.h"
 #include "text/Texto.h"
 
 #include <QDate>
@@ -264,7 +265,7 @@ Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)
         {QStringLiteral("QTD_BOMBAS"), lerInteiro(c.qtdBombas).value_or(0)},
         {QStringLiteral("TIPO_SELECAO"), QStringLiteral("S")},
         {QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")},
-        {QStringLiteral("DATA_LINHA"), QDate::currentDate().toString(Qt::ISODate)},
+        {QStringLiteral("DATA_LINHA"), relogio::hoje().toString(Qt::ISODate)},
         {QStringLiteral("TIPO_DATASHEET"), tipoDatasheet},
         {QStringLiteral("VALOR_UNITARIO"), e.planilha.total().paraDouble()},
         {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), unitario ? unitario->paraDouble() : 0.0},
@@ -367,7 +368,7 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
             const bool temData = std::any_of(g.linha.begin(), g.linha.end(),
                                              [](const Coluna& col) { return col.first == propostas::kDataLinha; });
             if (temData && propostas::dataDaLinhaMuda(g.tipoDatasheet, true))
-                linha.emplace_back(propostas::kDataLinha, QDate::currentDate().toString(Qt::ISODate));
+                linha.emplace_back(propostas::kDataLinha, relogio::hoje().toString(Qt::ISODate));
             atualiza(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(c), linha);
         } else {
             insere(db, QStringLiteral("LINHA_PROPOSTA"), chaveLinha, chave(c), g.linha);

@@ -3,6 +3,7 @@
 #include "db/Lote.h"
 #include "db/Sql.h"
 #include "proposals/Tabelas.h"
+#include "session/Relogio.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -183,7 +184,7 @@ ResumoGerador geraPropostas(const QSqlDatabase& db, const OpcoesGerador& opcoes)
     ResumoGerador resumo;
     if (opcoes.quantas <= 0)
         return resumo;
-    const QDate hoje = opcoes.hoje.isValid() ? opcoes.hoje : QDate::currentDate();
+    const QDate hoje = opcoes.hoje.isValid() ? opcoes.hoje : relogio::hoje();
     const int meses = std::max(1, opcoes.meses);
 
     // The staff of the demo divisions: coordinators and their estimators.

@@ -4,6 +4,7 @@
 #include "datasheets/Vertical.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "text/Texto.h"
 #include "units/Unidades.h"
 
@@ -273,7 +274,7 @@ public:
             numero(l_.densidade),
             l_.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),
             numero(l_.viscosidade),
-            QDate::currentDate(),
+            relogio::hoje(),
             numero(l_.vazao),
             numero(l_.altura),
             numero(l_.pressaoSuccao),

@@ -11,6 +11,7 @@
 // runs in one transaction that checks it again, writes, and recomputes the proposal's totals.
 #include "pricing/Decimal.h"
 #include "proposals/Lista.h"
+#include "session/Relogio.h"
 #include "text/Mensagem.h"
 
 #include <QDate>
@@ -122,7 +123,7 @@ enum class Gravacao { Inserido, Alterado };
 // a fault of the item, AlteracaoRecusada when the user may not, db::DbError when a statement fails;
 // nothing is changed then.
 Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const ItemManual& item,
-                   const QDate& hoje = QDate::currentDate());
+                   const QDate& hoje = relogio::hoje());
 
 // Deletes the item from every line table and recomputes the totals, in one transaction that first
 // checks that the user's role reaches the proposal. Throws AlteracaoRecusada or db::DbError;

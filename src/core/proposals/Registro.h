@@ -6,6 +6,7 @@
 #include "cadastros/Clientes.h"
 #include "db/Sql.h"
 #include "proposals/Lista.h"
+#include "session/Relogio.h"
 #include "text/Mensagem.h"
 
 #include <QDate>
@@ -111,7 +112,7 @@ public:
 // contact are written and the header inserted. No division row for the year: RegistroRecusado,
 // nothing written and no number consumed. Throws db::DbError (nothing written) when a statement
 // fails.
-QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = QDate::currentDate());
+QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = relogio::hoje());
 
 // The registrations of one connection with their statements prepared once: a workstation that
 // registers many enquiries, or a client of the benchmark, keeps one. Not to be shared between
@@ -124,7 +125,7 @@ public:
     Registrador& operator=(const Registrador&) = delete;
 
     // As registraConsulta below.
-    QString registra(const Consulta& c, const QDate& hoje = QDate::currentDate());
+    QString registra(const Consulta& c, const QDate& hoje = relogio::hoje());
     // As alteraConsulta below.
     void altera(const Autor& autor, const Chave& chave, const Consulta& c);
 

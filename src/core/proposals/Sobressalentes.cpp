@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Linhas.h"
+#include "session/Relogio.h"
 #include "text/Texto.h"
 
 #include <QDate>
@@ -373,7 +374,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
                                 "VALOR_UNIT_LIN_PROPOSTA, LINHA_VINCULO, LINHA_REF_ALTERN, TIPO_LINHA_PROPOSTA) "
                                 "VALUES (?, ?, ?, ?, 'M', ?, ?, ?, 0, '99', ?, 0, 0, 0, 0, 0, ?, ?, ?)"),
                  {peca.chave.numero, peca.chave.versao, peca.linha, kFamilia, db::textNotNull(peca.modelo),
-                  db::textNotNull(peca.tamanho), db::textNotNull(peca.tag), QDate::currentDate(),
+                  db::textNotNull(peca.tamanho), db::textNotNull(peca.tag), relogio::hoje(),
                   bomba ? QString::number(*bomba) : QString(QLatin1String("")), referencia, letraTipo(peca.tipo)});
         r.linhaCriada = true;
     }
