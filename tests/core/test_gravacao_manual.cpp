@@ -510,7 +510,7 @@ TEST_P(DataDaLinhaManual, ColunasDaPropriaGravacaoComparadasComALinhaGuardada)
         for (const auto& [p, gravado] : gravados)
             EXPECT_EQ(valor(*p, linha).toStdString(), gravado.toStdString()) << p->coluna;
         EXPECT_EQ(dataDaLinha(linha), letra == QLatin1Char('F') ? kDataAntiga.toString(Qt::ISODate).toStdString()
-                                                                : QDate::currentDate().toString(Qt::ISODate).toStdString());
+                                                                : relogio::hoje().toString(Qt::ISODate).toStdString());
 
         // Stored as the save writes them: the next untouched save writes nothing.
         dataAntiga(linha);

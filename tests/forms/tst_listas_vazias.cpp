@@ -48,6 +48,7 @@
 #include "scope/Precos.h"
 #include "selection/ConsultaProposta.h"
 #include "selection/ContextoSelecao.h"
+#include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
@@ -399,7 +400,7 @@ void escolheCoordenador(relatorios::SeletorCoordenadores* s, const QString& codi
 // The prefixes of the last twelve months, this one included.
 std::pair<QString, QString> prefixosDoAno()
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = relogio::hoje();
     const QString final = QString::number(hoje.year() % 10) + QStringLiteral("%1").arg(hoje.month(), 2, 10, QLatin1Char('0'));
     return {*gerencial::prefixoAnterior(final, 11), final};
 }
@@ -458,7 +459,7 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TfRAPS>(r);
          teste::escolhe(f->DBLookupComboBox1, 0);
          f->ComboBox1->setEditText(QStringLiteral("R$"));
-         f->Edit1->setText(QDate::currentDate().toString(QStringLiteral("M/yyyy")));
+         f->Edit1->setText(relogio::hoje().toString(QStringLiteral("M/yyyy")));
      },
      {}},
     {"TfAEPD", abreRelatorio<relatorios::TfAEPD>(),
@@ -466,8 +467,8 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TfAEPD>(r);
          escolheDivisao(f->DBLookupComboBox1, kDivisaoFora);
          f->ComboBox1->setEditText(QStringLiteral("R$"));
-         f->meData_Inic->setText(QDate::currentDate().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")));
-         f->meData_Fim->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+         f->meData_Inic->setText(relogio::hoje().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")));
+         f->meData_Fim->setText(relogio::hoje().toString(QStringLiteral("dd/MM/yyyy")));
      },
      {kDivisaoFora, {}}},
     {"TfAEPI", abreRelatorio<relatorios::TfAEPI>(),
@@ -475,8 +476,8 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TfAEPI>(r);
          escolheDivisao(f->DBLookupComboBox1, kDivisaoFora);
          f->ComboBox1->setEditText(QStringLiteral("R$"));
-         f->meData_Inic->setText(QDate::currentDate().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")));
-         f->meData_Fim->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+         f->meData_Inic->setText(relogio::hoje().addYears(-1).toString(QStringLiteral("dd/MM/yyyy")));
+         f->meData_Fim->setText(relogio::hoje().toString(QStringLiteral("dd/MM/yyyy")));
          escolheCoordenador(f->coordenadores, kCoordenadorFora);
      },
      {kDivisaoFora, kCoordenadorFora}},
@@ -485,7 +486,7 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TfAPVPD>(r);
          escolheDivisao(f->cbDivisao, kDivisaoFora);
          f->cbMoeda->setEditText(QStringLiteral("R$"));
-         teste::escolhe(f->cbAno, QString::number(QDate::currentDate().year()));
+         teste::escolhe(f->cbAno, QString::number(relogio::hoje().year()));
      },
      {kDivisaoFora, {}}},
     {"TFAPVPI", abreRelatorio<relatorios::TFAPVPI>(),
@@ -493,7 +494,7 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TFAPVPI>(r);
          escolheDivisao(f->cbDivisao, kDivisaoFora);
          f->cbMoeda->setEditText(QStringLiteral("R$"));
-         teste::escolhe(f->cbAno, QString::number(QDate::currentDate().year()));
+         teste::escolhe(f->cbAno, QString::number(relogio::hoje().year()));
          escolheCoordenador(f->seletor, kCoordenadorFora);
      },
      {kDivisaoFora, kCoordenadorFora}},
@@ -502,7 +503,7 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TfAPVPS>(r);
          teste::escolhe(f->cbSegmento, 0);
          f->cbMoeda->setEditText(QStringLiteral("R$"));
-         teste::escolhe(f->cbAno, QString::number(QDate::currentDate().year()));
+         teste::escolhe(f->cbAno, QString::number(relogio::hoje().year()));
      },
      {}},
     {"TfAPVI", abreRelatorio<relatorios::TfApvi>(),
@@ -510,7 +511,7 @@ const RelatorioPreenchido kRelatoriosPreenchidos[] = {
          auto* f = como<relatorios::TfApvi>(r);
          escolheDivisao(f->DBLookupComboBox1, kDivisaoFora);
          f->ComboBox1->setEditText(QStringLiteral("R$"));
-         teste::escolhe(f->ComboBox2, QString::number(QDate::currentDate().year()));
+         teste::escolhe(f->ComboBox2, QString::number(relogio::hoje().year()));
          escolheCoordenador(f->coordenadores, kCoordenadorFora);
      },
      {kDivisaoFora, kCoordenadorFora}},
