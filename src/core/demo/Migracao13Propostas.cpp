@@ -126,7 +126,8 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             {QStringLiteral("QC"), l.vazao},
             {QStringLiteral("HC"), l.altura},
             {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), l.preco},
-            {QStringLiteral("VALOR_UNITARIO"), l.preco * l.bombas},
+            // A spare-parts line has no pumps: its value is the parts' total.
+            {QStringLiteral("VALOR_UNITARIO"), l.familia[0] == 'P' ? l.preco : l.preco * l.bombas},
             {QStringLiteral("VALOR_ARREDONDAMENTO"), 0.0}});
 
     for (const Escopo& e : l.escopo) {
@@ -410,13 +411,15 @@ void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString
     double total = 0;
     for (const Peca& p : pecas)
         total += p.quantidade * p.preco * p.fator * (1.0 - p.desconto);
+    // An amount in cents, as the item forms show and save it.
+    total = std::round(total * 100.0) / 100.0;
     Linha l = bomba;
     l.linha = linha;
     l.familia = "P";
     l.selecao = "M";
     l.tipoLinha = "B";
     l.referencia = 0;
-    l.bombas = 1;
+    l.bombas = 0; // as the spare-parts form writes the line
     l.servico = "SOBRESSALENTES";
     l.preco = total;
     l.escopo.clear();

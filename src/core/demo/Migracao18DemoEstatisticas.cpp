@@ -5,10 +5,14 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "proposals/Linhas.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace vortiga::demo {
 
@@ -78,11 +82,28 @@ void trocaDemoEstatisticas(const QSqlDatabase& db)
     }
 }
 
+// The totals of every demo proposal written line by line are what every save of a line leaves
+// (Atualiza_Totais); the generated proposals of the management reports carry their own.
+void totaisDemo(const QSqlDatabase& db)
+{
+    std::vector<std::pair<QString, QString>> versoes;
+    QSqlQuery q = exec(db,
+                       QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA IS "
+                                      "NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?"),
+                       {QStringLiteral("%relatórios gerenciais%")});
+    while (q.next())
+        versoes.emplace_back(q.value(0).toString(), q.value(1).toString());
+    q.finish();
+    for (const auto& [numero, versao] : versoes)
+        Atualiza_Totais(db, numero, versao);
+}
+
 } // namespace
 
 void trocaDemo(const QSqlDatabase& db)
 {
     trocaDemoEstatisticas(db);
+    totaisDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));
     relatoriosDemoObjetivos(db);
