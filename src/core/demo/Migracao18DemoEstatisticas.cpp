@@ -5,6 +5,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Linhas.h"
 
 #include <QDate>
@@ -98,12 +99,32 @@ void totaisDemo(const QSqlDatabase& db)
         Atualiza_Totais(db, numero, versao);
 }
 
+// The registered ones hold the prices their price build-up sheet writes back (the charges it
+// applies, each line's total and price of one pump from its priced rows), as after the user's
+// first print of the sheet.
+void precosDemo(const QSqlDatabase& db)
+{
+    const propostas::Autor administrador{QStringLiteral("Vortiga"), QStringLiteral("A"), QStringLiteral("1")};
+    std::vector<std::pair<QString, QString>> versoes;
+    QSqlQuery q = exec(db,
+                       QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE STATUS = 'RE' AND "
+                                      "NUM_PROPOSTA <> 'PROJETISTA' AND (COMENTARIOS_PROPOSTA IS NULL OR "
+                                      "COMENTARIOS_PROPOSTA NOT LIKE ?)"),
+                       {QStringLiteral("%relatórios gerenciais%")});
+    while (q.next())
+        versoes.emplace_back(q.value(0).toString(), q.value(1).toString());
+    q.finish();
+    for (const auto& [numero, versao] : versoes)
+        precos::escrevePlanilha(db, administrador, precos::montaPlanilha(db, administrador, numero, versao));
+}
+
 } // namespace
 
 void trocaDemo(const QSqlDatabase& db)
 {
     trocaDemoEstatisticas(db);
     totaisDemo(db);
+    precosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));
     relatoriosDemoObjetivos(db);

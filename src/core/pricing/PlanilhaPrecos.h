@@ -228,6 +228,8 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
 // the sheets, propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError
 // saying what failed otherwise; nothing is changed then.
 void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
+// The same writes inside the caller's transaction (the demo rows of a new database).
+void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
 
 // The sheet the partial print asks for: a line number prints its sheet, the highest line + 1 the
 // summary; anything else that is a whole number is refused ("Item inválido."); a text that is not
