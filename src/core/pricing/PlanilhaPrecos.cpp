@@ -94,6 +94,11 @@ const Percentuais& percentuaisPadrao()
     return p;
 }
 
+QString ItemPreco::descricaoMostrada() const
+{
+    return descricao.isEmpty() ? chave : descricao;
+}
+
 Decimal ItemPreco::valorComDesconto() const
 {
     const Decimal cd = preco * fator;
@@ -315,10 +320,10 @@ std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
         for (const ItemPreco& i : f.itens) {
             if (!fracaoValida(i.desconto))
                 return Mensagem("O desconto de \"%1\" no item %2 deve estar entre 0 e 100%: nada foi gravado.")
-                    .arg(i.descricao)
+                    .arg(i.descricaoMostrada())
                     .arg(f.linha);
             if (i.valorComDesconto() < Decimal())
-                return Mensagem("O preço de \"%1\" no item %2 ficaria negativo: nada foi gravado.").arg(i.descricao).arg(f.linha);
+                return Mensagem("O preço de \"%1\" no item %2 ficaria negativo: nada foi gravado.").arg(i.descricaoMostrada()).arg(f.linha);
         }
         const TotaisFolha t = p.totais(int(n));
         if (t.total < Decimal() || t.precoUnitario < Decimal())
@@ -335,7 +340,7 @@ std::vector<SemPreco> itensSemPreco(const PlanilhaPrecos& p)
         s.linha = f.linha;
         for (const ItemPreco& i : f.itens)
             if (i.preco.ehZero())
-                s.itens << i.descricao;
+                s.itens << i.descricaoMostrada();
         if (!s.itens.isEmpty())
             r.push_back(std::move(s));
     }
@@ -418,7 +423,7 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
     for (const ItemPreco& i : f.itens) {
         LinhaGrade l = linha();
         l[0] = num(formataQuantidade(i.quantidade), Estilo::Normal, true);
-        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
+        l[1] = Celula{i.descricaoMostrada(), Estilo::Normal, false, true};
         l[2] = num(formataValor(i.preco), Estilo::Normal, true);
         l[3] = num(formataFator(i.fator), Estilo::Normal, true);
         l[4] = num(formataPercentual(i.desconto), Estilo::Normal, true);
@@ -515,7 +520,7 @@ QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
     const FolhaPrecos& f = p.folhas[folha];
     switch (pos.campo) {
     case Campo::Quantidade: return QString::number(f.itens[pos.indice].quantidade);
-    case Campo::Descricao: return f.itens[pos.indice].descricao;
+    case Campo::Descricao: return f.itens[pos.indice].descricaoMostrada();
     case Campo::Preco: return textoDecimal(f.itens[pos.indice].preco);
     case Campo::Fator: return textoDecimal(f.itens[pos.indice].fator);
     case Campo::Desconto: return textoPercentual(f.itens[pos.indice].desconto);
@@ -682,8 +687,6 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
                     continue;
                 const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.chave);
                 i.descricao = q.value(1).toString();
-                if (i.descricao.isEmpty())
-                    i.descricao = i.chave;
                 i.quantidade = inteiroGuardado(q.value(2), kAcessorios, QStringLiteral("QUANTIDADE"), onde);
                 i.preco = decimalGuardado(q.value(3), kAcessorios, QStringLiteral("VALOR_UNITARIO"), onde);
                 i.fator = decimalGuardado(q.value(4), kAcessorios, QStringLiteral("FATOR"), onde);

@@ -50,6 +50,9 @@ struct ItemPreco {
     Decimal fator;
     Decimal desconto; // a fraction: 0,05 is 5 %
 
+    // The description the sheet shows: the stored one, or the key word of a row stored without
+    // one (written back as stored unless the user types one).
+    QString descricaoMostrada() const;
     Decimal valorComDesconto() const; // F
     Decimal total() const;            // G
 };
