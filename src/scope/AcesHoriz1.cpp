@@ -225,9 +225,14 @@ void TfAcesHoriz1::zeraCampos()
         ui::erro(this, e.aviso());
     }
     // No line is chosen any more: "Próxima" and the deletes of the second page wait for one.
+    descarregaLinha();
+    mostraAmbas();
+}
+
+void TfAcesHoriz1::descarregaLinha()
+{
     linhaCarregada_ = estado_.linhaCarregada = false;
     tela::escolhe(cbLinha_Proposta, QString());
-    mostraAmbas();
 }
 
 QString TfAcesHoriz1::numero() const
@@ -288,7 +293,7 @@ void TfAcesHoriz1::mostraTela()
     mostraLista(cbCarcaca, p.carcacas, p.carcaca);
     // The voltage box keeps its own items until the first list is loaded.
     if (p.voltagens.isEmpty())
-        tela::escolhe(cbMotor_Voltagem, p.voltagem);
+        tela::escolheGuardado(cbMotor_Voltagem, p.voltagem);
     else
         mostraLista(cbMotor_Voltagem, p.voltagens, p.voltagem);
     mostraLista(cbIsolacao, p.isolacoes, p.isolacao);
@@ -302,7 +307,7 @@ void TfAcesHoriz1::mostraTela()
     RadioGroup2->setItemIndex(p.comEspacador ? 0 : 1);
     Edit3->setText(p.tamanhoEspacador);
     RadioGroup3->setItemIndex(p.comProtetor ? 0 : 1);
-    tela::escolhe(ComboBox2, p.materialProtetor);
+    tela::escolheGuardado(ComboBox2, p.materialProtetor);
     mostraLista(cbLuv_Fabr, p.luvaFabricantes, p.luvaFabricante);
     QStringList modelos;
     for (const ModeloLuva& m : p.luvaModelos)

@@ -54,6 +54,8 @@ public:
 
     // Page-1 reset (also run when a proposal is chosen).
     void zeraCampos();
+    // No line loaded any more (after the page-2 reset): the item box empty, "Próxima" waits for one.
+    void descarregaLinha();
 
     // The state of both pages. The pages read their controls into it, the core changes it, and
     // both pages show it again.

@@ -126,7 +126,7 @@ void TfAcesHoriz2::mostraTela()
     const EstadoEscopo& e = p1->estado();
     const Pagina2& p = e.p2;
     rgVedacao->setItemIndex(p.vedacao == Vedacao::SeloMecanico ? 1 : 0);
-    tela::escolhe(cbMaterial_Gaxeta, p.materialGaxeta);
+    tela::escolheGuardado(cbMaterial_Gaxeta, p.materialGaxeta);
     mostraLista(cbExecucao_Gaxeta, p.execucoes, p.execucaoGaxeta);
     mTexto_Gaxeta->setPlainText(p.textoGaxeta);
     rgTipo_Selo->setItemIndex(indice(p.tipoSelo));
@@ -236,6 +236,8 @@ void TfAcesHoriz2::zeraCampos()
         zeraPagina2(p1->estado());
         ui::erro(this, e.aviso());
     }
+    // No line is loaded any more: the item is chosen again before "Próxima".
+    p1->descarregaLinha();
     p1->mostraAmbas();
 }
 

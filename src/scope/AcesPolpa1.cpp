@@ -199,6 +199,8 @@ void TfAcesPolpa1::zeraCampos()
     if (TfAcesPolpa2* p2 = pagina2())
         p2->leTela();
     polpa::zera(estado_);
+    // No line is loaded any more: the item is chosen again.
+    tela::escolhe(dblcbLinha_Proposta, QString());
     mostraAmbas();
 }
 
@@ -265,7 +267,7 @@ void TfAcesPolpa1::mostraTela()
     RadioGroup2->setItemIndex(p.comEspacador ? 0 : 1);
     RadioGroup3->setItemIndex(p.comProtetor ? 0 : 1);
     Edit3->setText(p.tamanhoEspacador);
-    tela::escolhe(ComboBox2, p.materialProtetor);
+    tela::escolheGuardado(ComboBox2, p.materialProtetor);
     mostraLista(ComboBox9, p.luvaFabricantes, p.luvaFabricante);
     QStringList modelos;
     for (const ModeloLuva& m : p.luvaModelos)

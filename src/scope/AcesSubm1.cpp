@@ -225,7 +225,7 @@ void TfAcesSubm1::mostraTela()
     eNum_Polos->setText(p.numPolos);
     eFrequencia->setText(p.frequencia);
     mostraLista(cbMotor_Recomendado, p.potencias, p.potencia);
-    tela::escolhe(cbTensao_Operacao, p.tensao);
+    tela::escolheGuardado(cbTensao_Operacao, p.tensao);
     eModelo_Tipo->setText(p.motor.codigo);
     // An empty list or motor says why.
     const bool linha = estado_.linhaCarregada;

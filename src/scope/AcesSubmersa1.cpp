@@ -239,7 +239,7 @@ void TfAcesSubmersa1::mostraTela()
     ePotencia_Absorvida_Nominal->setText(e.potenciaAbsorvida);
     mostraLista(cbPotencia_Nominal, e.potencias, e.potencia);
     tela::mostraMotivo(cbPotencia_Nominal, ui::traduzida(submersa::motivoSemPotencias(e)));
-    tela::escolhe(cbMetodo_Partida, submersa::textoPartida(e.partida));
+    tela::escolheGuardado(cbMetodo_Partida, submersa::textoPartida(e));
     mostraLista(cbTensao, e.tensoes, e.tensao);
     eMotor_Modelo->setText(e.motor.modelo);
     eMotor_Tamanho->setText(e.motor.tamanho);

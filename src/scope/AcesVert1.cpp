@@ -157,7 +157,7 @@ void TfAcesVert1::mostraTela()
     rgConjugacao->setItemIndex(q.conjugacao ? 0 : 1);
     rgFornLuva->setItemIndex(indice(q.luva));
     rgProtetor->setItemIndex(q.comProtetor ? 0 : 1);
-    tela::escolhe(cbMatProt, q.materialProtetor);
+    tela::escolheGuardado(cbMatProt, q.materialProtetor);
     mostraLista(cbFabrLuva, q.luvaFabricantes, q.luvaFabricante);
     QStringList modelos;
     for (const ModeloLuva& m : q.luvaModelos)

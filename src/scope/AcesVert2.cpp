@@ -247,10 +247,10 @@ void TfAcesVert2::mostraTela()
     mostraLista(cbCarcaca, p.carcacas, p.carcaca);
     // The voltage box keeps its own items until the first list is loaded.
     if (p.voltagens.isEmpty())
-        tela::escolhe(cbVoltagem, p.voltagem);
+        tela::escolheGuardado(cbVoltagem, p.voltagem);
     else
         mostraLista(cbVoltagem, p.voltagens, p.voltagem);
-    tela::escolhe(cbEixoMot, p.eixo);
+    tela::escolheGuardado(cbEixoMot, p.eixo);
     eFases->setText(p.fases);
     ePolos->setText(p.polos);
     eIsolacao->setText(p.isolacao);

@@ -1,6 +1,7 @@
 #include "scope/Cabecalho.h"
 
 #include "scope/Horizontal.h"
+#include "text/Texto.h"
 #include "ui/Componentes.h"
 #include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
@@ -78,14 +79,63 @@ void escolhe(QComboBox* c, const QString& texto)
     }
 }
 
+namespace {
+
+// Roles of the items that escolheGuardado touched: the item's own text while it shows a stored
+// spelling, and the mark of an item added for a stored value the list lacks.
+constexpr int kTextoProprio = Qt::UserRole + 71;
+constexpr int kAcrescentado = Qt::UserRole + 72;
+
+// The box's own items again: added items go, items showing a stored spelling get their own text.
+void restauraItens(QComboBox* c)
+{
+    for (int i = c->count() - 1; i >= 0; --i) {
+        if (c->itemData(i, kAcrescentado).toBool()) {
+            c->removeItem(i);
+        } else if (const QVariant proprio = c->itemData(i, kTextoProprio); proprio.isValid()) {
+            c->setItemText(i, proprio.toString());
+            c->setItemData(i, QVariant(), kTextoProprio);
+        }
+    }
+}
+
+} // namespace
+
+void escolheGuardado(QComboBox* c, const QString& texto)
+{
+    const QSignalBlocker b(c);
+    restauraItens(c);
+    if (c->isEditable() || texto.trimmed().isEmpty() || c->findText(texto) >= 0) {
+        escolhe(c, texto);
+        return;
+    }
+    int i = -1;
+    for (int j = 0; j < c->count() && i < 0; ++j)
+        if (mesmoCodigo(texto, c->itemText(j)))
+            i = j;
+    if (i >= 0) {
+        c->setItemData(i, c->itemText(i), kTextoProprio);
+        c->setItemText(i, texto);
+    } else {
+        c->addItem(texto);
+        i = c->count() - 1;
+        c->setItemData(i, true, kAcrescentado);
+    }
+    c->setCurrentIndex(i);
+}
+
 void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido)
 {
+    {
+        const QSignalBlocker b(c);
+        restauraItens(c);
+    }
     QStringList atuais;
     for (int i = 0; i < c->count(); ++i)
         atuais << c->itemText(i);
     if (atuais != itens)
         recarrega(c, itens);
-    escolhe(c, escolhido);
+    escolheGuardado(c, escolhido);
 }
 
 void mostraMotivo(QComboBox* c, const QString& motivo)

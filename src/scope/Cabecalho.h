@@ -37,7 +37,14 @@ void recarrega(QComboBox* c, const QStringList& itens);
 // typing limit) without a change signal.
 void escolhe(QComboBox* c, const QString& texto);
 
-// The list shows `itens` (reloaded only when they changed) with `escolhido` selected.
+// A value that a stored row gave the list box, shown as stored: selected when listed; otherwise
+// shown in the place of the item it means (mesmoCodigo: "AÇO CARBONO" in the place of "Aço Carbono"),
+// else added to the list, so that reading the box gives the stored text back and an untouched save
+// writes it unchanged. The box's own items come back at its next choice or reload. An editable box
+// takes the text as escolhe does.
+void escolheGuardado(QComboBox* c, const QString& texto);
+
+// The list shows `itens` (reloaded only when they changed) with `escolhido` selected, as escolheGuardado.
 void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido);
 
 // Why the list is empty, shown in the interface language as its placeholder text and tip; an

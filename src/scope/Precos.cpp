@@ -498,7 +498,9 @@ void TfPrecos::imprimirClick()
         return;
     }
     std::vector<int> folhas; // -1: the summary
-    if (ui::confirma(this, QStringLiteral("Confirma Impressão completa?"), QStringLiteral("Atenção"))) {
+    // Every print writes the sheets back first: the question says so.
+    if (ui::confirma(this, QStringLiteral("A impressão grava antes as folhas na proposta. Confirma Impressão completa?"),
+                     QStringLiteral("Atenção"))) {
         for (size_t i = 0; i < m_planilha.folhas.size(); ++i)
             if (!m_planilha.folhas[i].vazia())
                 folhas.push_back(int(i));

@@ -1148,6 +1148,126 @@ TEST_P(EscopoHorizontal, CargaDeAcionadorDieselEDeLuvaDoCliente)
     EXPECT_FALSE(habilitacao(e).luva);
 }
 
+// The stored codes of the rows are read whatever their case and accents, as rows of other
+// installations and older rows spell them: the driver and its supply, the coupling's supply, spacer
+// and guard, the gauges, supervision, tests and base. The guard material keeps the spelling stored and
+// still finds the guard's item code.
+TEST_P(EscopoHorizontal, CodigosGuardadosEmQualquerGrafia)
+{
+    const struct {
+        const char* ca5;
+        const char* ca6;
+        TipoAcionador acionador;
+        FornecMotor fornec;
+    } casos[] = {
+        {"ELÉTRICO", "MOTOR WQB", TipoAcionador::Eletrico, FornecMotor::MotorWQB},
+        {"ELETRICO", "MOTOR CLIENTE", TipoAcionador::Eletrico, FornecMotor::MotorCliente},
+        {"Elétrico", "Motor Cliente", TipoAcionador::Eletrico, FornecMotor::MotorCliente},
+        {"eletrico", "motor wqb", TipoAcionador::Eletrico, FornecMotor::MotorWQB},
+        {"À GASOLINA", "MOTOR WQB", TipoAcionador::Gasolina, FornecMotor::MotorWQB},
+        {"a diesel", "Seleção WEG", TipoAcionador::Diesel, FornecMotor::SelecaoWEG},
+        {"TURBINA", "MOTOR WQB", TipoAcionador::Turbina, FornecMotor::MotorWQB},
+    };
+    const auto luva = db::first(d(), "SELECT COD_SYMIX, LUVA_MODELO, LUVA_FABRICANTE, COD_SYMIX_PROT_ACO FROM LUVA "
+                                     "WHERE COD_SYMIX_PROT_ACO <> '' ORDER BY COD_SYMIX");
+    ASSERT_TRUE(luva.has_value());
+    const QByteArray codigoLuva = luva->value(0).toString().toUtf8(), modeloLuva = luva->value(1).toString().toUtf8(),
+                     fabricanteLuva = luva->value(2).toString().toUtf8();
+    const QString protetorAco = luva->value(3).toString();
+    auto insere = [&](const char* chave, const QString& codigo, std::initializer_list<std::pair<int, const char*>> cas) {
+        QString colunas = QStringLiteral("NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, "
+                                         "QUANTIDADE, CODIGO_SYMIX");
+        QString marcas = QStringLiteral("?, '0', 1, 'H', ?, 2, ?");
+        QVariantList valores{kNum, QString::fromUtf8(chave), codigo};
+        for (const auto& [n, v] : cas) {
+            colunas += QStringLiteral(", CA%1").arg(n);
+            marcas += QStringLiteral(", ?");
+            valores << QString::fromUtf8(v);
+        }
+        db::exec(d(), QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (%1) VALUES (%2)").arg(colunas, marcas), valores);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ca5) + " / " + c.ca6);
+        db::exec(d(), "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        insere("BOMBA", {}, {});
+        insere("ACIONADOR", {}, {{5, c.ca5}, {6, c.ca6}});
+        insere("LUVA ELASTICA", QString::fromUtf8(codigoLuva),
+               {{1, "com"}, {2, "Com"}, {3, modeloLuva.constData()}, {4, "AÇO CARBONO"}, {5, fabricanteLuva.constData()},
+                {6, "wqb"}, {7, "100"}});
+        insere("BASE", {}, {{1, "Leve"}});
+        insere("MANOMETRO", {}, {{1, "Cliente"}});
+        insere("MANOVACUOMETRO", {}, {{1, "wqb"}});
+        insere("SUPMONTAGEM", {}, {{1, "Incluso"}});
+        insere("DESENHOS", {}, {{1, "com"}});
+        const EstadoEscopo e = carrega();
+        EXPECT_EQ(e.p1.tipoAcionador, c.acionador);
+        EXPECT_EQ(e.p1.fornecMotor, c.fornec);
+        EXPECT_EQ(e.p1.fornecLuva, FornecLuva::LuvaWQB);
+        EXPECT_TRUE(e.p1.comEspacador);
+        EXPECT_TRUE(e.p1.comProtetor);
+        EXPECT_EQ(e.p1.materialProtetor, QStringLiteral("AÇO CARBONO"));
+        EXPECT_EQ(e.p1.base, TipoBase::Leve);
+        EXPECT_EQ(e.p2.manometro, FornecInstrumento::Cliente);
+        EXPECT_EQ(e.p2.manovacuometro, FornecInstrumento::WQB);
+        EXPECT_TRUE(e.p2.supervisao);
+        EXPECT_TRUE(e.p2.desenhos);
+
+        grava(d(), kAdministrador, e);
+        const auto m = linhasGravadas(d());
+        EXPECT_EQ(ca(m, "LUVA ELASTICA", 4), QStringLiteral("AÇO CARBONO"));
+        EXPECT_EQ(campo(m, "PROTETOR", "CODIGO_SYMIX"), protetorAco);
+    }
+}
+
+// The lines of the demo's horizontal proposal loaded and saved untouched: the electric driver is
+// read as such and stays stored as it was with its supply, the guard material stays as stored; a
+// second untouched save writes exactly what the first wrote.
+TEST_P(EscopoHorizontal, LinhasDaPropostaDemoLidasComoGravadas)
+{
+    const QString numero = QStringLiteral("612NE00003");
+    auto linhas = [&](int item) {
+        QStringList l;
+        QSqlQuery q = db::exec(d(), "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                    "AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
+                               {numero, item});
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QString t;
+            for (int i = 0; i < r.count(); ++i)
+                t += r.fieldName(i).toUpper() + '=' + r.value(i).toString() + ' ';
+            l << t;
+        }
+        return l;
+    };
+    const struct {
+        int item;
+        FornecMotor fornec;
+        const char* materialProtetor;
+    } casos[] = {{1, FornecMotor::MotorWQB, "AÇO CARBONO"}, {2, FornecMotor::MotorCliente, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        const auto guardadas = teste::linhasGravadas(d(), numero, "0", c.item);
+        QStringList primeira;
+        for (int vez = 0; vez < 2; ++vez) {
+            const Carga carga = carregaLinha(d(), kAdministrador, numero, "0", c.item);
+            ASSERT_EQ(carga.resultado, ResultadoCarga::Carregada);
+            EXPECT_EQ(carga.estado.p1.tipoAcionador, TipoAcionador::Eletrico);
+            EXPECT_EQ(carga.estado.p1.fornecMotor, c.fornec);
+            EXPECT_EQ(carga.estado.p1.materialProtetor, QString::fromUtf8(c.materialProtetor));
+            grava(d(), kAdministrador, carga.estado);
+            const auto m = teste::linhasGravadas(d(), numero, "0", c.item);
+            for (int n : {5, 6})
+                EXPECT_EQ(ca(m, "ACIONADOR", n), ca(guardadas, "ACIONADOR", n)) << "CA" << n;
+            EXPECT_TRUE(campo(m, "ACIONADOR", "DESCRICAO").isEmpty()); // no engine model: an electric motor
+            EXPECT_EQ(ca(m, "LUVA ELASTICA", 4), ca(guardadas, "LUVA ELASTICA", 4));
+            if (vez == 0)
+                primeira = linhas(c.item);
+            else
+                EXPECT_EQ(linhas(c.item).join('\n').toStdString(), primeira.join('\n').toStdString());
+        }
+    }
+}
+
 TEST_P(EscopoHorizontal, LinhaForaDoVortigaEDeOutraFamilia)
 {
     LinhaTeste f;
@@ -1374,7 +1494,9 @@ TEST_P(EscopoHorizontal, ReposicoesDasPaginas)
     EXPECT_EQ(dois.p1.isolacao, e.p1.isolacao);
     EXPECT_FALSE(dois.p1.fabricantes.isEmpty());
     EXPECT_TRUE(dois.p1.fabricante.isEmpty());
-    EXPECT_TRUE(dois.linhaCarregada);
+    // The pages no longer show the line: it is chosen again before the next save.
+    EXPECT_FALSE(dois.linhaCarregada);
+    EXPECT_THROW(grava(d(), kAdministrador, dois), db::DbError);
 }
 
 TEST_P(EscopoHorizontal, ModoProjetista)

@@ -369,6 +369,27 @@ TEST_P(EscopoPolpa, PoliaSemProtetorNemCodigoDeLuva)
     EXPECT_DOUBLE_EQ(motorRecomendado(d()).toDouble(), 7.5);
 }
 
+// A line whose stored codes are spelled as other installations spell them (other case, no accents)
+// loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
+// installation's spelling.
+TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
+{
+    EstadoPolpa e = carrega();
+    escolheLuva(e);
+    ASSERT_FALSE(e.p1.luvaModelos.empty());
+    e.p1.comProtetor = true;
+    aplica(d(), e, Mudanca::Protetor);
+    e.p1.base = Base::AtrasElevado;
+    e.p2.testes = e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, carrega());
+    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
+    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
+    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
 {
     EstadoPolpa e = carrega();
@@ -485,6 +506,21 @@ TEST_P(EscopoPolpa, GravarDuasVezesMantemUmConjuntoEOsTestes)
     EXPECT_TRUE(primeira.contains("GAXETA"));
     EXPECT_TRUE(primeira.contains("OUTROS1"));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}), 1);
+}
+
+// "&Cancelar" of page 1 puts the choices back to their opening values: the pages no longer show
+// the line, so no save writes those values over it until the line is chosen again.
+TEST_P(EscopoPolpa, CancelarDeixaSemLinha)
+{
+    EstadoPolpa e = carrega();
+    e.p2.testes = true;
+    grava(d(), kAdministrador, e);
+    const QStringList gravadas = chaves(linhasGravadas(d()));
+    zera(e);
+    EXPECT_FALSE(e.linhaCarregada);
+    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_EQ(chaves(linhasGravadas(d())), gravadas);
+    EXPECT_TRUE(gravadas.contains("TESTES E ENSAIOS"));
 }
 
 TEST_P(EscopoPolpa, CarregarOutraLinhaEVoltarRestauraTudo)

@@ -388,6 +388,26 @@ TEST_P(EscopoSubmersa, RegrasDosFornecimentos)
 // ---------------------------------------------------------------------------------------------
 // The save
 
+// A line whose stored codes are spelled as other installations spell them (other case, no accents)
+// loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
+// installation's spelling.
+TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
+{
+    EstadoSubmersa e = carrega();
+    escolheMotor(e);
+    e.abracadeiras = {true, "12", "2"};
+    e.cabo = {true, "3", "10", "120"};
+    e.rele = {true, "1", "220", "60"};
+    e.supervisao = e.testes = e.desenhos = true;
+    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, carrega());
+    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
+    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
+    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 TEST_P(EscopoSubmersa, LinhasGravadas)
 {
     const QSqlDatabase& db = d();
@@ -725,6 +745,29 @@ TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
     const EstadoSubmersa t = carrega();
     EXPECT_EQ(t.tensao, "460T");
     EXPECT_EQ(t.tensoes, (QStringList{"230T", "380T", "440T", "460T"}));
+}
+
+// A stored starting method is shown and saved back as stored: one the list lacks, and one of the
+// list in another spelling, which still chooses its method; a method chosen then writes its own text.
+TEST_P(EscopoSubmersa, PartidaGuardadaForaDaListaGravadaComoEstava)
+{
+    const struct {
+        const char* guardada;
+        MetodoPartida partida;
+    } casos[] = {{"SOFT-STARTER", MetodoPartida::Nenhum}, {"Direta", MetodoPartida::Direta},
+                 {"ESTRELA/TRIANGULO", MetodoPartida::EstrelaTriangulo}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardada);
+        db::exec(d(), "UPDATE SUBMERSA SET METODO_PARTIDA_SUBSA = ? WHERE NUM_PROPOSTA = ?", {QString::fromUtf8(c.guardada), kNum});
+        EstadoSubmersa e = carrega();
+        EXPECT_EQ(e.partida, c.partida);
+        EXPECT_EQ(textoPartida(e), QString::fromUtf8(c.guardada));
+        grava(d(), kAdministrador, e);
+        EXPECT_EQ(folha(d()).value("METODO_PARTIDA_SUBSA").toString(), QString::fromUtf8(c.guardada));
+        e = carrega();
+        e.partida = MetodoPartida::Autotransformada;
+        EXPECT_EQ(textoPartida(e), QStringLiteral("AUTOTRANSFORMADA"));
+    }
 }
 
 TEST_P(EscopoSubmersa, LinhaForaDoVortigaEDeOutraFamilia)

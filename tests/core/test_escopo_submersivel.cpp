@@ -434,6 +434,24 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
     EXPECT_DOUBLE_EQ(numero(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 2);
 }
 
+// A line whose stored codes are spelled as other installations spell them (other case, no accents)
+// loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
+// installation's spelling.
+TEST_P(EscopoSubmersivel, CodigosEmOutraGrafiaLidosComoOsNossos)
+{
+    Estado e = carrega();
+    preencheTudo(e);
+    aplica(d(), e, Mudanca::Motor);
+    ativaPagina2(e);
+    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, carrega());
+    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
+    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
+    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)
 {
     Estado e = carrega();

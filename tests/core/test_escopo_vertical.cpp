@@ -498,6 +498,22 @@ TEST_P(EscopoVertical, ListasVaziasDizemPorque)
 // ---------------------------------------------------------------------------------------------
 // Save
 
+// A line whose stored codes are spelled as other installations spell them (other case, no accents)
+// loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
+// installation's spelling.
+TEST_P(EscopoVertical, CodigosEmOutraGrafiaLidosComoOsNossos)
+{
+    EstadoVertical e = carrega();
+    escolheTudo(d(), e);
+    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, carrega());
+    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
+    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
+    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
+    grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 TEST_P(EscopoVertical, VinteEQuatroLinhas)
 {
     if (!bancoDisponivel())

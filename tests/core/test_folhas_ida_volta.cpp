@@ -412,6 +412,49 @@ TEST_P(IdaEVolta, MudancaGravaSoOQueMudou)
     EXPECT_EQ(dif[2], QStringLiteral("LINHA_PROPOSTA row 0 TAG: TAG DE CAMPO 0042-A/B -> P-2"));
 }
 
+// What a sheet's save sets itself, whatever the sheet shows (the family letter, and the correction
+// factors 1 of a line typed by hand on the sheets that write them), is compared with the stored row:
+// other stored values get the save's own on an untouched save, and the save after it writes nothing.
+TEST_P(IdaEVolta, ColunasDaPropriaGravacaoComparadasComALinhaGuardada)
+{
+    if (!bancoDisponivel())
+        return;
+    int linha = 0;
+    for (const Caso& c : casos()) {
+        ++linha;
+        const QString familia = QLatin1String(c.familia);
+        SCOPED_TRACE(c.familia);
+        db::exec(d(), "DELETE FROM MODELO_BOMBAS WHERE MODELO = ?", {kSerie});
+        db::exec(d(), "DELETE FROM CONSTRUTIVOS WHERE MODELO = ?", {kSerie});
+        ASSERT_NO_THROW(prepara(c, linha));
+        const bool comFatores = familia == QLatin1String("H") || familia == QLatin1String("L");
+        std::vector<Mudanca> outros{{"LINHA_PROPOSTA", "TIPO_DATASHEET", QString()}};
+        if (comFatores)
+            for (const char* fator : {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"})
+                outros.push_back({"LINHA_PROPOSTA", fator, 0.93});
+        for (const Mudanca& m : outros)
+            db::exec(d(),
+                     QStringLiteral("UPDATE %1 SET %2 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(QLatin1String(m.tabela), QLatin1String(m.coluna)),
+                     {m.valor, kNum, kVer, linha});
+        ASSERT_NO_THROW(carregaEGrava(d(), kNum, kVer, linha, familia));
+        const auto gravada = db::first(d(),
+                                       "SELECT TIPO_DATASHEET, FQ, FR, FH1, FH2, FH3, FH4 FROM LINHA_PROPOSTA WHERE "
+                                       "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                       {kNum, kVer, linha});
+        ASSERT_TRUE(gravada.has_value());
+        EXPECT_EQ(gravada->value(0).toString().trimmed(), familia);
+        if (comFatores)
+            for (int i = 1; i <= 6; ++i)
+                EXPECT_DOUBLE_EQ(gravada->value(i).toDouble(), 1.0) << gravada->fieldName(i).toStdString();
+
+        const Foto antes = fotografa(d(), kNum, kVer, familia);
+        ASSERT_NO_THROW(carregaEGrava(d(), kNum, kVer, linha, familia));
+        const QStringList dif = diferencas(antes, fotografa(d(), kNum, kVer, familia));
+        EXPECT_TRUE(dif.isEmpty()) << dif.join(QStringLiteral("\n")).toStdString();
+    }
+}
+
 // Every line of the demo database that a data sheet opens comes back from its save as it was (a
 // line the sheet refuses to save is left as it was too); each family has such a line.
 TEST_P(IdaEVolta, LinhasDaDemonstracao)

@@ -5,6 +5,7 @@
 // and its save that changes nothing, NULLs included. Also the typed-number reads, the poles of a
 // speed and the header checks.
 #include "db/Sql.h"
+#include "documents/FolhaManual.h"
 #include "manual/Cabecalho.h"
 #include "manual/Gravacao.h"
 #include "manual/Linha.h"
@@ -12,6 +13,7 @@
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
+#include "text/Texto.h"
 
 #include <QDate>
 #include <QSqlField>
@@ -440,6 +442,139 @@ TEST_P(DataDaLinhaManual, HojeQuandoAGravacaoMudaALinhaENadaQuandoNaoMuda)
             EXPECT_EQ(dataDaLinha(linha), letra == QLatin1Char('F') ? antiga : hoje);
         }
     }
+}
+
+// The columns a save sets itself, whatever the editor shows: a stored row holding another value
+// gets the save's own on an untouched save (a line made outside the tool becomes a manual line),
+// and the save after it writes nothing.
+TEST_P(DataDaLinhaManual, ColunasDaPropriaGravacaoComparadasComALinhaGuardada)
+{
+    if (!d().isOpen())
+        return;
+    ASSERT_FALSE(numero.isEmpty());
+    struct Propria {
+        const char* letras; // the editors whose save sets it ("" every one)
+        const char* tabela; // LINHA_PROPOSTA or the family table ("HORIZONTAL")
+        const char* coluna;
+        QVariant outro;     // what the stored row holds instead
+    };
+    const Propria proprias[] = {
+        {"", "LINHA_PROPOSTA", "TIPO_SELECAO", QStringLiteral("F")},
+        {"", "LINHA_PROPOSTA", "VISCOSIDADE_UNIDADE", QStringLiteral("SSU")},
+        {"", "LINHA_PROPOSTA", "TIPO_DATASHEET", QString()},
+        {"E", "LINHA_PROPOSTA", "ROSCADA_FLANGEADA", QStringLiteral("F")},
+        {"E", "HORIZONTAL", "VEDACAO_GAXETA_HOR", QStringLiteral("G")},
+        {"F", "LINHA_PROPOSTA", "COMB_MATLS", QStringLiteral("01")},
+        {"F", "LINHA_PROPOSTA", "VAZAO_NOMINAL", 12.5},
+        {"F", "LINHA_PROPOSTA", "ALTURA_MANOMETRICA_TOTAL", 30.0},
+    };
+    int linha = db::scalar(d(), "SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?",
+                           {numero})
+                    .toInt();
+    auto valor = [&](const Propria& p, int l) {
+        return db::scalar(d(),
+                          QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                                         "LINHA_PROPOSTA = ?")
+                              .arg(QLatin1String(p.coluna), QLatin1String(p.tabela)),
+                          {numero, l})
+            .toString();
+    };
+    for (const FamiliaDaTabela& t : kFamilias) {
+        const QChar letra = QLatin1Char(t.letra);
+        SCOPED_TRACE(std::string(1, t.letra));
+        const Familia* f = familia(letra);
+        ASSERT_NE(f, nullptr);
+        ++linha;
+        EstadoLinha e = f->nova(d(), cabecalho(letra, linha, false));
+        e.planilha.itens[0].quantidade = Decimal(1);
+        e.planilha.itens[0].valor = dec("1234.5");
+        f->grava(d(), teste::kAdministrador, e);
+
+        // The stored row holds other values than the save writes.
+        std::vector<std::pair<const Propria*, QString>> gravados;
+        for (const Propria& p : proprias) {
+            if (*p.letras && !QLatin1String(p.letras).contains(letra))
+                continue;
+            gravados.emplace_back(&p, valor(p, linha));
+            ASSERT_NE(gravados.back().second, p.outro.toString()) << p.coluna;
+            db::exec(d(),
+                     QStringLiteral("UPDATE %1 SET %2 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                                    "LINHA_PROPOSTA = ?")
+                         .arg(QLatin1String(p.tabela), QLatin1String(p.coluna)),
+                     {p.outro, numero, linha});
+        }
+        dataAntiga(linha);
+        const CabecalhoLinha guardada = cabecalho(letra, linha, true);
+        f->grava(d(), teste::kAdministrador, f->carrega(d(), guardada));
+        for (const auto& [p, gravado] : gravados)
+            EXPECT_EQ(valor(*p, linha).toStdString(), gravado.toStdString()) << p->coluna;
+        EXPECT_EQ(dataDaLinha(linha), letra == QLatin1Char('F') ? kDataAntiga.toString(Qt::ISODate).toStdString()
+                                                                : QDate::currentDate().toString(Qt::ISODate).toStdString());
+
+        // Stored as the save writes them: the next untouched save writes nothing.
+        dataAntiga(linha);
+        const std::string antes = fotografia(linha);
+        f->grava(d(), teste::kAdministrador, f->carrega(d(), guardada));
+        EXPECT_EQ(fotografia(linha), antes);
+    }
+}
+
+// The demo's line made outside the tool (TIPO_SELECAO "F"), given scope and prices in the manual
+// editor and saved, is a manual line: its one-page data sheet prints.
+TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
+{
+    if (!d().isOpen())
+        return;
+    const auto fora = db::first(d(), "SELECT l.NUM_PROPOSTA, l.LINHA_PROPOSTA FROM LINHA_PROPOSTA l JOIN PROPOSTA p ON "
+                                     "p.NUM_PROPOSTA = l.NUM_PROPOSTA AND p.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA WHERE "
+                                     "l.TIPO_SELECAO = 'F' AND p.STATUS = 'RE' AND p.COMENTARIOS_PROPOSTA = ? AND "
+                                     "l.VERSAO_PROPOSTA = '0'",
+                                {QStringLiteral("Proposta de demonstração dos documentos.")});
+    ASSERT_TRUE(fora.has_value());
+    const documentos::ChaveProposta chave{fora->value(0).toString(), QStringLiteral("0")};
+    const int linha = fora->value(1).toInt();
+    EXPECT_EQ(documentos::folhaDaLinha(d(), chave, linha).motivo, documentos::SemFolhaManual::NaoManual);
+
+    const ItemCabecalho item = leItem(d(), chave.numero, chave.versao, linha);
+    ASSERT_TRUE(item.existe);
+    CabecalhoLinha c;
+    c.numero = chave.numero;
+    c.versao = chave.versao;
+    c.linha = linha;
+    c.tag = item.tag;
+    c.qtdBombas = item.qtdBombas;
+    c.modelo = item.modelo;
+    c.tamanho = item.tamanho;
+    c.alternativa = item.alternativa;
+    c.refAltern = item.refAltern;
+    c.padraoUnitario = QStringLiteral("SI");
+    c.linhaExiste = true;
+    completaLetras(d(), c);
+    const Familia* f = familia(c.letraEditor);
+    ASSERT_NE(f, nullptr);
+
+    // Scope rows and prices typed: every scope box ticked, the pump priced.
+    EstadoLinha e = f->carrega(d(), c);
+    for (const Pagina& p : f->descritor().paginas)
+        for (const Controle& k : p.controles)
+            if (k.tipo == TipoControle::Caixa && !k.fixoDesabilitado && !e.desabilitados.contains(k.nome) &&
+                !e.marcado(k.nome)) {
+                e.marca(k.nome, true);
+                f->reage(d(), e, k.nome);
+            }
+    e.planilha.itens[0].quantidade = Decimal(*lerInteiro(c.qtdBombas));
+    e.planilha.itens[0].valor = dec("21400");
+    f->grava(d(), teste::kAdministrador, e);
+
+    EXPECT_EQ(db::scalar(d(), "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                              "AND LINHA_PROPOSTA = ?",
+                         {chave.numero, linha})
+                  .toString(),
+              QStringLiteral("S"));
+    const documentos::FolhaDaLinha folha = documentos::folhaDaLinha(d(), chave, linha);
+    EXPECT_EQ(folha.motivo, documentos::SemFolhaManual::Nenhum)
+        << documentos::mensagemSemFolhaManual(folha, linha).texto().toStdString();
+    EXPECT_EQ(folha.letra, c.letraEditor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, DataDaLinhaManual, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -357,6 +357,10 @@ TEST(PlanilhaManual, AplicaFatorDesc)
         {"1,1", "150", "2", "0.05", "%Desc"}, // beyond 100 %
         {"1,1", "-1", "2", "0.05", "%Desc"},
         {"x", "10", "2", "0.05", "Fator"},
+        // A factor multiplies the prices: 0 or less is refused.
+        {"0", "10", "2", "0.05", "Fator"},
+        {"0,0", "", "2", "0.05", "Fator"},
+        {"-1", "", "2", "0.05", "Fator"},
         // The sheet's own form: thousands points, decimal comma; a point is never the decimal mark.
         {"1.000,0", "", "1000", "0.05", ""},
         {"1.5", "", "2", "0.05", "Fator"},

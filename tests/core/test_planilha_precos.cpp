@@ -7,6 +7,7 @@
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,13 @@ TEST(PlanilhaPrecos, AplicaFatoresConfereOsDoisCamposAntes)
     // The discount is typed in percent, as the sheet shows it: more than 100 is refused.
     EXPECT_TRUE(aplicaFatores(p, "1,2", "150").has_value());
     EXPECT_TRUE(aplicaFatores(p, "1,2", "-1").has_value());
+    // A factor multiplies the prices: one that is not greater than 0 is refused, naming the field.
+    for (const char* fator : {"0", "0,0", "-1", "-0,5", ""}) {
+        const std::optional<Mensagem> m = aplicaFatores(p, QString::fromLatin1(fator), "5");
+        ASSERT_TRUE(m.has_value()) << fator;
+        EXPECT_TRUE(m->texto().contains("fator")) << m->texto().toStdString();
+        EXPECT_TRUE(m->texto().contains("maior que zero")) << m->texto().toStdString();
+    }
     EXPECT_EQ(p.folhas[0].itens[0].fator, Decimal(1));
     EXPECT_EQ(p.folhas[0].itens[0].desconto, Decimal(0));
     EXPECT_FALSE(aplicaFatores(p, "1,2", "5").has_value());
@@ -309,26 +317,28 @@ TEST(PlanilhaPrecos, EdicaoDeCelulas)
 TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
 {
     // What each kind of cell makes of the texts a user types; "-" marks a refusal, "faixa" a
-    // percentage outside 0 to 100.
+    // percentage outside 0 to 100 or a factor put on every row that is not greater than 0.
     struct Caso {
         const char* texto;
-        const char *valor, *percentual, *quantidade;
+        const char *valor, *percentual, *quantidade, *fatorAplicado;
     };
     const Caso casos[] = {
-        {"1.500", "1500", "faixa", "1500"},
-        {"1.500,00", "1500", "faixa", "1500"},
-        {"10", "10", "0.1", "10"},
-        {"3%", "-", "0.03", "-"},
-        {"3 %", "-", "0.03", "-"},
-        {"-1", "-1", "faixa", "-"},
-        {"150", "150", "faixa", "150"},
-        {"1,5", "1.5", "0.015", "-"},
-        {"2,5%", "-", "0.025", "-"},
-        {"100", "100", "1", "100"},
-        {"1.5", "-", "-", "-"},
-        {"", "0", "0", "0"},
-        {"%", "-", "-", "-"},
-        {"dez", "-", "-", "-"},
+        {"1.500", "1500", "faixa", "1500", "1500"},
+        {"1.500,00", "1500", "faixa", "1500", "1500"},
+        {"10", "10", "0.1", "10", "10"},
+        {"3%", "-", "0.03", "-", "-"},
+        {"3 %", "-", "0.03", "-", "-"},
+        {"-1", "-1", "faixa", "-", "faixa"},
+        {"150", "150", "faixa", "150", "150"},
+        {"1,5", "1.5", "0.015", "-", "1.5"},
+        {"0,001", "0.001", "0.00001", "-", "0.001"},
+        {"0", "0", "0", "0", "faixa"},
+        {"2,5%", "-", "0.025", "-", "-"},
+        {"100", "100", "1", "100", "100"},
+        {"1.5", "-", "-", "-", "-"},
+        {"", "0", "0", "0", "faixa"},
+        {"%", "-", "-", "-", "-"},
+        {"dez", "-", "-", "-", "-"},
     };
     auto confere = [](const char* texto, TipoNumero tipo, const char* esperado) {
         const NumeroDigitado n = leNumeroDigitado(QString::fromUtf8(texto), tipo);
@@ -349,6 +359,7 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
         confere(c.texto, TipoNumero::Fator, c.valor);
         confere(c.texto, TipoNumero::Percentual, c.percentual);
         confere(c.texto, TipoNumero::Quantidade, c.quantidade);
+        confere(c.texto, TipoNumero::FatorAplicado, c.fatorAplicado);
     }
 }
 
@@ -533,6 +544,38 @@ TEST_P(PlanilhaBanco, FreteZeroUsaOPadraoEOsOutrosFicam)
     EXPECT_EQ(p.percentuais[0], dec("0.03"));
     EXPECT_EQ(gradeFolha(p, 0)[2][2].texto, "3,0%");
     EXPECT_EQ(gradeFolha(p, 0)[3][2].texto, "2,0%");
+}
+
+// The key word a sheet shows for an empty stored description goes back as stored (empty or NULL)
+// while it is unchanged; typed over, the description is written.
+TEST_P(PlanilhaBanco, DescricaoVaziaMostradaPelaChaveVoltaComoEstava)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "RE", 0.02, 0.03);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 100.0);
+    insereAces(d, 1, "MANOMETRO", 1, 50.0);
+    db::exec(d, "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE ACESSORIO_PARA_BOMBA = 'BOMBA'");
+    db::exec(d, "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = NULL WHERE ACESSORIO_PARA_BOMBA = 'MANOMETRO'");
+    auto guardado = [&](const char* sql) { return db::scalar(d, QString::fromLatin1(sql), {kNum}); };
+    const char* bomba = "SELECT DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'";
+    const char* manometro =
+        "SELECT DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'MANOMETRO'";
+
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas[0].itens.size(), 2u);
+    EXPECT_EQ(p.folhas[0].itens[0].descricao, "BOMBA");
+    EXPECT_EQ(p.folhas[0].itens[1].descricao, "MANOMETRO");
+    gravaPlanilha(d, admin, p);
+    EXPECT_EQ(guardado(bomba).toString(), "");
+    EXPECT_FALSE(guardado(bomba).isNull());
+    EXPECT_TRUE(guardado(manometro).isNull());
+
+    // Typed over: written.
+    ASSERT_FALSE(editaCelula(p, 0, 0, 1, "BOMBA CENTRÍFUGA"));
+    gravaPlanilha(d, admin, p);
+    EXPECT_EQ(guardado(bomba).toString(), QString("BOMBA CENTRÍFUGA"));
+    EXPECT_TRUE(guardado(manometro).isNull());
 }
 
 TEST_P(PlanilhaBanco, PrecoDeUmaBombaPorQuantidade)
@@ -765,6 +808,67 @@ TEST_P(PlanilhaBanco, GravacaoComPrecoNegativoNaoMudaNada)
     gravaPlanilha(d, admin, p);
     EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA"), "PERC_DESCONTO"), 0.1);
     EXPECT_EQ(montaPlanilha(d, admin, kNum, kVer).folhas[0].itens[0].desconto, dec("0.1"));
+}
+
+// The demo proposals of the documents store what the price sheet writes back: a pump line's pumps
+// are its pump row's quantity, its total and price of one pump the sheet's, the proposal's charges
+// those the sheet shows. So writing back their untouched sheets, as "&Imprimir" does before it
+// prints, changes no row of their pump lines, their scope rows and spare parts, nor the proposal's
+// charges, pumps and totals but that of the spare parts: a spare-parts line holds the price its
+// own form writes (the sum of its parts), which the write-back replaces by its sheet's total.
+TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
+{
+    if (!d.isValid()) return;
+    QStringList numeros;
+    QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                              "ORDER BY NUM_PROPOSTA",
+                           {QStringLiteral("Proposta de demonstração dos documentos.")});
+    while (q.next())
+        numeros << q.value(0).toString();
+    ASSERT_GE(numeros.size(), 3);
+    auto linhas = [&](const QString& numero) {
+        QStringList r;
+        for (const char* sql : {"SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'",
+                                "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                                "COALESCE(TIPO_DATASHEET, '') <> 'P' ORDER BY LINHA_PROPOSTA",
+                                "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                "ORDER BY LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO",
+                                "SELECT * FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' ORDER BY "
+                                "LINHA_PROPOSTA, SEQUENCIA"}) {
+            QSqlQuery l = db::exec(d, QString::fromLatin1(sql), {numero});
+            while (l.next()) {
+                const QSqlRecord rec = l.record();
+                QStringList campos;
+                for (int i = 0; i < rec.count(); ++i)
+                    if (!rec.fieldName(i).startsWith(QLatin1String("VALOR_TOTAL_SOBRESS"), Qt::CaseInsensitive))
+                        campos << rec.fieldName(i).toUpper() + QLatin1Char('=') +
+                                  (rec.isNull(i) ? QStringLiteral("<NULL>") : rec.value(i).toString());
+                r << campos.join(QLatin1Char('|'));
+            }
+        }
+        return r;
+    };
+    for (const QString& numero : numeros) {
+        SCOPED_TRACE(numero.toStdString());
+        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, "0");
+        for (const FolhaPrecos& f : p.folhas)
+            if (!f.vazia() && !f.sobressalentes())
+                EXPECT_EQ(f.bombas(), f.qtdBombas) << "item " << f.linha;
+        const QStringList antes = linhas(numero);
+        ASSERT_NO_THROW(gravaPlanilha(d, admin, p));
+        const QStringList depois = linhas(numero);
+        ASSERT_EQ(depois.size(), antes.size());
+        for (int i = 0; i < antes.size(); ++i) {
+            const QStringList a = antes[i].split(QLatin1Char('|')), b = depois[i].split(QLatin1Char('|'));
+            ASSERT_EQ(a.size(), b.size());
+            QStringList mudou;
+            for (int c = 0; c < a.size(); ++c)
+                if (a[c] != b[c])
+                    mudou << a[c] + QStringLiteral(" -> ") + b[c].section(QLatin1Char('='), 1);
+            EXPECT_TRUE(mudou.isEmpty()) << a.mid(0, 3).join(QLatin1Char('|')).toStdString() << " "
+                                         << a.value(4).toStdString() << ": " << mudou.join(QStringLiteral(", ")).toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PlanilhaBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -13,6 +13,21 @@ TEST(Texto, VirgulaPonto)
         EXPECT_EQ(Virgula_Ponto(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.saida)) << c.entrada;
 }
 
+// A stored code means its choice whatever its case, accents and blanks; nothing else matches it.
+TEST(Texto, CodigosGuardados)
+{
+    const struct { const char* guardado; const char* codigo; bool mesmo; } casos[] = {
+        {"ELÉTRICO", "ELÉTRICO", true},      {"ELETRICO", "ELÉTRICO", true},        {"Elétrico", "ELÉTRICO", true},
+        {" eletrico ", "ELÉTRICO", true},     {"Motor Cliente", "MOTOR CLIENTE", true}, {"AÇO CARBONO", "Aço Carbono", true},
+        {"LATAO", "Latão", true},             {"ESTRELA / TRIANGULO", "ESTRELA/TRIANGULO", true},
+        {"TURBINA", "ELÉTRICO", false},       {"A DIESEL", "A GASOLINA", false},      {"ELETRICA", "ELÉTRICO", false},
+        {"", "", false},                      {" ", "", false},                       {"", "COM", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(mesmoCodigo(QString::fromUtf8(c.guardado), QString::fromUtf8(c.codigo)), c.mesmo) << c.guardado << " / " << c.codigo;
+    EXPECT_EQ(chaveCodigo(QStringLiteral("Aço Carbono")), QStringLiteral("ACOCARBONO"));
+}
+
 TEST(Texto, TiraApostrofo)
 {
     EXPECT_EQ(Tira_Apostrofo("D'AGUA"), "DAGUA");

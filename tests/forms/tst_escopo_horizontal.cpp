@@ -10,6 +10,7 @@
 #include "proposals/Projeto.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesHoriz2.h"
+#include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "scope/ConjuntoEscopo.h"
 #include "selection/ContextoSelecao.h"
@@ -357,6 +358,133 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!conjunto());
         }
+    }
+
+    // The lines of the demo's horizontal proposal as a user goes through them without typing: page 1
+    // shows the electric driver and the guard material stored, and "Próxima", "Gravar e Voltar" keeps
+    // them; page 1 is then left without an item, so "Próxima" asks for one instead of saving the
+    // opening choices over the line; chosen again, a second untouched save writes exactly what the
+    // first wrote. On both databases.
+    void linhasDaPropostaDemoIntocadas_data() { teste::linhasBanco(); }
+
+    void linhasDaPropostaDemoIntocadas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QString numero = QStringLiteral("612NE00003");
+        // Every row of the line's accessories, its HORIZONTAL row and its LINHA_PROPOSTA row.
+        const auto linhas = [&](int item) {
+            QStringList l;
+            for (const char* tabela : {"ACESSORIO_LIN_PROPOSTA", "HORIZONTAL", "LINHA_PROPOSTA"}) {
+                QSqlQuery q = db::exec(banco->db(),
+                                       QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                                      "AND LINHA_PROPOSTA = ?").arg(QLatin1String(tabela)),
+                                       {numero, item});
+                while (q.next()) {
+                    QString t = QLatin1String(tabela) + ':';
+                    const QSqlRecord r = q.record();
+                    for (int i = 0; i < r.count(); ++i)
+                        t += ' ' + r.fieldName(i).toUpper() + '=' + r.value(i).toString();
+                    l << t;
+                }
+            }
+            l.sort();
+            return l;
+        };
+        // A value of the line's row `chave`.
+        const auto valor = [&](int item, const char* chave, const char* coluna) {
+            return db::scalar(banco->db(),
+                              QStringLiteral("SELECT %1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                             "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?").arg(QLatin1String(coluna)),
+                              {numero, item, QString::fromUtf8(chave)})
+                .toString();
+        };
+        abreHorizontal(nullptr, numero, kVer);
+        TfAcesHoriz1* p1 = pagina1();
+        QVERIFY(p1);
+        for (int item : {1, 2}) {
+            const QString onde = QStringLiteral("%1 / 0 / %2").arg(numero).arg(item);
+            const QString acionador = valor(item, "ACIONADOR", "CA5"), fornecimento = valor(item, "ACIONADOR", "CA6"),
+                          material = valor(item, "LUVA ELASTICA", "CA4");
+            escolhe(p1->cbLinha_Proposta, QString::number(item));
+            QVERIFY2(p1->linhaCarregada(), qPrintable(onde));
+            QCOMPARE(p1->rgTipoAcionador->itemIndex(), 0); // "Elétrico"
+            QCOMPARE(p1->ComboBox2->currentText(), material);
+            QStringList primeira;
+            for (int vez = 0; vez < 2; ++vez) {
+                mensagens.clear();
+                botao(p1, "BitBtn2")->click();
+                TfAcesHoriz2* p2 = pagina2();
+                QVERIFY2(p2->isVisible(), qPrintable(onde));
+                botao(p2, "BitBtn5")->click();
+                QVERIFY2(mensagens.isEmpty(),
+                         qPrintable(onde + ": " + (mensagens.isEmpty() ? QString() : mensagens.first().second)));
+                QVERIFY2(p1->isVisible(), qPrintable(onde));
+                QCOMPARE(valor(item, "ACIONADOR", "CA5"), acionador);
+                QCOMPARE(valor(item, "ACIONADOR", "CA6"), fornecimento);
+                QCOMPARE(valor(item, "LUVA ELASTICA", "CA4"), material);
+                if (vez == 0)
+                    primeira = linhas(item);
+                else
+                    QCOMPARE(linhas(item), primeira);
+
+                // Page 1 no longer shows the line: "Próxima" asks for the item and stays.
+                QVERIFY(!p1->linhaCarregada());
+                QVERIFY(p1->cbLinha_Proposta->currentText().isEmpty());
+                QCOMPARE(p1->cbNum_Proposta->currentText(), numero);
+                botao(p1, "BitBtn2")->click();
+                QCOMPARE(mensagens.size(), 1);
+                QCOMPARE(mensagens[0].second, QString("Escolha primeiro o item da proposta %1 versão 0.").arg(numero));
+                QVERIFY(pagina2()->isHidden());
+                QCOMPARE(linhas(item), primeira);
+                escolhe(p1->cbLinha_Proposta, QString::number(item));
+                QVERIFY2(p1->linhaCarregada(), qPrintable(onde));
+            }
+        }
+    }
+
+    // The one way every list box of the scope pages shows a value a stored row gave it: listed, it is
+    // selected; listed in another spelling, its item shows the stored spelling; not listed, it is
+    // added; the box reads the stored text back. The next value brings the box's own items back.
+    void listaMostraOValorGuardado()
+    {
+        QComboBox c;
+        const QStringList proprios{QStringLiteral("Aço Carbono"), QStringLiteral("Latão")};
+        c.addItems(proprios);
+        const auto itens = [&c] {
+            QStringList l;
+            for (int i = 0; i < c.count(); ++i)
+                l << c.itemText(i);
+            return l;
+        };
+        const struct {
+            const char* guardado;
+            QStringList itens;
+            int indice;
+        } casos[] = {
+            {"AÇO CARBONO", {"AÇO CARBONO", "Latão"}, 0},
+            {"Latão", proprios, 1},
+            {"INOX 316", {"Aço Carbono", "Latão", "INOX 316"}, 2},
+            {"Aço Carbono", proprios, 0},
+            {"", proprios, -1},
+            {"latao", {"Aço Carbono", "latao"}, 1},
+        };
+        for (const auto& k : casos) {
+            const QString guardado = QString::fromUtf8(k.guardado);
+            tela::escolheGuardado(&c, guardado);
+            QCOMPARE(itens(), k.itens);
+            QCOMPARE(c.currentIndex(), k.indice);
+            QCOMPARE(c.currentText(), guardado);
+        }
+        // The catalogue lists of the pages: a stored value the list lacks is added after it.
+        tela::mostraLista(&c, {"220", "440"}, QStringLiteral("220/380"));
+        QCOMPARE(itens(), QStringList({"220", "440", "220/380"}));
+        QCOMPARE(c.currentText(), QStringLiteral("220/380"));
+        tela::mostraLista(&c, {"220", "440"}, QStringLiteral("440"));
+        QCOMPARE(itens(), QStringList({"220", "440"}));
+        QCOMPARE(c.currentText(), QStringLiteral("440"));
     }
 
     // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet of the proposal, for

@@ -602,7 +602,11 @@ private slots:
         botao(precos, "btnImprimir")->click();
         QCOMPARE(mensagens.size(), 1); // "Confirma Impressão completa?", answered yes
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
-        QCOMPARE(mensagens[0].second, esperado(dicionario, QStringLiteral("Confirma Impressão completa?"), idioma).value());
+        QCOMPARE(mensagens[0].second,
+                 esperado(dicionario,
+                          QStringLiteral("A impressão grava antes as folhas na proposta. Confirma Impressão completa?"),
+                          idioma)
+                     .value());
         QVERIFY(QFile::exists(pdf));
         int comPrecos = 0;
         for (const precos::FolhaPrecos& fp : planilha.folhas)

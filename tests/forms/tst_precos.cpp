@@ -208,9 +208,15 @@ private slots:
         const QString antes = retrato();
         // Cancel in the printer set-up: nothing written, nothing printed.
         impressao::defineTratadorConfiguracao([](QWidget*, QPrinter&) { return false; });
+        mensagens.clear();
         QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
         QCOMPARE(retrato(), antes);
         QVERIFY(!QFile::exists(pdf));
+        // The question before it says that the print saves the sheets first.
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QCOMPARE(mensagens[0].second,
+                 QString("A impressão grava antes as folhas na proposta. Confirma Impressão completa?"));
         // Confirmed: written back, then printed.
         impressao::defineTratadorConfiguracao([pdf](QWidget*, QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace vortiga::teste {
 
@@ -30,6 +31,46 @@ inline LinhasGravadas linhasGravadas(const QSqlDatabase& d, const QString& numer
     while (q.next())
         m.emplace(q.value("ACESSORIO_PARA_BOMBA").toString(), q.record());
     return m;
+}
+
+// The rows of one line written out whole (every column, in key order), to compare two saves.
+inline QStringList linhasInteiras(const QSqlDatabase& d, const QString& numero, const QString& versao, int item)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(d,
+                           "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                           "ORDER BY ACESSORIO_PARA_BOMBA",
+                           {numero, versao, item});
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        QString t;
+        for (int i = 0; i < r.count(); ++i)
+            t += r.fieldName(i).toUpper() + QLatin1Char('=') + r.value(i).toString() + QLatin1Char(' ');
+        l << t;
+    }
+    return l;
+}
+
+// The stored codes of a line's accessory rows (CA1 to CA15) rewritten as other installations and
+// older rows spell them: other case, without accents. Only a column holding a code whole changes.
+inline void regravaCodigosEmOutraGrafia(const QSqlDatabase& d, const QString& numero, const QString& versao, int item)
+{
+    static const std::pair<const char*, const char*> grafias[] = {
+        {"ELÉTRICO", "Eletrico"},        {"A GASOLINA", "à gasolina"},      {"A DIESEL", "a diesel"},
+        {"MOTOR WQB", "Motor WQB"},      {"MOTOR CLIENTE", "motor cliente"}, {"WQB", "wqb"},
+        {"CLIENTE", "Cliente"},          {"COM", "com"},                    {"SEM", "Sem"},
+        {"INCLUSO", "Incluso"},          {"FIXA", "fixa"},                  {"ESTRUTURAL", "Estrutural"},
+        {"DOBRADA", "dobrada"},          {"LEVE", "Leve"},                  {"ESPECIAL", "especial"},
+        {"PADRÃO", "Padrao"},            {"AO LADO", "Ao Lado"},            {"EM CIMA", "em cima"},
+        {"ATRÁS ELEVADO", "atras elevado"}, {"ATRÁS ALINHADO", "Atras Alinhado"},
+    };
+    for (int n = 1; n <= 15; ++n)
+        for (const auto& [de, para] : grafias)
+            db::exec(d,
+                     QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET CA%1 = ? WHERE CA%1 = ? AND NUM_PROPOSTA = ? "
+                                    "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                         .arg(n),
+                     {QString::fromUtf8(para), QString::fromUtf8(de), numero, versao, item});
 }
 
 // The keys of the rows, in key order.

@@ -2,19 +2,6 @@
 
 namespace vortiga::folhas {
 
-QString chaveCodigo(const QString& texto)
-{
-    QString r;
-    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
-    r.reserve(decomposto.size());
-    for (const QChar c : decomposto) {
-        if (c.isSpace() || c.category() == QChar::Mark_NonSpacing)
-            continue;
-        r.append(c.toUpper());
-    }
-    return r;
-}
-
 ListaCodigos::ListaCodigos(std::initializer_list<OpcaoCodigo> opcoes) : opcoes_(opcoes) {}
 
 ListaCodigos::ListaCodigos(std::vector<OpcaoCodigo> opcoes) : opcoes_(std::move(opcoes)) {}

@@ -3,6 +3,8 @@
 // items, the stored code and the texts that other writers store for the same choice (the
 // selection's construction form, the line save). A stored text is matched ignoring case, accents
 // and blanks; a text that no item matches chooses nothing and is written back unchanged.
+#include "text/Texto.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,7 @@ struct OpcaoCodigo {
 };
 
 // Upper case, without accents and without blanks: the form in which stored texts are compared.
-QString chaveCodigo(const QString& texto);
+using vortiga::chaveCodigo;
 
 class ListaCodigos {
 public:

@@ -431,10 +431,18 @@ Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)
     return u;
 }
 
+// The correction factors a line typed by hand always gets (1).
+static const QStringList& colunasFatores()
+{
+    static const QStringList c{QStringLiteral("FQ"),  QStringLiteral("FR"),  QStringLiteral("FH1"),
+                               QStringLiteral("FH2"), QStringLiteral("FH3"), QStringLiteral("FH4")};
+    return c;
+}
+
 void acrescentaFatores(Colunas& linha, const QString& vazao, const QString& altura, const Unidades& u)
 {
-    for (const char* fator : {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"})
-        linha.emplace_back(QLatin1String(fator), 1.0);
+    for (const QString& fator : colunasFatores())
+        linha.emplace_back(fator, 1.0);
     auto base = [](const QString& t, double f) {
         const QVariant n = numero(t);
         return n.isNull() ? n : QVariant(paraBase(n.toDouble(), f));
@@ -568,16 +576,20 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
         const QString ondeFamilia = kChave + QStringLiteral(" AND TIPO_DATASHEET = ?");
         const QVariantList chaveFamilia{c.numero, c.versao, c.linha, f};
         passo = tab;
-        const bool familiaExiste = db::first(db, QStringLiteral("SELECT NUM_PROPOSTA FROM %1 WHERE ").arg(tab) + ondeFamilia,
-                                             chaveFamilia)
-                                       .has_value();
+        const std::optional<QSqlRecord> familiaGuardada =
+            db::first(db, QStringLiteral("SELECT * FROM %1 WHERE ").arg(tab) + ondeFamilia, chaveFamilia);
+        const bool familiaExiste = familiaGuardada.has_value();
+        // What every sheet's save sets itself, whatever the sheet shows: the family letter and the
+        // correction factors of a line typed by hand.
+        const QStringList proprias = QStringList{QStringLiteral("TIPO_DATASHEET")} + colunasFatores();
         const Colunas familiaMudada =
-            familiaExiste ? propostas::colunasMudadas(g.familiaRow, g.familiaCarregada) : g.familiaRow;
+            familiaExiste ? propostas::colunasMudadas(g.familiaRow, g.familiaCarregada, *familiaGuardada, proprias)
+                          : g.familiaRow;
         passo = QStringLiteral("LINHA_PROPOSTA");
         if (existe) {
-            Colunas cs = propostas::colunasMudadas(g.linha, g.linhaCarregada);
-            if (db::text(*guardada, QStringLiteral("TIPO_DATASHEET")).trimmed() != f)
-                cs.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
+            Colunas linha = g.linha;
+            linha.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
+            Colunas cs = propostas::colunasMudadas(linha, g.linhaCarregada, *guardada, proprias);
             // The line's date says when it was last changed: not by a save that changes nothing.
             const bool mudou = !cs.empty() || !familiaMudada.empty() || !familiaExiste;
             if (temDataLinha(g.linha) && propostas::dataDaLinhaMuda(f, mudou))

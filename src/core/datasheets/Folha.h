@@ -279,8 +279,9 @@ struct Gravacao {
 // save), the proposal totals and the family row, in one transaction, after the user's right to
 // change the proposal and the line's kind (not "F", not of another family) were checked inside it.
 // An existing row is updated in the columns the user changed (every column without the values as
-// loaded); DATA_LINHA takes today's date only when some other column of the line or its family row
-// changes, and TIPO_DATASHEET the family letter only when it holds another text (an empty one).
+// loaded) and in those the save sets itself when the stored row holds another value: TIPO_DATASHEET
+// the family letter (over an empty one), FQ, FR and FH1 to FH4 the 1 of a line typed by hand;
+// DATA_LINHA takes today's date only when some other column of the line or its family row changes.
 // Throws FolhaRecusada for a refusal, StatusDesatualizado when the proposal totals refuse the change
 // (Atualiza_Totais), db::DbError naming the table that failed; nothing is written then.
 void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g);

@@ -13,11 +13,14 @@
 // - what the fax cover reads: the contacts' fax numbers, the sales divisions of this year and the
 //   next ones, and the letterhead of the south-east division (the other divisions print the maker's).
 //
-// Totals are recomputed from the lines.
+// The pump lines are priced as the price sheet writes them back (a line's pumps are its pump
+// row's quantity) and the totals recomputed from the lines.
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "demo/DemoPropostas.h"
+#include "pricing/PlanilhaPrecos.h"
+#include "proposals/Alteracao.h"
 #include "proposals/Linhas.h"
 
 #include <QDate>
@@ -554,6 +557,32 @@ void dadosDaCapa(const QSqlDatabase& db)
                 {QStringLiteral("RODAPE_CARTA"), QStringLiteral("WQB Bombas Centrífugas Ltda. - Divisão Sudeste")}});
 }
 
+// Every pump line's prices as the price sheet writes them back (its total, rounding value and
+// price of one pump, the pumps of its pump row): a print of the sheets, which writes them back
+// first, leaves them as they are. A spare-parts line keeps the price the spare-parts form writes
+// (the sum of its parts) until the demo's last step writes the registered proposals' sheets back
+// whole (CargaDemo.h, troca).
+void precosDaPlanilha(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    const precos::PlanilhaPrecos p = precos::montaPlanilha(db, demonstracao, numero, versao);
+    for (size_t n = 0; n < p.folhas.size(); ++n) {
+        if (p.folhas[n].vazia() || p.folhas[n].sobressalentes())
+            continue;
+        const precos::PrecoLinha l = precos::precoDaLinha(p, int(n));
+        QVariantList valores{l.total.paraDouble(), l.arredondamento.paraDouble(), l.porBomba.paraDouble()};
+        if (l.bombas)
+            valores << *l.bombas;
+        valores << numero << versao << p.folhas[n].linha;
+        exec(db,
+             QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
+                            "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                            "LINHA_PROPOSTA = ?")
+                 .arg(l.bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+             valores);
+    }
+}
+
 } // namespace
 
 void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
@@ -573,9 +602,9 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
 
     // Scope rows of a horizontal line with everything its pages print.
     const std::vector<Escopo> escopoH = {
-        {"BOMBA", "BOMBA CENTRÍFUGA", 1, 9800, "", {}},
+        {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 11900, "MOT0230",
-         {"160L", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}},
+         {"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}},
         {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
@@ -589,8 +618,8 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     // The customer's motor, a packing, a base of another kind and a coupling of the customer.
     const std::vector<Escopo> escopoCliente = {
-        {"BOMBA", "BOMBA CENTRÍFUGA", 1, 11200, "", {}},
-        {"ACIONADOR", "MOTOR DO CLIENTE", 1, 0, "", {"200M", "", "", "IP55", "ELETRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
+        {"BOMBA", "BOMBA CENTRÍFUGA", 2, 11200, "", {}},
+        {"ACIONADOR", "MOTOR DO CLIENTE", 1, 0, "", {"200M", "", "", "IP55", "ELÉTRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
         {"GAXETA", "GAXETA", 1, 210, "GAX0102", {"PTFE"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA DO CLIENTE", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE"}},
@@ -598,14 +627,14 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     const std::vector<Escopo> escopoPacote = {
         {"BOMBA", "BOMBA + MOTOR", 1, 3200, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 0, "", {"90S", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "3", "1", "2", "3500", ""}},
+        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 0, "", {"90S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "3", "1", "2", "3500", ""}},
         {"BASE", "BASE METÁLICA", 1, 520, "BAS0301", {"LEVE", "18"}},
         {"MANOMETRO", "MANÔMETRO", 1, 185, "INS0101", {"CLIENTE"}},
     };
     const std::vector<Escopo> escopoOxratems = {
         {"BOMBA", "BOMBA DE POLPA LEVE", 1, 16400, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 8950, "MOT0120",
-         {"160M", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "440", "20", "3", "4", "1750", "120"}},
+         {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "20", "3", "4", "1750", "120"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
     };
     const std::vector<Escopo> escopoV = {
@@ -630,7 +659,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     // The submersible motor of a drainage pump and every accessory its page lists.
     const std::vector<Escopo> escopoB = {
-        {"BOMBA", "BOMBA + MOTOR", 1, 12400, "", {}},
+        {"BOMBA", "BOMBA + MOTOR", 2, 12400, "", {}},
         {"MOTOR", "MOTOR", 1, 0, "MSB021000S40",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "10", "380T", "3500", "MSB021000S40", "S", "IP68", "F", "3"}},
         {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
@@ -649,7 +678,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"OUTROS2", "GUIAS DE IÇAMENTO", 1, 260, "", {}},
     };
     const std::vector<Escopo> escopoFendrix = {
-        {"BOMBA", "BOMBA + MOTOR", 1, 13650, "", {}},
+        {"BOMBA", "BOMBA + MOTOR", 2, 13650, "", {}},
         {"MOTOR", "MOTOR", 1, 0, "MSB020750S40",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "7,5", "220M", "3500", "MSB020750S40", "S", "IP68", "F", "1"}},
         {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "MÓVEL"}},
@@ -684,9 +713,9 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     // Slurry pumps: the coupling as the slurry scope stores it, the pulleys, a pump without motor.
     const std::vector<Escopo> escopoL = {
-        {"BOMBA", "BOMBA DE POLPA", 1, 21800, "", {}},
+        {"BOMBA", "BOMBA DE POLPA", 2, 21800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 29400, "MOT0175",
-         {"225S/M", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
+         {"225S/M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
         {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ESTRUTURAL", "260"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 2180, "LUV0202", {"COM", "COM", "E-110", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"OUTROS1", "CARRETEL DE DESMONTAGEM", 1, 1250, "", {}},
@@ -694,7 +723,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"OUTROS3", "CHAVE DE AJUSTE DO ROTOR", 1, 180, "", {}},
     };
     const std::vector<Escopo> escopoLPolias = {
-        {"BOMBA", "BOMBA DE POLPA", 1, 26900, "", {}},
+        {"BOMBA", "BOMBA DE POLPA", 2, 26900, "", {}},
         {"ACIONADOR", "", 1, 0, "", {"", "", "", "", "", "SEM MOTOR"}},
         {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "", 1, 0, "", {"SEM", "SEM", "", "", "", "SEM"}},
@@ -706,7 +735,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     std::vector<Escopo> escopoFax = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 6200, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 1000, "MOT0210",
-         {"132S", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "10", "3", "2", "3500", "62"}, 1.2, 0.1},
+         {"132S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "10", "3", "2", "3500", "62"}, 1.2, 0.1},
         {"BASE", "BASE METÁLICA", 1, 780, "BAS0101", {"DOBRADA", "28"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 410, "LUV0101", {"SEM", "COM", "H-55", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11"}},
@@ -743,15 +772,16 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // clang-format on
 
     // project, reference, client, contact, department, coordinator, estimator, currency, packing,
-    // freight, financial charges, commission, other, items
+    // freight, financial charges, commission, other, items; the financial charges of the proposals
+    // without their own are the 2,5 % the price sheet shows and writes back for a charge of 0
     const Proposta pH{"Estação Elevatória Norte", "RFQ-3310", "AGUAS DO VALE", "Paulo Rezende", "ENGENHARIA", "101", "1011",
                       "R$", 0.02, 0.03, 0.01, 0.05, 0.01, 7};
     const Proposta pB{"Drenagem da Unidade 2", "PQ-8120", "PETROQUIMA", "Ricardo Tavares", "SUPRIMENTOS", "111", "1111", "US$",
-                      0.015, 0.04, 0.0, 0.03, 0.0, 6};
+                      0.015, 0.04, 0.025, 0.03, 0.0, 6};
     const Proposta pL{"Rejeito Barragem Sul", "US-0520", "USINA SERRANA", "Beatriz Campos", "MANUTENÇÃO", "102", "1012", "FPK",
                       0.02, 0.05, 0.02, 0.0, 0.0, 2};
     const Proposta pF{"Recalque Vila Nova", "RFQ-3320", "AGUAS DO VALE", "Sílvia Moraes", "COMPRAS", "101", "1012", "R$", 0.02,
-                      0.03, 0.0, 0.0, 0.0, 3};
+                      0.03, 0.025, 0.0, 0.0, 3};
 
     const QStringList n = apoio::numerosPropostas(db, 4);
     const QString versao = QStringLiteral("0");
@@ -782,6 +812,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     sobressalentes(db, n[0], versao, 7, h1,
                    {{"ROTOR", "A48CL30", 2, 1450}, {"ANÉIS DE DESGASTE (JOGO)", "A48CL30", 2, 380},
                     {"LUVA PROTETORA DO EIXO", "AISI 420", 2, 420}, {"ROLAMENTOS (JOGO)", "", 2, 260}});
+    precosDaPlanilha(db, n[0], versao);
     Atualiza_Totais(db, n[0], versao);
 
     insereProposta(db, n[1], pB);
@@ -798,17 +829,20 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     linhaComFamilia(db, n[1], versao, s4, submersa380);
     linhaComFamilia(db, n[1], versao, s5, submersa380);
     linhaComFamilia(db, n[1], versao, s6, submersa380);
+    precosDaPlanilha(db, n[1], versao);
     Atualiza_Totais(db, n[1], versao);
 
     insereProposta(db, n[2], pL);
     linhaComFamilia(db, n[2], versao, l1);
     linhaComFamilia(db, n[2], versao, l2);
+    precosDaPlanilha(db, n[2], versao);
     Atualiza_Totais(db, n[2], versao);
 
     insereProposta(db, n[3], pF);
     linhaComFamilia(db, n[3], versao, f1);
     linhaComFamilia(db, n[3], versao, f2, trifasica);
     linhaComFamilia(db, n[3], versao, f3);
+    precosDaPlanilha(db, n[3], versao);
     Atualiza_Totais(db, n[3], versao);
 }
 

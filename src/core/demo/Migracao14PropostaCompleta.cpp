@@ -187,7 +187,7 @@ void propostaCompletaDemo(const QSqlDatabase& db)
     const std::vector<Escopo> escopoBasica = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 2, 5950, "MOT0230",
-         {"160L", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}, 1.1,
+         {"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}, 1.1,
          0.05},
         {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
@@ -200,7 +200,7 @@ void propostaCompletaDemo(const QSqlDatabase& db)
     const std::vector<Escopo> escopoAlternativa = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 11200, "", {}},
         {"ACIONADOR", "MOTOR DO CLIENTE", 2, 0, "",
-         {"200M", "", "", "IP55", "ELETRICO", "MOTOR CLIENTE", "", "440", "40", "3", "2"}},
+         {"200M", "", "", "IP55", "ELÉTRICO", "MOTOR CLIENTE", "", "440", "40", "3", "2"}},
         {"GAXETA", "GAXETA", 2, 210, "GAX0102", {"PTFE"}},
         {"BASE", "BASE METÁLICA", 2, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
         {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},

@@ -158,7 +158,7 @@ void vendasDemoCompleta(const QSqlDatabase& db)
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 2, 11900.5, "MOT0230",
-         {"160L", "SULMOTOR", "B3D", "IP55", "ELETRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}, 1.125,
+         {"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}, 1.125,
          0.05},
         {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},

@@ -403,6 +403,8 @@ GravacaoManual FamiliaDiesel::gravacao(const QSqlDatabase& db, const EstadoLinha
         g.familia.push_back({QLatin1String(b.coluna), diametro ? diametroBocal(texto) : texto});
     }
     g.familia.push_back({QStringLiteral("VEDACAO_GAXETA_HOR"), QStringLiteral("M")});
+    // An engine-driven set is threaded and sealed mechanically, whatever is stored.
+    g.proprias = {QStringLiteral("ROSCADA_FLANGEADA"), QStringLiteral("VEDACAO_GAXETA_HOR")};
 
     const PlanilhaManual& p = e.planilha;
     auto descricao = [&](int item) { return p.itens[std::size_t(item)].descricao; };

@@ -66,6 +66,7 @@ GravacaoManual FamiliaValvula::gravacao(const QSqlDatabase&, const EstadoLinha& 
         {QStringLiteral("VALOR_ARREDONDAMENTO"), e.planilha.arredondamento.paraDouble()},
     };
     g.linha.insert(g.linha.end(), linha.begin(), linha.end());
+    g.proprias = {QStringLiteral("COMB_MATLS"), QStringLiteral("VAZAO_NOMINAL"), QStringLiteral("ALTURA_MANOMETRICA_TOTAL")};
 
     // The family row: materials in the pump's material columns, each part's combination and the
     // body type in columns of their own.

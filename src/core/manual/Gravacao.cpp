@@ -29,11 +29,6 @@ const QStringList& tabelasFamilia()
     return t;
 }
 
-bool existe(const QSqlDatabase& db, const QString& tabela, const QString& onde, const QVariantList& valores)
-{
-    return db::first(db, QStringLiteral("SELECT 1 FROM ") + tabela + onde, valores).has_value();
-}
-
 // A value as written: a text as it stands, the empty text (never NULL) for an empty one, whatever
 // the driver made of an empty field it loaded; other values as they are.
 QVariant gravado(const QVariant& v)
@@ -253,6 +248,13 @@ void validaCabecalho(const EstadoLinha& e)
         throw EntradaInvalida(QStringLiteral("plPrecos"), std::move(*recusa));
 }
 
+const QStringList& colunasPropriasComuns()
+{
+    static const QStringList c{QStringLiteral("TIPO_SELECAO"), QStringLiteral("VISCOSIDADE_UNIDADE"),
+                               QStringLiteral("TIPO_DATASHEET")};
+    return c;
+}
+
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet)
 {
     const CabecalhoLinha& c = e.cab;
@@ -338,8 +340,12 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
             if (conta(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabela + onde, v) > 0)
                 sobras << tabela;
         }
-        const bool familiaExiste = existe(db, g.tabelaFamilia, ondeChave(chaveFamilia), valoresFamilia);
-        const Colunas familia = familiaExiste ? propostas::colunasMudadas(g.familia, familiaAntes) : g.familia;
+        const QStringList proprias = colunasPropriasComuns() + g.proprias;
+        const std::optional<QSqlRecord> familiaGuardada =
+            db::first(db, QStringLiteral("SELECT * FROM ") + g.tabelaFamilia + ondeChave(chaveFamilia), valoresFamilia);
+        const bool familiaExiste = familiaGuardada.has_value();
+        const Colunas familia =
+            familiaExiste ? propostas::colunasMudadas(g.familia, familiaAntes, *familiaGuardada, proprias) : g.familia;
         const bool escopoMudou =
             !antes || !mesmoEscopo(antes->escopo, g.escopo) ||
             conta(db,
@@ -347,14 +353,8 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
                       QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
                   valoresFamilia) > 0;
         Colunas linha;
-        if (guardada) {
-            linha = propostas::colunasMudadas(g.linha, linhaAntes);
-            const bool temTipo = std::any_of(linha.begin(), linha.end(), [](const Coluna& col) {
-                return col.first == QLatin1String("TIPO_DATASHEET");
-            });
-            if (!temTipo && db::text(*guardada, QStringLiteral("TIPO_DATASHEET")).trimmed() != g.tipoDatasheet)
-                linha.emplace_back(QStringLiteral("TIPO_DATASHEET"), g.tipoDatasheet);
-        }
+        if (guardada)
+            linha = propostas::colunasMudadas(g.linha, linhaAntes, *guardada, proprias);
         const bool mudou = !guardada || !linha.empty() || !familiaExiste || !familia.empty() || !sobras.isEmpty() ||
                            escopoMudou;
         // A save that changes nothing writes nothing: not the line's date, not the totals.

@@ -10,7 +10,10 @@
 // load of it, saved untouched): of its LINHA_PROPOSTA and family rows only the columns that differ
 // are written, its scope rows are deleted and written again only when they differ, and a save that
 // changes nothing writes no row at all. So a stored value the editor cannot show as it is (a NULL
-// shown as an empty field) stays as it is until its field is changed. The line's date (DATA_LINHA)
+// shown as an empty field) stays as it is until its field is changed. The columns the save sets
+// itself (GravacaoManual::proprias: TIPO_SELECAO "S" and the other codes of its own) are compared
+// with the stored row instead: a line stored with another code (a line made outside the tool, "F")
+// gets the save's own on its first save. The line's date (DATA_LINHA)
 // is today's for a new line and after a save that changes the line (its row, its family row or its
 // scope rows), the data sheets' rule; a valve line ("F") keeps the date of its first save.
 // Texts are written as typed, an empty one as the empty text (never NULL), so that both databases
@@ -74,7 +77,14 @@ struct GravacaoManual {
     Colunas linha;               // LINHA_PROPOSTA columns besides the key (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA)
     Colunas familia;             // family columns besides the key (the three and TIPO_DATASHEET)
     std::vector<Reg_Aces> escopo; // scope rows, in order
+    // The columns of `linha` and `familia` whose value the save sets itself, whatever the editor
+    // shows (codes of its own), besides those of colunasComunsLinha (colunasPropriasComuns).
+    QStringList proprias;
 };
+
+// The columns of colunasComunsLinha that every save sets itself: TIPO_SELECAO, VISCOSIDADE_UNIDADE
+// and TIPO_DATASHEET.
+const QStringList& colunasPropriasComuns();
 
 // The LINHA_PROPOSTA columns every family writes the same way, from the header and the sheet:
 // TAG, QTD_BOMBAS, MODELO, TAMANHO, TIPO_SELECAO "S", TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN,

@@ -93,9 +93,11 @@ std::optional<Mensagem> PlanilhaManual::aplicaFatorDesc(const QString& fator, co
 {
     std::optional<Decimal> f, d;
     if (!fator.trimmed().isEmpty()) {
-        f = precos::leNumero(fator, precos::TipoNumero::Fator);
-        if (!f)
-            return Mensagem("O \"Fator\" não é um número: %1").arg(fator);
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(fator, precos::TipoNumero::FatorAplicado);
+        if (!lido.valor)
+            return precos::recusaNumero(lido, fator, "O \"Fator\" não é um número: %1",
+                                        "O \"Fator\" deve ser maior que zero: %1");
+        f = lido.valor;
     }
     if (!desconto.trimmed().isEmpty()) {
         const precos::NumeroDigitado lido = precos::leNumeroDigitado(desconto, precos::TipoNumero::Percentual);

@@ -67,7 +67,8 @@ public:
     std::optional<Mensagem> aplicaUPK(const QString& valorUPK);
     // "Aplica Fator/Desc": E := factor and F := discount on every item row, each only when typed.
     // The discount is typed in percent ("10" and "10%" are 10 %). Both are checked first: a text
-    // that is not a number, or a discount outside 0 to 100 %, changes nothing and names the field.
+    // that is not a number, a factor that is not greater than 0 or a discount outside 0 to 100 %,
+    // changes nothing and names the field.
     std::optional<Mensagem> aplicaFatorDesc(const QString& fator, const QString& desconto);
 
     // What a save refuses: a discount or a charge outside 0 to 100 %, an item row whose value

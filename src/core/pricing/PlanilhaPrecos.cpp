@@ -94,11 +94,6 @@ const Percentuais& percentuaisPadrao()
     return p;
 }
 
-QString ItemPreco::descricaoMostrada() const
-{
-    return descricao.isEmpty() ? chave : descricao;
-}
-
 Decimal ItemPreco::valorComDesconto() const
 {
     const Decimal cd = preco * fator;
@@ -240,9 +235,7 @@ NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
         if (t.isEmpty())
             return {};
     }
-    if (t.isEmpty())
-        return {Decimal(), {}};
-    const std::optional<Decimal> d = Decimal::dePtBr(t);
+    const std::optional<Decimal> d = t.isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::dePtBr(t);
     if (!d)
         return {};
     switch (tipo) {
@@ -254,6 +247,10 @@ NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
         if (*d < Decimal() || *d > Decimal(100))
             return {std::nullopt, RecusaNumero::ForaDaFaixa};
         return {*d / Decimal(100), {}};
+    case TipoNumero::FatorAplicado:
+        if (*d <= Decimal())
+            return {std::nullopt, RecusaNumero::ForaDaFaixa};
+        break;
     case TipoNumero::Valor:
     case TipoNumero::Fator: break;
     }
@@ -277,9 +274,9 @@ QString textoPercentual(Decimal fracao)
 
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto)
 {
-    const std::optional<Decimal> f = leNumero(fator, TipoNumero::Fator);
-    if (!f)
-        return Mensagem("O fator deve ser um número: \"%1\".").arg(fator);
+    const NumeroDigitado f = leNumeroDigitado(fator, TipoNumero::FatorAplicado);
+    if (!f.valor)
+        return recusaNumero(f, fator, "O fator deve ser um número: \"%1\".", "O fator deve ser maior que zero: \"%1\".");
     const NumeroDigitado d = leNumeroDigitado(desconto, TipoNumero::Percentual);
     if (!d.valor)
         return recusaNumero(d, desconto, "O desconto deve ser um número: \"%1\".",
@@ -288,7 +285,7 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
     for (FolhaPrecos& folha : p.folhas)
         for (ItemPreco& i : folha.itens)
             if (!i.fator.ehZero()) {
-                i.fator = *f;
+                i.fator = *f.valor;
                 i.desconto = *d.valor;
             }
     if (!calculavel(p)) {
@@ -320,10 +317,10 @@ std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
         for (const ItemPreco& i : f.itens) {
             if (!fracaoValida(i.desconto))
                 return Mensagem("O desconto de \"%1\" no item %2 deve estar entre 0 e 100%: nada foi gravado.")
-                    .arg(i.descricaoMostrada())
+                    .arg(i.descricao)
                     .arg(f.linha);
             if (i.valorComDesconto() < Decimal())
-                return Mensagem("O preço de \"%1\" no item %2 ficaria negativo: nada foi gravado.").arg(i.descricaoMostrada()).arg(f.linha);
+                return Mensagem("O preço de \"%1\" no item %2 ficaria negativo: nada foi gravado.").arg(i.descricao).arg(f.linha);
         }
         const TotaisFolha t = p.totais(int(n));
         if (t.total < Decimal() || t.precoUnitario < Decimal())
@@ -340,7 +337,7 @@ std::vector<SemPreco> itensSemPreco(const PlanilhaPrecos& p)
         s.linha = f.linha;
         for (const ItemPreco& i : f.itens)
             if (i.preco.ehZero())
-                s.itens << i.descricaoMostrada();
+                s.itens << i.descricao;
         if (!s.itens.isEmpty())
             r.push_back(std::move(s));
     }
@@ -423,7 +420,7 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
     for (const ItemPreco& i : f.itens) {
         LinhaGrade l = linha();
         l[0] = num(formataQuantidade(i.quantidade), Estilo::Normal, true);
-        l[1] = Celula{i.descricaoMostrada(), Estilo::Normal, false, true};
+        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
         l[2] = num(formataValor(i.preco), Estilo::Normal, true);
         l[3] = num(formataFator(i.fator), Estilo::Normal, true);
         l[4] = num(formataPercentual(i.desconto), Estilo::Normal, true);
@@ -520,7 +517,7 @@ QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
     const FolhaPrecos& f = p.folhas[folha];
     switch (pos.campo) {
     case Campo::Quantidade: return QString::number(f.itens[pos.indice].quantidade);
-    case Campo::Descricao: return f.itens[pos.indice].descricaoMostrada();
+    case Campo::Descricao: return f.itens[pos.indice].descricao;
     case Campo::Preco: return textoDecimal(f.itens[pos.indice].preco);
     case Campo::Fator: return textoDecimal(f.itens[pos.indice].fator);
     case Campo::Desconto: return textoPercentual(f.itens[pos.indice].desconto);
@@ -686,7 +683,10 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
                     (i.chave == QLatin1String("MOTOR") && f.tipoDatasheet == QLatin1String("B")))
                     continue;
                 const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.chave);
+                i.descricaoGuardada = q.value(1);
                 i.descricao = q.value(1).toString();
+                if (i.descricao.isEmpty())
+                    i.descricao = i.chave;
                 i.quantidade = inteiroGuardado(q.value(2), kAcessorios, QStringLiteral("QUANTIDADE"), onde);
                 i.preco = decimalGuardado(q.value(3), kAcessorios, QStringLiteral("VALOR_UNITARIO"), onde);
                 i.fator = decimalGuardado(q.value(4), kAcessorios, QStringLiteral("FATOR"), onde);
@@ -708,6 +708,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
                 ItemPreco i;
                 i.sequencia = q.value(0).toInt();
                 const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.sequencia);
+                i.descricaoGuardada = q.value(1);
                 i.descricao = q.value(1).toString();
                 i.quantidade = inteiroGuardado(q.value(2), kPecas, QStringLiteral("QUANTIDADE"), onde);
                 i.preco = decimalGuardado(q.value(3), kPecas, QStringLiteral("VALOR_UNITARIO"), onde);
@@ -780,6 +781,40 @@ void exigeUma(const QSqlQuery& q, const Mensagem& falha)
 
 } // namespace
 
+namespace {
+
+// The stored description when the sheet shows what it shows for it (the key word for an empty
+// one), otherwise the sheet's.
+QVariant descricaoGravada(const ItemPreco& i)
+{
+    if (i.descricaoGuardada.isValid()) {
+        const QString guardada = i.descricaoGuardada.toString();
+        const QString mostrada = guardada.isEmpty() && !i.chave.isEmpty() ? i.chave : guardada;
+        if (i.descricao == mostrada)
+            return i.descricaoGuardada;
+    }
+    return db::textNotNull(i.descricao);
+}
+
+} // namespace
+
+PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha)
+{
+    PrecoLinha r;
+    if (folha < 0 || folha >= int(p.folhas.size()))
+        return r;
+    const FolhaPrecos& f = p.folhas[size_t(folha)];
+    const TotaisFolha tot = p.totais(folha);
+    const int bombas = f.bombas();
+    r.total = tot.total;
+    r.arredondamento = f.arredondamento;
+    r.porBomba = f.sobressalentes() ? tot.total : tot.total / Decimal::deInteiro(bombas > 0 ? bombas : 1);
+    // The number of pumps follows the quantity of the pump row, when the line has one.
+    if (std::any_of(f.itens.begin(), f.itens.end(), [](const ItemPreco& i) { return i.chave == QLatin1String("BOMBA"); }))
+        r.bombas = bombas;
+    return r;
+}
+
 void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
 {
     db::Transaction t(db);
@@ -796,17 +831,15 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())
             continue;
-        bool temBomba = false;
         for (auto it = f.itens.rbegin(); it != f.itens.rend(); ++it) {
             const ItemPreco& i = *it;
             const bool peca = i.chave.isEmpty();
-            temBomba = temBomba || i.chave == QLatin1String("BOMBA");
             const Mensagem onde =
                 peca ? Mensagem("Os preços não foram gravados (item %1, peça %2): %3").arg(f.linha).arg(i.sequencia)
                      : Mensagem("Os preços não foram gravados (item %1, %2): %3").arg(f.linha).arg(i.chave);
             passo(onde, [&] {
                 const QVariantList valores{peca ? QVariant(qlonglong(i.quantidade)) : QVariant(double(i.quantidade)),
-                                           db::textNotNull(i.descricao), i.preco.paraDouble(), i.fator.paraDouble(),
+                                           descricaoGravada(i), i.preco.paraDouble(), i.fator.paraDouble(),
                                            i.desconto.paraDouble(), p.numero, p.versao, f.linha, f.tipoDatasheet,
                                            peca ? QVariant(i.sequencia) : QVariant(i.chave)};
                 const QSqlQuery q =
@@ -820,22 +853,19 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
                 exigeUma(q, onde);
             });
         }
-        const TotaisFolha tot = p.totais(int(n));
-        const int bombas = f.bombas();
-        const Decimal porBomba = f.sobressalentes() ? tot.total : tot.total / Decimal::deInteiro(bombas > 0 ? bombas : 1);
+        const PrecoLinha preco = precoDaLinha(p, int(n));
         const Mensagem onde = Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha);
         passo(onde, [&] {
-            // The number of pumps follows the quantity of the pump row, when the line has one.
-            QVariantList valores{tot.total.paraDouble(), f.arredondamento.paraDouble(), porBomba.paraDouble()};
-            if (temBomba)
-                valores << bombas;
+            QVariantList valores{preco.total.paraDouble(), preco.arredondamento.paraDouble(), preco.porBomba.paraDouble()};
+            if (preco.bombas)
+                valores << *preco.bombas;
             valores << p.numero << p.versao << f.linha;
             const QSqlQuery q =
                 db::exec(db,
                          QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
                                         "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                                         "LINHA_PROPOSTA = ?")
-                             .arg(temBomba ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+                             .arg(preco.bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
                          valores);
             exigeUma(q, onde);
         });

@@ -22,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -45,14 +46,12 @@ struct ItemPreco {
     QString chave;      // ACESSORIO_PARA_BOMBA of an accessory row; empty for a spare part
     int sequencia = 0;  // SEQUENCIA of a spare part
     qint64 quantidade = 0;
-    QString descricao;
+    QString descricao;           // as shown: the key word stands for an empty stored one
+    QVariant descricaoGuardada;  // DESCRICAO as stored (invalid: not read from a row)
     Decimal preco;
     Decimal fator;
     Decimal desconto; // a fraction: 0,05 is 5 %
 
-    // The description the sheet shows: the stored one, or the key word of a row stored without
-    // one (written back as stored unless the user types one).
-    QString descricaoMostrada() const;
     Decimal valorComDesconto() const; // F
     Decimal total() const;            // G
 };
@@ -121,8 +120,10 @@ struct PlanilhaPrecos {
 // pt-BR form: "1.500,00" and "1.500" are 1500, "1,5" is 1,5; a point is never a decimal mark. An
 // empty text is 0. A quantity is a whole number from 0. A percentage (a discount, a charge) is
 // typed as the sheet shows it, in percent, with or without "%" ("3" and "3%" are 3 %), from 0 to
-// 100; it is returned as the fraction the sheet computes with (0,03).
-enum class TipoNumero { Quantidade, Valor, Fator, Percentual };
+// 100; it is returned as the fraction the sheet computes with (0,03). A factor put on every row at
+// once (FatorAplicado: "Aplicar Fatores", "Aplica Fator/Desc") multiplies the prices: it is greater
+// than 0, as a discount is from 0 to 100.
+enum class TipoNumero { Quantidade, Valor, Fator, FatorAplicado, Percentual };
 // Why a typed number is refused.
 enum class RecusaNumero { NaoNumero, ForaDaFaixa };
 struct NumeroDigitado {
@@ -139,8 +140,8 @@ Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char*
 QString textoPercentual(Decimal fracao);
 
 // Factor and discount on every item row whose factor is not 0. Both texts are checked first:
-// a text that is not a number, or a discount outside 0 to 100 %, changes nothing and says which
-// field is wrong.
+// a text that is not a number, a factor that is not greater than 0 or a discount outside 0 to
+// 100 %, changes nothing and says which field is wrong.
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto);
 
 // What a write-back refuses, before anything is written: a discount or a charge outside 0 to
@@ -224,9 +225,20 @@ using propostas::versoesProposta;
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                              const QString& versao);
 
+// What the write-back writes into the LINHA_PROPOSTA row of sheet `folha`: the line's total, its
+// rounding value, the price of one pump (the total divided by the pumps; the total itself for
+// spare parts) and, when the sheet has a "BOMBA" row, the number of pumps: that row's quantity.
+struct PrecoLinha {
+    Decimal total, arredondamento, porBomba;
+    std::optional<int> bombas;
+};
+PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha);
+
 // Writes the sheets back in one transaction: every item row into the row it came from (by key
 // word, or by SEQUENCIA), QTD_BOMBAS from the "BOMBA" row, the line's total, rounding and price of
 // one pump, the proposal's five charges (from the first non-empty sheet), then the proposal totals.
+// The key word a sheet shows for an empty stored description is written back as the stored
+// description while it is unchanged; a charge stored as 0 is written as the default it shows.
 // Empty sheets write nothing. Throws PlanilhaRecusada (ValorRecusado) when recusaGravacao refuses
 // the sheets, propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError
 // saying what failed otherwise; nothing is changed then.

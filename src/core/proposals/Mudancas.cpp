@@ -11,13 +11,32 @@ bool mesmoValor(const QVariant& a, const QVariant& b)
     return a == b;
 }
 
-ColunasLinha colunasMudadas(const ColunasLinha& novas, const std::optional<ColunasLinha>& carregadas)
+bool mesmoGuardado(const QVariant& guardado, const QVariant& escrito)
+{
+    if (guardado.isNull() || escrito.isNull())
+        return guardado.isNull() == escrito.isNull();
+    if (escrito.typeId() == QMetaType::QString)
+        return guardado.toString().trimmed() == escrito.toString().trimmed();
+    bool numeroGuardado = false, numeroEscrito = false;
+    const double g = guardado.toDouble(&numeroGuardado);
+    const double e = escrito.toDouble(&numeroEscrito);
+    if (numeroGuardado && numeroEscrito)
+        return g == e;
+    return guardado == escrito;
+}
+
+ColunasLinha colunasMudadas(const ColunasLinha& novas, const std::optional<ColunasLinha>& carregadas,
+                            const QSqlRecord& guardada, const QStringList& proprias)
 {
     ColunasLinha r;
     for (const auto& [nome, valor] : novas) {
         if (nome == kDataLinha)
             continue;
-        if (carregadas) {
+        if (proprias.contains(nome, Qt::CaseInsensitive)) {
+            const int i = guardada.indexOf(nome);
+            if (i >= 0 && mesmoGuardado(guardada.value(i), valor))
+                continue;
+        } else if (carregadas) {
             const auto a = std::find_if(carregadas->begin(), carregadas->end(),
                                         [&n = nome](const ColunaLinha& c) { return c.first == n; });
             if (a != carregadas->end() && mesmoValor(a->second, valor))

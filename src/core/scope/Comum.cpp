@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "proposals/Acesso.h"
 #include "text/Texto.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 
@@ -28,7 +29,7 @@ QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave)
 
 bool foraDoVortiga(const QSqlRecord& linhaProposta)
 {
-    return db::text(linhaProposta, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F");
+    return mesmoCodigo(db::text(linhaProposta, QStringLiteral("TIPO_SELECAO")), QStringLiteral("F"));
 }
 
 Mensagem avisoForaDoVortiga() { return Mensagem("Este item não foi feito no Vortiga."); }
@@ -226,7 +227,7 @@ QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, cons
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
     if (!familia.isEmpty() && db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != familia)
         throw db::DbError(outraFamilia);
-    if (db::text(*lp, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
+    if (mesmoCodigo(db::text(*lp, QStringLiteral("TIPO_SELECAO")), QStringLiteral("F")))
         throw db::DbError(avisoForaDoVortiga());
     return *lp;
 }

@@ -5,6 +5,7 @@
 // the write of the rows, each failure naming what failed.
 #include "db/Sql.h"
 #include "scope/Horizontal.h"
+#include "text/Texto.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -66,7 +67,8 @@ int classePorFaixa(int rotacao, const std::array<int, 6>& classes);
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the stored driver rows ("ACIONADOR": CA5 the driver, CA6 the supply), for each family's
-// choices of the same names
+// choices of the same names. A stored text is read by mesmoCodigo: "ELETRICO" is the electric
+// driver as "ELÉTRICO" is.
 
 template <typename Acionador>
 QString textoAcionador(Acionador a)
@@ -85,11 +87,11 @@ QString textoAcionador(Acionador a)
 template <typename Acionador>
 Acionador acionadorDe(const QString& ca5)
 {
-    if (ca5 == QStringLiteral("ELÉTRICO"))
+    if (mesmoCodigo(ca5, QStringLiteral("ELÉTRICO")))
         return Acionador::Eletrico;
-    if (ca5 == QLatin1String("A GASOLINA"))
+    if (mesmoCodigo(ca5, QStringLiteral("A GASOLINA")))
         return Acionador::Gasolina;
-    if (ca5 == QLatin1String("A DIESEL"))
+    if (mesmoCodigo(ca5, QStringLiteral("A DIESEL")))
         return Acionador::Diesel;
     return Acionador::Turbina;
 }
@@ -109,11 +111,11 @@ QString textoFornecMotor(Fornec f)
 template <typename Fornec>
 Fornec fornecMotorDe(const QString& ca6)
 {
-    if (ca6 == QLatin1String("MOTOR WQB"))
+    if (mesmoCodigo(ca6, QStringLiteral("MOTOR WQB")))
         return Fornec::MotorWQB;
-    if (ca6 == QLatin1String("MOTOR CLIENTE"))
+    if (mesmoCodigo(ca6, QStringLiteral("MOTOR CLIENTE")))
         return Fornec::MotorCliente;
-    if (ca6 == QLatin1String("SELECAO WEG"))
+    if (mesmoCodigo(ca6, QStringLiteral("SELECAO WEG")))
         return Fornec::SelecaoWEG;
     return Fornec::SemMotor;
 }

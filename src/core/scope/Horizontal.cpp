@@ -53,20 +53,20 @@ QString siglaBase(TipoBase b)
 
 TipoBase baseDe(const QString& ca1)
 {
-    if (ca1 == QLatin1String("DOBRADA"))
+    if (mesmoCodigo(ca1, QStringLiteral("DOBRADA")))
         return TipoBase::Dobrada;
-    if (ca1 == QLatin1String("ESTRUTURAL"))
+    if (mesmoCodigo(ca1, QStringLiteral("ESTRUTURAL")))
         return TipoBase::Estrutural;
-    if (ca1 == QLatin1String("LEVE"))
+    if (mesmoCodigo(ca1, QStringLiteral("LEVE")))
         return TipoBase::Leve;
     return TipoBase::Sem;
 }
 
 FornecInstrumento instrumentoDe(const QString& ca1)
 {
-    if (ca1 == QLatin1String("WQB"))
+    if (mesmoCodigo(ca1, QStringLiteral("WQB")))
         return FornecInstrumento::WQB;
-    if (ca1 == QLatin1String("CLIENTE"))
+    if (mesmoCodigo(ca1, QStringLiteral("CLIENTE")))
         return FornecInstrumento::Cliente;
     return FornecInstrumento::NaoIncluso;
 }
@@ -420,6 +420,8 @@ void zera2(const QSqlDatabase* db, EstadoEscopo& e)
         e.p1.pesoBase = QStringLiteral("0");
     }
     e.p2.vedacao = Vedacao::Gaxeta;
+    // The pages no longer show the line: it is chosen again before "Próxima" or a save.
+    e.linhaCarregada = false;
 }
 
 } // namespace
@@ -1037,11 +1039,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     if (const auto r = linhaDe("LUVA ELASTICA")) {
         const QString ca6 = ca(*r, 6);
-        p.fornecLuva = ca6 == QLatin1String("WQB")       ? FornecLuva::LuvaWQB
-                       : ca6 == QLatin1String("CLIENTE") ? FornecLuva::LuvaCliente
-                                                         : FornecLuva::SemLuva;
+        p.fornecLuva = mesmoCodigo(ca6, QStringLiteral("WQB"))       ? FornecLuva::LuvaWQB
+                       : mesmoCodigo(ca6, QStringLiteral("CLIENTE")) ? FornecLuva::LuvaCliente
+                                                                     : FornecLuva::SemLuva;
         habilitaLuva(&db, e);
-        p.comEspacador = ca(*r, 1) == QLatin1String("COM");
+        p.comEspacador = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
         p.tamanhoEspacador = ca(*r, 7);
         cargaLuvFabr(&db, e);
         // The client's coupling is stored without a guard attribute: its guard is the line's own
@@ -1049,7 +1051,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         if (ca(*r, 2).isEmpty() && p.fornecLuva != FornecLuva::LuvaWQB)
             p.comProtetor = linhaDe("PROTETOR").has_value();
         else
-            p.comProtetor = ca(*r, 2) != QLatin1String("SEM");
+            p.comProtetor = !mesmoCodigo(ca(*r, 2), QStringLiteral("SEM"));
         p.materialProtetor = ca(*r, 4);
         p.luvaFabricante = ca(*r, 5);
         if (luvaCompleta(e))
@@ -1100,9 +1102,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         q.materialSelo = ca(*r, 5);
         q.fichaTecSelo = ca(*r, 6);
         q.codSymixSelo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
-        if (ca(*r, 7) == QLatin1String("ESPECIAL"))
+        if (mesmoCodigo(ca(*r, 7), QStringLiteral("ESPECIAL")))
             q.tipoSelo = TipoSelo::Especial;
-        else if (ca(*r, 7) == QStringLiteral("PADRÃO"))
+        else if (mesmoCodigo(ca(*r, 7), QStringLiteral("PADRÃO")))
             q.tipoSelo = TipoSelo::Padrao;
         if (q.tipoSelo == TipoSelo::Padrao && !l.codLiquido.isEmpty())
             q.fichas = fichasSelo(db, l.codLiquido, l.modelo, l.temperatura);
@@ -1113,11 +1115,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     if (const auto r = linhaDe("MANOVACUOMETRO"))
         q.manovacuometro = instrumentoDe(ca(*r, 1));
     if (const auto r = linhaDe("TESTES E ENSAIOS"))
-        q.testes = ca(*r, 1) == QLatin1String("COM");
+        q.testes = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("DESENHOS"))
-        q.desenhos = ca(*r, 1) == QLatin1String("COM");
+        q.desenhos = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("SUPMONTAGEM"))
-        q.supervisao = ca(*r, 1) == QLatin1String("INCLUSO");
+        q.supervisao = mesmoCodigo(ca(*r, 1), QStringLiteral("INCLUSO"));
     leOutros(linhas, q.outros);
 
     // The packing executions again, the packing text, then the columns of the HORIZONTAL row.
@@ -1125,20 +1127,20 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const auto h = db::first(db, QStringLiteral("SELECT * FROM HORIZONTAL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
                              chaveValores(l.chave));
     if (h) {
-        const QString pintura = db::text(*h, QStringLiteral("PINTURA")).trimmed();
-        if (pintura == QLatin1String("P"))
+        const QString pintura = db::text(*h, QStringLiteral("PINTURA"));
+        if (mesmoCodigo(pintura, QStringLiteral("P")))
             p.pintura = Pintura::Padrao;
-        else if (pintura == QLatin1String("E"))
+        else if (mesmoCodigo(pintura, QStringLiteral("E")))
             p.pintura = Pintura::Especial;
         p.normaPintura = db::text(*h, QStringLiteral("PINTURA_NORMA_HOR"));
         p.codSymixBomba = db::text(*h, QStringLiteral("COD_SYMIX_HOR"));
-        q.vedacao = db::text(*h, QStringLiteral("VEDACAO_GAXETA_HOR")).trimmed() == QLatin1String("G") ? Vedacao::Gaxeta
-                                                                                                        : Vedacao::SeloMecanico;
+        q.vedacao = mesmoCodigo(db::text(*h, QStringLiteral("VEDACAO_GAXETA_HOR")), QStringLiteral("G")) ? Vedacao::Gaxeta
+                                                                                                           : Vedacao::SeloMecanico;
         q.materialGaxeta = db::text(*h, QStringLiteral("GAXETA_MAT_HOR")).trimmed();
         const QString execucao = db::text(*h, QStringLiteral("VEDACAO_GAXETA_EXEC_HOR")).trimmed();
         if (!execucao.isEmpty() || q.vedacao == Vedacao::SeloMecanico)
             q.execucaoGaxeta = execucao;
-        q.liqExtVedacao = db::text(*h, QStringLiteral("VEDACAO_LIQ_EXT_HOR")).trimmed() == QLatin1String("S");
+        q.liqExtVedacao = mesmoCodigo(db::text(*h, QStringLiteral("VEDACAO_LIQ_EXT_HOR")), QStringLiteral("S"));
         q.vedacaoVazao = textoNumero(h->value(QStringLiteral("VEDACAO_VAZAO_HOR")));
         q.vedacaoPressao = textoNumero(h->value(QStringLiteral("VEDACAO_PRESSAO_HOR")));
         q.liqRefrigVazao = textoNumero(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_VAZAO")));

@@ -167,6 +167,8 @@ EstadoEscopo estadoInicial();
 // The page-1 reset ("&Cancelar" of page 1, a new proposal number) and the page-2 reset (after a
 // save, "&Cancelar" of page 2, "&Excluir"); each resets controls of both pages, as its own list
 // says, and each changed choice runs its handling. Neither asks about or deletes tests or drawings.
+// After either no line is loaded: the pages no longer show the line, so "Próxima" and the save wait
+// for a line to be chosen again.
 void zeraPagina1(EstadoEscopo& e);
 void zeraPagina2(EstadoEscopo& e);
 // The same, with the catalogue look-ups of the handlers (motor and coupling makers, the base).

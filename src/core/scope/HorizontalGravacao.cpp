@@ -6,6 +6,7 @@
 #include "scope/Comum.h"
 #include "scope/HorizontalSeries.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 namespace vortiga::escopo {
 
@@ -175,9 +176,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         if (!p.codSymixLuva.isEmpty()) {
             const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
                                         {p.codSymixLuva});
-            if (luva && p.materialProtetor == materiaisProtetor().at(0))
+            if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(0)))
                 codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO"));
-            else if (luva && p.materialProtetor == materiaisProtetor().at(1))
+            else if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(1)))
                 codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO"));
         }
         preco(r, codigo);

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "scope/Comum.h"
 #include "scope/Conjuntos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -79,9 +80,9 @@ Fases fasesDe(const QString& texto)
     QString t = texto.trimmed().toUpper();
     if (t.startsWith(QLatin1String("MOTOR ")))
         t = t.mid(6).trimmed();
-    if (t == QLatin1String("1") || t == QStringLiteral("MONOFÁSICO"))
+    if (t == QLatin1String("1") || mesmoCodigo(t, QStringLiteral("MONOFÁSICO")))
         return Fases::Monofasica;
-    if (t == QLatin1String("3") || t == QStringLiteral("TRIFÁSICO"))
+    if (t == QLatin1String("3") || mesmoCodigo(t, QStringLiteral("TRIFÁSICO")))
         return Fases::Trifasica;
     return Fases::Nenhuma;
 }

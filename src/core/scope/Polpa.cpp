@@ -37,13 +37,13 @@ QString textoBase(Base b)
 
 Base baseDe(const QString& ca1)
 {
-    if (ca1 == QLatin1String("AO LADO"))
+    if (mesmoCodigo(ca1, QStringLiteral("AO LADO")))
         return Base::AoLado;
-    if (ca1 == QLatin1String("EM CIMA"))
+    if (mesmoCodigo(ca1, QStringLiteral("EM CIMA")))
         return Base::OverHead;
-    if (ca1 == QStringLiteral("ATRÁS ELEVADO"))
+    if (mesmoCodigo(ca1, QStringLiteral("ATRÁS ELEVADO")))
         return Base::AtrasElevado;
-    if (ca1 == QStringLiteral("ATRÁS ALINHADO"))
+    if (mesmoCodigo(ca1, QStringLiteral("ATRÁS ALINHADO")))
         return Base::AtrasAlinhado;
     return Base::Sem;
 }
@@ -343,6 +343,8 @@ void zera(EstadoPolpa& e)
     e.p2.outros = {};
     e.p2.testes = false;
     e.p2.desenhos = false;
+    // The pages no longer show the line: it is chosen again before "Próxima" or a save.
+    e.linhaCarregada = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -555,13 +557,13 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     if (const auto r = linhaDe("LUVA ELASTICA")) {
         const QString ca6 = ca(*r, 6);
-        p.transmissao = ca6 == QLatin1String("WQB")       ? Transmissao::LuvaElastica
-                        : ca6 == QLatin1String("CLIENTE") ? Transmissao::Polia
+        p.transmissao = mesmoCodigo(ca6, QStringLiteral("WQB"))       ? Transmissao::LuvaElastica
+                        : mesmoCodigo(ca6, QStringLiteral("CLIENTE")) ? Transmissao::Polia
                                                           : Transmissao::Sem;
         habilitaLuva(e);
-        p.comEspacador = p.transmissao == Transmissao::LuvaElastica && ca(*r, 1) == QLatin1String("COM");
+        p.comEspacador = p.transmissao == Transmissao::LuvaElastica && mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
         cargaLuvFabr(e);
-        p.comProtetor = ca(*r, 2) != QLatin1String("SEM");
+        p.comProtetor = !mesmoCodigo(ca(*r, 2), QStringLiteral("SEM"));
         p.materialProtetor = p.comProtetor && p.transmissao == Transmissao::LuvaElastica ? ca(*r, 4) : QString();
         if (p.transmissao == Transmissao::LuvaElastica) {
             p.luvaFabricante = ca(*r, 5);
@@ -583,12 +585,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
     if (const auto r = linhaDe("BASE"))
         p.base = baseDe(ca(*r, 1));
-    if (const auto r = linhaDe("POLIAS"); r && p.transmissao == Transmissao::Polia && ca(*r, 1) == QLatin1String("COM"))
+    if (const auto r = linhaDe("POLIAS"); r && p.transmissao == Transmissao::Polia && mesmoCodigo(ca(*r, 1), QStringLiteral("COM")))
         p.polias = {ca(*r, 2), ca(*r, 3), ca(*r, 4), ca(*r, 5), ca(*r, 6), ca(*r, 7)};
     if (const auto r = linhaDe("TESTES E ENSAIOS"))
-        q.testes = ca(*r, 1) == QLatin1String("COM");
+        q.testes = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("DESENHOS"))
-        q.desenhos = ca(*r, 1) == QLatin1String("COM");
+        q.desenhos = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     leOutros(linhas, q.outros);
 
     // The pump's item code, also for a line without rows: the first catalogue row in key order.
@@ -732,9 +734,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         const auto prot = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
                                     {p.codSymixLuva});
         QString codigo;
-        if (prot && p.materialProtetor == materiaisProtetor().at(0))
+        if (prot && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(0)))
             codigo = db::text(*prot, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
-        else if (prot && p.materialProtetor == materiaisProtetor().at(1))
+        else if (prot && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(1)))
             codigo = db::text(*prot, QStringLiteral("COD_SYMIX_PROT_LATAO")).trimmed();
         if (!codigo.isEmpty()) {
             Reg_Aces r = novo("PROTETOR");

@@ -114,8 +114,8 @@ struct EstadoPolpa {
 // Both pages as they open (no line).
 EstadoPolpa estadoInicial();
 
-// "&Cancelar" of page 1 and a new proposal: both pages' choices back to their opening values (the
-// proposal and line stay chosen).
+// "&Cancelar" of page 1 and a new proposal: both pages' choices back to their opening values. The
+// proposal stays chosen; no line is loaded afterwards (the pages no longer show it).
 void zera(EstadoPolpa& e);
 
 // ---------------------------------------------------------------------------------------------

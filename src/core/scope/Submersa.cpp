@@ -107,14 +107,21 @@ QString textoPartida(MetodoPartida m)
 
 MetodoPartida partidaDe(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t == metodosPartida().at(0))
+    const QString& t = texto;
+    if (mesmoCodigo(t, metodosPartida().at(0)))
         return MetodoPartida::Autotransformada;
-    if (t == metodosPartida().at(1))
+    if (mesmoCodigo(t, metodosPartida().at(1)))
         return MetodoPartida::Direta;
-    if (t == metodosPartida().at(2))
+    if (mesmoCodigo(t, metodosPartida().at(2)))
         return MetodoPartida::EstrelaTriangulo;
     return MetodoPartida::Nenhum;
+}
+
+QString textoPartida(const EstadoSubmersa& e)
+{
+    if (e.partida == MetodoPartida::Nenhum)
+        return partidaDe(e.partidaGuardada) == MetodoPartida::Nenhum ? e.partidaGuardada : QString();
+    return mesmoCodigo(e.partidaGuardada, textoPartida(e.partida)) ? e.partidaGuardada : textoPartida(e.partida);
 }
 
 EstadoSubmersa estadoInicial()
@@ -129,6 +136,7 @@ void zeraCampos(EstadoSubmersa& e)
     e.rotacao.clear();
     e.potencia.clear();
     e.partida = MetodoPartida::Nenhum;
+    e.partidaGuardada.clear();
     e.tensao.clear();
     e.motor = {};
     e.abracadeiras = {};
@@ -373,7 +381,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
                                  chaveValores(l.chave));
     l.temFolha = folha.has_value();
     if (folha) {
-        e.partida = partidaDe(db::text(*folha, QStringLiteral("METODO_PARTIDA_SUBSA")));
+        e.partidaGuardada = db::text(*folha, QStringLiteral("METODO_PARTIDA_SUBSA"));
+        e.partida = partidaDe(e.partidaGuardada);
         // A stored voltage the catalogue no longer lists stays chosen, so that the line is saved
         // again as it was.
         e.tensao = db::text(*folha, QStringLiteral("TENSAO_OPERACAO_SUBSA")).trimmed();
@@ -384,7 +393,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const LinhasGravadas linhas(db, l.chave, kFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
-    auto incluso = [&](const QSqlRecord& r) { return ca(r, 1) == QLatin1String("INCLUSO"); };
+    auto incluso = [&](const QSqlRecord& r) { return mesmoCodigo(ca(r, 1), QStringLiteral("INCLUSO")); };
     auto quantidade = [](const QSqlRecord& r) { return textoNumero(r.value(QStringLiteral("QUANTIDADE"))); };
 
     if (const auto r = linhaDe("MOTOR")) {
@@ -419,9 +428,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     if (const auto r = linhaDe("FIO PARA ELETRODO"); r && incluso(*r))
         e.fio = {true, quantidade(*r), ca(*r, 2)};
     if (const auto r = linhaDe("TESTES E ENSAIOS"))
-        e.testes = ca(*r, 1) == QLatin1String("COM");
+        e.testes = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("DESENHOS"))
-        e.desenhos = ca(*r, 1) == QLatin1String("COM");
+        e.desenhos = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     const char* const outros[] = {"OUTROS1", "OUTROS2"};
     for (size_t i = 0; i < e.outros.size(); ++i)
         if (const auto r = linhaDe(outros[i]))
@@ -680,7 +689,7 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
                                 "COD_SYMIX_MOTOR_SUBSA = ?, PCQ_SUBSA = ?, DESENHO_SUBSA = ?, COD_SYMIX_BOMBA_SUBSA = ?, "
                                 "DIAM_MAX_CONJ_SUBSA = ?, COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ? "
                                 "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'S'"),
-                 {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e.partida)),
+                 {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e)),
                   db::textNotNull(enrolamento(e.tensao, e.partida)), db::textNotNull(e.motor.codigo),
                   e.testes ? QStringLiteral("C") : QStringLiteral("S"), e.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
                   db::textNotNull(bomba.codigo), db::textNotNull(e.motor.diametro), comprimento, chave.numero, chave.linha,

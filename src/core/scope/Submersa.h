@@ -34,6 +34,10 @@ enum class MetodoPartida { Nenhum, Autotransformada, Direta, EstrelaTriangulo };
 const QStringList& metodosPartida();
 QString textoPartida(MetodoPartida m);
 MetodoPartida partidaDe(const QString& texto); // Nenhum for any other text
+struct EstadoSubmersa;
+// The starting method that the box shows and the save writes: the stored text while it stands for
+// the choice, or while no choice is made and it names no method of the list; else the choice's text.
+QString textoPartida(const EstadoSubmersa& e);
 
 // ---------------------------------------------------------------------------------------------
 // The line being worked on
@@ -87,6 +91,7 @@ struct EstadoSubmersa {
     QStringList potencias; // text order
     QString potencia;      // empty: none chosen
     MetodoPartida partida = MetodoPartida::Nenhum;
+    QString partidaGuardada; // the starting method as the line stored it
     QStringList tensoes;   // text order
     QString tensao;        // empty: none chosen
     MotorSubmersa motor;

@@ -6,6 +6,7 @@
 #include "proposals/Acesso.h"
 #include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -28,7 +29,7 @@ QString textoNumero(const QVariant& v, const QString& tabela, const QString& col
     return d ? comVirgula(*d) : QString();
 }
 
-Fornec fornecDe(const QString& ca1) { return ca1.trimmed() == kIncluso ? Fornec::Incluso : Fornec::NaoIncluso; }
+Fornec fornecDe(const QString& ca1) { return mesmoCodigo(ca1, kIncluso) ? Fornec::Incluso : Fornec::NaoIncluso; }
 
 // The speed condition: 880 takes 875 too, 710 takes 700 too.
 QString condicaoRotacao(const QString& rotacao, double rpm, QVariantList& valores)
@@ -427,7 +428,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.tensao = ca("MOTOR", 4);
     if (!ca("MOTOR", 5).isEmpty())
         p.rotacao = ca("MOTOR", 5);
-    p.seguranca = ca("MOTOR", 7) == QLatin1String("E") ? Seguranca::Explosao : Seguranca::Standard;
+    p.seguranca = mesmoCodigo(ca("MOTOR", 7), QStringLiteral("E")) ? Seguranca::Explosao : Seguranca::Standard;
     const QString tensaoFamilia = sub ? db::text(*sub, QStringLiteral("TENSAO_OPERACAO")) : QString();
     if (!tensaoFamilia.isEmpty())
         p.tensao = tensaoFamilia;
@@ -444,7 +445,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.kit = fornecDe(ca("KIT", 1));
     regraKit(p);
     if (p.kit == Fornec::Incluso)
-        p.tipoKit = ca("KIT", 2) == QLatin1String("FIXA") ? TipoKit::Fixa : TipoKit::Movel;
+        p.tipoKit = mesmoCodigo(ca("KIT", 2), QStringLiteral("FIXA")) ? TipoKit::Fixa : TipoKit::Movel;
 
     p.cabo = fornecDe(ca("CABO", 1));
     regraCabo(p);
@@ -467,7 +468,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.mangueiraMaterial = ca("MANGUEIRA", 4);
     p.mangueiraCodigo = ca("MANGUEIRA", 5);
 
-    q.supervisao = ca("SUPMONTAGEM", 1) == kIncluso;
+    q.supervisao = mesmoCodigo(ca("SUPMONTAGEM", 1), kIncluso);
 
     q.chavePartida = fornecDe(ca("CHAVE DE PARTIDA", 1));
     regraChavePartida(q);
@@ -498,9 +499,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             q.outros[i] = {db::text(*r, QStringLiteral("DESCRICAO")), db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
 
     if (sub) {
-        q.pintura = db::text(*sub, QStringLiteral("PINTURA_SUBVEL")).trimmed() == QLatin1String("E") ? Pintura::Especial : Pintura::Padrao;
-        q.desenhos = db::text(*sub, QStringLiteral("DESENHO_SUBVEL")).trimmed() == QLatin1String("C");
-        q.testes = db::text(*sub, QStringLiteral("PCQ_SUBVEL")).trimmed() == QLatin1String("C");
+        q.pintura = mesmoCodigo(db::text(*sub, QStringLiteral("PINTURA_SUBVEL")), QStringLiteral("E")) ? Pintura::Especial : Pintura::Padrao;
+        q.desenhos = mesmoCodigo(db::text(*sub, QStringLiteral("DESENHO_SUBVEL")), QStringLiteral("C"));
+        q.testes = mesmoCodigo(db::text(*sub, QStringLiteral("PCQ_SUBVEL")), QStringLiteral("C"));
     }
     q.outrosOferecidos = outrosAcessorios(db);
     return c;

@@ -5,6 +5,7 @@
 #include "scope/Comum.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -24,10 +25,9 @@ QString textoFornec(Fornec f) { return f == Fornec::WQB ? QStringLiteral("WQB") 
 
 Fornec fornecDe(const QString& ca1)
 {
-    const QString t = ca1.trimmed();
-    if (t == QLatin1String("WQB"))
+    if (mesmoCodigo(ca1, QStringLiteral("WQB")))
         return Fornec::WQB;
-    if (t == QLatin1String("CLIENTE"))
+    if (mesmoCodigo(ca1, QStringLiteral("CLIENTE")))
         return Fornec::Cliente;
     return Fornec::NaoIncluso;
 }
@@ -403,9 +403,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
                                     {q.codSymixLuva});
         QString codigo;
-        if (luva && q.materialProtetor == materiaisProtetor().value(0))
+        if (luva && mesmoCodigo(q.materialProtetor, materiaisProtetor().value(0)))
             codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
-        else if (luva && q.materialProtetor == materiaisProtetor().value(1))
+        else if (luva && mesmoCodigo(q.materialProtetor, materiaisProtetor().value(1)))
             codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO")).trimmed();
         if (!codigo.isEmpty()) {
             Reg_Aces r = novo("PROTETOR");
@@ -729,7 +729,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     if (const auto r = linhaDe("LUVA ELASTICA")) {
         q.luva = fornecDe(ca(*r, 1));
         fornecLuva(&db, e);
-        q.comProtetor = ca(*r, 2).trimmed() == QLatin1String("C");
+        q.comProtetor = mesmoCodigo(ca(*r, 2), QStringLiteral("C"));
         q.materialProtetor = q.comProtetor ? ca(*r, 3) : QString();
         regraMaterialProtetor(q);
         q.luvaFabricante = ca(*r, 4);
@@ -760,7 +760,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.supMontagem = linhaDe("SUPMONTAGEM").has_value();
     q.conjugacao = linhaDe("SERVICO CONJUGACAO").has_value();
     if (const auto r = linhaDe("TESTES E ENSAIOS"))
-        q.testes = ca(*r, 1).trimmed() == QLatin1String("COM");
+        q.testes = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("TRILHO FUNDACAO")) {
         q.trilho = fornecDe(ca(*r, 1));
         q.tipoTrilho = ca(*r, 2);

@@ -20,6 +20,25 @@ QString Virgula_Ponto(const QString& texto)
     return r;
 }
 
+QString chaveCodigo(const QString& texto)
+{
+    QString r;
+    const QString decomposto = texto.normalized(QString::NormalizationForm_D);
+    r.reserve(decomposto.size());
+    for (const QChar c : decomposto) {
+        if (c.isSpace() || c.category() == QChar::Mark_NonSpacing)
+            continue;
+        r.append(c.toUpper());
+    }
+    return r;
+}
+
+bool mesmoCodigo(const QString& guardado, const QString& codigo)
+{
+    const QString k = chaveCodigo(guardado);
+    return !k.isEmpty() && k == chaveCodigo(codigo);
+}
+
 QString Tira_Apostrofo(const QString& texto)
 {
     QString r = texto;

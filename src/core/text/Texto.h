@@ -17,6 +17,15 @@ QString Tira_Apostrofo(const QString& texto);
 // its case), every capital after it lowered, accented ones included.
 QString Capitaliza(const QString& texto);
 
+// A stored code (a choice kept as text) in the form in which codes are compared: upper case,
+// without accents and without blanks. Other installations and older rows spell the same choice with
+// or without accents and in either case ("ELETRICO", "Elétrico", "ELÉTRICO").
+QString chaveCodigo(const QString& texto);
+
+// Whether a stored code means the choice `codigo`: equal once case, accents and blanks are dropped.
+// An empty stored code means no choice.
+bool mesmoCodigo(const QString& guardado, const QString& codigo);
+
 // A nominal pipe size in inches as its DN number ("1 1/2" -> "40"); other texts unchanged.
 QString Polegada_DN(const QString& texto);
 
