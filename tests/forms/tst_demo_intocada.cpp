@@ -2,10 +2,13 @@
 // proposal (and a few of the proposals generated for the management reports) is walked through
 // each road a user runs without typing: the scope set of its family ("Próxima", "Gravar e Voltar",
 // twice in a row), its data sheet saved untouched, the manual editor ("Gravar") for a line made by
-// it, the price build-up sheet printed to a file (which writes the sheets back first) and the
-// follow-up sheet's item save. After each road the fifteen tables of the proposal hold exactly what
-// they held; a difference names the table, the row's key and the column, from what to what. On
-// SQLite and PostgreSQL.
+// it (the demo has none of its own: the editors first save one line each, as they do), the price
+// build-up sheet printed to a file (which writes the sheets back first) and the follow-up sheet's
+// item save. Lines made outside the program ("F") are refused by the scope sets, the data sheets
+// and the editors, and a line whose scope was never saved has nothing stored for its scope set to
+// keep. After each road the fifteen tables of the proposal hold exactly what they held; a
+// difference names the table, the row's key and the column, from what to what. On SQLite and
+// PostgreSQL, each road on its own copy of the demo database.
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/EditorManual.h"
