@@ -179,10 +179,12 @@ TEST_P(DemoCompleta, TotaisSaoOsDasLinhas)
                              "VALOR_TOTAL_SOBRESS_ALTERN FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                              {k.numero, k.versao});
     ASSERT_TRUE(p.has_value());
-    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 57000.0);
-    EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 49600.0);
-    // Six parts at their factor and discount.
-    EXPECT_NEAR(p->value(2).toDouble(), 11192.60, 0.005);
+    // The prices the proposal's price build-up sheet writes back: its items at their factor and
+    // discount with the proposal's charges.
+    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 46429.0);
+    EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 34243.0);
+    // Six parts at their factor and discount, with the charges.
+    EXPECT_NEAR(p->value(2).toDouble(), 12423.0, 0.005);
     EXPECT_DOUBLE_EQ(p->value(3).toDouble(), 0.0);
 }
 

@@ -7,6 +7,7 @@
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "session/Relogio.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -14,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace vortiga;
 using teste::BancoTeste;
@@ -199,14 +202,36 @@ TEST_P(DocumentosDemo, PropostasTemSobressalentesEncargosEAsTresMoedas)
         return;
     const QSqlDatabase d = banco.db();
     const QString demo = QString::fromUtf8(kDemo);
-    // A pump line names the spare-parts line that holds its parts.
-    EXPECT_GE(linhas(d, QStringLiteral("l.LINHA_VINCULO <> '' AND l.LINHA_VINCULO <> '0' AND EXISTS (SELECT 1 FROM "
-                                       "LINHA_PROPOSTA s WHERE s.NUM_PROPOSTA = l.NUM_PROPOSTA AND s.VERSAO_PROPOSTA = "
-                                       "l.VERSAO_PROPOSTA AND CAST(s.LINHA_PROPOSTA AS VARCHAR(10)) = l.LINHA_VINCULO AND "
-                                       "s.TIPO_DATASHEET = 'P' AND s.VALOR_UNIT_LIN_PROPOSTA = (SELECT SUM(o.QUANTIDADE * "
-                                       "o.VALOR_UNITARIO) FROM SOBRESSALENTES o WHERE o.NUM_PROPOSTA = s.NUM_PROPOSTA AND "
-                                       "o.VERSAO_PROPOSTA = s.VERSAO_PROPOSTA AND o.LINHA_PROPOSTA = s.LINHA_PROPOSTA))")),
-              1);
+    // A pump line names the spare-parts line that holds its parts, whose price is the one its price
+    // build-up sheet writes back from them.
+    int vinculadas = 0;
+    QSqlQuery q = db::exec(d,
+                           "SELECT s.NUM_PROPOSTA, s.VERSAO_PROPOSTA, s.LINHA_PROPOSTA, s.VALOR_UNIT_LIN_PROPOSTA FROM "
+                           "LINHA_PROPOSTA l JOIN PROPOSTA p ON p.NUM_PROPOSTA = l.NUM_PROPOSTA AND p.VERSAO_PROPOSTA = "
+                           "l.VERSAO_PROPOSTA JOIN LINHA_PROPOSTA s ON s.NUM_PROPOSTA = l.NUM_PROPOSTA AND "
+                           "s.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND CAST(s.LINHA_PROPOSTA AS VARCHAR(10)) = "
+                           "l.LINHA_VINCULO WHERE p.COMENTARIOS_PROPOSTA = ? AND p.STATUS = 'RE' AND "
+                           "s.TIPO_DATASHEET = 'P' AND EXISTS (SELECT 1 FROM SOBRESSALENTES o WHERE o.NUM_PROPOSTA = "
+                           "s.NUM_PROPOSTA AND o.VERSAO_PROPOSTA = s.VERSAO_PROPOSTA AND o.LINHA_PROPOSTA = "
+                           "s.LINHA_PROPOSTA)",
+                           {demo});
+    struct Pecas {
+        QString numero, versao;
+        int linha;
+        double preco;
+    };
+    std::vector<Pecas> pecas;
+    while (q.next())
+        pecas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toDouble()});
+    q.finish();
+    for (const Pecas& l : pecas) {
+        const precos::PlanilhaPrecos p = precos::montaPlanilha(d, teste::kAdministrador, l.numero, l.versao);
+        const int folha = p.folhaDaLinha(l.linha);
+        ASSERT_GE(folha, 0);
+        EXPECT_NEAR(l.preco, p.totais(folha).precoUnitario.paraDouble(), 0.005) << l.numero.toStdString() << " line " << l.linha;
+        ++vinculadas;
+    }
+    EXPECT_GE(vinculadas, 1);
     // Charges, currencies and totals.
     EXPECT_GE(conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE COMENTARIOS_PROPOSTA = ? AND PERCENTO_EMBALAGEM > 0 AND "
                        "PERCENTO_FRETE > 0 AND PERCENTO_ENCARGOS_FINAN > 0 AND PERCENTO_COMISSAO > 0 AND PERCENTO_OUTROS > 0",

@@ -15,6 +15,7 @@
 #include "support/Dados.h"
 #include "support/DadosFolhas.h"
 #include "support/Escopo.h"
+#include "support/FolhaIntocada.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -100,35 +101,9 @@ QStringList diferencas(const Foto& antes, const Foto& depois)
     return r;
 }
 
-// Loads line `linha` of the version with the sheet of `familia` and saves it back untouched, as the
-// sheet's "&Gravar e Voltar" does (the values as loaded given with the values saved).
 void carregaEGrava(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha, const QString& familia)
 {
-    const Autor& a = kAdministrador;
-    const ChaveLinha k{numero, versao, linha, familia};
-    if (familia == QLatin1String("H")) {
-        const horizontal::Valores v = horizontal::carrega(d, a, k);
-        horizontal::grava(d, a, v, &v);
-    } else if (familia == QLatin1String("V")) {
-        const vertical::Valores v = vertical::carrega(d, a, numero, versao, linha);
-        vertical::grava(d, a, v, &v);
-    } else if (familia == QLatin1String("B")) {
-        const submersivel::Folha f = submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha));
-        submersivel::grava(d, a, f, &f);
-    } else if (familia == QLatin1String("S")) {
-        const submersa::Valores v = submersa::carrega(d, a, k).valores;
-        submersa::grava(d, a, v, &v);
-    } else {
-        const Cabecalho cab = leCabecalho(d, a, numero, versao);
-        polpa::Valores atual;
-        atual.numero = numero;
-        atual.versao = versao;
-        atual.padraoUnitario = cab.padraoUnitario;
-        atual.moeda = cab.moeda;
-        atual.cliente = cab.nomeFantasia;
-        const polpa::Valores v = polpa::carregaLinha(d, a, atual, linha);
-        polpa::grava(d, a, v, &v);
-    }
+    teste::carregaEGravaFolha(d, kAdministrador, numero, versao, linha, familia);
 }
 
 // A value written over a saved line: table, column, value.

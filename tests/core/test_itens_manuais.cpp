@@ -197,13 +197,13 @@ TEST_P(ItensManuais, UmaLinhaDeOutroEditorGravadaSemMudancaFicaIgual)
     if (!d.isOpen())
         return;
     // A line made by a manual editor: duty point, materials, free texts, a date, a total with more
-    // decimals than the form shows.
+    // decimals than the form shows, and the line of its spare parts (LINHA_VINCULO).
     db::exec(d,
              "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_SELECAO, COMB_MATLS, "
              "QTD_BOMBAS, DATA_LINHA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, TIPO_DATASHEET, "
              "VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA, MODELO, TAMANHO, OBS9, OBS10, TIPO_LINHA_PROPOSTA, "
-             "LINHA_REF_ALTERN, TAG) VALUES (?, ?, 1, 'S', 'FF', 3, ?, 90, 68, 8, 'H', 2774.575, 924.858333, 'TMV', "
-             "'100-250', ?, ?, 'B', 0, ?)",
+             "LINHA_REF_ALTERN, TAG, LINHA_VINCULO) VALUES (?, ?, 1, 'S', 'FF', 3, ?, 90, 68, 8, 'H', 2774.575, "
+             "924.858333, 'TMV', '100-250', ?, ?, 'B', 0, ?, '2')",
              {kChave.numero, kChave.versao, QDate(2023, 2, 1), QStringLiteral("Bomba reserva do tanque TQ-2001"),
               QStringLiteral("Rotor aparado em 245,5 mm"), QStringLiteral("P-2001 A/B/C")});
     const QString antes = inteira(linha(1));
@@ -231,6 +231,7 @@ TEST_P(ItensManuais, UmaLinhaDeOutroEditorGravadaSemMudancaFicaIgual)
     EXPECT_EQ(r.value("OBS10").toString(), QStringLiteral("Rotor aparado em 245,5 mm"));
     EXPECT_EQ(r.value("DATA_LINHA").toDate(), QDate(2023, 2, 1));
     EXPECT_EQ(r.value("TIPO_SELECAO").toString(), QStringLiteral("S"));
+    EXPECT_EQ(r.value("LINHA_VINCULO").toString(), QStringLiteral("2"));
 }
 
 TEST_P(ItensManuais, UmItemComVariosModelosGravadoSemMudancaFicaIgual)

@@ -609,8 +609,11 @@ TEST_P(PlanilhaBanco, GravaPelaChaveBombaDefineQuantidade)
     insereAces(d, 1, "KIT", 2, 9.0);
     insereAces(d, 1, "MOTOR", 2, 50.0);
     insereAces(d, 1, "BOMBA AUXILIAR", 1, 30.0);
+    // A row stored without a description: the sheet shows its key word and writes back what is stored.
+    db::exec(d, "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE ACESSORIO_PARA_BOMBA = 'BOMBA AUXILIAR'");
     PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
     ASSERT_EQ(p.folhas[0].itens.size(), 3u);
+    EXPECT_EQ(gradeFolha(p, 0)[1][1].texto, QStringLiteral("BOMBA AUXILIAR"));
     ASSERT_FALSE(editaCelula(p, 0, 0, 0, "3"));        // BOMBA
     ASSERT_FALSE(editaCelula(p, 0, 1, 0, "5"));        // BOMBA AUXILIAR: not the pump count
     ASSERT_FALSE(editaCelula(p, 0, 2, 2, "60"));       // MOTOR
@@ -619,6 +622,7 @@ TEST_P(PlanilhaBanco, GravaPelaChaveBombaDefineQuantidade)
     EXPECT_DOUBLE_EQ(num(linhaProposta(d, 1), "QTD_BOMBAS"), 3);
     EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA"), "QUANTIDADE"), 3);
     EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA AUXILIAR"), "QUANTIDADE"), 5);
+    EXPECT_EQ(db::text(aces(d, 1, "BOMBA AUXILIAR"), "DESCRICAO"), QString());
     EXPECT_DOUBLE_EQ(num(aces(d, 1, "MOTOR"), "VALOR_UNITARIO"), 60);
     EXPECT_EQ(db::text(aces(d, 1, "MOTOR"), "DESCRICAO"), "d'água");
     EXPECT_DOUBLE_EQ(num(aces(d, 1, "GAXETA"), "QUANTIDADE"), 2);

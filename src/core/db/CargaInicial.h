@@ -36,7 +36,8 @@ public:
     // Versions 14 to 18, a new database only: the demo proposal of the complete proposal; the
     // catalogue rows and the proposal of the manual lines; the sales office (staff, users, parts,
     // proposals in every status); the proposals, objectives and plans of the management reports;
-    // the usage statistics' proposals and the objectives worked out again with them.
+    // the usage statistics' proposals, the totals and prices of the demo proposals as the program's
+    // saves leave them, and the objectives worked out again with them.
     virtual void propostaCompleta(const QSqlDatabase& db) const = 0;
     virtual void linhasManuais(const QSqlDatabase& db) const = 0;
     virtual void vendas(const QSqlDatabase& db, const OpcoesCarga& opcoes) const = 0;

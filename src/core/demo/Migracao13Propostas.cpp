@@ -130,7 +130,8 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             {QStringLiteral("QC"), l.vazao},
             {QStringLiteral("HC"), l.altura},
             {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), l.preco},
-            {QStringLiteral("VALOR_UNITARIO"), l.preco * l.bombas},
+            // A spare-parts line has no pumps: its value is the parts' total.
+            {QStringLiteral("VALOR_UNITARIO"), l.familia[0] == 'P' ? l.preco : l.preco * l.bombas},
             {QStringLiteral("VALOR_ARREDONDAMENTO"), 0.0}});
 
     for (const Escopo& e : l.escopo) {
@@ -414,13 +415,15 @@ void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString
     double total = 0;
     for (const Peca& p : pecas)
         total += p.quantidade * p.preco * p.fator * (1.0 - p.desconto);
+    // An amount in cents, as the item forms show and save it.
+    total = std::round(total * 100.0) / 100.0;
     Linha l = bomba;
     l.linha = linha;
     l.familia = "P";
     l.selecao = "M";
     l.tipoLinha = "B";
     l.referencia = 0;
-    l.bombas = 1;
+    l.bombas = 0; // as the spare-parts form writes the line
     l.servico = "SOBRESSALENTES";
     l.preco = total;
     l.escopo.clear();
@@ -558,7 +561,8 @@ void dadosDaCapa(const QSqlDatabase& db)
 // Every pump line's prices as the price sheet writes them back (its total, rounding value and
 // price of one pump, the pumps of its pump row): a print of the sheets, which writes them back
 // first, leaves them as they are. A spare-parts line keeps the price the spare-parts form writes
-// (the sum of its parts).
+// (the sum of its parts) until the demo's last step writes the registered proposals' sheets back
+// whole (CargaDemo.h, troca).
 void precosDaPlanilha(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};

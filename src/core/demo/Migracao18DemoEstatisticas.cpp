@@ -1,15 +1,21 @@
 // Schema version 18, a new database only: the demo rows of the usage statistics: an estimator's
 // proposals of this month and last, with lines made by the selection tool and manual ("F") lines,
-// one announcing more items than it has, one issued the month after its registration; the yearly
-// objectives are worked out again with them.
+// one announcing more items than it has, one issued the month after its registration; then the
+// totals of every demo proposal written line by line and the prices of the registered ones as the
+// program's own saves leave them, and the yearly objectives worked out again with them.
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "session/Relogio.h"
+#include "pricing/PlanilhaPrecos.h"
+#include "proposals/Linhas.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace vortiga::demo {
 
@@ -79,11 +85,39 @@ void trocaDemoEstatisticas(const QSqlDatabase& db)
     }
 }
 
+// The versions of the demo proposals written line by line (the generated proposals of the
+// management reports carry their own totals and prices): every one, or the registered ones.
+std::vector<std::pair<QString, QString>> versoesDemo(const QSqlDatabase& db, bool soRegistradas)
+{
+    std::vector<std::pair<QString, QString>> versoes;
+    QSqlQuery q = exec(db,
+                       QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA <> 'PROJETISTA' "
+                                      "AND (COMENTARIOS_PROPOSTA IS NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?)%1")
+                           .arg(soRegistradas ? QStringLiteral(" AND STATUS = 'RE'") : QString()),
+                       {QStringLiteral("%relatórios gerenciais%")});
+    while (q.next())
+        versoes.emplace_back(q.value(0).toString(), q.value(1).toString());
+    return versoes;
+}
+
+// Their totals are what every save of a line leaves (Atualiza_Totais); the registered ones hold the
+// prices their price build-up sheet writes back (the charges it applies, each line's total and price
+// of one pump from its priced rows), as after the first print of the sheet, which writes them back.
+void totaisEPrecosDemo(const QSqlDatabase& db)
+{
+    for (const auto& [numero, versao] : versoesDemo(db, false))
+        Atualiza_Totais(db, numero, versao);
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    for (const auto& [numero, versao] : versoesDemo(db, true))
+        precos::escrevePlanilha(db, demonstracao, precos::montaPlanilha(db, demonstracao, numero, versao));
+}
+
 } // namespace
 
 void trocaDemo(const QSqlDatabase& db)
 {
     trocaDemoEstatisticas(db);
+    totaisEPrecosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));
     relatoriosDemoObjetivos(db);

@@ -817,9 +817,15 @@ PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha)
 
 void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
 {
+    db::Transaction t(db);
+    escrevePlanilha(db, autor, p);
+    t.commit();
+}
+
+void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
+{
     if (std::optional<Mensagem> recusa = recusaGravacao(p))
         throw PlanilhaRecusada(MotivoPlanilha::ValorRecusado, std::move(*recusa));
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, p.numero, p.versao);
     for (size_t n = 0; n < p.folhas.size(); ++n) {
         const FolhaPrecos& f = p.folhas[n];
@@ -874,7 +880,6 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const 
                       p.percentuais[3].paraDouble(), p.percentuais[4].paraDouble(), p.numero, p.versao});
         });
     passo(Mensagem("Os preços não foram gravados (totais da proposta): %1"), [&] { Atualiza_Totais(db, p.numero, p.versao); });
-    t.commit();
 }
 
 EscolhaImpressao escolheImpressao(const PlanilhaPrecos& p, const QString& resposta)

@@ -243,6 +243,8 @@ PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha);
 // the sheets, propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError
 // saying what failed otherwise; nothing is changed then.
 void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
+// The same writes inside the caller's transaction (the demo rows of a new database).
+void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
 
 // The sheet the partial print asks for: a line number prints its sheet, the highest line + 1 the
 // summary; anything else that is a whole number is refused ("Item inválido."); a text that is not

@@ -294,7 +294,9 @@ Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chav
             poe("OBS9", obs9);
         if (tamanho == kVariosTamanhos ? texto("OBS10") != obs10 : tamanhoGuardado == kVariosTamanhos)
             poe("OBS10", obs10);
-        if (inteiroDaLinha(r, "LINHA_VINCULO", onde) != vinculo.toInt())
+        // Only a spare-parts item shows the pump item it serves; a pump item keeps the spare-parts
+        // line its LINHA_VINCULO names.
+        if (item.sobressalentes && inteiroDaLinha(r, "LINHA_VINCULO", onde) != vinculo.toInt())
             poe("LINHA_VINCULO", vinculo);
         const bool tipoMudou = texto("TIPO_LINHA_PROPOSTA") != tipoLinha;
         if (tipoMudou)
