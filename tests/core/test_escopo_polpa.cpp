@@ -382,12 +382,7 @@ TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
     e.p1.base = Base::AtrasElevado;
     e.p2.testes = e.p2.desenhos = true;
     grava(d(), kAdministrador, e);
-    grava(d(), kAdministrador, carrega());
-    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
-    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
-    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
-    grava(d(), kAdministrador, carrega());
-    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)

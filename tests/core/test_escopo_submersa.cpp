@@ -400,12 +400,7 @@ TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
     e.rele = {true, "1", "220", "60"};
     e.supervisao = e.testes = e.desenhos = true;
     grava(d(), kAdministrador, e);
-    grava(d(), kAdministrador, carrega());
-    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
-    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
-    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
-    grava(d(), kAdministrador, carrega());
-    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoSubmersa, LinhasGravadas)

@@ -444,12 +444,7 @@ TEST_P(EscopoSubmersivel, CodigosEmOutraGrafiaLidosComoOsNossos)
     aplica(d(), e, Mudanca::Motor);
     ativaPagina2(e);
     grava(d(), kAdministrador, e);
-    grava(d(), kAdministrador, carrega());
-    const QStringList nossas = teste::linhasInteiras(d(), kNum, "0", 1);
-    teste::regravaCodigosEmOutraGrafia(d(), kNum, "0", 1);
-    ASSERT_NE(teste::linhasInteiras(d(), kNum, "0", 1), nossas);
-    grava(d(), kAdministrador, carrega());
-    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 1).join('\n').toStdString(), nossas.join('\n').toStdString());
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)

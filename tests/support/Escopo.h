@@ -73,6 +73,19 @@ inline void regravaCodigosEmOutraGrafia(const QSqlDatabase& d, const QString& nu
                      {QString::fromUtf8(para), QString::fromUtf8(de), numero, versao, item});
 }
 
+// A line the program saved, saved untouched again (`regrava`: load and save) after its codes were
+// respelled as other installations write them: every row must read as the program's own.
+inline void confereCodigosEmOutraGrafia(const QSqlDatabase& d, const QString& numero, const QString& versao, int item,
+                                        const std::function<void()>& regrava)
+{
+    regrava();
+    const QStringList nossas = linhasInteiras(d, numero, versao, item);
+    regravaCodigosEmOutraGrafia(d, numero, versao, item);
+    ASSERT_NE(linhasInteiras(d, numero, versao, item), nossas);
+    regrava();
+    EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), nossas.join('\n').toStdString());
+}
+
 // The keys of the rows, in key order.
 inline QStringList chaves(const LinhasGravadas& m)
 {
