@@ -127,11 +127,9 @@ TEST_P(DocumentosDemo, LinhasDeCadaFamiliaTemCadaTipoDeEscopoQueSuasPaginasImpri
                   1)
             << e.familia << " " << e.tipo;
 
-    // The customer's motor in mixed case, a slurry pump without motor, the slurry coupling as the
+    // The customer's motor as the scope save writes it, a slurry pump without motor, the slurry coupling as the
     // slurry scope stores it, pulleys, a seal of the horizontal sheet.
-    EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND UPPER(a.CA6) = 'MOTOR CLIENTE' AND "
-                                        "a.CA6 <> 'MOTOR CLIENTE'")),
-              1);
+    EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND a.CA6 = 'MOTOR CLIENTE'")), 1);
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND a.CA6 = 'SEM MOTOR' AND l.TIPO_DATASHEET = 'L'")), 1);
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA' AND a.CA6 = 'WQB' AND a.CA1 = 'COM' AND "
                                         "l.TIPO_DATASHEET = 'L'")),
@@ -174,7 +172,8 @@ TEST_P(DocumentosDemo, CatalogoDaOsPesosEDadosDoMotorDasLinhas)
                              "a.ACESSORIO_PARA_BOMBA = 'MOTOR' AND l.TIPO_DATASHEET = 'B' AND EXISTS (SELECT 1 FROM "
                              "SUBMERSIVEL s JOIN MOTOR_SUBMERSIVEL m ON m.TENSAO_OPERACAO = s.TENSAO_OPERACAO WHERE "
                              "s.NUM_PROPOSTA = l.NUM_PROPOSTA AND s.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND "
-                             "s.LINHA_PROPOSTA = l.LINHA_PROPOSTA AND m.CODIGO_MOTOR = a.CODIGO_SYMIX AND "
+                             "s.LINHA_PROPOSTA = l.LINHA_PROPOSTA AND m.CODIGO_MOTOR = COALESCE(NULLIF(a.CODIGO_SYMIX, ''), "
+                             "a.CA6) AND "
                              "m.LIGACAO <> '' AND m.EFICIENCIA_100 <> '' AND m.FATOR_POTENCIA_100 <> '' AND "
                              "m.CORRENTE_NOMINAL_100 <> '' AND m.CLASSE_PROTECAO <> '' AND m.CLASSE_ISOLACAO <> '')")),
               motores);

@@ -1220,8 +1220,8 @@ TEST_P(EscopoHorizontal, CodigosGuardadosEmQualquerGrafia)
 }
 
 // The lines of the demo's horizontal proposal loaded and saved untouched: the electric driver is
-// read as such and stays stored as it was with its supply, the guard material stays as stored; a
-// second untouched save writes exactly what the first wrote.
+// read as such and stays stored as it was with its supply, the guard material stays as stored;
+// each of two untouched saves leaves the rows exactly as the demo stored them.
 TEST_P(EscopoHorizontal, LinhasDaPropostaDemoLidasComoGravadas)
 {
     const QString numero = QStringLiteral("612NE00003");
@@ -1247,7 +1247,8 @@ TEST_P(EscopoHorizontal, LinhasDaPropostaDemoLidasComoGravadas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
         const auto guardadas = teste::linhasGravadas(d(), numero, "0", c.item);
-        QStringList primeira;
+        // The demo rows are what the save writes.
+        const QStringList demo = linhas(c.item);
         for (int vez = 0; vez < 2; ++vez) {
             const Carga carga = carregaLinha(d(), kAdministrador, numero, "0", c.item);
             ASSERT_EQ(carga.resultado, ResultadoCarga::Carregada);
@@ -1260,12 +1261,18 @@ TEST_P(EscopoHorizontal, LinhasDaPropostaDemoLidasComoGravadas)
                 EXPECT_EQ(ca(m, "ACIONADOR", n), ca(guardadas, "ACIONADOR", n)) << "CA" << n;
             EXPECT_TRUE(campo(m, "ACIONADOR", "DESCRICAO").isEmpty()); // no engine model: an electric motor
             EXPECT_EQ(ca(m, "LUVA ELASTICA", 4), ca(guardadas, "LUVA ELASTICA", 4));
-            if (vez == 0)
-                primeira = linhas(c.item);
-            else
-                EXPECT_EQ(linhas(c.item).join('\n').toStdString(), primeira.join('\n').toStdString());
+            EXPECT_EQ(linhas(c.item).join('\n').toStdString(), demo.join('\n').toStdString()) << "save " << vez + 1;
         }
     }
+}
+
+// The factor and discount that the price sheet applied to a row stay through an untouched save.
+TEST_P(EscopoHorizontal, FatoresDaPlanilhaMantidosNaGravacao)
+{
+    const QString numero = QStringLiteral("612NE00003");
+    teste::confereFatoresDaPlanilhaMantidos(d(), numero, "0", 1, [&] {
+        grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
+    });
 }
 
 TEST_P(EscopoHorizontal, LinhaForaDoVortigaEDeOutraFamilia)

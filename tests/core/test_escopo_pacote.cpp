@@ -404,6 +404,16 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
 
 // No row of a package line carries a price, whichever form saved last: the tests programme and
 // the drawings list keep their prices out of the line's rows.
+// The factor and discount that the price sheet applied stay through an untouched save.
+TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
+{
+    EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
+    e.desenhos = true;
+    e.cabo = true;
+    grava(d(), kAdministrador, e);
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 2, [&] { grava(d(), kAdministrador, carrega(2)); });
+}
+
 TEST_P(EscopoPacote, TestesEDesenhosSemPrecoEmQualquerOrdem)
 {
     using namespace vortiga::escopo;

@@ -383,6 +383,8 @@ TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
     e.p2.testes = e.p2.desenhos = true;
     grava(d(), kAdministrador, e);
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    // The factors and discounts of the price sheet stay too.
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)

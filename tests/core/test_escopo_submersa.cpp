@@ -401,6 +401,8 @@ TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
     e.supervisao = e.testes = e.desenhos = true;
     grava(d(), kAdministrador, e);
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    // The factors and discounts of the price sheet stay too.
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoSubmersa, LinhasGravadas)

@@ -445,6 +445,8 @@ TEST_P(EscopoSubmersivel, CodigosEmOutraGrafiaLidosComoOsNossos)
     ativaPagina2(e);
     grava(d(), kAdministrador, e);
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    // The factors and discounts of the price sheet stay too.
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)

@@ -575,11 +575,13 @@ private slots:
         // Each difference whole (a failure's own message is cut short).
         for (const QString& f : std::as_const(falhas))
             qInfo("%s", qPrintable(f));
-        // The demo's scope rows were written by hand, not by the scope saves: the saves rewrite them
-        // (catalogue prices, factors, free columns, rows of their own). Listed above until the demo
-        // writes them as the saves do; an unexpected pass says it does.
-        QEXPECT_FAIL("sqlite-escopo", "the demo's scope rows are not yet what the scope saves write", Abort);
-        QEXPECT_FAIL("postgres-escopo", "the demo's scope rows are not yet what the scope saves write", Abort);
+        // The demo writes its registered lines' scope rows through the scope saves, except on the
+        // lines holding kinds of rows their pages cannot show again (vertical, submersible,
+        // borehole and slurry lines of the documents, horizontal lines with rows of other key
+        // words): their saves still drop those rows. Listed above until those lines' pages show
+        // every row they hold; an unexpected pass says they do.
+        QEXPECT_FAIL("sqlite-escopo", "lines whose rows their scope pages cannot show again", Abort);
+        QEXPECT_FAIL("postgres-escopo", "lines whose rows their scope pages cannot show again", Abort);
         QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 roads changed stored rows (listed above)").arg(falhas.size())));
     }
 };

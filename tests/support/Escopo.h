@@ -86,6 +86,22 @@ inline void confereCodigosEmOutraGrafia(const QSqlDatabase& d, const QString& nu
     EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), nossas.join('\n').toStdString());
 }
 
+// A line the program saved, whose rows the price build-up sheet then gave a factor and a discount
+// ("Aplicar Fatores" written back), saved untouched again (`regrava`): every row keeps them.
+inline void confereFatoresDaPlanilhaMantidos(const QSqlDatabase& d, const QString& numero, const QString& versao, int item,
+                                             const std::function<void()>& regrava)
+{
+    regrava();
+    db::exec(d,
+             "UPDATE ACESSORIO_LIN_PROPOSTA SET FATOR = 1.15, PERC_DESCONTO = 0.075 WHERE NUM_PROPOSTA = ? AND "
+             "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+             {numero, versao, item});
+    const QStringList aplicados = linhasInteiras(d, numero, versao, item);
+    ASSERT_FALSE(aplicados.isEmpty());
+    regrava();
+    EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), aplicados.join('\n').toStdString());
+}
+
 // The keys of the rows, in key order.
 inline QStringList chaves(const LinhasGravadas& m)
 {

@@ -1,18 +1,28 @@
 // Schema version 18, a new database only: the demo rows of the usage statistics: an estimator's
 // proposals of this month and last, with lines made by the selection tool and manual ("F") lines,
 // one announcing more items than it has, one issued the month after its registration; then the
-// totals of every demo proposal written line by line and the prices of the registered ones as the
-// program's own saves leave them, and the yearly objectives worked out again with them.
+// scope rows, the totals of every demo proposal written line by line and the prices of the
+// registered ones as the program's own saves leave them, and the yearly objectives worked out
+// again with them.
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "session/Relogio.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Linhas.h"
+#include "scope/Conjuntos.h"
+#include "scope/Horizontal.h"
+#include "scope/Pacote.h"
+#include "scope/Polpa.h"
+#include "scope/Submersa.h"
+#include "scope/Submersivel.h"
+#include "scope/Vertical.h"
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -100,14 +110,106 @@ std::vector<std::pair<QString, QString>> versoesDemo(const QSqlDatabase& db, boo
     return versoes;
 }
 
+// The scope rows of the registered demo lines are what their family's scope save writes: each
+// line whose scope was written row by row is loaded and saved again, as "Próxima" then "Gravar e
+// Voltar" do with pages nobody touched (the save prices its rows from the catalogue). A line its set
+// refuses to save keeps its rows, as the set leaves them; so does a line holding kinds of rows its
+// pages cannot show again (of its family or another), which the printed documents of the demo need.
+// The rows of a line by family letter and key word.
+QStringList tiposDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
+{
+    QStringList tipos;
+    QSqlQuery q = exec(db,
+                       QStringLiteral("SELECT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE "
+                                      "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                       {numero, versao, linha});
+    while (q.next())
+        tipos << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+    return tipos;
+}
+
+template <typename Carga, typename Grava>
+void regrava(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero, const QString& versao, int linha,
+             const Carga& carga, Grava grava)
+{
+    if (carga.resultado != decltype(carga.resultado)::Carregada)
+        return;
+    const QStringList antes = tiposDaLinha(db, numero, versao, linha);
+    exec(db, QStringLiteral("SAVEPOINT ESCOPO_DEMO"));
+    bool mantem = false;
+    try {
+        grava(db, autor, carga.estado);
+        const QStringList depois = tiposDaLinha(db, numero, versao, linha);
+        mantem = std::any_of(antes.cbegin(), antes.cend(), [&](const QString& t) { return !depois.contains(t); });
+    } catch (const DbError& recusa) {
+        // A refusal of the pages' values writes nothing; a failed statement is not a refusal.
+        if (!recusa.codigo().isEmpty())
+            throw;
+        mantem = true;
+    }
+    if (mantem)
+        exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT ESCOPO_DEMO"));
+    exec(db, QStringLiteral("RELEASE SAVEPOINT ESCOPO_DEMO"));
+}
+
+void escoposDemo(const QSqlDatabase& db, const propostas::Autor& autor)
+{
+    for (const auto& [numero, versao] : versoesDemo(db, true)) {
+        QSqlQuery q = exec(db,
+                           QStringLiteral("SELECT L.LINHA_PROPOSTA, L.TIPO_DATASHEET, L.MODELO FROM LINHA_PROPOSTA L "
+                                          "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND EXISTS (SELECT 1 FROM "
+                                          "ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+                                          "A.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND A.LINHA_PROPOSTA = L.LINHA_PROPOSTA) "
+                                          "ORDER BY L.LINHA_PROPOSTA"),
+                           {numero, versao});
+        std::vector<std::pair<int, escopo::Conjunto>> linhas;
+        while (q.next())
+            linhas.emplace_back(q.value(0).toInt(), escopo::conjuntoDaLinha(q.value(1).toString().trimmed(), q.value(2).toString()));
+        for (const auto& [linha, conjunto] : linhas) {
+            switch (conjunto) {
+            case escopo::Conjunto::Horizontal:
+                regrava(db, autor, numero, versao, linha, escopo::carregaLinha(db, autor, numero, versao, linha),
+                        [](const auto&... a) { return escopo::gravaNaTransacao(a...); });
+                break;
+            case escopo::Conjunto::Vertical:
+                regrava(db, autor, numero, versao, linha, escopo::vertical::carregaLinha(db, autor, numero, versao, linha),
+                        [](const auto&... a) { return escopo::vertical::gravaNaTransacao(a...); });
+                break;
+            case escopo::Conjunto::Submersivel:
+                // Its second page, shown by "Próxima", starts from the first page's choices.
+                regrava(db, autor, numero, versao, linha, escopo::submersivel::carregaLinha(db, autor, numero, versao, linha),
+                        [](const QSqlDatabase& b, const propostas::Autor& a, escopo::submersivel::Estado e) {
+                            escopo::submersivel::ativaPagina2(e);
+                            return escopo::submersivel::gravaNaTransacao(b, a, e);
+                        });
+                break;
+            case escopo::Conjunto::Submersa:
+                regrava(db, autor, numero, versao, linha, escopo::submersa::carregaLinha(db, autor, numero, versao, linha),
+                        [](const auto&... a) { return escopo::submersa::gravaNaTransacao(a...); });
+                break;
+            case escopo::Conjunto::Pacote:
+                regrava(db, autor, numero, versao, linha, escopo::pacote::carregaLinha(db, autor, numero, versao, linha),
+                        [](const auto&... a) { return escopo::pacote::gravaNaTransacao(a...); });
+                break;
+            case escopo::Conjunto::Polpa:
+                regrava(db, autor, numero, versao, linha, escopo::polpa::carregaLinha(db, autor, numero, versao, linha),
+                        [](const auto&... a) { return escopo::polpa::gravaNaTransacao(a...); });
+                break;
+            case escopo::Conjunto::Nenhum: break;
+            }
+        }
+    }
+}
+
 // Their totals are what every save of a line leaves (Atualiza_Totais); the registered ones hold the
 // prices their price build-up sheet writes back (the charges it applies, each line's total and price
 // of one pump from its priced rows), as after the first print of the sheet, which writes them back.
 void totaisEPrecosDemo(const QSqlDatabase& db)
 {
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    escoposDemo(db, demonstracao);
     for (const auto& [numero, versao] : versoesDemo(db, false))
         Atualiza_Totais(db, numero, versao);
-    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
     for (const auto& [numero, versao] : versoesDemo(db, true))
         precos::escrevePlanilha(db, demonstracao, precos::montaPlanilha(db, demonstracao, numero, versao));
 }

@@ -321,7 +321,11 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
             motor = &r;
             break;
         }
-    const QString codigoMotor = motor ? campo(*motor, QStringLiteral("CODIGO_SYMIX")) : QString();
+    // The scope save keeps the motor's code in CA6 (the motor is priced with the pump); a row that
+    // names the motor as its item gives that code.
+    QString codigoMotor = motor ? campo(*motor, QStringLiteral("CODIGO_SYMIX")) : QString();
+    if (motor && codigoMotor.trimmed().isEmpty())
+        codigoMotor = campo(*motor, QStringLiteral("CA6"));
     std::optional<QSqlRecord> eletricos, catalogo;
     if (motor) {
         eletricos = db::first(a.db,

@@ -3,12 +3,13 @@
 #include "db/Connection.h"
 #include "proposals/Acesso.h"
 #include "text/Texto.h"
-#include "text/Texto.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace vortiga::escopo {
 
@@ -249,26 +250,66 @@ db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const d
                            .arg(erro.message()));
 }
 
-void apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, bool mantemTestes)
+namespace {
+
+QString chaveFator(const QString& palavra, const QString& codigo)
 {
-    QString sql = QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql;
+    return palavra + QLatin1Char('|') + codigo;
+}
+
+// A stored factor or discount as text; nothing when empty or damaged.
+std::optional<QString> fatorGuardado(const QVariant& v)
+{
+    bool ok = false;
+    const double x = v.isNull() ? 0.0 : v.toDouble(&ok);
+    if (!ok || !std::isfinite(x))
+        return std::nullopt;
+    return QString::number(x, 'g', 17);
+}
+
+} // namespace
+
+FatoresGuardados apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
+                                     bool mantemTestes)
+{
+    QString condicao = kChaveSql;
     QVariantList valores = chaveValores(chave);
     if (!familia.isEmpty()) {
-        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        condicao += QStringLiteral(" AND TIPO_DATASHEET = ?");
         valores << familia;
     }
     if (mantemTestes)
-        sql += QStringLiteral(" AND NOT ") + kCondicaoPcq;
+        condicao += QStringLiteral(" AND NOT ") + kCondicaoPcq;
+    FatoresGuardados guardados;
     try {
-        db::exec(db, sql, valores);
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO FROM "
+                                              "ACESSORIO_LIN_PROPOSTA WHERE ") +
+                                   condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO"),
+                               valores);
+        while (q.next()) {
+            // An empty or damaged stored factor leaves the save's own.
+            const std::optional<QString> fator = fatorGuardado(q.value(2));
+            const std::optional<QString> desconto = fatorGuardado(q.value(3));
+            if (fator && desconto)
+                guardados[chaveFator(q.value(0).toString(), q.value(1).toString())].append({*fator, *desconto});
+        }
+        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores);
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, kAcesLinha, erro);
     }
+    return guardados;
 }
 
-void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave)
+void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
+                  FatoresGuardados guardados)
 {
-    for (const Reg_Aces& r : regs) {
+    for (Reg_Aces r : regs) {
+        QList<QPair<QString, QString>>& mesmos = guardados[chaveFator(r.ACESSORIO_PARA_BOMBA, r.CODIGO_SYMIX)];
+        if (!mesmos.isEmpty()) {
+            std::tie(r.FATOR, r.PERC_DESCONTO) = std::pair(mesmos.front().first, mesmos.front().second);
+            mesmos.removeFirst();
+        }
         try {
             Insere_Reg_Aces(db, r, chave);
         } catch (const db::DbError& erro) {

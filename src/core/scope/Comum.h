@@ -9,6 +9,9 @@
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -185,13 +188,22 @@ QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave);
 // The error of a save that failed at `passo` (a table or a row's key word).
 db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const db::DbError& erro);
 
-// Before the rows are written again: the line's accessory rows of the family letter `familia`
-// (every family when empty), the tests rows kept or not. A failure throws falhaGravacao.
-void apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, bool mantemTestes);
+// The factor and discount that the price build-up sheet applied to the rows a save deletes, by key
+// word and item code ("key word|code"), each pair as stored text, in a fixed order.
+using FatoresGuardados = QHash<QString, QList<QPair<QString, QString>>>;
 
-// Writes the rows in order under the line's key (its family letter in `chave`); a failure throws
-// falhaGravacao naming the row's key word.
-void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave);
+// Before the rows are written again: the line's accessory rows of the family letter `familia`
+// (every family when empty), the tests rows kept or not. Returns the factors and discounts of the
+// deleted rows. A failure throws falhaGravacao.
+FatoresGuardados apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
+                                     bool mantemTestes);
+
+// Writes the rows in order under the line's key (its family letter in `chave`); a row of the same
+// key word and item code as a deleted one keeps that row's factor and discount, so that a save of
+// pages nobody touched loses nothing the price sheet applied. A failure throws falhaGravacao
+// naming the row's key word.
+void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
+                  FatoresGuardados guardados = {});
 
 // The result of a save: rows written, the items without price and their message, designer mode.
 Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista);

@@ -406,6 +406,8 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo
 // writes the rows in order, updates HORIZONTAL and LINHA_PROPOSTA. Throws EntradaInvalida,
 // propostas::AlteracaoRecusada or db::DbError (naming what failed); nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e);
+// The same save inside the caller's transaction (the demo database's build, which runs in one).
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e);
 
 // Whether the line has tests (SIMPLES_PCQ) / drawings (SIMPLES_DESENHO) rows: ask before deleting.
 bool temTestes(const QSqlDatabase& db, const ChaveLinha& chave);

@@ -262,12 +262,19 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo
 
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& estado)
 {
+    db::Transaction t(db);
+    Gravacao g = gravaNaTransacao(db, autor, estado);
+    t.commit();
+    return g;
+}
+
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& estado)
+{
     const ChaveLinha& chave = estado.linha.chave;
     if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
 
     // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
@@ -279,10 +286,10 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
-    apagaLinhasGravacao(db, chave, {}, true);
+    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    insereLinhas(db, linhas.regs, e.linha.chave);
+    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -328,7 +335,6 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoEscopo& e
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    t.commit();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
 }
 

@@ -385,12 +385,19 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
 
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& estado)
 {
+    db::Transaction t(db);
+    Gravacao g = gravaNaTransacao(db, autor, estado);
+    t.commit();
+    return g;
+}
+
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& estado)
+{
     const ChaveLinha& chave = estado.linha.chave;
     if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
 
     // The line as it stands now: still a package line of the selection, its series, frequency and pumps.
@@ -420,10 +427,9 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e
 
     // Saving again replaces the rows: every row of the line's family letter goes first, except the
     // tests rows ('PCQ __'), which belong to the tests programme.
-    apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
+    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
-    insereLinhas(db, regs, l.chave);
-    t.commit();
+    insereLinhas(db, regs, l.chave, std::move(fatores));
 
     Gravacao g;
     g.linhas = static_cast<int>(regs.size());

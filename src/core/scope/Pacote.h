@@ -143,6 +143,8 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
 // letter (except the tests rows 'PCQ __') and writes the rows in order. Throws EntradaInvalida,
 // propostas::AlteracaoRecusada or db::DbError (naming what failed); nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e);
+// The same save inside the caller's transaction (the demo database's build, which runs in one).
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& e);
 
 // Deletes the line's tests (SIMPLES_PCQ and its 'PCQ __' rows), drawings (SIMPLES_DESENHO and its
 // "DESENHOS" row) and accessory rows of its family letter, in one transaction after the rights

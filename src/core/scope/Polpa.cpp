@@ -804,21 +804,28 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoPolpa&
 
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& estado)
 {
+    db::Transaction t(db);
+    Gravacao g = gravaNaTransacao(db, autor, estado);
+    t.commit();
+    return g;
+}
+
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& estado)
+{
     const ChaveLinha& chave = estado.linha.chave;
     if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     const EstadoPolpa e = linhaAtual(db, estado);
 
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's slurry rows go, except the tests rows of the tests programme.
-    apagaLinhasGravacao(db, chave, kFamilia, true);
+    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
-    insereLinhas(db, linhas.regs, e.linha.chave);
+    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
     try {
         // An empty motor power leaves the recommended motor as it was; a chosen one is a number.
         if (const std::optional<double> potencia = numeroLido(e.p1.potencia))
@@ -834,7 +841,6 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& es
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    t.commit();
 
     // No designer mode on slurry lines.
     const escopo::Gravacao r = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false);

@@ -211,6 +211,8 @@ struct Gravacao {
 // MOTOR_RECOMENDADO of LINHA_PROPOSTA. Throws EntradaInvalida, propostas::AlteracaoRecusada or
 // db::DbError (naming what failed); nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& e);
+// The same save inside the caller's transaction (the demo database's build, which runs in one).
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& e);
 
 // "&Excluir": the tests, the drawings and the slurry rows of the line, in one transaction;
 // LINHA_PROPOSTA is not touched.

@@ -654,12 +654,19 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoSubmer
 
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& estado)
 {
+    db::Transaction t(db);
+    Gravacao g = gravaNaTransacao(db, autor, estado);
+    t.commit();
+    return g;
+}
+
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& estado)
+{
     const ChaveLinha& chave = estado.linha.chave;
     if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
 
     // The line as it stands now: still a borehole line of the selection with its family row, its
@@ -679,9 +686,9 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's rows of letter "S" go, except its tests rows.
-    apagaLinhasGravacao(db, chave, kFamilia, true);
+    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
-    insereLinhas(db, linhas.regs, e.linha.chave);
+    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
 
     try {
         db::exec(db,
@@ -705,7 +712,6 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    t.commit();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
 }
 

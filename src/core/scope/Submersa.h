@@ -240,6 +240,8 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoSubmer
 // Throws escopo::EntradaInvalida, propostas::AlteracaoRecusada or db::DbError (naming what failed);
 // nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& e);
+// The same save inside the caller's transaction (the demo database's build, which runs in one).
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& e);
 
 // "&Excluir": the line's tests, drawings and rows of letter "S", in one transaction after the
 // rights check; SUBMERSA and LINHA_PROPOSTA are not touched.

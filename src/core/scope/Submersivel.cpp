@@ -727,12 +727,19 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const Estado& e)
 
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
 {
+    db::Transaction t(db);
+    Gravacao g = gravaNaTransacao(db, autor, estado);
+    t.commit();
+    return g;
+}
+
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
+{
     const ChaveLinha& chave = estado.linha.chave;
     if (!estado.linhaCarregada || chave.numero.isEmpty() || chave.linha <= 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
 
     // The line as it stands now: still a submersible line of the selection with its family row.
@@ -748,8 +755,8 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
-    apagaLinhasGravacao(db, chave, kFamilia, true);
-    insereLinhas(db, linhas.regs, e.linha.chave);
+    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
+    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -776,7 +783,6 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& estado)
             throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
         }
     }
-    t.commit();
     const escopo::Gravacao r = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
     return {r.linhas, r.semPreco, r.aviso, r.projetista};
 }

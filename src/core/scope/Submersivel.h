@@ -241,6 +241,8 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const Estado& e);
 // when a motor power is chosen, LINHA_PROPOSTA.MOTOR_RECOMENDADO. Throws EntradaInvalida,
 // propostas::AlteracaoRecusada or db::DbError naming what failed; nothing is changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& e);
+// The same save inside the caller's transaction (the demo database's build, which runs in one).
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Estado& e);
 
 // "&Excluir": the line's tests, drawings and "B" accessory rows, in one transaction after the
 // rights check; SUBMERSIVEL and LINHA_PROPOSTA are not touched.

@@ -793,12 +793,19 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoVertic
 
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical& estado)
 {
+    db::Transaction t(db);
+    Gravacao g = gravaNaTransacao(db, autor, estado);
+    t.commit();
+    return g;
+}
+
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoVertical& estado)
+{
     if (const auto m = exigeLinha(estado))
         throw db::DbError(*m);
     verificaEntradas(estado);
     const ChaveLinha& chave = estado.linha.chave;
 
-    db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
 
     // The line as it stands now: still a vertical line of the selection, its pumps, model and
@@ -814,10 +821,10 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical&
     e.linha.chave.tipoDatasheet = kFamilia;
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
-    apagaLinhasGravacao(db, chave, kFamilia, true);
+    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    insereLinhas(db, linhas.regs, e.linha.chave);
+    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
     try {
         db::exec(db,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
@@ -826,7 +833,6 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical&
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    t.commit();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
 }
 

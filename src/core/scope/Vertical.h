@@ -198,6 +198,8 @@ std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoVertic
 // EntradaInvalida, propostas::AlteracaoRecusada or db::DbError (naming what failed); nothing is
 // changed then.
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoVertical& e);
+// The same save inside the caller's transaction (the demo database's build, which runs in one).
+Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoVertical& e);
 
 // The delete of "&Excluir" is escopo::exclui (tests, drawings and every row of the line).
 
