@@ -181,8 +181,8 @@ TEST_P(DemoCompleta, TotaisSaoOsDasLinhas)
     ASSERT_TRUE(p.has_value());
     // The prices the proposal's price build-up sheet writes back: its items at their factor and
     // discount with the proposal's charges.
-    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 47298.0);
-    EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 12576.0);
+    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 65768.0);
+    EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 32645.0);
     // Six parts at their factor and discount, with the charges.
     EXPECT_NEAR(p->value(2).toDouble(), 12423.0, 0.005);
     EXPECT_DOUBLE_EQ(p->value(3).toDouble(), 0.0);

@@ -86,7 +86,9 @@ struct Escopo {
     const char* tipo;
 };
 
-// Every kind of scope row a family's pages print, which the demo lines of that family carry.
+// Every kind of scope row a family's pages print, which the demo lines of that family carry as the
+// family's scope save writes them (the submersible control cable is a row of the manual sheet only,
+// printed in the data sheet's own tests).
 const Escopo kEscopos[] = {
     {"H", "BOMBA"},          {"H", "ACIONADOR"},         {"H", "BASE"},           {"H", "LUVA ELASTICA"},
     {"H", "SELO MECANICO"},  {"H", "GAXETA"},            {"H", "MANOMETRO"},      {"H", "MANOVACUOMETRO"},
@@ -94,8 +96,8 @@ const Escopo kEscopos[] = {
     {"H", "SUPMONTAGEM"},    {"V", "MOTOR"},             {"V", "LUVA ELASTICA"},  {"V", "CRIVO DE SUCCAO"},
     {"V", "COLUNA"},         {"V", "ANEL FUNDACAO"},     {"V", "PROTETOR"},       {"V", "DESENHOS"},
     {"V", "PINTURA"},        {"V", "TESTES E ENSAIOS"},  {"V", "SUPMONTAGEM"},    {"V", "OUTROS1"},
-    {"V", "TRILHO FUNDACAO"}, {"V", "TUBO DE ELEVACAO"},  {"V", "BOMBA DE GRAXA"}, {"B", "MOTOR"},
-    {"B", "KIT"},            {"B", "CABO"},              {"B", "CABO CONTROLE"},  {"B", "CORRENTE"},
+    {"V", "TRILHO FUNDACAO"}, {"V", "TUBO ELEVACAO"},  {"V", "BOMBA DE GRAXA"}, {"B", "MOTOR"},
+    {"B", "KIT"},            {"B", "CABO"},              {"B", "CORRENTE"},
     {"B", "MANGUEIRA"},      {"B", "CHAVE DE PARTIDA"},  {"B", "CHAVE BOIA"},     {"B", "SENSOR TERMICO"},
     {"B", "SENSOR DE UMIDADE"}, {"B", "SENSOR NIVEL OLEO"}, {"B", "DESENHOS"},    {"B", "TESTES E ENSAIOS"},
     {"B", "SUPMONTAGEM"},    {"B", "OUTROS1"},           {"B", "OUTROS2"},        {"S", "BOMBA"},
@@ -130,13 +132,19 @@ TEST_P(DocumentosDemo, LinhasDeCadaFamiliaTemCadaTipoDeEscopoQueSuasPaginasImpri
     // The customer's motor as the scope save writes it, a slurry pump without motor, the slurry coupling as the
     // slurry scope stores it, pulleys, a seal of the horizontal sheet.
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND a.CA6 = 'MOTOR CLIENTE'")), 1);
-    EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND a.CA6 = 'SEM MOTOR' AND l.TIPO_DATASHEET = 'L'")), 1);
+    EXPECT_GE(linhas(d, QStringLiteral("l.TIPO_DATASHEET = 'L' AND EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA a WHERE "
+                                       "a.NUM_PROPOSTA = l.NUM_PROPOSTA AND a.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND "
+                                       "a.LINHA_PROPOSTA = l.LINHA_PROPOSTA AND a.ACESSORIO_PARA_BOMBA = 'BOMBA') AND NOT EXISTS "
+                                       "(SELECT 1 FROM ACESSORIO_LIN_PROPOSTA a WHERE a.NUM_PROPOSTA = l.NUM_PROPOSTA AND "
+                                       "a.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND a.LINHA_PROPOSTA = l.LINHA_PROPOSTA AND "
+                                       "a.ACESSORIO_PARA_BOMBA = 'ACIONADOR')")),
+              1);
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA' AND a.CA6 = 'WQB' AND a.CA1 = 'COM' AND "
                                         "l.TIPO_DATASHEET = 'L'")),
               1);
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'POLIAS' AND a.CA1 = 'COM' AND a.CA7 <> ''")), 1);
     // A "CHAVE DE PARTIDA" row with its power, voltage and current; a hose with its length.
-    EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'CHAVE DE PARTIDA' AND a.CA3 = '10' AND a.CA4 = '380' AND "
+    EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'CHAVE DE PARTIDA' AND a.CA3 = '10' AND a.CA4 = '380T' AND "
                                         "a.CA5 = '15'")),
               1);
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'MANGUEIRA' AND a.CA2 = '20'")), 1);

@@ -166,6 +166,20 @@ TEST_P(FolhaDadosVertical, ListaDeVinteECincoItensImprimeOsVinteEQuatroPrimeiros
     EXPECT_FALSE(p.textos().contains(QStringLiteral("Terceiro extra")));
 }
 
+// The lifting tube as the vertical scope save stores it prints like the one of other rows.
+TEST_P(FolhaDadosVertical, TuboDeElevacaoDaGravacaoDoEscopoImpresso)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    escopo(1, QStringLiteral("TUBO ELEVACAO"), {{"DESCRICAO", QVariant()}});
+    const relatorio::Documento doc = imprime({1});
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    const relatorio::ItemPosto* it = doc.paginas[0].procura(lista(1));
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->texto, QStringLiteral("Tubo de Elevação"));
+}
+
 TEST_P(FolhaDadosVertical, SemLinhasDeEscopoListadasAListaFicaVaziaEOMotorEmBranco)
 {
     if (!bancoDisponivel())

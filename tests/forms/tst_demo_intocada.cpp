@@ -575,13 +575,6 @@ private slots:
         // Each difference whole (a failure's own message is cut short).
         for (const QString& f : std::as_const(falhas))
             qInfo("%s", qPrintable(f));
-        // The demo writes its registered lines' scope rows through the scope saves, except on the
-        // lines holding kinds of rows their pages cannot show again (vertical, submersible,
-        // borehole and slurry lines of the documents, horizontal lines with rows of other key
-        // words): their saves still drop those rows. Listed above until those lines' pages show
-        // every row they hold; an unexpected pass says they do.
-        QEXPECT_FAIL("sqlite-escopo", "lines whose rows their scope pages cannot show again", Abort);
-        QEXPECT_FAIL("postgres-escopo", "lines whose rows their scope pages cannot show again", Abort);
         QVERIFY2(falhas.isEmpty(), qPrintable(QStringLiteral("%1 roads changed stored rows (listed above)").arg(falhas.size())));
     }
 };

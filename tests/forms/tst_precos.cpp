@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace vortiga;
 using namespace vortiga::escopo;
 
@@ -95,11 +97,14 @@ private slots:
         QAbstractItemModel* m = v->model();
         const int u = int(form->planilha().folhas[0].itens.size());
         const QString totalAntes = m->index(u + 7, 6).data().toString();
-        // The first row in byte order is "BASE": its quantity to 5.
-        QCOMPARE(form->planilha().folhas[0].itens[0].chave, QString("BASE"));
-        QVERIFY(m->setData(m->index(0, 0), "5"));
+        // The "BASE" row: its quantity to 5.
+        const auto& itens = form->planilha().folhas[0].itens;
+        const auto base = std::find_if(itens.begin(), itens.end(), [](const auto& i) { return i.chave == QLatin1String("BASE"); });
+        QVERIFY(base != itens.end());
+        const int linhaBase = int(base - itens.begin());
+        QVERIFY(m->setData(m->index(linhaBase, 0), "5"));
         QVERIFY(m->index(u + 7, 6).data().toString() != totalAntes);
-        QVERIFY(!m->setData(m->index(0, 0), "cinco"));
+        QVERIFY(!m->setData(m->index(linhaBase, 0), "cinco"));
         QCOMPARE(mensagens.size(), 1);
         const QString total = m->index(u + 7, 6).data().toString();
         auto* resumo = form->abas()->widget(3)->findChild<QTableView*>();

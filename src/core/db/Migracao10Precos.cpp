@@ -1,13 +1,15 @@
 // The states of the country with their tax factor (ESTADO), and demo proposals priced in dollars and
 // in the "FPK" price code for the price build-up sheet: one with a basic, an alternative and a
-// spare-parts line, each with the accessory rows a scope save leaves.
+// spare-parts line, each with its horizontal row and the accessory rows a scope save leaves.
 #include "db/Migracoes.h"
 #include "db/Sql.h"
+#include "proposals/GravaLinha.h"
 #include "session/Relogio.h"
 
 #include <QDate>
 
 #include <cmath>
+#include <vector>
 
 namespace vortiga::db {
 
@@ -41,15 +43,25 @@ struct Linha {
     QVariant refAltern; // line an alternative stands for
     const char* vinculo; // pump line of a spare-parts line
     double rotacao;
+    double motorRecomendado; // the driver's power, as the scope save writes it (0: none)
 };
 
 struct Aces {
     int linha;
     const char *tipoDatasheet, *chave, *descricao;
     double quantidade;
-    QVariant preco; // null: a row without price
+    double preco;
     double fator, desconto;
-    const char *codigo, *ca9;
+    const char* codigo;
+    std::vector<const char*> ca; // CA1, CA2, ... ('' for the rest, as the scope save writes them)
+};
+
+// A horizontal line's family row as the line save and the scope save leave it: the pump's item code
+// of the catalogue, the packing, and whether the line has tests and drawings.
+struct Horizontal {
+    int linha;
+    const char *modelo, *tamanho, *gaxeta;
+    bool testes, desenhos;
 };
 
 struct Peca {
@@ -82,23 +94,46 @@ void insereLinhas(const QSqlDatabase& db, const QString& numero, std::initialize
              QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, QTD_BOMBAS, "
                             "TIPO_SELECAO, FREQUENCIA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO, "
                             "MODELO, TAMANHO, ROTACAO_NOMINAL, COMB_MATLS, ROSCADA_FLANGEADA, VALOR_ARREDONDAMENTO, "
-                            "VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA) "
-                            "VALUES (?, '0', ?, ?, ?, 'A', '60', ?, ?, ?, ?, ?, ?, ?, 'FF', 'F', 0, 0, 0)"),
+                            "VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA, MOTOR_RECOMENDADO) "
+                            "VALUES (?, '0', ?, ?, ?, 'A', '60', ?, ?, ?, ?, ?, ?, ?, 'FF', 'F', 0, 0, 0, ?)"),
              {numero, l.linha, QString::fromUtf8(l.tag), l.bombas, QString::fromLatin1(l.tipoDatasheet),
               QString::fromLatin1(l.tipoLinha), l.refAltern, QString::fromLatin1(l.vinculo), QString::fromUtf8(l.modelo),
-              QString::fromUtf8(l.tamanho), l.rotacao});
+              QString::fromUtf8(l.tamanho), l.rotacao,
+              l.motorRecomendado > 0 ? QVariant(l.motorRecomendado) : QVariant(QMetaType(QMetaType::Double))});
 }
 
 void insereAcessorios(const QSqlDatabase& db, const QString& numero, std::initializer_list<Aces> linhas)
 {
-    for (const Aces& a : linhas)
+    for (const Aces& a : linhas) {
+        QString colunas = QStringLiteral("NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, "
+                                         "DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR, CODIGO_SYMIX");
+        QString marcas = QStringLiteral("?, ?, '0', ?, ?, ?, ?, ?, ?, ?, ?");
+        QVariantList valores{numero, a.linha, QString::fromLatin1(a.tipoDatasheet), QString::fromUtf8(a.chave),
+                             QString::fromUtf8(a.descricao), a.quantidade, a.preco, a.desconto, a.fator,
+                             QString::fromLatin1(a.codigo)};
+        for (int n = 1; n <= 15; ++n) {
+            colunas += QStringLiteral(", CA%1").arg(n);
+            marcas += QStringLiteral(", ?");
+            valores << (n <= int(a.ca.size()) ? QString::fromUtf8(a.ca[size_t(n - 1)]) : QString(QLatin1String("")));
+        }
+        exec(db, QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (%1) VALUES (%2)").arg(colunas, marcas), valores);
+    }
+}
+
+void insereHorizontais(const QSqlDatabase& db, const QString& numero, std::initializer_list<Horizontal> linhas)
+{
+    for (const Horizontal& h : linhas) {
+        const QString codigo =
+            propostas::codigoBombaCatalogo(db, QString::fromUtf8(h.modelo), QString::fromUtf8(h.tamanho), QStringLiteral("FF"));
         exec(db,
-             QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, "
-                            "TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, "
-                            "FATOR, CODIGO_SYMIX, CA1, CA9) VALUES (?, ?, '0', ?, ?, ?, ?, ?, ?, ?, ?, 'WQB', ?)"),
-             {numero, a.linha, QString::fromLatin1(a.tipoDatasheet), QString::fromUtf8(a.chave),
-              QString::fromUtf8(a.descricao), a.quantidade, a.preco, a.desconto, a.fator, QString::fromLatin1(a.codigo),
-              QString::fromUtf8(a.ca9)});
+             QStringLiteral("INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, PINTURA, "
+                            "PINTURA_NORMA_HOR, COD_SYMIX_HOR, VEDACAO_GAXETA_HOR, GAXETA_MAT_HOR, VEDACAO_GAXETA_EXEC_HOR, "
+                            "VEDACAO_LIQ_EXT_HOR, VEDACAO_VAZAO_HOR, VEDACAO_PRESSAO_HOR, LIQ_REFRIG_BOMBA_VAZAO, "
+                            "LIQ_REFRIG_BOMBA_PRESSAO, PCQ_HOR, DESENHO_HOR) "
+                            "VALUES (?, ?, '0', 'H', 'P', '', ?, 'G', ?, '1', 'N', 0, 0, 0, 0, ?, ?)"),
+             {numero, h.linha, codigo, QString::fromUtf8(h.gaxeta),
+              h.testes ? QStringLiteral("S") : QStringLiteral("N"), h.desenhos ? QStringLiteral("S") : QStringLiteral("N")});
+    }
 }
 
 void inserePecas(const QSqlDatabase& db, const QString& numero, std::initializer_list<Peca> pecas)
@@ -129,40 +164,57 @@ void cargaPropostas(const QSqlDatabase& db)
     exec(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ? WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'"),
          {ultimo + 2, hoje.year()});
 
-    const QVariant semPreco{QMetaType(QMetaType::Double)};
     const QVariant semRef{QMetaType(QMetaType::Int)};
 
+    // The rows as the horizontal scope save writes them for the pages' choices (the demo's last
+    // step saves them again, pricing them from the catalogue).
+    const std::vector<const char*> motor30{"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F",
+                                           "220/380", "30", "", "2", "3500", "160"};
+    const std::vector<const char*> motor20{"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F",
+                                           "440", "20", "", "4", "1750", "120"};
+    const std::vector<const char*> motor10{"132S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F",
+                                           "220/380", "10", "", "2", "3500", "62"};
     insereProposta(db, dolar, QStringLiteral("US$"), QStringLiteral("SP"), 3, QStringLiteral("Adutora Leste"));
     insereLinhas(db, dolar,
-                 {{1, "B", "H", "WQB-ETA", "65-200", "B-201A/B", 2, semRef, "", 3500},
-                  {2, "A", "H", "WQB-ETA", "80-250", "B-201A/B", 2, 1, "", 1750},
-                  {4, "B", "P", "SOBRESSALENTES", "", "B-201A/B", 0, semRef, "1", 0}});
+                 {{1, "B", "H", "WQB-ETA", "65-200", "B-201A/B", 2, semRef, "", 3500, 30},
+                  {2, "A", "H", "WQB-ETA", "80-200", "B-201A/B", 2, 1, "", 1750, 20},
+                  {4, "B", "P", "SOBRESSALENTES", "", "B-201A/B", 0, semRef, "1", 0, 0}});
+    insereHorizontais(db, dolar,
+                      {{1, "WQB-ETA", "65-200", "Grafite", true, true}, {2, "WQB-ETA", "80-200", "", false, false}});
     insereAcessorios(
         db, dolar,
-        {{1, "H", "BOMBA", "BOMBA CENTRIFUGA WQB-ETA 65-200", 2, 3850.00, 1, 0, "", ""},
-         {1, "H", "MOTOR", "MOTOR TRIF. 30CV II POLOS CARC.160L IP55", 2, 2288.46, 1, 0, "MOT0230", "30"},
-         {1, "H", "LUVA ELASTICA", "LUVA ELASTICA H-90 SEM ESPACADOR", 2, 132.69, 1.1, 0, "LUV0102", ""},
-         {1, "H", "BASE", "BASE DOBRADA CHAPA ATE CARC.132M", 2, 221.15, 1, 0.05, "BAS0102", ""},
-         {1, "H", "GAXETA", "GAXETA TRANCADA GRAFITADA (JOGO)", 2, 23.08, 1, 0, "GAX0101", ""},
-         {1, "H", "KIT", "KIT DE FIXACAO", 2, semPreco, 1, 0, "", ""},
-         {1, "H", "TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 403.85, 1, 0, "", ""},
-         {1, "H", "DESENHOS", "DESENHOS E DOCUMENTOS", 1, 67.31, 1, 0, "DES001", ""},
-         {1, "H", "SUPMONTAGEM", "SUPERVISAO DE MONTAGEM (DIARIA)", 3, 278.85, 1, 0, "SUP0101", ""},
-         {2, "H", "BOMBA", "BOMBA CENTRIFUGA WQB-ETA 80-250", 2, 4620.00, 1, 0, "", ""},
-         {2, "H", "MOTOR", "MOTOR TRIF. 20CV IV POLOS CARC.160M IP55", 2, 1721.15, 1, 0, "MOT0120", "20"},
-         {2, "H", "BASE", "BASE ESTRUTURAL PERFIL U ATE CARC.200L", 2, 663.46, 1, 0, "BAS0201", ""}});
+        {{1, "H", "BOMBA", "", 2, 1600, 1, 0, "", {}},
+         {1, "H", "ACIONADOR", "", 2, 2288.46, 1, 0, "MOT0230", motor30},
+         {1, "H", "LUVA ELASTICA", "", 2, 132.69, 1.1, 0, "LUV0102", {"SEM", "SEM", "H-90", "", "VULKAN NOR-MEX", "WQB", "0"}},
+         {1, "H", "BASE", "BASE DOBRADA CHAPA ATE CARC.132M", 2, 221.15, 1, 0.05, "BAS0102", {"DOBRADA", "46,0"}},
+         {1, "H", "GAXETA", "", 2, 0, 1, 0, "", {"1", "Grafite"}},
+         {1, "H", "TESTES E ENSAIOS", "", 2, 0, 1, 0, "", {"COM"}},
+         {1, "H", "DESENHOS", "", 1, 0, 1, 0, "", {"COM"}},
+         {1, "H", "SUPMONTAGEM", "", 2, 0, 1, 0, "", {"INCLUSO"}},
+         {2, "H", "BOMBA", "", 2, 1738.46, 1, 0, "", {}},
+         {2, "H", "ACIONADOR", "", 2, 1721.15, 1, 0, "MOT0120", motor20},
+         {2, "H", "BASE", "BASE ESTRUTURAL PERFIL U ATE CARC.200L", 2, 663.46, 1, 0, "BAS0201", {"ESTRUTURAL", "140,0"}}});
+    if (tableExists(db, QStringLiteral("SIMPLES_PCQ")))
+        exec(db, QStringLiteral("INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, "
+                                "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, '0', 1, 'PERFORMANCE', 'C', '100')"),
+             {dolar});
+    if (tableExists(db, QStringLiteral("SIMPLES_DESENHO")))
+        exec(db, QStringLiteral("INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, "
+                                "QTD_DESENHOS) VALUES (?, '0', 1, ?, 1)"),
+             {dolar, QStringLiteral("CURVAS CARACTERÍSTICAS - BOMBA")});
     inserePecas(db, dolar,
                 {{4, 1, "", "JOGO DE ANEIS DE DESGASTE", 2, 96.15, 1.2, 0, },
                  {4, 2, "", "JOGO DE ROLAMENTOS", 2, 71.54, 1.2, 0},
                  {4, 4, "GAX0101", "GAXETA TRANCADA GRAFITADA (JOGO)", 4, 23.08, 1.2, 0.1}});
 
     insereProposta(db, fpk, QStringLiteral("FPK"), QStringLiteral("BA"), 1, QStringLiteral("Recalque Norte"));
-    insereLinhas(db, fpk, {{1, "B", "H", "WQB-ETA", "50-160", "B-310", 1, semRef, "", 3500}});
+    insereLinhas(db, fpk, {{1, "B", "H", "WQB-ETA", "50-160", "B-310", 1, semRef, "", 3500, 10}});
+    insereHorizontais(db, fpk, {{1, "WQB-ETA", "50-160", "", false, false}});
     insereAcessorios(db, fpk,
-                     {{1, "H", "BOMBA", "BOMBA CENTRIFUGA WQB-ETA 50-160", 1, 12480.00, 1, 0, "", ""},
-                      {1, "H", "MOTOR", "MOTOR TRIF. 10CV II POLOS CARC.132S IP55", 1, 3603.60, 1, 0, "MOT0210", "10"},
-                      {1, "H", "LUVA ELASTICA", "LUVA ELASTICA H-55 SEM ESPACADOR", 1, 319.80, 1, 0, "LUV0101", ""},
-                      {1, "H", "BASE", "BASE DOBRADA CHAPA ATE CARC.132M", 1, 897.00, 1, 0, "BAS0102", ""}});
+                     {{1, "H", "BOMBA", "", 1, 723.81, 1, 0, "", {}},
+                      {1, "H", "ACIONADOR", "", 1, 440, 1, 0, "MOT0210", motor10},
+                      {1, "H", "LUVA ELASTICA", "", 1, 39.05, 1, 0, "LUV0101", {"SEM", "SEM", "H-55", "", "VULKAN NOR-MEX", "WQB", "0"}},
+                      {1, "H", "BASE", "BASE DOBRADA CHAPA ATE CARC.132M", 1, 109.52, 1, 0, "BAS0102", {"DOBRADA", "46,0"}}});
 }
 
 } // namespace

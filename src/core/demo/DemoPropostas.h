@@ -54,6 +54,8 @@ struct Familia {
     const char* pintura = "P";
     const char* normaPintura = "";
     const char* tensao = "";
+    const char* pcq = nullptr;     // submersible: PCQ_SUBVEL / DESENHO_SUBVEL, "C" when the line has
+    const char* desenho = nullptr; // tests or drawings (left NULL unless given)
     std::vector<std::pair<const char*, const char*>> materiais; // typed for a model the catalogue lacks
 };
 

@@ -10,6 +10,7 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
 
@@ -189,6 +190,8 @@ void horizontal(const QSqlDatabase& db, const QString& numero, const QString& ve
               {QStringLiteral("RESF_SUPORTE_HOR"), QStringLiteral("S")},
               {QStringLiteral("RESF_PEDESTAL_HOR"), QStringLiteral("N")},
               {QStringLiteral("RESFRIAMENTO_CONSUMO_AGUA_HOR"), 2.0}});
+    // The pump's item code, as the line save writes it.
+    r.emplace_back(QStringLiteral("COD_SYMIX_HOR"), propostas::codigoBombaCatalogo(db, m, QString::fromUtf8(l.tamanho), comb));
     insere(db, QStringLiteral("HORIZONTAL"), r);
 }
 

@@ -21,6 +21,7 @@
 #include "demo/DemoPropostas.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Alteracao.h"
+#include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
 
@@ -197,6 +198,8 @@ void horizontal(const QSqlDatabase& db, const QString& numero, const QString& ve
         for (auto& [nome, v] : r)
             if (nome == QLatin1String(coluna))
                 v = u(valor);
+    // The pump's item code, as the line save writes it.
+    r.emplace_back(QStringLiteral("COD_SYMIX_HOR"), propostas::codigoBombaCatalogo(db, m, u(l.tamanho), comb));
     insere(db, QStringLiteral("HORIZONTAL"), r);
 }
 
@@ -298,6 +301,10 @@ void submersivel(const QSqlDatabase& db, const QString& numero, const QString& v
               {QStringLiteral("MATL_ANEL_DESG_ROTOR_SUBVEL"), material(db, m, comb, "ANEL DESG. ROTOR")},
               {QStringLiteral("MATL_LUVA_PROT_EIXO_SUBVEL"), material(db, m, comb, "LUVA")},
               {QStringLiteral("PINTURA_SUBVEL"), u(f.pintura)}});
+    if (f.pcq)
+        r.emplace_back(QStringLiteral("PCQ_SUBVEL"), u(f.pcq));
+    if (f.desenho)
+        r.emplace_back(QStringLiteral("DESENHO_SUBVEL"), u(f.desenho));
     insere(db, QStringLiteral("SUBMERSIVEL"), r);
 }
 
@@ -638,34 +645,39 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
          {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "20", "3", "4", "1750", "120"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
     };
+    // Vertical pumps as the vertical scope saves them: each supplied item marked "WQB", the motor
+    // and coupling of the catalogue for the line's power, a pump row of its own.
     const std::vector<Escopo> escopoV = {
-        {"MOTOR", "MOTOR ELÉTRICO VERTICAL", 1, 16800, "MOT0140", {"SULMOTOR", "40", "IP55", "440"}},
-        {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 1240, "LUV0201", {"COM", "COM", "E-68", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
-        {"CRIVO DE SUCCAO", "CRIVO DE SUCÇÃO", 1, 680, "", {}},
-        {"COLUNA", "COLUNA", 1, 5400, "", {}},
-        {"ANEL FUNDACAO", "ANEL DE FUNDAÇÃO", 1, 1450, "", {}},
-        {"PROTETOR", "PROTETOR DO ACOPLAMENTO", 1, 260, "PRT0101", {}},
-        {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},
-        {"PINTURA", "PINTURA ESPECIAL", 1, 680, "PIN0201", {}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "TST0102", {"COM"}},
-        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 1800, "", {"INCLUSO"}},
-        {"OUTROS1", "Placa de identificação em aço inox", 1, 90, "", {}},
-        {"BASE", "BASE DO MOTOR", 1, 0, "", {"ESTRUTURAL"}},
+        {"ANEL FUNDACAO", "", 1, 0, "", {"WQB"}},
+        {"BOMBA", "BOMBEADOR", 1, 10000, "BB000118", {}},
+        {"COLUNA", "", 1, 0, "", {"WQB"}},
+        {"CRIVO DE SUCCAO", "", 1, 0, "", {"WQB", "CESTO"}},
+        {"DESENHOS", "JOGO DE DESENHOS", 1, 0, "", {}},
+        {"LUVA ELASTICA", "", 1, 775, "LV3500-000-2", {"WQB", "C", "Aço Carbono", "VULKAN NOR-MEX", "H-110"}},
+        {"MOTOR", "", 1, 21293.28, "MVS602-0500",
+         {"WQB", "50", "440", "SULMOTOR", "3500", "3", "2", "326TP", "F", "IP55", "V1", "", "306,3", ""}},
+        {"OUTROS1", "Placa de identificação em aço inox", 1, 0, "", {}},
+        {"PINTURA", "Pintura Especial", 1, 0, "", {"ISO 12944"}},
+        {"PROTETOR", "", 1, 260, "PRT0101", {}},
+        {"SUPMONTAGEM", "Supervisão de Montagem", 1, 0, "", {}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 0, "", {"COM"}},
     };
     const std::vector<Escopo> escopoVFolha = {
-        {"MOTOR", "MOTOR ELÉTRICO VERTICAL", 1, 29400, "MOT0175", {"SULMOTOR", "75", "IP55", "440"}},
-        {"TRILHO FUNDACAO", "TRILHO DE FUNDAÇÃO", 1, 980, "", {}},
-        {"TUBO DE ELEVACAO", "TUBO DE ELEVAÇÃO", 1, 2600, "", {}},
-        {"BOMBA DE GRAXA", "BOMBA DE GRAXA", 1, 740, "", {}},
+        {"BOMBA", "BOMBEADOR", 1, 12400, "BB000128", {}},
+        {"BOMBA DE GRAXA", "", 1, 0, "", {"WQB", "LINCOLN", "ELÉTRICA", "4", "0,15", "2", "0,37", "440"}},
+        {"MOTOR", "", 1, 12562.02, "MVW608-0150",
+         {"WQB", "15", "440", "WEG/STANDARD", "880", "3", "8", "284TP", "F", "IP55", "V1", "Oco", "156,3", ""}},
+        {"TRILHO FUNDACAO", "", 1, 0, "", {"WQB", "PERFIL U"}},
+        {"TUBO ELEVACAO", "", 1, 0, "", {"WQB"}},
     };
-    // The submersible motor of a drainage pump and every accessory its page lists.
+    // The submersible motor of a drainage pump and every accessory its pages write (the control
+    // cable is the manual sheet's row; the scope keeps its type with the power cable).
     const std::vector<Escopo> escopoB = {
         {"BOMBA", "BOMBA + MOTOR", 2, 12400, "", {}},
         {"MOTOR", "MOTOR", 1, 0, "MSB021000S40",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "10", "380T", "3500", "MSB021000S40", "S", "IP68", "F", "3"}},
         {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
         {"CABO", "CABO ELÉTRICO", 10, 46.2, "2070010", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
-        {"CABO CONTROLE", "CABO DE CONTROLE", 10, 12.5, "", {"INCLUSO"}},
         {"CORRENTE", "CORRENTE", 5, 2.5, "2071001", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
         {"MANGUEIRA", "MANGUEIRA", 20, 38, "2072050", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
         {"CHAVE DE PARTIDA", "CHAVE DE PARTIDA", 1, 1280, "2074001", {"INCLUSO", "PARTEC", "10", "380", "15", "2074001"}},
@@ -696,15 +708,15 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const std::vector<Escopo> escopoS = {
         {"BOMBA", "BOMBEADOR", 1, 9800, "", {"", "38"}},
         {"MOTOR", "MOTOR SUBMERSO", 1, 9100, "", {"", "52", "15", "", "3500", "MS6-15", "21,5", "83", "0,85"}},
-        {"BRACADEIRA", "BRAÇADEIRAS", 12, 18, "", {"", "2"}},
-        {"EMENDA", "EMENDA DO CABO", 1, 160, "", {"", "TERMOCONTRÁTIL"}},
-        {"PRESILHA", "PRESILHAS DE FIXAÇÃO", 30, 2.5, "", {}},
-        {"RELE", "RELÉ DE NÍVEL", 1, 390, "", {"", "220", "60"}},
-        {"CABO", "CABO ADICIONAL", 1, 3700, "", {"", "4X10MM2", "80"}},
-        {"ELETRODO", "ELETRODOS DE CONTATO", 3, 45, "", {}},
-        {"FIO PARA ELETRODO", "FIO PARA ELETRODOS", 1, 160, "", {"", "1,5MM2"}},
+        {"BRACADEIRA", "BRAÇADEIRAS", 12, 18, "", {"INCLUSO", "2"}},
+        {"EMENDA", "EMENDA DO CABO", 1, 160, "", {"INCLUSO", "TERMOCONTRÁTIL"}},
+        {"PRESILHA", "PRESILHAS DE FIXAÇÃO", 30, 2.5, "", {"INCLUSO"}},
+        {"RELE", "RELÉ DE NÍVEL", 1, 390, "", {"INCLUSO", "220", "60"}},
+        {"CABO", "CABO ADICIONAL", 1, 3700, "", {"INCLUSO", "4X10MM2", "80"}},
+        {"ELETRODO", "ELETRODOS DE CONTATO", 3, 45, "", {"INCLUSO"}},
+        {"FIO PARA ELETRODO", "FIO PARA ELETRODOS", 1, 160, "", {"INCLUSO", "1,5MM2"}},
         {"OUTROS1", "VÁLVULA DE RETENÇÃO", 1, 620, "", {}},
-        {"OUTROS2", "", 1, 0, "", {}},
+        {"OUTROS2", "TAMPA DE POÇO", 1, 0, "", {}},
         {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "TST0101", {"COM"}},
     };
     const std::vector<Escopo> escopoSPacote = {
@@ -712,12 +724,14 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"MOTOR", "MOTOR SUBMERSO", 1, 0, "", {"", "18,5", "3", "", "3500", "TS-3CV", "380", "TRIFÁSICA", "IP68"}},
         {"CABO", "CABO ADICIONAL", 1, 980, "", {"", "4X4MM2", "40"}},
     };
-    // Slurry pumps: the coupling as the slurry scope stores it, the pulleys, a pump without motor.
+    // Slurry pumps: the coupling as the slurry scope stores it, the motor in line behind the pump;
+    // a pump without motor (a pump row and no driver row) on pulleys with the motor overhead. The
+    // demo's last step saves them through the slurry scope, which prices them from the catalogue.
     const std::vector<Escopo> escopoL = {
         {"BOMBA", "BOMBA DE POLPA", 2, 21800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 29400, "MOT0175",
          {"225S/M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
-        {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ESTRUTURAL", "260"}},
+        {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ATRÁS ALINHADO"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 2180, "LUV0202", {"COM", "COM", "E-110", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"OUTROS1", "CARRETEL DE DESMONTAGEM", 1, 1250, "", {}},
         {"OUTROS2", "REVESTIMENTO SOBRESSALENTE", 1, 4300, "", {}},
@@ -725,14 +739,14 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     const std::vector<Escopo> escopoLPolias = {
         {"BOMBA", "BOMBA DE POLPA", 2, 26900, "", {}},
-        {"ACIONADOR", "", 1, 0, "", {"", "", "", "", "", "SEM MOTOR"}},
-        {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
-        {"LUVA ELASTICA", "", 1, 0, "", {"SEM", "SEM", "", "", "", "SEM"}},
-        {"POLIAS", "POLIAS E CORREIAS", 1, 2450, "", {"COM", "250", "4", "48", "315", "4", "55"}},
+        {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"EM CIMA"}},
+        {"LUVA ELASTICA", "", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE", "5"}},
+        {"POLIAS", "POLIAS E CORREIAS", 1, 2450, "", {"COM", "250", "4", "B", "315", "4", "B"}},
         {"OUTROS1", "PROTETOR DAS CORREIAS", 1, 380, "", {}},
     };
-    // The fax proposal's basic line: a motor priced with factor and discount, and the site
-    // supervision in two rows (one kept from the line's earlier family).
+    // The fax proposal's basic line: a motor priced with factor and discount. Its submersible
+    // alternative has the site supervision in two rows (one kept from the line's earlier family,
+    // which the submersible scope save leaves).
     std::vector<Escopo> escopoFax = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 6200, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 1000, "MOT0210",
@@ -742,7 +756,6 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11"}},
         {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 800, "TST0101", {"COM"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 300, "", {"INCLUSO"}},
-        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM ADICIONAL", 1, 200, "", {"INCLUSO"}, 1.0, 0.0, "E"},
     };
     const std::vector<Escopo> escopoFaxB = {
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
@@ -750,6 +763,8 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
          {"DIRETA", "TRIFÁSICO 3 PONTAS", "4", "380T", "3500", "MSB020400S40", "S", "IP68", "F", "3"}},
         {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
         {"CABO", "CABO ELÉTRICO", 10, 21.4, "2070004", {"INCLUSO", "10", "4X4MM2"}},
+        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 300, "", {"INCLUSO"}},
+        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM ADICIONAL", 1, 200, "", {"INCLUSO"}, 1.0, 0.0, "E"},
     };
 
     // clang-format off
@@ -822,12 +837,17 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     Familia monofasica;
     monofasica.tensao = "220M";
     monofasica.pintura = "E";
-    linhaComFamilia(db, n[1], versao, b1, trifasica);
+    Familia trifasicaCompleta = trifasica;
+    trifasicaCompleta.pcq = "C";
+    trifasicaCompleta.desenho = "C";
+    linhaComFamilia(db, n[1], versao, b1, trifasicaCompleta);
     linhaComFamilia(db, n[1], versao, b2, monofasica);
     linhaComFamilia(db, n[1], versao, b3, trifasica);
     Familia submersa380;
     submersa380.tensao = "380";
-    linhaComFamilia(db, n[1], versao, s4, submersa380);
+    Familia submersa380T;
+    submersa380T.tensao = "380T";
+    linhaComFamilia(db, n[1], versao, s4, submersa380T);
     linhaComFamilia(db, n[1], versao, s5, submersa380);
     linhaComFamilia(db, n[1], versao, s6, submersa380);
     precosDaPlanilha(db, n[1], versao);

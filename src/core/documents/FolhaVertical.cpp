@@ -52,6 +52,8 @@ const QHash<QString, QString>& textosDaLista()
         {QStringLiteral("TESTES E ENSAIOS"), QStringLiteral("Testes e Ensaios")},
         {QStringLiteral("TRILHO FUNDACAO"), QStringLiteral("Trilho de Fundação")},
         {QStringLiteral("TUBO DE ELEVACAO"), QStringLiteral("Tubo de Elevação")},
+        // The key word the vertical scope save writes for the lifting tube.
+        {QStringLiteral("TUBO ELEVACAO"), QStringLiteral("Tubo de Elevação")},
     };
     return t;
 }

@@ -327,15 +327,7 @@ public:
     // combination of the user's own, "99").
     void codigoErp()
     {
-        codigoErp_.clear();
-        db::requireColumns(db_, QStringLiteral("BOMBA_SYMIX"),
-                           {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"),
-                            QStringLiteral("COD_SYMIX_BOMBA")});
-        const auto r = db::first(db_,
-                                 QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
-                                                "AND COMB_MATL = ? ORDER BY COD_SYMIX_BOMBA"),
-                                 {c_.modelo, c_.tamanho, textNotNull(l_.combMatlBomba)});
-        codigoErp_ = db::text(r, QStringLiteral("COD_SYMIX_BOMBA")).trimmed();
+        codigoErp_ = codigoBombaCatalogo(db_, c_.modelo, c_.tamanho, l_.combMatlBomba);
     }
 
     void horizontal()
@@ -736,6 +728,18 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
                    [&] { transacao->commit(); })))
         return f;
     return std::nullopt;
+}
+
+QString codigoBombaCatalogo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& comb)
+{
+    db::requireColumns(db, QStringLiteral("BOMBA_SYMIX"),
+                       {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"),
+                        QStringLiteral("COD_SYMIX_BOMBA")});
+    const auto r = db::first(db,
+                             QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
+                                            "AND COMB_MATL = ? ORDER BY COD_SYMIX_BOMBA"),
+                             {modelo, tamanho, db::textNotNull(comb)});
+    return db::text(r, QStringLiteral("COD_SYMIX_BOMBA")).trimmed();
 }
 
 QString proximoItemLivre(const QSqlDatabase& db, const QString& numero, const QString& versao)

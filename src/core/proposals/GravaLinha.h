@@ -137,6 +137,11 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
 // has none, else the item after the highest line.
 QString proximoItemLivre(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// The pump's item code of the catalogue (BOMBA_SYMIX) for a series, size and material combination:
+// the first in code order, empty when the catalogue has none. The line save writes it into the
+// horizontal row, where the scope save finds the pump's price.
+QString codigoBombaCatalogo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& comb);
+
 // ---------------------------------------------------------------------------------------------
 // Rules of the family rows
 
