@@ -166,14 +166,18 @@ void vendasDemoCompleta(const QSqlDatabase& db)
         {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},
         {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "TST0102", {"COM"}},
     };
+    // The vertical and slurry rows as their scope sets write them.
     const std::vector<Escopo> escopoV = {
-        {"MOTOR", "MOTOR ELÉTRICO VERTICAL", 1, 16800, "MOT0140", {"SULMOTOR", "40", "IP55", "440"}},
-        {"COLUNA", "COLUNA", 1, 5400, "", {}},
-        {"PROTETOR", "PROTETOR DO ACOPLAMENTO", 1, 260, "PRT0101", {}},
+        {"BOMBA", "BOMBEADOR", 1, 10000, "BB000118", {}},
+        {"COLUNA", "", 1, 0, "", {"WQB"}},
+        {"LUVA ELASTICA", "", 1, 775, "LV3500-000-2", {"WQB", "C", "Aço Carbono", "VULKAN NOR-MEX", "H-110"}},
+        {"MOTOR", "", 1, 21293.28, "MVS602-0500",
+         {"WQB", "50", "440", "SULMOTOR", "3500", "3", "2", "326TP", "F", "IP55", "V1", "", "306,3", ""}},
+        {"PROTETOR", "", 1, 260, "PRT0101", {}},
     };
     const std::vector<Escopo> escopoL = {
         {"BOMBA", "BOMBA DE POLPA", 1, 21800, "", {}},
-        {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ESTRUTURAL", "260"}},
+        {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ATRÁS ALINHADO"}},
     };
     const std::vector<Escopo> escopoB = {
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
