@@ -59,19 +59,21 @@ QString revogacao(const QString& grupo, const QString& papel)
 // the transaction usable. The error of a refusal, nothing when it ran.
 std::optional<DbError> tentaComando(const QSqlDatabase& db, const QString& sql)
 {
-    const bool ponto = emTransacao(db);
-    if (ponto)
-        exec(db, QStringLiteral("SAVEPOINT acesso_usuario"));
-    try {
-        exec(db, sql);
-    } catch (const DbError& e) {
-        if (ponto)
-            exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT acesso_usuario"));
-        return e;
-    }
-    if (ponto)
-        exec(db, QStringLiteral("RELEASE SAVEPOINT acesso_usuario"));
-    return std::nullopt;
+    std::optional<DbError> erro;
+    const auto corre = [&] {
+        try {
+            exec(db, sql);
+            return true;
+        } catch (const DbError& e) {
+            erro = e;
+            return false;
+        }
+    };
+    if (emTransacao(db))
+        sobPontoDeSalvamento(db, corre);
+    else
+        corre();
+    return erro;
 }
 
 ResultadoAcesso semGrupo(const QSqlDatabase& db, const QString& login)

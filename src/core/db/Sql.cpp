@@ -238,6 +238,22 @@ bool emTransacao(const QSqlDatabase& db)
     return transacoesAbertas().contains(db.connectionName());
 }
 
+void sobPontoDeSalvamento(const QSqlDatabase& db, const std::function<bool()>& f)
+{
+    exec(db, QStringLiteral("SAVEPOINT VORTIGA_PONTO"));
+    bool mantem = false;
+    try {
+        mantem = f();
+    } catch (...) {
+        exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT VORTIGA_PONTO"));
+        exec(db, QStringLiteral("RELEASE SAVEPOINT VORTIGA_PONTO"));
+        throw;
+    }
+    if (!mantem)
+        exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT VORTIGA_PONTO"));
+    exec(db, QStringLiteral("RELEASE SAVEPOINT VORTIGA_PONTO"));
+}
+
 namespace {
 // SQLite's "database is locked" (SQLITE_BUSY, extended codes included): another connection
 // writes.

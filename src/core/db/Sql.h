@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -136,5 +137,10 @@ private:
 
 // True while a Transaction is open on the named connection.
 bool emTransacao(const QSqlDatabase& db);
+
+// Runs `f` under a savepoint of the transaction open on `db`: what `f` changed is undone when it
+// returns false or throws (the error goes on), and kept when it returns true. Either way the
+// transaction stays usable, on the server too after a statement `f` saw fail.
+void sobPontoDeSalvamento(const QSqlDatabase& db, const std::function<bool()>& f);
 
 } // namespace vortiga::db

@@ -110,11 +110,6 @@ std::vector<std::pair<QString, QString>> versoesDemo(const QSqlDatabase& db, boo
     return versoes;
 }
 
-// The scope rows of the registered demo lines are what their family's scope save writes: each
-// line whose scope was written row by row is loaded and saved again, as "Próxima" then "Gravar e
-// Voltar" do with pages nobody touched (the save prices its rows from the catalogue). A line its set
-// refuses to save keeps its rows, as the set leaves them; so does a line holding kinds of rows its
-// pages cannot show again (of its family or another), which the printed documents of the demo need.
 // The rows of a line by family letter and key word.
 QStringList tiposDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
 {
@@ -128,33 +123,39 @@ QStringList tiposDaLinha(const QSqlDatabase& db, const QString& numero, const QS
     return tipos;
 }
 
-template <typename Carga, typename Grava>
+// One line loaded by its family's `carrega` and saved untouched by `grava`. A line its set refuses
+// to save keeps its rows, as the set leaves them; so does a line holding kinds of rows its pages
+// cannot show again (of its family or another), which the printed documents of the demo need.
+template <typename Carrega, typename Grava>
 void regrava(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero, const QString& versao, int linha,
-             const Carga& carga, Grava grava)
+             Carrega carrega, Grava grava)
 {
+    const auto carga = carrega(db, autor, numero, versao, linha);
     if (carga.resultado != decltype(carga.resultado)::Carregada)
         return;
     const QStringList antes = tiposDaLinha(db, numero, versao, linha);
-    exec(db, QStringLiteral("SAVEPOINT ESCOPO_DEMO"));
-    bool mantem = false;
-    try {
-        grava(db, autor, carga.estado);
+    sobPontoDeSalvamento(db, [&] {
+        try {
+            grava(db, autor, carga.estado);
+        } catch (const DbError& recusa) {
+            // A refusal of the pages' values writes nothing; a failed statement is not a refusal.
+            if (!recusa.codigo().isEmpty())
+                throw;
+            return false;
+        }
         const QStringList depois = tiposDaLinha(db, numero, versao, linha);
-        mantem = std::any_of(antes.cbegin(), antes.cend(), [&](const QString& t) { return !depois.contains(t); });
-    } catch (const DbError& recusa) {
-        // A refusal of the pages' values writes nothing; a failed statement is not a refusal.
-        if (!recusa.codigo().isEmpty())
-            throw;
-        mantem = true;
-    }
-    if (mantem)
-        exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT ESCOPO_DEMO"));
-    exec(db, QStringLiteral("RELEASE SAVEPOINT ESCOPO_DEMO"));
+        return std::all_of(antes.cbegin(), antes.cend(), [&](const QString& t) { return depois.contains(t); });
+    });
 }
 
+// The scope rows of the registered demo lines are what their family's scope save writes: each
+// line whose scope was written row by row is loaded and saved again, as "Próxima" then "Gravar e
+// Voltar" do with pages nobody touched (the save prices its rows from the catalogue).
 void escoposDemo(const QSqlDatabase& db, const propostas::Autor& autor)
 {
-    for (const auto& [numero, versao] : versoesDemo(db, true)) {
+    for (const auto& chave : versoesDemo(db, true)) {
+        // Named copies: the lambdas below capture them.
+        const QString numero = chave.first, versao = chave.second;
         QSqlQuery q = exec(db,
                            QStringLiteral("SELECT L.LINHA_PROPOSTA, L.TIPO_DATASHEET, L.MODELO FROM LINHA_PROPOSTA L "
                                           "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND EXISTS (SELECT 1 FROM "
@@ -165,36 +166,23 @@ void escoposDemo(const QSqlDatabase& db, const propostas::Autor& autor)
         std::vector<std::pair<int, escopo::Conjunto>> linhas;
         while (q.next())
             linhas.emplace_back(q.value(0).toInt(), escopo::conjuntoDaLinha(q.value(1).toString().trimmed(), q.value(2).toString()));
-        for (const auto& [linha, conjunto] : linhas) {
+        for (const auto& [item, conjunto] : linhas) {
+            const int linha = item;
+            const auto com = [&](auto carrega, auto grava) { regrava(db, autor, numero, versao, linha, carrega, grava); };
             switch (conjunto) {
-            case escopo::Conjunto::Horizontal:
-                regrava(db, autor, numero, versao, linha, escopo::carregaLinha(db, autor, numero, versao, linha),
-                        [](const auto&... a) { return escopo::gravaNaTransacao(a...); });
-                break;
-            case escopo::Conjunto::Vertical:
-                regrava(db, autor, numero, versao, linha, escopo::vertical::carregaLinha(db, autor, numero, versao, linha),
-                        [](const auto&... a) { return escopo::vertical::gravaNaTransacao(a...); });
-                break;
+            case escopo::Conjunto::Horizontal: com(escopo::carregaLinha, escopo::gravaNaTransacao); break;
+            case escopo::Conjunto::Vertical: com(escopo::vertical::carregaLinha, escopo::vertical::gravaNaTransacao); break;
             case escopo::Conjunto::Submersivel:
                 // Its second page, shown by "Próxima", starts from the first page's choices.
-                regrava(db, autor, numero, versao, linha, escopo::submersivel::carregaLinha(db, autor, numero, versao, linha),
-                        [](const QSqlDatabase& b, const propostas::Autor& a, escopo::submersivel::Estado e) {
-                            escopo::submersivel::ativaPagina2(e);
-                            return escopo::submersivel::gravaNaTransacao(b, a, e);
-                        });
+                com(escopo::submersivel::carregaLinha,
+                    [](const QSqlDatabase& b, const propostas::Autor& a, escopo::submersivel::Estado e) {
+                        escopo::submersivel::ativaPagina2(e);
+                        return escopo::submersivel::gravaNaTransacao(b, a, e);
+                    });
                 break;
-            case escopo::Conjunto::Submersa:
-                regrava(db, autor, numero, versao, linha, escopo::submersa::carregaLinha(db, autor, numero, versao, linha),
-                        [](const auto&... a) { return escopo::submersa::gravaNaTransacao(a...); });
-                break;
-            case escopo::Conjunto::Pacote:
-                regrava(db, autor, numero, versao, linha, escopo::pacote::carregaLinha(db, autor, numero, versao, linha),
-                        [](const auto&... a) { return escopo::pacote::gravaNaTransacao(a...); });
-                break;
-            case escopo::Conjunto::Polpa:
-                regrava(db, autor, numero, versao, linha, escopo::polpa::carregaLinha(db, autor, numero, versao, linha),
-                        [](const auto&... a) { return escopo::polpa::gravaNaTransacao(a...); });
-                break;
+            case escopo::Conjunto::Submersa: com(escopo::submersa::carregaLinha, escopo::submersa::gravaNaTransacao); break;
+            case escopo::Conjunto::Pacote: com(escopo::pacote::carregaLinha, escopo::pacote::gravaNaTransacao); break;
+            case escopo::Conjunto::Polpa: com(escopo::polpa::carregaLinha, escopo::polpa::gravaNaTransacao); break;
             case escopo::Conjunto::Nenhum: break;
             }
         }
