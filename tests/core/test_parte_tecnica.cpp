@@ -123,6 +123,35 @@ TEST(Sobressalentes, TotalDaLista)
     EXPECT_EQ(en.total, QStringLiteral("1,524.00"));
 }
 
+// The list's total is the value the line stores; when the parts' sum differs from it (the price
+// build-up truncates the sum and adds its rounding value), the sum and the rounding between them
+// print above it, so that the list adds up to the figure of the offer's other pages.
+TEST(Sobressalentes, TotalDaListaEOValorDaLinha)
+{
+    const PercentuaisProposta pc{0.0, 0.0, 0.0, 0.0, 0.0};
+    // 3 x 4141,263333 = 12423,79; the build-up sheet stores TRUNC: 12423.
+    const std::vector<PecaEntrada> pecas{{QStringLiteral("3"), QStringLiteral("ROTOR"), {}, 4141.263333, 1.0, 0.0}};
+    struct Caso {
+        quint8 idioma;
+        std::optional<double> valorDaLinha;
+        const char *total, *soma, *arredondamento;
+    };
+    const Caso casos[] = {
+        {0, 12423.0, "12.423,00", "12.423,79", "-0,79"},
+        {2, 12423.0, "12,423.00", "12,423.79", "-0.79"},
+        {0, 12500.0, "12.500,00", "12.423,79", "76,21"},  // a rounding value added on the sheet
+        {0, 12423.79, "12.423,79", "", ""},               // the sum as it prints: nothing between
+        {0, std::nullopt, "12.423,79", "", ""},           // no value stored: the sum
+    };
+    for (const Caso& c : casos) {
+        const std::optional<Decimal> valor = c.valorDaLinha ? Decimal::deDouble(*c.valorDaLinha) : std::nullopt;
+        const ListaSobressalentes l = calculaSobressalentes(pecas, pc, Formato::doIdioma(c.idioma), valor);
+        EXPECT_EQ(l.total, QString::fromUtf8(c.total)) << c.total;
+        EXPECT_EQ(l.somaPecas, QString::fromUtf8(c.soma)) << c.total;
+        EXPECT_EQ(l.arredondamento, QString::fromUtf8(c.arredondamento)) << c.total;
+    }
+}
+
 TEST(Sobressalentes, TextoDaInspecao)
 {
     // By the code: Portuguese prints the short words, the other languages the inspection's own
@@ -234,6 +263,58 @@ TEST_P(ParteTecnica, SobressalentesDeCadaLinhaP)
     // With an item: that line only, and nothing for a line that is not "P".
     EXPECT_EQ(paginasDe(monta({DocTecnico::Sobressalentes}, 3), QStringLiteral("Sobressalentes")).size(), 1u);
     EXPECT_TRUE(monta({DocTecnico::Sobressalentes}, 1).vazio());
+}
+
+// The printed list ends on the value the line stores, the parts' sum and the rounding above it, in
+// each language.
+TEST_P(ParteTecnica, SobressalentesTerminamNoValorDaLinha)
+{
+    // The parts of line 3 sum 1524 with the proposal's charges; the line stores 1500.
+    db::exec(banco.db(),
+             "UPDATE LINHA_PROPOSTA SET VALOR_UNIT_LIN_PROPOSTA = 1500 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1' "
+             "AND LINHA_PROPOSTA = 3",
+             {kNumero});
+    struct Caso {
+        quint8 idioma;
+        const char *somaLeg, *arredLeg, *soma, *arred, *total;
+    };
+    const Caso casos[] = {
+        {0, "Soma das Peças", "Arredondamento", "1.524,00", "-24,00", "1.500,00"},
+        {1, "Suma de las Piezas", "Redondeo", "1.524,00", "-24,00", "1.500,00"},
+        {2, "Parts Total", "Rounding", "1,524.00", "-24.00", "1,500.00"},
+    };
+    for (const Caso& c : casos) {
+        EntradaParte e = entrada();
+        e.ctx.idioma = c.idioma;
+        e.traduz = {}; // the dictionary
+        const relatorio::Documento doc = parteTecnica(banco.db(), e, {DocTecnico::Sobressalentes});
+        const auto paginas = paginasDe(doc, QStringLiteral("Sobressalentes"));
+        ASSERT_EQ(paginas.size(), 1u);
+        const relatorio::Pagina& p = *paginas[0];
+        SCOPED_TRACE(int(c.idioma));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlSomaPecasLeg")), QString::fromUtf8(c.somaLeg));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlSomaPecas")), QString::fromUtf8(c.soma));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlArredondamentoLeg")), QString::fromUtf8(c.arredLeg));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlArredondamento")), QString::fromUtf8(c.arred));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlTotal")), QString::fromUtf8(c.total));
+        // The total below the other two, the remarks below the total.
+        const relatorio::ItemPosto* arredondamento = p.procura(QStringLiteral("qrlArredondamento"));
+        const relatorio::ItemPosto* total = p.procura(QStringLiteral("qrlTotal"));
+        const relatorio::ItemPosto* obs = p.procura(QStringLiteral("qrlObs1"));
+        ASSERT_TRUE(arredondamento && total && obs);
+        EXPECT_LT(arredondamento->y, total->y);
+        EXPECT_LT(total->y, obs->y);
+    }
+    // A line that stores the parts' sum prints its total alone.
+    db::exec(banco.db(),
+             "UPDATE LINHA_PROPOSTA SET VALOR_UNIT_LIN_PROPOSTA = 1524 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1' "
+             "AND LINHA_PROPOSTA = 3",
+             {kNumero});
+    const relatorio::Documento doc = monta({DocTecnico::Sobressalentes});
+    const auto paginas = paginasDe(doc, QStringLiteral("Sobressalentes"));
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_EQ(paginas[0]->procura(QStringLiteral("qrlArredondamento")), nullptr);
+    EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlTotal")), QStringLiteral("1.524,00"));
 }
 
 TEST_P(ParteTecnica, DesenhosContinuamNaPaginaSeguinte)

@@ -81,13 +81,14 @@ DadosProposta leProposta(const QSqlDatabase& db, const ChaveProposta& k)
 struct LinhaTecnica {
     int linha = 0;
     QString item, qtdBombas, tag, familia, modelo, tamanho, obs1, obs2;
+    QVariant valor; // VALOR_UNIT_LIN_PROPOSTA as stored
 };
 
 // The lines of the version in item order; only `item` when it is not 0.
 std::vector<LinhaTecnica> leLinhas(const QSqlDatabase& db, const ChaveProposta& k, int item, const Formato& f)
 {
-    QString sql = QStringLiteral("SELECT LINHA_PROPOSTA, QTD_BOMBAS, TAG, TIPO_DATASHEET, MODELO, TAMANHO, OBS1, OBS2 "
-                                 "FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+    QString sql = QStringLiteral("SELECT LINHA_PROPOSTA, QTD_BOMBAS, TAG, TIPO_DATASHEET, MODELO, TAMANHO, OBS1, OBS2, "
+                                 "VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
     QVariantList valores{k.numero, k.versao};
     if (item != 0) {
         sql += QStringLiteral(" AND LINHA_PROPOSTA = ?");
@@ -107,6 +108,7 @@ std::vector<LinhaTecnica> leLinhas(const QSqlDatabase& db, const ChaveProposta& 
         l.tamanho = q.value(5).toString();
         l.obs1 = q.value(6).toString();
         l.obs2 = q.value(7).toString();
+        l.valor = q.value(8);
         linhas.push_back(std::move(l));
     }
     return linhas;
@@ -144,6 +146,16 @@ std::vector<Teste> leTestes(const QSqlDatabase& db, const ChaveProposta& k, int 
     while (q.next())
         t.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     return t;
+}
+
+// The value a spare-parts line stores (VALOR_UNIT_LIN_PROPOSTA); none when it is empty. A damaged
+// value stops the list with a message.
+std::optional<Decimal> valorDaLinha(const ChaveProposta& k, const LinhaTecnica& l)
+{
+    const std::optional<double> v =
+        db::finiteNumber(l.valor, QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"),
+                         QStringLiteral("%1 / %2 / %3").arg(k.numero, k.versao).arg(l.linha));
+    return v ? Decimal::deDouble(*v) : std::nullopt;
 }
 
 // The parts of a spare-parts line; their names and materials print as every stored value does
@@ -451,14 +463,32 @@ relatorio::Relatorio relatorioSobressalentes(const DadosProposta& p, const Linha
     relatorio::Banda s;
     s.nome = QStringLiteral("QRBand11");
     s.tipo = relatorio::TipoBanda::Sumario;
-    s.altura = 21.5;
     // The rule over the total ends at the right margin.
     s.reguaHorizontal(QStringLiteral("qrsTotal"), 132.3, -1.1, 57.4);
-    s.rotulo(QStringLiteral("qrlTotalLista"), 134.9, 1.7, QStringLiteral("Total =>"), fonte(12, true));
-    valor(s, QStringLiteral("qrlTotal"), 157.0, 1.7, 31.1, lista.total, fonte(12, true), Alinhamento::Direita);
-    legenda(s, QStringLiteral("qrlObservacaoLeg"), 0.3, 10.9, 24.0, QStringLiteral("Observação:"), negrito);
-    valor(s, QStringLiteral("qrlObs1"), 24.8, 10.9, 164.9, l.obs1, normal);
-    valor(s, QStringLiteral("qrlObs2"), 24.8, 15.2, 164.9, l.obs2, normal);
+    // A line whose value is not the parts' sum as printed shows that sum and the rounding first.
+    double y = 1.7;
+    if (!lista.arredondamento.isEmpty()) {
+        const struct {
+            const char *nomeLeg, *leg, *nome;
+            QString texto;
+        } linhas[] = {{"qrlSomaPecasLeg", "Soma das Peças", "qrlSomaPecas", lista.somaPecas},
+                      {"qrlArredondamentoLeg", "Arredondamento", "qrlArredondamento", lista.arredondamento}};
+        for (const auto& x : linhas) {
+            legenda(s, QString::fromLatin1(x.nomeLeg), 100.0, y, 55.0, QString::fromUtf8(x.leg), negrito,
+                    Alinhamento::Direita);
+            valor(s, QString::fromLatin1(x.nome), 157.0, y, 31.1, x.texto, normal, Alinhamento::Direita);
+            y += 4.6;
+        }
+        s.reguaHorizontal(QStringLiteral("qrsSoma"), 132.3, y, 57.4);
+        y += 1.2;
+    }
+    s.rotulo(QStringLiteral("qrlTotalLista"), 134.9, y, QStringLiteral("Total =>"), fonte(12, true));
+    valor(s, QStringLiteral("qrlTotal"), 157.0, y, 31.1, lista.total, fonte(12, true), Alinhamento::Direita);
+    y += 9.2;
+    legenda(s, QStringLiteral("qrlObservacaoLeg"), 0.3, y, 24.0, QStringLiteral("Observação:"), negrito);
+    valor(s, QStringLiteral("qrlObs1"), 24.8, y, 164.9, l.obs1, normal);
+    valor(s, QStringLiteral("qrlObs2"), 24.8, y + 4.3, 164.9, l.obs2, normal);
+    s.altura = y + 10.6;
     r.sumario = std::move(s);
 
     auto pecas = std::make_shared<const std::vector<PecaSaida>>(std::move(lista.pecas));
@@ -595,7 +625,7 @@ QString textoDetalheTeste(const QString& detalhe, const std::function<QString(co
 }
 
 ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc,
-                                         const Formato& f)
+                                         const Formato& f, std::optional<Decimal> valorDaLinha)
 {
     auto dec = [](double v) { return Decimal::deDouble(v).value_or(Decimal()); };
     const Decimal acrescimo = Decimal(1) + dec(pc.embalagem) + dec(pc.frete) + dec(pc.comissao) + dec(pc.encargos)
@@ -617,8 +647,18 @@ ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas,
         }
         l.pecas.push_back(std::move(s));
     }
-    l.valorTotal = l.soma.paraDouble();
-    l.total = f.dinheiro(l.soma);
+    Decimal total = l.soma;
+    if (valorDaLinha) {
+        // The difference from the sum as it prints, so that the printed figures add up.
+        const Decimal arredondamento = *valorDaLinha - l.soma.arredonda(2);
+        if (!arredondamento.ehZero()) {
+            l.somaPecas = f.dinheiro(l.soma);
+            l.arredondamento = f.dinheiro(arredondamento);
+        }
+        total = *valorDaLinha;
+    }
+    l.valorTotal = total.paraDouble();
+    l.total = f.dinheiro(total);
     return l;
 }
 
@@ -668,7 +708,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
                 if (l.familia != QLatin1String("P"))
                     continue;
                 ListaSobressalentes lista =
-                    calculaSobressalentes(lePecas(db, k, l.linha, numeros, traduz), p.pc, numeros);
+                    calculaSobressalentes(lePecas(db, k, l.linha, numeros, traduz), p.pc, numeros, valorDaLinha(k, l));
                 // The model of a spare-parts line is a word ("SOBRESSALENTES"): in the print language.
                 LinhaTecnica pecas = l;
                 pecas.modelo = valorImpresso(l.modelo, numeros, traduz);

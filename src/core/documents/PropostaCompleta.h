@@ -183,17 +183,22 @@ struct PecaSaida {
 };
 struct ListaSobressalentes {
     std::vector<PecaSaida> pecas;
-    QString total;
+    QString total;          // the list's total: the line's value when it has one, else the parts' sum
     double valorTotal = 0;
-    Decimal soma;                                             // the list total, exact
+    Decimal soma;           // the parts' sum, exact
+    // When the line's value differs from the parts' sum as printed (the price build-up truncates
+    // it and adds its rounding value): that sum and the difference, printed above the total so
+    // that the list adds up to the value the offer's other pages print. Empty otherwise.
+    QString somaPecas, arredondamento;
 };
 // Unit price = VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x (1 + the five percentages of the
 // proposal), part total = quantity x unit price, neither rounded before printing. A part without a
 // price prints empty amounts, and one without a numeric quantity an empty total; neither adds to
-// the list total. Amounts are written by `formato` (the print language's, without a currency:
-// "1.524,00", "1,524.00").
+// the list total. `valorDaLinha` is the spare-parts line's VALOR_UNIT_LIN_PROPOSTA (none when
+// empty): the list's total, reached from the parts' sum by the rounding between them. Amounts are
+// written by `formato` (the print language's, without a currency: "1.524,00", "1,524.00").
 ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc,
-                                         const Formato& formato);
+                                         const Formato& formato, std::optional<Decimal> valorDaLinha = std::nullopt);
 
 // The inspection column of a test: "C" and "S" print "COM" and "SEM" in Portuguese and the
 // translated "COM INSPETOR" and "SEM INSPETOR" in Spanish and English; "D" empty, anything else
