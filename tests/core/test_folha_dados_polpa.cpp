@@ -1,6 +1,6 @@
 // The full data sheet of slurry lines: positions and fonts, values as stored and untranslated,
-// materials by part name, the coupling and drive texts of the scope rows, the fixed weights, the
-// defaults of a line without rows, the picked version only, a missing family row, and database
+// materials by part name, the coupling and drive texts of the scope rows, the weights the rows
+// store, the defaults of a line without rows, the picked version only, a missing family row, and database
 // errors passed on. On SQLite and (when configured) PostgreSQL.
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
@@ -222,8 +222,7 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
         {"vMatLuvaEixo", "AÇO INOX 420", 90.7, 214.2, 9, true},
         {"vMatRolamentos", "SKF", 157.2, 214.2, 10, true},
         {"vBase", "AO LADO", 53.3, 227.6, 10, true},
-        {"vPesoBomba", "0", 54.6, 260.7, 10, true},
-        {"vPesoMotor", "0", 118.1, 260.7, 10, true},
+        {"vPesoBomba", "1250", 54.6, 260.7, 10, true},
         {"shpSecao6", nullptr, 10.3, 258.7, 0, false},
         {"qriMarca", nullptr, 165.4, 12.0, 0, false},
     };
@@ -298,6 +297,7 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
         const char* nome;
         std::vector<Escopo> escopo;
         const char* base, *acoplamento, *acionamento, *outros1, *outros3;
+        const char* pesoMotor = ""; // the driver row's CA13 ("0" when it keeps none), blank without a motor
     };
     const Caso casos[] = {
         {"acionador, base, polias e outros",
@@ -306,10 +306,10 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
           {"POLIAS", {}, {"COM", "250", "4", "C", "315", "4", "C"}},
           {"OUTROS1", "Manômetro na descarga", {}}},
          "EM CIMA", "POLIAS - Motora: Diam 250/ Canais 4/ Perf C Movida: Diam 315/ Canais 4/ Perf C",
-         "WEG/75 CV / 4 Pólos / 225S/M / IP55 / 440", "Manômetro na descarga", ""},
+         "WEG/75 CV / 4 Pólos / 225S/M / IP55 / 440", "Manômetro na descarga", "", "0"},
         {"sem motor", {{"ACIONADOR", {}, comCa6("SEM MOTOR")}}, "", "", "", "", ""},
         {"motor do cliente", {{"ACIONADOR", {}, comCa6("MOTOR CLIENTE")}}, "", "",
-         "WEG/75 CV / 4 Pólos / 225S/M / IP55 / 440", "", ""},
+         "WEG/75 CV / 4 Pólos / 225S/M / IP55 / 440", "", "", "0"},
         {"luva elástica do fornecimento",
          {{"LUVA ELASTICA", {}, {"COM", "COM", "GE-40", "AÇO", "ACOPLA", "WQB", "140"}}}, "",
          "LUVA ELÁSTICA ACOPLA GE-40 COM ESPAÇADOR COM PROTETOR", "", "", ""},
@@ -345,9 +345,9 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
                 EXPECT_EQ(i->fonte, relatorio::fonte(i->texto.size() > 60 ? 8 : 10, true)) << c.nome << " " << nome;
             }
         }
-        // The weights print "0" whatever the rows.
-        EXPECT_EQ(p.texto("vPesoBomba"), "0") << c.nome;
-        EXPECT_EQ(p.texto("vPesoMotor"), "0") << c.nome;
+        // The weights the rows store: the catalogue's pump, the driver row's motor.
+        EXPECT_EQ(p.texto("vPesoBomba"), "1250") << c.nome;
+        EXPECT_EQ(p.texto("vPesoMotor"), QString::fromUtf8(c.pesoMotor)) << c.nome;
     }
 }
 
@@ -367,7 +367,26 @@ TEST_P(FolhaDadosPolpa, LinhaSemEscopoImprimeOsPadroes)
     EXPECT_EQ(doc.paginas[1].procura("vBase"), nullptr);
     EXPECT_EQ(doc.paginas[1].procura("vOutros2"), nullptr);
     EXPECT_EQ(doc.paginas[1].texto("rBase"), "Base Metálica Tipo");
-    EXPECT_EQ(doc.paginas[1].texto("vPesoBomba"), "0");
+    EXPECT_EQ(doc.paginas[1].texto("vPesoBomba"), "1250");
+    EXPECT_EQ(doc.paginas[1].procura("vPesoMotor"), nullptr);
+}
+
+// The weights print as the rows store them, as the other families' sheets print them: the pump's
+// catalogue weight and the motor weight of the driver row, in the page's number format.
+TEST_P(FolhaDadosPolpa, PesosQueAsLinhasGuardam)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(banco.db(), "UPDATE CONSTRUTIVOS SET CONSTRUTIVOS_PESO = 1250.5 WHERE MODELO = ?", {kModelo});
+    linha(1);
+    insereEscopo(banco.db(), "0", 1,
+                 {"ACIONADOR", {}, {"225S/M", "WEG", "B3", "IP55", "ELETRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}});
+    for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+        const relatorio::Pagina p = folha({1}, idioma).paginas.at(0);
+        EXPECT_EQ(p.texto("vPesoBomba"), idioma == 2 ? QStringLiteral("1250.5") : QStringLiteral("1250,5")) << int(idioma);
+        EXPECT_EQ(p.texto("vPesoMotor"), QStringLiteral("390")) << int(idioma);
+        EXPECT_FALSE(p.texto("uPesoMotor").isEmpty());
+    }
 }
 
 // Only the picked version's line, family row and scope rows print.
@@ -394,8 +413,8 @@ TEST_P(FolhaDadosPolpa, SoAVersaoEscolhida)
     EXPECT_EQ(p0.texto("vBase"), "AO LADO");
 }
 
-// Without its POLPA row, its catalogue row or its materials the page still prints: blanks, and the
-// weights "0".
+// Without its POLPA row, its catalogue row or its materials the page still prints: blanks, the
+// pump weight "0" and no motor weight.
 TEST_P(FolhaDadosPolpa, SemLinhaDaFamiliaOuDoCatalogo)
 {
     if (!bancoDisponivel())
@@ -412,7 +431,7 @@ TEST_P(FolhaDadosPolpa, SemLinhaDaFamiliaOuDoCatalogo)
     EXPECT_EQ(p.texto("vAmt"), "32");
     EXPECT_EQ(p.texto("rDensidadePolpa"), "Densidade da Polpa");
     EXPECT_EQ(p.texto("vPesoBomba"), "0");
-    EXPECT_EQ(p.texto("vPesoMotor"), "0");
+    EXPECT_EQ(p.procura("vPesoMotor"), nullptr);
 }
 
 // A statement that fails is not hidden: the layout stops with the database error.

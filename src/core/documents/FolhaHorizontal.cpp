@@ -296,12 +296,6 @@ QString numeroDaLinha(const std::optional<QSqlRecord>& r, const char* coluna,
     return formata(r ? valorDe(*r, coluna) : QVariant(0));
 }
 
-// A weight of a scope row: general, 5 digits; "0" when the attribute is empty.
-QString pesoDoEscopo(const Formato& f, const QString& t)
-{
-    return t.trimmed().isEmpty() ? QStringLiteral("0") : f.geral(t, 5);
-}
-
 class PaginaHorizontal {
 public:
     PaginaHorizontal(const AmbienteFolhas& a, Banda& b, const DadosPagina& d) : a_(a), b_(b), d_(d) {}
@@ -468,8 +462,7 @@ private:
         poe("valMotor", naoPrevisto);
         poe("valManometro", naoPrevisto);
         poe("valManovacuometro", naoPrevisto);
-        poe("valPesoBomba", numeroDaLinha(d_.construtivos, "CONSTRUTIVOS_PESO",
-                                          [this](const QVariant& v) { return a_.formato.geral(v, 5); }));
+        poe("valPesoBomba", pesoDaBomba(a_.formato, d_.construtivos));
         QString codigoLuva;
         bool comLuva = false;
         for (const QSqlRecord& r : d_.acessorios) {

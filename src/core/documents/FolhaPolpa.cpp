@@ -1,6 +1,6 @@
 // The full data sheet of a slurry pump line ("DSheet_LP"): one A4 page per line with the slurry
 // feed conditions, the operating and construction data of the POLPA row, the materials of the
-// model's combination, the scope rows of the line and the weights.
+// model's combination, the scope rows of the line and the weights they store.
 //
 // The fixed captions are translated when the page is laid out; every stored value prints as the
 // sheets print values (AmbienteFolhas::valor), the fixed words of the rotation, coupling and
@@ -245,7 +245,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vConcPeso", daPolpa("CONC_SOLIDOS_PESO"));
     poe("vTamanhoParticula", daPolpa("TAM_MAX_PARTICULA"));
     poe("vConcVolume", daPolpa("CONC_SOLIDOS_VOL"));
-    poe("vDensidadeFluido", daLinha("DENSIDADE"));
+    poe("vDensidadeFluido", a.valor(daLinhaReg, colunaPesoEspecifico(l)));
     poe("vVazaoPolpa", daLinha("VAZAO_NOMINAL"));
     poe("vViscosidadeFluido", daLinha("VISCOSIDADE"));
     poe("uViscosidadeFluido", daLinha("VISCOSIDADE_UNIDADE"));
@@ -298,6 +298,11 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
                 b.item(QStringLiteral("vMat") + QString::fromLatin1(p.nome)).com(a.valor(q.value(1)));
     }
 
+    // The weights the rows store, as the other families' sheets print them: the pump's catalogue
+    // weight, and the motor's that its driver row keeps (none for a line without a driver row or
+    // whose motor is not supplied).
+    poe("vPesoBomba", pesoDaBomba(f, d.construtivos));
+
     // Scope rows, in the order they are read; a later row of a kind replaces an earlier value.
     for (const QSqlRecord& r : d.acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
@@ -309,8 +314,10 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vAcoplamento", textoLuva(a, r)); // the elastic coupling as the slurry scope stores it
         else if (tipo == QLatin1String("POLIAS") && ca(r, 1) == QLatin1String("COM"))
             poe("vAcoplamento", textoPolias(a, r));
-        else if (tipo == QLatin1String("ACIONADOR"))
+        else if (tipo == QLatin1String("ACIONADOR")) {
             poe("vAcionamento", textoAcionamento(a, r));
+            poe("vPesoMotor", ca(r, 6) == QLatin1String("SEM MOTOR") ? QString() : pesoDoEscopo(f, ca(r, 13)));
+        }
         else if (tipo == QLatin1String("OUTROS1"))
             poe("vOutros1", a.valor(r, QStringLiteral("DESCRICAO")));
         else if (tipo == QLatin1String("OUTROS2"))
@@ -326,9 +333,6 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         if (i.texto.size() > kCaracteresLinha)
             i.fonte.pontos = 8;
     }
-
-    poe("vPesoBomba", QStringLiteral("0"));
-    poe("vPesoMotor", QStringLiteral("0"));
 
     // Long values and translated captions end before their unit, the next value or the frame.
     limitaAosVizinhos(b, a.opcoes());

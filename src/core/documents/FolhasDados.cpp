@@ -249,6 +249,16 @@ QString colunaPesoEspecifico(const QSqlRecord& linha)
     return campo(linha, peso).trimmed().isEmpty() ? densidade : peso;
 }
 
+QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construtivos)
+{
+    return f.geral(construtivos ? construtivos->value(QStringLiteral("CONSTRUTIVOS_PESO")) : QVariant(0), 5);
+}
+
+QString pesoDoEscopo(const Formato& f, const QString& peso)
+{
+    return peso.trimmed().isEmpty() ? QStringLiteral("0") : f.geral(peso, 5);
+}
+
 QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(const QString&)>& traduz)
 {
     QString t = campo(linha, QStringLiteral("LINHA_PROPOSTA"));

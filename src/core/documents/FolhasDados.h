@@ -129,10 +129,16 @@ QString ordemAcessorios(const QSqlDatabase& db);
 QString campo(const QSqlRecord& r, const QString& coluna);
 QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
 
-// The column that holds a line's specific weight for the data sheets: DENSIDADE, which the
-// selection and the data-sheet forms write; PESO_ESPECIFICO when DENSIDADE is empty, as a manual
-// line stored it before its save wrote both.
+// The column every document prints a line's specific weight (its density) from: DENSIDADE, which
+// every save writes with PESO_ESPECIFICO (propostas::escreveDensidade); PESO_ESPECIFICO when
+// DENSIDADE is empty, as a line typed by hand was stored before its save wrote both.
 QString colunaPesoEspecifico(const QSqlRecord& linha);
+
+// The weights the sheets print, as their rows store them: the pump's catalogue weight
+// (CONSTRUTIVOS.CONSTRUTIVOS_PESO, general with 5 digits; 0 when the catalogue row is missing) and a
+// weight a scope row keeps in an attribute (general with 5 digits; "0" when it is empty).
+QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construtivos);
+QString pesoDoEscopo(const Formato& f, const QString& peso);
 
 // The item text of a line: LINHA_PROPOSTA; for TIPO_LINHA_PROPOSTA "A" followed by " " and the
 // translated "(Alternativa do Item" + " " + LINHA_REF_ALTERN + ")".
