@@ -289,7 +289,9 @@ TEST_P(FamiliaSubmersivelTeste, NovaLinhaBDoCatalogo)
     EXPECT_EQ(e.texto(QStringLiteral("eSentido_Rotacao")), QStringLiteral("ANTI-HORÁRIO"));
     // Unit labels of the "SI" standard.
     EXPECT_EQ(e.texto(QStringLiteral("lblQ1")), QStringLiteral("m³/h"));
-    EXPECT_EQ(e.texto(QStringLiteral("lblL2")), QStringLiteral("m"));
+    // The impeller diameter and the solids size keep their caption "mm": millimetres whatever the standard.
+    EXPECT_FALSE(e.textos.contains(QStringLiteral("lblL1")));
+    EXPECT_FALSE(e.textos.contains(QStringLiteral("lblL2")));
     EXPECT_EQ(e.texto(QStringLiteral("lblP3")), QStringLiteral("cv"));
     // Stored choices; the kit and the safety class start without one.
     EXPECT_EQ(e.escolha(QStringLiteral("rgVedacao_Superior_Subvel")), 0);

@@ -460,7 +460,7 @@ TEST_P(FamiliaES, SubmersaNovaEReacoes)
     EXPECT_EQ(e.texto(QStringLiteral("eDiam_Max_Conj_Subsa")), QStringLiteral("145"));
     EXPECT_EQ(e.texto(QStringLiteral("eDiam_Min_Poco_Subsa")), QStringLiteral("6"));
     EXPECT_EQ(e.texto(QStringLiteral("lblH2")), QStringLiteral("m"));
-    EXPECT_EQ(e.texto(QStringLiteral("lblL1")), QStringLiteral("m"));
+    EXPECT_FALSE(e.textos.contains(QStringLiteral("lblL1"))) << "the impeller diameter keeps its caption mm";
     // The clamp's diameter is enabled when the editor is shown.
     EXPECT_FALSE(e.desabilitados.contains(QStringLiteral("eBracDiam")));
 

@@ -116,14 +116,15 @@ TEST(FolhaManualFiguras, InstaladasSemSobrescrever)
     EXPECT_TRUE(QFileInfo::exists(raiz.filePath(QStringLiteral("Curvas/TORVEGOLT FENDRIX_TF-40_1750.bmp"))));
 }
 
-TEST(FolhaManualValores, DiametrosExternoInterno)
+// The two design diameters in the order the editor takes them: "first/second".
+TEST(FolhaManualValores, DiametrosNaOrdemDoEditor)
 {
     struct Caso {
-        const char *externo, *interno, *texto;
+        const char *primeiro, *segundo, *texto;
     };
     const Caso casos[] = {{"250", "230", "250/230"}, {"250", "250", "250"}, {"", "230", "230"}, {"250", "", "250"}, {"", "", ""}};
     for (const Caso& c : casos)
-        EXPECT_EQ(diametrosRotor(QString::fromUtf8(c.externo), QString::fromUtf8(c.interno)), QString::fromUtf8(c.texto));
+        EXPECT_EQ(diametrosRotor(QString::fromUtf8(c.primeiro), QString::fromUtf8(c.segundo)), QString::fromUtf8(c.texto));
 }
 
 TEST(FolhaManualValores, MaiusculasComAcentos)
@@ -356,7 +357,8 @@ TEST_P(FolhaManualBanco, HorizontalValores)
     EXPECT_EQ(p.texto("qrlNpsh_Requerido"), QString());  // 0.4 rounds to 0
     EXPECT_EQ(p.texto("qrlRendimento_Nominal"), QStringLiteral("72"));
     EXPECT_EQ(p.texto("qrlPotencia_Absorvida_Nominal"), QString());
-    EXPECT_EQ(p.texto("qrlRotor_Proj"), QStringLiteral("250/230"));
+    // In the order the editor takes them: its first field (ROTOR_DIA_PROJ_INT_HOR), then its second.
+    EXPECT_EQ(p.texto("qrlRotor_Proj"), QStringLiteral("230/250"));
     // The impeller diameters are whole millimetres whatever the unit standard's length unit.
     EXPECT_EQ(p.texto("uniRotor_Proj"), QStringLiteral("mm"));
     EXPECT_EQ(p.texto("qrlValor_Unit_Lin_Proposta"), QStringLiteral("US$ 1.234,50"));

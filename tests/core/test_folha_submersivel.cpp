@@ -568,6 +568,22 @@ TEST_P(FolhaSubmersivel, LinhaExistenteGuardaOQueOutrosGravaram)
     EXPECT_EQ(txt(s, "VEDACAO_INFERIOR_SUBVEL"), u("SELO MECÂNICO CARB.SIL."));
 }
 
+// The specific weight is the line's density: the sheet writes a changed one into both columns, so
+// the documents, which print DENSIDADE as the selection stores it, print the sheet's value.
+TEST_P(FolhaSubmersivel, PesoEspecificoEADensidadeDaLinha)
+{
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    insereLinhaSelecao(1);
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET DENSIDADE = PESO_ESPECIFICO WHERE NUM_PROPOSTA = ?", {kNum});
+    Folha f = carrega(d(), kAdministrador, chave(1), QStringLiteral("1 _ B"));
+    f.p1.pesoEspecifico = QStringLiteral("1,2");
+    grava(d(), kAdministrador, f);
+    const QSqlRecord l = linhaGravada(1);
+    EXPECT_DOUBLE_EQ(num(l, "PESO_ESPECIFICO"), 1.2);
+    EXPECT_DOUBLE_EQ(num(l, "DENSIDADE"), 1.2);
+}
+
 TEST_P(FolhaSubmersivel, PolosDaRotacaoNaCarga)
 {
     if (HasFatalFailure() || IsSkipped())

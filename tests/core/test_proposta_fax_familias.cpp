@@ -241,11 +241,12 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
             {2350, "Pot.Consumida", "  15,23", "CV", k.rendimento},
             {2450, "Tensão Operação", k.tensao, "", true},
             {2550, "Potência do Motor", "   20,0", "CV", true},
-            {2900, "Diam. Rec.(Bomba)", "100", "", true},
-            {3000, "Posição", "HORIZONTAL", "", true},
-            {3100, "Classe Pressão", "PN16", "", true},
-            {3200, "Norma", "ANSI", "", true},
-            {3300, "Diam. Rec.(Curva)", "80", "", k.grupoInferior},
+            // Each nozzle under its own caption; a drainage model's one nozzle is its pump's.
+            {2900, k.grupoInferior ? "Diam. Rec.(Curva)" : "Diam. Recalque", k.grupoInferior ? "100" : "80", "", true},
+            {3000, "Posição", k.grupoInferior ? "HORIZONTAL" : "VERTICAL", "", true},
+            {3100, "Classe Pressão", k.grupoInferior ? "PN16" : "PN10", "", true},
+            {3200, "Norma", k.grupoInferior ? "ANSI" : "DIN", "", true},
+            {3300, "Diam. Rec.(Bomba)", "80", "", k.grupoInferior},
             {3400, "Posição", "VERTICAL", "", k.grupoInferior},
             {3500, "Classe Pressão", "PN10", "", k.grupoInferior},
             {3600, "Norma", "DIN", "", k.grupoInferior},
@@ -394,9 +395,10 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
                                          {3600, "Proteção", "IP68", ""},
                                          {3700, "Potência", "7,5 HP", ""},
                                          {3800, "", "", ""},
-                                         {5000, "", "", ""},
-                                         {5100, "", "", ""},
-                                         {5200, "", "", ""}});
+                                         // The material values it prints are named too.
+                                         {5000, "Eixo", "", ""},
+                                         {5100, "Luva Protetora Eixo", "", ""},
+                                         {5200, "Difusor", "", ""}});
         } else {
             linhas.insert(linhas.end(), {{1550, "NPSH (Requerido)", " 3,10", "mca"},
                                          {1650, "Rendimento", "71,46", "%"},

@@ -9,10 +9,12 @@
 #include "manual/Linha.h"
 #include "support/Dados.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vortiga::teste {
@@ -35,9 +37,15 @@ inline documentos::ChaveProposta propostaDasLinhasManuais(const QSqlDatabase& d)
             QStringLiteral("0")};
 }
 
+// What a test types into a new line of an editor (by its letter) before it is saved.
+using DigitaLinha = std::function<void(QChar letra, manual::EstadoLinha& e)>;
+
 // Saves one manual line of each editor of kEditoresComFolha after the last line of the proposal
-// of propostaDasLinhasManuais, as the administrator. Throws db::DbError (or the editors' refusals).
-inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d)
+// of propostaDasLinhasManuais, as the administrator, of the model `modelos` names for its editor
+// (the first model offered to that editor otherwise), with what `digita` types into it. Throws
+// db::DbError (or the editors' refusals).
+inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d, const DigitaLinha& digita = {},
+                                                         const QHash<QChar, QString>& modelos = {})
 {
     const documentos::ChaveProposta chave = propostaDasLinhasManuais(d);
     if (chave.numero.isEmpty())
@@ -58,7 +66,8 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d)
         QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
                                                  "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
         while (q.next() && cab.modelo.isEmpty())
-            if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra)
+            if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra &&
+                modelos.value(letra, q.value(0).toString()) == q.value(0).toString())
                 cab.modelo = q.value(0).toString();
         q.finish();
         const manual::Familia* f = manual::familia(letra);
@@ -77,6 +86,8 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d)
                     e.marca(c.nome, true);
                     f->reage(d, e, c.nome);
                 }
+        if (digita)
+            digita(letra, e);
         f->grava(d, kAdministrador, e);
         r.push_back({letra, cab.linha, cab.modelo});
     }

@@ -559,8 +559,12 @@ bool temDataLinha(const Colunas& cs)
 
 } // namespace
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g)
+void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada)
 {
+    Gravacao g = dada;
+    propostas::escreveDensidade(g.linha);
+    if (g.linhaCarregada)
+        propostas::escreveDensidade(*g.linhaCarregada);
     const ChaveLinha& c = g.chave;
     const QString f = letra(g.familia);
     db::Transaction t(db);

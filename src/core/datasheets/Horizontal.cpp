@@ -396,7 +396,6 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
         {QStringLiteral("AMT_SHUTOFF"), numero(v.amtShutoff)},
         {QStringLiteral("VAZAO_MINIMA_CONTINUA"), numero(v.vazaoMinima)},
         {QStringLiteral("FREQUENCIA"), frequencia},
-        {QStringLiteral("DENSIDADE"), numero(v.pesoEspecifico)},
         {QStringLiteral("MODELO"), texto(v.modelo)},
         {QStringLiteral("TAMANHO"), texto(v.tamanho)},
         {QStringLiteral("TIPO_LINHA_PROPOSTA"), v.basica ? QStringLiteral("B") : QStringLiteral("A")},

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vortiga::documentos::fax {
 
@@ -61,6 +62,18 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
 // Construtivos:", "Materiais:") before the body; an empty caption in linhaFax draws neither
 // caption nor ":", an empty value or unit draws nothing.
 void textoFax(PaginaFax& p, int x, int y, const QString& t, int tamanho, int estilo);
+
+// A material row: its caption, the value the foot draws, and whether the model's rule shows the
+// caption. A value that prints always has its caption: a caption the rule leaves out is drawn
+// when the value is not empty.
+struct MaterialFax {
+    QString legenda;
+    QString valor;
+    bool legendaDoModelo = true;
+};
+// Draws the captions of the five material rows (y 4800 to 5200) and puts their values into the
+// body for the foot.
+void materiaisFax(PaginaFax& p, CorpoFax& corpo, const std::vector<MaterialFax>& materiais);
 
 // The bodies of the families (operating, construction and material data), the model line's
 // suffix included where a family adds one.

@@ -135,7 +135,8 @@ void liquidoAViscosidade(PaginaFax& p, const QString& unidadeDensidade)
 {
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(p.registro, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), formatoLinha(p, "TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
-    linhaFax(p, 2050, QStringLiteral("Densidade"), formatoLinha(p, "DENSIDADE", "%1.3f"), unidadeDensidade);
+    linhaFax(p, 2050, QStringLiteral("Densidade"),
+             p.formato.printf(p.registro.value(colunaPesoEspecifico(p.registro)), QStringLiteral("%1.3f")), unidadeDensidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), formatoLinha(p, "ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaViscosidade(p);
 }
@@ -174,16 +175,28 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
     linhaFax(p, 2550, QStringLiteral("Potência do Motor"), formatoLinha(p, "MOTOR_RECOMENDADO", "%7.1f"), potencia);
 
-    // Construction data: the outlet bend's flange always, the pump's flange outside drainage models.
-    linhaFax(p, 2900, QStringLiteral("Diam. Rec.(Bomba)"), p.bocal(f, "FLANGE_CURVA_DIAM_SUBVEL"));
-    linhaFax(p, 3000, QStringLiteral("Posição"), p.impresso(f, "FLANGE_CURVA_POSICAO_SUBVEL"));
-    linhaFax(p, 3100, QStringLiteral("Classe Pressão"), p.impresso(f, "FLANGE_CURVA_CLASSE_SUBVEL"));
-    linhaFax(p, 3200, QStringLiteral("Norma"), p.impresso(f, "FLANGE_CURVA_NORMA_SUBVEL"));
-    if (!drenagem) {
-        linhaFax(p, 3300, QStringLiteral("Diam. Rec.(Curva)"), p.bocal(f, "FLANGE_BOMBA_DIAM_SUBVEL"));
-        linhaFax(p, 3400, QStringLiteral("Posição"), p.impresso(f, "FLANGE_BOMBA_POSICAO_SUBVEL"));
-        linhaFax(p, 3500, QStringLiteral("Classe Pressão"), p.impresso(f, "FLANGE_BOMBA_CLASSE_SUBVEL"));
-        linhaFax(p, 3600, QStringLiteral("Norma"), p.impresso(f, "FLANGE_BOMBA_NORMA_SUBVEL"));
+    // Construction data: the discharge nozzles, each under its own caption: the outlet bend's
+    // ("Curva") and the pump's ("Bomba"). A drainage model has one discharge nozzle: the group
+    // its row holds (the drainage editor keeps it in the pump's columns, the data-sheet form in
+    // the bend's).
+    auto bocal = [&](int y, const char* legenda, const QString& grupo) {
+        auto coluna = [&grupo](const char* parte) {
+            return QStringLiteral("FLANGE_%1_%2_SUBVEL").arg(grupo, QLatin1String(parte)).toLatin1();
+        };
+        linhaFax(p, y, QString::fromUtf8(legenda), p.bocal(f, coluna("DIAM").constData()));
+        linhaFax(p, y + 100, QStringLiteral("Posição"), p.impresso(f, coluna("POSICAO").constData()));
+        linhaFax(p, y + 200, QStringLiteral("Classe Pressão"), p.impresso(f, coluna("CLASSE").constData()));
+        linhaFax(p, y + 300, QStringLiteral("Norma"), p.impresso(f, coluna("NORMA").constData()));
+    };
+    if (drenagem) {
+        bool bomba = false;
+        for (const char* c : {"FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
+                              "FLANGE_BOMBA_NORMA_SUBVEL"})
+            bomba = bomba || !campo(f, QLatin1String(c)).trimmed().isEmpty();
+        bocal(2900, "Diam. Recalque", bomba ? QStringLiteral("BOMBA") : QStringLiteral("CURVA"));
+    } else {
+        bocal(2900, "Diam. Rec.(Curva)", QStringLiteral("CURVA"));
+        bocal(3300, "Diam. Rec.(Bomba)", QStringLiteral("BOMBA"));
     }
     linhaFax(p, 3700, QStringLiteral("Construção"), p.impresso(k, "CARCACA_MONTAGEM"));
     linhaFax(p, 3800, QStringLiteral("Mancais"), p.impresso(k, "MANCAIS_TIPO"));
@@ -193,18 +206,13 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     linhaFax(p, 4200, QStringLiteral("Submergência Min"), p.impresso(k, "SUBMERGENCIA_MIN"), QStringLiteral("mm"));
 
     // Materials: captions here, values drawn by the foot; drainage models have casing and impeller only.
-    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
-    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
-    c.materiais << p.impresso(f, "MATL_CORPO_SUBVEL") << p.impresso(f, "MATL_ROTOR_BOMBA_SUBVEL");
-    if (drenagem) {
-        c.materiais << QString() << QString() << QString();
-    } else {
-        linhaFax(p, 5000, QStringLiteral("Eixo"), {});
-        linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
-        linhaFax(p, 5200, QStringLiteral("Anéis Desgaste"), {});
-        c.materiais << p.impresso(f, "MATL_EIXO_SUBVEL") << p.impresso(f, "MATL_LUVA_PROT_EIXO_SUBVEL")
-                    << p.impresso(f, "MATL_ANEL_DESG_CORPO_SUBVEL");
-    }
+    auto outro = [&](const char* coluna) { return drenagem ? QString() : p.impresso(f, coluna); };
+    materiaisFax(p, c,
+                 {{QStringLiteral("Carcaça"), p.impresso(f, "MATL_CORPO_SUBVEL")},
+                  {QStringLiteral("Rotor"), p.impresso(f, "MATL_ROTOR_BOMBA_SUBVEL")},
+                  {QStringLiteral("Eixo"), outro("MATL_EIXO_SUBVEL"), !drenagem},
+                  {QStringLiteral("Luva Protetora Eixo"), outro("MATL_LUVA_PROT_EIXO_SUBVEL"), !drenagem},
+                  {QStringLiteral("Anéis Desgaste"), outro("MATL_ANEL_DESG_CORPO_SUBVEL"), !drenagem}});
 
     c.diamInterno = c.diamExterno = inteiro(numero(f, QStringLiteral("ROTOR_PROJETO_SUBVEL")));
     return c;
@@ -236,8 +244,14 @@ CorpoFax corpoSubmersa(PaginaFax& p)
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"),
                  unidadePotencia(p));
 
-    // Construction data: the set's dimensions, then the motor.
+    // Construction data: the set's dimensions, then the motor. A set typed by hand keeps its
+    // motor's voltage and power on its line (its motor row carries no data): printed from there
+    // when the motor row has none, in the unit they were typed in.
     const std::optional<QSqlRecord> motor = linhaMotor(p);
+    const bool potenciaDoMotor = !campo(motor, QStringLiteral("CA3")).trimmed().isEmpty();
+    const QString potenciaMotor =
+        potenciaDoMotor ? p.impresso(motor, "CA3") : p.impresso(p.registro, "MOTOR_RECOMENDADO");
+    const QString unidadePotenciaMotor = potenciaDoMotor ? QStringLiteral("HP") : unidadePotencia(p);
     linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), p.bocal(f, "DIAM_BOCA_ROSQUEADA_SUBSA"));
     linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), p.impresso(f, "DIAM_MAX_CONJ_SUBSA"), QStringLiteral("mm"));
     linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), p.impresso(f, "DIAM_MIN_POCO_SUBSA"));
@@ -245,12 +259,16 @@ CorpoFax corpoSubmersa(PaginaFax& p)
              QStringLiteral("mm"));
     if (compacta) {
         linhaFax(p, 3300, QStringLiteral("Motor"), p.impresso(motor, "CA6"));
-        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(motor, "CA7"));
+        const QString tensao = p.impresso(motor, "CA7");
+        linhaFax(p, 3400, QStringLiteral("Tensão Operação"),
+                 tensao.isEmpty() ? p.impresso(f, "TENSAO_OPERACAO_SUBSA") : tensao);
         linhaFax(p, 3500, QStringLiteral("Corrente"), p.impresso(motor, "CA8"));
         linhaFax(p, 3600, QStringLiteral("Proteção"), p.impresso(motor, "CA9"));
-        linhaFax(p, 3700, QStringLiteral("Potência"), p.impresso(motor, "CA3") + QStringLiteral(" HP"));
+        linhaFax(p, 3700, QStringLiteral("Potência"),
+                 potenciaMotor.isEmpty() ? QString() : potenciaMotor + QLatin1Char(' ') + unidadePotenciaMotor);
     } else {
-        linhaFax(p, 3300, QStringLiteral("Potência Motor"), p.impresso(motor, "CA3"), QStringLiteral("HP"));
+        linhaFax(p, 3300, QStringLiteral("Potência Motor"), potenciaMotor,
+                 potenciaMotor.isEmpty() ? QString() : unidadePotenciaMotor);
         linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(f, "TENSAO_OPERACAO_SUBSA"));
         linhaFax(p, 3500, QStringLiteral("Corrente"), traduzido(p, QStringLiteral("TRIFÁSICA")));
         linhaFax(p, 3600, QStringLiteral("Frequência"), p.impresso(p.registro, "FREQUENCIA"), QStringLiteral("Hz"));
@@ -258,17 +276,14 @@ CorpoFax corpoSubmersa(PaginaFax& p)
         linhaFax(p, 3800, QStringLiteral("Método Partida"), p.impresso(f, "METODO_PARTIDA_SUBSA"));
     }
 
-    // Materials: the five values print for every model, the last three captions outside the
-    // compact submersa only.
-    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
-    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
-    if (!compacta) {
-        linhaFax(p, 5000, QStringLiteral("Eixo"), {});
-        linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
-        linhaFax(p, 5200, QStringLiteral("Difusor"), {});
-    }
-    c.materiais << p.impresso(f, "MATL_CORPO_BOMBA_SUBSA") << p.impresso(f, "MATL_ROTOR_BOMBA_SUBSA") << p.impresso(f, "MATL_EIXO_BOMBA_SUBSA")
-                << p.impresso(f, "MATL_LUVA_MANCAL_SUBSA") << p.impresso(f, "MATL_DIFUSOR_SUBSA");
+    // Materials: the five values print for every model; the compact submersa names casing and
+    // impeller, and the other values it prints.
+    materiaisFax(p, c,
+                 {{QStringLiteral("Carcaça"), p.impresso(f, "MATL_CORPO_BOMBA_SUBSA")},
+                  {QStringLiteral("Rotor"), p.impresso(f, "MATL_ROTOR_BOMBA_SUBSA")},
+                  {QStringLiteral("Eixo"), p.impresso(f, "MATL_EIXO_BOMBA_SUBSA"), !compacta},
+                  {QStringLiteral("Luva Protetora Eixo"), p.impresso(f, "MATL_LUVA_MANCAL_SUBSA"), !compacta},
+                  {QStringLiteral("Difusor"), p.impresso(f, "MATL_DIFUSOR_SUBSA"), !compacta}});
 
     c.diamInterno = inteiro(interno);
     c.diamExterno = inteiro(externo);
@@ -335,13 +350,12 @@ CorpoFax corpoPolpa(PaginaFax& p)
     linhaFax(p, 4500, QStringLiteral("Vedação"), {});
 
     // Materials: every caption for every model; values drawn by the foot.
-    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
-    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
-    linhaFax(p, 5000, QStringLiteral("Eixo"), {});
-    linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
-    linhaFax(p, 5200, QStringLiteral("Anéis Desgaste"), {});
-    c.materiais << p.impresso(f, "MATL_CARCACA") << p.impresso(f, "MATL_ROTOR") << p.impresso(f, "MATL_EIXO") << p.impresso(f, "MATL_LUVA")
-                << p.impresso(f, "MATL_REVESTIMENTO");
+    materiaisFax(p, c,
+                 {{QStringLiteral("Carcaça"), p.impresso(f, "MATL_CARCACA")},
+                  {QStringLiteral("Rotor"), p.impresso(f, "MATL_ROTOR")},
+                  {QStringLiteral("Eixo"), p.impresso(f, "MATL_EIXO")},
+                  {QStringLiteral("Luva Protetora Eixo"), p.impresso(f, "MATL_LUVA")},
+                  {QStringLiteral("Anéis Desgaste"), p.impresso(f, "MATL_REVESTIMENTO")}});
 
     c.diamInterno = c.diamExterno = inteiro(diametro);
     return c;

@@ -4,6 +4,7 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "manual/Cabecalho.h"
 
 #include <cmath>
 
@@ -47,6 +48,23 @@ QString diametros(const std::optional<QSqlRecord>& familia, const Formato& f)
            ti;
 }
 
+// The engine of an engine-driven set (its driver row as the engine-driven editor writes it: CA1
+// maker, CA2 model, CA3 speed, CA4 power in the unit standard's unit, CA5 fuel): maker and model,
+// and in `detalhes` its power, speed and fuel.
+QString textoMotorCombustao(const PaginaFax& p, const QSqlRecord& r, const QString& unidadePotencia, QString& detalhes)
+{
+    const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
+    QStringList d;
+    if (!ca("CA4").isEmpty())
+        d << ca("CA4") + QLatin1Char(' ') + unidadePotencia;
+    if (!ca("CA3").isEmpty())
+        d << ca("CA3") + QStringLiteral(" rpm");
+    if (!ca("CA5").isEmpty())
+        d << ca("CA5");
+    detalhes = d.join(QStringLiteral(" / "));
+    return QStringList{ca("CA1"), ca("CA2")}.join(QLatin1Char(' ')).trimmed();
+}
+
 } // namespace
 
 CorpoFax corpoHorizontal(PaginaFax& p)
@@ -83,7 +101,8 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     }
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(l, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), numero("TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
-    linhaFax(p, 2050, QStringLiteral("Densidade"), numero("DENSIDADE", "%1.3f"), QStringLiteral("Kgf/dm3"));
+    linhaFax(p, 2050, QStringLiteral("Densidade"), f.printf(l.value(colunaPesoEspecifico(l)), QStringLiteral("%1.3f")),
+             QStringLiteral("Kgf/dm3"));
     linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaFax(p, 2250, QStringLiteral("Viscosidade"), numero("VISCOSIDADE", "%7.2f"));
     if (!compacta)
@@ -99,12 +118,10 @@ CorpoFax corpoHorizontal(PaginaFax& p)
         linhaFax(p, y, QString::fromUtf8(legenda), {});
         y += 100;
     }
-    if (!compacta) {
-        linhaFax(p, 4100, QStringLiteral("Base"), {});
-        linhaFax(p, 4200, QStringLiteral("Luva Elástica"), {});
-    }
     linhaFax(p, 4300, QStringLiteral("Motor"), {});
     linhaFax(p, 4500, QStringLiteral("Vedação"), {});
+    // An engine-driven set's driver row holds its engine: maker, model, speed, power and fuel.
+    const bool combustao = manual::letraEditor(modelo, valor(l, "TIPO_DATASHEET")) == QLatin1Char('E');
 
     // The scope rows, in their fixed order; a later row of a kind stands over an earlier one, so
     // each place carries one text.
@@ -129,7 +146,10 @@ CorpoFax corpoHorizontal(PaginaFax& p)
             luva = p.impresso(r, "CA3");
             temLuva = true;
         }
-        if (tipo == QLatin1String("ACIONADOR")) {
+        if (tipo == QLatin1String("ACIONADOR") && combustao) {
+            temMotor = true;
+            motor = textoMotorCombustao(p, r, potencia, detalhes);
+        } else if (tipo == QLatin1String("ACIONADOR")) {
             temMotor = true;
             const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
             motor = cliente ? tr(QStringLiteral("CLIENTE")) : p.impresso(r, "CA2");
@@ -156,6 +176,11 @@ CorpoFax corpoHorizontal(PaginaFax& p)
         (compacta && valor(l, "TAMANHO").startsWith(QLatin1Char('M'))))
         vedacao = tr(QStringLiteral("Selo Mecânico"));
 
+    // The compact series has no base and coupling captions; a value it prints has its caption.
+    if (!compacta || !base.isEmpty())
+        linhaFax(p, 4100, QStringLiteral("Base"), {});
+    if (!compacta || (temLuva && !luva.isEmpty()))
+        linhaFax(p, 4200, QStringLiteral("Luva Elástica"), {});
     if (temLuva)
         textoFax(p, 1130, 4200, luva, 10, Negrito | Italico);
     if (temMotor) {
@@ -186,24 +211,19 @@ CorpoFax corpoHorizontal(PaginaFax& p)
         y += 100;
     }
 
-    // Material captions; the foot draws the values.
-    linhaFax(p, 4800, QStringLiteral("Carcaça"), {});
-    linhaFax(p, 4900, QStringLiteral("Rotor"), {});
-    if (!compacta) {
-        linhaFax(p, 5000, QStringLiteral("Eixo"), {});
-        linhaFax(p, 5100, QStringLiteral("Luva Protetora Eixo"), {});
-        linhaFax(p, 5200,
-                 modelo == QLatin1String("OXRATEMS") ? QStringLiteral("Placa Desgaste") : QStringLiteral("Anel de Desgaste"),
-                 {});
-    }
-
+    // Material captions; the foot draws the values. The compact series names only casing and
+    // impeller, and the other values it prints.
     CorpoFax c;
     c.familia = QStringLiteral("H");
+    materiaisFax(p, c,
+                 {{QStringLiteral("Carcaça"), p.impresso(familia, "MATL_CORPO_HOR")},
+                  {QStringLiteral("Rotor"), p.impresso(familia, "MATL_ROTOR_HOR")},
+                  {QStringLiteral("Eixo"), p.impresso(familia, "MATL_EIXO_HOR"), !compacta},
+                  {QStringLiteral("Luva Protetora Eixo"), p.impresso(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"), !compacta},
+                  {modelo == QLatin1String("OXRATEMS") ? QStringLiteral("Placa Desgaste") : QStringLiteral("Anel de Desgaste"),
+                   p.impresso(familia, "MATL_ANEL_DESGASTE_CORPO_HOR"), !compacta}});
     c.diamInterno = int(inteiro(familia, "ROTOR_DIA_PROJ_INT_HOR").value_or(0));
     c.diamExterno = int(inteiro(familia, "ROTOR_DIA_PROJ_EXT_HOR").value_or(0));
-    c.materiais = QStringList{p.impresso(familia, "MATL_CORPO_HOR"), p.impresso(familia, "MATL_ROTOR_HOR"),
-                              p.impresso(familia, "MATL_EIXO_HOR"), p.impresso(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"),
-                              p.impresso(familia, "MATL_ANEL_DESGASTE_CORPO_HOR")};
     return c;
 }
 

@@ -272,7 +272,10 @@ private:
     {
         return op("Temperatura_Operacao", "Temperatura", linha("TEMPERATURA_OPERACAO"), QStringLiteral("C"), true);
     }
-    Operacional pesoEspecifico() const { return op("Peso_Especifico", "Peso Específico", linha("PESO_ESPECIFICO"), u().pe); }
+    Operacional pesoEspecifico() const
+    {
+        return op("Peso_Especifico", "Peso Específico", a_.valor(d_.linha, colunaPesoEspecifico(d_.linha)), u().pe);
+    }
     Operacional rotacao() const
     {
         return op("Rotacao_Nominal", "Rotação", linha("ROTACAO_NOMINAL"), QStringLiteral("rpm"), true);
@@ -289,13 +292,15 @@ private:
     {
         return op("Frequencia", "Frequência", linha("FREQUENCIA"), QStringLiteral("Hz"), true);
     }
+    // The solids size (the catalogue's, as the editors fill it) and the submergence are millimetres,
+    // as the catalogue keeps them, whatever the unit standard's length unit.
     Operacional solidos() const
     {
-        return op("Solido_Suspensao", "Diâm. Máximo Sólidos", linha("SOLIDO_SUSPENSAO"), u().l);
+        return op("Solido_Suspensao", "Diâm. Máximo Sólidos", linha("SOLIDO_SUSPENSAO"), QStringLiteral("mm"), true);
     }
     Operacional submergencia() const
     {
-        return op("Submergencia_Min", "Submergência Mínima", construtivo("SUBMERGENCIA_MIN"), u().l);
+        return op("Submergencia_Min", "Submergência Mínima", construtivo("SUBMERGENCIA_MIN"), QStringLiteral("mm"), true);
     }
     // NPSH, efficiency and absorbed power: `zero` leaves them empty when they are 0.
     Operacional npsh(bool zero) const
@@ -315,10 +320,11 @@ private:
         return op("Potencia_Absorvida_Nominal", "Potência Absorvida",
                   zero ? valorNaoNulo(a_.formato, v) : a_.formato.gravado(v), u().p);
     }
-    Operacional rotor(const char* externo, const char* interno) const
+    // The design diameters in the order the editor takes them (its first field, "/", its second).
+    Operacional rotor(const char* primeiro, const char* segundo) const
     {
         // The family rows keep the impeller diameters in whole millimetres, whatever the unit standard.
-        return op("Rotor_Proj", "Diâm. Rotor Projeto", diametrosRotor(familia(externo), familia(interno)),
+        return op("Rotor_Proj", "Diâm. Rotor Projeto", diametrosRotor(familia(primeiro), familia(segundo)),
                   QStringLiteral("mm"), true);
     }
 
@@ -364,7 +370,7 @@ private:
         barra(QStringLiteral("Operacionais"), 0, 39.4, 94.3, 6.6, QStringLiteral("Dados Operacionais"));
         b_.quadro(QStringLiteral("qdOperacionais"), 0, 46.6, 94.3, 66.1, 3);
         operacionais(48.3, {liquido(), vazao(), amt(), npsh(true), rendimento(true),
-                            rotor("ROTOR_DIA_PROJ_EXT_HOR", "ROTOR_DIA_PROJ_INT_HOR"), temperatura(), pesoEspecifico(),
+                            rotor("ROTOR_DIA_PROJ_INT_HOR", "ROTOR_DIA_PROJ_EXT_HOR"), temperatura(), pesoEspecifico(),
                             rotacao(), viscosidade(), potencia(true), motorRecomendado(), frequencia()});
         curva(109.5, 96.6, 48.3, 91.6, 105.5);
         barraMateriais(113.4, 6.9);

@@ -75,8 +75,9 @@ bool instalaCurvas(const QString& pastaRtf);
 // ---------------------------------------------------------------------------------------------
 // Values.
 
-// The impeller diameters outer/inner; one value when they are equal or one is empty.
-QString diametrosRotor(const QString& externo, const QString& interno);
+// The two design impeller diameters of a line in the order its editor takes and stores them
+// ("first/second", as typed); one value when they are equal or one is empty.
+QString diametrosRotor(const QString& primeiro, const QString& segundo);
 
 // Capitals of a printed text (accented letters included).
 QString maiusculas(const QString& t);

@@ -239,13 +239,13 @@ bool instalaCurvas(const QString& pastaRtf)
     return ok;
 }
 
-QString diametrosRotor(const QString& externo, const QString& interno)
+QString diametrosRotor(const QString& primeiro, const QString& segundo)
 {
-    if (externo.isEmpty() || externo == interno)
-        return interno;
-    if (interno.isEmpty())
-        return externo;
-    return externo + QLatin1Char('/') + interno;
+    if (primeiro.isEmpty() || primeiro == segundo)
+        return segundo;
+    if (segundo.isEmpty())
+        return primeiro;
+    return primeiro + QLatin1Char('/') + segundo;
 }
 
 QString maiusculas(const QString& t)

@@ -256,6 +256,17 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
     texto(p.tela, xUnidade, y, unidade, 11, Normal);
 }
 
+void materiaisFax(PaginaFax& p, CorpoFax& corpo, const std::vector<MaterialFax>& materiais)
+{
+    int y = 4800;
+    for (const MaterialFax& m : materiais) {
+        if (m.legendaDoModelo || !m.valor.isEmpty())
+            linhaFax(p, y, m.legenda, {});
+        corpo.materiais << m.valor;
+        y += 100;
+    }
+}
+
 QString modeloDaLinha(PaginaFax& p)
 {
     return p.registro.value(QStringLiteral("MODELO")).toString() + QLatin1Char(' ') + p.registro.value(QStringLiteral("TAMANHO")).toString() +

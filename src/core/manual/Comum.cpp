@@ -86,7 +86,7 @@ const std::vector<std::pair<QString, QString>>& rotulosBomba()
 {
     static const std::vector<std::pair<QString, QString>> r{
         {QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},  {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
-        {QStringLiteral("lblH2"), QStringLiteral("H_ORIGEM")},  {QStringLiteral("lblL1"), QStringLiteral("L_ORIGEM")},
+        {QStringLiteral("lblH2"), QStringLiteral("H_ORIGEM")},
         {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")}, {QStringLiteral("lblP1"), QStringLiteral("P_ORIGEM")},
         {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")},
     };

@@ -23,8 +23,9 @@ QVariantList chave(const CabecalhoLinha& c);
 // `rotulos` maps a label name ("lblQ1") to its column ("Q_ORIGEM"). Without a row every label is
 // empty.
 void rotulosUnidades(const QSqlDatabase& db, EstadoLinha& e, const std::vector<std::pair<QString, QString>>& rotulos);
-// The unit labels of a pump editor with its full duty point: flow, head and NPSH, lengths,
-// specific gravity, absorbed power and motor.
+// The unit labels of a pump editor with its full duty point: flow, head and NPSH, specific
+// gravity, absorbed power and motor. The impeller diameter keeps its stored caption "mm": the
+// family rows keep it in millimetres whatever the standard.
 const std::vector<std::pair<QString, QString>>& rotulosBomba();
 
 // The liquids (DESC_LIQUIDO_PORT of LIQUIDO, each once).

@@ -55,10 +55,6 @@ GravacaoManual FamiliaH::gravacao(const QSqlDatabase& db, const EstadoLinha& e) 
         if (QLatin1String(n.controle) == QLatin1String("eMotor_Recomendado"))
             potencia = v;
         g.linha.push_back({QLatin1String(n.coluna), v});
-        // The specific weight is the line's density too: the data sheets and the simplified
-        // proposal print DENSIDADE, as the data-sheet form writes it beside PESO_ESPECIFICO.
-        if (QLatin1String(n.coluna) == QLatin1String("PESO_ESPECIFICO"))
-            g.linha.push_back({QStringLiteral("DENSIDADE"), v});
     }
     Colunas numerosFamilia;
     for (const Numero& n : kNumerosFamilia)

@@ -62,12 +62,13 @@ QStringList detalhesDe(const ItemCaixa& i)
 
 const QString kTabela = QStringLiteral("SUBMERSIVEL");
 
-// The unit labels the editors set from the proposal's unit standard.
+// The unit labels the editors set from the proposal's unit standard. The solids size and the
+// impeller diameters keep their stored caption "mm": they are millimetres whatever the standard,
+// as the catalogue and the data sheets hold them.
 const std::vector<std::pair<QString, QString>>& rotulosB()
 {
     static const std::vector<std::pair<QString, QString>> r{
         {QStringLiteral("lblQ1"), QStringLiteral("Q_ORIGEM")},   {QStringLiteral("lblH1"), QStringLiteral("H_ORIGEM")},
-        {QStringLiteral("lblL1"), QStringLiteral("L_ORIGEM")},   {QStringLiteral("lblL2"), QStringLiteral("L_ORIGEM")},
         {QStringLiteral("lblPE1"), QStringLiteral("PE_ORIGEM")}, {QStringLiteral("lblP1"), QStringLiteral("P_ORIGEM")},
         {QStringLiteral("lblP2"), QStringLiteral("P_ORIGEM")},   {QStringLiteral("lblP3"), QStringLiteral("P_ORIGEM")},
     };

@@ -299,9 +299,11 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
 
 namespace {
 
-void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e, const GravacaoManual& g,
+void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e, const GravacaoManual& dada,
            const std::function<std::optional<GravacaoManual>()>& carregada)
 {
+    GravacaoManual g = dada;
+    propostas::escreveDensidade(g.linha);
     const CabecalhoLinha& c = e.cab;
     const QString letra = c.tipoDatasheet;
     confereLarguras(db, e, QStringLiteral("LINHA_PROPOSTA"), g.linha);
@@ -319,6 +321,8 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
         std::optional<GravacaoManual> antes;
         if (guardada)
             antes = carregada();
+        if (antes)
+            propostas::escreveDensidade(antes->linha);
         if (antes && (antes->tabelaFamilia != g.tabelaFamilia || antes->tipoDatasheet != g.tipoDatasheet))
             antes.reset();
         const std::optional<propostas::ColunasLinha> linhaAntes =

@@ -47,6 +47,20 @@ ColunasLinha colunasMudadas(const ColunasLinha& novas, const std::optional<Colun
     return r;
 }
 
+void escreveDensidade(ColunasLinha& colunas)
+{
+    const auto coluna = [&colunas](const char* nome) {
+        return std::find_if(colunas.begin(), colunas.end(), [nome](const ColunaLinha& c) {
+            return c.first.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto peso = coluna("PESO_ESPECIFICO");
+    if (peso == colunas.end() || coluna("DENSIDADE") != colunas.end())
+        return;
+    const QVariant valor = peso->second;
+    colunas.emplace_back(QStringLiteral("DENSIDADE"), valor);
+}
+
 bool dataDaLinhaMuda(const QString& familia, bool linhaMudou)
 {
     return linhaMudou && familia.trimmed() != QLatin1String("F");

@@ -45,6 +45,11 @@ bool mesmoGuardado(const QVariant& guardado, const QVariant& escrito);
 ColunasLinha colunasMudadas(const ColunasLinha& novas, const std::optional<ColunasLinha>& carregadas,
                             const QSqlRecord& guardada, const QStringList& proprias);
 
+// The line's specific weight is its density: every save that writes LINHA_PROPOSTA.PESO_ESPECIFICO
+// writes the same value into DENSIDADE, the column the documents print (the selection writes both),
+// unless it writes DENSIDADE itself. Adds that column to `colunas`.
+void escreveDensidade(ColunasLinha& colunas);
+
 // Whether a save of a stored line writes today's date into DATA_LINHA: when it changes the line (a
 // column of its LINHA_PROPOSTA row, its family row, its scope and price rows), except for a valve
 // line (family letter "F"), which keeps the date of its first save. A new line always gets today's.

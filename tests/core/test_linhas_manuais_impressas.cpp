@@ -1,0 +1,284 @@
+// Lines typed by hand in each editor and saved as the editors save them print each value as
+// stored, in its unit, under its own caption: on the one-page sheets the design diameters in the
+// order they were typed and the catalogue's millimetres as millimetres; on the simplified proposal
+// the density of every family, the submersible set's two nozzles under their own captions and the
+// drainage set's only one, the engine of an engine-driven set, and the compact submersa's motor
+// and materials. On SQLite and (when configured) PostgreSQL, in the three languages.
+#include "db/Sql.h"
+#include "documents/FolhaManual.h"
+#include "documents/Paginas.h"
+#include "documents/PropostaFax.h"
+#include "support/LinhasManuais.h"
+#include "support/TesteBanco.h"
+#include "translation/Dicionario.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+using namespace vortiga;
+using namespace vortiga::documentos;
+
+namespace {
+
+// What the test types into each editor besides what a new line brings.
+void digita(QChar letra, manual::EstadoLinha& e)
+{
+    auto poe = [&e](const char* campo, const char* texto) { e.textos[QLatin1String(campo)] = QString::fromUtf8(texto); };
+    poe("ePeso_Especifico", "1,05");
+    switch (letra.unicode()) {
+    case 'H':
+        poe("eRotor_Dia_Proj_Int_Hor", "209");
+        poe("eRotor_Dia_Proj_Ext_Hor", "219");
+        break;
+    case 'B':
+        poe("eSolido_Suspensao", "60");
+        poe("eFlange_Curva_Diam_Subvel", "80");
+        poe("eFlange_Curva_Norma_Subvel", "DIN");
+        poe("eFlange_Curva_Classe_Subvel", "PN10");
+        poe("cbFlange_Curva_Posicao_Subvel", "HORIZONTAL");
+        poe("eFlange_Bomba_Diam_Subvel", "100");
+        poe("eFlange_Bomba_Norma_Subvel", "ANSI B16.5");
+        poe("eFlange_Bomba_Classe_Subvel", "150#");
+        poe("cbFlange_Bomba_Posicao_Subvel", "VERTICAL");
+        break;
+    case 'D':
+        poe("eFlange_Bomba_Diam_Subvel", "65");
+        poe("eFlange_Bomba_Norma_Subvel", "ANSI B16.1");
+        poe("eFlange_Bomba_Classe_Subvel", "125#");
+        poe("cbFlange_Bomba_Posicao_Subvel", "VERTICAL");
+        break;
+    case 'E':
+        poe("eMotor_Fabricante", "MWM");
+        poe("eMotor_Modelo", "D229-4");
+        poe("eRotacao_Nominal", "1800");
+        poe("eMotor_Recomendado", "27,5");
+        poe("eCombustivel", "DIESEL");
+        break;
+    case 'S':
+        poe("eTensao_Operacao_Subsa", "380");
+        poe("eMotor_Recomendado", "4");
+        poe("eMatl_Corpo_Bomba_Subsa", "AISI 304");
+        poe("eMatl_Rotor_Bomba_Subsa", "NORYL");
+        poe("eMatl_Eixo_Bomba_Subsa", "AISI 420");
+        poe("eMatl_Luva_Mancal_Subsa", "BORRACHA");
+        poe("eMatl_Difusor_Subsa", "POLICARBONATO");
+        break;
+    default:
+        break;
+    }
+}
+
+const quint8 kIdiomas[] = {Portugues, Espanhol, Ingles};
+
+class LinhasManuaisImpressas : public teste::TesteComBanco {
+protected:
+    void preenche() override
+    {
+        chave = teste::propostaDasLinhasManuais(d());
+        // The engine-driven series catalogued as a horizontal pump: the simplified proposal prints it.
+        linhas = teste::gravaLinhasManuais(d(), digita, {{QLatin1Char('E'), QStringLiteral("OXRAPOLDEN")}});
+        dic = Dicionario::le(d());
+    }
+
+    const teste::LinhaManualDeTeste& linha(char letra) const
+    {
+        for (const teste::LinhaManualDeTeste& l : linhas)
+            if (l.letra == QLatin1Char(letra))
+                return l;
+        throw std::logic_error("no line of that editor");
+    }
+
+    QString tr(const char* pt, quint8 idioma) const { return dic->traduz(QString::fromUtf8(pt), idioma); }
+
+    // The one-page sheet of the line of an editor.
+    relatorio::Pagina folha(char letra, quint8 idioma) const
+    {
+        const ContextoImpressao c = contextoDaProposta(d(), chave, idioma, 1);
+        const relatorio::Documento doc = folhaManual(d(), c, linha(letra).linha);
+        EXPECT_FALSE(doc.vazio()) << letra;
+        return doc.vazio() ? relatorio::Pagina{} : doc.paginas.front();
+    }
+
+    // The simplified proposal's page of the line of an editor, recorded undivided.
+    std::unique_ptr<PaginasGravadas> fax(char letra, quint8 idioma) const
+    {
+        PedidoFax p;
+        p.chave = chave;
+        p.linha = linha(letra).linha;
+        p.divisor = 1;
+        p.idioma = idioma;
+        p.hoje = QDate(2024, 3, 7);
+        auto g = std::make_unique<PaginasGravadas>(1);
+        EXPECT_EQ(desenhaPropostaFax(*g, d(), p), 1) << letra;
+        return g;
+    }
+
+    ChaveProposta chave;
+    std::vector<teste::LinhaManualDeTeste> linhas;
+    std::shared_ptr<const Dicionario> dic;
+};
+
+// The texts drawn at (x, y) of a recorded page, joined with "|" (an overprint shows).
+QString em(const PaginasGravadas& g, int x, int y)
+{
+    QStringList t;
+    for (const auto& c : g.pagina(0).comandos())
+        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == x && c.oy1 == y && !c.texto.isEmpty())
+            t << c.texto;
+    return t.join(QLatin1Char('|'));
+}
+
+QString legenda(const PaginasGravadas& g, int y)
+{
+    return em(g, 250, y);
+}
+
+QString valor(const PaginasGravadas& g, int y)
+{
+    return em(g, 1130, y);
+}
+
+// The horizontal sheet prints the two design diameters in the order they were typed, as the
+// submersible sheet does.
+TEST_P(LinhasManuaisImpressas, DiametrosDoRotorNaOrdemDigitada)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const quint8 idioma : kIdiomas) {
+        const relatorio::Pagina p = folha('H', idioma);
+        EXPECT_EQ(p.texto("qrlRotor_Proj"), QStringLiteral("209/219")) << int(idioma);
+        EXPECT_EQ(p.texto("uniRotor_Proj"), QStringLiteral("mm"));
+    }
+}
+
+// The solids size and the submergence are the catalogue's millimetres: "mm" whatever the unit
+// standard's length unit ("m" here).
+TEST_P(LinhasManuaisImpressas, MilimetrosDoCatalogoEmMilimetros)
+{
+    if (!bancoDisponivel())
+        return;
+    ASSERT_EQ(db::scalar(d(), "SELECT L_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = 'SI'").toString(), "m");
+    for (const quint8 idioma : kIdiomas)
+        for (const char letra : {'B', 'D', 'E'}) {
+            SCOPED_TRACE(std::string(1, letra) + " " + std::to_string(idioma));
+            const relatorio::Pagina p = folha(letra, idioma);
+            EXPECT_EQ(p.texto("lblSolido_Suspensao"), tr("Diâm. Máximo Sólidos", idioma));
+            EXPECT_FALSE(p.texto("qrlSolido_Suspensao").isEmpty());
+            EXPECT_EQ(p.texto("uniSolido_Suspensao"), QStringLiteral("mm"));
+            if (letra == 'E')
+                continue;
+            EXPECT_EQ(p.texto("lblSubmergencia_Min"), tr("Submergência Mínima", idioma));
+            EXPECT_EQ(p.texto("uniSubmergencia_Min"), QStringLiteral("mm"));
+        }
+    EXPECT_EQ(folha('B', Portugues).texto("qrlSolido_Suspensao"), QStringLiteral("60"));
+}
+
+// Every family's save writes the one density column the documents read, and the simplified
+// proposal prints it on every family's page.
+TEST_P(LinhasManuaisImpressas, DensidadeDeTodaFamilia)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const teste::LinhaManualDeTeste& l : linhas) {
+        const auto r = db::first(d(),
+                                 "SELECT DENSIDADE, PESO_ESPECIFICO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                 {chave.numero, chave.versao, l.linha});
+        ASSERT_TRUE(r.has_value());
+        EXPECT_DOUBLE_EQ(r->value(0).toDouble(), 1.05) << l.modelo.toStdString();
+        EXPECT_DOUBLE_EQ(r->value(1).toDouble(), 1.05) << l.modelo.toStdString();
+    }
+    for (const quint8 idioma : kIdiomas)
+        for (const char letra : {'H', 'B', 'D', 'E', 'S'}) {
+            SCOPED_TRACE(std::string(1, letra) + " " + std::to_string(idioma));
+            const auto g = fax(letra, idioma);
+            EXPECT_EQ(legenda(*g, 2050), tr("Densidade", idioma));
+            EXPECT_EQ(valor(*g, 2050), idioma == Ingles ? QStringLiteral("1.050") : QStringLiteral("1,050"));
+        }
+}
+
+// A submersible set's page names each nozzle by its own place; a drainage set prints its only
+// discharge nozzle.
+TEST_P(LinhasManuaisImpressas, BocaisDaSubmersivelEDaDrenagem)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const auto b = fax('B', idioma);
+        EXPECT_EQ(legenda(*b, 2900), tr("Diam. Rec.(Curva)", idioma));
+        EXPECT_EQ(valor(*b, 2900), QStringLiteral("80"));
+        EXPECT_EQ(valor(*b, 3100), QStringLiteral("PN10"));
+        EXPECT_EQ(valor(*b, 3200), QStringLiteral("DIN"));
+        EXPECT_EQ(legenda(*b, 3300), tr("Diam. Rec.(Bomba)", idioma));
+        EXPECT_EQ(valor(*b, 3300), QStringLiteral("100"));
+        EXPECT_EQ(valor(*b, 3400), tr("VERTICAL", idioma));
+        EXPECT_EQ(valor(*b, 3500), QStringLiteral("150#"));
+        EXPECT_EQ(valor(*b, 3600), QStringLiteral("ANSI B16.5"));
+
+        const auto dr = fax('D', idioma);
+        EXPECT_EQ(legenda(*dr, 2900), tr("Diam. Recalque", idioma));
+        EXPECT_EQ(valor(*dr, 2900), QStringLiteral("65"));
+        EXPECT_EQ(legenda(*dr, 3000), tr("Posição", idioma));
+        EXPECT_EQ(valor(*dr, 3000), tr("VERTICAL", idioma));
+        EXPECT_EQ(valor(*dr, 3100), QStringLiteral("125#"));
+        EXPECT_EQ(valor(*dr, 3200), QStringLiteral("ANSI B16.1"));
+        EXPECT_EQ(legenda(*dr, 3300), QString());
+    }
+}
+
+// An engine-driven set prints its engine: maker and model, its power in the unit it was typed in,
+// its speed and fuel; nothing of an electric motor.
+TEST_P(LinhasManuaisImpressas, MotorACombustao)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const auto g = fax('E', idioma);
+        EXPECT_EQ(legenda(*g, 4300), tr("Motor", idioma));
+        EXPECT_EQ(valor(*g, 4300), QStringLiteral("MWM D229-4"));
+        EXPECT_EQ(em(*g, 350, 4400), (idioma == Ingles ? QStringLiteral("27.5") : QStringLiteral("27,5")) +
+                                         QStringLiteral(" cv / 1800 rpm / ") + tr("DIESEL", idioma));
+        const std::vector<QString> textos = g->pagina(0).textos();
+        for (const char* eletrico : {"Trifásico", "Monofásico"})
+            EXPECT_EQ(std::count(textos.begin(), textos.end(), tr(eletrico, idioma)), 0) << eletrico;
+    }
+}
+
+// A compact submersa set typed by hand prints the voltage and power typed for it, and every
+// material value under its caption.
+TEST_P(LinhasManuaisImpressas, SubmersaCompactaMotorEMateriais)
+{
+    if (!bancoDisponivel())
+        return;
+    ASSERT_EQ(linha('S').modelo, QStringLiteral("TORVEGOLT SUBMERSA"));
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const auto g = fax('S', idioma);
+        EXPECT_EQ(legenda(*g, 3400), tr("Tensão Operação", idioma));
+        EXPECT_EQ(valor(*g, 3400), QStringLiteral("380"));
+        EXPECT_EQ(legenda(*g, 3700), tr("Potência", idioma));
+        EXPECT_EQ(valor(*g, 3700), QStringLiteral("4 cv"));
+        const struct {
+            int y;
+            const char *legenda, *valor;
+        } materiais[] = {{4800, "Carcaça", "AISI 304"},
+                         {4900, "Rotor", "NORYL"},
+                         {5000, "Eixo", "AISI 420"},
+                         {5100, "Luva Protetora Eixo", "BORRACHA"},
+                         {5200, "Difusor", "POLICARBONATO"}};
+        for (const auto& m : materiais) {
+            EXPECT_EQ(legenda(*g, m.y), tr(m.legenda, idioma)) << m.y;
+            EXPECT_EQ(valor(*g, m.y), tr(m.valor, idioma)) << m.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, LinhasManuaisImpressas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+} // namespace
