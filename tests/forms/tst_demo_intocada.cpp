@@ -2,7 +2,8 @@
 // proposal (and a few of the proposals generated for the management reports) is walked through
 // each road a user runs without typing: the scope set of its family ("Próxima", "Gravar e Voltar",
 // twice in a row), its data sheet saved untouched, the manual editor ("Gravar") for a line made by
-// it (the demo has none of its own: the editors first save one line each, as they do), the price
+// it (the demo has none of its own: the editors first save one line each, as they do) or on a data
+// sheet ("M") of a family it takes, the price
 // build-up sheet printed to a file (which writes the sheets back first) and the follow-up sheet's
 // item save. Lines made outside the program ("F") are refused by the scope sets, the data sheets
 // and the editors, and a line whose scope was never saved has nothing stored for its scope set to
@@ -411,11 +412,12 @@ class TstDemoIntocada : public QObject {
         });
     }
 
-    // The manual editor of a line it made: opened as the header opens it, every page entered in
-    // turn, "Gravar".
+    // The manual editor of a line it made, or of a line made on a data sheet ("M") of a family it
+    // takes: opened as the header opens it, every page entered in turn, "Gravar".
     void editorDaLinha(const PropostaDemo& p, const LinhaDemo& l)
     {
-        if (l.selecao != QLatin1String("S"))
+        if (l.selecao != QLatin1String("S") &&
+            (l.selecao != QLatin1String("M") || manual::itemRecusado(manual::leItem(d(), p.numero, p.versao, l.linha))))
             return;
         percorre(Estrada::Manual, p, &l, [&] {
             const manual::ItemCabecalho item = manual::leItem(d(), p.numero, p.versao, l.linha);
