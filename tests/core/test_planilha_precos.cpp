@@ -986,4 +986,44 @@ TEST_P(PlanilhaBanco, LinhaPrecificadaForaDaPlanilhaEntraNoResumo)
     EXPECT_DOUBLE_EQ(num(linhaProposta(d, 2), "VALOR_UNIT_LIN_PROPOSTA"), 9900);
 }
 
+// The demo's printed offers: the summary's totals are the proposal's on every demo proposal of the
+// documents, lines priced outside the sheet included (a line with a price and no priced rows);
+// the spare-parts lines, which the proposal totals apart, left out of the comparison.
+TEST_P(PlanilhaBanco, ResumoDaDemonstracaoSomaComoAProposta)
+{
+    if (!d.isValid()) return;
+    std::vector<QSqlRecord> demo;
+    {
+        QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA FROM PROPOSTA WHERE "
+                                  "COMENTARIOS_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' ORDER BY NUM_PROPOSTA",
+                               {QStringLiteral("Proposta de demonstração dos documentos.")});
+        while (q.next())
+            demo.push_back(q.record());
+    }
+    int foraDaPlanilha = 0, propostas = 0;
+    for (const QSqlRecord& q : demo) {
+        const QString numero = q.value(0).toString();
+        SCOPED_TRACE(numero.toStdString());
+        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, "0");
+        Decimal basico, alternativo;
+        bool pecas = false;
+        for (size_t i = 0; i < p.folhas.size(); ++i) {
+            const FolhaPrecos& f = p.folhas[i];
+            foraDaPlanilha += f.precoForaDaPlanilha() ? 1 : 0;
+            pecas = pecas || f.sobressalentes();
+            if (!f.sobressalentes())
+                (f.alternativa() ? alternativo : basico) += p.totalDaLinha(int(i));
+        }
+        EXPECT_EQ(formataValor(basico), formataValor(*Decimal::deDouble(q.value(1).toDouble())));
+        EXPECT_EQ(formataValor(alternativo), formataValor(*Decimal::deDouble(q.value(2).toDouble())));
+        if (!pecas) {
+            ++propostas;
+            const std::vector<LinhaGrade> g = gradeResumo(p);
+            EXPECT_EQ(g[p.folhas.size()][1].texto, formataValor(*Decimal::deDouble(q.value(1).toDouble())));
+        }
+    }
+    EXPECT_GE(foraDaPlanilha, 1);
+    EXPECT_GE(propostas, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, PlanilhaBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -416,9 +416,18 @@ class TstDemoIntocada : public QObject {
     // takes: opened as the header opens it, every page entered in turn, "Gravar".
     void editorDaLinha(const PropostaDemo& p, const LinhaDemo& l)
     {
-        if (l.selecao != QLatin1String("S") &&
-            (l.selecao != QLatin1String("M") || manual::itemRecusado(manual::leItem(d(), p.numero, p.versao, l.linha))))
+        if (l.selecao != QLatin1String("S") && l.selecao != QLatin1String("M"))
             return;
+        if (l.selecao == QLatin1String("M")) {
+            // Only where the header opens the editor on it.
+            const manual::ItemCabecalho item = manual::leItem(d(), p.numero, p.versao, l.linha);
+            manual::CabecalhoLinha cab;
+            cab.modelo = item.modelo;
+            manual::completaLetras(d(), cab);
+            if (manual::itemRecusado(item) ||
+                manual::destinoDoItem(manual::modelosOferecidos(d()), cab) != manual::DestinoItem::Editor)
+                return;
+        }
         percorre(Estrada::Manual, p, &l, [&] {
             const manual::ItemCabecalho item = manual::leItem(d(), p.numero, p.versao, l.linha);
             manual::CabecalhoLinha cab;
