@@ -521,6 +521,19 @@ TEST_P(DataDaLinhaManual, ColunasDaPropriaGravacaoComparadasComALinhaGuardada)
     }
 }
 
+// The header's line of a stored item, as the header reads it.
+CabecalhoLinha cabecalhoGuardado(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha)
+{
+    CabecalhoLinha c;
+    c.numero = numero;
+    c.versao = versao;
+    c.linha = linha;
+    aplicaItem(c, leItem(d, numero, versao, linha));
+    c.padraoUnitario = QStringLiteral("SI");
+    completaLetras(d, c);
+    return c;
+}
+
 // The demo's line made outside the tool (TIPO_SELECAO "F"), given scope and prices in the manual
 // editor and saved, is a manual line: its one-page data sheet prints.
 TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
@@ -537,21 +550,8 @@ TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
     const int linha = fora->value(1).toInt();
     EXPECT_EQ(documentos::folhaDaLinha(d(), chave, linha).motivo, documentos::SemFolhaManual::NaoManual);
 
-    const ItemCabecalho item = leItem(d(), chave.numero, chave.versao, linha);
-    ASSERT_TRUE(item.existe);
-    CabecalhoLinha c;
-    c.numero = chave.numero;
-    c.versao = chave.versao;
-    c.linha = linha;
-    c.tag = item.tag;
-    c.qtdBombas = item.qtdBombas;
-    c.modelo = item.modelo;
-    c.tamanho = item.tamanho;
-    c.alternativa = item.alternativa;
-    c.refAltern = item.refAltern;
-    c.padraoUnitario = QStringLiteral("SI");
-    c.linhaExiste = true;
-    completaLetras(d(), c);
+    const CabecalhoLinha c = cabecalhoGuardado(d(), chave.numero, chave.versao, linha);
+    ASSERT_TRUE(c.linhaExiste);
     const Familia* f = familia(c.letraEditor);
     ASSERT_NE(f, nullptr);
 
@@ -579,26 +579,6 @@ TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
     EXPECT_EQ(folha.letra, c.letraEditor);
 }
 
-// The header's line of a stored item, as the header reads it.
-CabecalhoLinha cabecalhoGuardado(const QSqlDatabase& d, const QString& numero, int linha)
-{
-    const ItemCabecalho item = leItem(d, numero, QStringLiteral("0"), linha);
-    CabecalhoLinha c;
-    c.numero = numero;
-    c.versao = QStringLiteral("0");
-    c.linha = linha;
-    c.tag = item.tag;
-    c.qtdBombas = item.qtdBombas;
-    c.modelo = item.modelo;
-    c.tamanho = item.tamanho;
-    c.alternativa = item.alternativa;
-    c.refAltern = item.refAltern;
-    c.padraoUnitario = QStringLiteral("SI");
-    c.linhaExiste = item.existe;
-    completaLetras(d, c);
-    return c;
-}
-
 // The demo's lines made on a data-sheet entry form (TIPO_SELECAO "M") of the families the manual
 // editors take: an untouched "Gravar" keeps every row as it is, its kind included, so that the line
 // stays on the full data sheets; a save that changes the line makes it a line of the editor ("S").
@@ -618,7 +598,7 @@ TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
     int editadas = 0;
     for (const auto& [n, linha] : linhas) {
         numero = n;
-        const CabecalhoLinha c = cabecalhoGuardado(d(), numero, linha);
+        const CabecalhoLinha c = cabecalhoGuardado(d(), numero, QStringLiteral("0"), linha);
         const Familia* f = familia(c.letraEditor);
         if (!f || itemRecusado(leItem(d(), numero, c.versao, linha)))
             continue; // a spare-parts, vertical or slurry line: no editor takes it

@@ -429,22 +429,15 @@ class TstDemoIntocada : public QObject {
                 return;
         }
         percorre(Estrada::Manual, p, &l, [&] {
-            const manual::ItemCabecalho item = manual::leItem(d(), p.numero, p.versao, l.linha);
             manual::CabecalhoLinha cab;
             cab.numero = p.numero;
             cab.versao = p.versao;
             cab.linha = l.linha;
-            cab.tag = item.tag;
-            cab.qtdBombas = item.qtdBombas;
-            cab.modelo = item.modelo;
-            cab.tamanho = item.tamanho;
-            cab.alternativa = item.alternativa;
-            cab.refAltern = item.refAltern;
+            manual::aplicaItem(cab, manual::leItem(d(), p.numero, p.versao, l.linha));
             cab.padraoUnitario = db::scalar(d(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                                  "VERSAO_PROPOSTA = ?",
                                             {p.numero, p.versao})
                                      .toString();
-            cab.linhaExiste = item.existe;
             manual::completaLetras(d(), cab);
             const manual::Familia* f = manual::familia(cab.letraEditor);
             if (!f) {

@@ -119,13 +119,7 @@ std::optional<GravacaoManual> gravacaoGuardada(const QSqlDatabase& db, const Fam
     if (!item.existe)
         return std::nullopt;
     CabecalhoLinha c = atual;
-    c.tag = item.tag;
-    c.qtdBombas = item.qtdBombas;
-    c.modelo = item.modelo;
-    c.tamanho = item.tamanho;
-    c.alternativa = item.alternativa;
-    c.refAltern = item.refAltern;
-    c.linhaExiste = true;
+    aplicaItem(c, item);
     completaLetras(db, c);
     if (c.letraEditor != atual.letraEditor || c.tipoDatasheet != atual.tipoDatasheet)
         return std::nullopt;
