@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "manual/Gravacao.h"
 #include "manual/VisaoPlanilha.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
@@ -304,7 +305,8 @@ bool EditorManual::carrega()
 {
     const CabecalhoLinha cab = estado_.cab;
     try {
-        estado_ = cab.linhaExiste ? familia_.carrega(db::database(), cab) : familia_.nova(db::database(), cab);
+        // What is stored is kept as read: a save refuses what another save changed since.
+        estado_ = abreLinha(db::database(), familia_, cab);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
         return false;

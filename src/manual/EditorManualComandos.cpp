@@ -198,7 +198,8 @@ void EditorManual::aplicaFatorDesc()
 void EditorManual::grava()
 {
     try {
-        familia_.grava(db::database(), propostas::autorDaSessao(), estado_);
+        // The rows as this save left them: the next save compares with them.
+        estado_.lida = familia_.grava(db::database(), propostas::autorDaSessao(), estado_);
     } catch (const EntradaInvalida& e) {
         // A field of the header (model, size, quantity ...) is not on this form: the message says which.
         ui::erro(this, e.aviso);

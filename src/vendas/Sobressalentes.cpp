@@ -434,6 +434,7 @@ void TfSobressalentes::ComboBox2Change()
     item_ = ComboBox2->currentIndex() >= 0 ? ComboBox2->currentText().toInt() : 0;
     referencia_ = item_;
     linhaExiste_ = false;
+    lida_.reset();
     Edit6->clear();
     limpaEntradaPeca();
     Edit15->clear();
@@ -464,6 +465,8 @@ void TfSobressalentes::ComboBox2Change()
             ComboBox3->addItem(QString::number(l));
         ComboBox3->setCurrentIndex(-1);
         RadioGroup2->setItemIndex(-1);
+        // Kept before the line is read: a change that comes after refuses the next part.
+        lida_ = retrataItemSobressalentes(d, *chave_, item_);
         const std::optional<LinhaSobressalentes> l = leLinhaSobressalentes(d, *chave_, item_);
         if (l) {
             linhaExiste_ = true;
@@ -748,11 +751,12 @@ void TfSobressalentes::Button2Click()
     p.codSymix = eCod_Symix->text();
     p.quantidade = Edit4->text();
     p.valor = Edit5->text();
+    p.lida = lida_;
     try {
-        adicionaPeca(db::database(), autorDaSessao(), p, [this] {
+        lida_ = adicionaPeca(db::database(), autorDaSessao(), p, [this] {
             return ui::confirma(this, Mensagem("Você alterou a Descrição ou o Material da Peça. Deseja manter o mesmo "
                                                "Código Symix?"));
-        });
+        }).lida;
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
         return;
@@ -823,6 +827,7 @@ void TfSobressalentes::voltaAProposta()
     ComboBox2->clear();
     item_ = 0;
     linhaExiste_ = false;
+    lida_.reset();
     Edit15->clear();
     Edit15->setReadOnly(true);
     Edit6->clear();

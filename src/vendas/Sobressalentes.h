@@ -113,6 +113,9 @@ private:
     int item_ = 0;
     bool linhaExiste_ = false;
     int referencia_ = 0;
+    // The item's row as read when the item was chosen (or as the last part left it): a part is
+    // refused when another save changed it since.
+    std::optional<db::RetratoLinhas> lida_;
     QString modelo_, tamanho_;
     std::vector<propostas::PecaCatalogo> pecas_;
     bool mostrado_ = false;

@@ -13,6 +13,7 @@
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
 #include "text/Texto.h"
 
@@ -520,6 +521,19 @@ TEST_P(DataDaLinhaManual, ColunasDaPropriaGravacaoComparadasComALinhaGuardada)
     }
 }
 
+// The header's line of a stored item, as the header reads it.
+CabecalhoLinha cabecalhoGuardado(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha)
+{
+    CabecalhoLinha c;
+    c.numero = numero;
+    c.versao = versao;
+    c.linha = linha;
+    aplicaItem(c, leItem(d, numero, versao, linha));
+    c.padraoUnitario = QStringLiteral("SI");
+    completaLetras(d, c);
+    return c;
+}
+
 // The demo's line made outside the tool (TIPO_SELECAO "F"), given scope and prices in the manual
 // editor and saved, is a manual line: its one-page data sheet prints.
 TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
@@ -536,21 +550,8 @@ TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
     const int linha = fora->value(1).toInt();
     EXPECT_EQ(documentos::folhaDaLinha(d(), chave, linha).motivo, documentos::SemFolhaManual::NaoManual);
 
-    const ItemCabecalho item = leItem(d(), chave.numero, chave.versao, linha);
-    ASSERT_TRUE(item.existe);
-    CabecalhoLinha c;
-    c.numero = chave.numero;
-    c.versao = chave.versao;
-    c.linha = linha;
-    c.tag = item.tag;
-    c.qtdBombas = item.qtdBombas;
-    c.modelo = item.modelo;
-    c.tamanho = item.tamanho;
-    c.alternativa = item.alternativa;
-    c.refAltern = item.refAltern;
-    c.padraoUnitario = QStringLiteral("SI");
-    c.linhaExiste = true;
-    completaLetras(d(), c);
+    const CabecalhoLinha c = cabecalhoGuardado(d(), chave.numero, chave.versao, linha);
+    ASSERT_TRUE(c.linhaExiste);
     const Familia* f = familia(c.letraEditor);
     ASSERT_NE(f, nullptr);
 
@@ -576,6 +577,105 @@ TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
     EXPECT_EQ(folha.motivo, documentos::SemFolhaManual::Nenhum)
         << documentos::mensagemSemFolhaManual(folha, linha).texto().toStdString();
     EXPECT_EQ(folha.letra, c.letraEditor);
+}
+
+// The demo's lines made on a data-sheet entry form (TIPO_SELECAO "M") of the families the manual
+// editors take: an untouched "Gravar" keeps every row as it is, its kind included, so that the line
+// stays on the full data sheets; a save that changes the line makes it a line of the editor ("S").
+TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
+{
+    if (!d().isOpen())
+        return;
+    std::vector<std::pair<QString, int>> linhas;
+    {
+        QSqlQuery q = db::exec(d(), "SELECT l.NUM_PROPOSTA, l.LINHA_PROPOSTA FROM LINHA_PROPOSTA l JOIN PROPOSTA p ON "
+                                    "p.NUM_PROPOSTA = l.NUM_PROPOSTA AND p.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA WHERE "
+                                    "l.TIPO_SELECAO = 'M' AND l.VERSAO_PROPOSTA = '0' AND p.STATUS = 'RE' "
+                                    "ORDER BY l.NUM_PROPOSTA, l.LINHA_PROPOSTA");
+        while (q.next())
+            linhas.emplace_back(q.value(0).toString(), q.value(1).toInt());
+    }
+    int editadas = 0;
+    for (const auto& [n, linha] : linhas) {
+        numero = n;
+        const CabecalhoLinha c = cabecalhoGuardado(d(), numero, QStringLiteral("0"), linha);
+        const Familia* f = familia(c.letraEditor);
+        if (!f || itemRecusado(leItem(d(), numero, c.versao, linha)))
+            continue; // a spare-parts, vertical or slurry line: no editor takes it
+        SCOPED_TRACE(QStringLiteral("%1 / 0 / %2").arg(numero).arg(linha).toStdString());
+        ++editadas;
+        const std::string antes = fotografia(linha);
+        f->grava(d(), teste::kAdministrador, abreLinha(d(), *f, c));
+        EXPECT_EQ(fotografia(linha), antes);
+
+        EstadoLinha e = abreLinha(d(), *f, c);
+        e.textos[QStringLiteral("eObs1")] = QStringLiteral("OBSERVAÇÃO REVISADA");
+        f->grava(d(), teste::kAdministrador, e);
+        EXPECT_EQ(db::scalar(d(), "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                  "AND LINHA_PROPOSTA = ?",
+                             {numero, linha})
+                      .toString(),
+                  QStringLiteral("S"));
+    }
+    EXPECT_GE(editadas, 3);
+}
+
+// Two users on one database: the editor of B read the line, A's save changed one of its rows
+// (its price in the scope, its line row, its family row), B saves: refused, naming the item and
+// the row, nothing written. Opened again, B's save goes through, and a second save of the same
+// editor compares with what the first wrote.
+TEST_P(DataDaLinhaManual, EditorVelhoNaoGravaPorCimaDeOutraGravacao)
+{
+    if (!d().isOpen())
+        return;
+    ASSERT_FALSE(numero.isEmpty());
+    const Familia* f = familia(QLatin1Char('H'));
+    int linha = db::scalar(d(), "SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?",
+                           {numero})
+                    .toInt() + 1;
+    {
+        EstadoLinha e = f->nova(d(), cabecalho(QLatin1Char('H'), linha, false));
+        e.planilha.itens[0].quantidade = Decimal(1);
+        e.planilha.itens[0].valor = dec("1234.5");
+        f->grava(d(), teste::kAdministrador, e);
+    }
+    const CabecalhoLinha guardada = cabecalho(QLatin1Char('H'), linha, true);
+    teste::OutraConexao outra(banco);
+    const struct {
+        const char* sql; // A's save
+        const char* linha; // how the refusal names the row
+    } casos[] = {
+        {"UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 1500 WHERE ACESSORIO_PARA_BOMBA = 'BOMBA' AND ", "BOMBA"},
+        {"UPDATE LINHA_PROPOSTA SET OBS1 = 'DE A' WHERE ", "LINHA_PROPOSTA"},
+        {"UPDATE HORIZONTAL SET MATL_CORPO_HOR = 'BRONZE' WHERE ", "HORIZONTAL"},
+        {"DELETE FROM HORIZONTAL WHERE ", "HORIZONTAL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        EstadoLinha b = abreLinha(d(), *f, guardada);
+        b.textos[QStringLiteral("eObs1")] = QStringLiteral("DE B");
+        db::exec(outra.db(), QString::fromLatin1(c.sql) + QStringLiteral("NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                 {numero, linha});
+        const std::string depoisDeA = fotografia(linha);
+        try {
+            f->grava(d(), teste::kAdministrador, b);
+            ADD_FAILURE() << "the stale editor was saved";
+        } catch (const LinhaDesatualizada& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("O item %1 ").arg(linha))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.linha))) << e.message().toStdString();
+        }
+        EXPECT_EQ(fotografia(linha), depoisDeA);
+
+        b = abreLinha(d(), *f, guardada);
+        b.textos[QStringLiteral("eObs1")] = QStringLiteral("DE B");
+        b.lida = f->grava(d(), teste::kAdministrador, b);
+        b.textos[QStringLiteral("eObs1")] = QStringLiteral("DE B, DE NOVO");
+        ASSERT_NO_THROW(f->grava(d(), teste::kAdministrador, b));
+        EXPECT_EQ(db::scalar(d(), "SELECT OBS1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                             {numero, linha})
+                      .toString(),
+                  QStringLiteral("DE B, DE NOVO"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, DataDaLinhaManual, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -3,8 +3,10 @@
 // on SQLite and (when configured) on PostgreSQL.
 #include "db/Sql.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "proposals/Linhas.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -589,7 +591,8 @@ TEST_P(PlanilhaBanco, PrecoDeUmaBombaPorQuantidade)
         insereLinha(d, ++linha, bombas);
         insereAces(d, linha, "SUPMONTAGEM", 1, 10000.0);
     }
-    gravaPlanilha(d, admin, montaPlanilha(d, admin, kNum, kVer));
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    gravaPlanilha(d, admin, p);
     linha = 0;
     for (const auto& [bombas, esperado] : casos) {
         const auto l = linhaProposta(d, ++linha);
@@ -673,7 +676,7 @@ TEST_P(PlanilhaBanco, TresMoedasDasPropostasDeDemonstracao)
                                         "(COMENTARIOS_PROPOSTA IS NULL OR COMENTARIOS_PROPOSTA NOT LIKE ?)",
                                      {QStringLiteral("%relatórios gerenciais%")})
                               .toString();
-    const PlanilhaPrecos p = montaPlanilha(d, admin, dolar, "0");
+    PlanilhaPrecos p = montaPlanilha(d, admin, dolar, "0");
     ASSERT_EQ(p.folhas.size(), 3u);
     EXPECT_EQ(p.folhas[2].linha, 4);
     EXPECT_TRUE(p.folhas[1].alternativa());
@@ -749,7 +752,7 @@ TEST_P(PlanilhaBanco, DireitosEStatus)
     } catch (const PlanilhaRecusada& e) {
         EXPECT_EQ(e.motivo, MotivoPlanilha::PropostaInexistente);
     }
-    const PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
     const QString antes = retrato(d);
     EXPECT_THROW(gravaPlanilha(d, admin, p), propostas::AlteracaoRecusada);
     EXPECT_EQ(retrato(d), antes);
@@ -850,7 +853,7 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
     };
     for (const QString& numero : numeros) {
         SCOPED_TRACE(numero.toStdString());
-        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, "0");
+        PlanilhaPrecos p = montaPlanilha(d, admin, numero, "0");
         for (const FolhaPrecos& f : p.folhas)
             if (!f.vazia() && !f.sobressalentes())
                 EXPECT_EQ(f.bombas(), f.qtdBombas) << "item " << f.linha;
@@ -869,6 +872,158 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
                                          << a.value(4).toStdString() << ": " << mudou.join(QStringLiteral(", ")).toStdString();
         }
     }
+}
+
+// Two users on one database: B builds the sheets, A's save changes a row B read, B writes back
+// untouched. B's stale values never go over A's (a BASE row mixing A's code with B's price): the
+// write-back is refused naming the item and the row, and writes nothing. Built again, the sheets
+// show A's row and write back; a second write-back of the same sheets compares with the first.
+TEST_P(PlanilhaBanco, PlanilhaVelhaNaoGravaPorCimaDeOutraGravacao)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "RE", 0.02, 0.01);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 5000.0);
+    insereAces(d, 1, "BASE", 1, 1150.0);
+    insereAces(d, 1, "GAXETA", 1, 30.0);
+    insereLinha(d, 2, 0, "P", "B", QVariant(QMetaType(QMetaType::Int)), "1");
+    inserePeca(d, 2, 1, 1, 10);
+    inserePeca(d, 2, 2, 1, 20);
+    teste::OutraConexao outra(banco);
+    const QSqlDatabase a = outra.db();
+    struct Caso {
+        const char* nome;
+        const char* sql; // A's save, on A's connection
+        const char* onde; // how B's refusal names the row
+        const char* mudanca;
+    };
+    const Caso casos[] = {
+        {"another base", "UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = 'BBSN-160L-1', VALOR_UNITARIO = 2719.2, "
+                         "DESCRICAO = 'BASE ESTRUTURAL CAR' WHERE LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'BASE'",
+         "(item 1, BASE)", "alterada"},
+        {"a row passed over", "UPDATE ACESSORIO_LIN_PROPOSTA SET QUANTIDADE = 2 WHERE ACESSORIO_PARA_BOMBA = 'GAXETA'",
+         "(item 1, GAXETA)", "alterada"},
+        {"a row deleted", "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'BASE'", "(item 1, BASE)",
+         "excluída"},
+        {"a row added", "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                        "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) VALUES "
+                        "('510SE09001', '0', 1, 'H', 'MANOMETRO', 1, 185, 1, 0)",
+         "(item 1, MANOMETRO)", "incluída"},
+        {"the line's pumps", "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 3 WHERE LINHA_PROPOSTA = 1", "(item 1)", "alterada"},
+        {"a spare part", "UPDATE SOBRESSALENTES SET VALOR_UNITARIO = 25 WHERE SEQUENCIA = 2", "(item 2, peça 2)", "alterada"},
+        {"the charges", "UPDATE PROPOSTA SET PERCENTO_FRETE = 0.05", "(percentuais da proposta)", "alterada"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PlanilhaPrecos b = montaPlanilha(d, admin, kNum, kVer);
+        db::exec(a, QString::fromUtf8(c.sql));
+        const QString depoisDeA = retrato(d);
+        try {
+            gravaPlanilha(d, admin, b);
+            ADD_FAILURE() << "the stale sheets were written";
+        } catch (const PlanilhaRecusada& e) {
+            EXPECT_EQ(e.motivo, MotivoPlanilha::Desatualizada);
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.onde))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.mudanca))) << e.message().toStdString();
+        }
+        EXPECT_EQ(retrato(d), depoisDeA);
+        // Built again: A's rows, written back; the same sheets written back once more.
+        PlanilhaPrecos nova = montaPlanilha(d, admin, kNum, kVer);
+        ASSERT_NO_THROW(gravaPlanilha(d, admin, nova));
+        const auto& itens = nova.folhas[0].itens;
+        const int bomba = int(std::find_if(itens.begin(), itens.end(), [](const ItemPreco& i) { return i.chave == "BOMBA"; }) -
+                              itens.begin());
+        ASSERT_FALSE(editaCelula(nova, 0, bomba, 2, "5100"));
+        ASSERT_NO_THROW(gravaPlanilha(d, admin, nova));
+        EXPECT_DOUBLE_EQ(num(aces(d, 1, "BOMBA"), "VALOR_UNITARIO"), 5100);
+        if (QString::fromUtf8(c.nome) == QLatin1String("another base")) {
+            EXPECT_EQ(db::text(aces(d, 1, "BASE"), "CODIGO_SYMIX"), "BBSN-160L-1");
+            EXPECT_NEAR(num(aces(d, 1, "BASE"), "VALOR_UNITARIO"), 2719.2, 1e-9);
+            EXPECT_EQ(db::text(aces(d, 1, "BASE"), "DESCRICAO"), "BASE ESTRUTURAL CAR");
+        }
+        db::exec(d, "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 5000 WHERE ACESSORIO_PARA_BOMBA = 'BOMBA'");
+    }
+}
+
+// A line priced outside the sheet (the follow-up sheet's item form, a data sheet: a price and no
+// priced rows) shows its stored total on the summary, marked so, and counts in the totals as the
+// proposal counts it; written back, it keeps its price.
+TEST_P(PlanilhaBanco, LinhaPrecificadaForaDaPlanilhaEntraNoResumo)
+{
+    if (!d.isValid()) return;
+    insereProposta(d);
+    insereLinha(d, 1, 2);
+    insereAces(d, 1, "BOMBA", 2, 5000.0);
+    insereLinha(d, 2, 2);
+    insereLinha(d, 3, 1, "H", "A", 1);
+    insereLinha(d, 4, 1);
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 19800, VALOR_UNIT_LIN_PROPOSTA = 9900 WHERE LINHA_PROPOSTA = 2");
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 7300, VALOR_UNIT_LIN_PROPOSTA = 7300 WHERE LINHA_PROPOSTA = 3");
+    Atualiza_Totais(d, kNum, kVer);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas.size(), 4u);
+    EXPECT_TRUE(p.folhas[1].precoForaDaPlanilha());
+    EXPECT_FALSE(p.folhas[3].precoForaDaPlanilha()); // no price at all
+    const std::vector<LinhaGrade> g = gradeResumo(p);
+    ASSERT_EQ(g.size(), 6u);
+    EXPECT_EQ(g[1][0].texto, "Total do Item 2 - preço gravado fora da planilha");
+    EXPECT_EQ(g[1][1].texto, " 19.800,00");
+    EXPECT_EQ(g[2][0].texto, "Total do Item 3 (Alternativa do item 1) - preço gravado fora da planilha");
+    EXPECT_EQ(g[2][1].texto, " 7.300,00");
+    EXPECT_EQ(g[3][0].texto, "Item 4");
+    EXPECT_EQ(g[3][1].texto, "");
+    // 2 x 5000 with 1 %, 2 % and 2,5 % is 10 550; the proposal's totals are the summary's.
+    const auto prop = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_EQ(g[4][1].texto, " 30.350,00");
+    EXPECT_EQ(p.totalBasico(), Decimal(10550) + Decimal(19800));
+    EXPECT_DOUBLE_EQ(num(prop, "VALOR_TOTAL_PROPOSTA"), 19800); // before the write-back, line 1 holds no price
+    EXPECT_EQ(p.totalAlternativo(), Decimal(7300));
+    EXPECT_DOUBLE_EQ(num(prop, "VALOR_TOTAL_ALTERNATIVA"), 7300);
+    gravaPlanilha(d, admin, p);
+    const auto depois = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_DOUBLE_EQ(num(depois, "VALOR_TOTAL_PROPOSTA"), 30350);
+    EXPECT_DOUBLE_EQ(num(linhaProposta(d, 2), "VALOR_UNITARIO"), 19800);
+    EXPECT_DOUBLE_EQ(num(linhaProposta(d, 2), "VALOR_UNIT_LIN_PROPOSTA"), 9900);
+}
+
+// The demo's printed offers: the summary's totals are the proposal's on every demo proposal of the
+// documents, lines priced outside the sheet included (a line with a price and no priced rows);
+// the spare-parts lines, which the proposal totals apart, left out of the comparison.
+TEST_P(PlanilhaBanco, ResumoDaDemonstracaoSomaComoAProposta)
+{
+    if (!d.isValid()) return;
+    std::vector<QSqlRecord> demo;
+    {
+        QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA FROM PROPOSTA WHERE "
+                                  "COMENTARIOS_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' ORDER BY NUM_PROPOSTA",
+                               {QStringLiteral("Proposta de demonstração dos documentos.")});
+        while (q.next())
+            demo.push_back(q.record());
+    }
+    int foraDaPlanilha = 0, propostas = 0;
+    for (const QSqlRecord& q : demo) {
+        const QString numero = q.value(0).toString();
+        SCOPED_TRACE(numero.toStdString());
+        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, "0");
+        Decimal basico, alternativo;
+        bool pecas = false;
+        for (size_t i = 0; i < p.folhas.size(); ++i) {
+            const FolhaPrecos& f = p.folhas[i];
+            foraDaPlanilha += f.precoForaDaPlanilha() ? 1 : 0;
+            pecas = pecas || f.sobressalentes();
+            if (!f.sobressalentes())
+                (f.alternativa() ? alternativo : basico) += p.totalDaLinha(int(i));
+        }
+        EXPECT_EQ(formataValor(basico), formataValor(*Decimal::deDouble(q.value(1).toDouble())));
+        EXPECT_EQ(formataValor(alternativo), formataValor(*Decimal::deDouble(q.value(2).toDouble())));
+        if (!pecas) {
+            ++propostas;
+            const std::vector<LinhaGrade> g = gradeResumo(p);
+            EXPECT_EQ(g[p.folhas.size()][1].texto, formataValor(*Decimal::deDouble(q.value(1).toDouble())));
+        }
+    }
+    EXPECT_GE(foraDaPlanilha, 1);
+    EXPECT_GE(propostas, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PlanilhaBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

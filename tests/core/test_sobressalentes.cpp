@@ -6,6 +6,7 @@
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
 
 #include <QDate>
@@ -499,6 +500,90 @@ TEST_P(Sobressalentes, GatilhoRecusaExclusaoNaoMudaNada)
     EXPECT_EQ(pecas(3), 1);
     EXPECT_EQ(linha(2, "LINHA_VINCULO").toString(), "3");
     EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 200.0);
+}
+
+// A basic spare-parts line stored with reference line 0 (none, as basic lines are stored) takes its
+// first part as the form sends it (the stored type and reference), and keeps its 0; an alternative
+// line still needs a line number.
+TEST_P(Sobressalentes, LinhaBasicaComReferenciaZero)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
+             "MODELO, TAMANHO, TAG, QTD_BOMBAS, COMB_MATLS, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO, "
+             "VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA) VALUES (?, ?, 3, 'P', 'M', 'WQB-ETA', '65-200', 'SP-3', 0, '99', "
+             "'B', 0, '', 0, 0)",
+             {kChave.numero, kChave.versao});
+    const std::optional<LinhaSobressalentes> l = leLinhaSobressalentes(d, kChave, 3);
+    ASSERT_TRUE(l.has_value());
+    ASSERT_EQ(l->referencia, 0);
+    NovaPeca p = peca(3, "2", "100");
+    p.tipo = l->tipo;
+    p.referencia = l->referencia;
+    const PecaAdicionada a = adicionaPeca(d, teste::kAdministrador, p);
+    EXPECT_EQ(a.sequencia, 1);
+    EXPECT_EQ(linha(3, "LINHA_REF_ALTERN").toInt(), 0);
+    EXPECT_EQ(linha(3, "TIPO_LINHA_PROPOSTA").toString(), "B");
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 200.0);
+
+    NovaPeca alternativa = peca(4, "1", "10", TipoLinha::Alternativa);
+    alternativa.referencia = 0;
+    try {
+        adicionaPeca(d, teste::kAdministrador, alternativa);
+        ADD_FAILURE() << "an alternative without a reference line was added";
+    } catch (const PecaRecusada& e) {
+        EXPECT_EQ(e.motivo, RecusaPeca::Referencia);
+    }
+    EXPECT_EQ(pecas(4), 0);
+}
+
+// Two users on one database: B chose the item, A's save changed the line B read (or made it, for
+// a new item); B's part is refused, naming the item, and nothing is written. Chosen again, the
+// item takes B's parts, each compared with what the part before it left.
+TEST_P(Sobressalentes, LinhaMudadaPorOutraGravacaoRecusaAPeca)
+{
+    if (!bancoDisponivel())
+        return;
+    adicionaPeca(d, teste::kAdministrador, peca(3, "1", "100"));
+    teste::OutraConexao outra(banco);
+    const struct {
+        int item;
+        const char* sql; // A's save, on A's connection
+    } casos[] = {
+        {3, "UPDATE LINHA_PROPOSTA SET OBS1 = 'DE A' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3"},
+        {3, "UPDATE LINHA_PROPOSTA SET TIPO_LINHA_PROPOSTA = 'B', LINHA_REF_ALTERN = 3 WHERE NUM_PROPOSTA = ? AND "
+            "LINHA_PROPOSTA = 3"},
+        {4, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
+            "MODELO, TAMANHO, TAG, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN) VALUES (?, '0', 4, 'P', 'M', 'WQB-ETA', "
+            "'65-200', 'DE A', 'A', 1)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        NovaPeca b = peca(c.item, "1", "50");
+        b.observacao = QStringLiteral("DE B");
+        b.lida = retrataItemSobressalentes(d, kChave, c.item);
+        db::exec(outra.db(), QString::fromLatin1(c.sql), {kChave.numero});
+        const int antes = pecas(c.item);
+        const QString obs = linha(c.item, "OBS1").toString();
+        try {
+            adicionaPeca(d, teste::kAdministrador, b);
+            ADD_FAILURE() << "the part was added over A's change";
+        } catch (const PecaRecusada& e) {
+            EXPECT_EQ(e.motivo, RecusaPeca::Desatualizada);
+            EXPECT_TRUE(e.message().contains(QStringLiteral("item %1").arg(c.item))) << e.message().toStdString();
+        }
+        EXPECT_EQ(pecas(c.item), antes);
+        EXPECT_EQ(linha(c.item, "OBS1").toString(), obs);
+
+        b.lida = retrataItemSobressalentes(d, kChave, c.item);
+        b.tipo = TipoLinha::Alternativa;
+        b.referencia = 1;
+        b.lida = adicionaPeca(d, teste::kAdministrador, b).lida;
+        EXPECT_NO_THROW(adicionaPeca(d, teste::kAdministrador, b));
+        EXPECT_EQ(pecas(c.item), antes + 2);
+        EXPECT_EQ(linha(c.item, "OBS1").toString(), "DE B");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Sobressalentes, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -2,7 +2,8 @@
 // proposal (and a few of the proposals generated for the management reports) is walked through
 // each road a user runs without typing: the scope set of its family ("Próxima", "Gravar e Voltar",
 // twice in a row), its data sheet saved untouched, the manual editor ("Gravar") for a line made by
-// it (the demo has none of its own: the editors first save one line each, as they do), the price
+// it (the demo has none of its own: the editors first save one line each, as they do) or on a data
+// sheet ("M") of a family it takes, the price
 // build-up sheet printed to a file (which writes the sheets back first) and the follow-up sheet's
 // item save. Lines made outside the program ("F") are refused by the scope sets, the data sheets
 // and the editors, and a line whose scope was never saved has nothing stored for its scope set to
@@ -411,29 +412,32 @@ class TstDemoIntocada : public QObject {
         });
     }
 
-    // The manual editor of a line it made: opened as the header opens it, every page entered in
-    // turn, "Gravar".
+    // The manual editor of a line it made, or of a line made on a data sheet ("M") of a family it
+    // takes: opened as the header opens it, every page entered in turn, "Gravar".
     void editorDaLinha(const PropostaDemo& p, const LinhaDemo& l)
     {
-        if (l.selecao != QLatin1String("S"))
+        if (l.selecao != QLatin1String("S") && l.selecao != QLatin1String("M"))
             return;
-        percorre(Estrada::Manual, p, &l, [&] {
+        if (l.selecao == QLatin1String("M")) {
+            // Only where the header opens the editor on it.
             const manual::ItemCabecalho item = manual::leItem(d(), p.numero, p.versao, l.linha);
+            manual::CabecalhoLinha cab;
+            cab.modelo = item.modelo;
+            manual::completaLetras(d(), cab);
+            if (manual::itemRecusado(item) ||
+                manual::destinoDoItem(manual::modelosOferecidos(d()), cab) != manual::DestinoItem::Editor)
+                return;
+        }
+        percorre(Estrada::Manual, p, &l, [&] {
             manual::CabecalhoLinha cab;
             cab.numero = p.numero;
             cab.versao = p.versao;
             cab.linha = l.linha;
-            cab.tag = item.tag;
-            cab.qtdBombas = item.qtdBombas;
-            cab.modelo = item.modelo;
-            cab.tamanho = item.tamanho;
-            cab.alternativa = item.alternativa;
-            cab.refAltern = item.refAltern;
+            manual::aplicaItem(cab, manual::leItem(d(), p.numero, p.versao, l.linha));
             cab.padraoUnitario = db::scalar(d(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                                  "VERSAO_PROPOSTA = ?",
                                             {p.numero, p.versao})
                                      .toString();
-            cab.linhaExiste = item.existe;
             manual::completaLetras(d(), cab);
             const manual::Familia* f = manual::familia(cab.letraEditor);
             if (!f) {

@@ -8,6 +8,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/OutraConexao.h"
 #include "ui/Mensagens.h"
 
 #include <QApplication>
@@ -236,6 +237,94 @@ private slots:
         const QString saida = qEnvironmentVariable("VORTIGA_CAPTURAS");
         if (!saida.isEmpty())
             QFile::copy(pdf, QDir(saida).filePath("precos.pdf"));
+    }
+
+    // Another user's save changed a row the sheets were built from: "&Gravar" says which and
+    // writes nothing; the proposal chosen again shows that user's row and saves.
+    void outraGravacaoDepoisDaMontagemRecusaAGravacao()
+    {
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QVERIFY(v->model()->setData(v->model()->index(0, 0), "7"));
+        teste::OutraConexao outra(*banco);
+        db::exec(outra.db(),
+                 "UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = 'BBSN-160L-1', VALOR_UNITARIO = 2719.2, DESCRICAO = "
+                 "'BASE ESTRUTURAL CAR' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'BASE'",
+                 {numero});
+        const QString antes = retrato();
+        mensagens.clear();
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QCOMPARE(retrato(), antes);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second,
+                 QString("Os preços não foram gravados (item 1, BASE): a linha foi alterada por outra gravação depois que "
+                         "a planilha foi montada: escolha a proposta de novo para ver o que está gravado."));
+        mensagens.clear();
+        form->escolheProposta(numero);
+        const auto& itens = form->planilha().folhas[0].itens;
+        QVERIFY(std::any_of(itens.begin(), itens.end(),
+                            [](const auto& i) { return i.descricao == QLatin1String("BASE ESTRUTURAL CAR"); }));
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QVERIFY(mensagens.isEmpty());
+        QCOMPARE(db::scalar(banco->db(),
+                            "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 "
+                            "AND ACESSORIO_PARA_BOMBA = 'BASE'",
+                            {numero})
+                     .toString(),
+                 QString("BBSN-160L-1"));
+    }
+
+    // A demo line priced outside the sheet (a price and no priced rows) is on the summary with its
+    // price, marked so, and in the proposal's total.
+    void resumoMostraLinhaPrecificadaForaDaPlanilha()
+    {
+        const auto linha = db::first(banco->db(),
+                                     "SELECT l.NUM_PROPOSTA, l.LINHA_PROPOSTA FROM LINHA_PROPOSTA l JOIN PROPOSTA p ON "
+                                     "p.NUM_PROPOSTA = l.NUM_PROPOSTA AND p.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA WHERE "
+                                     "p.COMENTARIOS_PROPOSTA = ? AND l.VERSAO_PROPOSTA = '0' AND l.VALOR_UNIT_LIN_PROPOSTA > 0 "
+                                     "AND NOT EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA a WHERE a.NUM_PROPOSTA = "
+                                     "l.NUM_PROPOSTA AND a.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND a.LINHA_PROPOSTA = "
+                                     "l.LINHA_PROPOSTA) AND COALESCE(l.TIPO_DATASHEET, '') <> 'P' ORDER BY l.NUM_PROPOSTA, l.LINHA_PROPOSTA",
+                                     {QStringLiteral("Proposta de demonstração dos documentos.")});
+        QVERIFY(linha.has_value());
+        const QString outro = linha->value(0).toString();
+        form->escolheProposta(outro, QStringLiteral("0"));
+        const int n = int(form->planilha().folhas.size());
+        QCOMPARE(form->abas()->tabText(n), QString("Resumo"));
+        form->abas()->setCurrentIndex(n);
+        auto* resumo = qobject_cast<QTableView*>(form->abas()->widget(n));
+        const int i = form->planilha().folhaDaLinha(linha->value(1).toInt());
+        QVERIFY(resumo->model()->index(i, 0).data().toString().endsWith(" - preço gravado fora da planilha"));
+        QVERIFY(!resumo->model()->index(i, 1).data().toString().isEmpty());
+        const double total = db::scalar(banco->db(),
+                                        "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                        "VERSAO_PROPOSTA = '0'",
+                                        {outro})
+                                 .toDouble();
+        QCOMPARE(resumo->model()->index(n, 1).data().toString(),
+                 precos::formataValor(*Decimal::deDouble(total)));
+        QCOMPARE(teste::foraDaTela(form, "precos_resumo"), QString());
+        QVERIFY(mensagens.isEmpty());
+
+        // Its print: the summary alone ("No" to the whole print, then its number).
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return t != ui::TipoMensagem::Confirmacao;
+        });
+        const QString resumoItem = QString::number(form->planilha().maiorLinha() + 1);
+        TfPrecos::definePerguntaItem([resumoItem](QWidget*) { return std::optional<QString>(resumoItem); });
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("resumo.pdf");
+        impressao::defineTratadorConfiguracao([pdf](QWidget*, QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+        QTest::mouseClick(botao("btnImprimir"), Qt::LeftButton);
+        QVERIFY(QFile::exists(pdf));
+        const QString saida = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!saida.isEmpty())
+            QFile::copy(pdf, QDir(saida).filePath("precos_resumo.pdf"));
     }
 
     void impressaoParcial()

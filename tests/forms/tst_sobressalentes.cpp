@@ -11,6 +11,7 @@
 #include "support/Dados.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/OutraConexao.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "vendas/Sobressalentes.h"
@@ -269,6 +270,56 @@ private slots:
         escolhePeca(f, "ZN0401", "GRAFITE");
         f.Button2Click();
         QCOMPARE(linha(4, "LINHA_REF_ALTERN").toInt(), 1);
+    }
+
+    // A basic spare-parts line stored with reference line 0 (none) takes its first part as it is,
+    // and keeps its 0. Another user's save of the line after the item was chosen refuses the next
+    // part, saying so; the item chosen again takes it.
+    void linhaBasicaComReferenciaZero()
+    {
+        prepara("sqlite");
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
+                 "MODELO, TAMANHO, TAG, QTD_BOMBAS, COMB_MATLS, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO, "
+                 "VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA) VALUES (?, ?, 3, 'P', 'M', ?, ?, 'SP-3', 0, '99', 'B', 0, '', "
+                 "0, 0)",
+                 {kNum, kVer, kModelo, kTamanho});
+        TfSobressalentes f;
+        abreItem(f);
+        QCOMPARE(f.RadioGroup2->itemIndex(), 0);
+        escolhePeca(f, "ZN0401", "PTFE");
+        f.Button2Click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QCOMPARE(pecas(), 1);
+        QCOMPARE(linha(3, "LINHA_REF_ALTERN").toInt(), 0);
+        QCOMPARE(linha(3, "TIPO_LINHA_PROPOSTA").toString(), "B");
+
+        // A second part: compared with what the first left.
+        escolhePeca(f, "ZN0401", "GRAFITE");
+        f.Button2Click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QCOMPARE(pecas(), 2);
+
+        teste::OutraConexao outra(*banco);
+        db::exec(outra.db(), "UPDATE LINHA_PROPOSTA SET OBS1 = 'DE OUTRO USUARIO' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3",
+                 {kNum});
+        escolhePeca(f, "ZN0401", "PTFE");
+        f.Button2Click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens[0].second,
+                 QString("A peça não foi gravada: a linha do item 3 foi alterada por outra gravação depois que o item foi "
+                         "escolhido. Escolha o item de novo para ver o que está gravado."));
+        QCOMPARE(pecas(), 2);
+        QCOMPARE(linha(3, "OBS1").toString(), "DE OUTRO USUARIO");
+        mensagens.clear();
+        escolhe(f.ComboBox2, "4");
+        escolhe(f.ComboBox2, "3");
+        QCOMPARE(f.Edit6->text(), "DE OUTRO USUARIO");
+        escolhePeca(f, "ZN0401", "PTFE");
+        f.Button2Click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QCOMPARE(pecas(), 3);
     }
 
     // Typed values replaced on leaving their fields; what still is not valid is refused.

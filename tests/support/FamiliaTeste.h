@@ -184,7 +184,7 @@ public:
         e.planilha.itens[0].upk = Decimal(20);
     }
 
-    void grava(const QSqlDatabase& db, const propostas::Autor& autor, const manual::EstadoLinha& e) const override
+    db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, const manual::EstadoLinha& e) const override
     {
         switch (falha) {
         case Falha::Entrada: manual::numeroDigitado(e.texto(QStringLiteral("eVazao_Nominal")), QStringLiteral("eVazao_Nominal"), QStringLiteral("Vazão")); break;
@@ -192,8 +192,9 @@ public:
         case Falha::Banco: throw db::DbError(Mensagem("A linha %1 da proposta %2 versão %3 não foi gravada: %4").arg(e.cab.linha).arg(e.cab.numero).arg(e.cab.versao).arg(QStringLiteral("recusada")));
         default: break;
         }
-        manual::gravaLinhaManual(db, autor, e, gravacao(db, e));
+        db::RetratoLinhas gravada = manual::gravaLinhaManual(db, autor, e, gravacao(db, e));
         ++gravacoes;
+        return gravada;
     }
 
     manual::GravacaoManual gravacao(const QSqlDatabase&, const manual::EstadoLinha& e) const override

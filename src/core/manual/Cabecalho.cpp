@@ -172,6 +172,17 @@ ItemCabecalho leItem(const QSqlDatabase& db, const QString& numero, const QStrin
     return i;
 }
 
+void aplicaItem(CabecalhoLinha& cab, const ItemCabecalho& item)
+{
+    cab.tag = item.tag;
+    cab.qtdBombas = item.qtdBombas;
+    cab.modelo = item.modelo;
+    cab.tamanho = item.tamanho;
+    cab.alternativa = item.alternativa;
+    cab.refAltern = item.refAltern;
+    cab.linhaExiste = item.existe;
+}
+
 bool itemRecusado(const ItemCabecalho& item)
 {
     return item.existe && familia(letraEditor(item.modelo, item.tipoDatasheet)) == nullptr;

@@ -88,6 +88,10 @@ struct ItemCabecalho {
 // The item `linha` of the proposal version (existe false and everything empty for a new item).
 ItemCabecalho leItem(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha);
 
+// The header's line takes the stored item's key data: tag, pumps, model, size, basic or alternative,
+// reference line, and whether it exists.
+void aplicaItem(CabecalhoLinha& cab, const ItemCabecalho& item);
+
 // True for a stored item that no manual editor takes: the letter of its stored model and
 // TIPO_DATASHEET (letraEditor) has no family (a vertical, slurry or spare-parts line).
 bool itemRecusado(const ItemCabecalho& item);

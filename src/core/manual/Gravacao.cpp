@@ -96,6 +96,14 @@ bool mesmoEscopo(const std::vector<Reg_Aces>& a, const std::vector<Reg_Aces>& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), mesmoRegistro);
 }
 
+// The kinds of line (TIPO_SELECAO) that keep theirs until a save changes the line: made on a data
+// sheet ("M") or by the selection ("A").
+bool esperaMudanca(const QString& tipoSelecao)
+{
+    const QString t = tipoSelecao.trimmed();
+    return t == QLatin1String("M") || t == QLatin1String("A");
+}
+
 int conta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
 {
     return db::scalar(db, sql, valores).toInt();
@@ -111,13 +119,7 @@ std::optional<GravacaoManual> gravacaoGuardada(const QSqlDatabase& db, const Fam
     if (!item.existe)
         return std::nullopt;
     CabecalhoLinha c = atual;
-    c.tag = item.tag;
-    c.qtdBombas = item.qtdBombas;
-    c.modelo = item.modelo;
-    c.tamanho = item.tamanho;
-    c.alternativa = item.alternativa;
-    c.refAltern = item.refAltern;
-    c.linhaExiste = true;
+    aplicaItem(c, item);
     completaLetras(db, c);
     if (c.letraEditor != atual.letraEditor || c.tipoDatasheet != atual.tipoDatasheet)
         return std::nullopt;
@@ -297,10 +299,36 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
     return r;
 }
 
+db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab, bool trava)
+{
+    db::RetratoLinhas r;
+    const QVariantList k = chave(cab);
+    db::retrata(r, db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA") + kOndeChave, k, {}, QStringLiteral("LINHA_PROPOSTA"),
+                trava);
+    for (const QString& tabela : tabelasFamilia())
+        if (db::tableExists(db, tabela))
+            db::retrata(r, db, QStringLiteral("SELECT * FROM ") + tabela + kOndeChave, k, {QStringLiteral("TIPO_DATASHEET")},
+                        tabela + QLatin1Char(' '), trava);
+    db::retrata(r, db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, k,
+                {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("ACESSORIO_PARA_BOMBA")}, QStringLiteral("ACESSORIO_LIN_PROPOSTA "),
+                trava);
+    return r;
+}
+
+EstadoLinha abreLinha(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab)
+{
+    // Read before the load: a change that comes between them refuses the save rather than being
+    // written over.
+    db::RetratoLinhas lida = retrataLinha(db, cab);
+    EstadoLinha e = cab.linhaExiste ? f.carrega(db, cab) : f.nova(db, cab);
+    e.lida = std::move(lida);
+    return e;
+}
+
 namespace {
 
-void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e, const GravacaoManual& dada,
-           const std::function<std::optional<GravacaoManual>()>& carregada)
+db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
+                        const GravacaoManual& dada, const std::function<std::optional<GravacaoManual>()>& carregada)
 {
     GravacaoManual g = dada;
     propostas::escreveDensidade(g.linha);
@@ -311,6 +339,18 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
     try {
         db::Transaction t(db);
         propostas::exigeAlteracao(db, autor, c.numero, c.versao);
+        // The rows the editor read, unless another save changed them since.
+        if (e.lida) {
+            if (const std::optional<db::DiferencaRetrato> d = db::diferenca(*e.lida, retrataLinha(db, c, true)))
+                throw LinhaDesatualizada(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: a linha %4 %5 "
+                                                  "depois que o editor a leu. Feche o editor e abra o item de novo para ver "
+                                                  "o que está gravado.")
+                                             .arg(c.linha)
+                                             .arg(c.numero)
+                                             .arg(c.versao)
+                                             .arg(d->chave)
+                                             .termo(db::textoMudanca(d->mudanca)));
+        }
         const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                                      QStringLiteral("LINHA_PROPOSTA")};
         const QStringList chaveFamilia = chaveLinha + QStringList{QStringLiteral("TIPO_DATASHEET")};
@@ -351,21 +391,40 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
         const bool familiaExiste = familiaGuardada.has_value();
         const Colunas familia =
             familiaExiste ? propostas::colunasMudadas(g.familia, familiaAntes, *familiaGuardada, proprias) : g.familia;
-        const bool escopoMudou =
-            !antes || !mesmoEscopo(antes->escopo, g.escopo) ||
+        const bool escopoOutraLetra =
             conta(db,
                   QStringLiteral("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
                       QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
                   valoresFamilia) > 0;
+        const bool escopoMudou = !antes || !mesmoEscopo(antes->escopo, g.escopo);
         Colunas linha;
-        if (guardada)
+        std::optional<Coluna> tipoSelecao; // the line's kind, written only with another change
+        if (guardada) {
             linha = propostas::colunasMudadas(g.linha, linhaAntes, *guardada, proprias);
-        const bool mudou = !guardada || !linha.empty() || !familiaExiste || !familia.empty() || !sobras.isEmpty() ||
-                           escopoMudou;
+            // A line made on a data sheet ("M") or by the selection ("A") becomes a line of this
+            // editor ("S") when the save changes it, and keeps its kind (and the documents it goes
+            // to) through a save that changes nothing. A line registered on the follow-up sheet
+            // only ("F") becomes one at once.
+            if (esperaMudanca(db::text(*guardada, QStringLiteral("TIPO_SELECAO")))) {
+                const auto i = std::find_if(linha.begin(), linha.end(), [](const Coluna& col) {
+                    return col.first.compare(QLatin1String("TIPO_SELECAO"), Qt::CaseInsensitive) == 0;
+                });
+                if (i != linha.end()) {
+                    tipoSelecao = *i;
+                    linha.erase(i);
+                }
+            }
+        }
+        // Rows of the key in another family table or under another letter go with a save that
+        // changes the line; a save that changes nothing else leaves them as stored.
+        const bool mudou = !guardada || !linha.empty() || !familiaExiste || !familia.empty() || escopoMudou;
+        if (tipoSelecao)
+            linha.push_back(*tipoSelecao);
         // A save that changes nothing writes nothing: not the line's date, not the totals.
         if (!mudou) {
+            db::RetratoLinhas gravada = retrataLinha(db, c);
             t.commit();
-            return;
+            return gravada;
         }
 
         if (guardada) {
@@ -392,7 +451,7 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
         else
             insere(db, g.tabelaFamilia, chaveFamilia, valoresFamilia, g.familia);
 
-        if (escopoMudou) {
+        if (escopoMudou || escopoOutraLetra) {
             db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(c));
             const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
             for (const Reg_Aces& r : g.escopo)
@@ -400,10 +459,14 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
         }
 
         Atualiza_Totais(db, c.numero, c.versao);
+        db::RetratoLinhas gravada = retrataLinha(db, c);
         t.commit();
+        return gravada;
     } catch (const propostas::AlteracaoRecusada&) {
         throw;
     } catch (const StatusDesatualizado&) {
+        throw;
+    } catch (const LinhaDesatualizada&) {
         throw;
     } catch (const db::DbError& erro) {
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4")
@@ -416,21 +479,22 @@ void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLi
 
 } // namespace
 
-void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f, const EstadoLinha& e)
+db::RetratoLinhas gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f,
+                                   const EstadoLinha& e)
 {
     const GravacaoManual g = f.gravacao(db, e);
-    grava(db, autor, e, g, [&] { return gravacaoGuardada(db, f, e.cab); });
+    return grava(db, autor, e, g, [&] { return gravacaoGuardada(db, f, e.cab); });
 }
 
-void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
-                      const GravacaoManual& g, const std::optional<GravacaoManual>& carregada)
+db::RetratoLinhas gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
+                                   const GravacaoManual& g, const std::optional<GravacaoManual>& carregada)
 {
-    grava(db, autor, e, g, [&] { return carregada; });
+    return grava(db, autor, e, g, [&] { return carregada; });
 }
 
-void Familia::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
+db::RetratoLinhas Familia::grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const
 {
-    gravaLinhaManual(db, autor, *this, e);
+    return gravaLinhaManual(db, autor, *this, e);
 }
 
 void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,

@@ -9,11 +9,14 @@
 // A stored line is compared with what the same save writes from the line as stored (the family's
 // load of it, saved untouched): of its LINHA_PROPOSTA and family rows only the columns that differ
 // are written, its scope rows are deleted and written again only when they differ, and a save that
-// changes nothing writes no row at all. So a stored value the editor cannot show as it is (a NULL
+// changes nothing writes no row at all (rows of the key left in another family table or under
+// another letter go only with a save that changes the line). So a stored value the editor cannot show as it is (a NULL
 // shown as an empty field) stays as it is until its field is changed. The columns the save sets
 // itself (GravacaoManual::proprias: TIPO_SELECAO "S" and the other codes of its own) are compared
 // with the stored row instead: a line stored with another code (a line made outside the tool, "F")
-// gets the save's own on its first save. The line's date (DATA_LINHA)
+// gets the save's own on its first save; but a line made on a data sheet ("M") or by the selection
+// ("A") keeps its TIPO_SELECAO (and so the documents it prints on) until a save changes the line,
+// which makes it "S". The line's date (DATA_LINHA)
 // is today's for a new line and after a save that changes the line (its row, its family row or its
 // scope rows), the data sheets' rule; a valve line ("F") keeps the date of its first save.
 // Texts are written as typed, an empty one as the empty text (never NULL), so that both databases
@@ -99,21 +102,42 @@ Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet);
 // name the pump, the motor, the base and the coupling as they name the other items.
 Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, const QString& descricao = {});
 
+// The stored rows of a line as its save compares them: its LINHA_PROPOSTA row, its rows of every
+// family table and its scope rows (every family letter), each by its table and key. With `trava`
+// they are locked on the server until the transaction ends.
+db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab, bool trava = false);
+
+// The state an editor opens the header's line in: the stored rows read first (retrataLinha, kept in
+// EstadoLinha::lida), then the family's load of them (Familia::carrega), or a new line
+// (Familia::nova) when the item has no row. Throws db::DbError as the load.
+EstadoLinha abreLinha(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab);
+
 // "Gravar" of family `f`: checks and builds what `e` writes (Familia::gravacao; throws
 // EntradaInvalida, nothing written), then writes it as described above, compared with the family's
 // load of the line as stored (its header fields as the header reads them). A line that is new, or
 // stored for another editor or family letter, or whose stored values make no save, is written
 // whole. Throws as the other overload.
-void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f, const EstadoLinha& e);
+db::RetratoLinhas gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f,
+                                   const EstadoLinha& e);
 
 // Writes `g` as described above. The key comes from e.cab; the scope rows are written with the
 // family letter e.cab.tipoDatasheet. `carregada` is what the same save writes from the line as
-// stored: a stored line is compared with it (every column is written without it). Throws
-// propostas::AlteracaoRecusada when the user may not change the proposal, StatusDesatualizado when
-// the proposal totals refuse the change, db::DbError naming what failed otherwise; nothing is
-// changed then.
-void gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
-                      const GravacaoManual& g, const std::optional<GravacaoManual>& carregada = std::nullopt);
+// stored: a stored line is compared with it (every column is written without it). When `e.lida`
+// holds the rows the editor read, the stored rows are first compared with them: a row another save
+// changed, deleted or added since refuses the save, naming the row. Returns the line's rows as
+// stored after the save. Throws propostas::AlteracaoRecusada when the user may not change the
+// proposal, StatusDesatualizado when the proposal totals refuse the change, LinhaDesatualizada for
+// a row changed since it was read, db::DbError naming what failed otherwise; nothing is changed
+// then.
+db::RetratoLinhas gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e,
+                                   const GravacaoManual& g,
+                                   const std::optional<GravacaoManual>& carregada = std::nullopt);
+
+// A save refused because another save changed the line's stored rows since the editor read them.
+class LinhaDesatualizada : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
 
 // "Excluir Item": deletes the line from every line table (every family's rows of that key) and
 // recomputes the totals, in one transaction, after checking the user's right. Throws

@@ -8,6 +8,7 @@
 // are disabled, the lists of the combo boxes and the price sheet. Loading, the reactions of the
 // fields, the scope rows, the price lookup and the save are functions of the family over that
 // state (Familia), so they run and are tested without a screen.
+#include "db/Retrato.h"
 #include "manual/Planilha.h"
 #include "proposals/Alteracao.h"
 
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vortiga::manual {
@@ -52,6 +54,9 @@ struct EstadoLinha {
     QHash<QString, QStringList> listas; // combo lists filled at run time (they replace the fixed items)
     PlanilhaManual planilha;
     bool familiaExiste = false;        // the family row exists (known after the load)
+    // The line's stored rows as the editor read them (abreLinha, then each save): its save refuses
+    // when another save changed, deleted or added one since. Nothing: no comparison.
+    std::optional<db::RetratoLinhas> lida;
 
     QString texto(const QString& nome) const { return textos.value(nome); }
     bool marcado(const QString& nome) const { return marcas.value(nome); }
@@ -137,9 +142,10 @@ public:
     virtual GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const = 0;
     // "Gravar": checks the typed values (throws EntradaInvalida naming the field, nothing written),
     // then writes what changed of the line, its family row and scope rows, and the proposal
-    // totals, in one transaction (gravaLinhaManual with this family). Throws
-    // propostas::AlteracaoRecusada or db::DbError; nothing is changed then.
-    virtual void grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const;
+    // totals, in one transaction (gravaLinhaManual with this family). Returns the line's rows as
+    // stored after the save (for EstadoLinha::lida). Throws propostas::AlteracaoRecusada or
+    // db::DbError; nothing is changed then.
+    virtual db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, const EstadoLinha& e) const;
 };
 
 // The family of an editor letter (H, B, D, E, F, S); nullptr for any other letter.

@@ -173,12 +173,20 @@ TotaisFolha PlanilhaPrecos::totais(int folha) const
     return t;
 }
 
+Decimal PlanilhaPrecos::totalDaLinha(int folha) const
+{
+    if (folha < 0 || folha >= int(folhas.size()))
+        return {};
+    const FolhaPrecos& f = folhas[size_t(folha)];
+    return f.vazia() ? f.totalGuardado : totais(folha).total;
+}
+
 Decimal PlanilhaPrecos::totalBasico() const
 {
     Decimal s;
     for (size_t i = 0; i < folhas.size(); ++i)
         if (!folhas[i].alternativa())
-            s += totais(int(i)).total;
+            s += totalDaLinha(int(i));
     return s;
 }
 
@@ -187,7 +195,7 @@ Decimal PlanilhaPrecos::totalAlternativo() const
     Decimal s;
     for (size_t i = 0; i < folhas.size(); ++i)
         if (folhas[i].alternativa())
-            s += totais(int(i)).total;
+            s += totalDaLinha(int(i));
     return s;
 }
 
@@ -457,9 +465,15 @@ std::vector<LinhaGrade> gradeResumo(const PlanilhaPrecos& p, const Tradutor& tr)
     for (size_t i = 0; i < p.folhas.size(); ++i) {
         const FolhaPrecos& f = p.folhas[i];
         LinhaGrade l(kColunasResumo);
-        // An empty sheet has no total row: the summary names the sheet.
-        l[0] = Celula{f.vazia() ? traduz(tr, Mensagem("Item %1").arg(f.linha)) : traduz(tr, f.rotuloTotal())};
-        l[1] = Celula{f.vazia() ? QString() : formataValor(p.totais(int(i)).total), Estilo::Normal, true};
+        // An empty sheet has no total row: the summary names the sheet, and shows the price its
+        // line holds when it was priced outside the sheet.
+        if (f.precoForaDaPlanilha())
+            l[0] = Celula{traduz(tr, f.rotuloTotal()) + QStringLiteral(" - ") +
+                          traduz(tr, QStringLiteral("preço gravado fora da planilha"))};
+        else
+            l[0] = Celula{f.vazia() ? traduz(tr, Mensagem("Item %1").arg(f.linha)) : traduz(tr, f.rotuloTotal())};
+        l[1] = Celula{f.vazia() && !f.precoForaDaPlanilha() ? QString() : formataValor(p.totalDaLinha(int(i))),
+                      Estilo::Normal, true};
         g.push_back(std::move(l));
     }
     LinhaGrade basica(kColunasResumo);
@@ -604,6 +618,32 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
 // ---------------------------------------------------------------------------------------------
 // Database.
 
+namespace {
+
+// What the sheets are built from: the write-back reads the same rows again with the same
+// statements to tell whether another save changed them since.
+const QString kSqlPercentuais =
+    QStringLiteral("SELECT PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
+                   "PERCENTO_COMISSAO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+const QString kSqlLinhas =
+    QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO, "
+                   "QTD_BOMBAS, VALOR_ARREDONDAMENTO, MODELO, TAG, TAMANHO, ROTACAO_NOMINAL, VALOR_UNITARIO, "
+                   "VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                   "ORDER BY LINHA_PROPOSTA");
+// The priced rows of a line (number, version, line, family letter).
+QString sqlItens(bool pecas)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                          "TIPO_DATASHEET = ? AND VALOR_UNITARIO IS NOT NULL")
+        .arg(pecas ? kPecas : kAcessorios);
+}
+QStringList chaveItens(bool pecas)
+{
+    return {pecas ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")};
+}
+
+} // namespace
+
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                              const QString& versao)
 {
@@ -611,9 +651,8 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     p.numero = numero;
     p.versao = versao;
     const auto prop = db::first(db,
-                                QStringLiteral("SELECT NOME_FANTASIA, MOEDA, UF_PROJETO, COD_COORDENADOR, COD_ORCAMENTISTA, "
-                                               "PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
-                                               "PERCENTO_COMISSAO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                QStringLiteral("SELECT NOME_FANTASIA, MOEDA, UF_PROJETO, COD_COORDENADOR, COD_ORCAMENTISTA "
+                                               "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                                 {numero, versao});
     if (!prop)
         throw PlanilhaRecusada(MotivoPlanilha::PropostaInexistente,
@@ -628,12 +667,16 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     p.cliente = prop->value(0).toString();
     p.moeda = prop->value(1).toString();
     const QString uf = prop->value(2).toString();
-    static const char* const colunas[kEncargos] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
-                                                   "PERCENTO_OUTROS", "PERCENTO_COMISSAO"};
-    const QString chaveProposta = QStringLiteral("%1 / %2").arg(numero, versao);
-    for (int k = 0; k < kEncargos; ++k) {
-        const Decimal v = decimalGuardado(prop->value(5 + k), kProposta, QLatin1String(colunas[k]), chaveProposta);
-        p.percentuais[k] = v.ehZero() ? percentuaisPadrao()[k] : v;
+    LidoPlanilha lido;
+    {
+        const auto pc = db::first(db, kSqlPercentuais, {numero, versao});
+        const QString chaveProposta = QStringLiteral("%1 / %2").arg(numero, versao);
+        for (int k = 0; pc && k < kEncargos; ++k) {
+            const Decimal v = decimalGuardado(pc->value(k), kProposta, pc->fieldName(k).toUpper(), chaveProposta);
+            p.percentuais[k] = v.ehZero() ? percentuaisPadrao()[k] : v;
+        }
+        if (pc)
+            lido.percentuais[QString()] = db::textoDoRegistro(*pc);
     }
     if (!uf.isEmpty() && db::tableExists(db, QStringLiteral("ESTADO"))) {
         const QVariant icms = db::scalar(db, QStringLiteral("SELECT FATOR_ICMS FROM ESTADO WHERE UF = ?"), {uf});
@@ -642,15 +685,11 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     }
 
     {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, "
-                                              "LINHA_VINCULO, QTD_BOMBAS, VALOR_ARREDONDAMENTO, MODELO, TAG, TAMANHO, "
-                                              "ROTACAO_NOMINAL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                              "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
-                               {numero, versao});
+        QSqlQuery q = db::exec(db, kSqlLinhas, {numero, versao});
         while (q.next()) {
             FolhaPrecos f;
             f.linha = q.value(0).toInt();
+            lido.linhas[QString::number(f.linha)] = db::textoDoRegistro(q.record());
             const QString chave = QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(f.linha);
             f.tipoDatasheet = q.value(1).toString();
             f.tipoLinha = q.value(2).toString();
@@ -662,61 +701,58 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             f.tag = q.value(8).toString();
             f.tamanho = q.value(9).toString();
             f.rotacao = textoNumero(q.value(10));
+            f.totalGuardado = valorGuardadoDaLinha(q.value(1), q.value(5), q.value(12), chave).valor;
             p.folhas.push_back(std::move(f));
         }
     }
 
     for (FolhaPrecos& f : p.folhas) {
         const QVariantList chaveLinha{numero, versao, f.linha, f.tipoDatasheet};
-        {
-            QSqlQuery q = db::exec(db,
-                                   QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
-                                                  "PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
-                                                  "VALOR_UNITARIO IS NOT NULL"),
-                                   chaveLinha);
+        // The priced accessory rows or, without any, the priced spare parts, as read (and kept
+        // for the write-back's comparison).
+        for (const bool pecas : {false, true}) {
+            if (f.comPrecos)
+                break;
+            db::RetratoLinhas lidas;
+            const QString tabela = pecas ? kPecas : kAcessorios;
+            QSqlQuery q = db::exec(db, sqlItens(pecas), chaveLinha);
             while (q.next()) {
+                const QSqlRecord r = q.record();
                 f.comPrecos = true;
+                f.dePecas = pecas;
+                lidas[db::chaveDoRegistro(r, chaveItens(pecas))] = db::textoDoRegistro(r);
                 ItemPreco i;
-                i.chave = q.value(0).toString();
-                if (i.chave == QLatin1String("GAXETA") || i.chave == QLatin1String("KIT") ||
-                    (i.chave == QLatin1String("MOTOR") && f.tipoDatasheet == QLatin1String("B")))
-                    continue;
-                const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.chave);
-                i.descricaoGuardada = q.value(1);
-                i.descricao = q.value(1).toString();
+                if (pecas) {
+                    i.sequencia = r.value(QStringLiteral("SEQUENCIA")).toInt();
+                } else {
+                    i.chave = r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+                    if (i.chave == QLatin1String("GAXETA") || i.chave == QLatin1String("KIT") ||
+                        (i.chave == QLatin1String("MOTOR") && f.tipoDatasheet == QLatin1String("B")))
+                        continue;
+                }
+                const QString onde = QStringLiteral("%1 / %2 / %3 / %4")
+                                         .arg(numero, versao)
+                                         .arg(f.linha)
+                                         .arg(pecas ? QString::number(i.sequencia) : i.chave);
+                i.descricaoGuardada = r.value(QStringLiteral("DESCRICAO"));
+                i.descricao = i.descricaoGuardada.toString();
                 if (i.descricao.isEmpty())
                     i.descricao = i.chave;
-                i.quantidade = inteiroGuardado(q.value(2), kAcessorios, QStringLiteral("QUANTIDADE"), onde);
-                i.preco = decimalGuardado(q.value(3), kAcessorios, QStringLiteral("VALOR_UNITARIO"), onde);
-                i.fator = decimalGuardado(q.value(4), kAcessorios, QStringLiteral("FATOR"), onde);
-                i.desconto = decimalGuardado(q.value(5), kAcessorios, QStringLiteral("PERC_DESCONTO"), onde);
+                i.quantidade = inteiroGuardado(r.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
+                i.preco = decimalGuardado(r.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
+                i.fator = decimalGuardado(r.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);
+                i.desconto = decimalGuardado(r.value(QStringLiteral("PERC_DESCONTO")), tabela, QStringLiteral("PERC_DESCONTO"), onde);
                 f.itens.push_back(std::move(i));
             }
+            if (f.comPrecos)
+                lido.itens[f.linha] = std::move(lidas);
         }
-        std::stable_sort(f.itens.begin(), f.itens.end(),
-                         [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
-        if (!f.comPrecos) {
-            QSqlQuery q = db::exec(db,
-                                   QStringLiteral("SELECT SEQUENCIA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
-                                                  "PERC_DESCONTO FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND "
-                                                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
-                                                  "VALOR_UNITARIO IS NOT NULL ORDER BY SEQUENCIA"),
-                                   chaveLinha);
-            while (q.next()) {
-                f.comPrecos = true;
-                ItemPreco i;
-                i.sequencia = q.value(0).toInt();
-                const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.sequencia);
-                i.descricaoGuardada = q.value(1);
-                i.descricao = q.value(1).toString();
-                i.quantidade = inteiroGuardado(q.value(2), kPecas, QStringLiteral("QUANTIDADE"), onde);
-                i.preco = decimalGuardado(q.value(3), kPecas, QStringLiteral("VALOR_UNITARIO"), onde);
-                i.fator = decimalGuardado(q.value(4), kPecas, QStringLiteral("FATOR"), onde);
-                i.desconto = decimalGuardado(q.value(5), kPecas, QStringLiteral("PERC_DESCONTO"), onde);
-                f.itens.push_back(std::move(i));
-            }
-        }
+        if (f.dePecas)
+            std::stable_sort(f.itens.begin(), f.itens.end(),
+                             [](const ItemPreco& a, const ItemPreco& b) { return a.sequencia < b.sequencia; });
+        else
+            std::stable_sort(f.itens.begin(), f.itens.end(),
+                             [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
 
         // Header: the driver's power by family, and the column of a vertical pump.
         const auto acionador = db::first(db,
@@ -746,6 +782,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     if (!calculavel(p))
         throw db::DbError(Mensagem("Os valores guardados da proposta %1 / %2 são grandes demais para o cálculo dos totais.")
                               .arg(numero).arg(versao));
+    p.lido = std::move(lido);
     return p;
 }
 
@@ -815,11 +852,89 @@ PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha)
     return r;
 }
 
-void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
+namespace {
+
+// The rows the sheets were built from, as stored now; with `trava` locked on the server until the
+// transaction ends.
+LidoPlanilha leLido(const QSqlDatabase& db, const PlanilhaPrecos& p, bool trava)
+{
+    // In the order the saves of a line lock their rows (the line, its rows, the proposal's totals),
+    // so that two saves at once wait for each other instead of locking each other out.
+    LidoPlanilha l;
+    const QVariantList chave{p.numero, p.versao};
+    db::retrata(l.linhas, db, kSqlLinhas, chave, {QStringLiteral("LINHA_PROPOSTA")}, {}, trava);
+    for (const FolhaPrecos& f : p.folhas)
+        if (!f.vazia())
+            db::retrata(l.itens[f.linha], db, sqlItens(f.dePecas), {p.numero, p.versao, f.linha, f.tipoDatasheet},
+                        chaveItens(f.dePecas), {}, trava);
+    db::retrata(l.percentuais, db, kSqlPercentuais, chave, {}, {}, trava);
+    return l;
+}
+
+// What the refusal of a row changed since the sheets were built says of it.
+QString motivoDesatualizada(db::Mudanca m)
+{
+    switch (m) {
+    case db::Mudanca::Alterada:
+        return QStringLiteral("a linha foi alterada por outra gravação depois que a planilha foi montada: escolha a "
+                              "proposta de novo para ver o que está gravado.");
+    case db::Mudanca::Excluida:
+        return QStringLiteral("a linha foi excluída por outra gravação depois que a planilha foi montada: escolha a "
+                              "proposta de novo para ver o que está gravado.");
+    case db::Mudanca::Incluida:
+        return QStringLiteral("a linha foi incluída por outra gravação depois que a planilha foi montada: escolha a "
+                              "proposta de novo para ver o que está gravado.");
+    }
+    return {};
+}
+
+// Refuses the write-back when a row the sheets were built from (the proposal's charges, the row
+// of a line with a non-empty sheet, its priced rows) differs now from what was read, naming the
+// first such item and row.
+void confereLido(const QSqlDatabase& db, const PlanilhaPrecos& p)
+{
+    if (!p.lido)
+        return;
+    const LidoPlanilha agora = leLido(db, p, true);
+    // The step's message naming the item and the row (as a write that fails names it), and what
+    // happened to the row.
+    auto recusa = [](Mensagem onde, db::Mudanca m) {
+        throw PlanilhaRecusada(MotivoPlanilha::Desatualizada, std::move(onde.termo(motivoDesatualizada(m))));
+    };
+    for (const FolhaPrecos& f : p.folhas) {
+        if (f.vazia())
+            continue;
+        const QString linha = QString::number(f.linha);
+        const auto lida = p.lido->linhas.find(linha);
+        const auto atual = agora.linhas.find(linha);
+        if (lida != p.lido->linhas.end() && (atual == agora.linhas.end() || atual->second != lida->second))
+            recusa(Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha),
+                   atual == agora.linhas.end() ? db::Mudanca::Excluida : db::Mudanca::Alterada);
+        const auto itens = p.lido->itens.find(f.linha);
+        if (itens == p.lido->itens.end())
+            continue;
+        const auto atuais = agora.itens.find(f.linha);
+        if (const std::optional<db::DiferencaRetrato> d =
+                db::diferenca(itens->second, atuais == agora.itens.end() ? db::RetratoLinhas{} : atuais->second))
+            recusa(f.dePecas ? Mensagem("Os preços não foram gravados (item %1, peça %2): %3").arg(f.linha).arg(d->chave)
+                             : Mensagem("Os preços não foram gravados (item %1, %2): %3").arg(f.linha).arg(d->chave),
+                   d->mudanca);
+    }
+    if (p.folhaDosPercentuais() >= 0 && db::diferenca(p.lido->percentuais, agora.percentuais))
+        recusa(Mensagem("Os preços não foram gravados (percentuais da proposta): %1"), db::Mudanca::Alterada);
+}
+
+} // namespace
+
+void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, PlanilhaPrecos& p)
 {
     db::Transaction t(db);
     escrevePlanilha(db, autor, p);
+    // What is stored now: the next write-back of these sheets compares with it.
+    LidoPlanilha lido = leLido(db, p, false);
     t.commit();
+    if (p.lido)
+        p.lido = std::move(lido);
 }
 
 void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
@@ -827,6 +942,7 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
     if (std::optional<Mensagem> recusa = recusaGravacao(p))
         throw PlanilhaRecusada(MotivoPlanilha::ValorRecusado, std::move(*recusa));
     propostas::exigeAlteracao(db, autor, p.numero, p.versao);
+    confereLido(db, p);
     for (size_t n = 0; n < p.folhas.size(); ++n) {
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())

@@ -15,6 +15,7 @@
 //   u+8      total label; G = TRUNC(sum of rows u+1 to u+6) + rounding;
 //            F = TRUNC((sum + rounding) / QTD_BOMBAS) with 1 pump or more, TRUNC(sum) with none.
 // A sheet without priced rows is empty (no row at all). Every amount is a vortiga::Decimal.
+#include "db/Retrato.h"
 #include "pricing/Decimal.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
@@ -26,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -80,8 +82,15 @@ struct FolhaPrecos {
     // The line has priced rows (accessory rows, some perhaps passed over, or spare parts); a line
     // without any gets an empty sheet and is not written back.
     bool comPrecos = false;
+    bool dePecas = false; // the rows are spare parts (SOBRESSALENTES)
+    // The line's price as stored (VALOR_UNIT_LIN_PROPOSTA times its pumps, as the proposal totals
+    // count it): an empty sheet's line may be priced outside the sheet (the follow-up sheet's item
+    // form, a data sheet), and the summary counts it so.
+    Decimal totalGuardado;
 
     bool vazia() const { return !comPrecos; }
+    // An empty sheet whose line holds a price of its own.
+    bool precoForaDaPlanilha() const { return vazia() && !totalGuardado.ehZero(); }
     bool alternativa() const { return tipoLinha == QLatin1String("A"); }
     bool sobressalentes() const { return tipoDatasheet == QLatin1String("P"); }
     // "Item 3".
@@ -97,17 +106,29 @@ struct FolhaPrecos {
     int ultimaLinha() const { return vazia() ? 0 : int(itens.size()) + 8; }
 };
 
+// What the sheets were built from, as the write-back compares it with the rows stored then: the
+// proposal's charges, each line's row and each non-empty sheet's priced rows (by key word, or by
+// SEQUENCIA for spare parts).
+struct LidoPlanilha {
+    db::RetratoLinhas percentuais; // the proposal's row
+    db::RetratoLinhas linhas;      // by line number
+    std::map<int, db::RetratoLinhas> itens; // by line number
+};
+
 // The build-up of one proposal version.
 struct PlanilhaPrecos {
     QString numero, versao, moeda, cliente;
     std::optional<Decimal> fatorIcms; // of the project's state; shown only
     Percentuais percentuais{};        // the proposal's charges, edited on the first non-empty sheet
     std::vector<FolhaPrecos> folhas;  // in line order
+    std::optional<LidoPlanilha> lido; // what montaPlanilha (or the last write-back) read
 
     // Index of the sheet whose charges are edited (the first non-empty one), or -1.
     int folhaDosPercentuais() const;
     TotaisFolha totais(int folha) const;
-    // Sum of the totals of the basic lines, and of the alternative ones.
+    // The total of a line: its sheet's, or for an empty sheet the price stored outside the sheet.
+    Decimal totalDaLinha(int folha) const;
+    // Sum of the totals of the basic lines, and of the alternative ones (totalDaLinha).
     Decimal totalBasico() const;
     Decimal totalAlternativo() const;
     bool temAlternativa() const;
@@ -206,6 +227,7 @@ enum class MotivoPlanilha {
     PropostaInexistente,
     SemAcesso,
     ValorRecusado, // a write-back that recusaGravacao refuses
+    Desatualizada, // a row the sheets were built from was changed since by another save
 };
 class PlanilhaRecusada : public db::DbError {
 public:
@@ -239,10 +261,15 @@ PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha);
 // one pump, the proposal's five charges (from the first non-empty sheet), then the proposal totals.
 // The key word a sheet shows for an empty stored description is written back as the stored
 // description while it is unchanged; a charge stored as 0 is written as the default it shows.
-// Empty sheets write nothing. Throws PlanilhaRecusada (ValorRecusado) when recusaGravacao refuses
-// the sheets, propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError
-// saying what failed otherwise; nothing is changed then.
-void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
+// Empty sheets write nothing. Sheets built by montaPlanilha are first compared with the rows
+// stored now (locked on the server until the end): a line row, a priced row or the proposal's
+// charges that another save changed, deleted or added since the sheets were built refuse the
+// whole write-back, naming the item and the row. After the write `p.lido` holds what is stored,
+// so that the next write-back of the same sheets compares with it. Throws PlanilhaRecusada
+// (ValorRecusado when recusaGravacao refuses the sheets, Desatualizada for a changed row),
+// propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError saying what
+// failed otherwise; nothing is changed then.
+void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, PlanilhaPrecos& p);
 // The same writes inside the caller's transaction (the demo rows of a new database).
 void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
 

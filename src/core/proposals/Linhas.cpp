@@ -75,6 +75,31 @@ void confereSemParteNegativa(const QString& numero, const QString& versao, const
 
 } // namespace
 
+ValorDaLinha valorGuardadoDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBombas,
+                                  const QVariant& valorUnitLinha, const QString& linha)
+{
+    // A damaged line (a count that is not a whole number of pumps, a price that is not a finite
+    // number) stops the totals instead of making them NaN or overflowing.
+    const QString tabela = QStringLiteral("LINHA_PROPOSTA");
+    ValorDaLinha r;
+    r.pecas = tipoDatasheet.toString() == QLatin1String("P");
+    const double quantidade = db::finiteNumber(qtdBombas, tabela, QStringLiteral("QTD_BOMBAS"), linha).value_or(0.0);
+    if (quantidade < 0 || quantidade > std::numeric_limits<int>::max() || quantidade != std::trunc(quantidade))
+        throw db::DataError::badValue(tabela, QStringLiteral("QTD_BOMBAS"), qtdBombas.toString(), linha);
+    r.bombas = static_cast<qint64>(quantidade);
+    const double guardado =
+        db::finiteNumber(valorUnitLinha, tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), linha).value_or(0.0);
+    const std::optional<Decimal> valor = Decimal::deDouble(guardado);
+    if (!valor)
+        throw db::DataError::badValue(tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), valorUnitLinha.toString(), linha);
+    try {
+        r.valor = r.pecas ? *valor : *valor * Decimal::deInteiro(r.bombas);
+    } catch (const Decimal::ForaDoAlcance&) {
+        throw db::DataError::badValue(tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), valorUnitLinha.toString(), linha);
+    }
+    return r;
+}
+
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     Decimal basica, alternativa, sobressalentes, sobressAlternativa;
@@ -84,37 +109,22 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
                                QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
                                               "LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                                {numero, versao});
-        const QString tabela = QStringLiteral("LINHA_PROPOSTA");
         while (q.next()) {
             const bool basicaLinha = q.value(0).toString() == QLatin1String("B");
-            const bool pecas = q.value(1).toString() == QLatin1String("P");
-            // A damaged line (a count that is not a whole number of pumps, a price that is not a
-            // finite number) stops the totals instead of making them NaN or overflowing.
             const QString linha = QStringLiteral("%1 / %2 / %3").arg(numero, versao, q.value(4).toString());
-            const double quantidade =
-                db::finiteNumber(q.value(2), tabela, QStringLiteral("QTD_BOMBAS"), linha).value_or(0.0);
-            if (quantidade < 0 || quantidade > std::numeric_limits<int>::max() || quantidade != std::trunc(quantidade))
-                throw db::DataError::badValue(tabela, QStringLiteral("QTD_BOMBAS"), q.value(2).toString(), linha);
-            const qint64 qtd = static_cast<qint64>(quantidade);
-            const double guardado =
-                db::finiteNumber(q.value(3), tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), linha).value_or(0.0);
-            const std::optional<Decimal> valor = Decimal::deDouble(guardado);
-            if (!valor)
-                throw db::DataError::badValue(tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), q.value(3).toString(), linha);
+            const ValorDaLinha v = valorGuardadoDaLinha(q.value(1), q.value(2), q.value(3), linha);
             try {
-                if (pecas) {
-                    (basicaLinha ? sobressalentes : sobressAlternativa) += *valor;
+                if (v.pecas) {
+                    (basicaLinha ? sobressalentes : sobressAlternativa) += v.valor;
+                } else if (basicaLinha) {
+                    basica += v.valor;
+                    bombas += v.bombas;
                 } else {
-                    const Decimal produto = *valor * Decimal::deInteiro(qtd);
-                    if (basicaLinha) {
-                        basica += produto;
-                        bombas += qtd;
-                    } else {
-                        alternativa += produto;
-                    }
+                    alternativa += v.valor;
                 }
             } catch (const Decimal::ForaDoAlcance&) {
-                throw db::DataError::badValue(tabela, QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), q.value(3).toString(), linha);
+                throw db::DataError::badValue(QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"),
+                                              q.value(3).toString(), linha);
             }
         }
     }

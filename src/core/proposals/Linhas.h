@@ -1,6 +1,7 @@
 #pragma once
 // Proposal routines shared by every subsystem: totals, line delete, the proposals a user may open.
 #include "db/Sql.h"
+#include "pricing/Decimal.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -30,6 +31,19 @@ public:
     QString numero, versao;
     ParteProposta parte;
 };
+
+// What one stored line counts in its proposal's totals (Atualiza_Totais): a pump line (TIPO_DATASHEET
+// other than "P") its QTD_BOMBAS pumps of VALOR_UNIT_LIN_PROPOSTA each, a spare-parts line ("P") its
+// VALOR_UNIT_LIN_PROPOSTA; an empty value counts 0. `linha` names the line ("number / version /
+// line") in a refusal. Throws db::DataError when QTD_BOMBAS is not a whole number from 0 or
+// VALOR_UNIT_LIN_PROPOSTA not a finite number (or the product beyond the range of the totals).
+struct ValorDaLinha {
+    bool pecas = false; // a spare-parts line
+    qint64 bombas = 0;  // QTD_BOMBAS
+    Decimal valor;      // what the line counts
+};
+ValorDaLinha valorGuardadoDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBombas,
+                                  const QVariant& valorUnitLinha, const QString& linha);
 
 // Recomputes the totals of the proposal (number and version) from its lines, in one UPDATE of its
 // PROPOSTA row: pump lines (TIPO_DATASHEET other than "P") add QTD_BOMBAS x VALOR_UNIT_LIN_PROPOSTA

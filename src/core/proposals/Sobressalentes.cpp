@@ -77,14 +77,14 @@ void exigeLargura(const QString& texto, int largura, const char* campo)
                                                   .arg(largura));
 }
 
-// The line row of the item, if any: its family and what the spare-parts form reads.
+// The line row of the item: its family and what the spare-parts form reads.
+const QString kSqlItem = QStringLiteral("SELECT TIPO_DATASHEET, TAG, OBS1, LINHA_REF_ALTERN, MODELO, TAMANHO, "
+                                        "TIPO_LINHA_PROPOSTA, LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                        "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
 std::optional<QSqlRecord> linhaDoItem(const QSqlDatabase& db, const Chave& chave, int linha)
 {
-    return db::first(db,
-                     QStringLiteral("SELECT TIPO_DATASHEET, TAG, OBS1, LINHA_REF_ALTERN, MODELO, TAMANHO, "
-                                    "TIPO_LINHA_PROPOSTA, LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                    "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                     {chave.numero, chave.versao, linha});
+    return db::first(db, kSqlItem, {chave.numero, chave.versao, linha});
 }
 
 bool ehPecas(const QSqlRecord& r)
@@ -194,6 +194,13 @@ std::optional<LinhaSobressalentes> leLinhaSobressalentes(const QSqlDatabase& db,
                  : TipoLinha::Alternativa;
     l.vinculo = vinculoDe(r->value(QStringLiteral("LINHA_VINCULO")));
     return l;
+}
+
+db::RetratoLinhas retrataItemSobressalentes(const QSqlDatabase& db, const Chave& chave, int linha, bool trava)
+{
+    db::RetratoLinhas r;
+    db::retrata(r, db, kSqlItem, {chave.numero, chave.versao, linha}, {}, {}, trava);
+    return r;
 }
 
 std::optional<LinhaBomba> leLinhaBomba(const QSqlDatabase& db, const Chave& chave, int linha)
@@ -329,7 +336,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
     if (peca.linha < 1)
         throw PecaRecusada(RecusaPeca::Item, Mensagem("Escolha o item da proposta: nada foi gravado."));
     int referencia = peca.referencia.value_or(peca.linha);
-    if (referencia < 1)
+    if (referencia < 0 || (referencia == 0 && peca.tipo != TipoLinha::Basica))
         throw PecaRecusada(RecusaPeca::Referencia,
                            Mensagem("A linha de referência %1 não é um número de linha: nada foi gravado.")
                                .arg(referencia));
@@ -348,6 +355,15 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
 
     db::Transaction t(db);
     exigeAlteracao(db, autor, peca.chave.numero, peca.chave.versao);
+    // The line as the form read it, unless another save changed it since.
+    if (peca.lida)
+        if (const std::optional<db::DiferencaRetrato> d =
+                db::diferenca(*peca.lida, retrataItemSobressalentes(db, peca.chave, peca.linha, true)))
+            throw PecaRecusada(RecusaPeca::Desatualizada,
+                               Mensagem("A peça não foi gravada: a linha do item %1 %2 depois que o item foi escolhido. "
+                                        "Escolha o item de novo para ver o que está gravado.")
+                                   .arg(peca.linha)
+                                   .termo(db::textoMudanca(d->mudanca)));
 
     PecaAdicionada r;
     std::optional<int> bomba;
@@ -410,6 +426,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
     } catch (const db::DbError& e) {
         throw db::DbError(Mensagem("A peça não foi gravada (totais da proposta): %1").arg(e.message()));
     }
+    r.lida = retrataItemSobressalentes(db, peca.chave, peca.linha);
     t.commit();
     return r;
 }

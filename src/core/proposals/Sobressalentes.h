@@ -8,6 +8,7 @@
 // The line's value is the sum of quantity x unit price of its parts; it is held in both
 // VALOR_UNITARIO and VALOR_UNIT_LIN_PROPOSTA, and the proposal totals follow through
 // Atualiza_Totais. Only registered proposals ("RE") that the user's role reaches take spare parts.
+#include "db/Retrato.h"
 #include "pricing/Decimal.h"
 #include "proposals/Lista.h"
 #include "proposals/Status.h"
@@ -64,6 +65,10 @@ struct LinhaSobressalentes {
 // The spare-parts line of that item; nothing when the item has no line of family "P".
 // Throws db::DbError.
 std::optional<LinhaSobressalentes> leLinhaSobressalentes(const QSqlDatabase& db, const Chave& chave, int linha);
+
+// The item's row as the form reads it (nothing for an item without a line), kept for NovaPeca::lida;
+// with `trava` locked on the server until the transaction ends. Throws db::DbError.
+db::RetratoLinhas retrataItemSobressalentes(const QSqlDatabase& db, const Chave& chave, int linha, bool trava = false);
 
 // What the tie to a pump line reads of that line.
 struct LinhaBomba {
@@ -137,6 +142,11 @@ struct NovaPeca {
     QString descricao, material, codSymix;
     QString quantidade = QStringLiteral("1"); // as typed: a whole number from 1
     QString valor = QStringLiteral("0");      // as typed: a number (decimal comma or point)
+
+    // The item's row as the form read it when the item was chosen (retrataItemSobressalentes), or
+    // as the last part added left it: the part is refused when another save changed, deleted or
+    // added the line since. Nothing: no comparison.
+    std::optional<db::RetratoLinhas> lida;
 };
 
 // True when the description or the material of the part differ from the catalogue's for its code
@@ -153,6 +163,7 @@ enum class RecusaPeca {
     Item,            // no valid item number
     Bomba,           // the pump line does not exist or has no pump selected
     Referencia,      // the reference line is not a line number
+    Desatualizada,   // the line was changed by another save since the form read it
 };
 
 class PecaRecusada : public db::DbError {
@@ -165,6 +176,7 @@ struct PecaAdicionada {
     int sequencia = 0;
     bool linhaCriada = false;
     Decimal valorLinha; // Σ quantity x unit price of the line's parts
+    db::RetratoLinhas lida; // the item's row as the part left it (for the next NovaPeca::lida)
 };
 
 // Adds the part to the spare-parts line in one transaction, after the user's rights and the
@@ -173,7 +185,8 @@ struct PecaAdicionada {
 // line's largest plus 1, factor 1, no discount), sets the line's value, type, reference and
 // observation, ties the pump line back to it, and recomputes the proposal totals.
 // When codigoDivergente holds, `manterCodigo` is asked once before anything is written (no
-// callback: the code is kept); false stores the part without code.
+// callback: the code is kept); false stores the part without code. A basic line's reference line
+// 0 means none, as stored; an alternative needs a line number from 1.
 // Throws PecaRecusada or AlteracaoRecusada (nothing written), db::DbError naming the failure.
 PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const NovaPeca& peca,
                             const std::function<bool()>& manterCodigo = {});

@@ -1,0 +1,48 @@
+#pragma once
+// What a form read of some rows, kept until it writes them back: the write-back compares it with
+// the rows as they are stored then, and refuses (writing nothing) when another save changed,
+// deleted or added one of them in the meantime, instead of writing the form's stale values over
+// that save's.
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <optional>
+
+namespace vortiga::db {
+
+// Each row by its key (a prefix naming its kind, then its key columns), with the text of every
+// column read.
+using RetratoLinhas = std::map<QString, QString>;
+
+// The text a row is kept as: every column with its value, NULL apart from the empty text.
+QString textoDoRegistro(const QSqlRecord& r);
+
+// The key of a row: `prefixo` followed by the values of the columns `chave`, joined by " / ".
+QString chaveDoRegistro(const QSqlRecord& r, const QStringList& chave, const QString& prefixo = {});
+
+// Adds the rows of the SELECT `sql` to `r`, each under chaveDoRegistro. With `trava` the rows are
+// locked on the server until the transaction ends, so that no other save changes them between the
+// comparison and the write (the embedded database refuses a second writer of the file anyway).
+void retrata(RetratoLinhas& r, const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
+             const QStringList& chave, const QString& prefixo = {}, bool trava = false);
+
+// How a row differs from what was read.
+enum class Mudanca { Alterada, Excluida, Incluida };
+struct DiferencaRetrato {
+    Mudanca mudanca = Mudanca::Alterada;
+    QString chave;
+};
+// The first row read that `agora` holds otherwise or not at all, else the first row that `agora`
+// holds and the reading did not; nothing when both hold the same rows.
+std::optional<DiferencaRetrato> diferenca(const RetratoLinhas& lido, const RetratoLinhas& agora);
+
+// What happened to the row, as the refusals say it (a word of the system, translated):
+// "foi alterada por outra gravação", "foi excluída por outra gravação", "foi incluída por outra
+// gravação".
+QString textoMudanca(Mudanca m);
+
+} // namespace vortiga::db
