@@ -149,6 +149,9 @@ private slots:
                  QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 6 linhas da proposta %3 revisão %4.")
                      .arg(kDestino.numero, kDestino.versao, demo.numero, demo.versao));
         QVERIFY(!f.lblAtencao->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(f.lblAtencao->width() >= f.lblAtencao->sizeHint().width()); // read whole
+        const QString depois = teste::foraDaTela(&f, QStringLiteral("copia_prop_feita"));
+        QVERIFY2(depois.isEmpty(), qPrintable(depois));
         QVERIFY(f.btnOk->isVisible());
         QVERIFY(f.Tempo->isVisible());
         QCOMPARE(f.Tempo->value(), 100);
