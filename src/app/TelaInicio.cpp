@@ -35,6 +35,7 @@
 #include "ui/Traducao.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -437,10 +438,19 @@ void TTela_Inicio::Configurao1Click()
     f->activateWindow();
 }
 
-// The program ends with every window it opened: help, settings and work forms close with the
-// main window, whatever is open.
 void TTela_Inicio::Sair1Click()
 {
+    close();
+}
+
+// Closing the main window, by "S&air" or from its title bar (also while a work form holds it
+// disabled), ends the program with every window it opened: help, settings and work forms close with
+// it, whatever is open. A modal dialog holds the close back until it ends.
+void TTela_Inicio::closeEvent(QCloseEvent* e)
+{
+    QMainWindow::closeEvent(e);
+    if (!e->isAccepted())
+        return;
     QList<QPointer<QWidget>> janelas;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
@@ -448,7 +458,6 @@ void TTela_Inicio::Sair1Click()
     for (const QPointer<QWidget>& w : std::as_const(janelas))
         if (w && w->isVisible())
             w->close();
-    close();
     ui::encerraPrograma();
 }
 

@@ -95,18 +95,18 @@ void mostraMotivo(QLineEdit* e, const QString& motivo)
     alargaPara(e, larguraParaTexto(e, motivo));
 }
 
-Mensagem motivoListaPropostas(const Mensagem& condicao)
+Mensagem motivoListaPropostas(const propostas::CondicaoVazia& condicao)
 {
     const propostas::Autor autor = propostas::autorDaSessao();
     return propostas::mensagemListaVazia(autor.cargo, autor.codigo, condicao);
 }
 
-void mostraMotivoPropostas(QComboBox* c, bool lida, const Mensagem& condicao)
+void mostraMotivoPropostas(QComboBox* c, bool lida, const propostas::CondicaoVazia& condicao)
 {
     mostraMotivo(c, lida && c->count() == 0 ? traduzida(motivoListaPropostas(condicao)) : QString());
 }
 
-Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const Mensagem& condicao)
+Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const propostas::CondicaoVazia& condicao)
 {
     return c->count() == 0 ? motivoListaPropostas(condicao) : escolha;
 }

@@ -3,6 +3,7 @@
 // when none is chosen. Every list of proposals gives the one reason of propostas::mensagemListaVazia
 // for the logged-in user (the role reaches no proposal, none is within reach of the user's code, or
 // the list's own condition), shown as the list's placeholder text and tip, with no dialog.
+#include "proposals/Acesso.h"
 #include "text/Mensagem.h"
 
 #include <QString>
@@ -20,17 +21,18 @@ namespace vortiga::ui {
 void mostraMotivo(QComboBox* c, const QString& motivo);
 void mostraMotivo(QLineEdit* e, const QString& motivo);
 
-// Why a list of proposals of the logged-in user is empty: the role reaches none, or `condicao` (none
-// given: no proposal is within reach of the user's code).
-Mensagem motivoListaPropostas(const Mensagem& condicao = {});
+// Why a list of proposals of the logged-in user is empty: the role reaches none, or `condicao` in the
+// role's wording (none given: no proposal is within reach of the user's code; the list has none for
+// the role that reaches every proposal). See propostas::mensagemListaVazia.
+Mensagem motivoListaPropostas(const propostas::CondicaoVazia& condicao = {});
 
 // The list `c` says why it is empty (motivoListaPropostas); a list with entries says nothing, nor
 // does one whose read failed (`lida` false: the failure has been shown already).
-void mostraMotivoPropostas(QComboBox* c, bool lida, const Mensagem& condicao = {});
+void mostraMotivoPropostas(QComboBox* c, bool lida, const propostas::CondicaoVazia& condicao = {});
 
 // What a command that needs a proposal of `c` says when none is chosen: why the list is empty when
 // it is (the same reason the list shows), `escolha` when it has entries.
-Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const Mensagem& condicao = {});
+Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const propostas::CondicaoVazia& condicao = {});
 
 // What is still to be chosen of a line of a proposal (proposal, version, item): the first one
 // without a choice, given as the texts chosen or as the three lists of a form that works on a line.

@@ -288,15 +288,17 @@ void TfAtualiza::carregaNumeros()
     ui::mostraMotivoPropostas(cbNum_Proposta, lida, motivoSemNumeros());
 }
 
-Mensagem TfAtualiza::motivoSemNumeros() const
+propostas::CondicaoVazia TfAtualiza::motivoSemNumeros() const
 {
     const QString divisao = cbDiv_Vendas->currentText().trimmed();
     if (divisao.isEmpty())
         return Mensagem("Escolha primeiro a divisão de vendas.");
     if (rgSelecao->itemIndex() == 0)
-        return Mensagem("Nenhuma proposta emitida (status \"EM\") da divisão %1 está ao alcance do seu cargo.")
-            .arg(divisao);
-    return Mensagem("Nenhuma proposta da divisão %1 está ao alcance do seu cargo.").arg(divisao);
+        return {Mensagem("Nenhuma proposta emitida (status \"EM\") da divisão %1 está ao alcance do seu cargo.")
+                    .arg(divisao),
+                Mensagem("A divisão %1 não tem proposta emitida (status \"EM\").").arg(divisao)};
+    return {Mensagem("Nenhuma proposta da divisão %1 está ao alcance do seu cargo.").arg(divisao),
+            Mensagem("A divisão %1 não tem propostas.").arg(divisao)};
 }
 
 void TfAtualiza::Limpar_Campos()

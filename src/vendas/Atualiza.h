@@ -2,6 +2,7 @@
 // The status update of a proposal: the proposals of a division, their status and reason, the split
 // of value and pumps into open, won, lost and cancelled parts, and a comment appended to the
 // proposal's running comments.
+#include "proposals/Acesso.h"
 #include "proposals/Lista.h"
 #include "proposals/Status.h"
 
@@ -77,8 +78,9 @@ private:
     // The proposals of the division chosen; an empty list says why (motivoSemNumeros).
     void carregaNumeros();
     // Why the number list is empty besides the role: no division chosen, or none of its proposals
-    // (issued ones under "Em aberto") within reach.
-    Mensagem motivoSemNumeros() const;
+    // (issued ones under "Em aberto") within reach (the division has none, for the role that reaches
+    // every proposal).
+    propostas::CondicaoVazia motivoSemNumeros() const;
 
     std::optional<propostas::Chave> chave_;
     bool mostrado_ = false;

@@ -14,6 +14,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/TextoInteiro.h"
 #include "vendas/Abertura.h"
+#include "ui/ListaPropostas.h"
 #include "vendas/Listas.h"
 
 #include <QComboBox>
@@ -234,8 +235,11 @@ void TfCadFap::showEvent(QShowEvent* e)
 void TfCadFap::FormShow()
 {
     const QSqlDatabase banco = db::database();
+    bool lida = true;
     try {
+        lida = false;
         carregaPropostas(cbNum_Proposta, propostas::listaPropostas(banco, propostas::autorDaSessao()));
+        lida = true;
         const QSignalBlocker b(cbModelo);
         cbModelo->clear();
         cbModelo->addItems(propostas::modelosItens(banco));
@@ -243,8 +247,8 @@ void TfCadFap::FormShow()
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }
-    if (cbNum_Proposta->count() == 0)
-        ui::informa(this, Mensagem("Nenhuma proposta que o seu cargo alcança está cadastrada."));
+    // An empty list says why in its placeholder, as every list of proposals does.
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida);
 }
 
 std::optional<Chave> TfCadFap::chave() const
@@ -540,7 +544,7 @@ void TfCadFap::btnGravarClick()
 {
     const std::optional<Chave> c = chave();
     if (!c) {
-        recusa(cbNum_Proposta, Mensagem("Escolha uma proposta."));
+        recusa(cbNum_Proposta, ui::faltaProposta(cbNum_Proposta, Mensagem("Escolha uma proposta.")));
         return;
     }
     if (rgTipo_Linha_Proposta->itemIndex() < 0) {
@@ -633,7 +637,7 @@ void TfCadFap::btnImprimirClick()
 {
     const std::optional<Chave> c = chave();
     if (!c) {
-        recusa(cbNum_Proposta, Mensagem("Escolha uma proposta."));
+        recusa(cbNum_Proposta, ui::faltaProposta(cbNum_Proposta, Mensagem("Escolha uma proposta.")));
         return;
     }
     Sessao& s = sessao();

@@ -1,6 +1,7 @@
 // The staff register.
 #include "vendas/Coordenador.h"
 
+#include "cadastros/Clientes.h"
 #include "cadastros/Equipe.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -348,10 +349,15 @@ void TfCoordenador::btnExcluirClick()
 {
     if (codigo_.isEmpty() || !existe_)
         return;
-    if (!ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")))
-        return;
+    // A person that proposals name is not deleted: told before the question.
     try {
+        cadastros::exigePessoaSemPropostas(db::database(), codigo_);
+        if (!ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")))
+            return;
         cadastros::excluiPessoa(db::database(), codigo_);
+    } catch (const cadastros::CadastroRecusado& e) {
+        ui::avisa(this, e.aviso());
+        return;
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
         return;

@@ -188,8 +188,10 @@ void TfCopiaProp::CargaDest()
     }
     ui::mostraMotivoPropostas(
         cbNum_Proposta_Dest, lida,
-        Mensagem("Nenhuma outra proposta registrada (status \"RE\") está ao alcance do seu cargo: só uma proposta "
-                 "registrada recebe itens copiados."));
+        {Mensagem("Nenhuma outra proposta registrada (status \"RE\") está ao alcance do seu cargo: só uma proposta "
+                  "registrada recebe itens copiados."),
+         Mensagem("Não há outra proposta registrada (status \"RE\"): só uma proposta registrada recebe itens "
+                  "copiados.")});
 }
 
 void TfCopiaProp::habilitaCopia()
@@ -232,11 +234,16 @@ void TfCopiaProp::mostraDestino()
         lblQtd_Dest->setText(textoQuantidade(v.quantidadeItens));
         linhasDestino_ = propostas::linhasDaVersao(d, *destino);
         if (linhasDestino_ > 0)
-            lblAtencao->setText(
-                ui::traduzida(Mensagem("ATENÇÃO: EXISTEM %1 LINHAS NA PROPOSTA!").arg(linhasDestino_)));
+            mostraAtencao(Mensagem("ATENÇÃO: EXISTEM %1 LINHAS NA PROPOSTA!").arg(linhasDestino_), true);
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }
+}
+
+void TfCopiaProp::mostraAtencao(const Mensagem& m, bool aviso)
+{
+    lblAtencao->setStyleSheet(aviso ? QStringLiteral("color: red;") : QStringLiteral("color: darkgreen;"));
+    lblAtencao->setText(ui::traduzida(m));
 }
 
 void TfCopiaProp::cbNum_Proposta_OrigChange()
@@ -301,6 +308,14 @@ void TfCopiaProp::btnCopiaClick()
     }
     Tempo->setValue(100);
     mostraDestino();
+    // The lines the destination now has are the copy's, not a warning: the line says the copy was made.
+    mostraAtencao(Mensagem("Cópia concluída: a proposta %1 revisão %2 recebeu as %3 linhas da proposta %4 revisão %5.")
+                      .arg(destino->numero)
+                      .arg(destino->versao)
+                      .arg(linhasDestino_)
+                      .arg(origem->numero)
+                      .arg(origem->versao),
+                  false);
     btnOk->show();
 }
 

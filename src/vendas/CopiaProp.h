@@ -21,7 +21,8 @@ public:
     void FormShow();
     // The origin chosen: its labels, and the destinations it may be copied onto.
     void cbNum_Proposta_OrigChange();
-    // The destination chosen: its labels and the warning about its lines.
+    // The destination chosen: its labels and the warning about its lines (after a copy: that the copy
+    // was made).
     void cbNum_Proposta_DestChange();
     // "Copiar": asks first, naming the destination and its lines, then copies.
     void btnCopiaClick();
@@ -52,6 +53,8 @@ private:
     void CargaDest();
     void mostraOrigem();
     void mostraDestino();
+    // The line under the destination: a warning (red) about its lines, or the copy made.
+    void mostraAtencao(const Mensagem& m, bool aviso);
     void habilitaCopia();
     int linhasDestino_ = 0;
     bool mostrou_ = false;

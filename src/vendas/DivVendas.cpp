@@ -84,8 +84,9 @@ void TfDiv_Vendas::montaTela()
     eDiv_Vendas->setMaxLength(40);
     maiusculas(eDiv_Vendas);
     eUltimo_Num_Proposta = ui::novoEdit(this, QStringLiteral("eUltimo_Num_Proposta"), 120);
-    eUltimo_Num_Proposta->setMaxLength(9);
-    soDigitos(eUltimo_Num_Proposta, 9);
+    // Typing stops at the five digits of the proposal number; a longer stored counter is shown whole.
+    eUltimo_Num_Proposta->setMaxLength(static_cast<int>(QString::number(cadastros::kMaiorContador).size()));
+    soDigitos(eUltimo_Num_Proposta, 0);
     eGerente = ui::novoEdit(this, QStringLiteral("eGerente"));
     eGerente->setMaxLength(41);
     eCargo = ui::novoEdit(this, QStringLiteral("eCargo"));
@@ -203,11 +204,11 @@ void TfDiv_Vendas::cbCod_Div_VendasChange()
     ui::mostraTextoInteiro(eEmail, gerente ? gerente->email : QString());
     existe_ = divisao.has_value();
     if (!divisao) {
-        eUltimo_Num_Proposta->setText(QStringLiteral("1"));
+        ui::mostraTextoInteiro(eUltimo_Num_Proposta, QStringLiteral("1"));
         return;
     }
     ui::mostraTextoInteiro(eDiv_Vendas, divisao->nome);
-    eUltimo_Num_Proposta->setText(QString::number(divisao->contador));
+    ui::mostraTextoInteiro(eUltimo_Num_Proposta, QString::number(divisao->contador));
     ui::mostraTextoInteiro(eGerente, divisao->gerente);
     ui::mostraTextoInteiro(eCargo, divisao->cargo);
     ui::mostraTextoInteiro(eEmail, divisao->email);

@@ -8,6 +8,7 @@
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -352,7 +353,9 @@ void TfSobressalentes::FormShow()
             mostraMotivo(QStringLiteral("O seu cargo não dá acesso a propostas: nenhuma proposta pode receber peças "
                                         "sobressalentes."));
         else if (l.vazia == ListaVazia::SemPropostas)
-            mostraMotivo(QStringLiteral("Não há proposta registrada ao alcance do seu cargo."));
+            mostraMotivo(ui::motivoListaPropostas({Mensagem("Não há proposta registrada ao alcance do seu cargo."),
+                                                   Mensagem("Não há proposta registrada.")})
+                             .modelo());
     } catch (const db::DbError& e) {
         ui::erro(this, e.aviso());
     }

@@ -317,7 +317,10 @@ QString TfStatConsulta::motivoSemResultado() const
     const propostas::Autor autor = propostas::autorDaSessao();
     if (propostas::motivoListaVazia(autor.cargo, autor.codigo) == propostas::MotivoListaVazia::Cargo)
         return QStringLiteral("O seu cargo não dá acesso a propostas: a pesquisa não mostra nenhuma.");
-    return QStringLiteral("Nenhuma proposta ao alcance do seu cargo atende à pesquisa.");
+    return propostas::mensagemListaVazia(autor.cargo, autor.codigo,
+                                         {Mensagem("Nenhuma proposta ao alcance do seu cargo atende à pesquisa."),
+                                          Mensagem("Nenhuma proposta atende à pesquisa.")})
+        .modelo();
 }
 
 std::optional<propostas::Chave> TfStatConsulta::propostaAtual() const

@@ -3,6 +3,7 @@
 // refusals (a second manager, a missing parent, no free digit, a code past four characters), codes
 // still carried by a proposal, a user or a contact never given again, the required fields, an
 // update that keeps kind and division, and the delete.
+#include "cadastros/Clientes.h"
 #include "cadastros/Equipe.h"
 #include "db/Sql.h"
 #include "session/Relogio.h"
@@ -191,7 +192,16 @@ TEST_P(Equipe, CodigoCarregadoNaoReutilizado)
         ASSERT_EQ(insere(O, "AA").codigo, "1011");
         ASSERT_EQ(insere(O, "AA").codigo, "1012");
         db::exec(d(), QString::fromUtf8(c.sql));
-        ASSERT_TRUE(cadastros::excluiPessoa(d(), QString::fromUtf8(c.excluido)));
+        const QString excluido = QString::fromUtf8(c.excluido);
+        if (cadastros::propostasDaPessoa(d(), excluido) > 0) {
+            // Proposals name him: the register refuses; a row an earlier version deleted all the
+            // same leaves its code carried by them.
+            EXPECT_THROW(cadastros::excluiPessoa(d(), excluido), cadastros::CadastroRecusado);
+            ASSERT_TRUE(cadastros::lePessoa(d(), excluido));
+            db::exec(d(), "DELETE FROM COORDENADOR WHERE COD_COORDENADOR = ?", {excluido});
+        } else {
+            ASSERT_TRUE(cadastros::excluiPessoa(d(), excluido));
+        }
         EXPECT_EQ(insere(c.tipo, QString::fromUtf8(c.divisao)).codigo, QString::fromUtf8(c.esperado));
     }
 }
@@ -312,6 +322,49 @@ TEST_P(EquipeDemo, DivisaoSulUmaPessoa)
     // Last year's rows of the two older divisions.
     for (const char* codigo : {"SE", "NE"})
         EXPECT_TRUE(cadastros::leDivisao(d, relogio::hoje().year() - 1, QString::fromUtf8(codigo))) << codigo;
+}
+
+// A person that proposals name as coordinator or estimator is not deleted: the refusal says how many
+// proposals name him, and nothing changes; once none names him, he goes.
+TEST_P(EquipeDemo, PessoaDePropostasNaoEExcluida)
+{
+    if (!bancoDisponivel())
+        return;
+    BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const char* propostas = "SELECT COUNT(*) FROM PROPOSTA WHERE COD_COORDENADOR = ? OR COD_ORCAMENTISTA = ?";
+    const struct {
+        const char* codigo;
+        int propostas;
+        const char* mensagem;
+    } casos[] = {
+        {"1012", 82,
+         "Helena Prado (código 1012) é coordenador ou orçamentista de 82 proposta(s): a exclusão deixaria essas "
+         "propostas sem ninguém. Nada foi excluído."},
+        {"101", 107,
+         "Otávio Mendes (código 101) é coordenador ou orçamentista de 107 proposta(s): a exclusão deixaria essas "
+         "propostas sem ninguém. Nada foi excluído."},
+    };
+    for (const auto& c : casos) {
+        const QString codigo = QString::fromUtf8(c.codigo);
+        SCOPED_TRACE(c.codigo);
+        const int antes = teste::conta(d, propostas, {codigo, codigo});
+        EXPECT_EQ(cadastros::propostasDaPessoa(d, codigo), c.propostas);
+        try {
+            cadastros::excluiPessoa(d, codigo);
+            ADD_FAILURE() << "deleted";
+        } catch (const cadastros::CadastroRecusado& e) {
+            EXPECT_EQ(e.motivo, cadastros::MotivoCadastro::EmUso);
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_TRUE(cadastros::lePessoa(d, codigo));
+        EXPECT_EQ(teste::conta(d, propostas, {codigo, codigo}), antes);
+    }
+    // Handed to another estimator, the proposals name him no more: he goes.
+    db::exec(d, "UPDATE PROPOSTA SET COD_ORCAMENTISTA = '1011' WHERE COD_ORCAMENTISTA = '1012'");
+    EXPECT_EQ(cadastros::propostasDaPessoa(d, QStringLiteral("1012")), 0);
+    EXPECT_TRUE(cadastros::excluiPessoa(d, QStringLiteral("1012")));
+    EXPECT_FALSE(cadastros::lePessoa(d, QStringLiteral("1012")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EquipeDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

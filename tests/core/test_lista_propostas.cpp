@@ -75,8 +75,9 @@ TEST(ListaPropostas, MensagemDaListaVazia)
         {"S", "10", true, "O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."},
         {"C", " ", true, "O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."},
         {"C", "101", false, "Nenhuma proposta está ao alcance do seu código de usuário."},
-        {"A", "", false, "Nenhuma proposta está ao alcance do seu código de usuário."},
+        {"A", "", false, "Não há propostas para esta lista."},
         {"O", "1011", true, "A proposta T1182 não está entre as que você pode ver."},
+        {"A", "", true, "A proposta T1182 não está entre as que você pode ver."},
     };
     for (const auto& c : casos)
         EXPECT_EQ(propostas::mensagemListaVazia(QString::fromLatin1(c.cargo), QString::fromLatin1(c.codigo),
@@ -85,6 +86,17 @@ TEST(ListaPropostas, MensagemDaListaVazia)
                       .toStdString(),
                   c.texto)
             << c.cargo << " '" << c.codigo << "'";
+    // A condition worded for the reach of a code is told to those roles only; the role that reaches
+    // every proposal is told the condition without it.
+    const propostas::CondicaoVazia porCargo{Mensagem("Nenhuma proposta da divisão %1 está ao alcance do seu cargo.").arg(QStringLiteral("SE")),
+                                           Mensagem("A divisão %1 não tem propostas.").arg(QStringLiteral("SE"))};
+    EXPECT_EQ(propostas::mensagemListaVazia("C", "101", porCargo).texto(),
+              QStringLiteral("Nenhuma proposta da divisão SE está ao alcance do seu cargo."));
+    EXPECT_EQ(propostas::mensagemListaVazia("O", "1011", porCargo).texto(),
+              QStringLiteral("Nenhuma proposta da divisão SE está ao alcance do seu cargo."));
+    EXPECT_EQ(propostas::mensagemListaVazia("A", "1", porCargo).texto(), QStringLiteral("A divisão SE não tem propostas."));
+    EXPECT_EQ(propostas::mensagemListaVazia("S", "", porCargo).texto(),
+              QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma."));
 }
 
 TEST(ListaPropostas, PadroesLikeEscapamOsCuringas)

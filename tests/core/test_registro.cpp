@@ -352,6 +352,35 @@ TEST_P(RegistroBanco, SemDivisaoDoAnoNadaGrava)
     EXPECT_EQ(contagem(d), c0);
 }
 
+// The number holds the counter in five digits: the counter 99999 makes the last number of the year;
+// a counter beyond (599999999 typed before the register refused it, or 100000 after the last
+// number) makes none: the registration is refused naming the division, the year and the counter,
+// nothing is written and the counter stays.
+TEST_P(RegistroBanco, ContadorAlemDosCincoDigitosNadaGrava)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    divisao(d, 2011, 99999);
+    EXPECT_EQ(registraConsulta(d, consultaNova(), QDate(2011, 4, 5)), "104SE99999");
+    divisao(d, 2012, 599999999);
+    const Contagem c0 = contagem(d);
+    for (const auto& [ano, guardado] : {std::pair{2011, 100000}, std::pair{2012, 599999999}}) {
+        try {
+            registraConsulta(d, consultaNova(), QDate(ano, 4, 5));
+            ADD_FAILURE() << "registered in " << ano;
+        } catch (const RegistroRecusado& e) {
+            EXPECT_EQ(e.motivo, MotivoRegistro::ContadorForaDosNumeros);
+            EXPECT_EQ(e.message(), QStringLiteral("O contador de propostas da divisão SE em %1 está em %2, fora dos "
+                                                  "números de proposta (de 1 a 99999): a consulta não foi registrada. "
+                                                  "Corrija o contador em Divisões de Vendas.")
+                                       .arg(ano)
+                                       .arg(guardado));
+        }
+        EXPECT_EQ(contador(d, ano), guardado);
+    }
+    EXPECT_EQ(contagem(d), c0);
+}
+
 // Numbers stored already (imported from another installation) are passed over in the same
 // transaction: the registration takes the first free one and the counter stands after it.
 TEST_P(RegistroBanco, NumeroJaGravadoEPulado)

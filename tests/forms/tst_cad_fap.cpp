@@ -147,7 +147,8 @@ private slots:
             QCOMPARE(f.rgTipoDatasheet->itemIndex(), 0);
             QVERIFY(teste::foraDaTela(&f, QStringLiteral("cad_fap")).isEmpty());
         }
-        // A coordinator sees his division's proposals only; a role without lists sees none and is told.
+        // A coordinator sees his division's proposals only; a role without lists sees none and the list
+        // says why, as every list of proposals does, with no dialog; "Gravar" says the same reason.
         teste::entraComo({QStringLiteral("otavio"), QStringLiteral("C"), QStringLiteral("101")});
         {
             TfCadFap f;
@@ -163,8 +164,11 @@ private slots:
             f.setAttribute(Qt::WA_DeleteOnClose, false);
             f.show();
             QCOMPARE(f.cbNum_Proposta->count(), 0);
-            QCOMPARE(teste::textosMensagens(mensagens),
-                     QStringList{QStringLiteral("Nenhuma proposta que o seu cargo alcança está cadastrada.")});
+            const QString motivo = QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+            QCOMPARE(f.cbNum_Proposta->placeholderText(), motivo);
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+            f.btnGravar->click();
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{motivo});
         }
     }
 

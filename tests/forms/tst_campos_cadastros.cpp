@@ -2,7 +2,9 @@
 // installation, users and programs) and of the project entry: each stops at the width its column
 // has on the database (a column widened there widens the field), a stored text is shown whole, also
 // one longer than its column, so that a save never cuts it; and a required field left empty is
-// named by its caption, in the interface language. SQLite and PostgreSQL.
+// named by its caption, in the interface language. A number field takes only what its value can be,
+// and a person that proposals name is not deleted. SQLite and PostgreSQL.
+#include "cadastros/Equipe.h"
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "selection/RegPropCliente.h"
@@ -13,6 +15,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "ui/RadioGroup.h"
+#include "vendas/Acessorios.h"
 #include "vendas/CadClientes.h"
 #include "vendas/CadInst.h"
 #include "vendas/Contato.h"
@@ -448,6 +451,53 @@ private slots:
         QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM PERMISSAO"), permissoes);
         QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = 'novo'"), 0);
         QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM PROGRAMAS WHERE NOME_PROGRAMA = 'CONSULTA EXTRA'"), 0);
+    }
+
+    // A number a field does not take is refused naming the field and its limits, with the cursor
+    // in it and nothing written (the accessory's weight); the counter of a division stops at the
+    // five digits of the proposal number; a person that proposals name is not deleted, and the
+    // refusal, which says how many proposals name him, comes before any question.
+    void numerosEExclusoesRecusados_data() { teste::linhasBanco(); }
+    void numerosEExclusoesRecusados()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        teste::entraComo({banco->login(), QStringLiteral("A"), QStringLiteral("1")});
+
+        auto* a = static_cast<vendas::TfAcessorios*>(abreForm<vendas::TfAcessorios>());
+        const QString codigo = a->cbCod_Symix->itemText(0);
+        escolhe(a->cbCod_Symix, codigo);
+        a->btnPesquisa->click();
+        const QVariant peso = db::scalar(d, "SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?", {codigo});
+        for (const char* digitado : {"-7", "1e+20"}) {
+            a->eAcessorio_Peso->setText(QString::fromLatin1(digitado));
+            mensagens.clear();
+            a->btnGravar->click();
+            QCOMPARE(teste::textosMensagens(mensagens),
+                     QStringList{QStringLiteral("O campo \"Peso\" aceita valores de 0 a 99999 kg.")});
+            QCOMPARE(a->focusWidget(), a->eAcessorio_Peso);
+            QCOMPARE(db::scalar(d, "SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?", {codigo}), peso);
+        }
+
+        auto* v = static_cast<vendas::TfDiv_Vendas*>(abreForm<vendas::TfDiv_Vendas>());
+        v->eUltimo_Num_Proposta->clear();
+        QTest::keyClicks(v->eUltimo_Num_Proposta, QStringLiteral("599999999"));
+        QCOMPARE(v->eUltimo_Num_Proposta->text(), QStringLiteral("59999"));
+
+        auto* c = static_cast<vendas::TfCoordenador*>(abreForm<vendas::TfCoordenador>());
+        const int propostas = cadastros::propostasDaPessoa(d, QStringLiteral("1012"));
+        QVERIFY(propostas > 0);
+        escolhe(c->cbCod_Coordenador, c->cbCod_Coordenador->findData(QStringLiteral("1012")));
+        mensagens.clear();
+        c->btnExcluir->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("(código 1012) é coordenador ou orçamentista de %1 proposta(s)")
+                                                  .arg(propostas)),
+                 qPrintable(mensagens[0].second));
+        QVERIFY(cadastros::lePessoa(d, QStringLiteral("1012")));
     }
 };
 

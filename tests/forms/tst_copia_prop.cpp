@@ -116,6 +116,7 @@ private slots:
         QCOMPARE(f.lblRef_Dest->text(), QStringLiteral("DESTINO-1"));
         QCOMPARE(f.lblQtd_Dest->text(), QStringLiteral("10"));
         QCOMPARE(f.lblAtencao->text(), QStringLiteral("ATENÇÃO: EXISTEM 2 LINHAS NA PROPOSTA!"));
+        QVERIFY(f.lblAtencao->styleSheet().contains(QStringLiteral("red")));
         QVERIFY(f.btnCopia->isEnabled());
         const QString fora = teste::foraDaTela(&f, QStringLiteral("copia_prop"));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
@@ -143,6 +144,14 @@ private slots:
                               {kDestino.numero}),
                  0);
         QCOMPARE(f.lblQtd_Dest->text(), QStringLiteral("6"));
+        // The line under the destination says the copy was made, no longer a warning in red.
+        QCOMPARE(f.lblAtencao->text(),
+                 QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 6 linhas da proposta %3 revisão %4.")
+                     .arg(kDestino.numero, kDestino.versao, demo.numero, demo.versao));
+        QVERIFY(!f.lblAtencao->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(f.lblAtencao->width() >= f.lblAtencao->sizeHint().width()); // read whole
+        const QString depois = teste::foraDaTela(&f, QStringLiteral("copia_prop_feita"));
+        QVERIFY2(depois.isEmpty(), qPrintable(depois));
         QVERIFY(f.btnOk->isVisible());
         QVERIFY(f.Tempo->isVisible());
         QCOMPARE(f.Tempo->value(), 100);

@@ -1,6 +1,7 @@
 // Every proposal list of the scope pages, of the price sheet, of the sales forms (revision, copy,
-// status update), of the fax-proposal form and of the horizontal data sheet says why it is empty:
-// the role reaches no proposal ("consulta", role S), the user's code reaches none, the one proposal
+// status update, the FAP register), of the fax-proposal form and of the horizontal data sheet says
+// why it is empty: the role reaches no proposal ("consulta", role S), the user's code reaches none
+// (to the administrator, whose role reaches every proposal, the reach is no reason), the one proposal
 // a narrowed list was opened on is out of reach, or the list waits for another choice (the copy's
 // origin, the status update's division) or that choice offers none; a list with proposals says
 // nothing. The reason is the list's placeholder text and tip, read whole (the list widens for it),
@@ -56,6 +57,7 @@
 #include "support/FormasEscopo.h"
 #include "ui/RadioGroup.h"
 #include "vendas/Atualiza.h"
+#include "vendas/CadFap.h"
 #include "vendas/CopiaProp.h"
 #include "vendas/Revisao.h"
 #include "vendas/StatConsulta.h"
@@ -215,6 +217,7 @@ const ListaVendas kListasVendas[] = {
      kCargo, kEmitidaSE, QString()},
     {"proposta-fax", [] { return abreForm<documentos::TfImprimePropSimples>()->cbNum_Proposta; }, kCargo, kCodigo,
      QString()},
+    {"cad-fap", [] { return abreForm<vendas::TfCadFap>()->cbNum_Proposta; }, kCargo, kCodigo, QString()},
     {"folha-horizontal",
      [] {
          folhas::abreFolhas(folhas::Familia::Horizontal, nullptr);
@@ -627,10 +630,16 @@ private slots:
         teste::escolhe(c->cbNum_Proposta_Orig, 0);
         QCOMPARE(c->cbNum_Proposta_Dest->count(), 0);
         QCOMPARE(c->cbNum_Proposta_Dest->currentIndex(), -1);
+        // The administrator's role reaches every proposal: the reasons do not name its reach.
         QCOMPARE(textoVazio(c->cbNum_Proposta_Dest),
-                 QStringLiteral("Nenhuma outra proposta registrada (status \"RE\") está ao alcance do seu cargo: só uma "
-                                "proposta registrada recebe itens copiados."));
+                 QStringLiteral("Não há outra proposta registrada (status \"RE\"): só uma proposta registrada recebe "
+                                "itens copiados."));
         QVERIFY(!c->btnCopia->isEnabled());
+        auto* admin = abreForm<vendas::TfAtualiza>();
+        admin->cbDiv_Vendas->setEditText(QStringLiteral("QQ"));
+        QCOMPARE(textoVazio(admin->cbNum_Proposta), QStringLiteral("A divisão QQ não tem proposta emitida (status \"EM\")."));
+        admin->rgSelecao->setItemIndex(1); // "Todas"
+        QCOMPARE(textoVazio(admin->cbNum_Proposta), QStringLiteral("A divisão QQ não tem propostas."));
 
         teste::entraComo(kSemAlcance);
         auto* a = abreForm<vendas::TfAtualiza>();

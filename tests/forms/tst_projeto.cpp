@@ -612,7 +612,8 @@ private slots:
 
     // Every refusal empties the grid of the factors shown before and puts the cursor in the field it
     // names; a value beyond the charts names its field and the charts' limit, whichever limit it is,
-    // for a user whose role reaches no proposal as for the administrator.
+    // for a user whose role reaches no proposal as for the administrator, with its numbers written as
+    // the grid writes them (decimal comma).
     void calculadoraForaDaTabela()
     {
         const QString nao = QStringLiteral(" e os fatores de correção não são calculados.");
@@ -636,28 +637,32 @@ private slots:
              "As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 2500 cSt está acima "
              "desse limite" + nao, info, "eViscosidade"},
             {"500", "50", "-5", true,
-             "As cartas de correção de viscosidade começam em 4.3 cSt (40 SSU): a viscosidade de -5 cSt está abaixo "
+             "As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de -5 cSt está abaixo "
              "desse limite" + nao, info, "eViscosidade"},
             {"500", "50", "30", false,
-             "As cartas de correção de viscosidade começam em 4.3 cSt (40 SSU): a viscosidade de 30 SSU está abaixo "
+             "As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de 30 SSU está abaixo "
+             "desse limite" + nao, info, "eViscosidade"},
+            // Numbers in the grid's format, the decimal comma, whichever way they were typed.
+            {"500", "50", "4.2", true,
+             "As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de 4,2 cSt está abaixo "
              "desse limite" + nao, info, "eViscosidade"},
             {"0", "50", "200", true,
-             "As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de 0.00 m³/h está "
+             "As cartas de correção de viscosidade começam na vazão de 2,27 m³/h (10 gpm): a vazão de 0,00 m³/h está "
              "abaixo desse limite" + nao, info, "eVazao"},
             {"2", "50", "200", true, // 8.8 gpm
-             "As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de 2.00 m³/h está "
+             "As cartas de correção de viscosidade começam na vazão de 2,27 m³/h (10 gpm): a vazão de 2,00 m³/h está "
              "abaixo desse limite" + nao, info, "eVazao"},
             {"100000", "50", "200", true,
-             "As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de 100000.0 m³/h "
+             "As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de 100000,0 m³/h "
              "está acima desse limite" + nao, info, "eVazao"},
             {"500", "2000", "200", true,
-             "As cartas de correção de viscosidade vão até a altura de 182.87 m (600 ft) nesta vazão: a altura de "
-             "2000.00 m está acima desse limite" + nao, info, "eAltura"},
+             "As cartas de correção de viscosidade vão até a altura de 182,87 m (600 ft) nesta vazão: a altura de "
+             "2000,00 m está acima desse limite" + nao, info, "eAltura"},
             {"20", "150", "200", true,
-             "As cartas de correção de viscosidade vão até a altura de 121.9 m (400 ft) nesta vazão: a altura de "
-             "150.00 m está acima desse limite" + nao, info, "eAltura"},
+             "As cartas de correção de viscosidade vão até a altura de 121,9 m (400 ft) nesta vazão: a altura de "
+             "150,00 m está acima desse limite" + nao, info, "eAltura"},
             {"500", "3", "200", true,
-             "As cartas de correção de viscosidade começam na altura de 4.57 m (15 ft) nesta vazão: a altura de 3.00 m "
+             "As cartas de correção de viscosidade começam na altura de 4,57 m (15 ft) nesta vazão: a altura de 3,00 m "
              "está abaixo desse limite" + nao, info, "eAltura"},
             {"500", "50", "abc", true, "Viscosidade inválida.", ui::TipoMensagem::Erro, "eViscosidade"},
             {"", "50", "200", true, "Vazão inválida.", ui::TipoMensagem::Erro, "eVazao"},

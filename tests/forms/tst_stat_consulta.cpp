@@ -158,10 +158,11 @@ private slots:
         pesquisa(f.get(), 0, 1, "");
         QCOMPARE(f->dbgPesq->rowCount(),
                  teste::conta(banco->db(), "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA <> 'PROJETISTA'"));
-        // A typed "%" is no wildcard: nothing found, and the form says so.
+        // A typed "%" is no wildcard: nothing found, and the form says so; to the administrator, whose
+        // role reaches every proposal, without naming the role's reach.
         pesquisa(f.get(), 1, 1, "%");
         QCOMPARE(f->dbgPesq->rowCount(), 0);
-        QCOMPARE(f->lblResultado->text(), QStringLiteral("Nenhuma proposta ao alcance do seu cargo atende à pesquisa."));
+        QCOMPARE(f->lblResultado->text(), QStringLiteral("Nenhuma proposta atende à pesquisa."));
         QVERIFY(f->dbeNum_Proposta->text().isEmpty());
         QCOMPARE(teste::foraDaTela(f.get(), QStringLiteral("stat_consulta_") + QString::fromStdString(backend)), QString());
     }
@@ -176,6 +177,10 @@ private slots:
         QCOMPARE(coluna(f->dbgPesq, 0), QStringList{"998ZZ00002"});
         // No right: the delete stays disabled.
         QVERIFY(!f->btnExcProp->isEnabled());
+        // A proposal out of the role's reach is not found, and the reason names the reach.
+        pesquisa(f.get(), 0, 0, "998ZZ00001");
+        QCOMPARE(f->dbgPesq->rowCount(), 0);
+        QCOMPARE(f->lblResultado->text(), QStringLiteral("Nenhuma proposta ao alcance do seu cargo atende à pesquisa."));
     }
 
     // A role that reaches no proposal finds nothing, and is told that its role is why.

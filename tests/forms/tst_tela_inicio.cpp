@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTableWidget>
+#include <QWindow>
 #include <QtTest>
 
 using namespace vortiga;
@@ -396,6 +397,34 @@ private slots:
         QVERIFY(visivel("fConfiguracao"));
         QTimer::singleShot(0, &w, [&w] { w.item("Sair1")->trigger(); });
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // the program did not end
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(ui::encerramentoPedido());
+        for (QWidget* j : QApplication::topLevelWidgets())
+            QVERIFY2(!j->isVisible(), qPrintable(j->objectName()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Closing the main window from its title bar while a work form holds it disabled (its menu, "S&air"
+    // too, is out of reach then) does what "S&air" does: the form closes with it and the program
+    // ends, instead of the main window going and the form staying without a menu.
+    void fecharPelaBarraComFormDeTrabalhoAberto()
+    {
+        app::TTela_Inicio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.item(QStringLiteral("DivisodeVendas1"))->trigger();
+        QWidget* form = nullptr;
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (j != &w && j->isVisible())
+                form = j;
+        QVERIFY(form);
+        QVERIFY(!w.isEnabled());
+        // The window manager's close, as the title bar's button sends it.
+        QTimer::singleShot(0, &w, [&w] { w.windowHandle()->close(); });
+        QTimer limite; // the program did not end
+        limite.setSingleShot(true);
+        connect(&limite, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        limite.start(10000);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(ui::encerramentoPedido());
         for (QWidget* j : QApplication::topLevelWidgets())

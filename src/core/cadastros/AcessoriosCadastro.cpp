@@ -9,12 +9,16 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vortiga::cadastros {
 
 namespace {
 
 const QString kTabela = QStringLiteral("ACESSORIOS");
+
+// What an item of the catalogue may weigh, in kg.
+const FaixaCampo kFaixaPeso{"Peso", 0, 99999, "kg"};
 
 bool menorBytes(const QString& a, const QString& b)
 {
@@ -61,6 +65,22 @@ QString textoPeso(const std::optional<double>& peso)
     return documentos::Formato().figura(*peso, QStringLiteral("#0.00"));
 }
 
+namespace {
+
+// The text the register shows for a stored weight; nothing for one that is no finite number.
+std::optional<QString> textoPesoGuardado(const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    bool ok = false;
+    const double peso = v.toDouble(&ok);
+    if (!ok || !std::isfinite(peso))
+        return std::nullopt;
+    return textoPeso(peso);
+}
+
+} // namespace
+
 QString textoPreco(const QVariant& preco)
 {
     return documentos::Formato().gravado(preco);
@@ -73,10 +93,21 @@ PartesDescricao partesDescricao(const QString& descricao)
 
 void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
 {
-    const std::optional<double> peso = lerNumeroFinito(e.peso.trimmed());
-    if (!peso)
-        throw CadastroRecusado(MotivoCadastro::NaoNumero, QStringLiteral("ACESSORIO_PESO"),
-                               Mensagem("O peso \"%1\" não é um número.").arg(e.peso));
+    // The weight as the register shows it is the stored one, written back as it is stored.
+    const auto guardado =
+        db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {e.codigo});
+    QVariant peso;
+    if (guardado && e.peso.trimmed() == textoPesoGuardado(guardado->value(0))) {
+        peso = guardado->value(0);
+    } else {
+        const std::optional<double> digitado = lerNumeroFinito(e.peso.trimmed());
+        if (!digitado)
+            throw CadastroRecusado(MotivoCadastro::NaoNumero, QStringLiteral("ACESSORIO_PESO"),
+                                   Mensagem("O peso \"%1\" não é um número.").arg(e.peso));
+        if (!kFaixaPeso.contem(*digitado))
+            throw CadastroRecusado(MotivoCadastro::ForaDaFaixa, QStringLiteral("ACESSORIO_PESO"), kFaixaPeso.mensagem());
+        peso = *digitado;
+    }
     if (const auto longo = passaDaColuna<const char*>(db, QStringLiteral("ACESSORIOS"),
                                                       {{e.descricao, "DESCRICAO_ACESSORIO", "Descrição"},
                                                        {e.norma, "NORMA_ACESSORIO", "Norma"},
@@ -89,7 +120,7 @@ void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
                            QStringLiteral("UPDATE ACESSORIOS SET DESCRICAO_ACESSORIO = ?, NORMA_ACESSORIO = ?, "
                                           "ACESSORIO_PESO = ?, DESC_MATL_ACE = ?, DESC_ACES = ?, TXT_ACES = ? "
                                           "WHERE COD_SYMIX = ?"),
-                           {db::textNotNull(e.descricao), db::textNotNull(e.norma), *peso, db::textNotNull(e.material),
+                           {db::textNotNull(e.descricao), db::textNotNull(e.norma), peso, db::textNotNull(e.material),
                             db::textNotNull(partes.descAces), db::textNotNull(partes.txtAces), e.codigo});
     if (q.numRowsAffected() == 0)
         throw CadastroRecusado(MotivoCadastro::Inexistente, QStringLiteral("COD_SYMIX"),

@@ -23,7 +23,7 @@ struct ItemCatalogo {
 struct EdicaoItemCatalogo {
     QString codigo;
     QString descricao, norma, material;
-    QString peso; // as typed: a decimal comma or point; empty is 0
+    QString peso; // as typed: a decimal comma or point; empty is 0 (none when none is stored)
 };
 
 // The item codes, in byte order.
@@ -48,8 +48,10 @@ struct PartesDescricao {
 PartesDescricao partesDescricao(const QString& descricao);
 
 // Writes description (with its two parts), standard, weight and material of a stored item; the
-// prices stay. Refused (CadastroRecusado, nothing written) when the weight is not a number, a text is
-// longer than its column or the item is no longer stored. Throws db::DbError when the database fails.
+// prices stay. A weight that reads as the register shows the stored one (textoPeso) is written back
+// as stored; a typed one must be a number from 0 to 99999 kg. Refused (CadastroRecusado, nothing
+// written) when the weight is not a number or not such a weight, a text is longer than its column or
+// the item is no longer stored. Throws db::DbError when the database fails.
 void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e);
 
 // Deletes the item of that code (nothing happens when there is none). Throws db::DbError.

@@ -1,8 +1,9 @@
 #pragma once
-// The messages of the registers that name a field by its caption, as the form shows it, and the one
-// check of their texts against the widths of their columns.
+// The messages of the registers that name a field by its caption, as the form shows it, the one check
+// of their texts against the widths of their columns, and the limits of their number fields.
 #include "db/Sql.h"
 #include "text/Mensagem.h"
+#include "text/Texto.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -25,6 +26,31 @@ inline Mensagem mensagemLargura(const QString& legenda, int largura)
 {
     return Mensagem("O campo \"%1\" tem no máximo %2 caracteres.").termo(legenda).arg(largura);
 }
+
+// A number field of a register and the values it takes, bounds included: what no such value can be
+// (a negative weight, a counter wider than the five digits of the proposal number, a discount above
+// 100 %) is refused, naming the field and its limits. The registers check a value only when it was
+// typed: a value as stored is written back untouched, whatever it is.
+struct FaixaCampo {
+    const char* legenda; // the field's caption
+    double minimo, maximo;
+    const char* unidade = ""; // written after the limits ("kg", "%"); empty for none
+
+    // False for a value outside the limits, NaN and the infinities included.
+    bool contem(double v) const { return v >= minimo && v <= maximo; }
+
+    // "O campo "<caption>" aceita valores de <minimo> a <maximo> <unidade>.", the caption translated
+    // too, the limits in the interface's number format (decimal comma).
+    Mensagem mensagem() const
+    {
+        const QString ate =
+            *unidade ? numeroMensagem(maximo) + QLatin1Char(' ') + QString::fromUtf8(unidade) : numeroMensagem(maximo);
+        return Mensagem("O campo \"%1\" aceita valores de %2 a %3.")
+            .termo(QString::fromUtf8(legenda))
+            .arg(numeroMensagem(minimo))
+            .arg(ate);
+    }
+};
 
 // A text of a register, the column of the table it is written into, and the field it was typed in
 // (`campo`: the register's code of the field, or its caption).

@@ -60,6 +60,8 @@ enum class MotivoCadastro {
     Obrigatorio,   // a required field is empty
     Longo,         // a text longer than its column
     NaoNumero,     // a typed number that is not one
+    ForaDaFaixa,   // a typed number that the field does not take (FaixaCampo)
+    EmUso,         // the row to delete is named by proposals that would be left naming nobody
     Inexistente,   // the row to change (or the target of a transfer) is not stored
     DestinoIgual,  // the target of a transfer is the row being deleted
 };

@@ -1,6 +1,7 @@
 #include "cadastros/Equipe.h"
 
 #include "cadastros/Campos.h"
+#include "cadastros/Clientes.h"
 #include "db/Sql.h"
 
 #include <QSet>
@@ -323,17 +324,57 @@ ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p)
     return r;
 }
 
+int propostasDaPessoa(const QSqlDatabase& db, const QString& codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty())
+        return 0;
+    return db::scalar(db,
+                      QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE "
+                                     "TRIM(COD_COORDENADOR) = ? OR TRIM(COD_ORCAMENTISTA) = ?) p"),
+                      {c, c})
+        .toInt();
+}
+
+void exigePessoaSemPropostas(const QSqlDatabase& db, const QString& codigo)
+{
+    const int n = propostasDaPessoa(db, codigo);
+    if (n == 0)
+        return;
+    const std::optional<Pessoa> p = lePessoa(db, codigo);
+    const QString nome = p ? (p->nome + QLatin1Char(' ') + p->sobrenome).trimmed() : QString();
+    throw CadastroRecusado(
+        MotivoCadastro::EmUso, QStringLiteral("COD_COORDENADOR"),
+        Mensagem("%1 (código %2) é coordenador ou orçamentista de %3 proposta(s): a exclusão deixaria essas propostas "
+                 "sem ninguém. Nada foi excluído.")
+            .arg(nome.isEmpty() ? codigo.trimmed() : nome)
+            .arg(codigo.trimmed())
+            .arg(n));
+}
+
 bool excluiPessoa(const QSqlDatabase& db, const QString& codigo)
 {
+    db::Transaction tr(db);
+    exigePessoaSemPropostas(db, codigo);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("DELETE FROM COORDENADOR WHERE COD_COORDENADOR = ? AND "
                                           "COORDEN_ORCAMEN IN ('G', 'C', 'O')"),
                            {codigo.trimmed()});
-    return q.numRowsAffected() > 0;
+    const bool excluida = q.numRowsAffected() > 0;
+    q.finish();
+    tr.commit();
+    return excluida;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Sales divisions
+
+namespace {
+
+// What the division's counter takes: the sequence numbers that fit the proposal number.
+const FaixaCampo kFaixaContador{"Num. de proposta inicial", 1, kMaiorContador};
+
+} // namespace
 
 std::optional<Divisao> leDivisao(const QSqlDatabase& db, int ano, const QString& codigo)
 {
@@ -405,6 +446,8 @@ Mensagem ResultadoDivisao::mensagem() const
                                                                  : QStringLiteral("Descrição da Divisão"));
     case Situacao::ContadorInvalido:
         return Mensagem("O número de proposta inicial deve ser um número inteiro.");
+    case Situacao::ContadorLongo:
+        return kFaixaContador.mensagem();
     case Situacao::ContadorUsado:
         return Mensagem("Esta divisão já tem propostas numeradas até %1 neste ano: o número de proposta inicial deve "
                         "ser %2 ou maior.")
@@ -451,15 +494,15 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
         return r;
     }
     const QString contadorTexto = e.contador.trimmed();
-    int contador = 1;
+    qint64 contador = 1;
     if (!contadorTexto.isEmpty()) {
-        bool ok = soDigitos(contadorTexto);
-        contador = ok ? contadorTexto.toInt(&ok) : 0;
-        if (!ok) {
+        if (!soDigitos(contadorTexto)) {
             r.situacao = ResultadoDivisao::Situacao::ContadorInvalido;
             r.campo = CampoDivisao::Contador;
             return r;
         }
+        // Digits past the eighteenth pass every counter anyway.
+        contador = contadorTexto.size() > 18 ? std::numeric_limits<qint64>::max() : contadorTexto.toLongLong();
         if (contador == 0)
             contador = 1;
     }
@@ -477,6 +520,16 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
     }
 
     db::Transaction tr(db);
+    const auto guardada = db::first(
+        db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"), {ano, codigo});
+    // The counter the row stores (one the registration ran up to the end of the numbers, say) is
+    // written back as it is; a typed one fits the number.
+    const bool guardado = guardada && !guardada->value(0).isNull() && guardada->value(0).toLongLong() == contador;
+    if (!guardado && !kFaixaContador.contem(static_cast<double>(contador))) {
+        r.situacao = ResultadoDivisao::Situacao::ContadorLongo;
+        r.campo = CampoDivisao::Contador;
+        return r;
+    }
     const int usado = maiorContadorUsado(db, ano, codigo);
     if (contador <= usado) {
         r.situacao = ResultadoDivisao::Situacao::ContadorUsado;
@@ -484,8 +537,8 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
         r.minimo = usado + 1;
         return r;
     }
-    r.contador = contador;
-    if (db::first(db, QStringLiteral("SELECT 1 FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"), {ano, codigo})) {
+    r.contador = static_cast<int>(std::min<qint64>(contador, std::numeric_limits<int>::max()));
+    if (guardada) {
         db::exec(db,
                  QStringLiteral("UPDATE DIV_VENDAS SET DIV_VENDAS = ?, ULTIMO_NUM_PROPOSTA = ?, GERENTE = ?, CARGO = ?, "
                                 "EMAIL = ? WHERE ANO = ? AND COD_DIV_VENDAS = ?"),

@@ -100,11 +100,22 @@ ResultadoPessoa inserePessoa(const QSqlDatabase& db, Pessoa p);
 // Updates the person of p.codigo: names, title, telephone and e-mail. Kind and division are fixed
 // once the person exists: the stored ones stay. Throws db::DbError.
 ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p);
-// Deletes the person of that code (never a row of kind "A"); false when there was none.
+// How many proposals (numbers, any version) name the person of that code as their coordinator or
+// estimator.
+int propostasDaPessoa(const QSqlDatabase& db, const QString& codigo);
+// Refuses (CadastroRecusado, MotivoCadastro::EmUso, naming the person and how many proposals name
+// him) when proposals name the person: deleting him would leave them naming nobody.
+void exigePessoaSemPropostas(const QSqlDatabase& db, const QString& codigo);
+// Deletes the person of that code (never a row of kind "A") in one transaction; false when there was
+// none. Refused as exigePessoaSemPropostas says, nothing deleted. Throws db::DbError.
 bool excluiPessoa(const QSqlDatabase& db, const QString& codigo);
 
 // ---------------------------------------------------------------------------------------------
 // Sales divisions
+
+// The proposal number holds the division's counter in five digits ("307AB00042"): a counter goes
+// from 1 to 99999.
+inline constexpr int kMaiorContador = 99999;
 
 struct Divisao {
     int ano = 0;
@@ -144,6 +155,7 @@ struct ResultadoDivisao {
         AnoInvalido,      // empty, not a number, or below 2000: nothing written
         CampoVazio,       // code or name empty (campo): nothing written
         ContadorInvalido, // the counter is not a whole number: nothing written
+        ContadorLongo,    // a typed counter beyond kMaiorContador: nothing written
         ContadorUsado,    // at or below a counter already used (minimo is the lowest allowed)
         TextoLongo,       // campo passes its column (largura): nothing written
     };
@@ -158,8 +170,9 @@ struct ResultadoDivisao {
 
 // Writes the row of that year and division (update when it exists, else insert with
 // INICIO_NUM_PROPOSTA 1) in one transaction. Code and name are upper-cased; an empty counter or
-// "0" is 1; a counter at or below one already used by a proposal of that division and year
-// (maiorContadorUsado) is refused. Throws db::DbError.
+// "0" is 1; a counter beyond the five digits of the number (kMaiorContador) is refused unless it is
+// the one the row stores, and so is a counter at or below one already used by a proposal of that
+// division and year (maiorContadorUsado). Throws db::DbError.
 ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e);
 
 // Deletes the row of that year and division; false when there was none.

@@ -329,8 +329,13 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
                Mensagem("Desconto Autorizado inválido: \"%1\". Digite um número.").arg(d.desconto));
     exigeDireito(db, ator);
 
-    const bool existe =
-        db::first(db, QStringLiteral("SELECT 1 FROM USUARIO WHERE LOGIN_USUARIO = ?"), {d.login}).has_value();
+    const auto guardado =
+        db::first(db, QStringLiteral("SELECT DESCONTO_AUTORIZADO FROM USUARIO WHERE LOGIN_USUARIO = ?"), {d.login});
+    const bool existe = guardado.has_value();
+    // A discount is a percentage; the one stored is written back as it reads, whatever it is.
+    static const FaixaCampo kFaixaDesconto{"Desconto Autorizado", 0, 100, "%"};
+    if (!kFaixaDesconto.contem(*desconto) && !(existe && d.desconto.trimmed() == textoDesconto(guardado->value(0))))
+        recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto, kFaixaDesconto.mensagem());
     if (existe && (!sobrepor || !sobrepor()))
         return GravacaoUsuario::Mantida;
     // The hash is made only when the row is to be written (it takes a noticeable moment).

@@ -60,7 +60,7 @@ struct Permissoes {
 enum class MotivoUsuario {
     DadosInsuficientes, // a required field is empty
     TextoLongo,         // a text longer than its column
-    DescontoInvalido,   // the discount is not a number
+    DescontoInvalido,   // the discount is not a number, or not a percentage from 0 to 100
     ProprioLogin,       // a user may not delete his own login
     SemDireito,         // the acting login lacks the right of the administration command
 };
@@ -132,7 +132,8 @@ std::optional<double> leDesconto(const QString& texto);
 
 // Creates the user or, when the login exists and `sobrepor` answers Yes, replaces his name,
 // department, discount, code and role, and his password when one is typed (an empty one keeps the
-// stored hash). Name, login, department, discount, code and role are required, in that order.
+// stored hash). Name, login, department, discount, code and role are required, in that order; a
+// typed discount is a percentage from 0 to 100 (the stored one, as it reads, is kept whatever it is).
 // On the server kind the same transaction makes the login's database role a member of the group
 // that reaches the program's tables (db/AcessoServidor.h); where the server refuses, the user is
 // saved all the same and `acesso` (when given) tells why and the statement to run on the server.

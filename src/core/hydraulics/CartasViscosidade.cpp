@@ -3,6 +3,7 @@
 #include "db/Lote.h"
 #include "db/Sql.h"
 #include "hydraulics/Spline.h"
+#include "text/Texto.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -422,6 +423,8 @@ LimiteCartas limiteCalculadora(bool ssu, double viscosidade, double gpm, double 
 Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu, double vazao, double altura,
                               UsoCartas uso)
 {
+    // The numbers are written as the interface writes them (decimal comma), as beside the grids of
+    // the factors and of the candidates.
     // The charts of small pumps reach up to 22.7 m³/h (100 gpm).
     const bool cartaPequena = vazao * kGpmPorM3h <= 100;
     const QString consequencia = uso == UsoCartas::Selecao ? QStringLiteral("a seleção não é feita")
@@ -431,38 +434,38 @@ Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu,
     case LimiteCartas::ViscosidadeAcima:
         return Mensagem("As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de %1 %2 está "
                         "acima desse limite e %3.")
-            .arg(viscosidade)
+            .arg(numeroMensagem(viscosidade))
             .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"))
             .termo(consequencia);
     case LimiteCartas::ViscosidadeAbaixo:
-        return Mensagem("As cartas de correção de viscosidade começam em 4.3 cSt (40 SSU): a viscosidade de %1 %2 está "
+        return Mensagem("As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de %1 %2 está "
                         "abaixo desse limite e %3.")
-            .arg(viscosidade)
+            .arg(numeroMensagem(viscosidade))
             .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"))
             .termo(consequencia);
     case LimiteCartas::VazaoAbaixo:
-        return Mensagem("As cartas de correção de viscosidade começam na vazão de 2.27 m³/h (10 gpm): a vazão de %1 m³/h "
+        return Mensagem("As cartas de correção de viscosidade começam na vazão de 2,27 m³/h (10 gpm): a vazão de %1 m³/h "
                         "está abaixo desse limite e %2.")
-            .arg(vazao, 'f', 2)
+            .arg(numeroMensagem(vazao, 2))
             .termo(consequencia);
     case LimiteCartas::VazaoAcima:
         return Mensagem("As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de %1 m³/h "
                         "está acima desse limite e %2.")
-            .arg(vazao, 'f', 1)
+            .arg(numeroMensagem(vazao, 1))
             .termo(consequencia);
     case LimiteCartas::AlturaAbaixo:
         return Mensagem("As cartas de correção de viscosidade começam na altura de %1 m (%2 ft) nesta vazão: a altura de "
                         "%3 m está abaixo desse limite e %4.")
-            .arg(cartaPequena ? 1.83 : 4.57, 'f', 2)
+            .arg(numeroMensagem(cartaPequena ? 1.83 : 4.57, 2))
             .arg(cartaPequena ? 6 : 15)
-            .arg(altura, 'f', 2)
+            .arg(numeroMensagem(altura, 2))
             .termo(consequencia);
     case LimiteCartas::AlturaAcima:
         return Mensagem("As cartas de correção de viscosidade vão até a altura de %1 m (%2 ft) nesta vazão: a altura de "
                         "%3 m está acima desse limite e %4.")
-            .arg(cartaPequena ? 121.9 : 182.87, 'f', cartaPequena ? 1 : 2)
+            .arg(numeroMensagem(cartaPequena ? 121.9 : 182.87, cartaPequena ? 1 : 2))
             .arg(cartaPequena ? 400 : 600)
-            .arg(altura, 'f', 2)
+            .arg(numeroMensagem(altura, 2))
             .termo(consequencia);
     }
     return {};

@@ -42,13 +42,18 @@ MotivoListaVazia motivoListaVazia(const QString& cargo, const QString& codUsuari
     return regra(cargo, codUsuario.trimmed()) == Regra::Nenhuma ? MotivoListaVazia::Cargo : MotivoListaVazia::Condicao;
 }
 
-Mensagem mensagemListaVazia(const QString& cargo, const QString& codUsuario, const Mensagem& condicao)
+Mensagem mensagemListaVazia(const QString& cargo, const QString& codUsuario, const CondicaoVazia& condicao)
 {
-    if (motivoListaVazia(cargo, codUsuario) == MotivoListaVazia::Cargo)
-        return Mensagem("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
-    if (!condicao.vazia())
-        return condicao;
-    return Mensagem("Nenhuma proposta está ao alcance do seu código de usuário.");
+    switch (regra(cargo, codUsuario.trimmed())) {
+    case Regra::Nenhuma: return Mensagem("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
+    case Regra::Todas:
+        // Every proposal is within reach: the reach is no reason.
+        return condicao.todas.vazia() ? Mensagem("Não há propostas para esta lista.") : condicao.todas;
+    case Regra::Coordenador:
+    case Regra::Orcamentista: break;
+    }
+    return condicao.alcance.vazia() ? Mensagem("Nenhuma proposta está ao alcance do seu código de usuário.")
+                                    : condicao.alcance;
 }
 
 CondicaoAcesso condicaoAcesso(const QString& cargo, const QString& codUsuario, const QString& tabela)

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <utility>
+
 namespace vortiga::propostas {
 
 // True when a user of role `cargo` and code `codUsuario` may see the proposal whose coordinator
@@ -25,10 +27,22 @@ bool podeVer(const QString& cargo, const QString& codUsuario, const QString& cod
 enum class MotivoListaVazia { Cargo, Condicao };
 MotivoListaVazia motivoListaVazia(const QString& cargo, const QString& codUsuario);
 
+// Why a list's own condition leaves it empty, worded for the role: `alcance` for a role that reaches
+// the proposals of its code, where the reach is part of the reason ("... ao alcance do seu cargo"),
+// `todas` for the role that reaches every proposal ("A"), where it is none. One message serves both
+// roles when the reach is no part of it.
+struct CondicaoVazia {
+    CondicaoVazia() = default;
+    CondicaoVazia(const Mensagem& ambos) : alcance(ambos), todas(ambos) {} // NOLINT: one text for both
+    CondicaoVazia(Mensagem alcance, Mensagem todas) : alcance(std::move(alcance)), todas(std::move(todas)) {}
+    Mensagem alcance, todas;
+};
+
 // The message an empty list of proposals shows, by motivoListaVazia: the role reaches no proposal,
-// or it reaches some and `condicao` says why none is offered (nothing given: none is within reach
-// of the user's code).
-Mensagem mensagemListaVazia(const QString& cargo, const QString& codUsuario, const Mensagem& condicao = {});
+// or it reaches some and `condicao` says, in the role's wording, why none is offered (nothing given:
+// none is within reach of the user's code; for the role that reaches every proposal, the list has
+// none).
+Mensagem mensagemListaVazia(const QString& cargo, const QString& codUsuario, const CondicaoVazia& condicao = {});
 
 // A condition on the columns COD_COORDENADOR and COD_ORCAMENTISTA (prefixed with `tabela` and a
 // dot when given), to be joined to a WHERE clause with AND, and its bound values in order.

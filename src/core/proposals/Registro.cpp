@@ -1,5 +1,6 @@
 #include "proposals/Registro.h"
 
+#include "cadastros/Equipe.h"
 #include "install/Instalacao.h"
 #include "proposals/Linhas.h"
 
@@ -392,6 +393,17 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
         if (!ok)
             throw db::DataError::badValue(QStringLiteral("DIV_VENDAS"), QStringLiteral("ULTIMO_NUM_PROPOSTA"),
                                           contador->value(0).toString(), contador->value(1).toString());
+        // The number holds the counter in five digits: a counter beyond them (typed before the
+        // register refused it, or run up to the end of the numbers) makes none.
+        if (depois - 1 < 1 || depois - 1 > cadastros::kMaiorContador)
+            throw RegistroRecusado(MotivoRegistro::ContadorForaDosNumeros,
+                                   Mensagem("O contador de propostas da divisão %1 em %2 está em %3, fora dos números "
+                                            "de proposta (de 1 a %4): a consulta não foi registrada. Corrija o "
+                                            "contador em Divisões de Vendas.")
+                                       .arg(contador->value(1).toString().trimmed())
+                                       .arg(QString::number(ano))
+                                       .arg(QString::number(depois - 1))
+                                       .arg(cadastros::kMaiorContador));
         numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
         if (!primeira(q_->existe, {numero}))
             break;

@@ -95,6 +95,7 @@ enum class MotivoRegistro {
     SemDivisao,             // no DIV_VENDAS row for the year and the coordinator's division
     Status,                 // the proposal's status does not allow the operation
     MotivoDeclinio,         // no reason (or not "00"/"01") given for a decline
+    ContadorForaDosNumeros, // the division's counter makes no five-digit proposal number
 };
 
 class RegistroRecusado : public db::DbError {
@@ -109,8 +110,9 @@ public:
 // division for the year of `hoje` is advanced (which holds the row against every other
 // registration of that division until the end), read back, the number built from the counter
 // it had, the counter moved on again while that number is stored already; then the client and the
-// contact are written and the header inserted. No division row for the year: RegistroRecusado,
-// nothing written and no number consumed. Throws db::DbError (nothing written) when a statement
+// contact are written and the header inserted. No division row for the year, or a counter that
+// makes no five-digit number (cadastros::kMaiorContador): RegistroRecusado, nothing written and no
+// number consumed. Throws db::DbError (nothing written) when a statement
 // fails.
 QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = relogio::hoje());
 

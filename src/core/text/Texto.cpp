@@ -116,6 +116,12 @@ QString formataNumero(double valor, int casas)
     return QString::number(valor, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString numeroMensagem(double valor, int casas)
+{
+    return casas < 0 ? QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
+                     : formataNumero(valor, casas);
+}
+
 std::optional<int> lerInteiro(const QString& texto)
 {
     bool ok = false;

@@ -47,4 +47,8 @@ double paraNumero(const QString& texto);
 // A number written back into an edit: three decimals, decimal comma.
 QString formataNumero(double valor, int casas = 3);
 
+// A number as a message of the interface writes it, in the number format of its fields and grids:
+// decimal comma, no thousands separator, `casas` decimals (-1: as many as the value needs).
+QString numeroMensagem(double valor, int casas = -1);
+
 } // namespace vortiga
