@@ -375,8 +375,9 @@ void TfUtilitarios::btnImportacaoClick()
     const QString dir = pastaMostrada();
     if (dir.isEmpty())
         return;
-    const ResultadoImportacao r = importa(db::database(), operador(), dir, numero, [this] {
-        return ui::confirma(this, Mensagem("Proposta já existe. Sobregravar ?"));
+    // The question names what the overwrite deletes; its "Sim" destroys data, Enter answers "Não".
+    const ResultadoImportacao r = importa(db::database(), operador(), dir, numero, [this](const Sobregravacao& s) {
+        return ui::confirmaPadraoNao(this, s.pergunta());
     });
     switch (r.situacao) {
     case ResultadoImportacao::Situacao::Importada:

@@ -8,12 +8,20 @@
 #include "db/Sql.h"
 #include "install/Comandos.h"
 #include "install/Instalacao.h"
+#include "exchange/Troca.h"
+#include "hydraulics/Selecao.h"
 #include "proposals/Registro.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vortiga;
 using teste::BancoTeste;
@@ -145,6 +153,181 @@ TEST_P(AcessoServidor, SegundoUsuarioEntraTrabalhaESaiComOCadastro)
     r = segundo.inicia(b);
     EXPECT_FALSE(r.ok);
     confereFrase(r.mensagem, segundo.nome(), concessao(grupo, segundo.nome()));
+}
+
+// A removed user's session, still open: whichever service runs a statement the server refuses for
+// want of a right, reading or writing, inside a transaction (where the server reads nothing more) or
+// not, its error reads the sentence of the start, never the server's text.
+TEST_P(AcessoServidor, SessaoDoUsuarioExcluidoLeAFraseEmCadaServico)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const QString grupo = db::grupoUsuarios(d);
+    const Papel segundo(d, QStringLiteral("exc"));
+    db::ResultadoAcesso acesso;
+    cadastros::gravaUsuario(d, b.login(), dados(segundo.nome()), {}, &acesso);
+    ASSERT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
+    ASSERT_TRUE(segundo.inicia(b).ok);
+    const QSqlDatabase d2 = segundo.db();
+    const auth::Usuario u = auth::loginServidor(d2);
+    ASSERT_TRUE(u.ok);
+    const propostas::Autor autor{u.login, u.cargo, u.cod};
+    const propostas::Chave chave = propostas::consultasRegistradas(d2, autor).front();
+    propostas::ConsultaCarregada carregada = propostas::carregaConsulta(d2, autor, chave);
+    carregada.consulta.status = carregada.status;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(troca::exporta(d, pasta.path(), chave.numero.left(3)).ok());
+
+    cadastros::excluiUsuario(d, b.login(), segundo.nome(), &acesso);
+    ASSERT_EQ(acesso.estado, db::EstadoAcesso::Feito);
+
+    // The first refusal inside a transaction, before any other: what the sentence names was read at
+    // the start.
+    const struct {
+        const char* nome;
+        std::function<void()> servico;
+    } casos[] = {
+        {"gravação numa transação",
+         [&] {
+             db::Transaction t(d2);
+             db::exec(d2, "DELETE FROM TEMPORAL WHERE LOGIN_USUARIO = ?", {u.login});
+             t.commit();
+         }},
+        {"leitura", [&] { db::scalar(d2, "SELECT COUNT(*) FROM CLIENTES"); }},
+        {"lista de propostas", [&] { propostas::consultasRegistradas(d2, autor); }},
+        {"alteração da consulta", [&] { propostas::alteraConsulta(d2, autor, chave, carregada.consulta); }},
+        {"candidatos da seleção", [&] { hidraulica::gravaTemporal(d2, u.login, {}); }},
+        {"cadastro de usuários", [&] { cadastros::gravaUsuario(d2, u.login, dados(QStringLiteral("outro")), {}); }},
+    };
+    std::vector<std::pair<const char*, QString>> lidas;
+    for (const auto& caso : casos) {
+        try {
+            caso.servico();
+            ADD_FAILURE() << caso.nome << ": a removed user still reaches the tables";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.semPrivilegio()) << caso.nome << ": " << e.what();
+            lidas.emplace_back(caso.nome, e.aviso().texto());
+        }
+    }
+    const QString frase = db::mensagemSemAcesso(d2).texto();
+    confereFrase(frase, segundo.nome(), concessao(grupo, segundo.nome()));
+    for (const auto& [nome, texto] : lidas)
+        EXPECT_EQ(texto.toStdString(), frase.toStdString()) << nome;
+    // A service that reports instead of throwing: the import of the exchange files.
+    const troca::ResultadoImportacao r =
+        troca::importa(d2, pasta.path(), chave.numero, [](const troca::Sobregravacao&) { return true; });
+    ASSERT_TRUE(r.falha);
+    EXPECT_EQ(r.falha->mensagem(), frase);
+}
+
+namespace {
+
+// The README's statements that set a server up and let a second person join, as written there: its
+// indented code lines from "How a server is set up" to "Removing her".
+QStringList comandosDoLeiame()
+{
+    QFile f(QStringLiteral(VORTIGA_README));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("How a server is set up"));
+    const qsizetype fim = texto.indexOf(QLatin1String("Removing her"), inicio);
+    if (inicio < 0 || fim < 0)
+        return {};
+    QStringList comandos;
+    for (const QString& linha : texto.mid(inicio, fim - inicio).split(QLatin1Char('\n')))
+        if (linha.startsWith(QString(8, QLatin1Char(' '))) && !linha.trimmed().isEmpty() &&
+            !linha.contains(QLatin1Char('`')))
+            comandos << linha.trimmed();
+    return comandos;
+}
+
+} // namespace
+
+// The README's steps, run as written on the test server (the names made this run's own): the server
+// administrator creates the first user and the database he owns, his first start creates the schema
+// and the group, the administrator creates the second user's role, the first user adds her with a
+// right, and her start logs her in with it. A first user who does not own the database is refused
+// the schema on PostgreSQL 15 and later, and told the statement that mends it.
+TEST_P(AcessoServidor, PassosDoLeiameComoEscritos)
+{
+    BancoTeste b(GetParam(), false);
+    const QSqlDatabase d = b.db();
+    const QString sufixo = QString::number(QCoreApplication::applicationPid());
+    const QString pedro = QStringLiteral("pedro") + sufixo, maria = QStringLiteral("maria") + sufixo;
+    const QString banco = QStringLiteral("leiame") + sufixo, semDono = QStringLiteral("semdono") + sufixo;
+    QStringList comandos = comandosDoLeiame();
+    ASSERT_EQ(comandos.size(), 3) << comandos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(comandos[1].startsWith(QLatin1String("CREATE DATABASE vortiga OWNER pedro"))) << comandos[1].toStdString();
+    for (QString& c : comandos)
+        c.replace(QRegularExpression(QStringLiteral("\\bpedro\\b")), pedro)
+            .replace(QRegularExpression(QStringLiteral("\\bmaria\\b")), maria)
+            .replace(QRegularExpression(QStringLiteral("\\bvortiga\\b")), banco);
+    const auto limpa = [&] {
+        for (const QString& alias : {pedro, maria})
+            db::closeAlias(alias);
+        for (const QString& nome : {banco, semDono})
+            db::exec(d, QStringLiteral("DROP DATABASE IF EXISTS ") + db::identificadorSql(nome));
+        for (const QString& nome : {maria, db::nomeGrupoNovo(banco), pedro})
+            db::exec(d, QStringLiteral("DROP ROLE IF EXISTS ") + db::identificadorSql(nome));
+    };
+    limpa();
+    const auto fim = qScopeGuard([&] {
+        try {
+            limpa();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    const auto configuracao = [&](const QString& usuario, const QString& nomeBanco) {
+        db::AliasConfig cfg = b.config();
+        cfg.alias = usuario;
+        cfg.user = usuario;
+        cfg.database = nomeBanco;
+        return cfg;
+    };
+
+    // 1. The server administrator: the first user and the database he owns.
+    db::exec(d, comandos[0]);
+    db::exec(d, comandos[1]);
+    // Without the owner the first start is refused the schema, and told what mends it.
+    if (db::scalar(d, "SELECT current_setting('server_version_num')::int").toInt() >= 150000) {
+        db::exec(d, QStringLiteral("CREATE DATABASE ") + db::identificadorSql(semDono));
+        const db::ResultadoAbertura r = db::abreBanco(configuracao(pedro, semDono), b.opcoes());
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.semAcesso);
+        confereFrase(r.mensagem, pedro,
+                     QStringLiteral("ALTER DATABASE %1 OWNER TO %2;")
+                         .arg(db::identificadorSql(semDono), db::identificadorSql(pedro)));
+    }
+    // 2. His first start.
+    db::ResultadoAbertura r = db::abreBanco(configuracao(pedro, banco), b.opcoes());
+    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    const QSqlDatabase dp = db::database(pedro);
+    const auth::Usuario up = auth::loginServidor(dp);
+    ASSERT_TRUE(up.ok) << up.mensagem.toStdString();
+    EXPECT_EQ(up.cargo, "A");
+    EXPECT_EQ(db::grupoUsuarios(dp), db::nomeGrupoNovo(banco));
+    // 3. Her role; 4. the first user adds her, with the right of the enquiry register.
+    db::exec(d, comandos[2]);
+    db::ResultadoAcesso acesso;
+    EXPECT_EQ(cadastros::gravaUsuario(dp, pedro, dados(maria, QStringLiteral("C")), {}, &acesso),
+              cadastros::GravacaoUsuario::Inserida);
+    EXPECT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
+    const Comando* registro = comando(QStringLiteral("Registro1"));
+    ASSERT_NE(registro, nullptr);
+    QStringList outros = cadastros::nomesProgramas(dp);
+    outros.removeAll(registro->programa);
+    cadastros::gravaPermissoes(dp, pedro, maria, outros, {registro->programa}, {});
+    // 5. Her start.
+    r = db::abreBanco(configuracao(maria, banco), b.opcoes());
+    ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
+    const auth::Usuario um = auth::loginServidor(db::database(maria));
+    ASSERT_TRUE(um.ok) << um.mensagem.toStdString();
+    EXPECT_EQ(um.login, maria);
+    const QHash<int, bool> direitos = auth::direitos(db::database(maria), maria);
+    EXPECT_TRUE(direitos.value(registro->tag));
+    EXPECT_FALSE(direitos.value(comando(QStringLiteral("Permisses1"))->tag));
 }
 
 // Where the server refuses, the user is saved or removed all the same and the message names the role

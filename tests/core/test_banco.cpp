@@ -5,6 +5,7 @@
 #include "db/Abertura.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "exchange/Administracao.h"
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
@@ -387,11 +388,27 @@ TEST_P(Banco, DoisClientesAtualizamODicionarioJuntos)
 INSTANTIATE_TEST_SUITE_P(Backends, Banco, ::testing::ValuesIn(teste::backends()),
                          [](const auto& info) { return info.param; });
 
+namespace {
+// Every stored right of a login, "program=letter", one a line, in program order.
+std::string direitosGuardados(const QSqlDatabase& d, const QString& login)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(d, "SELECT NOME_PROGRAMA, TIPO_PERMISSAO FROM PERMISSAO WHERE LOGIN_USUARIO = ? "
+                              "ORDER BY NOME_PROGRAMA", {login});
+    while (q.next())
+        l << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+    return l.join(QLatin1Char('\n')).toStdString();
+}
+} // namespace
+
 // On a new embedded database, the built-in login named like a user of the demo takes that user's
-// stored name, code, role and rights, keeping the password the settings give it; only a new name
-// gets every right.
+// stored name, code, role and every one of his rights (those no menu command carries too), keeping
+// the password the settings give it; only a new name gets every right.
 TEST(LoginEmbutido, NomeDeUsuarioDaDemoTomaOCargoGuardado)
 {
+    BancoTeste demo("sqlite");
+    const auto daDemo = direitosGuardados(demo.db(), QStringLiteral("renata"));
+    ASSERT_FALSE(daDemo.empty());
     const struct {
         const char* login;
         const char* cargo;
@@ -417,6 +434,14 @@ TEST(LoginEmbutido, NomeDeUsuarioDaDemoTomaOCargoGuardado)
         const QHash<int, bool> direitos = auth::direitos(b.db(), u.login);
         EXPECT_EQ(direitos.value(administracao->tag), caso.todosOsDireitos);
         EXPECT_EQ(db::scalar(b.db(), "SELECT COUNT(*) FROM USUARIO WHERE LOGIN_USUARIO = ?", {o.usuario}).toInt(), 1);
+        if (caso.todosOsDireitos) {
+            EXPECT_EQ(db::scalar(b.db(), "SELECT COUNT(*) FROM PERMISSAO WHERE LOGIN_USUARIO = ? AND TIPO_PERMISSAO = 'T'",
+                                 {o.usuario})
+                          .toInt(),
+                      db::scalar(b.db(), "SELECT COUNT(*) FROM PROGRAMAS").toInt());
+        } else {
+            EXPECT_EQ(direitosGuardados(b.db(), o.usuario), daDemo);
+        }
     }
 }
 
@@ -535,6 +560,34 @@ TEST(Alias, ArquivoDeAliasApontaParaServidorSemSenha)
     const db::AliasConfig padrao = db::readAlias("desenhos", arquivo);
     EXPECT_FALSE(padrao.isServer());
     EXPECT_TRUE(padrao.file.endsWith("desenhos.db"));
+}
+
+// The administrators' setting lists several logins in double quotes: unquoted, the ";" starts a
+// comment of the ini file and only the first login counts (as the README says). The program's own
+// save writes the quotes.
+TEST(ConfiguracaoLocal, AdministradoresEntreAspas)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* linha;
+        QStringList logins;
+    } casos[] = {
+        {"administradores=\"LUMICOR;VORTIGA;maria\"\n", {"LUMICOR", "VORTIGA", "MARIA"}},
+        {"administradores=LUMICOR;VORTIGA;maria\n", {"LUMICOR"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha);
+        const QString arquivo = dir.filePath("vortiga.ini");
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[utilitarios]\n") + caso.linha);
+        f.close();
+        EXPECT_EQ(troca::administradores(carregaConfiguracaoLocal(arquivo).administradores), caso.logins);
+    }
+    ConfiguracaoLocal c;
+    c.administradores = QStringLiteral("LUMICOR;VORTIGA;maria");
+    gravaConfiguracaoLocal(c, dir.filePath("gravado.ini"));
+    EXPECT_EQ(carregaConfiguracaoLocal(dir.filePath("gravado.ini")).administradores, c.administradores);
 }
 
 TEST(ConfiguracaoLocal, ArquivoLegivelSoPeloDono)

@@ -309,7 +309,7 @@ TEST_P(TrocaArquivos, IdaEVoltaDasPropostasDaDemo)
     for (const propostas::Chave& k : exportado.chaves)
         numeros.insert(k.numero);
     for (const QString& n : numeros) {
-        const ResultadoImportacao r = importa(destino.db(), pasta.path(), n, [] { return true; });
+        const ResultadoImportacao r = importa(destino.db(), pasta.path(), n, [](const Sobregravacao&) { return true; });
         ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada)
             << n.toStdString() << " " << (r.falha ? r.falha->mensagem().toStdString() : std::string());
     }

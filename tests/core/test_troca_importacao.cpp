@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 
 using namespace vortiga;
@@ -187,10 +188,10 @@ TEST_P(TrocaImportacao, LinhasQueViramRegistros)
 
     // Lower case matches nothing; a number absent from the files changes nothing.
     for (const char* ausente : {"503zz00001", "503ZZ00009"}) {
-        const ResultadoImportacao r = importa(d, pasta.path(), QString::fromLatin1(ausente), [] { return true; });
+        const ResultadoImportacao r = importa(d, pasta.path(), QString::fromLatin1(ausente), [](const Sobregravacao&) { return true; });
         EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::NaoEncontrada) << ausente;
     }
-    const ResultadoImportacao r = importa(d, pasta.path(), n, [] { return true; });
+    const ResultadoImportacao r = importa(d, pasta.path(), n, [](const Sobregravacao&) { return true; });
     ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
     EXPECT_TRUE(r.semContagem); // files written by hand: no control list
     // Versions "0" and "1" both get their header, the last line of each.
@@ -220,11 +221,11 @@ TEST_P(TrocaImportacao, LinhasQueViramRegistros)
 
     // Stored already: "No" changes nothing; "Yes" replaces every version.
     db::exec(d, QStringLiteral("UPDATE PROPOSTA SET CIDADE_PROJETO = 'X' WHERE NUM_PROPOSTA = ?"), {n});
-    EXPECT_EQ(importa(d, pasta.path(), n, [] { return false; }).situacao, ResultadoImportacao::Situacao::Cancelada);
+    EXPECT_EQ(importa(d, pasta.path(), n, [](const Sobregravacao&) { return false; }).situacao, ResultadoImportacao::Situacao::Cancelada);
     EXPECT_EQ(teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND CIDADE_PROJETO = 'X'"),
                            {n}),
               2);
-    EXPECT_EQ(importa(d, pasta.path(), n, [] { return true; }).situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_EQ(importa(d, pasta.path(), n, [](const Sobregravacao&) { return true; }).situacao, ResultadoImportacao::Situacao::Importada);
     EXPECT_EQ(teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND CIDADE_PROJETO = 'X'"),
                            {n}),
               0);
@@ -257,7 +258,7 @@ TEST_P(TrocaImportacao, BancoQueRecusaNoMeioDeixaTudoComoEstava)
     };
     const QList<int> antes = contagens();
     teste::recusa(banco, QStringLiteral("SIMPLES_PCQ"), QStringLiteral("INSERT"));
-    const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+    const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
     EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
     ASSERT_TRUE(r.falha);
     EXPECT_EQ(r.falha->tabela, "SIMPLES_PCQ");
@@ -359,7 +360,7 @@ TEST_P(TrocaImportacao, ConjuntoQuePerdeuAlgoERecusado)
         // guards such a set (with the list, its comparison speaks first; see below).
         copiaConjunto(dirOrigem, dir, prefixo, false);
         c.dano(dir);
-        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
         EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
         ASSERT_TRUE(r.falha);
         EXPECT_EQ(r.falha->tipo, c.tipo) << r.falha->mensagem().toStdString();
@@ -480,7 +481,7 @@ TEST_P(TrocaImportacao, ArquivoCortadoAoFimDeLinhaERecusado)
         const QList<QByteArray> l = linhasArquivo(dirOrigem.filePath(c.arquivo));
         const QString numero = numeroDaLinha(*c.tabela, l.last());
         grava(dir.filePath(c.arquivo), l.mid(0, l.size() - c.cortadas).join());
-        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
         EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
         ASSERT_TRUE(r.falha);
         EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::ArquivoAlterado) << r.falha->mensagem().toStdString();
@@ -567,7 +568,7 @@ TEST_P(TrocaImportacao, ListaDeControleConfereOConjunto)
         const QDir dir(pasta.path());
         copiaConjunto(dirOrigem, dir, prefixo);
         c.dano(dir);
-        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
         EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
         ASSERT_TRUE(r.falha);
         EXPECT_EQ(r.falha->tipo, c.tipo) << r.falha->mensagem().toStdString();
@@ -599,13 +600,13 @@ TEST_P(TrocaImportacao, ConjuntoSemListaDeControleAindaImporta)
         QTemporaryDir pasta;
         copiaConjunto(QDir(origem.path()), QDir(pasta.path()), prefixo, comControle);
         db::exec(d, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero});
-        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
         ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada)
             << (r.falha ? r.falha->mensagem().toStdString() : std::string());
         EXPECT_EQ(r.semContagem, !comControle);
         EXPECT_EQ(contaLinhas(d, "ACESSORIO_LIN_PROPOSTA", numero), 403);
         const ResultadoImportacao ausente =
-            importa(d, pasta.path(), prefixo + QStringLiteral("ZZ00000"), [] { return true; });
+            importa(d, pasta.path(), prefixo + QStringLiteral("ZZ00000"), [](const Sobregravacao&) { return true; });
         EXPECT_EQ(ausente.situacao, ResultadoImportacao::Situacao::NaoEncontrada);
         EXPECT_EQ(ausente.semContagem, !comControle);
     }
@@ -668,6 +669,97 @@ TEST_P(TrocaImportacao, ExclusaoRecusaVersaoAlteradaDepoisDaExportacao)
     EXPECT_EQ(contaLinhas(d, "ACESSORIO_LIN_PROPOSTA", numero), 0);
 }
 
+// The overwrite question names what the overwrite deletes: every version stored here, those the
+// files do not bring back with their lines, and the stored values of the columns the files do not
+// carry. "Não" changes nothing; a proposal changed after the question is not overwritten; "Sim"
+// replaces every version.
+TEST_P(TrocaImportacao, SobregravarNomeiaOQueExclui)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    // A demo proposal of versions 0 and 1, with lines in both.
+    const QString numero = db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM LINHA_PROPOSTA WHERE "
+                                                        "VERSAO_PROPOSTA = '1' AND NUM_PROPOSTA IN (SELECT NUM_PROPOSTA "
+                                                        "FROM PROPOSTA GROUP BY NUM_PROPOSTA HAVING COUNT(*) = 2)"))
+                               .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    QTemporaryDir pasta;
+    ASSERT_TRUE(exporta(d, pasta.path(), numero.left(3)).ok());
+    // Here, after the export: a version 2 of this installation's own with 4 lines, and comments and
+    // line dates, which the files do not carry.
+    db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA) VALUES (?, '2')"), {numero});
+    for (int linha = 1; linha <= 4; ++linha)
+        db::exec(d, QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) "
+                                   "VALUES (?, '2', ?)"),
+                 {numero, linha});
+    db::exec(d, QStringLiteral("UPDATE PROPOSTA SET COMENTARIOS_PROPOSTA = 'Cliente pede prazo' WHERE NUM_PROPOSTA = ? "
+                               "AND VERSAO_PROPOSTA <> '2'"),
+             {numero});
+    db::exec(d, QStringLiteral("UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ?"),
+             {QDate(2024, 5, 2), numero});
+    const int linhasTrazidas = teste::conta(
+        d, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA <> '2'"), {numero});
+    const QStringList antes = estado(d);
+
+    std::optional<Sobregravacao> perguntada;
+    EXPECT_EQ(importa(d, pasta.path(), numero,
+                      [&](const Sobregravacao& s) {
+                          perguntada = s;
+                          return false;
+                      })
+                  .situacao,
+              ResultadoImportacao::Situacao::Cancelada);
+    EXPECT_EQ(estado(d), antes);
+    ASSERT_TRUE(perguntada);
+    EXPECT_EQ(perguntada->guardadas, QStringList({"0", "1", "2"}));
+    EXPECT_EQ(perguntada->trazidas, QStringList({"0", "1"}));
+    EXPECT_EQ(perguntada->perdidas, (std::vector<std::pair<QString, int>>{{QStringLiteral("2"), 4}}));
+    const auto vazia = [&](const char* coluna) {
+        for (const auto& [c, n] : perguntada->vazias)
+            if (c == QLatin1String(coluna))
+                return n;
+        return 0;
+    };
+    EXPECT_EQ(vazia("PROPOSTA.COMENTARIOS_PROPOSTA"), 2);
+    EXPECT_EQ(vazia("LINHA_PROPOSTA.DATA_LINHA"), linhasTrazidas);
+    const QString texto = perguntada->pergunta().texto();
+    for (const QString& parte : {QStringLiteral("Proposta já existe. Sobregravar ?"),
+                                 QStringLiteral("Serão excluídas as versões 0, 1 e 2 da proposta ") + numero,
+                                 QStringLiteral("gravadas as versões 0 e 1 dos arquivos"),
+                                 QStringLiteral("não trazem de volta a versão 2 (4 linhas)"),
+                                 QStringLiteral("PROPOSTA.COMENTARIOS_PROPOSTA (2 registros)"),
+                                 QStringLiteral("LINHA_PROPOSTA.DATA_LINHA (%1 registros)").arg(linhasTrazidas)})
+        EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("Proposta já existe. Sobregravar ?")));
+
+    // Another workstation adds a version after the question: nothing is overwritten.
+    const ResultadoImportacao mudou = importa(d, pasta.path(), numero, [&](const Sobregravacao&) {
+        db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA) VALUES (?, '3')"), {numero});
+        return true;
+    });
+    ASSERT_TRUE(mudou.falha);
+    EXPECT_EQ(mudou.falha->tipo, FalhaTroca::Tipo::SobregravacaoAlterada);
+    EXPECT_TRUE(mudou.falha->mensagem().contains(numero)) << mudou.falha->mensagem().toStdString();
+    db::exec(d, QStringLiteral("DELETE FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '3'"), {numero});
+    EXPECT_EQ(estado(d), antes);
+
+    // "Sim": every stored version goes; the files' come back without what they do not carry.
+    ASSERT_EQ(importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; }).situacao,
+              ResultadoImportacao::Situacao::Importada);
+    EXPECT_EQ(contaLinhas(d, "PROPOSTA", numero), 2);
+    EXPECT_EQ(contaLinhas(d, "LINHA_PROPOSTA", numero), linhasTrazidas);
+    EXPECT_EQ(teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                             "DATA_LINHA IS NOT NULL"),
+                           {numero}),
+              0);
+    EXPECT_EQ(teste::conta(d, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                             "COMENTARIOS_PROPOSTA IS NOT NULL"),
+                           {numero}),
+              0);
+}
+
 // The logins' scratch project is never exported, deleted nor imported, whatever prefix selects it.
 TEST_P(TrocaImportacao, ProjetoDosUsuariosNuncaTocado)
 {
@@ -711,7 +803,7 @@ TEST_P(TrocaImportacao, ProjetoDosUsuariosNuncaTocado)
 
     // Asked by its number, the import refuses it before reading any file.
     QTemporaryDir pasta;
-    const ResultadoImportacao r = importa(d, pasta.path(), projeto, [] { return true; });
+    const ResultadoImportacao r = importa(d, pasta.path(), projeto, [](const Sobregravacao&) { return true; });
     ASSERT_TRUE(r.falha);
     EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::ProjetoDoUsuario);
     EXPECT_EQ(doProjeto(), antes);
@@ -732,7 +824,7 @@ TEST_P(TrocaImportacao, RegistroDepoisDeImportarNumerosAcimaDoContador)
     QTemporaryDir pasta;
     conjunto(pasta.path(), {{QStringLiteral("PROPOSTA"), linhaProposta("503SE00007", "0") + linhaProposta("503SE00008", "0")}});
     for (const char* n : {"503SE00007", "503SE00008"})
-        ASSERT_EQ(importa(d, pasta.path(), QString::fromLatin1(n), [] { return true; }).situacao,
+        ASSERT_EQ(importa(d, pasta.path(), QString::fromLatin1(n), [](const Sobregravacao&) { return true; }).situacao,
                   ResultadoImportacao::Situacao::Importada);
 
     propostas::Consulta c;
@@ -816,7 +908,7 @@ TEST(TrocaFuzz, ConjuntosDanificados)
             }
             grava(QDir(pasta.path()).filePath(validos[i].first), b);
         }
-        const ResultadoImportacao r = importa(d, pasta.path(), numero, [] { return true; });
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
         if (r.falha) {
             ++falhas;
             EXPECT_NE(r.situacao, ResultadoImportacao::Situacao::Importada);

@@ -3,6 +3,8 @@
 #include "app/PasswordDlg.h"
 #include "app/Sobre.h"
 #include "app/TelaInicio.h"
+#include "cadastros/Usuarios.h"
+#include "db/Abertura.h"
 #include "db/AcessoServidor.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
@@ -169,6 +171,92 @@ private slots:
         QVERIFY2(texto.contains(QStringLiteral("GRANT %1 TO %2;").arg(db::identificadorSql(grupo), p)), qPrintable(texto));
         QVERIFY2(!texto.contains("permission denied") && !texto.contains("42501"), qPrintable(texto));
         QVERIFY(ui::encerramentoPedido());
+    }
+
+    // A session whose user an administrator removes meanwhile (two logins on one server): every work
+    // form of the menu it opens afterwards, and the main window's own reads, show the sentence of the
+    // start wherever the server refuses the tables, never the server's text.
+    void usuarioExcluidoLeAFraseEmCadaForm()
+    {
+        EXIGE_BANCO("postgres");
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>("postgres", true, QStringLiteral("administrador"));
+        const QSqlDatabase admin = banco->db();
+        const QString papel = QStringLiteral("maria%1").arg(QCoreApplication::applicationPid());
+        const QString p = db::identificadorSql(papel);
+        db::exec(admin, "DROP ROLE IF EXISTS " + p);
+        db::exec(admin, "CREATE ROLE " + p + " LOGIN");
+        const auto fim = qScopeGuard([&] {
+            try {
+                for (QWidget* j : QApplication::topLevelWidgets())
+                    if (j->isVisible())
+                        j->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                db::closeAlias(db::kAliasVortiga);
+                db::exec(admin, "DROP ROLE IF EXISTS " + p);
+            } catch (const std::exception& e) {
+                qWarning("%s", e.what());
+            }
+        });
+        db::ResultadoAcesso acesso;
+        cadastros::gravaUsuario(admin, banco->login(),
+                                {QStringLiteral("Maria"), papel, QStringLiteral("WQB"), QStringLiteral("0"),
+                                 QStringLiteral("1"), QStringLiteral("A"), QString()},
+                                {}, &acesso);
+        QCOMPARE(acesso.estado, db::EstadoAcesso::Feito);
+        cadastros::gravaPermissoes(admin, banco->login(), papel, {}, cadastros::nomesProgramas(admin), {});
+        // Her program's start, on her own connection.
+        db::AliasConfig cfg = banco->config();
+        cfg.alias = db::kAliasVortiga;
+        cfg.user = papel;
+        const db::ResultadoAbertura r = db::abreBanco(cfg, banco->opcoes());
+        QVERIFY2(r.ok, qPrintable(r.mensagem));
+        app::TTela_Inicio w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QCOMPARE(sessao().Usuario_Logado, papel);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QStringList comandosMenu;
+        for (const Comando& c : comandos())
+            if (c.objeto != QLatin1String("Sair1") && w.item(c.objeto)->isEnabled() && !w.item(c.objeto)->menu())
+                comandosMenu << c.objeto;
+        QVERIFY(comandosMenu.contains(QStringLiteral("Registro1")));
+
+        cadastros::excluiUsuario(admin, banco->login(), papel, &acesso);
+        QCOMPARE(acesso.estado, db::EstadoAcesso::Feito);
+        const QString frase = db::mensagemSemAcesso(db::database()).texto();
+        QVERIFY2(frase.contains(QStringLiteral("GRANT ")), qPrintable(frase));
+
+        QStringList cruas, comFrase;
+        const auto confere = [&](const QString& onde) {
+            for (const auto& [tipo, texto] : std::as_const(mensagens)) {
+                if (texto.contains(QLatin1String("permission denied"), Qt::CaseInsensitive) ||
+                    texto.contains(QLatin1String("42501")) || texto.contains(QLatin1String("ERROR")))
+                    cruas << onde + QStringLiteral(": ") + texto;
+                if (tipo == ui::TipoMensagem::Erro && texto == frase && !comFrase.contains(onde))
+                    comFrase << onde;
+            }
+            mensagens.clear();
+        };
+        for (const QString& objeto : std::as_const(comandosMenu)) {
+            const QList<QWidget*> existentes = QApplication::topLevelWidgets();
+            w.item(objeto)->trigger();
+            confere(objeto); // what the form showed on opening
+            for (QWidget* j : QApplication::topLevelWidgets())
+                if (j != &w && !existentes.contains(j) && j->isVisible())
+                    j->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            confere(QStringLiteral("fechamento"));
+        }
+        w.FormActivate(); // the main window's own reads, as when it comes back
+        confere(QStringLiteral("ativação"));
+        QVERIFY2(cruas.isEmpty(), qPrintable(cruas.join(QStringLiteral("\n"))));
+        QVERIFY2(comFrase.contains(QStringLiteral("ativação")), qPrintable(comFrase.join(QLatin1Char(','))));
+        // The command of the report, and every one whose form reads the tables on opening.
+        QVERIFY2(comFrase.contains(QStringLiteral("Registro1")), qPrintable(comFrase.join(QLatin1Char(','))));
+        QVERIFY2(comFrase.size() > comandosMenu.size() / 2, qPrintable(comFrase.join(QLatin1Char(','))));
     }
 
     void usuarioEmbutidoTemTodoOMenu()

@@ -168,7 +168,11 @@ private slots:
         QTest::keyClicks(f->eNum_Prop, numero);
         f->btnImportacao->click();
         QCOMPARE(mensagens.size(), 2);
-        QCOMPARE(mensagens.front().second, QStringLiteral("Proposta já existe. Sobregravar ?"));
+        // It names what it deletes: the version stored here, replaced by the files' one.
+        QVERIFY2(mensagens.front().second.startsWith(QStringLiteral("Proposta já existe. Sobregravar ?")),
+                 qPrintable(mensagens.front().second));
+        QVERIFY2(mensagens.front().second.contains(QStringLiteral("da proposta ") + numero + QStringLiteral(" gravada")),
+                 qPrintable(mensagens.front().second));
     }
 
     // The folder typed in "Pasta dos arquivos" is the one the export writes, the delete names and the

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Migracoes.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace vortiga::db {
@@ -227,23 +228,92 @@ ResultadoAcesso retiraAcesso(const QSqlDatabase& db, const QString& login)
                 .arg(revogacao(grupo, papel))};
 }
 
-Mensagem mensagemSemAcesso(const QSqlDatabase& db)
+namespace {
+
+// What the sentence of a login without access names, as read from the server's catalogue.
+struct Acesso {
+    QString eu, grupo, dono, banco;
+};
+
+// Kept on the connection's driver, which lives and goes with the connection.
+constexpr const char* kPropriedadeAcesso = "vortigaAcesso";
+
+Acesso leAcesso(const QSqlDatabase& db)
 {
-    const QString eu = usuarioAtual(db);
-    const QString grupo = grupoUsuarios(db);
-    const QString dono = donoEsquema(db);
-    if (grupo.isEmpty())
+    Acesso a{usuarioAtual(db), grupoUsuarios(db), donoEsquema(db),
+             scalar(db, QStringLiteral("SELECT current_database()")).toString()};
+    if (QSqlDriver* d = db.driver())
+        d->setProperty(kPropriedadeAcesso, QStringList{a.eu, a.grupo, a.dono, a.banco});
+    return a;
+}
+
+std::optional<Acesso> acessoLembrado(const QSqlDatabase& db)
+{
+    const QStringList l = db.driver() ? db.driver()->property(kPropriedadeAcesso).toStringList() : QStringList();
+    if (l.size() != 4)
+        return std::nullopt;
+    return Acesso{l.at(0), l.at(1), l.at(2), l.at(3)};
+}
+
+Mensagem frase(const Acesso& a)
+{
+    if (a.dono.isEmpty())
+        return Mensagem("O usuário \"%1\" do banco de dados não pode criar as tabelas do programa no banco \"%2\": "
+                        "desde a versão 15 do PostgreSQL só o dono do banco cria tabelas no esquema public. Peça a um "
+                        "administrador do servidor que execute: ALTER DATABASE %3 OWNER TO %4; e inicie o programa de "
+                        "novo.")
+            .arg(a.eu)
+            .arg(a.banco)
+            .arg(identificadorSql(a.banco))
+            .arg(identificadorSql(a.eu));
+    if (a.grupo.isEmpty())
         return Mensagem("O usuário \"%1\" do banco de dados não tem acesso às tabelas do programa, e o banco ainda não "
                         "tem o grupo dos usuários do programa. Peça ao dono do esquema, \"%2\", que inicie esta versão "
                         "do programa uma vez e o cadastre em Cadastros › Permissões.")
-            .arg(eu)
-            .arg(dono);
+            .arg(a.eu)
+            .arg(a.dono);
     return Mensagem("O usuário \"%1\" do banco de dados não tem acesso às tabelas do programa. Peça ao administrador "
                     "que o cadastre em Cadastros › Permissões, ou ao dono do esquema, \"%2\", que execute no "
                     "servidor: %3")
-        .arg(eu)
-        .arg(dono)
-        .arg(concessao(grupo, eu));
+        .arg(a.eu)
+        .arg(a.dono)
+        .arg(concessao(a.grupo, a.eu));
+}
+
+} // namespace
+
+Mensagem mensagemSemAcesso(const QSqlDatabase& db)
+{
+    return frase(leAcesso(db));
+}
+
+void lembraAcesso(const QSqlDatabase& db)
+{
+    if (isServer(db))
+        leAcesso(db);
+}
+
+Mensagem fraseSemPrivilegio(const QSqlDatabase& db)
+{
+    // The catalogue reads below go through the same road as the statement that failed: one that
+    // failed so (a catalogue the server hides) reads what is remembered, without asking again.
+    static thread_local bool lendo = false;
+    if (!lendo && !emTransacao(db)) {
+        lendo = true;
+        try {
+            const Acesso a = leAcesso(db);
+            lendo = false;
+            return frase(a);
+        } catch (const DbError&) {
+            lendo = false;
+        }
+    }
+    // Inside a transaction the server ignores every statement after a refusal until the end.
+    if (const std::optional<Acesso> a = acessoLembrado(db))
+        return frase(*a);
+    return Mensagem("O usuário \"%1\" do banco de dados não tem acesso às tabelas do programa. Peça ao administrador "
+                    "que o cadastre em Cadastros › Permissões.")
+        .arg(db.userName());
 }
 
 Mensagem avisoDoErro(const QSqlDatabase& db, const DbError& e)

@@ -59,11 +59,22 @@ ResultadoAcesso concedeAcesso(const QSqlDatabase& db, const QString& login);
 ResultadoAcesso retiraAcesso(const QSqlDatabase& db, const QString& login);
 
 // The sentence for the login of `db` when the server refuses it the program's tables: the role, and
-// the statement that gives it access (or who must first prepare the schema).
+// the statement that gives it access (or who must first prepare the schema; or, before there is a
+// schema, the statement that lets the login create it). Read from the server's catalogue, and
+// remembered on the connection for the refusals met where the catalogue cannot be read.
 Mensagem mensagemSemAcesso(const QSqlDatabase& db);
 
-// What to show for a failed statement: the sentence above when the server refused it for want of a
-// privilege, the error's own message otherwise.
+// Reads and remembers on the connection what the sentence names (done at start, once the schema is
+// there), so that a refusal inside a transaction, which the server has then aborted, reads it too.
+void lembraAcesso(const QSqlDatabase& db);
+
+// The sentence for a statement the server refused for want of a privilege, as the database layer
+// gives it to every failed statement (erroComando): read again when the connection has no
+// transaction open, otherwise as last read on this connection. Never throws.
+Mensagem fraseSemPrivilegio(const QSqlDatabase& db);
+
+// What to show for a failed statement: the sentence above, read again now, when the server refused
+// it for want of a privilege; the error's own message otherwise.
 Mensagem avisoDoErro(const QSqlDatabase& db, const DbError& e);
 
 } // namespace vortiga::db

@@ -38,7 +38,7 @@ void Lote::executa(QSqlQuery& q, int linhas)
     for (int i = 0; i < n; ++i)
         q.bindValue(i, pendentes_[i]);
     if (!q.exec())
-        throw DbError(QStringLiteral("Erro ao gravar a tabela %1: %2").arg(tabela_, q.lastError().text()));
+        throw erroComando(db_, q.lastError(), QStringLiteral("Erro ao gravar a tabela %1").arg(tabela_));
     gravadas_ += linhas;
     pendentes_.clear();
 }
@@ -52,7 +52,7 @@ void Lote::adiciona(const QVariantList& valores)
     if (!cheio_) {
         cheio_ = std::make_unique<QSqlQuery>(db_);
         if (!cheio_->prepare(comando(linhasPorComando_)))
-            throw DbError(QStringLiteral("Erro no comando (%1): %2").arg(tabela_, cheio_->lastError().text()));
+            throw erroComando(db_, cheio_->lastError(), QStringLiteral("Erro no comando (%1)").arg(tabela_));
     }
     executa(*cheio_, linhasPorComando_);
 }
@@ -64,7 +64,7 @@ void Lote::descarrega()
     const int linhas = static_cast<int>(pendentes_.size() / colunas_.size());
     QSqlQuery resto(db_);
     if (!resto.prepare(comando(linhas)))
-        throw DbError(QStringLiteral("Erro no comando (%1): %2").arg(tabela_, resto.lastError().text()));
+        throw erroComando(db_, resto.lastError(), QStringLiteral("Erro no comando (%1)").arg(tabela_));
     executa(resto, linhas);
 }
 

@@ -32,8 +32,8 @@ void migracao18Troca(QSqlDatabase& db, const OpcoesCarga& opcoes)
              {kAdministracao, QStringLiteral("Exportação e importação de propostas"),
               QVariant(QMetaType(QMetaType::Int))});
     // Every user gets a row for the new right, as for every other program: granted to the login that
-    // holds every right of a new database and, on a new database, to the demo users who hold every
-    // other right; refused to the rest.
+    // holds every right of a new database (while it still holds them all) and, on a new database, to
+    // the demo users who hold every other right; refused to the rest.
     const QString login = loginEmbutido18(db, opcoes);
     std::vector<std::pair<QString, bool>> usuarios;
     {
@@ -45,7 +45,9 @@ void migracao18Troca(QSqlDatabase& db, const OpcoesCarga& opcoes)
                            {kAdministracao});
         while (q.next()) {
             const QString u = q.value(0).toString();
-            usuarios.emplace_back(u, u == login || (opcoes.bancoNovo && q.value(1).toInt() == 0));
+            // The built-in login named like a demo user holds that user's rights by now: like every
+            // other login, it gets the new right only when it holds all the others.
+            usuarios.emplace_back(u, (u == login || opcoes.bancoNovo) && q.value(1).toInt() == 0);
         }
     }
     for (const auto& [usuario, concedido] : usuarios)

@@ -1,5 +1,6 @@
 #include "db/Sql.h"
 
+#include "db/AcessoServidor.h"
 #include "db/Connection.h"
 
 #include <QLocale>
@@ -13,6 +14,14 @@
 
 namespace vortiga::db {
 
+DbError erroComando(const QSqlDatabase& db, const QSqlError& erro, const QString& contexto)
+{
+    const QString codigo = erro.nativeErrorCode();
+    if (codigo == QLatin1String("42501") && isServer(db))
+        return DbError(fraseSemPrivilegio(db), codigo);
+    return DbError(Mensagem(QStringLiteral("%1: %2").arg(contexto, erro.text())), codigo);
+}
+
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(db);
@@ -20,18 +29,15 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     // Statements without values run directly: the server kind cannot prepare DDL.
     if (values.isEmpty()) {
         if (!q.exec(sql))
-            throw DbError(Mensagem(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text())),
-                          q.lastError().nativeErrorCode());
+            throw erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError(Mensagem(QStringLiteral("Erro no comando: %1").arg(q.lastError().text())),
-                      q.lastError().nativeErrorCode());
+        throw erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        throw DbError(Mensagem(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text())),
-                      q.lastError().nativeErrorCode());
+        throw erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
     return q;
 }
 
@@ -275,7 +281,7 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
     }
     const bool servidor = db_.driverName() == QLatin1String("QPSQL");
     bool ok = false;
-    QString erro;
+    QSqlError erro;
     if (bloqueio != Bloqueio::Nenhum && !servidor) {
         // The embedded database: the write lock of the whole file from the first statement on.
         // Like the server's advisory lock, it is waited for as long as another client holds it
@@ -287,17 +293,17 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
             if (ok || !sqliteOcupado(q.lastError()))
                 break;
         }
-        erro = q.lastError().text();
+        erro = q.lastError();
     } else {
         ok = db_.transaction();
-        erro = db_.lastError().text();
+        erro = db_.lastError();
         if (ok && bloqueio != Bloqueio::Nenhum) {
             QSqlQuery q(db_);
             q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
             q.addBindValue(static_cast<qint64>(bloqueio));
             if (!q.exec()) {
                 ok = false;
-                erro = q.lastError().text();
+                erro = q.lastError();
                 db_.rollback();
             }
         }
@@ -305,7 +311,7 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
     if (!ok) {
         const QMutexLocker trava(&mutexTransacoes());
         transacoesAbertas().remove(conexao_);
-        throw DbError(QStringLiteral("Não foi possível iniciar a transação: %1").arg(erro));
+        throw erroComando(db_, erro, QStringLiteral("Não foi possível iniciar a transação"));
     }
 }
 
@@ -329,10 +335,10 @@ void Transaction::commit()
     if (done_)
         throw DbError(QStringLiteral("Os dados não foram gravados: a transação já foi encerrada."));
     if (!db_.commit()) {
-        const QString err = db_.lastError().text();
+        const QSqlError err = db_.lastError();
         db_.rollback();
         termina();
-        throw DbError(QStringLiteral("Os dados não foram gravados: %1").arg(err));
+        throw erroComando(db_, err, QStringLiteral("Os dados não foram gravados"));
     }
     termina();
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -56,6 +57,13 @@ private:
     Kind kind_;
     QString table_, column_;
 };
+
+// The error of a statement the database refused: "<contexto>: <the database's text>", with the
+// database's code. Where the server refused it for want of a privilege (SQLSTATE 42501: a login
+// removed from the program's users, or never given the tables), the error reads instead the
+// sentence the login reads at start (db/AcessoServidor.h), never the server's text: every failed
+// statement of the program goes through here.
+DbError erroComando(const QSqlDatabase& db, const QSqlError& erro, const QString& contexto);
 
 // Prepares `sql` (with "?" or ":name" placeholders), binds `values` in order and executes it.
 // Throws DbError when the statement fails.

@@ -196,6 +196,11 @@ QString FalhaTroca::mensagem() const
                            "Nada foi excluído.")
                 .arg(proposta);
         break;
+    case Tipo::SobregravacaoAlterada:
+        m = QStringLiteral("A proposta %1 gravada aqui mudou depois da pergunta de sobregravação: importe de novo "
+                           "para ver o que será excluído. Nada foi importado.")
+                .arg(proposta);
+        break;
     case Tipo::ProjetoDoUsuario:
         m = QStringLiteral("%1 é o projeto de seleção dos usuários: não é exportado, excluído nem importado.").arg(valor);
         break;
@@ -447,12 +452,12 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
             // One statement prepared for the table's keys.
             QSqlQuery q(db);
             if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela)))
-                throw db::DbError(q.lastError().text());
+                throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
             for (const propostas::Chave& k : exportacao.chaves) {
                 q.bindValue(0, k.numero);
                 q.bindValue(1, k.versao);
                 if (!q.exec())
-                    throw db::DbError(q.lastError().text());
+                    throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
                 c.linhas += std::max(0, q.numRowsAffected());
             }
             r.tabelas.push_back(c);
@@ -738,8 +743,131 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
     return r;
 }
 
+namespace {
+
+// Versions in rising order: by number when both are numbers ("2" before "10").
+void ordenaVersoes(QStringList& versoes)
+{
+    std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
+        bool na = false, nb = false;
+        const int ia = a.toInt(&na), ib = b.toInt(&nb);
+        if (na && nb && ia != ib)
+            return ia < ib;
+        return a < b;
+    });
+}
+
+// "0", "0 e 1", "0, 1 e 2".
+QString enumera(const QStringList& itens)
+{
+    if (itens.size() < 2)
+        return itens.join(QString());
+    return QStringList(itens.mid(0, itens.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" e ") + itens.last();
+}
+
+QString linhas(int n)
+{
+    return n == 1 ? QStringLiteral("1 linha") : QStringLiteral("%1 linhas").arg(n);
+}
+
+// What overwriting `numero` with the lines `doArquivo` deletes, as stored now.
+Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
+                              const std::map<QString, std::vector<LinhaTroca>>& doArquivo)
+{
+    Sobregravacao s;
+    s.numero = numero;
+    const QString kVersao = QStringLiteral("VERSAO_PROPOSTA");
+    if (const auto cab = doArquivo.find(QStringLiteral("PROPOSTA")); cab != doArquivo.end()) {
+        const int pos = int(tabelaTroca(QStringLiteral("PROPOSTA"))->colunas.indexOf(kVersao));
+        for (const LinhaTroca& l : cab->second)
+            if (!s.trazidas.contains(l.valores.at(pos).toString()))
+                s.trazidas << l.valores.at(pos).toString();
+    }
+    ordenaVersoes(s.trazidas);
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero});
+        while (q.next())
+            s.guardadas << q.value(0).toString();
+    }
+    ordenaVersoes(s.guardadas);
+    if (s.guardadas.isEmpty())
+        return s; // nothing to overwrite
+    QHash<QString, int> linhasDe;
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT VERSAO_PROPOSTA, COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                              "GROUP BY VERSAO_PROPOSTA"),
+                               {numero});
+        while (q.next())
+            linhasDe.insert(q.value(0).toString(), q.value(1).toInt());
+    }
+    for (const QString& v : std::as_const(s.guardadas))
+        if (!s.trazidas.contains(v))
+            s.perdidas.emplace_back(v, linhasDe.value(v));
+    // The stored values of the columns the files do not carry, in the versions they bring back.
+    for (const TabelaTroca& t : tabelasTroca()) {
+        const QSqlRecord r = db::tableRecord(db, t.tabela);
+        QStringList faltam;
+        for (int i = 0; i < r.count(); ++i)
+            if (!t.colunas.contains(r.fieldName(i).toUpper()))
+                faltam << r.fieldName(i).toUpper();
+        if (faltam.isEmpty())
+            continue;
+        std::vector<int> cheias(size_t(faltam.size()), 0);
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT VERSAO_PROPOSTA, %1 FROM %2 WHERE NUM_PROPOSTA = ?")
+                                   .arg(faltam.join(QStringLiteral(", ")), t.tabela),
+                               {numero});
+        while (q.next()) {
+            if (!s.trazidas.contains(q.value(0).toString()))
+                continue;
+            for (int i = 0; i < faltam.size(); ++i)
+                if (!q.value(i + 1).isNull() && !q.value(i + 1).toString().trimmed().isEmpty())
+                    ++cheias[size_t(i)];
+        }
+        for (int i = 0; i < faltam.size(); ++i)
+            if (cheias[size_t(i)] > 0)
+                s.vazias.emplace_back(t.tabela + QLatin1Char('.') + faltam.at(i), cheias[size_t(i)]);
+    }
+    return s;
+}
+
+} // namespace
+
+Mensagem Sobregravacao::pergunta() const
+{
+    const auto versoes = [](const QStringList& l) {
+        return (l.size() == 1 ? QStringLiteral("a versão ") : QStringLiteral("as versões ")) + enumera(l);
+    };
+    const bool uma = guardadas.size() == 1;
+    QString texto = QStringLiteral("Proposta já existe. Sobregravar ?\n\n%1 %2 da proposta %3 %4 aqui, e %5 %6 dos "
+                                   "arquivos.")
+                        .arg(uma ? QStringLiteral("Será excluída") : QStringLiteral("Serão excluídas"), versoes(guardadas),
+                             numero, uma ? QStringLiteral("gravada") : QStringLiteral("gravadas"),
+                             trazidas.size() == 1 ? QStringLiteral("gravada") : QStringLiteral("gravadas"),
+                             versoes(trazidas));
+    if (!perdidas.empty()) {
+        QStringList l;
+        for (const auto& [versao, n] : perdidas)
+            l << QStringLiteral("%1 (%2)").arg(versao, linhas(n));
+        texto += (perdidas.size() == 1 ? QStringLiteral(" Os arquivos não trazem de volta a versão %1: ela se perde.")
+                                       : QStringLiteral(" Os arquivos não trazem de volta as versões %1: elas se perdem."))
+                     .arg(enumera(l));
+    }
+    if (!vazias.empty()) {
+        QStringList l;
+        for (const auto& [coluna, n] : vazias)
+            l << (n == 1 ? QStringLiteral("%1 (1 registro)").arg(coluna)
+                         : QStringLiteral("%1 (%2 registros)").arg(coluna).arg(n));
+        texto += QStringLiteral("\n\nOs arquivos não levam estas colunas (comentários, datas das linhas e outras), que "
+                                "voltam vazias: %1.")
+                     .arg(enumera(l));
+    }
+    return Mensagem(texto);
+}
+
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
-                            const std::function<bool()>& confirmaSobregravar)
+                            const ConfirmaSobregravar& confirmaSobregravar)
 {
     ResultadoImportacao r;
     if (numero == propostas::kNumProjeto) {
@@ -772,7 +900,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const 
 }
 
 ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunto, const QString& numero,
-                            const std::function<bool()>& confirmaSobregravar)
+                            const ConfirmaSobregravar& confirmaSobregravar)
 {
     ResultadoImportacao r;
     if (numero == propostas::kNumProjeto) {
@@ -790,13 +918,21 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
     }
     QString tabelaAtual;
     try {
-        const bool existe =
-            db::first(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero}).has_value();
-        if (existe && !(confirmaSobregravar && confirmaSobregravar())) {
+        const Sobregravacao antes = leSobregravacao(db, numero, achado->second);
+        const bool existe = !antes.guardadas.isEmpty();
+        if (existe && !(confirmaSobregravar && confirmaSobregravar(antes))) {
             r.situacao = ResultadoImportacao::Situacao::Cancelada;
             return r;
         }
         db::Transaction t(db);
+        // The delete takes what the question named, or nothing.
+        if (leSobregravacao(db, numero, achado->second) != antes) {
+            FalhaTroca f;
+            f.tipo = FalhaTroca::Tipo::SobregravacaoAlterada;
+            f.proposta = numero;
+            r.falha = f;
+            return r;
+        }
         const std::vector<TabelaTroca>& tabelas = tabelasTroca();
         for (auto it = tabelas.rbegin(); it != tabelas.rend(); ++it) {
             tabelaAtual = it->tabela;
@@ -880,7 +1016,7 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& opera
 }
 
 ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
-                            const QString& numero, const std::function<bool()>& confirmaSobregravar)
+                            const QString& numero, const ConfirmaSobregravar& confirmaSobregravar)
 {
     if (auto f = recusaOperador(db, operador)) {
         ResultadoImportacao r;

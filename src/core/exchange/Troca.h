@@ -7,6 +7,7 @@
 // set carries one) before it touches the database, and every change of the database runs in one
 // transaction.
 #include "proposals/Lista.h"
+#include "text/Mensagem.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -43,6 +44,7 @@ struct FalhaTroca {
         ChaveRepetida,       // a row whose key an earlier line of the set already holds
         ChaveVazia,          // a row with an empty (NULL) number or date in a key column
         VersaoAlterada,      // the delete: exported versions changed since the export
+        SobregravacaoAlterada, // the import: the stored proposal changed since the overwrite question
         ProjetoDoUsuario,    // the logins' scratch project is never exported, deleted nor imported
         Banco,               // the database refused a statement
         SemDireito,          // the login is no administrator of the exchange
@@ -125,6 +127,24 @@ struct LeituraTroca {
 // Throws db::DbError.
 LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
+// What overwriting a stored proposal deletes, for the question asked before it: every version of
+// the number stored here goes, and the files bring back theirs with only the columns they carry.
+struct Sobregravacao {
+    QString numero;
+    QStringList guardadas; // the versions stored here, all deleted
+    QStringList trazidas;  // the versions the files bring
+    // The stored versions the files do not bring back, with their lines.
+    std::vector<std::pair<QString, int>> perdidas;
+    // The columns the files do not carry ("PROPOSTA.COMENTARIOS_PROPOSTA") that hold a value in the
+    // stored rows of the versions the files bring back, with how many rows hold one: they come back
+    // empty.
+    std::vector<std::pair<QString, int>> vazias;
+
+    // "Proposta já existe. Sobregravar ?" and what the overwrite deletes.
+    Mensagem pergunta() const;
+    bool operator==(const Sobregravacao&) const = default;
+};
+
 struct ResultadoImportacao {
     enum class Situacao { Importada, NaoEncontrada, Cancelada, Falhou };
     Situacao situacao = Situacao::Falhou;
@@ -133,16 +153,20 @@ struct ResultadoImportacao {
     bool semContagem = false;            // the set read carries no control list
 };
 
+// Asked before a stored proposal is overwritten, with what the overwrite deletes; true goes on.
+using ConfirmaSobregravar = std::function<bool(const Sobregravacao&)>;
+
 // Imports one proposal number (all its versions) from the files of its first three characters.
 // The files are checked first; a number absent from them changes nothing, and so does the logins'
-// scratch project (ProjetoDoUsuario). When the number is
-// stored, `confirmaSobregravar` decides ("Proposta já existe. Sobregravar ?"); then the stored
-// versions are deleted and the rows written, in one transaction.
+// scratch project (ProjetoDoUsuario). When the number is stored, `confirmaSobregravar` decides,
+// told what the overwrite deletes; then the stored versions are deleted and the rows written, in
+// one transaction, unless what is stored changed since the question (SobregravacaoAlterada: nothing
+// changes).
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
-                            const std::function<bool()>& confirmaSobregravar);
+                            const ConfirmaSobregravar& confirmaSobregravar);
 // The same from a file set already read.
 ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunto, const QString& numero,
-                            const std::function<bool()>& confirmaSobregravar);
+                            const ConfirmaSobregravar& confirmaSobregravar);
 
 // Who runs an operation: the login and the setting of the administrators (Administracao.h). The
 // three operations below check it again before they do anything.
@@ -155,6 +179,6 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const Operador& operador, co
 ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const Operador& operador,
                                    const ResultadoExportacao& exportacao);
 ResultadoImportacao importa(const QSqlDatabase& db, const Operador& operador, const QString& pasta,
-                            const QString& numero, const std::function<bool()>& confirmaSobregravar);
+                            const QString& numero, const ConfirmaSobregravar& confirmaSobregravar);
 
 } // namespace vortiga::troca

@@ -827,7 +827,7 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
             "MINIMO_ROTOR, MAXIMO_ROTOR, MINIMO_ROTOR_EXT, MAXIMO_ROTOR_EXT, RPMENOR, RPMAIOR, RPMENOR_EXT, RPMAIOR_EXT, "
             "ROTOR_REBAIXAVEL, HCALC, AMT_SHUTOFF, NPSH, RENDIMENTO, POTENCIA, POTENCIA_FINAL_CURVA, POTENCIA_DISSIP_MANCAIS, "
             "VAZAO_MIN_CONTINUA, ESTADO, VELPERIF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        throw db::DbError(QStringLiteral("Erro ao preparar a gravação dos candidatos."));
+        throw db::erroComando(db, q.lastError(), QStringLiteral("Erro ao preparar a gravação dos candidatos"));
     auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
     for (const Candidato& c : r.linhas) {
         const QVariantList valores{login, c.modelo, c.tamanho, c.rotacao, c.freq, c.diamInterno, c.diamExt, c.minimoRotor,
@@ -838,7 +838,7 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
         for (int i = 0; i < valores.size(); ++i)
             q.bindValue(i, valores[i]);
         if (!q.exec())
-            throw db::DbError(QStringLiteral("Erro ao gravar os candidatos: %1").arg(c.tamanho));
+            throw db::erroComando(db, q.lastError(), QStringLiteral("Erro ao gravar os candidatos (%1)").arg(c.tamanho));
     }
     t.commit();
 }

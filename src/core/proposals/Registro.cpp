@@ -235,24 +235,24 @@ QSqlQuery prepara(const QSqlDatabase& db, const QString& sql)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw db::DbError(QStringLiteral("Erro no comando: %1").arg(q.lastError().text()));
+        throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
     return q;
 }
 
 // Binds the values in order and executes the prepared statement.
-QSqlQuery& executa(QSqlQuery& q, const QVariantList& valores)
+QSqlQuery& executa(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& valores)
 {
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, valores.at(i));
     if (!q.exec())
-        throw db::DbError(QStringLiteral("Erro no banco de dados: %1").arg(q.lastError().text()));
+        throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
     return q;
 }
 
 // The first row of a prepared SELECT; the result is released before the next statement runs.
-std::optional<QSqlRecord> primeira(QSqlQuery& q, const QVariantList& valores)
+std::optional<QSqlRecord> primeira(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& valores)
 {
-    executa(q, valores);
+    executa(db, q, valores);
     std::optional<QSqlRecord> r;
     if (q.next())
         r = q.record();
@@ -261,9 +261,9 @@ std::optional<QSqlRecord> primeira(QSqlQuery& q, const QVariantList& valores)
 }
 
 // Executes a prepared statement that returns no rows.
-void escreve(QSqlQuery& q, const QVariantList& valores)
+void escreve(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& valores)
 {
-    executa(q, valores);
+    executa(db, q, valores);
     q.finish();
 }
 
@@ -321,12 +321,12 @@ void Registrador::gravaCliente(const Consulta& c)
     QVariantList valores{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
                          db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
                          db::textNotNull(c.uf),          c.nomeFantasia};
-    if (primeira(q_->cliente, {c.nomeFantasia})) {
-        escreve(q_->alteraCliente, valores);
+    if (primeira(db_, q_->cliente, {c.nomeFantasia})) {
+        escreve(db_, q_->alteraCliente, valores);
         return;
     }
     valores << db::textNotNull(c.fone);
-    escreve(q_->insereCliente, valores);
+    escreve(db_, q_->insereCliente, valores);
 }
 
 // The contact of the contact page, under the department typed, so that the proposal names a
@@ -339,14 +339,14 @@ void Registrador::gravaContato(const Consulta& c)
     const QVariantList comuns{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
                               db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
                               c.contato,                c.depto};
-    if (primeira(q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
-        escreve(q_->alteraContato, comuns);
+    if (primeira(db_, q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
+        escreve(db_, q_->alteraContato, comuns);
         return;
     }
     QVariantList valores = comuns;
     const auto carregado = c.deptoCarregado.isEmpty()
                                ? std::nullopt
-                               : primeira(q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
+                               : primeira(db_, q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
     if (carregado) {
         for (int i = 0; i < 5; ++i)
             valores << carregado->value(i);
@@ -356,7 +356,7 @@ void Registrador::gravaContato(const Consulta& c)
                 << QDate::fromString(novo.ultimaVisita, Qt::ISODate) << db::textNotNull(c.codCoordenador)
                 << db::textNotNull(c.codCoordenador);
     }
-    escreve(q_->insereContato, valores);
+    escreve(db_, q_->insereContato, valores);
 }
 
 QString Registrador::registra(const Consulta& c, const QDate& hoje)
@@ -367,7 +367,7 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
     db::Transaction t(db_);
     // The counter first: the update holds the division's row until the end of the transaction, so
     // that registrations of the same division run one after the other.
-    QSqlQuery& avanco = executa(q_->avanca, {ano, c.codCoordenador});
+    QSqlQuery& avanco = executa(db_, q_->avanca, {ano, c.codCoordenador});
     const int avancadas = avanco.numRowsAffected();
     avanco.finish();
     if (avancadas < 1) {
@@ -385,7 +385,7 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
     // the counter moves on past it in this transaction until the number is free.
     QString numero;
     for (;;) {
-        const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
+        const auto contador = primeira(db_, q_->contador, {ano, c.codCoordenador});
         if (!contador)
             throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
         bool ok = false;
@@ -405,14 +405,14 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
                                        .arg(QString::number(depois - 1))
                                        .arg(cadastros::kMaiorContador));
         numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
-        if (!primeira(q_->existe, {numero}))
+        if (!primeira(db_, q_->existe, {numero}))
             break;
-        executa(q_->avanca, {ano, c.codCoordenador}).finish();
+        executa(db_, q_->avanca, {ano, c.codCoordenador}).finish();
     }
 
     gravaCliente(c);
     gravaContato(c);
-    escreve(q_->insereProposta,
+    escreve(db_, q_->insereProposta,
             {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
              db::textNotNull(cargoProposta(c)), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
              c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
@@ -429,7 +429,7 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     exigeStatus(db_, chave, kStatusRegistro);
     gravaCliente(c);
     gravaContato(c);
-    escreve(q_->alteraProposta,
+    escreve(db_, q_->alteraProposta,
             {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(cargoProposta(c)),
              db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
              db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,
