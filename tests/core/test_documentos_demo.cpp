@@ -271,10 +271,7 @@ TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
     if (!bancoDisponivel())
         return;
     const QSqlDatabase d = banco.db();
-    EXPECT_EQ(linhas(d, QStringLiteral("l.TIPO_DATASHEET <> 'P' AND (l.VALOR_UNITARIO IS NULL OR l.VALOR_UNITARIO <= 0) AND "
-                                       "EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA a WHERE a.NUM_PROPOSTA = l.NUM_PROPOSTA "
-                                       "AND a.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND a.LINHA_PROPOSTA = l.LINHA_PROPOSTA)")),
-              0);
+    EXPECT_EQ(escopos(d, QStringLiteral("l.TIPO_DATASHEET <> 'P' AND (l.VALOR_UNITARIO IS NULL OR l.VALOR_UNITARIO <= 0)")), 0);
     struct Caso {
         const char* projeto;
         int linha;

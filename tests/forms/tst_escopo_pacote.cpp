@@ -423,6 +423,7 @@ private slots:
         QCOMPARE(p->estado().linha.chave.linha, linha);
         QVERIFY(p->rgFases->itemIndex() >= 0);
         QVERIFY(!p->cbTensao->currentText().isEmpty());
+        captura(p, QStringLiteral("pacote_do_menu_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
 
         p->btnGravar->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
