@@ -16,7 +16,7 @@ ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString
     case Conjunto::Submersa:
         return abreSubmersa(principal, numero, versao, restringe, linha);
     case Conjunto::Pacote:
-        return abrePacote(principal, numero, versao);
+        return abrePacote(principal, numero, versao, linha);
     case Conjunto::Polpa:
         return abrePolpa(principal, numero, versao);
     case Conjunto::Nenhum:

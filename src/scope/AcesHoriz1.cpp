@@ -186,6 +186,12 @@ void TfAcesHoriz1::escolheLinha(const QString& linhaTexto)
         ui::informa(this, carga.aviso);
         return;
     }
+    if (carga.resultado == ResultadoCarga::Pacote) {
+        // Its scope is the package page's: that page opens on it, this one waits for another line.
+        descarregaLinha();
+        passaAoPacote(numero(), versao(), linha);
+        return;
+    }
 
     // The line's header and the session's current line.
     const LinhaEscopo& l = carga.estado.linha;

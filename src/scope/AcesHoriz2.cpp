@@ -4,6 +4,7 @@
 #include "install/Configuracao.h"
 #include "proposals/Desenhos.h"
 #include "scope/AcesHoriz1.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -296,8 +297,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
         return;
     }
-    if (!g.aviso.vazia())
-        ui::avisa(this, g.aviso);
+    avisaGravacao(this, g);
 
     if (g.projetista || modoProjetista(numero)) {
         // The designer's road ends here; the drawing office gets the proposal when the setting says so.

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "scope/AcesPolpa1.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -164,8 +165,7 @@ void TfAcesPolpa2::BitBtn5Click(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
         return;
     }
-    if (!g.aviso.vazia())
-        ui::avisa(this, g.aviso);
+    avisaGravacao(this, g);
     if (botao == BitBtn2) {
         passaAosPrecos();
         return;

@@ -152,7 +152,10 @@ void TfAcesSubm1::escolheLinha(int linha)
         // The pages stay reset, the session keeps its line.
         zeraCampos();
         mostraCabecalho();
-        ui::informa(this, carga.aviso);
+        if (carga.resultado == ResultadoCarga::Pacote)
+            passaAoPacote(numero(), versao(), linha);
+        else
+            ui::informa(this, carga.aviso);
         return;
     }
     estado_ = carga.estado;

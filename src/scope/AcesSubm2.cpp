@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "scope/AcesSubm1.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -264,8 +265,7 @@ void TfAcesSubm2::btnGravarClick(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
         return;
     }
-    if (!g.aviso.vazia())
-        ui::avisa(this, g.aviso);
+    avisaGravacao(this, g);
 
     if (g.projetista || modoProjetista(numero)) {
         if (conjunto_)

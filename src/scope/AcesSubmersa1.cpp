@@ -1,6 +1,7 @@
 #include "scope/AcesSubmersa1.h"
 
 #include "db/Connection.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -177,8 +178,12 @@ void TfAcesSubmersa1::escolheLinha(int linha)
     }
     if (carga.resultado != submersa::ResultadoCarga::Carregada) {
         // Nothing of the refused line is loaded; the page waits for another.
+        const QString n = numero(), v = versao();
         zeraCampos();
-        ui::informa(this, carga.aviso);
+        if (carga.resultado == submersa::ResultadoCarga::Pacote)
+            passaAoPacote(n, v, linha);
+        else
+            ui::informa(this, carga.aviso);
         return;
     }
     estado_ = carga.estado;
@@ -356,8 +361,7 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; the page keeps its choices
         return;
     }
-    if (!g.aviso.vazia())
-        ui::avisa(this, g.aviso);
+    avisaGravacao(this, g);
 
     if (g.projetista || modoProjetista(numero)) {
         // The designer's road ends here.

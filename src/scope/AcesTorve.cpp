@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "proposals/Alteracao.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -191,6 +192,7 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; the page keeps its choices
         return;
     }
+    avisaGravacao(this, g);
     if (botao == btnPrecos && !g.projetista) {
         passaAosPrecos(numero, versao, estado_.linha.chave.linha);
         return;

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "scope/AcesVert2.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "session/Sessao.h"
@@ -274,8 +275,7 @@ void TfAcesVert1::BitBtn4Click(QObject* botao)
         ui::erro(this, e.aviso()); // nothing was written; both screens keep their choices
         return;
     }
-    if (!g.aviso.vazia())
-        ui::avisa(this, g.aviso);
+    avisaGravacao(this, g);
     Sessao& s = sessao();
     s.Num_Proposta_Atual = numero;
     s.Versao_Proposta_Atual = versao;

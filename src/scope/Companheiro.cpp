@@ -25,6 +25,13 @@ void avisaSemPreco(QWidget* form, const PrecoItens& p)
                         .arg(p.semPreco.join(QStringLiteral(", "))));
 }
 
+void avisaGravacao(QWidget* form, const Gravacao& g)
+{
+    for (const Mensagem* m : {&g.aviso, &g.avisoPrecos})
+        if (!m->vazia())
+            ui::avisa(form, *m);
+}
+
 Companheiro::Companheiro(QWidget* pai, const QString& nome, const QString& titulo) : QWidget(pai, Qt::Window)
 {
     setObjectName(nome);

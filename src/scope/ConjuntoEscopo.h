@@ -79,12 +79,14 @@ ConjuntoEscopo* abreSubmersivel(QWidget* principal, const QString& numero = QStr
                                 bool restringe = false, int linha = 0);
 ConjuntoEscopo* abreSubmersa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
                              bool restringe = false, int linha = 0);
-ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
+ConjuntoEscopo* abrePacote(QWidget* principal, const QString& numero = QString(), const QString& versao = QString(),
+                           int linha = 0);
 ConjuntoEscopo* abrePolpa(QWidget* principal, const QString& numero = QString(), const QString& versao = QString());
 
 // Opens the set of `familia` by the functions above; nullptr for a family without scope forms.
 // `restringe`: opened by the line save, whose proposal alone the sets that narrow their list show;
-// `linha` > 0: the line chosen on the first page (the package set takes the session's current line).
+// `linha` > 0: the line chosen on the first page (without it the package set takes the session's
+// current line).
 ConjuntoEscopo* abreConjunto(Conjunto familia, QWidget* principal, const QString& numero = QString(),
                              const QString& versao = QString(), bool restringe = false, int linha = 0);
 

@@ -74,6 +74,11 @@ void PaginaEscopo::passaAosPrecos(const QString& numero, const QString& versao, 
         ui::abreFormTrabalho(principal, precos);
 }
 
+void PaginaEscopo::passaAoPacote(const QString& numero, const QString& versao, int linha)
+{
+    abrePacote(conjunto_ ? conjunto_->principal.data() : nullptr, numero, versao, linha);
+}
+
 void PaginaEscopo::ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, const LinhaCarregada& linha,
                                   TemLinhas tem, ApagaLinhas apaga, const EscolhaSem& opcoes)
 {

@@ -59,6 +59,10 @@ protected:
     // `linha` > 0: the sheet opens on that line's tab.
     void passaAosPrecos(const QString& numero = QString(), const QString& versao = QString(), int linha = 0);
 
+    // A line of the package series chosen on a family's page: the package page opens on it in front
+    // ("Acessórios para Torvegolt", as after the line's save), this set staying open behind it.
+    void passaAoPacote(const QString& numero, const QString& versao, int linha);
+
     // Tests or drawings: "Com" (index 0) enables `botao`; "Sem" asks before deleting what the
     // loaded line (`linha`, nothing when none is loaded) has, and a refusal puts "Com" back.
     using LinhaCarregada = std::function<std::optional<ChaveLinha>()>;

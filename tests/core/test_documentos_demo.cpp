@@ -173,11 +173,14 @@ TEST_P(DocumentosDemo, CatalogoDaOsPesosEDadosDoMotorDasLinhas)
                                         "c.COD_SYMIX = a.CODIGO_SYMIX AND c.ACESSORIO_PESO > 0)")),
               0);
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA' AND a.CODIGO_SYMIX <> ''")), 1);
-    // The motor of each submersible line has its electrical data at the line's voltage.
-    const int motores = escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'MOTOR' AND l.TIPO_DATASHEET = 'B'"));
+    // The motor of each submersible line has its electrical data at the line's voltage (a package
+    // pump's motor row names its power, voltage and phases only: the motor comes with the pump).
+    const int motores = escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'MOTOR' AND l.TIPO_DATASHEET = 'B' AND "
+                                                  "l.MODELO <> 'TORVEGOLT FENDRIX'"));
     EXPECT_GE(motores, 3);
     EXPECT_EQ(escopos(d, QStringLiteral(
-                             "a.ACESSORIO_PARA_BOMBA = 'MOTOR' AND l.TIPO_DATASHEET = 'B' AND EXISTS (SELECT 1 FROM "
+                             "a.ACESSORIO_PARA_BOMBA = 'MOTOR' AND l.TIPO_DATASHEET = 'B' AND l.MODELO <> 'TORVEGOLT FENDRIX' "
+                             "AND EXISTS (SELECT 1 FROM "
                              "SUBMERSIVEL s JOIN MOTOR_SUBMERSIVEL m ON m.TENSAO_OPERACAO = s.TENSAO_OPERACAO WHERE "
                              "s.NUM_PROPOSTA = l.NUM_PROPOSTA AND s.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND "
                              "s.LINHA_PROPOSTA = l.LINHA_PROPOSTA AND m.CODIGO_MOTOR = COALESCE(NULLIF(a.CODIGO_SYMIX, ''), "
@@ -258,6 +261,41 @@ TEST_P(DocumentosDemo, PropostasTemSobressalentesEncargosEAsTresMoedas)
               1);
     // Every line's number is within its proposal's item count.
     EXPECT_EQ(linhas(d, QStringLiteral("l.LINHA_PROPOSTA > p.QUANTIDADE_ITENS")), 0);
+}
+
+// The demo lines pass through their family's scope save (and the package lines through the package
+// save) and keep the prices written for the rows those saves do not price, as a price typed on the
+// price sheet stays: every pump line with scope rows carries a price.
+TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    EXPECT_EQ(escopos(d, QStringLiteral("l.TIPO_DATASHEET <> 'P' AND (l.VALOR_UNITARIO IS NULL OR l.VALOR_UNITARIO <= 0)")), 0);
+    struct Caso {
+        const char* projeto;
+        int linha;
+        const char* chave;
+        double preco;
+    };
+    const Caso casos[] = {
+        {"Estação Elevatória Norte", 1, "OUTROS1", 90},       {"Estação Elevatória Norte", 1, "MANOMETRO", 185},
+        {"Estação Elevatória Norte", 1, "TESTES E ENSAIOS", 2100}, {"Estação Elevatória Norte", 3, "BOMBA", 3200},
+        {"Drenagem da Unidade 2", 1, "KIT", 1850},             {"Drenagem da Unidade 2", 1, "CHAVE DE PARTIDA", 1280},
+        {"Drenagem da Unidade 2", 2, "BOMBA", 13650},          {"Drenagem da Unidade 2", 2, "CABO", 447},
+        {"Drenagem da Unidade 2", 4, "OUTROS1", 620},          {"Drenagem da Unidade 2", 6, "BOMBA", 4800},
+        {"Rejeito Barragem Sul", 1, "BASE", 5890},             {"Rejeito Barragem Sul", 2, "POLIAS", 2450},
+        {"Recalque Vila Nova", 2, "KIT", 1850},
+    };
+    for (const Caso& c : casos)
+        EXPECT_DOUBLE_EQ(db::scalar(d,
+                                    "SELECT a.VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA a JOIN PROPOSTA p ON p.NUM_PROPOSTA = "
+                                    "a.NUM_PROPOSTA AND p.VERSAO_PROPOSTA = a.VERSAO_PROPOSTA WHERE p.NOME_PROJETO = ? AND "
+                                    "a.LINHA_PROPOSTA = ? AND a.ACESSORIO_PARA_BOMBA = ?",
+                                    {QString::fromUtf8(c.projeto), c.linha, QString::fromUtf8(c.chave)})
+                             .toDouble(),
+                         c.preco)
+            << c.projeto << " " << c.linha << " " << c.chave;
 }
 
 TEST_P(DocumentosDemo, PropostaFaxTemLinhaBasicaAlternativaEFeitaFora)

@@ -677,13 +677,6 @@ TEST_P(EscopoHorizontal, LinhasGravadas)
              EXPECT_EQ(db::scalar(d, "SELECT COD_SYMIX_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), codigo);
              EXPECT_EQ(db::scalar(d, "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), codigo);
          }},
-        {"TORVEGOLT",
-         [](const QSqlDatabase& d, EstadoEscopo& e) { escolheMotor(d, e); },
-         linhaDe("TORVEGOLT", "TV-10"),
-         [](const QSqlDatabase&, const std::map<QString, QSqlRecord>& m) {
-             EXPECT_TRUE(m.count("ACIONADOR"));
-             EXPECT_FALSE(m.count("SERVICO CONJUGACAO"));
-         }},
         {"motor do cliente",
          [](const QSqlDatabase& d, EstadoEscopo& e) {
              e.p1.fornecMotor = FornecMotor::MotorCliente;
@@ -785,6 +778,42 @@ TEST_P(EscopoHorizontal, LinhasGravadas)
         EXPECT_TRUE(m.count("BOMBA"));
         c.confere(d(), m);
     }
+}
+
+// A line of the package series is the package page's ("Acessórios para Torvegolt"), also when it is
+// chosen on the horizontal pages: their load hands it over and their save refuses it, changing
+// nothing. The rows the horizontal save would write for such a series have no coupling service.
+TEST_P(EscopoHorizontal, LinhaDePacotePassaAoConjuntoDoPacote)
+{
+    const EstadoEscopo etaCarregada = carrega();
+    LinhaTeste pacote = linhaDe("TORVEGOLT", "TV-10");
+    pacote.item = 2;
+    insereLinha(d(), kNum, "0", pacote);
+    const Carga c = carregaLinha(d(), kAdministrador, kNum, "0", 2);
+    EXPECT_EQ(c.resultado, ResultadoCarga::Pacote);
+    EXPECT_FALSE(c.estado.linhaCarregada);
+    const QString aviso = QStringLiteral("O item 2 é de uma bomba Torvegolt: o seu escopo é gravado em \"Acessórios para Torvegolt\".");
+    EXPECT_EQ(c.aviso.texto(), aviso);
+
+    // The pages' values saved on that line (as a page that loaded another line would send them).
+    EstadoEscopo naLinhaDoPacote = etaCarregada;
+    naLinhaDoPacote.linha.chave.linha = 2;
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR) VALUES (?, '0', 2, 'H', "
+                  "'BOMBA', 'BOMBA MONOBLOCO', 2, 3200, 0, 1)",
+             {kNum});
+    const QStringList antes = teste::linhasInteiras(d(), kNum, "0", 2);
+    EXPECT_EQ(teste::mensagemDeErro([&] { grava(d(), kAdministrador, naLinhaDoPacote); }), aviso);
+    EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 2), antes);
+
+    EstadoEscopo serie = etaCarregada;
+    serie.linha.modelo = QStringLiteral("TORVEGOLT");
+    escolheMotor(d(), serie);
+    QStringList chaves;
+    for (const Reg_Aces& r : linhasAcessorio(d(), serie))
+        chaves << r.ACESSORIO_PARA_BOMBA;
+    EXPECT_TRUE(chaves.contains("ACIONADOR"));
+    EXPECT_FALSE(chaves.contains("SERVICO CONJUGACAO"));
 }
 
 TEST_P(EscopoHorizontal, VazoesVaziasGravadasComoZero)
@@ -1273,6 +1302,59 @@ TEST_P(EscopoHorizontal, FatoresDaPlanilhaMantidosNaGravacao)
     teste::confereFatoresDaPlanilhaMantidos(d(), numero, "0", 1, [&] {
         grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
     });
+}
+
+// A price typed on the price sheet for a row the save does not price (the supervision) stays through
+// an untouched save; a row priced from the catalogue (the motor) takes the catalogue's price again,
+// named with both prices.
+TEST_P(EscopoHorizontal, PrecoDaPlanilhaMantidoNaGravacao)
+{
+    const QString numero = QStringLiteral("612NE00003");
+    teste::conferePrecoDaPlanilha(d(), numero, "0", 1, "SUPMONTAGEM", "ACIONADOR", [&] {
+        return grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
+    });
+}
+
+// An other item is told apart by its description too: its typed price stays with it and does not
+// pass to another item typed in its place. The drawings row keeps its typed price while the list
+// prices nothing, and takes the list's total, named with both prices, once the list has one.
+TEST_P(EscopoHorizontal, PrecoDigitadoDeOutroItemEDosDesenhos)
+{
+    auto preco = [&](const char* chave) { return valor(linhasGravadas(d(), 1), chave); };
+    auto digita = [&](const char* chave, double v) {
+        db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                 {v, kNum, QString::fromUtf8(chave)});
+    };
+    EstadoEscopo e = carrega();
+    e.p2.outros[0] = {"1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", ""};
+    e.p2.desenhos = true;
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(preco("OUTROS1"), 0);
+    EXPECT_EQ(preco("DESENHOS"), 0);
+    digita("OUTROS1", 250);
+    digita("DESENHOS", 1500);
+    Gravacao g = grava(d(), kAdministrador, carrega());
+    EXPECT_EQ(preco("OUTROS1"), 250);
+    EXPECT_EQ(preco("DESENHOS"), 1500);
+    EXPECT_TRUE(g.precosTrocados.empty());
+
+    EstadoEscopo outro = carrega();
+    outro.p2.outros[0].descricao = "MANUAL DE OPERAÇÃO";
+    grava(d(), kAdministrador, outro);
+    EXPECT_EQ(preco("OUTROS1"), 0);
+
+    db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
+                  "VALUES (?, '0', 1, ?, 1)",
+             {kNum, QStringLiteral("CURVAS CARACTERÍSTICAS - BOMBA")});
+    const Decimal lista = precoDesenhos(d(), chave(1), "R$", "WQB-ETA").total;
+    ASSERT_FALSE(lista.ehZero());
+    g = grava(d(), kAdministrador, carrega());
+    EXPECT_DOUBLE_EQ(preco("DESENHOS"), lista.paraDouble());
+    ASSERT_EQ(g.precosTrocados.size(), 1u);
+    EXPECT_EQ(g.precosTrocados.front().item, "DESENHOS");
+    EXPECT_EQ(g.avisoPrecos.texto(),
+              QStringLiteral("Preço do catálogo gravado no lugar do preço anterior: DESENHOS: 1.500,00 → %1.")
+                  .arg(lista.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
 }
 
 TEST_P(EscopoHorizontal, LinhaForaDoVortigaEDeOutraFamilia)

@@ -9,6 +9,8 @@
 #include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
 #include "scope/ProgramaTestes.h"
+#include "scope/Submersa.h"
+#include "scope/Submersivel.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -147,12 +149,13 @@ TEST(PacoteRegras, FasesSeriesEApresentacao)
     EXPECT_EQ(codigoFases(Fases::Monofasica), "1");
     EXPECT_EQ(codigoFases(Fases::Trifasica), "3");
     EXPECT_EQ(codigoFases(Fases::Nenhuma), "");
-    for (const char* t : {"1", "MONOFÁSICO", "MOTOR MONOFÁSICO"})
+    // By meaning, as the driver is read: case, accents, gender and the word "MOTOR" aside.
+    for (const char* t : {"1", "MONOFÁSICO", "MOTOR MONOFÁSICO", "Monofásica", "monofasico", " MOTOR MONOFASICA "})
         EXPECT_EQ(fasesDe(QString::fromUtf8(t)), Fases::Monofasica) << t;
-    for (const char* t : {"3", "TRIFÁSICO", "MOTOR TRIFÁSICO"})
+    for (const char* t : {"3", "TRIFÁSICO", "MOTOR TRIFÁSICO", "TRIFÁSICA", "Trifasico", "motor trifásica"})
         EXPECT_EQ(fasesDe(QString::fromUtf8(t)), Fases::Trifasica) << t;
-    EXPECT_EQ(fasesDe(""), Fases::Nenhuma);
-    EXPECT_EQ(fasesDe("2"), Fases::Nenhuma);
+    for (const char* t : {"", "2", "TRIFÁSICO 6 PONTAS", "BIFÁSICO", "MOTOR"})
+        EXPECT_EQ(fasesDe(QString::fromUtf8(t)), Fases::Nenhuma) << t;
 
     struct Caso {
         const char* modelo;
@@ -414,6 +417,20 @@ TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 2, [&] { grava(d(), kAdministrador, carrega(2)); });
 }
 
+// The package save prices no row: a price typed on the sheet for each stays through an untouched
+// save (the pump, which has a catalogue code, and the cable).
+TEST_P(EscopoPacote, PrecoDaPlanilhaMantidoNaGravacao)
+{
+    EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
+    e.cabo = true;
+    e.comprimentoCabo = "15";
+    grava(d(), kAdministrador, e);
+    for (const char* linha : {"BOMBA", "CABO"}) {
+        SCOPED_TRACE(linha);
+        teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, linha, nullptr, [&] { return grava(d(), kAdministrador, carrega(2)); });
+    }
+}
+
 TEST_P(EscopoPacote, TestesEDesenhosSemPrecoEmQualquerOrdem)
 {
     using namespace vortiga::escopo;
@@ -435,6 +452,42 @@ TEST_P(EscopoPacote, TestesEDesenhosSemPrecoEmQualquerOrdem)
     gravaProgramaTestes(d(), kAdministrador, chave, programa);
     EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), 0.0);
     EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
+}
+
+// A line of the package series chosen on its family's pages (the sets of the "Escopo" menu) is the
+// package page's: the horizontal, submersible and borehole loads hand it over, and their saves
+// refuse it, changing nothing.
+TEST_P(EscopoPacote, ConjuntosDasFamiliasPassamAsLinhasAoPacote)
+{
+    auto aviso = [](int item) {
+        return QStringLiteral("O item %1 é de uma bomba Torvegolt: o seu escopo é gravado em \"Acessórios para Torvegolt\".").arg(item);
+    };
+    const escopo::Carga h = escopo::carregaLinha(d(), kAdministrador, kNum, "0", 1);
+    EXPECT_EQ(h.resultado, ResultadoCarga::Pacote);
+    EXPECT_EQ(h.aviso.texto(), aviso(1));
+    const escopo::submersivel::Carga b = escopo::submersivel::carregaLinha(d(), kAdministrador, kNum, "0", 2);
+    EXPECT_EQ(b.resultado, ResultadoCarga::Pacote);
+    EXPECT_FALSE(b.estado.linhaCarregada);
+    const escopo::submersa::Carga s = escopo::submersa::carregaLinha(d(), kAdministrador, kNum, "0", 3);
+    EXPECT_EQ(s.resultado, escopo::submersa::ResultadoCarga::Pacote);
+    EXPECT_FALSE(s.estado.linhaCarregada);
+
+    // The family saves of such a line, as a page that had another line loaded would send them.
+    grava(d(), kAdministrador, escolhido(2, Fases::Trifasica, "220"));
+    const QString antes = retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, ACESSORIO_PARA_BOMBA");
+    escopo::EstadoEscopo eh = escopo::estadoInicial();
+    eh.linhaCarregada = true;
+    eh.linha.chave = {kNum, "0", 1, "H"};
+    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::grava(d(), kAdministrador, eh); }), aviso(1));
+    escopo::submersivel::Estado eb;
+    eb.linhaCarregada = true;
+    eb.linha.chave = {kNum, "0", 2, "B"};
+    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::submersivel::grava(d(), kAdministrador, eb); }), aviso(2));
+    escopo::submersa::EstadoSubmersa es;
+    es.linhaCarregada = true;
+    es.linha.chave = {kNum, "0", 3, "S"};
+    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::submersa::grava(d(), kAdministrador, es); }), aviso(3));
+    EXPECT_EQ(retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, ACESSORIO_PARA_BOMBA"), antes);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -86,6 +86,19 @@ QVariant motorRecomendado(const QSqlDatabase& d, int item = 1)
 
 class EscopoPolpa : public teste::TesteComBanco {
 protected:
+    // The line's scope with every choice the tests of spellings, factors and prices read back, saved.
+    void gravaComTudo()
+    {
+        EstadoPolpa e = carrega();
+        escolheLuva(e);
+        ASSERT_FALSE(e.p1.luvaModelos.empty());
+        e.p1.comProtetor = true;
+        aplica(d(), e, Mudanca::Protetor);
+        e.p1.base = Base::AtrasElevado;
+        e.p2.testes = e.p2.desenhos = true;
+        grava(d(), kAdministrador, e);
+    }
+
     void preenche() override
     {
         insereProposta(d());
@@ -374,17 +387,18 @@ TEST_P(EscopoPolpa, PoliaSemProtetorNemCodigoDeLuva)
 // installation's spelling.
 TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
-    EstadoPolpa e = carrega();
-    escolheLuva(e);
-    ASSERT_FALSE(e.p1.luvaModelos.empty());
-    e.p1.comProtetor = true;
-    aplica(d(), e, Mudanca::Protetor);
-    e.p1.base = Base::AtrasElevado;
-    e.p2.testes = e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    gravaComTudo();
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
     // The factors and discounts of the price sheet stay too.
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+}
+
+// A price typed on the price sheet for a row the save does not price (BASE) stays through an
+// untouched save; a row the save prices (LUVA ELASTICA) takes its price again, named with both prices.
+TEST_P(EscopoPolpa, PrecoDaPlanilhaMantidoNaGravacao)
+{
+    gravaComTudo();
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "BASE", "LUVA ELASTICA", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)

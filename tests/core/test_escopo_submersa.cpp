@@ -99,6 +99,18 @@ double preco(const QSqlDatabase& d, const QString& codigo, const char* coluna)
 
 class EscopoSubmersa : public teste::TesteComBanco {
 protected:
+    // The line's scope with every choice the tests of spellings, factors and prices read back, saved.
+    void gravaComTudo()
+    {
+        EstadoSubmersa e = carrega();
+        escolheMotor(e);
+        e.abracadeiras = {true, "12", "2"};
+        e.cabo = {true, "3", "10", "120"};
+        e.rele = {true, "1", "220", "60"};
+        e.supervisao = e.testes = e.desenhos = true;
+        grava(d(), kAdministrador, e);
+    }
+
     void preenche() override
     {
         insereProposta(d(), QStringLiteral("R$"));
@@ -393,16 +405,18 @@ TEST_P(EscopoSubmersa, RegrasDosFornecimentos)
 // installation's spelling.
 TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
-    EstadoSubmersa e = carrega();
-    escolheMotor(e);
-    e.abracadeiras = {true, "12", "2"};
-    e.cabo = {true, "3", "10", "120"};
-    e.rele = {true, "1", "220", "60"};
-    e.supervisao = e.testes = e.desenhos = true;
-    grava(d(), kAdministrador, e);
+    gravaComTudo();
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
     // The factors and discounts of the price sheet stay too.
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+}
+
+// A price typed on the price sheet for a row the save does not price (RELE) stays through an
+// untouched save; a row the save prices (MOTOR) takes its price again, named with both prices.
+TEST_P(EscopoSubmersa, PrecoDaPlanilhaMantidoNaGravacao)
+{
+    gravaComTudo();
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "RELE", "MOTOR", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoSubmersa, LinhasGravadas)
@@ -528,6 +542,46 @@ TEST_P(EscopoSubmersa, EnrolamentoForaDaTabelaGravadoVazio)
         grava(d(), kAdministrador, e);
         EXPECT_EQ(folha(d()).value("ENROLAMENTO_SUBSA").toString(), esperado);
     }
+}
+
+// A motor the line's row names, whose power the pump's catalogue no longer offers (as after a
+// catalogue update), stays with everything it gave: an untouched save changes no row, the set's
+// diameter and length included. Another power chosen looks the motor up in the catalogue again.
+TEST_P(EscopoSubmersa, MotorGuardadoForaDaListaMantidoNaGravacao)
+{
+    const QString numero =
+        db::scalar(d(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NOME_PROJETO = ?", {QStringLiteral("Drenagem da Unidade 2")})
+            .toString();
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = '17,5' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 4 AND "
+                  "ACESSORIO_PARA_BOMBA = 'MOTOR'",
+             {numero});
+    auto folha = [&] {
+        const auto r = db::first(d(), "SELECT * FROM SUBMERSA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 4", {numero});
+        QStringList l;
+        for (int i = 0; r && i < r->count(); ++i)
+            l << r->fieldName(i).toUpper() + '=' + r->value(i).toString();
+        return l.join(' ');
+    };
+    const QStringList linhas = teste::linhasInteiras(d(), numero, "0", 4);
+    const QString familia = folha();
+    ASSERT_TRUE(familia.contains("COD_SYMIX_MOTOR_SUBSA=MSB6-0150-380D")) << familia.toStdString();
+    const Carga c = carregaLinha(d(), kAdministrador, numero, "0", 4);
+    ASSERT_EQ(c.resultado, ResultadoCarga::Carregada);
+    EXPECT_EQ(c.estado.potencia, "17,5");
+    EXPECT_EQ(c.estado.motor.codigo, "MSB6-0150-380D");
+    EXPECT_EQ(c.estado.motor.diametro, "142");
+    EXPECT_EQ(c.estado.motor.comprimento, "1150");
+    grava(d(), kAdministrador, c.estado);
+    EXPECT_EQ(teste::linhasInteiras(d(), numero, "0", 4).join('\n').toStdString(), linhas.join('\n').toStdString());
+    EXPECT_EQ(folha().toStdString(), familia.toStdString());
+
+    EstadoSubmersa e = carregaLinha(d(), kAdministrador, numero, "0", 4).estado;
+    ASSERT_FALSE(e.potencias.isEmpty());
+    e.potencia = e.potencias.first();
+    aplica(d(), e, Mudanca::Potencia);
+    e.tensao = QStringLiteral("380T");
+    aplica(d(), e, Mudanca::Tensao);
+    EXPECT_EQ(e.motor, motorSubmersa(d(), e.potencia, e.partida, e.tensao));
 }
 
 TEST_P(EscopoSubmersa, ComprimentoDoConjuntoGravado)

@@ -148,6 +148,16 @@ void preencheTudo(Estado& e)
 
 class EscopoSubmersivel : public teste::TesteComBanco {
 protected:
+    // The line's scope with every choice the tests of spellings, factors and prices read back, saved.
+    void gravaComTudo()
+    {
+        Estado e = carrega();
+        preencheTudo(e);
+        aplica(d(), e, Mudanca::Motor);
+        ativaPagina2(e);
+        grava(d(), kAdministrador, e);
+    }
+
     void preenche() override
     {
         insereProposta(d());
@@ -439,14 +449,46 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
 // installation's spelling.
 TEST_P(EscopoSubmersivel, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
-    Estado e = carrega();
-    preencheTudo(e);
-    aplica(d(), e, Mudanca::Motor);
-    ativaPagina2(e);
-    grava(d(), kAdministrador, e);
+    gravaComTudo();
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
     // The factors and discounts of the price sheet stay too.
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+}
+
+// A price typed on the price sheet for a row the save does not price (KIT) stays through an
+// untouched save; a row the save prices (CORRENTE) takes its price again, named with both prices.
+TEST_P(EscopoSubmersivel, PrecoDaPlanilhaMantidoNaGravacao)
+{
+    gravaComTudo();
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "KIT", "CORRENTE", [&] { return grava(d(), kAdministrador, carrega()); });
+}
+
+// A motor's power, code, current and classes belong to one motor: a line whose recommended motor was
+// changed after its motor row was saved (a power the pump's catalogue has no motor of) loads the
+// stored motor with its own power, and the save writes that pair, the recommended motor with it.
+TEST_P(EscopoSubmersivel, MotorGuardadoComSuaPotencia)
+{
+    const QString numero =
+        db::scalar(d(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NOME_PROJETO = ?", {QStringLiteral("Drenagem da Unidade 2")})
+            .toString();
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = 2 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3", {numero});
+    Estado e = carregaLinha(d(), kAdministrador, numero, "0", 3).estado;
+    EXPECT_EQ(e.p1.potencia, "4");
+    EXPECT_EQ(e.p1.motor.codigo, "MSB020400S40");
+    const Motor catalogo = motorDoCodigo(d(), "MSB020400S40", e.p1.tensao);
+    ASSERT_FALSE(catalogo.correnteNominal.isEmpty());
+    EXPECT_EQ(e.p1.motor.correnteNominal, catalogo.correnteNominal);
+    EXPECT_EQ(e.p1.motor.tipoCaboControle, catalogo.tipoCaboControle);
+    ativaPagina2(e);
+    EXPECT_EQ(e.p2.chavePartidaPotencia, "4");
+    grava(d(), kAdministrador, e);
+    EXPECT_DOUBLE_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3",
+                                {numero})
+                         .toDouble(),
+                     4);
+    const auto m = teste::linhasGravadas(d(), numero, "0", 3);
+    EXPECT_EQ(ca(m, "MOTOR", 3), "4");
+    EXPECT_EQ(ca(m, "MOTOR", 6), "MSB020400S40");
 }
 
 TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)

@@ -137,6 +137,14 @@ void escolheTudo(const QSqlDatabase& d, EstadoVertical& e)
 
 class EscopoVertical : public teste::TesteComBanco {
 protected:
+    // The line's scope with every choice the tests of spellings, factors and prices read back, saved.
+    void gravaComTudo()
+    {
+        EstadoVertical e = carrega();
+        escolheTudo(d(), e);
+        grava(d(), kAdministrador, e);
+    }
+
     void preenche() override
     {
         insereProposta(d(), kNum, "0", QStringLiteral("R$"));
@@ -503,12 +511,18 @@ TEST_P(EscopoVertical, ListasVaziasDizemPorque)
 // installation's spelling.
 TEST_P(EscopoVertical, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
-    EstadoVertical e = carrega();
-    escolheTudo(d(), e);
-    grava(d(), kAdministrador, e);
+    gravaComTudo();
     teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
     // The factors and discounts of the price sheet stay too.
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+}
+
+// A price typed on the price sheet for a row the save does not price (OUTROS2) stays through an
+// untouched save; a row the save prices (MOTOR) takes its price again, named with both prices.
+TEST_P(EscopoVertical, PrecoDaPlanilhaMantidoNaGravacao)
+{
+    gravaComTudo();
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "OUTROS2", "MOTOR", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
 TEST_P(EscopoVertical, VinteEQuatroLinhas)

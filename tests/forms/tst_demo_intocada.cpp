@@ -7,13 +7,17 @@
 // build-up sheet printed to a file (which writes the sheets back first) and the follow-up sheet's
 // item save. Lines made outside the program ("F") are refused by the scope sets, the data sheets
 // and the editors, and a line whose scope was never saved has nothing stored for its scope set to
-// keep. After each road the fifteen tables of the proposal hold exactly what they held; a
-// difference names the table, the row's key and the column, from what to what. On SQLite and
-// PostgreSQL, each road on its own copy of the demo database.
+// keep; a line of a registered proposal that its scope set refuses to save is a failure. After each
+// road the fifteen tables of the proposal hold exactly what they held; a difference names the
+// table, the row's key and the column, from what to what. One more road types a price on the price
+// build-up sheet for each row the scope saves do not price (the other items of every family, every
+// row of a package line), writes it back, then walks the scope sets of those lines: the prices
+// stay. On SQLite and PostgreSQL, each road on its own copy of the demo database.
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/EditorManual.h"
 #include "manual/Linha.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "print/Impressao.h"
 #include "proposals/Tabelas.h"
 #include "scope/AbrePrecos.h"
@@ -45,6 +49,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace vortiga;
@@ -188,12 +193,12 @@ struct LinhaDemo {
 };
 
 struct PropostaDemo {
-    QString numero, versao;
+    QString numero, versao, status;
     std::vector<LinhaDemo> linhas;
 };
 
 // The roads walked.
-enum class Estrada { Escopo, Folha, Manual, Precos, Fap };
+enum class Estrada { Escopo, Folha, Manual, Precos, Fap, PrecoDigitado };
 const char* nome(Estrada e)
 {
     switch (e) {
@@ -202,6 +207,7 @@ const char* nome(Estrada e)
     case Estrada::Manual: return "manual editor";
     case Estrada::Precos: return "price build-up print";
     case Estrada::Fap: return "follow-up item save";
+    case Estrada::PrecoDigitado: return "scope set after prices typed on the sheet";
     }
     return "";
 }
@@ -245,6 +251,7 @@ class TstDemoIntocada : public QObject {
     QTemporaryDir pasta;
     QStringList falhas;
     std::map<Estrada, int> percorridas;
+    std::set<Conjunto> conjuntosDigitados;
     QString onde;
 
     QSqlDatabase d() const { return banco->db(); }
@@ -280,7 +287,12 @@ class TstDemoIntocada : public QObject {
         }
         std::vector<PropostaDemo> r;
         for (const auto& [numero, versao] : chaves) {
-            PropostaDemo p{numero, versao, {}};
+            PropostaDemo p{numero, versao,
+                           db::scalar(d(), "SELECT STATUS FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                      {numero, versao})
+                               .toString()
+                               .trimmed(),
+                           {}};
             QSqlQuery q = db::exec(d(), "SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO FROM LINHA_PROPOSTA "
                                         "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA",
                                    {numero, versao});
@@ -349,7 +361,7 @@ class TstDemoIntocada : public QObject {
 
     // "Próxima" then "Gravar e Voltar" on the set, twice; the second time on what the first page
     // shows after the first save, the line chosen again only when the page asks for one.
-    void escopoDaLinha(const PropostaDemo& p, const LinhaDemo& l)
+    void escopoDaLinha(const PropostaDemo& p, const LinhaDemo& l, Estrada estrada = Estrada::Escopo)
     {
         const Conjunto familia = escopo::conjuntoDaLinha(l.familia, l.modelo);
         if (familia == Conjunto::Nenhum)
@@ -362,7 +374,7 @@ class TstDemoIntocada : public QObject {
             return;
         QWidget principal;
         for (int vez = 1; vez <= 2; ++vez) {
-            percorre(Estrada::Escopo, p, &l, [&] {
+            percorre(estrada, p, &l, [&] {
                 onde += QStringLiteral(" (save %1)").arg(vez);
                 ConjuntoEscopo* c = ConjuntoEscopo::atual(familia);
                 if (!c)
@@ -391,9 +403,44 @@ class TstDemoIntocada : public QObject {
                 }
                 gravar->click();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                // A registered proposal's line is saved: the package page, which ends its set after
+                // a save, is gone; a refusal says why.
+                bool recusada = familia == Conjunto::Pacote && ConjuntoEscopo::atual(Conjunto::Pacote);
+                for (const auto& [tipo, texto] : mensagens)
+                    recusada = recusada || tipo == ui::TipoMensagem::Erro;
+                if (recusada && p.status == QLatin1String("RE"))
+                    falhas << onde + QStringLiteral(": not saved; dialogs: ") + teste::textos(mensagens);
             });
         }
         teste::liberaEscopo();
+    }
+
+    // The price build-up sheet of the version with a price typed for every row that the lines'
+    // scope saves do not price (the other items, every row of a package line), written back;
+    // the lines so priced, with their sets.
+    std::vector<std::pair<const LinhaDemo*, Conjunto>> digitaPrecos(const PropostaDemo& p)
+    {
+        std::vector<std::pair<const LinhaDemo*, Conjunto>> digitadas;
+        if (p.status != QLatin1String("RE"))
+            return digitadas;
+        precos::PlanilhaPrecos planilha = precos::montaPlanilha(d(), teste::kAdministrador, p.numero, p.versao);
+        for (precos::FolhaPrecos& f : planilha.folhas) {
+            const auto l = std::find_if(p.linhas.begin(), p.linhas.end(), [&](const LinhaDemo& x) { return x.linha == f.linha; });
+            if (l == p.linhas.end())
+                continue;
+            const Conjunto conjunto = escopo::conjuntoDaLinha(l->familia, l->modelo);
+            bool digitada = false;
+            for (precos::ItemPreco& i : f.itens)
+                if (conjunto == Conjunto::Pacote || i.chave.startsWith(QLatin1String("OUTROS"))) {
+                    i.preco += Decimal(250);
+                    digitada = true;
+                }
+            if (digitada)
+                digitadas.emplace_back(&*l, conjunto);
+        }
+        if (!digitadas.empty())
+            precos::gravaPlanilha(d(), teste::kAdministrador, planilha);
+        return digitadas;
     }
 
     // The line's data sheet loaded and saved untouched; a line the sheet refuses is left as it was.
@@ -531,7 +578,8 @@ private slots:
                                                             {Estrada::Folha, "folha"},
                                                             {Estrada::Manual, "editor"},
                                                             {Estrada::Precos, "precos"},
-                                                            {Estrada::Fap, "fap"}};
+                                                            {Estrada::Fap, "fap"},
+                                                            {Estrada::PrecoDigitado, "preco-digitado"}};
         for (const std::string& b : teste::backends())
             for (const auto& [e, n] : estradas)
                 QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), QLatin1String(n)).toUtf8().constData())
@@ -547,6 +595,7 @@ private slots:
         relogio.start();
         falhas.clear();
         percorridas.clear();
+        conjuntosDigitados.clear();
         banco = std::make_unique<teste::BancoTeste>(backend);
         teste::entraComo(teste::kAdministrador);
         // Lines made by the manual editors, saved as the editors save them, for the editor's road.
@@ -572,10 +621,19 @@ private slots:
                 break;
             case Estrada::Precos: precosDaVersao(p); break;
             case Estrada::Fap: fapDaVersao(p); break;
+            case Estrada::PrecoDigitado:
+                for (const auto& [l, conjunto] : digitaPrecos(p)) {
+                    conjuntosDigitados.insert(conjunto);
+                    escopoDaLinha(p, *l, Estrada::PrecoDigitado);
+                }
+                break;
             }
         }
         qInfo("%s, %s: %d proposals walked in %lld ms", backend.c_str(), nome(estrada), int(demo.size()), relogio.elapsed());
         QVERIFY2(percorridas[estrada] > 0, nome(estrada));
+        // Every scope set saves a line with a typed price.
+        if (estrada == Estrada::PrecoDigitado)
+            QCOMPARE(int(conjuntosDigitados.size()), 6);
         // Each difference whole (a failure's own message is cut short).
         for (const QString& f : std::as_const(falhas))
             qInfo("%s", qPrintable(f));

@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -90,6 +92,23 @@ QStringList legendasErradas(QWidget* form, int idioma)
             erradas << QStringLiteral("%1 -> %2 (expected %3)").arg(pt, mostrado, esperado);
     }
     return erradas;
+}
+
+// Every accessory row of a line, whole, in key order.
+QString linhasInteiras(const QString& numero, int linha)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(banco(),
+                           "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                           "LINHA_PROPOSTA = ? ORDER BY TIPO_DATASHEET, ACESSORIO_PARA_BOMBA",
+                           {numero, linha});
+    while (q.next()) {
+        QStringList c;
+        for (int i = 0; i < q.record().count(); ++i)
+            c << q.record().fieldName(i).toUpper() + QLatin1Char('=') + q.value(i).toString();
+        l << c.join(QLatin1Char(' '));
+    }
+    return l.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -344,6 +363,79 @@ private slots:
         QCOMPARE(p->eCaboComp->text(), QString("20"));
         QVERIFY(p->cbxChaveBoia->isChecked());
         QVERIFY(!p->cbxDesenhos->isChecked());
+    }
+
+    // A package line chosen on the first page of its family's set, opened as the "Escopo" menu opens
+    // it: the package page opens on that line in front of the set, and its save untouched writes
+    // the line's rows as they were; the family's set waits behind it with no line chosen.
+    void menuDaFamiliaPassaAoPacote_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<int>("familia");
+        QTest::addColumn<QString>("projeto");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("lista");
+        const struct {
+            Conjunto familia;
+            const char* nome;
+            const char* projeto;
+            int linha;
+            const char* lista;
+        } casos[] = {
+            {Conjunto::Horizontal, "horizontal", "Estação Elevatória Norte", 3, "cbLinha_Proposta"},
+            {Conjunto::Submersivel, "submersivel", "Drenagem da Unidade 2", 2, "DBLookupComboBox2"},
+            {Conjunto::Submersa, "submersa", "Drenagem da Unidade 2", 6, "DBLOOKUPCOMBOBOX2"},
+        };
+        for (const std::string& b : teste::backends())
+            for (const auto& c : casos)
+                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), QLatin1String(c.nome)).toUtf8().constData())
+                    << b << int(c.familia) << QString::fromUtf8(c.projeto) << c.linha << QString::fromLatin1(c.lista);
+    }
+    void menuDaFamiliaPassaAoPacote()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, familia);
+        QFETCH(QString, projeto);
+        QFETCH(int, linha);
+        QFETCH(QString, lista);
+        EXIGE_BANCO(backend);
+        banco_ = std::make_unique<teste::BancoTeste>(backend);
+        const teste::Tela1366 tela;
+        const QString numero = db::scalar(banco(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NOME_PROJETO = ?", {projeto}).toString();
+        QVERIFY(!numero.isEmpty());
+        const QString antes = linhasInteiras(numero, linha);
+        QVERIFY(!antes.isEmpty());
+
+        QWidget principal;
+        ConjuntoEscopo* c = abreConjunto(Conjunto(familia), &principal, numero, QStringLiteral("0"));
+        QVERIFY(c && c->pagina1);
+        auto* combo = c->pagina1->findChild<QComboBox*>(lista);
+        QVERIFY(combo);
+        int i = combo->findText(QString::number(linha));
+        if (i < 0)
+            i = combo->findData(linha);
+        QVERIFY2(i >= 0, qPrintable(QString::number(linha)));
+        teste::escolhe(combo, i);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        TfAcesTorve* p = pagina();
+        QVERIFY(p && p->isVisible() && p->linhaCarregada());
+        QCOMPARE(p->estado().linha.chave.numero, numero);
+        QCOMPARE(p->estado().linha.chave.linha, linha);
+        QVERIFY(p->rgFases->itemIndex() >= 0);
+        QVERIFY(!p->cbTensao->currentText().isEmpty());
+        captura(p, QStringLiteral("pacote_do_menu_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+
+        p->btnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
+        QCOMPARE(linhasInteiras(numero, linha), antes);
+        // The family's set is still open, waiting for a line; the main window with it.
+        QVERIFY(ConjuntoEscopo::atual(Conjunto(familia)) == c);
+        QVERIFY(!principal.isEnabled());
+        c->liberaTodos();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(principal.isEnabled());
     }
 
     // "Gravar e &Definir Preços": the rows saved, the set ended, the price sheet on the proposal

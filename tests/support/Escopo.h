@@ -3,6 +3,7 @@
 // reason a change was refused, and a fixture holding one test database.
 #include "db/Sql.h"
 #include "proposals/Alteracao.h"
+#include "scope/Horizontal.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlDatabase>
@@ -100,6 +101,48 @@ inline void confereFatoresDaPlanilhaMantidos(const QSqlDatabase& d, const QStrin
     ASSERT_FALSE(aplicados.isEmpty());
     regrava();
     EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), aplicados.join('\n').toStdString());
+}
+
+// A price typed on the price build-up sheet and written back for a row that the line's save does not
+// price (`naoPrecificada`), then the line saved untouched again (`regrava`): every row stays as it
+// was, that price included, and the save names no price. A row the save prices (`precificada`,
+// when given) written back with another price takes the save's price again, and the save names it
+// with both prices.
+inline void conferePrecoDaPlanilha(const QSqlDatabase& d, const QString& numero, const QString& versao, int item,
+                                   const char* naoPrecificada, const char* precificada,
+                                   const std::function<escopo::Gravacao()>& regrava)
+{
+    auto precoDe = [&](const char* chave) {
+        return db::scalar(d,
+                          "SELECT VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                          "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                          {numero, versao, item, QString::fromUtf8(chave)});
+    };
+    auto digita = [&](const char* chave, double preco) {
+        db::exec(d,
+                 "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                 "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                 {preco, numero, versao, item, QString::fromUtf8(chave)});
+    };
+    regrava();
+    ASSERT_TRUE(precoDe(naoPrecificada).isValid()) << naoPrecificada;
+    digita(naoPrecificada, 250.75);
+    const QStringList digitadas = linhasInteiras(d, numero, versao, item);
+    const escopo::Gravacao g = regrava();
+    EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), digitadas.join('\n').toStdString());
+    EXPECT_TRUE(g.precosTrocados.empty());
+    EXPECT_TRUE(g.avisoPrecos.vazia());
+    if (!precificada)
+        return;
+    const double daGravacao = precoDe(precificada).toDouble();
+    ASSERT_GT(daGravacao, 0) << precificada;
+    digita(precificada, 1.25);
+    const escopo::Gravacao h = regrava();
+    EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), digitadas.join('\n').toStdString());
+    ASSERT_EQ(h.precosTrocados.size(), 1u);
+    EXPECT_EQ(h.precosTrocados.front().antes, Decimal::deDouble(1.25));
+    EXPECT_EQ(h.precosTrocados.front().depois, Decimal::deDouble(daGravacao));
+    EXPECT_TRUE(h.avisoPrecos.texto().contains(QStringLiteral(": 1,25 → "))) << h.avisoPrecos.texto().toStdString();
 }
 
 // The keys of the rows, in key order.

@@ -54,6 +54,7 @@ struct Familia {
     const char* pintura = "P";
     const char* normaPintura = "";
     const char* tensao = "";
+    const char* diametroConjunto = nullptr; // borehole: the set's largest diameter (its motor's); else from the pump
     const char* pcq = nullptr;     // submersible: PCQ_SUBVEL / DESENHO_SUBVEL, "C" when the line has
     const char* desenho = nullptr; // tests or drawings (left NULL unless given)
     std::vector<std::pair<const char*, const char*>> materiais; // typed for a model the catalogue lacks

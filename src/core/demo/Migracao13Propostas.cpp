@@ -23,6 +23,7 @@
 #include "proposals/Alteracao.h"
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
+#include "scope/Pacote.h"
 #include "session/Relogio.h"
 
 #include <QDate>
@@ -60,6 +61,38 @@ double numeroDe(const QSqlRecord& r, const char* coluna)
 QString material(const QSqlDatabase& db, const QString& modelo, const QString& comb, const char* peca)
 {
     return apoio::material(db, modelo, comb, u(peca));
+}
+
+// A package line's scope as its one page saves it ("Acessórios para Torvegolt"): the motor's phases
+// and voltage and the power cable chosen there, and the unit prices typed on the price sheet for
+// its rows, which the package save does not price.
+struct EscopoPacote {
+    escopo::pacote::Fases fases;
+    const char* tensao;
+    bool cabo = false;
+    const char* comprimentoCabo = "";
+    std::vector<std::pair<const char*, double>> precos; // key word, unit price
+};
+
+// The rows the package save writes for the line, with the prices typed on the sheet.
+void escopoDoPacote(const QSqlDatabase& db, const QString& numero, const QString& versao, const Linha& l, const EscopoPacote& p)
+{
+    escopo::pacote::EstadoPacote e;
+    e.linha.chave = {numero, versao, l.linha, u(l.familia)};
+    e.linha.modelo = u(l.modelo);
+    e.linha.tamanho = u(l.tamanho);
+    e.linha.frequencia = QStringLiteral("60");
+    e.linha.qtdBombas = QString::number(l.bombas);
+    e.fases = p.fases;
+    e.tensao = u(p.tensao);
+    e.cabo = p.cabo;
+    e.comprimentoCabo = u(p.comprimentoCabo);
+    for (Reg_Aces r : escopo::pacote::linhasAcessorio(e, escopo::pacote::bomba(db, e.linha, e.fases, e.tensao))) {
+        for (const auto& [chave, preco] : p.precos)
+            if (r.ACESSORIO_PARA_BOMBA == u(chave))
+                r.VALOR_UNITARIO = QString::number(preco, 'g', 12);
+        Insere_Reg_Aces(db, r, e.linha.chave);
+    }
 }
 
 } // namespace
@@ -329,7 +362,8 @@ void submersa(const QSqlDatabase& db, const QString& numero, const QString& vers
                        {QStringLiteral("DIAM_MIN_POCO_SUBSA"), textoDe(c, "DIAM_MIN_POCO")},
                        {QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA"), apoio::bocalEmMilimetros(textoDe(c, "FLANGE_DESCARGA_DN2"))},
                        {QStringLiteral("COMPR_TOT_GRUPO_SUBSA"), numeroDe(c, "COMPRIM_TOTAL_CON")},
-                       {QStringLiteral("DIAM_MAX_CONJ_SUBSA"), QString::number(std::lround(d + 45))},
+                       {QStringLiteral("DIAM_MAX_CONJ_SUBSA"),
+                        f.diametroConjunto ? u(f.diametroConjunto) : QString::number(std::lround(d + 45))},
                        {QStringLiteral("DIAM_ROTOR_PROJETO"), std::round(d * 0.95)},
                        {QStringLiteral("DIAM_ROTOR_EXT_SUBSA"), std::round(numeroDe(c, "DIAM_ROTOR_EXTERNO_MAX"))}});
     for (const auto& [coluna, peca] : materiais)
@@ -616,28 +650,22 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
-        {"MANOMETRO", "MANÔMETRO", 1, 185, "INS0101", {"WQB"}},
-        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 1, 210, "INS0102", {"CLIENTE"}},
+        {"MANOMETRO", "MANÔMETRO", 1, 185, "", {"WQB"}},
+        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 1, 210, "", {"CLIENTE"}},
         {"OUTROS1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", 1, 90, "", {}},
         {"OUTROS2", "CHUMBADORES", 1, 120, "", {}},
         {"OUTROS3", "FERRAMENTAS ESPECIAIS", 1, 350, "", {}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "TST0102", {"COM"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "", {"COM"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 1800, "", {"INCLUSO"}},
     };
     // The customer's motor, a packing, a base of another kind and a coupling of the customer.
     const std::vector<Escopo> escopoCliente = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 11200, "", {}},
         {"ACIONADOR", "MOTOR DO CLIENTE", 1, 0, "", {"200M", "", "", "IP55", "ELÉTRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
-        {"GAXETA", "GAXETA", 1, 210, "GAX0102", {"PTFE"}},
+        {"GAXETA", "GAXETA", 1, 0, "", {"PTFE"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA DO CLIENTE", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "TST0101", {"COM"}},
-    };
-    const std::vector<Escopo> escopoPacote = {
-        {"BOMBA", "BOMBA + MOTOR", 1, 3200, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 0, "", {"90S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "3", "1", "2", "3500", ""}},
-        {"BASE", "BASE METÁLICA", 1, 520, "BAS0301", {"LEVE", "18"}},
-        {"MANOMETRO", "MANÔMETRO", 1, 185, "INS0101", {"CLIENTE"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "", {"COM"}},
     };
     const std::vector<Escopo> escopoOxratems = {
         {"BOMBA", "BOMBA DE POLPA LEVE", 1, 16400, "", {}},
@@ -674,40 +702,33 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // cable is the manual sheet's row; the scope keeps its type with the power cable).
     const std::vector<Escopo> escopoB = {
         {"BOMBA", "BOMBA + MOTOR", 2, 12400, "", {}},
-        {"MOTOR", "MOTOR", 1, 0, "MSB021000S40",
+        {"MOTOR", "MOTOR", 1, 0, "",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "10", "380T", "3500", "MSB021000S40", "S", "IP68", "F", "3"}},
         {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
-        {"CABO", "CABO ELÉTRICO", 10, 46.2, "2070010", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
-        {"CORRENTE", "CORRENTE", 5, 2.5, "2071001", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
-        {"MANGUEIRA", "MANGUEIRA", 20, 38, "2072050", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
-        {"CHAVE DE PARTIDA", "CHAVE DE PARTIDA", 1, 1280, "2074001", {"INCLUSO", "PARTEC", "10", "380", "15", "2074001"}},
-        {"CHAVE BOIA", "CHAVE BÓIA", 2, 210, "2075001", {"INCLUSO", "NIVELTEC", "250V", "60", "10A", "2075001"}},
-        {"SENSOR TERMICO", "SENSOR TÉRMICO", 1, 190, "2073002", {"INCLUSO"}},
-        {"SENSOR DE UMIDADE", "SENSOR DE UMIDADE", 1, 340, "2073001", {"INCLUSO"}},
-        {"SENSOR NIVEL OLEO", "SENSOR DE NÍVEL DE ÓLEO", 1, 410, "2073003", {"INCLUSO"}},
-        {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "TST0101", {"COM"}},
+        {"CABO", "CABO ELÉTRICO", 10, 46.2, "", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
+        {"CORRENTE", "CORRENTE", 5, 2.5, "", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
+        {"MANGUEIRA", "MANGUEIRA", 20, 38, "", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
+        {"CHAVE DE PARTIDA", "CHAVE DE PARTIDA", 1, 1280, "", {"INCLUSO", "PARTEC", "10", "380", "15", "2074001"}},
+        {"CHAVE BOIA", "CHAVE BÓIA", 2, 210, "", {"INCLUSO", "NIVELTEC", "250V", "60", "10A", "2075001"}},
+        {"SENSOR TERMICO", "SENSOR TÉRMICO", 1, 190, "", {"INCLUSO", "2073002"}},
+        {"SENSOR DE UMIDADE", "SENSOR DE UMIDADE", 1, 340, "", {"INCLUSO", "2073001"}},
+        {"SENSOR NIVEL OLEO", "SENSOR DE NÍVEL DE ÓLEO", 1, 410, "", {"INCLUSO", "2073003"}},
+        {"DESENHOS", "DESENHOS", 1, 350, "", {"COM"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "", {"COM"}},
         {"OUTROS1", "CURVA DE DESCARGA", 1, 480, "", {}},
         {"OUTROS2", "GUIAS DE IÇAMENTO", 1, 260, "", {}},
     };
-    const std::vector<Escopo> escopoFendrix = {
-        {"BOMBA", "BOMBA + MOTOR", 2, 13650, "", {}},
-        {"MOTOR", "MOTOR", 1, 0, "MSB020750S40",
-         {"DIRETA", "TRIFÁSICO 6 PONTAS", "7,5", "220M", "3500", "MSB020750S40", "S", "IP68", "F", "1"}},
-        {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "MÓVEL"}},
-        {"CABO", "CABO ELÉTRICO", 15, 29.8, "2070006", {"INCLUSO", "15", "4X6MM2"}},
-    };
     const std::vector<Escopo> escopoBPequena = {
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
-        {"MOTOR", "MOTOR", 1, 0, "MSB020400S40",
+        {"MOTOR", "MOTOR", 1, 0, "",
          {"DIRETA", "TRIFÁSICO 3 PONTAS", "4", "380T", "3500", "MSB020400S40", "S", "IP68", "F", "3"}},
-        {"CABO", "CABO ELÉTRICO", 10, 21.4, "2070004", {"INCLUSO", "10", "4X4MM2"}},
+        {"CABO", "CABO ELÉTRICO", 10, 21.4, "", {"INCLUSO", "10", "4X4MM2", "2070004"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 600, "", {"INCLUSO"}},
     };
     // A borehole pump: its pump and motor weights, the motor's electrical data and the fittings.
     const std::vector<Escopo> escopoS = {
         {"BOMBA", "BOMBEADOR", 1, 9800, "", {"", "38"}},
-        {"MOTOR", "MOTOR SUBMERSO", 1, 9100, "", {"", "52", "15", "", "3500", "MS6-15", "21,5", "83", "0,85"}},
+        {"MOTOR", "", 1, 1355.77, "MSB6-0150-380D", {"1150", "65", "15", "", "3500", "MSW-6", "23,6", "85,4", "0,83"}},
         {"BRACADEIRA", "BRAÇADEIRAS", 12, 18, "", {"INCLUSO", "2"}},
         {"EMENDA", "EMENDA DO CABO", 1, 160, "", {"INCLUSO", "TERMOCONTRÁTIL"}},
         {"PRESILHA", "PRESILHAS DE FIXAÇÃO", 30, 2.5, "", {"INCLUSO"}},
@@ -717,12 +738,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"FIO PARA ELETRODO", "FIO PARA ELETRODOS", 1, 160, "", {"INCLUSO", "1,5MM2"}},
         {"OUTROS1", "VÁLVULA DE RETENÇÃO", 1, 620, "", {}},
         {"OUTROS2", "TAMPA DE POÇO", 1, 0, "", {}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "TST0101", {"COM"}},
-    };
-    const std::vector<Escopo> escopoSPacote = {
-        {"BOMBA", "BOMBA + MOTOR", 1, 4800, "", {"", "21"}},
-        {"MOTOR", "MOTOR SUBMERSO", 1, 0, "", {"", "18,5", "3", "", "3500", "TS-3CV", "380", "TRIFÁSICA", "IP68"}},
-        {"CABO", "CABO ADICIONAL", 1, 980, "", {"", "4X4MM2", "40"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "", {"COM"}},
     };
     // Slurry pumps: the coupling as the slurry scope stores it, the motor in line behind the pump;
     // a pump without motor (a pump row and no driver row) on pulleys with the motor overhead. The
@@ -731,7 +747,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BOMBA", "BOMBA DE POLPA", 2, 21800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 29400, "MOT0175",
          {"225S/M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
-        {"BASE", "BASE METÁLICA", 1, 5890, "BAS0202", {"ATRÁS ALINHADO"}},
+        {"BASE", "BASE METÁLICA", 1, 5890, "", {"ATRÁS ALINHADO"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 2180, "LUV0202", {"COM", "COM", "E-110", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"OUTROS1", "CARRETEL DE DESMONTAGEM", 1, 1250, "", {}},
         {"OUTROS2", "REVESTIMENTO SOBRESSALENTE", 1, 4300, "", {}},
@@ -739,7 +755,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     const std::vector<Escopo> escopoLPolias = {
         {"BOMBA", "BOMBA DE POLPA", 2, 26900, "", {}},
-        {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"EM CIMA"}},
+        {"BASE", "BASE METÁLICA", 1, 1150, "", {"EM CIMA"}},
         {"LUVA ELASTICA", "", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE", "5"}},
         {"POLIAS", "POLIAS E CORREIAS", 1, 2450, "", {"COM", "250", "4", "B", "315", "4", "B"}},
         {"OUTROS1", "PROTETOR DAS CORREIAS", 1, 380, "", {}},
@@ -754,15 +770,15 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BASE", "BASE METÁLICA", 1, 780, "BAS0101", {"DOBRADA", "28"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 410, "LUV0101", {"SEM", "COM", "H-55", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 800, "TST0101", {"COM"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 800, "", {"COM"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 300, "", {"INCLUSO"}},
     };
     const std::vector<Escopo> escopoFaxB = {
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
-        {"MOTOR", "MOTOR", 1, 0, "MSB020400S40",
+        {"MOTOR", "MOTOR", 1, 0, "",
          {"DIRETA", "TRIFÁSICO 3 PONTAS", "4", "380T", "3500", "MSB020400S40", "S", "IP68", "F", "3"}},
         {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
-        {"CABO", "CABO ELÉTRICO", 10, 21.4, "2070004", {"INCLUSO", "10", "4X4MM2"}},
+        {"CABO", "CABO ELÉTRICO", 10, 21.4, "", {"INCLUSO", "10", "4X4MM2", "2070004"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 300, "", {"INCLUSO"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM ADICIONAL", 1, 200, "", {"INCLUSO"}, 1.0, 0.0, "E"},
     };
@@ -770,16 +786,16 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // clang-format off
     const Linha h1{1, "H", "A", "B", 0, "WQB-ETA", "65-200", "FF", "B-601A/B", 2, "ÁGUA TRATADA", agua, 25, 1.0, 90, 68, 8, 3.2, 3500, 71, 28500, escopoH, "7"};
     const Linha h2{2, "H", "M", "A", 1, "WQB-ETA", "80-200", "FB", "B-601A/B", 2, "ÁGUA TRATADA", agua, 25, 1.0, 90, 68, 8, 2.9, 3500, 72, 16800, escopoCliente};
-    const Linha h3{3, "H", "M", "B", 0, "TORVEGOLT", "TV-20", "FF", "B-602", 1, "RECALQUE", agua, 25, 1.0, 16, 32, 7, 2.1, 3500, 60, 3720, escopoPacote};
+    const Linha h3{3, "H", "M", "B", 0, "TORVEGOLT", "TV-20", "FF", "B-602", 1, "RECALQUE", agua, 25, 1.0, 16, 32, 7, 2.1, 3500, 60, 3720, {}};
     const Linha h4{4, "H", "M", "B", 0, "OXRATEMS", "100-315", "HC", "B-603", 1, "LAVAGEM DE AREIA", "Água com areia", 30, 1.15, 120, 28, 9, 4.5, 1750, 64, 28800, escopoOxratems};
     const Linha v5{5, "V", "A", "B", 0, "WQB-VT", "VT100-5", "FB", "BV-604", 1, "CAPTAÇÃO DE POÇO", agua, 25, 1.0, 55, 135, 15, 5.0, 3500, 73, 41200, escopoV};
     const Linha v6{6, "V", "M", "B", 0, "ZOQ", "150-350", "FB", "BV-605", 1, "ÁGUA BRUTA", agua, 25, 1.0, 210, 12, 6, 3.6, 880, 81, 36400, escopoVFolha};
     const Linha b1{1, "B", "A", "B", 0, "WQB-DRENO", "D80-160", "FF", "BS-701", 2, "DRENAGEM", esgoto, 25, 1.01, 55, 24, 10, 0, 3500, 60, 21300, escopoB};
-    const Linha b2{2, "B", "M", "A", 1, "TORVEGOLT FENDRIX", "TF-60", "AI", "BS-701", 2, "DRENAGEM", esgoto, 25, 1.01, 55, 24, 10, 0, 3500, 68, 15800, escopoFendrix};
+    const Linha b2{2, "B", "M", "A", 1, "TORVEGOLT FENDRIX", "TF-60", "AI", "BS-701", 2, "DRENAGEM", esgoto, 25, 1.01, 55, 24, 10, 0, 3500, 68, 15800, {}};
     const Linha b3{3, "B", "M", "B", 0, "WQB-DRENO", "D50-120", "FF", "BS-702", 1, "ÁGUAS PLUVIAIS", agua, 25, 1.0, 15, 14, 10, 0, 3500, 53, 7300, escopoBPequena};
     const Linha s4{4, "S", "A", "B", 0, "WQB-SUB", "6S17-10", "AI", "BP-703", 1, "ABASTECIMENTO", agua, 25, 1.0, 17, 150, 20, 4.0, 3500, 68, 33400, escopoS};
     const Linha s5{5, "S", "M", "B", 0, "WQB-SUB", "4S08-14", "AA", "BP-704", 1, "ABASTECIMENTO", agua, 25, 1.0, 8, 120, 20, 3.5, 3500, 62, 19800, {}};
-    const Linha s6{6, "S", "M", "B", 0, "TORVEGOLT SUBMERSA", "TS-06", "AI", "BP-705", 1, "IRRIGAÇÃO", agua, 25, 1.0, 6, 48, 20, 3.0, 3500, 58, 5800, escopoSPacote};
+    const Linha s6{6, "S", "M", "B", 0, "TORVEGOLT SUBMERSA", "TS-06", "AI", "BP-705", 1, "IRRIGAÇÃO", agua, 25, 1.0, 6, 48, 20, 3.0, 3500, 58, 5800, {}};
     const Linha l1{1, "L", "A", "B", 0, "WQB-POLPA", "80-315P", "HC", "BP-801A/B", 2, "REJEITO", minerio, 35, 1.3, 100, 32, 9, 4.2, 1750, 66, 60500, escopoL};
     const Linha l2{2, "L", "M", "A", 1, "OXRAKESTGOLT", "65-270K", "HC", "BP-801A/B", 2, "REJEITO", minerio, 35, 1.3, 60, 100, 9, 4.8, 3500, 58, 30900, escopoLPolias};
     const Linha f1{1, "H", "A", "B", 0, "WQB-ETA", "50-160", "FF", "B-901", 1, "RECALQUE", agua, 25, 1.0, 40, 45, 7, 2.6, 3500, 63, 10000, escopoFax};
@@ -814,6 +830,9 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     gaxeta.diamProjetoExterno = 210;
     linhaComFamilia(db, n[0], versao, h2, gaxeta);
     linhaComFamilia(db, n[0], versao, h3);
+    // The package pump with its single-phase motor, priced on the sheet (its motor and seal come
+    // with it).
+    escopoDoPacote(db, n[0], versao, h3, {escopo::pacote::Fases::Monofasica, "220", false, "", {{"BOMBA", 3200}}});
     Familia placas;
     placas.diamProjeto = placas.diamProjetoExterno = 300;
     placas.materiais = {{"MATL_CORPO_HOR", "A532 III A"},        {"MATL_ROTOR_HOR", "A532 III A"},
@@ -834,22 +853,27 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     insereProposta(db, n[1], pB);
     Familia trifasica;
     trifasica.tensao = "380T";
-    Familia monofasica;
-    monofasica.tensao = "220M";
-    monofasica.pintura = "E";
+    Familia fendrix;
+    fendrix.tensao = "380T";
+    fendrix.pintura = "E";
     Familia trifasicaCompleta = trifasica;
     trifasicaCompleta.pcq = "C";
     trifasicaCompleta.desenho = "C";
     linhaComFamilia(db, n[1], versao, b1, trifasicaCompleta);
-    linhaComFamilia(db, n[1], versao, b2, monofasica);
+    linhaComFamilia(db, n[1], versao, b2, fendrix);
+    // The drainage package pump: three-phase at 380 V, 15 m of power cable each, priced on the sheet.
+    escopoDoPacote(db, n[1], versao, b2,
+                   {escopo::pacote::Fases::Trifasica, "380", true, "15", {{"BOMBA", 13650}, {"CABO", 447}}});
     linhaComFamilia(db, n[1], versao, b3, trifasica);
     Familia submersa380;
     submersa380.tensao = "380";
     Familia submersa380T;
     submersa380T.tensao = "380T";
+    submersa380T.diametroConjunto = "142"; // its motor's
     linhaComFamilia(db, n[1], versao, s4, submersa380T);
     linhaComFamilia(db, n[1], versao, s5, submersa380);
     linhaComFamilia(db, n[1], versao, s6, submersa380);
+    escopoDoPacote(db, n[1], versao, s6, {escopo::pacote::Fases::Trifasica, "380", false, "", {{"BOMBA", 4800}}});
     precosDaPlanilha(db, n[1], versao);
     Atualiza_Totais(db, n[1], versao);
 

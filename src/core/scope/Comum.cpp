@@ -2,12 +2,14 @@
 
 #include "db/Connection.h"
 #include "proposals/Acesso.h"
+#include "scope/Conjuntos.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -34,6 +36,16 @@ bool foraDoVortiga(const QSqlRecord& linhaProposta)
 }
 
 Mensagem avisoForaDoVortiga() { return Mensagem("Este item não foi feito no Vortiga."); }
+
+bool linhaDePacote(const QString& tipoDatasheet, const QString& modelo)
+{
+    return conjuntoDaLinha(tipoDatasheet, modelo) == Conjunto::Pacote;
+}
+
+Mensagem avisoPacote(int linha)
+{
+    return Mensagem("O item %1 é de uma bomba Torvegolt: o seu escopo é gravado em \"Acessórios para Torvegolt\".").arg(linha);
+}
 
 std::optional<double> numeroDaLinha(const QSqlRecord& linhaProposta, const char* coluna, const ChaveLinha& chave)
 {
@@ -221,13 +233,15 @@ QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, cons
                            const QString& colunas)
 {
     const auto lp = db::first(db,
-                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO") + colunas +
+                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO") + colunas +
                                   QStringLiteral(" FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
                               chaveValores(chave));
     if (!lp)
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
     if (!familia.isEmpty() && db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != familia)
         throw db::DbError(outraFamilia);
+    if (!familia.isEmpty() && linhaDePacote(familia, db::text(*lp, QStringLiteral("MODELO"))))
+        throw db::DbError(avisoPacote(chave.linha));
     if (mesmoCodigo(db::text(*lp, QStringLiteral("TIPO_SELECAO")), QStringLiteral("F")))
         throw db::DbError(avisoForaDoVortiga());
     return *lp;
@@ -252,25 +266,43 @@ db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const d
 
 namespace {
 
-QString chaveFator(const QString& palavra, const QString& codigo)
+QString chaveItem(const QString& palavra, const QString& codigo)
 {
     return palavra + QLatin1Char('|') + codigo;
 }
 
-// A stored factor or discount as text; nothing when empty or damaged.
-std::optional<QString> fatorGuardado(const QVariant& v)
+// A stored number as text; nothing when damaged, and when empty unless `nuloEhZero`.
+std::optional<QString> numeroGuardado(const QVariant& v, bool nuloEhZero)
 {
+    if (v.isNull())
+        return nuloEhZero ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
     bool ok = false;
-    const double x = v.isNull() ? 0.0 : v.toDouble(&ok);
+    const double x = v.toDouble(&ok);
     if (!ok || !std::isfinite(x))
         return std::nullopt;
     return QString::number(x, 'g', 17);
 }
 
+// The free "other items" are told apart by their description as well: another description is
+// another item.
+bool outroItem(const QString& palavra)
+{
+    return std::any_of(std::begin(kOutros), std::end(kOutros), [&](const char* o) { return palavra == QLatin1String(o); });
+}
+
+// A price as a row holds it; nothing when it is not a number.
+std::optional<Decimal> precoDe(const QString& texto)
+{
+    const std::optional<double> v = lerNumeroFinito(texto);
+    return v ? Decimal::deDouble(*v) : std::nullopt;
+}
+
+QString formataPreco(Decimal v) { return v.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')); }
+
 } // namespace
 
-FatoresGuardados apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
-                                     bool mantemTestes)
+GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
+                                        bool mantemTestes)
 {
     QString condicao = kChaveSql;
     QVariantList valores = chaveValores(chave);
@@ -280,19 +312,21 @@ FatoresGuardados apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& c
     }
     if (mantemTestes)
         condicao += QStringLiteral(" AND NOT ") + kCondicaoPcq;
-    FatoresGuardados guardados;
+    GuardadosDaPlanilha guardados;
     try {
         QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO FROM "
-                                              "ACESSORIO_LIN_PROPOSTA WHERE ") +
-                                   condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO"),
+                               QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO, VALOR_UNITARIO, "
+                                              "DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
+                                   condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO, VALOR_UNITARIO"),
                                valores);
         while (q.next()) {
-            // An empty or damaged stored factor leaves the save's own.
-            const std::optional<QString> fator = fatorGuardado(q.value(2));
-            const std::optional<QString> desconto = fatorGuardado(q.value(3));
-            if (fator && desconto)
-                guardados[chaveFator(q.value(0).toString(), q.value(1).toString())].append({*fator, *desconto});
+            ValoresGuardados v;
+            // An empty or damaged stored factor or discount leaves the save's own; an empty price is 0.
+            v.fator = numeroGuardado(q.value(2), false).value_or(QString());
+            v.desconto = numeroGuardado(q.value(3), false).value_or(QString());
+            v.preco = numeroGuardado(q.value(4), true);
+            v.descricao = q.value(5).toString();
+            guardados[chaveItem(q.value(0).toString(), q.value(1).toString())].append(v);
         }
         db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores);
     } catch (const db::DbError& erro) {
@@ -301,14 +335,30 @@ FatoresGuardados apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& c
     return guardados;
 }
 
-void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                  FatoresGuardados guardados)
+std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
+                                       GuardadosDaPlanilha guardados)
 {
+    std::vector<PrecoTrocado> trocados;
     for (Reg_Aces r : regs) {
-        QList<QPair<QString, QString>>& mesmos = guardados[chaveFator(r.ACESSORIO_PARA_BOMBA, r.CODIGO_SYMIX)];
-        if (!mesmos.isEmpty()) {
-            std::tie(r.FATOR, r.PERC_DESCONTO) = std::pair(mesmos.front().first, mesmos.front().second);
-            mesmos.removeFirst();
+        QList<ValoresGuardados>& mesmos = guardados[chaveItem(r.ACESSORIO_PARA_BOMBA, r.CODIGO_SYMIX)];
+        const bool outro = outroItem(r.ACESSORIO_PARA_BOMBA);
+        const auto g = std::find_if(mesmos.begin(), mesmos.end(), [&](const ValoresGuardados& v) {
+            return !outro || v.descricao.trimmed() == r.DESCRICAO.trimmed();
+        });
+        if (g != mesmos.end()) {
+            if (!g->fator.isEmpty() && !g->desconto.isEmpty())
+                std::tie(r.FATOR, r.PERC_DESCONTO) = std::pair(g->fator, g->desconto);
+            const std::optional<Decimal> novo = precoDe(r.VALOR_UNITARIO);
+            const std::optional<Decimal> antes = g->preco ? precoDe(*g->preco) : std::nullopt;
+            if (!novo || novo->ehZero()) {
+                // The save gives the row no price: the one typed on the sheet stays.
+                if (g->preco)
+                    r.VALOR_UNITARIO = *g->preco;
+            } else if (antes && *antes != *novo) {
+                trocados.push_back({r.DESCRICAO.trimmed().isEmpty() ? nomeDoAcessorio(r.ACESSORIO_PARA_BOMBA) : r.DESCRICAO.trimmed(),
+                                    *antes, *novo});
+            }
+            mesmos.erase(g);
         }
         try {
             Insere_Reg_Aces(db, r, chave);
@@ -316,15 +366,23 @@ void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, con
             throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
         }
     }
+    return trocados;
 }
 
-Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista)
+Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const std::vector<PrecoTrocado>& trocados)
 {
     Gravacao g;
     g.linhas = linhas;
     g.semPreco = semPreco;
     if (!g.semPreco.isEmpty())
         g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
+    g.precosTrocados = trocados;
+    if (!trocados.empty()) {
+        QStringList itens;
+        for (const PrecoTrocado& t : trocados)
+            itens << QStringLiteral("%1: %2 → %3").arg(t.item, formataPreco(t.antes), formataPreco(t.depois));
+        g.avisoPrecos = Mensagem("Preço do catálogo gravado no lugar do preço anterior: %1.").arg(itens.join(QStringLiteral("; ")));
+    }
     g.projetista = projetista;
     return g;
 }

@@ -146,6 +146,11 @@ QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave);
 // A line entered outside this tool (TIPO_SELECAO "F") and the message that refuses it.
 bool foraDoVortiga(const QSqlRecord& linhaProposta);
 Mensagem avisoForaDoVortiga();
+// Whether the line (family letter and series as stored) is of the package series, whose scope is
+// written by the package page ("Acessórios para Torvegolt") whatever its family; and what a
+// family's set says of such a line.
+bool linhaDePacote(const QString& tipoDatasheet, const QString& modelo);
+Mensagem avisoPacote(int linha);
 // A stored number of the line (nothing when empty); db::DataError naming the line when damaged.
 std::optional<double> numeroDaLinha(const QSqlRecord& linhaProposta, const char* coluna, const ChaveLinha& chave);
 
@@ -177,9 +182,10 @@ void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-// The line's LINHA_PROPOSTA row at a save (QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO and the columns
-// `colunas`, comma-led): throws db::DbError when it does not exist, when `familia` is given and the
-// line is of another family (`outraFamilia` said), or when it was not made by the selection.
+// The line's LINHA_PROPOSTA row at a save (QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO and the
+// columns `colunas`, comma-led): throws db::DbError when it does not exist, when `familia` is given
+// and the line is of another family (`outraFamilia` said) or of the package series (avisoPacote),
+// or when it was not made by the selection.
 QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, const Mensagem& outraFamilia,
                            const QString& colunas = {});
 // QTD_BOMBAS of that row as the rows' quantity ("0" when empty); db::DataError when damaged.
@@ -188,25 +194,36 @@ QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave);
 // The error of a save that failed at `passo` (a table or a row's key word).
 db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const db::DbError& erro);
 
-// The factor and discount that the price build-up sheet applied to the rows a save deletes, by key
-// word and item code ("key word|code"), each pair as stored text, in a fixed order.
-using FatoresGuardados = QHash<QString, QList<QPair<QString, QString>>>;
+// What the price build-up sheet left on a row that a save deletes, as stored text: its factor and
+// discount, its unit price (nothing when empty or damaged) and its description.
+struct ValoresGuardados {
+    QString fator, desconto;
+    std::optional<QString> preco;
+    QString descricao;
+};
+// The deleted rows' values by item: key word and item code ("key word|code"), in a fixed order.
+using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
 
 // Before the rows are written again: the line's accessory rows of the family letter `familia`
-// (every family when empty), the tests rows kept or not. Returns the factors and discounts of the
-// deleted rows. A failure throws falhaGravacao.
-FatoresGuardados apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
-                                     bool mantemTestes);
+// (every family when empty), the tests rows kept or not. Returns what the deleted rows held. A
+// failure throws falhaGravacao.
+GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
+                                        bool mantemTestes);
 
-// Writes the rows in order under the line's key (its family letter in `chave`); a row of the same
-// key word and item code as a deleted one keeps that row's factor and discount, so that a save of
-// pages nobody touched loses nothing the price sheet applied. A failure throws falhaGravacao
-// naming the row's key word.
-void insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                  FatoresGuardados guardados = {});
+// Writes the rows in order under the line's key (its family letter in `chave`). A row of the same
+// item as a deleted one (same key word and item code; an other item ("OUTROS1".."OUTROS3") also of
+// the same description) keeps that row's factor and discount, so that a save of pages nobody
+// touched loses nothing the price sheet applied; and its unit price when the save gives it none
+// (a row it does not price, or priced from a code the catalogue has no price for): a price typed on
+// the sheet is the only price such a row has. A row the save priced keeps the save's price;
+// where the stored one differed it is returned, to be named to the user. A failure throws
+// falhaGravacao naming the row's key word.
+std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
+                                       GuardadosDaPlanilha guardados = {});
 
-// The result of a save: rows written, the items without price and their message, designer mode.
-Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista);
+// The result of a save: rows written, the items without price and their message, the rows whose
+// stored price the catalogue's replaced and their message, designer mode.
+Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const std::vector<PrecoTrocado>& trocados = {});
 
 // Deletes the line's rows of `tabela` matching the key and `condicao`; a failure says the item was
 // not deleted and names the table.

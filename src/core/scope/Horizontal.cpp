@@ -971,6 +971,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Horizontal.");
         return c;
     }
+    if (linhaDePacote(l.chave.tipoDatasheet, l.modelo)) {
+        e.linhaCarregada = false;
+        c.resultado = ResultadoCarga::Pacote;
+        c.aviso = avisoPacote(linha);
+        return c;
+    }
 
     const double absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL").value_or(0);
     l.potenciaConsumida = lp.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).isNull() ? QString() : comVirgula(absorvida);

@@ -205,6 +205,7 @@ enum class ResultadoCarga {
     Carregada,    // a horizontal line: both pages restored
     ForaDoVortiga, // TIPO_SELECAO "F": "Este item não foi feito no Vortiga."
     OutraFamilia, // not "H": "TipoDataSheet não é Horizontal."; header and line values set, rows not loaded
+    Pacote,       // a line of the package series: its scope is the package page's, nothing loaded here
 };
 
 struct Carga {
@@ -387,10 +388,21 @@ public:
     QString campo; // caption of the field
 };
 
+// A row whose stored unit price a save replaced by the one it priced from the catalogue (or the
+// tests programme, the drawings list).
+struct PrecoTrocado {
+    QString item;          // the row's description, or the name of its kind when it has none
+    Decimal antes, depois; // the stored price and the save's
+    bool operator==(const PrecoTrocado&) const = default;
+};
+
+// The result of a save of any family.
 struct Gravacao {
     int linhas = 0;        // accessory rows written
     QStringList semPreco;  // tests and drawings items that added nothing for want of a price
     Mensagem aviso;        // for the user when items have no price; empty otherwise
+    std::vector<PrecoTrocado> precosTrocados; // rows that took the save's price instead of the stored one
+    Mensagem avisoPrecos;  // naming them with both prices; empty when none
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 

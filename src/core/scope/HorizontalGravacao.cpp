@@ -286,10 +286,10 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
-    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, {}, true);
+    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
+    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -335,7 +335,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 // ---------------------------------------------------------------------------------------------

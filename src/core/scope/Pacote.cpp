@@ -77,12 +77,14 @@ QString textoFases(Fases f)
 
 Fases fasesDe(const QString& texto)
 {
-    QString t = texto.trimmed().toUpper();
-    if (t.startsWith(QLatin1String("MOTOR ")))
-        t = t.mid(6).trimmed();
-    if (t == QLatin1String("1") || mesmoCodigo(t, QStringLiteral("MONOFÁSICO")))
+    // By meaning, as the driver is read: whatever the case, accents, gender or the word "MOTOR"
+    // before it ("Trifásica", "MOTOR TRIFASICO", "monofásico").
+    QString t = chaveCodigo(texto);
+    if (t.startsWith(QLatin1String("MOTOR")))
+        t = t.mid(5);
+    if (t == QLatin1String("1") || t == QLatin1String("MONOFASICO") || t == QLatin1String("MONOFASICA"))
         return Fases::Monofasica;
-    if (t == QLatin1String("3") || mesmoCodigo(t, QStringLiteral("TRIFÁSICO")))
+    if (t == QLatin1String("3") || t == QLatin1String("TRIFASICO") || t == QLatin1String("TRIFASICA"))
         return Fases::Trifasica;
     return Fases::Nenhuma;
 }
@@ -403,7 +405,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The line as it stands now: still a package line of the selection, its series, frequency and pumps.
     EstadoPacote e = estado;
     LinhaPacote& l = e.linha;
-    const QSqlRecord lp = linhaDaGravacao(db, chave, {}, {}, QStringLiteral(", MODELO, TAMANHO, FREQUENCIA"));
+    const QSqlRecord lp = linhaDaGravacao(db, chave, {}, {}, QStringLiteral(", TAMANHO, FREQUENCIA"));
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     l.modelo = db::text(lp, QStringLiteral("MODELO"));
     l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
@@ -427,14 +429,11 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // Saving again replaces the rows: every row of the line's family letter goes first, except the
     // tests rows ('PCQ __'), which belong to the tests programme.
-    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
+    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
-    insereLinhas(db, regs, l.chave, std::move(fatores));
+    const std::vector<PrecoTrocado> trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
 
-    Gravacao g;
-    g.linhas = static_cast<int>(regs.size());
-    g.projetista = modoProjetista(chave.numero);
-    return g;
+    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

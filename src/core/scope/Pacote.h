@@ -30,8 +30,9 @@ enum class Fases { Nenhuma, Monofasica, Trifasica };
 QString codigoFases(Fases f);
 // The text the rows store: "MONOFÁSICO", "TRIFÁSICO"; empty for none.
 QString textoFases(Fases f);
-// The choice of a catalogue code or stored text ("1", "3", "MONOFÁSICO", "TRIFÁSICO", the driver
-// descriptions "MOTOR MONOFÁSICO", "MOTOR TRIFÁSICO"); Nenhuma for anything else.
+// The choice of a catalogue code or stored text, read by meaning whatever the case, accents or
+// gender ("1", "3", "MONOFÁSICO", "Trifásica", "TRIFASICO", the driver descriptions "MOTOR
+// MONOFÁSICO", "MOTOR TRIFÁSICO"); Nenhuma for anything else.
 Fases fasesDe(const QString& texto);
 
 // The package series whose rows differ: the submersible and the borehole versions, the jet pump

@@ -823,9 +823,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's slurry rows go, except the tests rows of the tests programme.
-    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
+    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
-    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
+    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
         // An empty motor power leaves the recommended motor as it was; a chosen one is a number.
         if (const std::optional<double> potencia = numeroLido(e.p1.potencia))
@@ -843,8 +843,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
 
     // No designer mode on slurry lines.
-    const escopo::Gravacao r = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false);
-    return {r.linhas, r.semPreco, r.aviso};
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

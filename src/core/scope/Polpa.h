@@ -198,11 +198,7 @@ void verificaEntradas(const EstadoPolpa& e);
 // own currency, pumps and tests programme.
 std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoPolpa& e);
 
-struct Gravacao {
-    int linhas = 0;
-    QStringList semPreco; // tests items that added nothing for want of a price
-    Mensagem aviso;       // for the user when items have no price; empty otherwise
-};
+using escopo::Gravacao; // no designer mode on slurry lines
 
 // Saves the line's scope: needs a loaded slurry line; checks the typed values, then in one
 // transaction checks that the user may change the proposal and that the line is still a slurry

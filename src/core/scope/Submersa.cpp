@@ -28,6 +28,36 @@ void selecionaMotor(const QSqlDatabase& db, EstadoSubmersa& e)
     e.motor = motorSubmersa(db, e.potencia, e.partida, e.tensao);
 }
 
+// The motor a line's "MOTOR" row stored, as the save wrote it (item code, length, weight, model,
+// current, efficiency, power factor), with the set's largest diameter that the line's SUBMERSA row
+// keeps; what the row does not keep (the motor's size and its own cable) comes from the catalogue's
+// motor of that code, when it has one.
+MotorSubmersa motorGuardado(const QSqlDatabase& db, const QSqlRecord& r, const QString& diametro)
+{
+    MotorSubmersa m;
+    m.codigo = db::text(r, QStringLiteral("CODIGO_SYMIX"));
+    if (!m.codigo.isEmpty())
+        if (const auto c = db::first(db,
+                                     QStringLiteral("SELECT MOTOR_TAMANHO, QUANT_CABOS, BITOLA_CABOS, COMPR_CABOS FROM MOTOR_SUBMERSA "
+                                                    "WHERE COD_SYMIX_MOTOR = ? ORDER BY POTENCIA_MOTOR, ") +
+                                         db::ordemBytes(db, QStringLiteral("METODO_PARTIDA, TENSAO_MOTOR")),
+                                     {m.codigo})) {
+            m.tamanho = db::text(*c, QStringLiteral("MOTOR_TAMANHO"));
+            m.quantCabos = textoNumero(c->value(1));
+            m.bitolaCabos = textoNumero(c->value(2));
+            m.comprCabos = textoNumero(c->value(3));
+        }
+    const auto ca = &LinhasGravadas::ca;
+    m.comprimento = ca(r, 1);
+    m.peso = ca(r, 2);
+    m.modelo = ca(r, 6);
+    m.corrente = ca(r, 7);
+    m.rendimento = ca(r, 8);
+    m.fatorPotencia = ca(r, 9);
+    m.diametro = diametro;
+    return m;
+}
+
 void cargaTensao(const QSqlDatabase& db, EstadoSubmersa& e)
 {
     e.tensoes = tensoesMotor(db);
@@ -352,6 +382,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Submersa.");
         return c;
     }
+    if (linhaDePacote(kFamilia, db::text(lp, QStringLiteral("MODELO")))) {
+        c.resultado = ResultadoCarga::Pacote;
+        c.aviso = avisoPacote(linha);
+        return c;
+    }
     auto numeroGuardado = [&](const char* col) { return numeroDaLinha(lp, col, l.chave); };
     auto guardado = [&](const char* col) -> QString {
         const std::optional<double> v = numeroGuardado(col);
@@ -376,7 +411,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.tensoes = tensoesMotor(db);
 
     // The family row: starting method and voltage, each chosen when its list offers it.
-    const auto folha = db::first(db, QStringLiteral("SELECT METODO_PARTIDA_SUBSA, TENSAO_OPERACAO_SUBSA FROM SUBMERSA WHERE ") +
+    const auto folha = db::first(db, QStringLiteral("SELECT METODO_PARTIDA_SUBSA, TENSAO_OPERACAO_SUBSA, DIAM_MAX_CONJ_SUBSA FROM SUBMERSA WHERE ") +
                                          kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
                                  chaveValores(l.chave));
     l.temFolha = folha.has_value();
@@ -402,11 +437,15 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         garanteNaLista(e.potencias, e.potencia);
         if (!ca(*r, 5).isEmpty())
             e.rotacao = ca(*r, 5);
-        selecionaMotor(db, e);
-        // The motor's code is the stored one.
-        const QString codigo = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
-        if (!e.motor.modelo.isEmpty() && !codigo.isEmpty())
-            e.motor.codigo = codigo;
+        // A motor the row names stays the line's motor, with the dimensions it gave, also when the
+        // catalogue no longer has it for the power, starting method and voltage: only a change of
+        // one of them looks the motor up again. A row that names none takes the catalogue's.
+        const MotorSubmersa guardado =
+            motorGuardado(db, *r, folha ? db::text(*folha, QStringLiteral("DIAM_MAX_CONJ_SUBSA")) : QString());
+        if (!guardado.codigo.isEmpty() || !guardado.modelo.isEmpty())
+            e.motor = guardado;
+        else
+            selecionaMotor(db, e);
     } else {
         selecionaMotor(db, e);
     }
@@ -686,9 +725,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's rows of letter "S" go, except its tests rows.
-    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
+    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
-    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
+    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     try {
         db::exec(db,
@@ -712,7 +751,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

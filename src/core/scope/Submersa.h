@@ -204,6 +204,7 @@ enum class ResultadoCarga {
     Carregada,     // a borehole line: the page restored
     ForaDoVortiga, // TIPO_SELECAO "F": "Este item não foi feito no Vortiga."
     OutraFamilia,  // not "S": nothing loaded
+    Pacote,        // a line of the package series: its scope is the package page's, nothing loaded here
 };
 
 struct Carga {
@@ -214,8 +215,10 @@ struct Carga {
 
 // Loads a line: the page is reset, then the line's values, the motor powers and voltages, the
 // starting method and voltage of its SUBMERSA row, and its rows of letter "S" by key word are put
-// back; a stored power or voltage the lists no longer hold is added to its list and chosen; the
-// motor code is the stored one. Throws propostas::AlteracaoRecusada when the proposal does
+// back; a stored power or voltage the lists no longer hold is added to its list and chosen; a motor
+// the "MOTOR" row names is the line's motor as the row stored it (code, length, weight, model,
+// current, efficiency, power factor) with the set's diameter of the SUBMERSA row, whatever the
+// catalogue now lists for the choice (a row naming none takes the catalogue's motor). Throws propostas::AlteracaoRecusada when the proposal does
 // not exist or the user may not see it, db::DbError when the line does not exist or a read fails,
 // db::DataError when a stored number of the line is damaged.
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);

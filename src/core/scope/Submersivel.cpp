@@ -88,15 +88,21 @@ void regraSensor(Fornec f, QString& codigo)
         codigo.clear();
 }
 
+// The motor chosen: its power-cable gauge and current go to the cable and the starter.
+void poeMotor(Estado& e, const Motor& m)
+{
+    e.p1.motor = m;
+    e.p1.caboBitola = m.tipoCaboForca;
+    e.p2.chavePartidaCorrente = m.correnteNominal;
+}
+
 // The motor look-up of the choices, when speed, voltage and power are all filled in.
 void tipoMotor(const QSqlDatabase& db, Estado& e)
 {
     Pagina1& p = e.p1;
     if (p.rotacao.trimmed().isEmpty() || p.tensao.trimmed().isEmpty() || p.potencia.trimmed().isEmpty())
         return;
-    p.motor = motorEscolhido(db, e.linha.modelo, e.linha.tamanho, p.potencia, p.rotacao, p.temperatura, p.seguranca, p.tensao);
-    p.caboBitola = p.motor.tipoCaboForca;
-    e.p2.chavePartidaCorrente = p.motor.correnteNominal;
+    poeMotor(e, motorEscolhido(db, e.linha.modelo, e.linha.tamanho, p.potencia, p.rotacao, p.temperatura, p.seguranca, p.tensao));
 }
 
 } // namespace
@@ -249,6 +255,11 @@ Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QStrin
     const QString codigo = db::scalar(db, sql, valores).toString();
     if (codigo.isEmpty())
         return {};
+    return motorDoCodigo(db, codigo, tensao);
+}
+
+Motor motorDoCodigo(const QSqlDatabase& db, const QString& codigo, const QString& tensao)
+{
     const auto m = db::first(db, QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE TENSAO_OPERACAO = ? AND CODIGO_MOTOR = ?"),
                              {tensao, codigo});
     if (!m || db::text(m, QStringLiteral("CODIGO_MOTOR")).isEmpty())
@@ -394,6 +405,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Submersível.");
         return c;
     }
+    if (linhaDePacote(kFamilia, db::text(lp, QStringLiteral("MODELO")))) {
+        l.chave.tipoDatasheet = kFamilia;
+        c.resultado = ResultadoCarga::Pacote;
+        c.aviso = avisoPacote(linha);
+        return c;
+    }
     l.chave.tipoDatasheet = kFamilia;
     l.tag = db::text(lp, QStringLiteral("TAG"));
     l.qtdBombas = numeroLinha("QTD_BOMBAS");
@@ -424,7 +441,6 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         return r ? db::text(*r, QStringLiteral("CA%1").arg(n)) : QString();
     };
 
-    const auto motor = linhaDe("MOTOR");
     p.tensao = ca("MOTOR", 4);
     if (!ca("MOTOR", 5).isEmpty())
         p.rotacao = ca("MOTOR", 5);
@@ -432,14 +448,23 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const QString tensaoFamilia = sub ? db::text(*sub, QStringLiteral("TENSAO_OPERACAO")) : QString();
     if (!tensaoFamilia.isEmpty())
         p.tensao = tensaoFamilia;
-    // The motor of the catalogue for the choices, then what the line stored with it.
-    tipoMotor(db, e);
-    if (motor) {
-        p.motor.codigo = ca("MOTOR", 6);
-        p.motor.tipoPartida = ca("MOTOR", 1);
-        p.motor.enrolamento = ca("MOTOR", 2);
-        p.motor.classeProtecao = ca("MOTOR", 8);
-        p.motor.classeIsolacao = ca("MOTOR", 9);
+    // A motor the "MOTOR" row names is the line's motor, with its own power: power, code, current
+    // and classes are those of one motor, also when the line's recommended motor was changed since
+    // or the catalogue no longer lists that motor for the pump. A row naming none takes the
+    // catalogue's motor of the line's power.
+    const QString codigoGuardado = ca("MOTOR", 6);
+    if (!codigoGuardado.isEmpty()) {
+        if (!ca("MOTOR", 3).isEmpty())
+            p.potencia = ca("MOTOR", 3);
+        Motor m = motorDoCodigo(db, codigoGuardado, p.tensao);
+        m.codigo = codigoGuardado;
+        m.tipoPartida = ca("MOTOR", 1);
+        m.enrolamento = ca("MOTOR", 2);
+        m.classeProtecao = ca("MOTOR", 8);
+        m.classeIsolacao = ca("MOTOR", 9);
+        poeMotor(e, m);
+    } else {
+        tipoMotor(db, e);
     }
 
     p.kit = fornecDe(ca("KIT", 1));
@@ -755,8 +780,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
-    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
-    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
+    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
+    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -783,8 +808,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
             throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
         }
     }
-    const escopo::Gravacao r = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
-    return {r.linhas, r.semPreco, r.aviso, r.projetista};
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

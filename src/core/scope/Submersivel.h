@@ -159,6 +159,9 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
 Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& potencia,
                      const QString& rotacao, const QString& temperatura, Seguranca seguranca, const QString& tensao);
 
+// The motor of a code at the voltage (MOTOR_SUBMERSIVEL); empty when the catalogue has none.
+Motor motorDoCodigo(const QSqlDatabase& db, const QString& codigo, const QString& tensao);
+
 // The flanged pump code of the line for the motor phases, power and speed (first in key order);
 // empty when none.
 QString codigoBomba(const QSqlDatabase& db, const Linha& linha, const QString& frequencia, const QString& tensao,
@@ -210,7 +213,9 @@ struct Carga {
 };
 
 // Loads a line: both pages reset first, then the line, its SUBMERSIVEL row and its "B" accessory
-// rows are put back; the motor code and the attributes stored with it come from the "MOTOR" row.
+// rows are put back. A motor the "MOTOR" row names is the line's motor with the power, starting
+// type, winding and classes stored with it (its current and cables from the catalogue's motor of
+// that code); a row naming none gives the catalogue's motor of the line's recommended power.
 // A line of another family or made outside the selection is refused (its pages stay reset).
 // Throws propostas::AlteracaoRecusada when the user may not see the proposal, db::DbError when the
 // line does not exist or a read fails, db::DataError when a stored number of the line is damaged.
@@ -222,12 +227,7 @@ void gravaNaSessao(const Estado& e, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-struct Gravacao {
-    int linhas = 0;
-    QStringList semPreco;
-    Mensagem aviso;
-    bool projetista = false;
-};
+using escopo::Gravacao;
 
 // The typed numbers checked (the first bad one thrown as EntradaInvalida).
 void verificaEntradas(const Estado& e);

@@ -812,7 +812,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // materials, and the proposal's currency.
     EstadoVertical e = estado;
     const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Vertical."),
-                                          QStringLiteral(", MODELO, TAMANHO, COMB_MATLS"));
+                                          QStringLiteral(", TAMANHO, COMB_MATLS"));
     e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.modelo = db::text(lp, QStringLiteral("MODELO"));
     e.linha.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
@@ -821,10 +821,10 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     e.linha.chave.tipoDatasheet = kFamilia;
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
-    FatoresGuardados fatores = apagaLinhasGravacao(db, chave, kFamilia, true);
+    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    insereLinhas(db, linhas.regs, e.linha.chave, std::move(fatores));
+    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
         db::exec(db,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
@@ -833,7 +833,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero));
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 } // namespace vortiga::escopo::vertical
