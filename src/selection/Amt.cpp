@@ -1,5 +1,6 @@
 #include "selection/Amt.h"
 
+#include "curves/Associacao.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "selection/CurvaPerdaC.h"
@@ -385,18 +386,44 @@ Fatores_Unidade fatoresDoPontoDeTrabalho(const TfSelecaoEquip& s)
     f.Q_Fator = f.H_Fator = 1;
     return f;
 }
+
+// The pumps the duty point is that of: with an association the duty point is one pump's, while
+// this form works on the whole system. Nothing when an association is chosen and its number of
+// pumps is not a whole number of at least 1.
+struct AssociacaoPonto {
+    curvas::TipoAssociacao tipo = curvas::TipoAssociacao::Nenhuma;
+    int n = 1;
+};
+std::optional<AssociacaoPonto> associacaoDoPontoDeTrabalho(const TfSelecaoEquip& s)
+{
+    const int i = s.rgTipoAssoc->itemIndex();
+    AssociacaoPonto a;
+    a.tipo = i == 1 ? curvas::TipoAssociacao::Serie : i == 2 ? curvas::TipoAssociacao::Paralelo : curvas::TipoAssociacao::Nenhuma;
+    if (a.tipo == curvas::TipoAssociacao::Nenhuma)
+        return a;
+    const std::optional<int> n = lerInteiro(s.eQtdAssoc->text());
+    if (!n || *n < 1)
+        return std::nullopt;
+    a.n = *n;
+    return a;
+}
 } // namespace
 
-// The total-head form works in m3/h and metres: the duty flow typed in the unit standard's flow
-// unit is shown here in m3/h.
+// The total-head form works on the system in m3/h and metres: the duty flow typed in the unit
+// standard's flow unit is shown here in m3/h, and with pumps in parallel it is the flow of all of
+// them (in series each pump carries the whole flow).
 QString TfAmt::vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const
 {
     const QString typed = s.eVazao->text();
     const double fator = fatoresDoPontoDeTrabalho(s).Q_Fator;
     const std::optional<double> q = lerVazao(typed);
-    if (!q || fator == 1.0)
+    const AssociacaoPonto a = associacaoDoPontoDeTrabalho(s).value_or(AssociacaoPonto{});
+    if (!q)
         return typed;
-    return numeroGeral(paraBase(*q, fator), 7);
+    const double sistema = curvas::pontoAssociado({paraBase(*q, fator), 0.0}, a.tipo, a.n).x;
+    if (fator == 1.0 && sistema == *q)
+        return typed;
+    return numeroGeral(sistema, 7);
 }
 
 void TfAmt::btnSairClick()
@@ -404,15 +431,24 @@ void TfAmt::btnSairClick()
     // Only a head the form computed goes back; without one the duty-point form keeps its head. A
     // head computed for a flow the duty point no longer has is not its head either.
     TfSelecaoEquip* s = selecao();
-    if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty() && vazaoDoPontoDeTrabalho(*s) != eVazao->text()) {
+    const bool calculada = s && amtCalculada_ && !eAmt->text().trimmed().isEmpty();
+    const std::optional<AssociacaoPonto> a = s ? associacaoDoPontoDeTrabalho(*s) : std::nullopt;
+    if (calculada && vazaoDoPontoDeTrabalho(*s) != eVazao->text()) {
         ui::avisa(this, QStringLiteral("A vazão do ponto de trabalho mudou depois do cálculo: a altura manométrica "
                                        "calculada não foi levada ao ponto de trabalho."));
-    } else if (s && amtCalculada_ && !eAmt->text().trimmed().isEmpty()) {
-        // The total head (metres) goes back in the unit standard's head unit.
+    } else if (calculada && !a) {
+        ui::avisa(this, QStringLiteral("Número de bombas associadas inválido: a altura manométrica calculada não foi "
+                                       "levada ao ponto de trabalho."));
+    } else if (calculada) {
+        // The total head (metres) of the system goes back as the head of one pump (in series each
+        // pump lifts its share), in the unit standard's head unit.
         QString amt = eAmt->text();
         const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
-        if (const std::optional<double> h = lerNumero(amt); h && fator != 1.0)
-            amt = numeroGeral(daBase(*h, fator), 7);
+        if (const std::optional<double> h = lerNumero(amt)) {
+            const double porBomba = curvas::pontoPorBomba({0.0, *h}, a->tipo, a->n).y;
+            if (fator != 1.0 || porBomba != *h)
+                amt = numeroGeral(daBase(porBomba, fator), 7);
+        }
         s->eAlt_Manom->setText(amt);
         s->eAlt_ManomExit();
     }

@@ -1,6 +1,7 @@
 #include "selection/Curva.h"
 
 #include "catalogue/CatalogoSerie.h"
+#include "catalogue/DadosBombaSelecionada.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
@@ -164,32 +165,25 @@ void Tfcurva::FormActivate()
     }
     ui::Traduz_Form(this);
 
-    QString unidadeQ, unidadeH;
-    if (contexto_) {
-        try {
-            if (auto padrao = Carga_Padrao_Unitario(db::database(), contexto_->entrada.padraoUnitario)) {
-                unidadeQ = padrao->Q_ORIGEM;
-                unidadeH = padrao->H_ORIGEM;
-            }
-        } catch (const db::DbError&) {
-            // the captions stay empty
-        }
-    }
+    // Every figure in the unit standard of the run, captioned with its unit.
+    const std::optional<PadraoUnitario> padrao =
+        contexto_ ? padraoDasFiguras(contexto_->entrada.padraoUnitario) : std::nullopt;
+    const Fatores_Unidade fatores = contexto_ ? contexto_->resultado.Fatores_Unidade_ : Fatores_Unidade{};
+    const catalogo::FigurasCandidato figuras = catalogo::figurasCandidato(c ? *c : hidraulica::Candidato{}, fatores, padrao);
     // The association view is offered when the duty-point form asks for pumps in series or parallel.
     TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
-    cab_.defineUnidades(s ? s->Label11->text() : QStringLiteral("rpm"), unidadeQ, unidadeH);
+    cab_.defineUnidades(s ? s->Label11->text() : QStringLiteral("rpm"), padrao ? padrao->Q_ORIGEM : QString(), figuras);
     BitBtn2->setEnabled(s && s->rgTipoAssoc->itemIndex() > 0);
     BitBtn3->setEnabled(c != nullptr);
 
     cab_.limpa();
     if (c) {
         const auto& r = contexto_->resultado;
-        cab_.preenche(*c, contexto_->entrada.vazao);
+        cab_.preenche(*c, contexto_->entrada.vazao, figuras);
         cab_.Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
                                                                            : contexto_->entrada.rotacao);
         // The required head in the unit standard's head unit, as the caption beside it says.
-        const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1.0;
-        cab_.Edit5->setText(formataNumero(daBase(c->hcalc, hFator), 2));
+        cab_.Edit5->setText(formataNumero(figuras.altura.valor, 2));
         cab_.diametro->setText(c->diamInterno == c->diamExt ? QString::number(c->diamInterno)
                                                             : QString::number(c->diamExt) + QLatin1Char('/') +
                                                                   QString::number(c->diamInterno));

@@ -505,9 +505,10 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     const double pFator = r.Fatores_Unidade_.P_Fator != 0 ? r.Fatores_Unidade_.P_Fator
                                                            : (padrao ? padrao->fatores.P_Fator : 0.0);
     pFator_ = pFator;
-    eRendimento->setText(QString::number(catalogo::rendimentoExibido(c.rendimento)));
-    eNpshReq->setText(formataNumero(c.npsh, 2));
-    ePotCons->setText(formataNumero(c.potencia, 1));
+    const catalogo::FigurasCandidato figuras = catalogo::figurasCandidato(c, r.Fatores_Unidade_, padrao);
+    eRendimento->setText(QString::number(catalogo::rendimentoExibido(figuras.rendimento.valor)));
+    eNpshReq->setText(formataNumero(figuras.npsh.valor, 2));
+    ePotCons->setText(formataNumero(figuras.potencia.valor, 1));
     eDiamRot->setText(QString::number(c.diamInterno));
 
     // Motor power: the shaft power with the reserve of its band.
@@ -566,9 +567,9 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     }
 
     // Unit captions of the standard.
-    lblUnNpshReq->setText(padrao ? padrao->H_ORIGEM : QString());
-    lblUnPotCons->setText(padrao ? padrao->P_ORIGEM : QString());
-    Label26->setText(padrao ? padrao->P_ORIGEM : QString());
+    lblUnNpshReq->setText(figuras.npsh.unidade);
+    lblUnPotCons->setText(figuras.potencia.unidade);
+    Label26->setText(figuras.potencia.unidade);
     lblUnVelPer->setText(velocidade.unidade);
 
     if (s.Modelo_Atual.trimmed().toUpper().left(8) == QLatin1String("QUARBENT")) {

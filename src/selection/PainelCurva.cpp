@@ -1,5 +1,6 @@
 #include "selection/PainelCurva.h"
 
+#include "catalogue/DadosBombaSelecionada.h"
 #include "curves/FolhaCaracteristica.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -94,25 +95,36 @@ void CabecalhoCurva::limpa() const
         e->clear();
 }
 
-void CabecalhoCurva::preenche(const hidraulica::Candidato& c, const QString& vazao) const
+void CabecalhoCurva::preenche(const hidraulica::Candidato& c, const QString& vazao,
+                              const catalogo::FigurasCandidato& figuras) const
 {
     Edit1->setText(c.modelo);
     Edit2->setText(c.tamanho);
     Edit4->setText(vazao);
-    Edit6->setText(formataNumero(c.rendimento, 2));
-    Edit8->setText(formataNumero(c.potencia, 2));
-    npsh->setText(formataNumero(c.npsh, 2));
+    Edit6->setText(formataNumero(figuras.rendimento.valor, 2));
+    Edit8->setText(formataNumero(figuras.potencia.valor, 2));
+    npsh->setText(formataNumero(figuras.npsh.valor, 2));
 }
 
-void CabecalhoCurva::defineUnidades(const QString& rotacao, const QString& vazao, const QString& altura) const
+void CabecalhoCurva::defineUnidades(const QString& rotacao, const QString& vazao,
+                                    const catalogo::FigurasCandidato& figuras) const
 {
     Label14->setText(rotacao);
     Label15->setText(vazao);
-    Label16->setText(altura);
-    Label17->setText(QStringLiteral("%"));
+    Label16->setText(figuras.altura.unidade);
+    Label17->setText(figuras.rendimento.unidade);
     Label18->setText(QStringLiteral("mm"));
-    Label19->setText(QStringLiteral("CV"));
-    Label20->setText(QStringLiteral("m"));
+    Label19->setText(figuras.potencia.unidade);
+    Label20->setText(figuras.npsh.unidade);
+}
+
+std::optional<PadraoUnitario> padraoDasFiguras(const QString& nome)
+{
+    try {
+        return Carga_Padrao_Unitario(db::database(), nome);
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
 }
 
 CabecalhoCurva montaCabecalhoCurva(QWidget* pai, QVBoxLayout* lado, const char* nomeDiametro, const char* nomeNpsh)

@@ -2,6 +2,8 @@
 // The parts the curve views have in common: the window set-up, the chart area painted anew at
 // every paint event, and the side panel beside it (the header of the candidate, the legend of the
 // curves, the print panel and the row of buttons).
+#include "units/Unidades.h"
+
 #include <QColor>
 #include <QRect>
 #include <QSize>
@@ -29,6 +31,10 @@ class RadioGroup;
 
 namespace vortiga::hidraulica {
 struct Candidato;
+}
+
+namespace vortiga::catalogo {
+struct FigurasCandidato;
 }
 
 namespace vortiga::curvas {
@@ -76,12 +82,17 @@ struct CabecalhoCurva {
     std::array<QLineEdit*, 9> campos() const;
     // Empties every field.
     void limpa() const;
-    // The fields every view fills alike: model, size, flow (`vazao`, as typed), efficiency, power
-    // and NPSHr of the candidate.
-    void preenche(const hidraulica::Candidato& c, const QString& vazao) const;
-    // The unit captions: speed, flow and head as given, then "%", "mm", "CV" and "m".
-    void defineUnidades(const QString& rotacao, const QString& vazao, const QString& altura) const;
+    // The fields every view fills alike: model, size, flow (`vazao`, as typed), and the efficiency,
+    // power and NPSHr of the candidate as `figuras` give them.
+    void preenche(const hidraulica::Candidato& c, const QString& vazao, const catalogo::FigurasCandidato& figuras) const;
+    // The unit captions: speed and flow as given, then those of `figuras` (head, "%", power and
+    // NPSH, in the unit standard of the run) and "mm" for the impeller.
+    void defineUnidades(const QString& rotacao, const QString& vazao, const catalogo::FigurasCandidato& figuras) const;
 };
+
+// The unit standard of that name, or nothing (also when the database cannot be read): the views
+// then show their figures in base units.
+std::optional<PadraoUnitario> padraoDasFiguras(const QString& nome);
 // Builds the header at the top of the side panel `lado`; the impeller diameter and the NPSHr
 // fields get the names `nomeDiametro` and `nomeNpsh`.
 CabecalhoCurva montaCabecalhoCurva(QWidget* pai, QVBoxLayout* lado, const char* nomeDiametro, const char* nomeNpsh);

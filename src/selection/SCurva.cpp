@@ -1,5 +1,6 @@
 #include "selection/SCurva.h"
 
+#include "catalogue/DadosBombaSelecionada.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "print/Impressao.h"
@@ -167,7 +168,7 @@ void Tfscurva::preencheCabecalho(const hidraulica::Candidato* c)
     ContextoSelecao* ctx = contexto();
     if (!c || !ctx)
         return;
-    cab_.preenche(*c, ctx->entrada.vazao);
+    cab_.preenche(*c, ctx->entrada.vazao, figuras_);
     cab_.Edit3->setText(QString::number(c->rotacao));
     cab_.Edit5->setText(ctx->entrada.altura);
     cab_.diametro->setText(QString::number(c->diamInterno));
@@ -200,9 +201,12 @@ void Tfscurva::FormActivate()
     ui::Traduz_Form(this);
     ContextoSelecao* ctx = contexto();
     const TfSelecaoEquip* f = ctx ? ctx->fSelecaoEquip.data() : nullptr;
-    cab_.defineUnidades(f ? f->Label11->text() : QStringLiteral("rpm"), f ? f->Label38->text() : QString(),
-                        f ? f->Label39->text() : QString());
     const hidraulica::Candidato* c = candidato();
+    // Every figure in the unit standard of the run, captioned with its unit.
+    const std::optional<PadraoUnitario> padrao = ctx ? padraoDasFiguras(ctx->entrada.padraoUnitario) : std::nullopt;
+    figuras_ = catalogo::figurasCandidato(c ? *c : hidraulica::Candidato{},
+                                          ctx ? ctx->resultado.Fatores_Unidade_ : Fatores_Unidade{}, padrao);
+    cab_.defineUnidades(f ? f->Label11->text() : QStringLiteral("rpm"), padrao ? padrao->Q_ORIGEM : QString(), figuras_);
     preencheCabecalho(c);
     if (!c || !f) {
         semGrafico(ui::tr_(curvas::textos::kSemCatalogo));
@@ -218,29 +222,8 @@ void Tfscurva::FormActivate()
     double& FR = r.Fatores_Viscosidade[1];
     if (FR == 0 || FR > 1)
         FR = 1;
-    curvas::EntradaVistaAssociacao e;
-    e.modelo = c->modelo;
-    e.tamanho = c->tamanho;
-    e.frequencia = c->freq > 0 ? c->freq : ctx->entrada.frequencia;
-    e.rotacaoCurva = r.Rotacao_Curva > 0 ? r.Rotacao_Curva : c->rotacao;
-    e.rotacaoServico = r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : e.rotacaoCurva;
-    e.menorInterno = c->rpMenor;
-    e.menorExterno = c->rpMenorExt;
-    e.maiorInterno = c->rpMaior;
-    e.maiorExterno = c->rpMaiorExt;
-    e.projetoInterno = c->diamInterno;
-    e.projetoExterno = c->diamExt;
-    e.maximoInterno = c->maximoRotor;
-    e.maximoExterno = c->maximoRotorExt;
-    e.tipo = tipo;
-    e.n = n;
-    e.vazaoCorrigida = r.Vazao_Corrigida;
-    e.alturaProjeto = c->hcalc;
-    e.vazaoServico = r.Vazao_Servico;
-    e.alturaServico = r.Altura_Servico;
-    e.qFator = r.Fatores_Unidade_.Q_Fator;
-    e.hFator = r.Fatores_Unidade_.H_Fator;
-    e.linha = f->chaveLinha();
+    const curvas::EntradaVistaAssociacao e =
+        curvas::entradaDoCandidato(*c, r, ctx->entrada.frequencia, tipo, n, f->chaveLinha());
 
     FalhaAssociacao falha;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 // The association view: n identical pumps in series or parallel against the line's system curve,
 // with the operating point of the association.
+#include "catalogue/DadosBombaSelecionada.h"
 #include "curves/Associacao.h"
 #include "selection/PainelCurva.h"
 
@@ -69,6 +70,7 @@ private:
     bool liberada_ = false;
 
     CabecalhoCurva cab_;          // the impeller diameter is Edit7, the NPSHr Edit9
+    catalogo::FigurasCandidato figuras_; // the candidate's figures of the last activation
     QLabel *Label2 = nullptr, *Label21 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
     PainelImpressao impressao_;   // RadioGroup1, RadioGroup2 and BitBtn3 ("&Ok")

@@ -183,7 +183,7 @@ void Tfselecaocurva::titulosGrade(const QString& unidadePotencia, const QString&
         t("NPSH Req.") + QLatin1Char('(') + unidadeAltura + QLatin1Char(')'),
         t("Diam.Rotor Int(mm)"),
         t("Diam.Rotor Ext(mm)"),
-        t("H ajustado"),
+        t("H ajustado") + QStringLiteral(" (") + unidadeAltura + QLatin1Char(')'),
         t("Motivo"),
     };
     dbgSelecao->setHorizontalHeaderLabels(titulos);
@@ -209,13 +209,15 @@ void Tfselecaocurva::preencheCabecalho()
     } catch (const db::DbError&) {
         padrao.reset(); // the captions stay empty
     }
+    padrao_ = padrao;
     const QString vazao = padrao ? padrao->Q_ORIGEM : QString();
-    const QString altura = padrao ? padrao->H_ORIGEM : QString();
-    const QString potencia = padrao ? padrao->P_ORIGEM : QString();
+    // Every column in the units of the standard, as the figures of a candidate are shown.
+    const catalogo::FigurasCandidato unidades =
+        catalogo::figurasCandidato(hidraulica::Candidato{}, contexto_->resultado.Fatores_Unidade_, padrao);
     Label6->setText(vazao);
-    Label7->setText(altura);
-    Label8->setText(altura);
-    titulosGrade(potencia, altura);
+    Label7->setText(padrao ? padrao->H_ORIGEM : QString());
+    Label8->setText(padrao ? padrao->H_ORIGEM : QString());
+    titulosGrade(unidades.potencia.unidade, unidades.altura.unidade);
 }
 
 void Tfselecaocurva::preencheGrade()
@@ -233,15 +235,16 @@ void Tfselecaocurva::preencheGrade()
         dbgSelecao->setItem(l, 1, celula(c.tamanho, false));
         dbgSelecao->setItem(l, 3, celula(QString::number(c.rotacao), true));
         if (!completa) {
-            dbgSelecao->setItem(l, kColMotivo, celula(ui::tr_(c.motivo()), false));
+            dbgSelecao->setItem(l, kColMotivo, celula(ui::traduzida(c.mensagemRecusa()), false));
             return;
         }
-        dbgSelecao->setItem(l, 2, celula(formataNumero(c.rendimento, 2), true));
-        dbgSelecao->setItem(l, 4, celula(formataNumero(c.potencia, 2), true));
-        dbgSelecao->setItem(l, 5, celula(formataNumero(c.npsh, 2), true));
+        const catalogo::FigurasCandidato f = catalogo::figurasCandidato(c, r.Fatores_Unidade_, padrao_);
+        dbgSelecao->setItem(l, 2, celula(formataNumero(f.rendimento.valor, 2), true));
+        dbgSelecao->setItem(l, 4, celula(formataNumero(f.potencia.valor, 2), true));
+        dbgSelecao->setItem(l, 5, celula(formataNumero(f.npsh.valor, 2), true));
         dbgSelecao->setItem(l, 6, celula(QString::number(c.diamInterno), true));
         dbgSelecao->setItem(l, 7, celula(QString::number(c.diamExt), true));
-        dbgSelecao->setItem(l, 8, celula(formataNumero(c.hcalc, 2), true));
+        dbgSelecao->setItem(l, 8, celula(formataNumero(f.altura.valor, 2), true));
     };
     if (vista_ == Vista::VelocidadePeriferica) {
         for (const hidraulica::Candidato& c : r.linhas)

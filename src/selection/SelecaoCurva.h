@@ -3,10 +3,12 @@
 // operating data; the sizes refused for peripheral speed, or every refused size with its reason
 // when none met the duty point; back to the duty point; acceptance of the current candidate.
 #include "selection/ContextoSelecao.h"
+#include "units/Unidades.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -61,6 +63,7 @@ private:
     QPointer<ContextoSelecao> contexto_;
     Vista vista_ = Vista::Candidatos;
     std::vector<int> indices_; // resultado.linhas index of each grid row (candidates only)
+    std::optional<PadraoUnitario> padrao_; // the unit standard of the run, for the figures shown
 
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
               *Edit5 = nullptr;

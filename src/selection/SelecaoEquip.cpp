@@ -84,6 +84,8 @@ void TfSelecaoEquip::conecta()
     for (int i = 0; i < kCamposPonto; ++i) {
         const auto c = static_cast<CampoPonto>(i);
         QLineEdit* e = edit(c);
+        // Typing is told before the change rule runs: a text the user empties is not refilled.
+        connect(e, &QLineEdit::textEdited, this, [this, c] { digitado_ = c; });
         if (c == CampoPonto::Vazao)
             connect(e, &QLineEdit::textChanged, this, [this] { eVazaoChange(); });
         else
@@ -203,7 +205,10 @@ void TfSelecaoEquip::campoMudou(CampoPonto c)
 {
     if (sincronizando_)
         return;
-    ponto.escreve(c, edit(c)->text());
+    // A text the user typed (the edit said so just before) or one the program wrote.
+    const bool digitado = digitado_ == c;
+    digitado_.reset();
+    ponto.escreve(c, edit(c)->text(), digitado ? PontoTrabalho::Origem::Digitacao : PontoTrabalho::Origem::Programa);
     sincronizaCampos();
 }
 
@@ -357,8 +362,9 @@ void TfSelecaoEquip::BitBtn1Click()
 void TfSelecaoEquip::BitBtn4Click()
 {
     Memo1->clear();
+    // Emptied by the program: their change rules run as for any text the program writes.
     for (QLineEdit* e : {eVazao, eAlt_Manom, Edit14, ePressao_Suc, ePressao_Rec, Difer, Edit18, Edit25, eDensidade})
-        e->clear();
+        e->setText(QString());
     focaSemRegra(eVazao);
     cbRotacao->clear();
     cbRotacao->setEditText(QString());
@@ -419,7 +425,7 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     ComboBox2->setEditText(QString());
     Memo1->clear();
     for (QLineEdit* e : {eVazao, eAlt_Manom, Edit14, ePressao_Rec, Edit18, Edit25})
-        e->clear();
+        e->setText(QString());
     cbRotacao->clear();
     cbRotacao->setEditText(QString());
     if (projeto) {
@@ -533,7 +539,9 @@ void TfSelecaoEquip::cargaPadraoUnitario()
     ui::defineLegenda(lblUnidPot, padrao.P_ORIGEM);
     ui::defineLegenda(Label26, padrao.V_ORIGEM);
     Fatores_Unidade_ = padrao.fatores;
+    // A new standard reads the values shown again in its units (the pressures follow the head).
     ponto.defineFatores(padrao.fatores);
+    sincronizaCampos();
 }
 
 // ---------------------------------------------------------------------------------------------

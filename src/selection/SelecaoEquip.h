@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -233,6 +235,7 @@ private:
     bool carregando_ = false;     // combos being refilled: their change rules do not run
     bool semRegraEntrada_ = false; // focus moved by the form itself: no enter rule
     bool liberado_ = false;
+    std::optional<CampoPonto> digitado_; // the duty-point edit the user is typing in, until its change rule runs
     QList<QLabel*> contatos_;     // name and phone/e-mail lines of the alert panel, per division
 };
 

@@ -303,7 +303,7 @@ TEST_P(BombaSelecionadaBanco, ConstrutivosTemFlangesDeDescargaAcoEPosicoes)
     ASSERT_TRUE(c.existe);
     EXPECT_EQ(c.numeroEstagios, "1");
     EXPECT_EQ(c.flangeSuccaoDn1, "100");
-    EXPECT_EQ(c.flangeDescargaDn2, "80m");
+    EXPECT_EQ(c.flangeDescargaDn2, "80"); // plain millimetres, as the suction beside it
     EXPECT_EQ(c.normaSuccaoCon, "ANSI B16.1");
     EXPECT_EQ(c.classeSuccaoCon, "125#");
     EXPECT_EQ(c.normaDescargaCon, "ANSI B16.1");

@@ -241,8 +241,8 @@ TEST_P(EscopoHorizontal, CatalogosDeDemonstracao)
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE CLASSE_BOMBA = 'ESP'"), 1);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM MODELO_BOMBAS WHERE COALESCE(COM_CURVA, 'S') <> 'N' AND (CLASSE_BOMBA IS NULL OR CLASSE_BOMBA NOT IN ('ESP', 'STD'))"), 0);
     EXPECT_GT(conta(d, "SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = 'OXRAGOLT' AND POTENCIA_MOTOR IS NOT NULL"), 0);
-    // Discharge nozzles in millimetres or inches.
-    const QRegularExpression bocal(QStringLiteral("^(\\d+m|\\d+( \\d/\\d)?\"|\\d/\\d\")$"));
+    // Discharge nozzles in plain millimetres (as the suction beside them) or inches.
+    const QRegularExpression bocal(QStringLiteral("^(\\d+|\\d+( \\d/\\d)?\"|\\d/\\d\")$"));
     QSqlQuery q = db::exec(d, "SELECT FLANGE_DESCARGA_DN2, m.ROSCADA_FLANGEADA FROM CONSTRUTIVOS c JOIN MODELO_BOMBAS m "
                               "ON m.MODELO = c.MODELO WHERE COALESCE(m.COM_CURVA, 'S') <> 'N'");
     int polegadas = 0;
@@ -303,7 +303,7 @@ TEST_P(MigracaoEscopo, BancoDaVersao9)
                                  .toString();
     db::atualizaBanco(d, b.opcoes());
     EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida());
-    EXPECT_EQ(dn2Antes, "80m"); // the catalogue writer of this program already writes the new form
+    EXPECT_EQ(dn2Antes, "80"); // the catalogue writer of this program writes plain millimetres
     db::requireColumns(d, "CONSTRUTIVOS", {"COMPR_ESPACADOR", "DIAM_EIXO_CON", "SUPORTE_MANCAL", "COD_SYMIX_PNT2", "COD_SYMIX_PNT3"});
     db::requireColumns(d, "MODELO_BOMBAS", {"CLASSE_BOMBA"});
     for (const char* t : {"MOTORX", "LUVA", "DIM_ACOPLAMENTO", "GAXETA_COD_EXEC", "SELO", "ACESSORIOS_POSSIVEIS_BOMBA"})
@@ -316,12 +316,12 @@ TEST_P(MigracaoEscopo, BocaisAntigosEGrupoRepetido)
     BancoTeste b(GetParam(), false);
     teste::criaAteVersao(b, 9);
     QSqlDatabase d = b.db();
-    // Nozzles as older catalogues wrote them: bare digits.
+    // Nozzles written as bare digits: a threaded one gets its inch size, a flanged one stays.
     db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '80' WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'");
     db::exec(d, "UPDATE CONSTRUTIVOS SET FLANGE_DESCARGA_DN2 = '25' WHERE MODELO = 'TORVEGOLT' AND TAMANHO = 'TV-05'");
     db::atualizaBanco(d, b.opcoes());
     EXPECT_EQ(db::scalar(d, "SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = 'WQB-ETA' AND TAMANHO = '80-160'").toString(),
-              "80m");
+              "80"); // a flanged nozzle stays in plain millimetres
     EXPECT_EQ(db::scalar(d, "SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = 'TORVEGOLT' AND TAMANHO = 'TV-05'").toString(),
               "1\"");
     // The group run again on a database that has everything adds nothing.

@@ -422,6 +422,79 @@ TEST(PontoTrabalho, PadraoUS)
     EXPECT_NEAR(p.NPSH_Disp_Base, 3.048, 1e-9);
 }
 
+// Typed empty, a head or suction pressure stays empty (what is typed next is not appended to a
+// "0"), counts 0, and becomes "0" when left; emptied by the program it becomes "0" at once.
+TEST(PontoTrabalho, CampoEsvaziadoAoDigitarNaoGanhaZero)
+{
+    using Origem = PontoTrabalho::Origem;
+    PontoTrabalho p = aberto();
+    p.escreve(CampoPonto::Altura, "50", Origem::Digitacao);
+    ASSERT_FALSE(p.sai(CampoPonto::Altura));
+    p.escreve(CampoPonto::Altura, "", Origem::Digitacao);
+    EXPECT_EQ(p.texto(CampoPonto::Altura), "");
+    EXPECT_DOUBLE_EQ(p.Altura_Base, 0.0);
+    p.escreve(CampoPonto::Altura, "x", Origem::Digitacao);
+    const auto f = p.sai(CampoPonto::Altura);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->mensagem(), QString::fromUtf8("O valor de \"Altura manométrica\" não é um número: \"x\"."));
+    p.escreve(CampoPonto::Altura, "", Origem::Digitacao);
+    EXPECT_FALSE(p.sai(CampoPonto::Altura));
+    EXPECT_EQ(p.texto(CampoPonto::Altura), "0");
+
+    p.escreve(CampoPonto::PressaoSuc, "2", Origem::Digitacao);
+    EXPECT_DOUBLE_EQ(p.Pressao_Suc_Base, 2.0);
+    p.escreve(CampoPonto::PressaoSuc, "", Origem::Digitacao);
+    EXPECT_EQ(p.texto(CampoPonto::PressaoSuc), "");
+    EXPECT_DOUBLE_EQ(p.Pressao_Suc_Base, 0.0);
+    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), "");
+    EXPECT_FALSE(p.sai(CampoPonto::PressaoSuc));
+    EXPECT_EQ(p.texto(CampoPonto::PressaoSuc), "0");
+}
+
+// Another unit standard chosen after the duty point was typed: the texts are read again in its
+// units and the pressures follow the head: 164,042 ft is 50 m, a rise of 5 kgf/cm² = 71,117 psi
+// (not the 16,404 of 164 m left captioned psi).
+TEST(PontoTrabalho, PadraoMudadoReleOPontoEAsPressoes)
+{
+    const Fatores_Unidade us{0.22712471, 0.3048, 0.3048, 0.45359237, 0.21645022, 1.0138697, 0.016018463, 0.070306958};
+    PontoTrabalho p = aberto();
+    p.escreve(CampoPonto::Vazao, "440,287");
+    p.escreve(CampoPonto::Altura, "164,042");
+    ASSERT_FALSE(p.sai(CampoPonto::Altura));
+    p.escreve(CampoPonto::Npsh, "32,8");
+    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(16.404));
+
+    p.defineFatores(us);
+    EXPECT_NEAR(p.Vazao_Base, 100.0, 0.001);
+    EXPECT_NEAR(p.Altura_Base, 50.0, 0.001);
+    EXPECT_NEAR(p.NPSH_Disp_Base, 32.8 * 0.3048, 1e-9);
+    EXPECT_EQ(p.texto(CampoPonto::Altura), formataNumero(164.042));
+    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(71.117));
+    EXPECT_EQ(p.texto(CampoPonto::Diferencial), formataNumero(71.117));
+    EXPECT_NEAR(p.Pressao_Rec_Base, 5.0, 0.0001);
+
+    // A suction pressure typed stays as typed, read in the new unit; the discharge adds the rise.
+    PontoTrabalho s = aberto();
+    s.escreve(CampoPonto::PressaoSuc, "2");
+    s.escreve(CampoPonto::Altura, "50");
+    ASSERT_FALSE(s.sai(CampoPonto::Altura));
+    s.defineFatores(us);
+    EXPECT_NEAR(s.Pressao_Suc_Base, 2 * 0.070306958, 1e-9);
+    EXPECT_EQ(s.texto(CampoPonto::PressaoRec), formataNumero(2 + 50 * 0.3048 / 10 / 0.070306958));
+
+    // Without a density the pressures cannot follow the head: they keep their values, shown in
+    // the new unit. The same factors again change nothing.
+    PontoTrabalho d = aberto();
+    d.escreve(CampoPonto::Altura, "50");
+    ASSERT_FALSE(d.sai(CampoPonto::Altura));
+    d.escreve(CampoPonto::Densidade, "");
+    d.defineFatores(us);
+    EXPECT_EQ(d.texto(CampoPonto::PressaoRec), formataNumero(5 / 0.070306958));
+    EXPECT_DOUBLE_EQ(d.Pressao_Rec_Base, 5.0);
+    d.defineFatores(us);
+    EXPECT_EQ(d.texto(CampoPonto::PressaoRec), formataNumero(5 / 0.070306958));
+}
+
 TEST(PontoTrabalho, FormatoSemMenosZero)
 {
     EXPECT_EQ(PontoTrabalho::formata(-0.0), formataNumero(0.0));

@@ -481,8 +481,8 @@ TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
     const Caso casos[] = {
         {"40", true, 1.28, Recusa::Nenhuma},
         {"40", false, 0.0, Recusa::Nenhuma},
-        // 45 m plus the pump's own 1.28 m is within the largest impeller (47.2 m); with the column
-        // and strainer loss on top it is not.
+        // 45 m is within the largest impeller (47.2 m); with the column and strainer loss on top
+        // (the pump's own 1.28 m among it) it is not.
         {"45", true, 1.28, Recusa::ForaDaCurvaComColuna},
         {"48", true, 1.28, Recusa::ForaDaCurva},
     };
@@ -494,7 +494,7 @@ TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
         ASSERT_TRUE(r.ok);
         const Candidato* v = tamanho(r, "V1");
         EXPECT_EQ(v->recusa, c.recusa) << v->motivo().toStdString();
-        const double duty = std::stod(c.altura) + 1.28; // the duty head and the pump's own loss
+        const double duty = std::stod(c.altura); // the pump's own loss is counted once, with the column
         if (c.recusa != Recusa::Nenhuma) {
             EXPECT_EQ(v->estado, "F");
             EXPECT_FALSE(v->motivo().isEmpty());
@@ -506,7 +506,7 @@ TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
         ASSERT_TRUE(v->coluna.has_value());
         const Dados_Coluna& dc = *v->coluna;
         EXPECT_NEAR(dc.Perda_Coluna_Crivo, c.perdaCrivo + tubo + curva, 1e-9);
-        EXPECT_NEAR(v->hcalc, duty + dc.Perda_Coluna_Crivo, 1e-9) << "the pump's own loss, then the column";
+        EXPECT_NEAR(v->hcalc, duty + dc.Perda_Coluna_Crivo, 1e-9) << "the column, strainer and pump losses once";
         // The impeller is trimmed for the head with the column loss, and delivers it.
         EXPECT_EQ(v->diamInterno, diametroPara(v->hcalc));
         EXPECT_GT(v->diamInterno, diametroPara(duty));
@@ -612,6 +612,76 @@ TEST_P(SelecaoDemo, TurbinaVerticalSemAlturaParaAColunaRecusada)
         ASSERT_TRUE(a->coluna.has_value());
         EXPECT_NEAR(a->hcalc, a->alturaCorrigida + a->coluna->Perda_Coluna_Crivo, 1e-9) << a->tamanho.toStdString();
     }
+}
+
+// A viscous duty: its power is that of the liquid pumped, with the duty's own head (50 m), not the
+// water-equivalent head the impeller is trimmed for (50 / Fh), over the corrected efficiency.
+TEST_P(SelecaoDemo, PotenciaViscosaComAAlturaDoPonto)
+{
+    teste::BancoTeste banco(GetParam());
+    EntradaSelecao e = ponto("WQB-ETA", "100", "50");
+    e.combMatl = "AI"; // stainless impellers: the solids passage takes off 3 or 1,5 points
+    e.viscosidade = "200";
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    const double FH = r.Fatores_Viscosidade[2];
+    ASSERT_LT(FH, 0.95);
+    const struct {
+        const char* tamanho;
+        double rendimento, potencia;
+    } casos[] = {{"80-200", 47.03, 39.37}, {"100-200", 46.51, 39.81}, {"65-200", 38.79, 47.74}};
+    for (const auto& c : casos) {
+        const Candidato* a = tamanho(r, c.tamanho);
+        ASSERT_NE(a, nullptr) << c.tamanho;
+        ASSERT_EQ(a->estado, "T") << c.tamanho << " " << a->motivo().toStdString();
+        EXPECT_NEAR(a->hcalc, 50 / FH, 1e-9) << "the impeller works against the water head";
+        EXPECT_NEAR(a->potencia, 100.0 * 50 / (2.7 * a->rendimento), 1e-9) << c.tamanho;
+        EXPECT_NEAR(a->rendimento, c.rendimento, 0.005) << c.tamanho;
+        EXPECT_NEAR(a->potencia, c.potencia, 0.005) << c.tamanho;
+    }
+}
+
+// A vertical turbine with its strainer: the pump's own loss is counted once, with the column pipe
+// and the bend (55 + 0.5766 + 0.0885 + 0.1437 m), and the power follows that head.
+TEST_P(SelecaoDemo, PerdaPropriaDaVerticalContadaUmaVez)
+{
+    teste::BancoTeste banco(GetParam());
+    EntradaSelecao e = ponto("WQB-VT", "30", "55");
+    e.combMatl = db::scalar(banco.db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {"WQB-VT"}).toString();
+    e.profundidadePoco = "2000";
+    e.comCrivo = true;
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    const Candidato* a = tamanho(r, "VT75-4");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->estado, "T") << a->motivo().toStdString();
+    ASSERT_TRUE(a->coluna.has_value());
+    EXPECT_NEAR(a->coluna->Perda_Coluna_Crivo, 0.8089, 0.0001);
+    EXPECT_NEAR(a->alturaCorrigida, 55, 1e-9);
+    EXPECT_NEAR(a->hcalc, 55.8089, 0.0001);
+    EXPECT_NEAR(a->potencia, 10.78, 0.005);
+}
+
+// NPSH available 4,3 m at 100 m³/h and 50 m: the sizes whose NPSH required, as the list shows it,
+// is above 4,3 m are refused, and their reason says both figures. (The NPSH required of the trimmed
+// impeller lies between the NPSH curves of the smallest and the largest impeller by its diameter.)
+TEST_P(SelecaoDemo, NpshMostradoAcimaDoDisponivelRecusado)
+{
+    teste::BancoTeste banco(GetParam());
+    EntradaSelecao e = ponto("WQB-ETA", "100", "50");
+    e.npshDisponivel = "4,3";
+    const ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    for (const auto& [t, npsh] : {std::pair{"80-160", "4,52"}, std::pair{"80-200", "4,54"}}) {
+        const Candidato* a = tamanho(r, t);
+        ASSERT_NE(a, nullptr) << t;
+        EXPECT_EQ(a->estado, "F") << t;
+        EXPECT_EQ(a->recusa, Recusa::NPSHAcimaDisponivel) << t;
+        EXPECT_EQ(a->mensagemRecusa().texto().toStdString(),
+                  std::string("NPSH requerido de ") + npsh + " m acima do disponível de 4,30 m");
+    }
+    for (const Candidato* a : r.aceitos())
+        EXPECT_LE(a->npsh, 4.3) << a->tamanho.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Selecao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -78,7 +78,7 @@ TEST(ProgramaTestes, TamanhoDoTestePelaFlangeDeDescarga)
     const std::pair<const char*, const char*> casos[] = {
         {"100m", "100"}, {"124m", "100"}, {"125m", "250"}, {"150m", "250"}, {"299m", "250"}, {"300m", "400"},
         {"500m", "400"}, {"501m", "500"}, {"600m", "500"}, {"150mm", "250"}, {"4\"", "100"}, {"6\"", "250"},
-        {"8\"", "250"},  {"R 8\"", "250"}, {"1 1/2\"", "100"}, {"150", "100"}, {"", "100"},
+        {"8\"", "250"},  {"R 8\"", "250"}, {"1 1/2\"", "100"}, {"150", "250"}, {"80", "100"}, {"", "100"},
         // Both marks: the inch reading wins (4 inches, not the text before the "m").
         {"4\" 150mm", "100"},
         // Whole inches the inch table does not hold: 25 mm to the inch, not millimetres.

@@ -604,6 +604,53 @@ private slots:
         QCOMPARE(a->eH_Perda[4]->text(), QString("35,75"));
     }
 
+    // Pumps in series or in parallel: the duty point is one pump's, this form works on the system.
+    // In series each pump takes its share of the total head; in parallel the system is read at the
+    // flow of all the pumps and each pump takes its head.
+    void associacaoDivideOPontoComoABomba_data()
+    {
+        QTest::addColumn<int>("associacao");
+        QTest::addColumn<QString>("bombas");
+        QTest::addColumn<QString>("vazaoSistema");
+        QTest::addColumn<QString>("altura");
+        QTest::newRow("série") << 1 << "2" << "100" << "50,000";
+        QTest::newRow("série de três") << 1 << "3" << "100" << "33,333";
+        QTest::newRow("paralelo") << 2 << "2" << "200" << "100,000";
+        QTest::newRow("nenhuma") << 0 << "2" << "100" << "100,000";
+        QTest::newRow("número inválido") << 1 << "" << "100" << "0";
+    }
+
+    void associacaoDivideOPontoComoABomba()
+    {
+        QFETCH(int, associacao);
+        QFETCH(QString, bombas);
+        QFETCH(QString, vazaoSistema);
+        QFETCH(QString, altura);
+        TfAmt* a = abre("100");
+        duty->Edit2->setText("3");
+        duty->rgTipoAssoc->setItemIndex(associacao);
+        duty->eQtdAssoc->setText(bombas);
+        mostra(a);
+        QCOMPARE(a->eVazao->text(), vazaoSistema);
+        instalacao(a, MetodoCoordenadas);
+        const QString sistema = QString::number(lerVazao(vazaoSistema).value_or(0) / 4 * 5);
+        QCOMPARE(a->eQ_Perda[5]->text(), sistema);
+        const char* alturas[] = {"20", "30", "45", "65", "100", "140"};
+        for (int i = 0; i < 6; ++i)
+            a->eH_Perda[i]->setText(alturas[i]);
+        a->eQ_Perda[4]->setText(vazaoSistema); // the system's head at the association's flow
+        a->btnCoordClick();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join(" | ")));
+        QCOMPARE(a->eAmt->text(), QString("100"));
+        a->btnSairClick();
+        QCOMPARE(duty->eAlt_Manom->text(), altura);
+        if (bombas.isEmpty())
+            QCOMPARE(textos(), QStringList{"Número de bombas associadas inválido: a altura manométrica calculada não foi "
+                                           "levada ao ponto de trabalho."});
+        else
+            QVERIFY(mensagens.isEmpty());
+    }
+
     // ---- Change of method ----------------------------------------------------------------------------
 
     // A confirmed change of method deletes nothing until the save, which deletes the old method's

@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(grade()->columnCount(), 10);
         QVERIFY(grade()->isColumnHidden(9));
         const QStringList titulos{"Modelo", "Tamanho", "Rendimento (%)", "Rotação (rpm)", "Potencia (cv)", "NPSH Req.(m)",
-                                  "Diam.Rotor Int(mm)", "Diam.Rotor Ext(mm)", "H ajustado"};
+                                  "Diam.Rotor Int(mm)", "Diam.Rotor Ext(mm)", "H ajustado (m)"};
         for (int c = 0; c < 9; ++c) {
             QCOMPARE(titulo(c), titulos[c]);
             QVERIFY2(!grade()->isColumnHidden(c), qPrintable(titulos[c]));
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(lista()->mostraRecusados());
         lista()->mostraCandidatos();
         titulosInteiros();
-        QCOMPARE(titulo(8), QString("H ajustado"));
+        QCOMPARE(titulo(8), QString("H ajustado (m)"));
     }
 
     void listaVaziaNaoAceita()
@@ -539,6 +539,28 @@ private slots:
         QCOMPARE(texto(equip(), "ePotRec"), formataNumero(potencia * (100 + reserva) / 100, 2));
     }
 
+    // NPSH available below every size's NPSH required as the list shows it: no size is offered, and
+    // the list of refused sizes gives both figures in the standard's head unit.
+    void npshAcimaDoDisponivelDizAsDuasFiguras()
+    {
+        EntradaSelecao e = pontoWqbEta("US");
+        e.npshDisponivel = "3";
+        seleciona(e);
+        QVERIFY(ctx->resultado.aceitos().empty());
+        QVERIFY(lista()->mostraRecusados());
+        int vistos = 0;
+        for (int l = 0; l < grade()->rowCount(); ++l) {
+            const Candidato& c = *ctx->resultado.recusados()[static_cast<size_t>(l)];
+            if (c.recusa != hidraulica::Recusa::NPSHAcimaDisponivel)
+                continue;
+            ++vistos;
+            QCOMPARE(grade()->item(l, 1)->text(), c.tamanho);
+            QCOMPARE(grade()->item(l, 9)->text(), "NPSH requerido de " + formataNumero(c.npsh / 0.3048, 2) +
+                                                      " ft acima do disponível de 3,00 ft");
+        }
+        QVERIFY(vistos >= 3);
+    }
+
     void padraoUSMostraAMesmaBombaEmHp()
     {
         seleciona(pontoWqbEta("SI"));
@@ -561,6 +583,11 @@ private slots:
         }
         QCOMPARE(titulo(4), QString("Potencia (hp)"));
         QCOMPARE(titulo(5), QString("NPSH Req.(ft)"));
+        // Every column in the standard's units: the head the size works against in ft.
+        QCOMPARE(titulo(8), QString("H ajustado (ft)"));
+        for (int l = 0; l < grade()->rowCount(); ++l)
+            QCOMPARE(grade()->item(l, 8)->text(), formataNumero(aceitos[static_cast<size_t>(l)]->hcalc / 0.3048, 2));
+        QCOMPARE(grade()->item(0, 8)->text(), formataNumero(50 / 0.3048, 2));
         QCOMPARE(rotulo(lista(), "Label6"), QString("gpm"));
         QCOMPARE(rotulo(lista(), "Label7"), QString("ft"));
 

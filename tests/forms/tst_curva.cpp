@@ -138,6 +138,40 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // Unit standard US: every caption of the view and of its association view names the unit of the
+    // value beside it (power in hp, head and NPSH in ft), whatever the base units.
+    void padraoUSLegendasNaUnidadeDeCadaValor()
+    {
+        EntradaSelecao e = pontoWqbEta();
+        e.padraoUnitario = "US";
+        e.vazao = "440,287";
+        e.altura = "164,042";
+        e.npshDisponivel = "32,8";
+        Tfcurva* v = abreVista(e, 1);
+        QVERIFY(v);
+        const hidraulica::Candidato* c = v->candidato();
+        QVERIFY(c);
+        auto rotulo = [](QWidget* w, const char* nome) { return w->findChild<QLabel*>(QLatin1String(nome))->text(); };
+        auto confere = [&](QWidget* w, const char* npsh) {
+            QCOMPARE(rotulo(w, "Label15"), QString("gpm"));
+            QCOMPARE(rotulo(w, "Label16"), QString("ft"));
+            QCOMPARE(rotulo(w, "Label17"), QString("%"));
+            QCOMPARE(rotulo(w, "Label18"), QString("mm"));
+            QCOMPARE(rotulo(w, "Label19"), QString("hp"));
+            QCOMPARE(rotulo(w, "Label20"), QString("ft"));
+            QCOMPARE(texto(w, "Edit8"), formataNumero(c->potencia, 2));
+            QCOMPARE(texto(w, npsh), formataNumero(c->npsh, 2));
+        };
+        confere(v, "eNpsh_Req");
+        QCOMPARE(texto(v, "Edit5"), formataNumero(c->hcalc / 0.3048, 2));
+
+        ctx->fSelecaoEquip->eQtdAssoc->setText("2");
+        botao(v, "BitBtn2")->click();
+        QWidget* s = v->findChild<QWidget*>("fscurva");
+        QVERIFY(s);
+        confere(s, "Edit9");
+    }
+
     void graficoCobreAsCurvasEOPontoFicaDentro()
     {
         Tfcurva* v = abreVista();
@@ -510,6 +544,26 @@ private slots:
         botao(v, "BitBtn3")->click();
         QCoreApplication::processEvents();
         QVERIFY(v->grab().save(QDir(pasta).filePath("curva_impressao.png")));
+        teste::liberaSelecao();
+
+        // The unit standard US, and its association view.
+        EntradaSelecao e = pontoWqbEta();
+        e.padraoUnitario = "US";
+        e.vazao = "440,287";
+        e.altura = "164,042";
+        e.npshDisponivel = "32,8";
+        v = abreVista(e, 1);
+        QVERIFY(v);
+        v->resize(1280, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_us.png")));
+        ctx->fSelecaoEquip->eQtdAssoc->setText("2");
+        botao(v, "BitBtn2")->click();
+        QWidget* s = v->findChild<QWidget*>("fscurva");
+        QVERIFY(s);
+        s->resize(1280, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(s->grab().save(QDir(pasta).filePath("scurva_us.png")));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/Formas.h"
+#include "text/Texto.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -495,6 +496,46 @@ private slots:
         QVERIFY(qAbs(mancais - c.potenciaDissipMancais / hpCv) < 1e-9);
         QVERIFY(qAbs(bombeador + mancais - total) < 1e-9);
         QVERIFY(qAbs(linhaDe("LINHA_PROPOSTA", 1)->value("POTENCIA_ABSORVIDA_NOMINAL").toDouble() - total) <= 0.05);
+        QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QString("US"));
+    }
+
+    // The duty point typed under one unit standard and another chosen afterwards: flow and head are
+    // read again in the new units, the pressures follow the head, and the line holds the discharge
+    // pressure in the standard it is saved in (5 kgf/cm² = 71,117 psi, not the 16,404 of 164 m).
+    void padraoMudadoDepoisDoPontoGravaAPressaoNoPadrao()
+    {
+        insereProposta(kNum, 2);
+        abre(kNum, "1");
+        TfSelecaoEquip* f = duty();
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
+        f->eDensidade->setText(formataNumero(1.0, 2));
+        f->eVazao->setText("440,287");
+        f->eVazaoExit();
+        f->eAlt_Manom->setText("164,042");
+        f->eAlt_ManomExit();
+        QCOMPARE(f->ePressao_Rec->text(), formataNumero(16.404));
+        f->ComboBox2Enter(); // the proposal has no line: the standard may be chosen again
+        QVERIFY(f->cbNome_Padrao_Unitario->isEnabled());
+        f->cbNome_Padrao_Unitario->setCurrentIndex(f->cbNome_Padrao_Unitario->findText("US"));
+        QCOMPARE(f->Label7->text(), QString("psi"));
+        QCOMPARE(f->ePressao_Rec->text(), formataNumero(71.117));
+        QCOMPARE(f->Difer->text(), formataNumero(71.117));
+        QVERIFY(qAbs(f->ponto.Vazao_Base - 100) < 0.001);
+        QVERIFY(qAbs(f->ponto.Altura_Base - 50) < 0.001);
+
+        EntradaSelecao e = pontoWqbEta();
+        e.padraoUnitario = "US";
+        e.vazao = f->eVazao->text();
+        e.altura = f->eAlt_Manom->text();
+        e.npshDisponivel = "32,8";
+        selecionaEAceita(e);
+        botao(equip(), "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto r = linhaDe("LINHA_PROPOSTA", 1);
+        QVERIFY(r);
+        QCOMPARE(r->value("PRESSAO_DESCARGA").toDouble(), 71.117);
+        QCOMPARE(r->value("ALTURA_MANOMETRICA_TOTAL").toDouble(), 164.042);
         QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
                  QString("US"));
     }

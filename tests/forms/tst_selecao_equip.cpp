@@ -505,6 +505,41 @@ private slots:
         QTRY_VERIFY(f->eVazao->hasFocus());
     }
 
+    // A head or suction pressure the user empties stays empty while typed into (what is typed is not
+    // appended to a "0"), counts as 0 meanwhile, and becomes "0" when left empty.
+    void campoEsvaziadoPeloUsuarioNaoGanhaZero()
+    {
+        TfSelecaoEquip* f = abre();
+        f->eDensidade->setText(formataNumero(1.0, 2));
+        for (QLineEdit* e : {f->eAlt_Manom, f->ePressao_Suc}) {
+            mensagens.clear();
+            e->setText("50");
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            QCOMPARE(e->text(), QString());
+            if (e == f->eAlt_Manom)
+                QCOMPARE(f->ponto.Altura_Base, 0.0);
+            else
+                QCOMPARE(f->ponto.Pressao_Suc_Base, 0.0);
+            QTest::keyClicks(e, "xyz");
+            QCOMPARE(e->text(), QString("xyz"));
+            if (e == f->eAlt_Manom)
+                f->eAlt_ManomExit();
+            else
+                f->ePressao_SucExit();
+            const QString campo = e == f->eAlt_Manom ? "Altura manométrica" : "Pressão de sucção";
+            QCOMPARE(textos(), QStringList{"O valor de \"" + campo + "\" não é um número: \"xyz\"."});
+            // Emptied and left: "0".
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(e, Qt::Key_Backspace);
+            if (e == f->eAlt_Manom)
+                f->eAlt_ManomExit();
+            else
+                f->ePressao_SucExit();
+            QCOMPARE(e->text(), QString("0"));
+        }
+    }
+
     void pontoDeTrabalhoTextoInvalido()
     {
         TfSelecaoEquip* f = abre();

@@ -328,4 +328,20 @@ ValorComUnidade velocidadeExibida(double metrosPorSegundo, const std::optional<P
     return v;
 }
 
+FigurasCandidato figurasCandidato(const hidraulica::Candidato& c, const Fatores_Unidade& fatores,
+                                  const std::optional<PadraoUnitario>& padrao)
+{
+    const auto unidade = [&](const QString PadraoUnitario::*campo, const char* base) {
+        const QString u = padrao ? (*padrao.*campo).trimmed() : QString();
+        return u.isEmpty() && !padrao ? QString::fromUtf8(base) : u;
+    };
+    const double hFator = fatores.H_Fator > 0 ? fatores.H_Fator : 1.0;
+    FigurasCandidato f;
+    f.altura = {daBase(c.hcalc, hFator), unidade(&PadraoUnitario::H_ORIGEM, "m")};
+    f.npsh = {c.npsh, f.altura.unidade};
+    f.potencia = {c.potencia, unidade(&PadraoUnitario::P_ORIGEM, "cv")};
+    f.rendimento = {c.rendimento, QStringLiteral("%")};
+    return f;
+}
+
 } // namespace vortiga::catalogo

@@ -153,4 +153,15 @@ struct ValorComUnidade {
 };
 ValorComUnidade velocidadeExibida(double metrosPorSegundo, const std::optional<PadraoUnitario>& padrao);
 
+// The operating figures of an accepted candidate as the candidate list, the curve views and the
+// selected-pump form show them, each in the unit of the unit standard of the run with that
+// unit's caption: the head the size works against (HCALC, kept in m by the run), the NPSH
+// required shown and the power (converted by the run), and the efficiency (%). Without a
+// standard the base units are shown (m, cv).
+struct FigurasCandidato {
+    ValorComUnidade altura, npsh, potencia, rendimento;
+};
+FigurasCandidato figurasCandidato(const hidraulica::Candidato& c, const Fatores_Unidade& fatores,
+                                  const std::optional<PadraoUnitario>& padrao);
+
 } // namespace vortiga::catalogo

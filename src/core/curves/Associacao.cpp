@@ -66,6 +66,18 @@ Ponto pontoAssociado(Ponto p, TipoAssociacao tipo, int n)
     return p;
 }
 
+Ponto pontoPorBomba(Ponto p, TipoAssociacao tipo, int n)
+{
+    if (n < 1)
+        return p;
+    switch (tipo) {
+    case TipoAssociacao::Serie: return {p.x, p.y / n};
+    case TipoAssociacao::Paralelo: return {p.x / n, p.y};
+    case TipoAssociacao::Nenhuma: break;
+    }
+    return p;
+}
+
 std::vector<Ponto> curvaAssociada(const std::vector<Ponto>& pontos, TipoAssociacao tipo, int n)
 {
     return mapeiaPontos(pontos, [&](const Ponto& p) { return pontoAssociado(p, tipo, n); });
@@ -295,6 +307,36 @@ std::optional<DadosAssociacao> montaComSistema(const QSqlDatabase& db, const Mon
 }
 
 } // namespace
+
+EntradaVistaAssociacao entradaDoCandidato(const hidraulica::Candidato& c, const hidraulica::ResultadoSelecao& r,
+                                          int frequenciaDaEntrada, TipoAssociacao tipo, int n,
+                                          const hidraulica::ChaveLinha& linha)
+{
+    EntradaVistaAssociacao e;
+    e.modelo = c.modelo;
+    e.tamanho = c.tamanho;
+    e.frequencia = c.freq > 0 ? c.freq : frequenciaDaEntrada;
+    e.rotacaoCurva = r.Rotacao_Curva > 0 ? r.Rotacao_Curva : c.rotacao;
+    e.rotacaoServico = r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : e.rotacaoCurva;
+    e.menorInterno = c.rpMenor;
+    e.menorExterno = c.rpMenorExt;
+    e.maiorInterno = c.rpMaior;
+    e.maiorExterno = c.rpMaiorExt;
+    e.projetoInterno = c.diamInterno;
+    e.projetoExterno = c.diamExt;
+    e.maximoInterno = c.maximoRotor;
+    e.maximoExterno = c.maximoRotorExt;
+    e.tipo = tipo;
+    e.n = n;
+    e.vazaoCorrigida = r.Vazao_Corrigida;
+    e.alturaProjeto = c.hcalc;
+    e.vazaoServico = r.Vazao_Servico;
+    e.alturaServico = r.Altura_Servico;
+    e.qFator = r.Fatores_Unidade_.Q_Fator;
+    e.hFator = r.Fatores_Unidade_.H_Fator;
+    e.linha = linha;
+    return e;
+}
 
 std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const EntradaVistaAssociacao& e,
                                                  FalhaAssociacao* falha)

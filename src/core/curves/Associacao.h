@@ -14,6 +14,7 @@
 #include "curves/Grafico.h"
 #include "curves/PontoOperacao.h"
 #include "hydraulics/PerdaCarga.h"
+#include "hydraulics/Selecao.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -33,6 +34,10 @@ TipoAssociacao tipoAssociacao(const QString& letra);
 // without association.
 Ponto pontoAssociado(Ponto p, TipoAssociacao tipo, int n);
 std::vector<Ponto> curvaAssociada(const std::vector<Ponto>& pontos, TipoAssociacao tipo, int n);
+// The inverse: a point of the association (of the system it works on) as the point of one pump:
+// series (Q, H/n), parallel (Q/n, H); unchanged without association. The total-head form works on
+// the system, the duty point is that of one pump.
+Ponto pontoPorBomba(Ponto p, TipoAssociacao tipo, int n);
 
 // Why an association cannot be drawn: a Portuguese text (a dictionary key; "%1" is filled by
 // `argumento`).
@@ -196,6 +201,11 @@ struct EntradaVistaAssociacao {
     double qFator = 1, hFator = 1;
     hidraulica::ChaveLinha linha;
 };
+// The view's inputs for a candidate of a selection run: its impellers, the run's speeds and duty
+// point (the water point when a viscosity correction moved it) and the unit standard's factors.
+EntradaVistaAssociacao entradaDoCandidato(const hidraulica::Candidato& c, const hidraulica::ResultadoSelecao& r,
+                                          int frequenciaDaEntrada, TipoAssociacao tipo, int n,
+                                          const hidraulica::ChaveLinha& linha);
 // Reads the curves of the view; nothing, with the reason, when the speeds, the catalogue rows
 // or the system curve are missing.
 std::optional<DadosAssociacao> carregaAssociacao(const QSqlDatabase& db, const EntradaVistaAssociacao& e,

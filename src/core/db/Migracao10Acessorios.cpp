@@ -69,7 +69,7 @@ void colunasConstrutivos(const QSqlDatabase& db)
     const bool pnt2 = acrescentaColuna(db, c, QStringLiteral("COD_SYMIX_PNT2"), QStringLiteral("VARCHAR(20)"));
     const bool pnt3 = acrescentaColuna(db, c, QStringLiteral("COD_SYMIX_PNT3"), QStringLiteral("VARCHAR(20)"));
 
-    // Nozzle sizes still written as bare digits.
+    // Nozzle sizes still written as bare digits: the threaded ones get their inch size.
     const QRegularExpression digitos(QStringLiteral("^\\s*\\d+\\s*$"));
     for (const DadosTamanho& t : tamanhos(db)) {
         const QString dn2 = scalar(db, QStringLiteral("SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),

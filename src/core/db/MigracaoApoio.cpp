@@ -47,7 +47,7 @@ QString textoBocal(int dn, bool roscada)
         for (const auto& [d, polegadas] : kPolegadas)
             if (d == dn)
                 return QString::fromLatin1(polegadas);
-    return QString::number(dn) + QLatin1Char('m');
+    return QString::number(dn);
 }
 
 int dnDoBocal(const QString& texto)

@@ -62,9 +62,9 @@ inline constexpr double kReaisPorFpk = 10.50;
 double precoDolar(double reais);
 double precoFpk(double reais);
 
-// The text of a nozzle size as the catalogue keeps it: millimetres followed by "m" ("65m"), or for
-// threaded nozzles inches followed by the inch mark ("2\"", "1 1/2\""). A DN without an inch size
-// is written in millimetres.
+// The text of a nozzle size as the demo catalogue keeps it: plain millimetres ("65"), as the
+// suction size beside it, or for threaded nozzles inches followed by the inch mark ("2\"",
+// "1 1/2\""). A DN without an inch size is written in millimetres.
 QString textoBocal(int dn, bool roscada);
 // The DN in millimetres of a nozzle text: "65m", an inch size of textoBocal, or bare digits as
 // older catalogues wrote them; 0 when the text is none of these.

@@ -218,6 +218,7 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("padraoUnitario"),
                      Mensagem("O padrão unitário \"%1\" não está cadastrado.").arg(e.padraoUnitario));
     p.fatores = padrao->fatores;
+    p.unidadeAltura = padrao->H_ORIGEM.trimmed();
     p.vazaoBase = paraBase(vazao, p.fatores.Q_Fator);
     p.alturaBase = paraBase(altura, p.fatores.H_Fator);
     p.npshDisponivel = paraBase(npsh, p.fatores.H_Fator);
@@ -287,6 +288,7 @@ struct Avaliador {
     const Serie& serie;
     const ParametrosSelecao& p;
     double FR = 1;
+    double FQ = 1, FH = 1; // flow and head factors of the viscosity correction
     double Qc = 0;
     double Qs = 0; // duty flow, m³/h
     ArmazemCurvas a;
@@ -411,8 +413,17 @@ struct Avaliador {
                     return &cv;
             return nullptr;
         };
+        // The NPSH required at the duty flow. Beyond the last point of the curve (a trimmed impeller
+        // past its own end of curve) it goes on straight along the last interval: never less
+        // than at the last point, and never bent by the spline.
         auto npshEm = [&](const CurvaRotor* cv) {
             const Pontos nos = carregaNaRotacao(cv, ModoEscala::NPSH, rotCurva(), rotDig());
+            if (nos.size() >= 2 && Qc > nos.back().x) {
+                const Ponto& a = nos[nos.size() - 2];
+                const Ponto& b = nos.back();
+                const double inclinacao = b.x > a.x ? (b.y - a.y) / (b.x - a.x) : 0.0;
+                return b.y + std::max(0.0, inclinacao) * (Qc - b.x);
+            }
             double v = valorSpline(nos, Qc);
             if (!nos.empty() && v > nos.back().y)
                 v = nos.back().y;
@@ -432,25 +443,30 @@ struct Avaliador {
         }
         double lo = baixo ? npshEm(baixo) : 100.0;
         const double up = npshEm(alto);
-        const double dmU = dm(d.intMaior, d.extMaior), dmT = dm(d.intRebaixado, d.extRebaixado),
-                     dmL = dm(d.intMenor, d.extMenor);
-        if (dmU == dmT)
+        // The impeller chosen lies between the two NPSH impellers by its mean diameter, and so does
+        // its NPSH required (the head brackets may be other impellers than those two).
+        const double dmA = dm(alto->diamInterno, alto->diamExterno);
+        const double dmB = baixo ? dm(baixo->diamInterno, baixo->diamExterno) : dmA;
+        const double dmT = dm(c.diamInterno, c.diamExt);
+        if (dmA == dmT)
             lo = up;
+        // The NPSH required is shown with its margin, and the NPSH available is compared with
+        // what is shown: a size whose shown NPSH required exceeds it is never offered.
         double npshr;
-        if (lo != up && d.extMaior != d.extMenor) {
-            npshr = dmU == dmL ? up : up - (up - lo) * (dmU - dmT) / (dmU - dmL);
+        if (lo != up && dmA != dmB) {
+            npshr = up - (up - lo) * (dmA - dmT) / (dmA - dmB);
             if (npshr < -1000 || npshr > 1000)
                 npshr = 999;
-            c.npsh = npshr + 0.5;
-            if (!submersa && p.npshDisponivel < npshr)
+            c.npsh = npshr + kMargemNpsh;
+            if (!submersa && p.npshDisponivel < c.npsh)
                 recusa(c, Recusa::NPSHAcimaDisponivel);
             else if (npshr < 0 || npshr > 40)
                 recusa(c, Recusa::NPSHForaFaixa);
         } else {
             npshr = lo;
             if (npshr >= 0) {
-                c.npsh = npshr + 0.5;
-                if (!submersa && p.npshDisponivel < npshr)
+                c.npsh = npshr + kMargemNpsh;
+                if (!submersa && p.npshDisponivel < c.npsh)
                     recusa(c, Recusa::NPSHAcimaDisponivel);
                 else if (npshr > 40)
                     recusa(c, Recusa::NPSHForaFaixa);
@@ -599,7 +615,11 @@ struct Avaliador {
             double rendimentoFinal = 0;
             Rendimento_Final_Curva(t, rendimentoFinal);
             rendimentoFinal -= cons.reducaoRendimento;
-            const double pf = rendimentoFinal > 0 ? p.densidade * vazaoFinal * alturaFinal / (rendimentoFinal * 2.7) : 0.0;
+            // The end of the water curve in the liquid pumped: its flow and head times the
+            // viscosity factors, over the corrected efficiency.
+            const double pf = rendimentoFinal > 0
+                                  ? p.densidade * (vazaoFinal * FQ) * (alturaFinal * FH) / (rendimentoFinal * 2.7)
+                                  : 0.0;
             c.potenciaFinalCurva = std::isfinite(pf) ? pf : 0.0;
         }
 
@@ -623,14 +643,18 @@ struct Avaliador {
             c.velPerif = QStringLiteral("T");
 
         c.rendimento = rend;
-        const double bruta = rend > 0 ? p.densidade * Qs * c.hcalc / (rend * 2.7) : 0.0;
+        // The power of the liquid pumped: its flow, the head the pump delivers in it (HCALC is the
+        // water head the impeller works against; times the head factor it is the duty head) and
+        // the corrected efficiency. For water the factors are 1.
+        const double alturaLiquido = c.hcalc * FH;
+        const double bruta = rend > 0 ? p.densidade * Qs * alturaLiquido / (rend * 2.7) : 0.0;
         c.potencia = potenciaNaFaixa(bruta) ? arredondaPotencia(bruta) : 0.0;
         const QString mod = serie.modelo.toUpper();
         const bool potenciaDoEixo = !vertical && cons.potenciaMaxEixo > 0 &&
                                     (mod.left(9) == QLatin1String("TORVEGOLT") || mod.left(11) == QLatin1String("ZOQ FENDRIX"));
         if (potenciaDoEixo) {
             c.potencia = cons.potenciaMaxEixo;
-            c.rendimento = p.densidade * Qs * c.hcalc / (cons.potenciaMaxEixo * 2.7);
+            c.rendimento = p.densidade * Qs * alturaLiquido / (cons.potenciaMaxEixo * 2.7);
         }
         // A size whose efficiency or power makes no sense is refused, never listed with a power of
         // 0.01 or below zero.
@@ -745,6 +769,8 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
 
     Avaliador av(serie, p);
     av.FR = r.Fatores_Viscosidade[1];
+    av.FQ = FQ;
+    av.FH = FH1;
     av.Qc = r.Vazao_Corrigida;
     av.Qs = r.Vazao_Servico;
 
@@ -761,7 +787,9 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
         c.minimoRotorExt = t.minExterno;
         c.maximoRotorExt = t.maxExterno;
         double Hc = r.Altura_Servico / FH1;
-        if (t.perdaBomba.size() >= 2) {
+        // The pump's own loss. A vertical pump's (its strainer and bowl) is counted once, by the
+        // column calculation below, and only with the strainer.
+        if (!vertical && t.perdaBomba.size() >= 2) {
             const Pontos nos = carregaNos(t.perdaBomba);
             if (nos.size() >= 2 && nos.front().x <= av.Qc && av.Qc <= nos.back().x)
                 Hc += valorSpline(nos, av.Qc);
@@ -808,12 +836,19 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
         r.Velocidade_Periferica = c.velocidadePeriferica;
         r.linhas.push_back(c);
     }
-    // Power and NPSH of the accepted sizes in the units of the standard.
-    for (Candidato& c : r.linhas)
+    // Power and NPSH of the accepted sizes in the units of the standard; a size refused for its
+    // NPSH says both figures in the head unit of the standard.
+    for (Candidato& c : r.linhas) {
         if (c.estado == QLatin1String("T")) {
             c.potencia = daBase(c.potencia, p.fatores.P_Fator);
             c.npsh = daBase(c.npsh, p.fatores.H_Fator);
+        } else if (c.recusa == Recusa::NPSHAcimaDisponivel) {
+            auto figura = [&](double metros) {
+                return (formataNumero(daBase(metros, p.fatores.H_Fator), 2) + QLatin1Char(' ') + p.unidadeAltura).trimmed();
+            };
+            c.detalheRecusa = Mensagem(kRecusaNpshFiguras).arg(figura(c.npsh)).arg(figura(p.npshDisponivel));
         }
+    }
     return r;
 }
 

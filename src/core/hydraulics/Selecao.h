@@ -36,6 +36,7 @@ struct EntradaSelecao {
 struct ParametrosSelecao {
     QString login, modelo, combMatl;
     Fatores_Unidade fatores;
+    QString unidadeAltura;         // head unit of the standard (H_ORIGEM), for the figures of a refusal
     double vazaoBase = 0, alturaBase = 0, npshDisponivel = 0;
     double temperatura = 0, pressaoSuccao = 0, densidade = 1, viscosidade = 0;
     bool viscosidadeSSU = false;
@@ -76,6 +77,12 @@ enum class Recusa {
 // The reason as a Portuguese text (its dictionary key).
 QString textoRecusa(Recusa r);
 
+// Margin added to the NPSH required the run computes: the NPSH required shown (m).
+inline constexpr double kMargemNpsh = 0.5;
+
+// A size refused for its NPSH: the NPSH required shown and the NPSH available, each with its unit.
+inline constexpr const char* kRecusaNpshFiguras = "NPSH requerido de %1 acima do disponível de %2";
+
 // One candidate row (the columns of TEMPORAL) and what the run knew about it.
 struct Candidato {
     QString modelo, tamanho;
@@ -84,11 +91,16 @@ struct Candidato {
     int minimoRotor = 0, maximoRotor = 0, minimoRotorExt = 0, maximoRotorExt = 0;
     int rpMenor = 0, rpMaior = 0, rpMenorExt = 0, rpMaiorExt = 0;
     QString rotorRebaixavel;
+    // HCALC and the shut-off head in m; the NPSH required shown (with its margin) and the power in
+    // the units of the standard once the run has accepted the size (in m and cv otherwise).
     double hcalc = 0, amtShutoff = 0, npsh = 0, rendimento = 0.01, potencia = 0, potenciaFinalCurva = 0,
            potenciaDissipMancais = 0, vazaoMinContinua = 0;
     QString estado, velPerif;
     Recusa recusa = Recusa::Nenhuma;   // why the size was refused (the first reason found)
     QString motivo() const { return textoRecusa(recusa); }
+    Mensagem detalheRecusa;            // the reason with its figures, when it has them
+    // The reason as the list of refused sizes shows it: with its figures when it has them.
+    Mensagem mensagemRecusa() const { return detalheRecusa.vazia() ? Mensagem(motivo()) : detalheRecusa; }
     double velocidadePeriferica = 0;   // m/s
     double alturaCorrigida = 0;        // head the size works against before column losses
     Ponto fimCurva;                    // end of the trimmed head curve at the typed speed (m³/h, m)

@@ -172,6 +172,9 @@ std::optional<int> diametroDescarga(const QString& flange)
     const qsizetype mm = flange.indexOf(QLatin1Char('m'));
     if (mm >= 0)
         return lerInteiro(flange.left(mm));
+    // A size written in plain millimetres, as the suction size beside it.
+    if (const std::optional<int> inteiro = lerInteiro(flange); inteiro && *inteiro > 0)
+        return inteiro;
     return 0;
 }
 

@@ -115,8 +115,9 @@ std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p);
 
 // The test size of a discharge flange text ("150m", "6\"", ...): its nominal diameter read from the
 // text before the first inch mark (through Polegada_DN; a whole number of inches that table does not
-// hold counts 25 mm to the inch, 10" -> 250) or else before the first "m"; 0 when it has neither;
-// nothing when the part before the mark is not a size (a damaged value).
+// hold counts 25 mm to the inch, 10" -> 250) or else before the first "m"; a text of plain digits
+// is millimetres ("150"); 0 for an empty text or one with neither mark; nothing when the part
+// before the mark is not a size (a damaged value).
 std::optional<int> diametroDescarga(const QString& flange);
 // "500" above 500 mm, "400" above 299, "250" above 124, else "100".
 QString tamanhoTeste(int diametro);

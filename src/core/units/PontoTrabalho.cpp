@@ -54,13 +54,19 @@ std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
     return std::nullopt;
 }
 
-void PontoTrabalho::escreve(CampoPonto c, const QString& texto)
+void PontoTrabalho::escreve(CampoPonto c, const QString& texto, Origem origem)
 {
     t(c) = texto;
-    mudou(c);
+    mudou(c, origem);
 }
 
-void PontoTrabalho::mudou(CampoPonto c)
+void PontoTrabalho::leSuccao(double valor)
+{
+    Pressao_Suc_Base = paraBase(valor, fatores_.PR_Fator);
+    Pressao_Suc_Digitada = valor;
+}
+
+void PontoTrabalho::mudou(CampoPonto c, Origem origem)
 {
     const QString s = texto(c).trimmed();
     const Fatores_Unidade& f = fatores_;
@@ -71,25 +77,28 @@ void PontoTrabalho::mudou(CampoPonto c)
                 Vazao_Base = paraBase(*v, f.Q_Fator);
         break;
     case CampoPonto::Altura:
-        if (s.isEmpty()) {
+        if (s.isEmpty() && origem == Origem::Programa) {
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return;
         }
-        if (const auto v = lerNumeroFinito(s))
+        if (s.isEmpty())
+            Altura_Exibida = 0; // typed empty: refilled when the edit is left
+        else if (const auto v = lerNumeroFinito(s))
             Altura_Exibida = *v;
         Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
         break;
     case CampoPonto::PressaoSuc:
-        if (s.isEmpty()) {
+        if (s.isEmpty() && origem == Origem::Programa) {
             escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
             return;
         }
-        if (s != QLatin1String("-")) {
+        if (s.isEmpty()) {
+            leSuccao(0); // typed empty: refilled when the edit is left
+        } else if (s != QLatin1String("-")) {
             const auto v = lerNumeroFinito(s);
             if (!v)
                 return; // the discharge pressure is kept
-            Pressao_Suc_Base = paraBase(*v, f.PR_Fator);
-            Pressao_Suc_Digitada = *v;
+            leSuccao(*v);
         }
         escreve(CampoPonto::PressaoRec, QString());
         break;
@@ -115,6 +124,56 @@ void PontoTrabalho::mudou(CampoPonto c)
     }
 }
 
+// The discharge and differential pressures that follow from the head, in the unit of the standard.
+void PontoTrabalho::pressoesDaAltura(double rho)
+{
+    const Fatores_Unidade& f = fatores_;
+    Pressao_Rec_Base = rho * Altura_Base / 10.0;
+    Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+    const double dif = Pressao_Dif_Base;
+    escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator) + Pressao_Suc_Digitada));
+    escreve(CampoPonto::Diferencial, formata(daBase(dif, f.PR_Fator) + Pressao_Suc_Digitada));
+}
+
+namespace {
+
+bool mesmosFatores(const Fatores_Unidade& a, const Fatores_Unidade& b)
+{
+    return a.Q_Fator == b.Q_Fator && a.H_Fator == b.H_Fator && a.L_Fator == b.L_Fator && a.W_Fator == b.W_Fator &&
+           a.V_Fator == b.V_Fator && a.P_Fator == b.P_Fator && a.PE_Fator == b.PE_Fator && a.PR_Fator == b.PR_Fator;
+}
+
+} // namespace
+
+void PontoTrabalho::defineFatores(const Fatores_Unidade& f)
+{
+    if (mesmosFatores(f, fatores_))
+        return;
+    const double rec = Pressao_Rec_Base, dif = Pressao_Dif_Base;
+    fatores_ = f;
+    // The typed values as they stand, in the new units.
+    for (const CampoPonto c : {CampoPonto::Vazao, CampoPonto::Npsh})
+        mudou(c, Origem::Programa);
+    const QString altura = texto(CampoPonto::Altura).trimmed();
+    if (!altura.isEmpty())
+        mudou(CampoPonto::Altura, Origem::Programa);
+    if (const auto v = lerNumeroFinito(texto(CampoPonto::PressaoSuc).trimmed()))
+        leSuccao(*v);
+    // The pressures that follow from the head; without a head or a density to derive them, the
+    // pressures shown keep their values, in the new unit.
+    double rho = 0;
+    if (lerNumeroFinito(altura) && !densidade(rho)) {
+        pressoesDaAltura(rho);
+        return;
+    }
+    Pressao_Rec_Base = rec;
+    Pressao_Dif_Base = dif;
+    if (!texto(CampoPonto::PressaoRec).trimmed().isEmpty())
+        t(CampoPonto::PressaoRec) = formata(daBase(rec, f.PR_Fator));
+    if (!texto(CampoPonto::Diferencial).trimmed().isEmpty())
+        t(CampoPonto::Diferencial) = formata(daBase(dif, f.PR_Fator));
+}
+
 std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
 {
     const QString s = texto(c).trimmed();
@@ -137,18 +196,18 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         if (auto falha = densidade(rho))
             return falha;
         // The discharge and differential pressures follow from the head.
-        Pressao_Rec_Base = rho * Altura_Base / 10.0;
-        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
-        const double dif = Pressao_Dif_Base;
-        escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator) + Pressao_Suc_Digitada));
-        escreve(CampoPonto::Diferencial, formata(daBase(dif, f.PR_Fator) + Pressao_Suc_Digitada));
+        pressoesDaAltura(rho);
         Altura_Exibida = daBase(Altura_Base, f.H_Fator);
         escreve(CampoPonto::Altura, formata(Altura_Exibida));
         return std::nullopt;
     }
 
     case CampoPonto::PressaoSuc:
-        if (!s.isEmpty() && !lerNumeroFinito(s))
+        if (s.isEmpty()) {
+            escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
+            return std::nullopt;
+        }
+        if (!lerNumeroFinito(s))
             return falhaNumero(c, s);
         return std::nullopt;
 

@@ -52,15 +52,24 @@ public:
     double Pressao_Dif_Base = 0;
     double NPSH_Disp_Base = 0;
 
-    void defineFatores(const Fatores_Unidade& f) { fatores_ = f; }
+    // The factors of the unit standard. When they change, the values shown are read again in the
+    // new units: the flow, the head, the suction pressure and the NPSH available as their texts
+    // stand, and the discharge and differential pressures that follow from the head (Algorithms of
+    // the head's exit rule); without a usable density those two keep their values, shown in the
+    // new unit.
+    void defineFatores(const Fatores_Unidade& f);
     const Fatores_Unidade& fatores() const { return fatores_; }
 
     QString texto(CampoPonto c) const { return textos_[static_cast<size_t>(c)]; }
 
+    // Who writes a text: the program (a rule, an opener) or the user typing.
+    enum class Origem { Programa, Digitacao };
+
     // Writes the text into the edit as typing does: runs its change rule (and those of the edits the
     // rule writes). A text that is not a number leaves the variable as it was; it is reported when
-    // the edit is left.
-    void escreve(CampoPonto c, const QString& texto);
+    // the edit is left. A head or suction pressure emptied by the program becomes "0"; emptied by
+    // the user it stays empty while typed into (its value is 0) and becomes "0" when left.
+    void escreve(CampoPonto c, const QString& texto, Origem origem = Origem::Programa);
 
     // Leaves the edit: runs its exit rule. When the edit (or the density the rule needs) holds a text
     // that cannot be used, nothing is recomputed and the failure is returned.
@@ -74,7 +83,9 @@ public:
 
 private:
     QString& t(CampoPonto c) { return textos_[static_cast<size_t>(c)]; }
-    void mudou(CampoPonto c);
+    void mudou(CampoPonto c, Origem origem);
+    void leSuccao(double valor);
+    void pressoesDaAltura(double rho);
     std::optional<FalhaPonto> falhaNumero(CampoPonto c, const QString& texto) const;
     std::optional<FalhaPonto> densidade(double& rho) const;
 
