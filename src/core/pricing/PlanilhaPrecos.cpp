@@ -87,6 +87,31 @@ QString rotuloEncargo(int encargo)
     return encargo >= 0 && encargo < kEncargos ? QString::fromUtf8(rotulos[encargo]) : QString();
 }
 
+bool encargoSobre(int encargo, const QString& chave)
+{
+    return encargo > int(Encargo::EncargosFinanceiros) || chave != QLatin1String("SUPMONTAGEM");
+}
+
+Decimal fatorEncargos(const Percentuais& p, const QString& chave)
+{
+    Decimal f{1};
+    for (int k = 0; k < kEncargos; ++k)
+        if (encargoSobre(k, chave))
+            f += p[size_t(k)];
+    return f;
+}
+
+bool passaAoLado(const QString& familiaLinha, const QString& chave)
+{
+    return chave == QLatin1String("GAXETA") || chave == QLatin1String("KIT") ||
+           (chave == QLatin1String("MOTOR") && familiaLinha == QLatin1String("B"));
+}
+
+bool contaNaPlanilha(const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave, bool comPreco)
+{
+    return comPreco && familiaAcessorio == familiaLinha && !passaAoLado(familiaLinha, chave);
+}
+
 const Percentuais& percentuaisPadrao()
 {
     static const Percentuais p{*Decimal::deTexto(QStringLiteral("0.01")), *Decimal::deTexto(QStringLiteral("0.02")),
@@ -159,11 +184,12 @@ TotaisFolha PlanilhaPrecos::totais(int folha) const
     const FolhaPrecos& f = folhas[folha];
     for (const ItemPreco& i : f.itens)
         t.subTotal += i.total();
-    const int sup = f.supervisao();
-    const Decimal semSupervisao = sup >= 0 ? t.subTotal - f.itens[sup].total() : t.subTotal;
     Decimal soma = t.subTotal;
     for (int k = 0; k < kEncargos; ++k) {
-        const Decimal base = k <= int(Encargo::EncargosFinanceiros) ? semSupervisao : t.subTotal;
+        Decimal base;
+        for (const ItemPreco& i : f.itens)
+            if (encargoSobre(k, i.chave))
+                base += i.total();
         t.encargos[k] = base * percentuais[k];
         soma += t.encargos[k];
     }
@@ -604,6 +630,38 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
 // ---------------------------------------------------------------------------------------------
 // Database.
 
+ItensDaLinha itensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                         const QString& familia)
+{
+    ItensDaLinha r;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
+                                          "PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
+                                          "VALOR_UNITARIO IS NOT NULL"),
+                           {numero, versao, linha, familia});
+    while (q.next()) {
+        r.comPrecos = true;
+        ItemPreco i;
+        i.chave = q.value(0).toString();
+        if (passaAoLado(familia, i.chave))
+            continue;
+        const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(linha).arg(i.chave);
+        i.descricaoGuardada = q.value(1);
+        i.descricao = q.value(1).toString();
+        if (i.descricao.isEmpty())
+            i.descricao = i.chave;
+        i.quantidade = inteiroGuardado(q.value(2), kAcessorios, QStringLiteral("QUANTIDADE"), onde);
+        i.preco = decimalGuardado(q.value(3), kAcessorios, QStringLiteral("VALOR_UNITARIO"), onde);
+        i.fator = decimalGuardado(q.value(4), kAcessorios, QStringLiteral("FATOR"), onde);
+        i.desconto = decimalGuardado(q.value(5), kAcessorios, QStringLiteral("PERC_DESCONTO"), onde);
+        r.itens.push_back(std::move(i));
+    }
+    std::stable_sort(r.itens.begin(), r.itens.end(),
+                     [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
+    return r;
+}
+
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                              const QString& versao)
 {
@@ -669,33 +727,10 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     for (FolhaPrecos& f : p.folhas) {
         const QVariantList chaveLinha{numero, versao, f.linha, f.tipoDatasheet};
         {
-            QSqlQuery q = db::exec(db,
-                                   QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
-                                                  "PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
-                                                  "VALOR_UNITARIO IS NOT NULL"),
-                                   chaveLinha);
-            while (q.next()) {
-                f.comPrecos = true;
-                ItemPreco i;
-                i.chave = q.value(0).toString();
-                if (i.chave == QLatin1String("GAXETA") || i.chave == QLatin1String("KIT") ||
-                    (i.chave == QLatin1String("MOTOR") && f.tipoDatasheet == QLatin1String("B")))
-                    continue;
-                const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(numero, versao).arg(f.linha).arg(i.chave);
-                i.descricaoGuardada = q.value(1);
-                i.descricao = q.value(1).toString();
-                if (i.descricao.isEmpty())
-                    i.descricao = i.chave;
-                i.quantidade = inteiroGuardado(q.value(2), kAcessorios, QStringLiteral("QUANTIDADE"), onde);
-                i.preco = decimalGuardado(q.value(3), kAcessorios, QStringLiteral("VALOR_UNITARIO"), onde);
-                i.fator = decimalGuardado(q.value(4), kAcessorios, QStringLiteral("FATOR"), onde);
-                i.desconto = decimalGuardado(q.value(5), kAcessorios, QStringLiteral("PERC_DESCONTO"), onde);
-                f.itens.push_back(std::move(i));
-            }
+            ItensDaLinha l = itensDaLinha(db, numero, versao, f.linha, f.tipoDatasheet);
+            f.itens = std::move(l.itens);
+            f.comPrecos = l.comPrecos;
         }
-        std::stable_sort(f.itens.begin(), f.itens.end(),
-                         [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
         if (!f.comPrecos) {
             QSqlQuery q = db::exec(db,
                                    QStringLiteral("SELECT SEQUENCIA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
