@@ -853,6 +853,18 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
         for (const QString& l : e.linhas)
             EXPECT_LE(l.size(), 112);
     }
+
+    // Measured, a line also keeps to the page's width (4400 canvas units from the left margin to
+    // the frame's right end): at 50 units a character, two texts of 45 characters go on two lines.
+    const auto largura = [](const QString& t) { return int(t.size()) * 50; };
+    const QString a45 = QString(45, QLatin1Char('A')), b45 = QString(45, QLatin1Char('B'));
+    const QString cap45a = QStringLiteral("A") + QString(44, QLatin1Char('a'));
+    const QString cap45b = QStringLiteral("B") + QString(44, QLatin1Char('b'));
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), false, Formato(), ident).linhas,
+              QStringList{cap45a + ", " + cap45b});
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), false, Formato(), ident, largura)
+                  .linhas,
+              (QStringList{cap45a, cap45b}));
 }
 
 } // namespace

@@ -14,8 +14,10 @@ namespace vortiga::documentos::fax {
 
 namespace {
 
-// Canvas units between two scope lines.
+// Canvas units between two scope lines, and the width a scope line may take: from the left margin
+// to the right end of the page's frame.
 constexpr int kPassoEscopo = 100;
+constexpr int kLarguraEscopo = 4650 - 250;
 
 // A stored amount or fraction: nothing for a null, empty or non-numeric value.
 std::optional<Decimal> decimal(const QVariant& v)
@@ -30,28 +32,35 @@ Decimal decimalOuZero(const QVariant& v)
 }
 
 // Appends `t` to the scope text: on the last line when the line and the text together hold at
-// most `limite` characters (the ", " separator not counted), else on a new line. A text longer
-// than a whole line is broken at blanks over as many lines as it needs (a word longer than the
-// line stays whole). Nothing is ever left out, and the rows keep their order.
-void acrescenta(EscopoFax& e, const QString& t, int limite)
+// most `limite` characters (the ", " separator not counted) and, measured, fit the page's width;
+// else on a new line. A text longer than a whole line is broken at blanks over as many lines as
+// it needs (a word longer than the line stays whole). Nothing is ever left out, and the rows keep
+// their order.
+void acrescenta(EscopoFax& e, const QString& t, int limite, const LarguraEscopo& largura)
 {
-    if (!e.linhas.isEmpty() && e.linhas.last().size() + t.size() <= limite) {
-        if (!e.linhas.last().isEmpty())
-            e.linhas.last() += QStringLiteral(", ");
-        e.linhas.last() += t;
-        return;
+    const auto cabe = [&](const QString& linha, qsizetype caracteres) {
+        return caracteres <= limite && (!largura || largura(linha) <= kLarguraEscopo);
+    };
+    if (!e.linhas.isEmpty()) {
+        const QString junto = e.linhas.last().isEmpty() ? t : e.linhas.last() + QStringLiteral(", ") + t;
+        if (cabe(junto, e.linhas.last().size() + t.size())) {
+            e.linhas.last() = junto;
+            return;
+        }
     }
-    if (t.size() <= limite) {
+    if (cabe(t, t.size())) {
         e.linhas << t;
         return;
     }
     QString linha;
     for (const QString& palavra : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!linha.isEmpty() && linha.size() + 1 + palavra.size() > limite) {
+        const QString junto = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+        if (!linha.isEmpty() && !cabe(junto, junto.size())) {
             e.linhas << linha;
-            linha.clear();
+            linha = palavra;
+        } else {
+            linha = junto;
         }
-        linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
     }
     if (!linha.isEmpty())
         e.linhas << linha;
@@ -126,7 +135,8 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
 }
 
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const Formato& formato, const std::function<QString(const QString&)>& traduz)
+                        const Formato& formato, const std::function<QString(const QString&)>& traduz,
+                        const LarguraEscopo& largura)
 {
     EscopoFax e;
     for (const QSqlRecord& r : acessorios) {
@@ -139,10 +149,10 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
         const QString nome = nomeDoAcessorioImpresso(r, familia, formato, traduz);
         if (nome.isEmpty())
             continue;
-        acrescenta(e, Capitaliza(nome), 100);
+        acrescenta(e, Capitaliza(nome), 100, largura);
     }
     if (sobressalentes)
-        acrescenta(e, traduz ? traduz(QStringLiteral("Sobressalentes")) : QStringLiteral("Sobressalentes"), 110);
+        acrescenta(e, traduz ? traduz(QStringLiteral("Sobressalentes")) : QStringLiteral("Sobressalentes"), 110, largura);
     return e;
 }
 
@@ -287,7 +297,8 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     const std::vector<QSqlRecord> acessorios =
         acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
                           campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
-    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), p.formato, tr);
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), p.formato, tr,
+                                           [&p](const QString& t) { return largura(p.tela, t, 11, Normal); });
     const int fechoSemDescer = 5800 + rowsPrecos * kPassoPrecos;
     const QStringList linhasEscopo = escopoQueCabe(escopo, 2 + (kFechoMaisBaixo - fechoSemDescer) / kPassoEscopo, tr);
     for (qsizetype i = 0; i < linhasEscopo.size(); ++i)

@@ -54,12 +54,16 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
 // counted), else it starts a new line; a text longer than a line wraps at blanks. Nothing is left
 // out and the rows keep their order. Rows left out by family: in "H" a driver supplied by the
 // client ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts
-// adds the translated "Sobressalentes" by the same rule with 110 characters.
+// adds the translated "Sobressalentes" by the same rule with 110 characters. With `largura` (the
+// width of a text in 11-point canvas units), a line also keeps to the page's width, from the left
+// margin to the right end of the frame.
 struct EscopoFax {
     QStringList linhas;
 };
+using LarguraEscopo = std::function<int(const QString&)>;
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const Formato& formato, const std::function<QString(const QString&)>& traduz);
+                        const Formato& formato, const std::function<QString(const QString&)>& traduz,
+                        const LarguraEscopo& largura = {});
 
 // The scope lines a page prints when it has room for `maximo` of them (at least one): all of them
 // when they fit; otherwise the first `maximo` - 1 and, last, the translated note that the list
