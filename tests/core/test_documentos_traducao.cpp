@@ -38,6 +38,7 @@
 #include "documents/Paginas.h"
 #include "documents/PropostaCompleta.h"
 #include "documents/PropostaFax.h"
+#include "documents/TiposEscopo.h"
 #include "scope/Horizontal.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/ProgramaTestes.h"
@@ -234,9 +235,11 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
     neutros += valores(d, QStringLiteral("SELECT DISTINCT TAMANHO FROM LINHA_PROPOSTA"));
     for (const char* n : kNeutros)
         neutros.insert(QString::fromUtf8(n));
+    // A typed value is looked up as typed and in capitals.
     QSet<QString> digitados;
     for (const Digitado& c : kDigitados)
-        digitados += valores(d, QString::fromUtf8(c.sql));
+        for (const QString& v : valores(d, QString::fromUtf8(c.sql)))
+            digitados << v << v.toUpper();
 
     // The demo proposals have no line entered by hand: one of every editor is saved, every scope
     // box ticked, so that their one-page sheets print every scope line.
@@ -317,13 +320,20 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
 
             // 1. Texts passed to the dictionary without a translation.
             QSet<QString> traducoes;
+            // A stored value without a row of its own is looked up in capitals too
+            // (valorImpresso): that second look-up finding nothing leaves the value as it is.
+            QSet<QString> emMaiusculas;
+            for (const ConsultasDicionario::Consulta& c : notas.consultas())
+                if (c.texto.toUpper() != c.texto)
+                    emMaiusculas.insert(c.texto.toUpper());
             for (const ConsultasDicionario::Consulta& c : notas.consultas()) {
                 ++consultas;
                 traducoes.insert(c.traducao);
                 if (c.resultado == ConsultasDicionario::Resultado::Traduzido)
                     continue;
                 const QString t = c.texto.trimmed();
-                if (neutro(t) || neutros.contains(t) || digitados.contains(t))
+                if (neutro(t) || neutros.contains(t) || digitados.contains(t) ||
+                    (c.resultado == ConsultasDicionario::Resultado::SemLinha && emMaiusculas.contains(c.texto)))
                     continue;
                 semTraducao[c.texto].insert(id);
             }
@@ -361,6 +371,20 @@ TEST_P(DocumentosTraducao, DocumentosDasPropostasDeDemonstracaoTraduzemTudo)
     EXPECT_TRUE(fixos.empty()) << "Fixed texts:\n" << listagem(fixos).toStdString();
     EXPECT_TRUE(impressosSemTraduzir.empty())
         << "Portuguese texts printed untranslated:\n" << listagem(impressosSemTraduzir).toStdString();
+}
+
+// Every kind of scope row the demo proposals store has its name in the table of kinds, so that a
+// row saved without a description prints a name, not its key word.
+TEST_P(DocumentosTraducao, CadaTipoDeEscopoDaDemonstracaoTemNome)
+{
+    if (!bancoDisponivel())
+        return;
+    QStringList semNome;
+    for (const QString& tipo :
+         valores(banco.db(), QStringLiteral("SELECT DISTINCT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA")))
+        if (nomeDoTipo(tipo) == tipo)
+            semNome << tipo;
+    EXPECT_TRUE(semNome.isEmpty()) << semNome.join(QLatin1Char(' ')).toStdString();
 }
 
 // Every name the tests programme and the drawings list can store, every method word of a test's
@@ -408,6 +432,9 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
             nomes << l->codigo(i);
             nomes += l->opcao(i).variantes;
         }
+    // The names documents give the scope kinds.
+    for (const auto& [tipo, nome] : tiposDeEscopo())
+        nomes << nome;
     // What the scope forms store from their own lists.
     nomes += escopo::submersa::metodosPartida();
     nomes += escopo::materiaisProtetor();

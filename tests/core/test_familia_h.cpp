@@ -789,7 +789,8 @@ QString escopoDoFax(const QSqlDatabase& d, quint8 idioma = 0)
 
 // Every scope row of a manual line names its item, as the scope forms name theirs: the documents
 // list the pump, the motor, the base, the coupling and the seal. A line stored before without
-// those descriptions prints the same, and saved again untouched still writes nothing.
+// those descriptions prints each such row by its kind, as every document names a row without a
+// description, and saved again untouched still writes nothing.
 TEST_P(FamiliaHTeste, EscopoDescritoNasLinhasENosDocumentos)
 {
     if (!bancoDisponivel())
@@ -824,7 +825,8 @@ TEST_P(FamiliaHTeste, EscopoDescritoNasLinhasENosDocumentos)
              "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA IN "
              "('BOMBA', 'ACIONADOR', 'BASE', 'LUVA ELASTICA', 'SELO MECANICO', 'PLANO SELAGEM')",
              {kNum});
-    EXPECT_EQ(escopoDoFax(d), esperado);
+    EXPECT_EQ(escopoDoFax(d), QStringLiteral("Bomba, Motor elétrico, Base metálica, Desenhos, Luva elástica, "
+                                             "Plano de selagem, Protetor, Selo mecânico, Testes e ensaios"));
     // The price sheet with the motor apart names the motor.
     documentos::EntradaParte ent;
     ent.ctx.chave = {kNum, kVer};
@@ -833,7 +835,7 @@ TEST_P(FamiliaHTeste, EscopoDescritoNasLinhasENosDocumentos)
     ent.traduz = [](const QString& t) { return t; };
     const relatorio::Documento precos = documentos::parteComercial(d, ent, {documentos::DocComercial::Precos});
     ASSERT_FALSE(precos.paginas.empty());
-    EXPECT_EQ(precos.paginas.front().texto("qrlMotorDescricao"), QStringLiteral("MOTOR"));
+    EXPECT_EQ(precos.paginas.front().texto("qrlMotorDescricao"), QStringLiteral("Motor Elétrico"));
 
     const Foto antes = foto();
     fam().grava(d, kAdmin, fam().carrega(d, cab(1, true)));

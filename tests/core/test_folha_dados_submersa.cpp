@@ -206,13 +206,15 @@ TEST_P(FolhaDadosSubmersa, TraduzLegendasLiquidoEPartida)
         return;
     linha(1);
     insereEscopo(banco.db(), "0", 1, {"OUTROS1", 1, QStringLiteral("Painel de comando"), {}});
+    insereEscopo(banco.db(), "0", 1, {"OUTROS2", 1, QStringLiteral("TAMPA DE POÇO"), {}});
     struct Caso {
         quint8 idioma;
-        const char* secao, *corrente, *liquido, *partida, *eixo, *incluso;
+        const char* secao, *corrente, *liquido, *partida, *eixo, *incluso, *tampa;
     } const casos[] = {
-        {0, "1- Condições de Serviço:", "TRIFÁSICA", "Água", "DIRETA", "AÇO INOX 420", "INCLUSO"},
-        {1, "1- Condiciones de Servicio:", "TRIFÁSICA", "Agua", "DIRECTA", "ACERO INOX. 420", "INCLUIDO"},
-        {2, "1- Service Conditions:", "THREE-PHASE", "Water", "DIRECT ON LINE", "STAINLESS STEEL 420", "INCLUDED"},
+        {0, "1- Condições de Serviço:", "TRIFÁSICA", "Água", "DIRETA", "AÇO INOX 420", "INCLUSO", "TAMPA DE POÇO"},
+        {1, "1- Condiciones de Servicio:", "TRIFÁSICA", "Agua", "DIRECTA", "ACERO INOX. 420", "INCLUIDO", "TAPA DE POZO"},
+        {2, "1- Service Conditions:", "THREE-PHASE", "Water", "DIRECT ON LINE", "STAINLESS STEEL 420", "INCLUDED",
+         "WELL CAP"},
     };
     for (const Caso& c : casos) {
         const relatorio::Pagina p = folha({1}, c.idioma).paginas.at(0);
@@ -223,6 +225,7 @@ TEST_P(FolhaDadosSubmersa, TraduzLegendasLiquidoEPartida)
         EXPECT_EQ(p.texto("vMatEixoBomba"), QString::fromUtf8(c.eixo));
         EXPECT_EQ(p.texto("vOutros1"), "Painel de comando");
         EXPECT_EQ(p.texto("vOutros1Incluso"), QString::fromUtf8(c.incluso));
+        EXPECT_EQ(p.texto("vOutros2"), QString::fromUtf8(c.tampa));
     }
 }
 

@@ -155,7 +155,8 @@ TEST_P(FolhaDadosSubmersivel, TextoDeCadaTipoDaLista)
         {"KIT", {{"CA2", "FIXA"}}, "Kit para Instalação FIXA"},
         {"CABO", {{"CA2", "10"}, {"CA3", "4 mm²"}}, "Cabo Força 10 4 mm²"},
         {"CABO CONTROLE", {}, "Cabo Controle"},
-        {"CORRENTE", {{"CA2", "5"}}, "Corrente 5"},
+        // The chain (not an electric current, which "Corrente" alone would read in another language).
+        {"CORRENTE", {{"CA2", "5"}}, "Corrente de Içamento 5"},
         {"CHAVE BOIA", {{"CA3", "Inferior"}, {"CA4", "x"}, {"CA5", "NA"}}, "Chave Bóia Inferior NA"},
         {"SENSOR NIVEL OLEO", {}, "Sensor de Nível de Óleo"},
         {"SENSOR DE UMIDADE", {}, "Sensor de Umidade"},
@@ -199,7 +200,7 @@ TEST_P(FolhaDadosSubmersivel, ListaNaOrdemDaChaveSegueNaSegundaColunaAposDoze)
                {{"DESCRICAO", QString::fromLatin1(t).toLower()}, {"CA2", QStringLiteral("2")},
                 {"CA3", QStringLiteral("3")}, {"CA4", QStringLiteral("4")}, {"CA5", QStringLiteral("5")}});
     QStringList esperado{"Cabo Força 2 3",       "Cabo Controle",     "Chave Bóia 3 5",
-                         "Chave de Partida 3CV 4V 5A", "Corrente 2",  "Jogo de Desenhos",
+                         "Chave de Partida 3CV 4V 5A", "Corrente de Içamento 2",  "Jogo de Desenhos",
                          "Kit para Instalação 2", "Mangueira 2m",     "outros1",
                          "outros2",              "Sensor de Umidade", "Sensor de Nível de Óleo",
                          "Sensor Térmico",       "Testes e Ensaios"};
@@ -412,14 +413,16 @@ TEST_P(FolhaDadosSubmersivel, ValoresTraduzidosNaListaENaPagina)
     escopo(1, QStringLiteral("MANGUEIRA"), {{"CA2", QStringLiteral("20")}});
     escopo(1, QStringLiteral("CHAVE DE PARTIDA"),
            {{"CA3", QStringLiteral("10")}, {"CA4", QStringLiteral("380")}, {"CA5", QStringLiteral("15")}});
+    escopo(1, QStringLiteral("CORRENTE"), {{"CA2", QStringLiteral("5")}});
     const relatorio::Documento doc = imprime({1}, 2);
     ASSERT_EQ(doc.paginas.size(), 1u);
     const relatorio::Pagina& p = doc.paginas[0];
     ASSERT_NE(ingles("Mangueira"), "");
     ASSERT_NE(ingles("Testes e Ensaios"), "");
     EXPECT_EQ(p.texto("qrlAceB01"), ingles("Chave de Partida") + " 10CV 380V 15A");
-    EXPECT_EQ(p.texto("qrlAceB02"), ingles("Mangueira") + " 20m");
-    EXPECT_EQ(p.texto("qrlAceB03"), ingles("Testes e Ensaios"));
+    EXPECT_EQ(p.texto("qrlAceB02"), "Lifting Chain 5");
+    EXPECT_EQ(p.texto("qrlAceB03"), ingles("Mangueira") + " 20m");
+    EXPECT_EQ(p.texto("qrlAceB04"), ingles("Testes e Ensaios"));
     EXPECT_EQ(p.texto("valLiquido"), ingles("Coluna"));
     EXPECT_EQ(p.texto("MATL_CORPO_SUBVEL"), ingles("Coluna"));
     EXPECT_EQ(p.texto("valPintura"), ingles("Padrão"));

@@ -342,6 +342,9 @@ TEST_P(FolhaDadosVertical, TraducaoDasLegendasEDosValoresMarcados)
     escopo(1, QStringLiteral("COLUNA"));
     escopo(1, QStringLiteral("OUTROS1"), {{"DESCRICAO", QStringLiteral("Testes e Ensaios")}});
     escopo(1, QStringLiteral("OUTROS2"), {{"DESCRICAO", QStringLiteral("Painel de comando")}});
+    // A description typed as a sentence whose capitals the dictionary holds, as the horizontal
+    // sheet's scope stores them, prints that row's translation as on every other page.
+    escopo(1, QStringLiteral("OUTROS3"), {{"DESCRICAO", QStringLiteral("Placa de identificação em aço inox")}});
     const relatorio::Documento doc = imprime({1}, 2);
     ASSERT_EQ(doc.paginas.size(), 1u);
     const relatorio::Pagina& p = doc.paginas[0];
@@ -361,6 +364,7 @@ TEST_P(FolhaDadosVertical, TraducaoDasLegendasEDosValoresMarcados)
     // holds them, as typed otherwise.
     EXPECT_EQ(p.texto("qrlAce02"), ingles("Testes e Ensaios"));
     EXPECT_EQ(p.texto("qrlAce03"), "Painel de comando");
+    EXPECT_EQ(p.texto("qrlAce04"), "STAINLESS STEEL NAMEPLATE");
     EXPECT_EQ(p.texto("MATL_CORPO_VER"), ingles("Coluna"));
 }
 

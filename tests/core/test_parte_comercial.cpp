@@ -8,6 +8,7 @@
 #include "support/BancoTeste.h"
 #include "support/Insercao.h"
 #include "support/TesteBanco.h"
+#include "translation/Dicionario.h"
 
 #include <QHash>
 #include <QTemporaryDir>
@@ -511,6 +512,35 @@ TEST_P(ParteComercial, CapasComercialETecnica)
     EXPECT_TRUE(att->fonte.sublinhado);
 }
 
+// Both covers print the letter's paragraphs whole in every language: the lines of a paragraph run
+// on and the memo breaks them at its own width, so a translated line never leaves its last words
+// alone before the next line ("someter a su / consideración / nuestra propuesta").
+TEST_P(ParteComercial, CapasComOParagrafoInteiroNoIdiomaDaImpressao)
+{
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(banco.db());
+    const DadosCarta d = leDadosCarta(banco.db(), kV1, kHoje);
+    for (quint8 idioma = 0; idioma < 3; ++idioma) {
+        SCOPED_TRACE(int(idioma));
+        const Tradutor traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
+        const QStringList corpo = corpoCarta(idioma, traduz);
+        for (const Parte parte : {Parte::Comercial, Parte::Tecnica}) {
+            relatorio::Relatorio r = relatorioCarta(parte, d, corpo, traduz);
+            const QString memo = r.detalhe->item(parte == Parte::Comercial ? QStringLiteral("QRMemo1")
+                                                                          : QStringLiteral("QRMemo44"))
+                                     .texto;
+            // Paragraphs: the first (the offer), the second (the coordinator), the greeting.
+            const QStringList paragrafos = memo.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            ASSERT_EQ(paragrafos.size(), 3) << memo.toStdString();
+            if (idioma == 1) {
+                EXPECT_TRUE(paragrafos[0].contains(QStringLiteral("someter a su consideración nuestra propuesta")))
+                    << paragrafos[0].toStdString();
+                EXPECT_TRUE(paragrafos[1].contains(QStringLiteral("a través de nuestro Coordinador")))
+                    << paragrafos[1].toStdString();
+            }
+        }
+    }
+}
+
 TEST_P(ParteComercial, CompostoNaOrdemFixaSoOsMarcados)
 {
     struct Caso {
@@ -578,6 +608,38 @@ TEST_P(ParteComercial, PlanilhaDaVersaoEscolhidaEmOrdemDeItem)
     ASSERT_EQ(v0.paginas.size(), 1u);
     EXPECT_EQ(v0.paginas[0].texto(QStringLiteral("qrlModelo")), QStringLiteral("VELHO"));
     EXPECT_EQ(v0.paginas[0].texto(QStringLiteral("qrlMotorDescricao")), QStringLiteral("ACIONADOR 999"));
+}
+
+// With the motor apart the sheet splits off only a driver that the line's price holds (a row its
+// price sheet counts), and names a driver saved without a description by its kind in the sheet's
+// language: a driver kept under another family letter, or the motor of a submersible line (priced
+// with its pump), is not split off and the line prints whole.
+TEST_P(ParteComercial, MotorAparteSoDoQueOPrecoDaLinhaContem)
+{
+    const QSqlDatabase d = banco.db();
+    const auto motorDaLinha1 = [&](quint8 idioma = 0) {
+        EntradaParte e = entrada(kV1, idioma);
+        e.traduz = [idioma](const QString& t) {
+            return idioma == 2 && t == QStringLiteral("Motor Elétrico") ? QStringLiteral("Electric Motor") : t;
+        };
+        const relatorio::Documento doc = parte(e, {DocComercial::Precos});
+        const relatorio::Pagina& p = doc.paginas.at(0);
+        return std::pair{p.texto(QStringLiteral("qrlMotorDescricao")), p.texto(QStringLiteral("qrlTotal"))};
+    };
+    const char* const onde = "NUM_PROPOSTA = 'C0001' AND VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 1";
+    db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE %1").arg(QLatin1String(onde)));
+    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("Motor Elétrico"), QStringLiteral("R$ 17.000,00")}));
+    EXPECT_EQ(motorDaLinha1(2).first, QStringLiteral("Electric Motor"));
+
+    // The driver rows kept under another family letter: the line prints whole.
+    db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET TIPO_DATASHEET = 'E' WHERE %1").arg(QLatin1String(onde)));
+    EXPECT_EQ(motorDaLinha1(), (std::pair{QString(), QStringLiteral("R$ 20.000,00")}));
+
+    // A submersible line's motor.
+    db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET TIPO_DATASHEET = 'B' WHERE %1 AND "
+                               "ACESSORIO_PARA_BOMBA = 'MOTOR'").arg(QLatin1String(onde)));
+    db::exec(d, QStringLiteral("UPDATE LINHA_PROPOSTA SET TIPO_DATASHEET = 'B' WHERE %1").arg(QLatin1String(onde)));
+    EXPECT_EQ(motorDaLinha1(), (std::pair{QString(), QStringLiteral("R$ 20.000,00")}));
 }
 
 TEST_P(ParteComercial, PlanilhaSoComSobressalentesNaoImprime)

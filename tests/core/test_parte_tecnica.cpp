@@ -317,6 +317,30 @@ TEST_P(ParteTecnica, SobressalentesTerminamNoValorDaLinha)
     EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlTotal")), QStringLiteral("1.524,00"));
 }
 
+// Parts of one sequence kept under two family letters print in the order of their letters on
+// both databases, however the server reads them.
+TEST_P(ParteTecnica, PecasDeUmaSequenciaNaOrdemDaLetraDaFamilia)
+{
+    teste::insere(banco.db(), QStringLiteral("SOBRESSALENTES"),
+                  {{QStringLiteral("NUM_PROPOSTA"), kNumero},
+                   {QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("1")},
+                   {QStringLiteral("LINHA_PROPOSTA"), 3},
+                   {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("A")},
+                   {QStringLiteral("SEQUENCIA"), 1},
+                   {QStringLiteral("DESCRICAO"), QStringLiteral("JUNTA DA CARCAÇA")},
+                   {QStringLiteral("QUANTIDADE"), 1},
+                   {QStringLiteral("VALOR_UNITARIO"), 10.0},
+                   {QStringLiteral("FATOR"), 1.0},
+                   {QStringLiteral("PERC_DESCONTO"), 0.0}});
+    const teste::LeituraNaOrdemGravada ordemGravada(banco.db());
+    const relatorio::Documento doc = monta({DocTecnico::Sobressalentes});
+    const auto paginas = paginasDe(doc, QStringLiteral("Sobressalentes"));
+    ASSERT_EQ(paginas.size(), 1u);
+    const QStringList t = paginas[0]->textos();
+    ASSERT_TRUE(t.contains(QStringLiteral("JUNTA DA CARCAÇA")));
+    EXPECT_LT(t.indexOf(QStringLiteral("JUNTA DA CARCAÇA")), t.indexOf(QStringLiteral("SELO MECÂNICO")));
+}
+
 TEST_P(ParteTecnica, DesenhosContinuamNaPaginaSeguinte)
 {
     const relatorio::Documento doc = monta({DocTecnico::Desenhos});

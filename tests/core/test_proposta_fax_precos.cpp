@@ -5,6 +5,8 @@
 #include "documents/FaxPrecos.h"
 #include "documents/FolhasDados.h"
 #include "documents/PropostaFax.h"
+#include "documents/TiposEscopo.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "text/Texto.h"
 #include "translation/Dicionario.h"
 #include "support/DadosFax.h"
@@ -116,28 +118,47 @@ void semSobreposicao(const CanvasGravador& g)
 // ---------------------------------------------------------------------------------------------
 // Prices
 
-TEST_P(PrecosFax, CadaTipoSomaTodasAsSuasLinhasComEncargos)
+// Each price the page prints apart is what the line's price holds of that kind: the rows its price
+// sheet counts (its own family letter, a price, not a packing, a kit or a submersible line's
+// motor), each with the charges the sheet's total takes on it (no packing, freight or financial
+// charges on the supervision).
+TEST_P(PrecosFax, CadaTipoSomaAsLinhasQueOPrecoDaLinhaContem)
 {
     if (!bancoDisponivel())
         return;
-    encargos(0.01, 0.01, 0.01, 0.01, 0.01); // 1,05
+    encargos(0.01, 0.01, 0.01, 0.01, 0.01); // 1,05; the supervision 1,02
     const QSqlDatabase d = banco.db();
     teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("TESTES E ENSAIOS"), 1000, 1.2, 0.1);
-    // A second row of the same kind (held under another family letter) is summed too.
+    // A row of the same kind kept under another family letter is not in the line's price.
     teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("TESTES E ENSAIOS"), 1000, 1.2, 0.1, QStringLiteral("P"));
     teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("ACIONADOR"), 1000, 1.2, 0.1);
-    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("MOTOR"), 200);
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 500);
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 200, 1, 0, QStringLiteral("E"));
 
     const fax::PrecosFax h = precos(true);
-    EXPECT_EQ(h.fatorEncargos, *Decimal::deTexto(QStringLiteral("1.05")));
-    EXPECT_EQ(h.motor, Decimal{1134});
-    EXPECT_EQ(h.testes, Decimal{2268});
-    EXPECT_TRUE(h.supervisao.ehZero());
-    EXPECT_EQ(Formato(QStringLiteral("R$")).dinheiro(h.motor), QStringLiteral("R$ 1.134,00"));
-    // The submersible families price the "MOTOR" kind.
-    EXPECT_EQ(precos(true, QStringLiteral("B")).motor, Decimal{210});
-    EXPECT_EQ(precos(true, QStringLiteral("S")).motor, Decimal{210});
-    EXPECT_EQ(precos(true, QStringLiteral("L")).motor, Decimal{1134});
+    EXPECT_EQ(vortiga::precos::fatorEncargos(h.percentuais, QStringLiteral("ACIONADOR")), *Decimal::deTexto(QStringLiteral("1.05")));
+    EXPECT_EQ(h.motorDaLinha, Decimal{1134});
+    EXPECT_EQ(h.motor, Decimal{567}); // two pumps: one set's motor
+    EXPECT_EQ(h.testes, Decimal{1134});
+    EXPECT_EQ(h.supervisao, Decimal{510});
+    EXPECT_EQ(Formato(QStringLiteral("R$")).dinheiro(h.motor), QStringLiteral("R$ 567,00"));
+
+    // The submersa line prices its "MOTOR" rows; the submersible line's motor is priced with its
+    // pump (its sheet passes it over); the slurry line's driver is "ACIONADOR".
+    struct Caso {
+        int linha;
+        const char* familia;
+        const char* tipo;
+        int motor;
+    } casos[] = {{2, "S", "MOTOR", 210}, {3, "B", "MOTOR", 0}, {4, "L", "ACIONADOR", 210}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.familia);
+        const QString familia = QLatin1String(c.familia);
+        teste::insereLinhaFax(d, kNum, c.linha, familia);
+        teste::insereAcessorioPreco(d, kNum, c.linha, QLatin1String(c.tipo), 200, 1, 0, familia);
+        const fax::PrecosFax r = fax::precosDaLinha(d, {kNum, kVersao}, linha(c.linha), proposta(), familia, true);
+        EXPECT_EQ(r.motorDaLinha, Decimal{c.motor});
+    }
 }
 
 TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
@@ -163,11 +184,15 @@ TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
             const auto& pg = g.pagina(0);
             EXPECT_EQ(textoEm(pg, 250, 5800), QStringLiteral("Preço Unit. Conjunto Motobomba"));
             EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ %1,00").arg(c.testes ? "9.350" : "9.750"));
-            EXPECT_EQ(textoEm(pg, 2450, 5950), QStringLiteral("Preço de Sup. de Montagem"));
+            // Each caption says its basis: the motor is one set's, as the set price that holds it;
+            // the supervision and the tests split off the set price are the whole item's.
+            EXPECT_EQ(textoEm(pg, 2450, 5950), QStringLiteral("Preço de Sup. de Montagem (total do item)"));
             EXPECT_EQ(textoEm(pg, 3830, 5950), QStringLiteral("R$ 500,00"));
+            EXPECT_EQ(textoEm(pg, 250, 5950),
+                      c.testes ? QStringLiteral("Preço dos Testes (total do item)") : QStringLiteral("<nada>"));
             EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 800,00") : QStringLiteral("<nada>"));
-            EXPECT_EQ(textoEm(pg, 2650, 5800), motor ? QStringLiteral("Preço do Motor") : QStringLiteral("<nada>"));
-            EXPECT_EQ(textoEm(pg, 3400, 5800), motor ? QStringLiteral("R$ 3.000,00") : QStringLiteral("<nada>"));
+            EXPECT_EQ(textoEm(pg, 2650, 5800), motor ? QStringLiteral("Preço do Motor por Conjunto") : QStringLiteral("<nada>"));
+            EXPECT_EQ(textoEm(pg, 3400, 5800), motor ? QStringLiteral("R$ 1.500,00") : QStringLiteral("<nada>"));
             const auto* u = comandoEm(pg, 1870, 5800);
             ASSERT_NE(u, nullptr);
             EXPECT_EQ(u->estado.tamanhoFonte, 12);
@@ -219,8 +244,8 @@ TEST_P(PrecosFax, PrecoUnitarioVezesBombasMaisPrecosAparteEOTotalDaLinha)
 
 // Every price the page prints apart is the line's rows of that kind for all their units: a manual
 // line of two pumps with tests 2 x 1.575,00 prints the tests of both pumps, and each pump's price
-// carries half of them; a line of one pump, the tests of one. The motor and the supervision count
-// their quantities alike.
+// carries half of them; a line of one pump, the tests of one. The supervision counts its quantity
+// alike; the motor prints one set's.
 TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
 {
     if (!bancoDisponivel())
@@ -241,7 +266,7 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
     };
     const Caso casos[] = {
         {1, "24373.37", "US$ 1,740.38", "US$ 22,633.00", "US$ 3,315.00"},
-        {2, "48746.73", "US$ 3,480.75", "US$ 22,632.99", "US$ 6,630.00"},
+        {2, "48746.73", "US$ 3,480.75", "US$ 22,632.99", "US$ 3,315.00"}, // one set's motor
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.bombas);
@@ -280,7 +305,8 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
         EXPECT_EQ(textoEm(pg, 3400, 5800), QString::fromLatin1(c.motor));
     }
 
-    // Three hours of supervision for two pumps: the three hours print apart, each pump carries half.
+    // Three hours of supervision for two pumps: the three hours print apart, each pump carries half;
+    // the supervision takes only the commission of the charges, as the sheet's total takes it.
     db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1,
                     {{QStringLiteral("QTD_BOMBAS"), 2}, {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 1000.0}});
@@ -290,8 +316,8 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
                             {QStringLiteral("FATOR"), 1.0},
                             {QStringLiteral("PERC_DESCONTO"), 0.0}});
     const fax::PrecosFax s = precos(false);
-    EXPECT_EQ(s.supervisao, *Decimal::deTexto(QStringLiteral("331.5")));
-    EXPECT_EQ(*s.unitario, *Decimal::deTexto(QStringLiteral("834.25")));
+    EXPECT_EQ(s.supervisao, Decimal{309});
+    EXPECT_EQ(*s.unitario, *Decimal::deTexto(QStringLiteral("845.5")));
 }
 
 // The scope texts drawn on a page, in order (x 250, from y 5475 down).
@@ -307,6 +333,194 @@ QStringList linhasDeEscopo(const CanvasGravador& g)
     for (const auto& [y, t] : l)
         r << t;
     return r;
+}
+
+// A money text as the page prints it ("R$ 15.190,00") as a number.
+Decimal dinheiro(const QString& t)
+{
+    QString n = t;
+    n.remove(QStringLiteral("R$ ")).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Decimal> d = Decimal::deTexto(n);
+    EXPECT_TRUE(d) << t.toStdString();
+    return d.value_or(Decimal{});
+}
+
+// Lines of one and of three pumps with motor, tests and supervision, priced on the build-up sheet
+// and written back as a user does: the page's split adds up to the line's stored total. The
+// set price times the pumps plus the prices split off it (the whole item's tests and supervision)
+// is the total the sheet stored; the motor is one set's, inside the set price. The figures are
+// computed here from the stored rows as the sheet computes them.
+TEST_P(PrecosFax, DivisaoDaPaginaSomaOTotalGuardadoDaLinha)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    encargos(0.01, 0.02, 0.03, 0.025, 0.0); // packing, freight, commission, financial, other
+    const Decimal cheio = *Decimal::deTexto(QStringLiteral("1.085"));      // every charge
+    const Decimal supervisao = *Decimal::deTexto(QStringLiteral("1.03")); // commission and other only
+    for (const int bombas : {1, 3}) {
+        for (const bool testesAparte : {true, false}) {
+            SCOPED_TRACE(std::to_string(bombas) + (testesAparte ? " tests apart" : ""));
+            db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+            teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1, {{QStringLiteral("QTD_BOMBAS"), bombas}});
+            struct Linha {
+                const char* tipo;
+                int quantidade;
+                double valor;
+                const char* familia;
+            };
+            const Linha linhas[] = {
+                {"BOMBA", bombas, 10000, "H"},     {"ACIONADOR", bombas, 4000, "H"}, {"TESTES E ENSAIOS", bombas, 600, "H"},
+                {"SUPMONTAGEM", 1, 1000, "H"},
+                // Kept under another family letter: in no price of the line.
+                {"SUPMONTAGEM", 1, 200, "E"},
+            };
+            for (const Linha& l : linhas)
+                teste::insereAcessorio(d, kNum, kVersao, 1, QLatin1String(l.tipo), {},
+                                       {{QStringLiteral("QUANTIDADE"), l.quantidade},
+                                        {QStringLiteral("VALOR_UNITARIO"), l.valor},
+                                        {QStringLiteral("FATOR"), 1.0},
+                                        {QStringLiteral("PERC_DESCONTO"), 0.0}},
+                                       QLatin1String(l.familia));
+            const propostas::Autor autor{QString(), QStringLiteral("A"), QString()};
+            vortiga::precos::gravaPlanilha(d, autor, vortiga::precos::montaPlanilha(d, autor, kNum, kVersao));
+
+            // The sheet's total: the items, packing, freight and financial charges on all but the
+            // supervision, the commission on all, truncated.
+            const Decimal q = Decimal::deInteiro(bombas);
+            const Decimal itens = q * Decimal{10000} + q * Decimal{4000} + q * Decimal{600} + Decimal{1000};
+            const Decimal total =
+                (itens + (itens - Decimal{1000}) * *Decimal::deTexto(QStringLiteral("0.055")) +
+                 itens * *Decimal::deTexto(QStringLiteral("0.03")))
+                    .trunca(0);
+            const QVariant guardado = db::scalar(d, "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                    "LINHA_PROPOSTA = 1", {kNum});
+            ASSERT_EQ(*Decimal::deDouble(guardado.toDouble()), total);
+
+            const PaginasGravadas g = pagina(true, testesAparte);
+            const auto& pg = g.pagina(0);
+            const Decimal unitario = dinheiro(textoEm(pg, 1870, 5800));
+            const Decimal sup = dinheiro(textoEm(pg, 3830, 5950));
+            EXPECT_EQ(sup, Decimal{1000} * supervisao);
+            EXPECT_EQ(dinheiro(textoEm(pg, 3400, 5800)), Decimal{4000} * cheio); // one set's motor
+            Decimal soma = unitario * q + sup;
+            if (testesAparte) {
+                const Decimal testes = dinheiro(textoEm(pg, 1300, 5950));
+                EXPECT_EQ(testes, q * Decimal{600} * cheio);
+                soma += testes;
+            } else {
+                EXPECT_EQ(textoEm(pg, 1300, 5950), QStringLiteral("<nada>"));
+            }
+            EXPECT_EQ(soma, total);
+            EXPECT_FALSE(unitario < Decimal{});
+        }
+    }
+}
+
+// A page deducts only what the line's price holds and prints no negative price: a line priced 0
+// with a supervision row kept under another family letter prints its set price 0 and no
+// supervision; a line whose price is below what it would split off splits nothing off.
+TEST_P(PrecosFax, NenhumPrecoNegativo)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    teste::insereLinhaFax(d, kNum, 2, QStringLiteral("B"));
+    teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 2,
+                    {{QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 0.0}, {QStringLiteral("VALOR_UNITARIO"), 0.0}});
+    teste::insereAcessorioPreco(d, kNum, 2, QStringLiteral("SUPMONTAGEM"), 200, 1, 0, QStringLiteral("E"));
+    teste::insereAcessorioPreco(d, kNum, 2, QStringLiteral("MOTOR"), 5000, 1, 0, QStringLiteral("B"));
+    PedidoFax p;
+    p.chave = {kNum, kVersao};
+    p.linha = 2;
+    p.divisor = 1;
+    p.precoMotor = p.precoTestes = true;
+    {
+        PaginasGravadas g(1);
+        ASSERT_EQ(desenhaPropostaFax(g, d, p), 1);
+        const auto& pg = g.pagina(0);
+        EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ 0,00"));
+        EXPECT_EQ(textoEm(pg, 3830, 5950), QStringLiteral("<nada>"));
+        // The submersible motor is priced with its pump: nothing of it apart.
+        EXPECT_EQ(textoEm(pg, 3400, 5800), QStringLiteral("<nada>"));
+    }
+
+    // Line 1: two sets at 100 each, a supervision of 500 and tests of 800 of its own.
+    teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1, {{QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 100.0}});
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 500);
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("TESTES E ENSAIOS"), 800);
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("ACIONADOR"), 3000);
+    const fax::PrecosFax r = precos(true);
+    EXPECT_FALSE(r.separa);
+    EXPECT_EQ(*r.unitario, Decimal{100});
+    EXPECT_EQ(r.motor, Decimal{100}); // never more than the set
+    p.linha = 1;
+    PaginasGravadas g(1);
+    desenhaPropostaFax(g, d, p);
+    const auto& pg = g.pagina(0);
+    EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ 100,00"));
+    EXPECT_EQ(textoEm(pg, 3400, 5800), QStringLiteral("R$ 100,00"));
+    for (const auto& [x, y] : {std::pair{1300, 5950}, {3830, 5950}})
+        EXPECT_EQ(textoEm(pg, x, y), QStringLiteral("<nada>"));
+    for (const QString& t : pg.textos())
+        EXPECT_FALSE(t.contains(QLatin1Char('-')) && t.contains(QStringLiteral("R$"))) << t.toStdString();
+}
+
+// A scope longer than the page has room for above the prices: the page prints the lines it has
+// room for, the last saying that the list goes on in the commercial complement; the prices and the
+// closing sentence stay inside the page.
+TEST_P(PrecosFax, EscopoQueNaoCabeDizQueContinua)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    for (int i = 0; i < 12; ++i)
+        teste::insereAcessorio(d, kNum, kVersao, 1, QStringLiteral("ITEM%1").arg(i, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("ITEM %1 ").arg(i).leftJustified(90, QLatin1Char('X')));
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 500);
+    teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("TESTES E ENSAIOS"), 800);
+    const PaginasGravadas g = pagina(true, true);
+    const auto& pg = g.pagina(0);
+    int maisBaixo = 0;
+    QStringList escopo;
+    for (const auto& c : pg.comandos())
+        if (c.tipo == CanvasGravador::Tipo::Texto) {
+            maisBaixo = std::max(maisBaixo, c.oy1);
+            if (c.ox1 == 250 && c.oy1 >= 5475 && c.estado.tamanhoFonte == 11 && !c.texto.startsWith(QStringLiteral("As demais")))
+                escopo << c.texto;
+        }
+    ASSERT_GE(escopo.size(), 3);
+    EXPECT_EQ(escopo.last(), QStringLiteral("(a lista continua no complemento comercial anexo)"));
+    EXPECT_LE(maisBaixo, 6650);
+    EXPECT_TRUE(textoEm(pg, 250, maisBaixo).startsWith(QStringLiteral("As demais")));
+    semSobreposicao(pg);
+
+    // A scope that fits prints whole, without the note.
+    const fax::EscopoFax curto{{QStringLiteral("A"), QStringLiteral("B")}};
+    EXPECT_EQ(fax::escopoQueCabe(curto, 2, {}), curto.linhas);
+    EXPECT_EQ(fax::escopoQueCabe(curto, 1, {}), QStringList{QStringLiteral("(a lista continua no complemento comercial anexo)")});
+}
+
+// Rows of one kind kept under two family letters print in the order of their letters on both
+// databases, whatever order they were written in and however the server reads them (here the
+// server reads the table in the order its rows were written, as it may choose to).
+TEST_P(PrecosFax, LinhasDeUmTipoNaOrdemDaLetraDaFamilia)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    teste::insereAcessorio(d, kNum, kVersao, 1, QStringLiteral("SUPMONTAGEM"), QStringLiteral("SUPERVISÃO DE MONTAGEM/HORA"),
+                           {}, QStringLiteral("H"));
+    teste::insereAcessorio(d, kNum, kVersao, 1, QStringLiteral("SUPMONTAGEM"), QStringLiteral("SUPERVISÃO ADICIONAL"), {},
+                           QStringLiteral("E"));
+    const teste::LeituraNaOrdemGravada ordemGravada(d);
+    const PaginasGravadas g = pagina(false, false);
+    EXPECT_EQ(linhasDeEscopo(g.pagina(0)).join(QStringLiteral(", ")),
+              QStringLiteral("Supervisão adicional, Supervisão de montagem/hora"));
+    std::vector<QString> letras;
+    for (const QSqlRecord& r : acessoriosDaLinha(d, kNum, kVersao, 1))
+        letras.push_back(db::text(r, QStringLiteral("TIPO_DATASHEET")));
+    EXPECT_EQ(letras, (std::vector<QString>{QStringLiteral("E"), QStringLiteral("H")}));
 }
 
 TEST_P(PrecosFax, EscopoLongoQuebraSemCortarEOsPrecosDescem)
@@ -335,7 +549,7 @@ TEST_P(PrecosFax, EscopoLongoQuebraSemCortarEOsPrecosDescem)
     }
     // One line more than the page's two: the prices and the closing sentence one row lower.
     EXPECT_EQ(textoEm(pg, 250, 5900), QStringLiteral("Preço Unit. Conjunto Motobomba"));
-    EXPECT_EQ(textoEm(pg, 2450, 6050), QStringLiteral("Preço de Sup. de Montagem"));
+    EXPECT_EQ(textoEm(pg, 2450, 6050), QStringLiteral("Preço de Sup. de Montagem (total do item)"));
     EXPECT_TRUE(textoEm(pg, 250, 6200).startsWith(QStringLiteral("As demais")));
     semSobreposicao(pg);
 }
@@ -375,9 +589,15 @@ TEST_P(PrecosFax, EscopoDaDemonstracaoInteiroEmTresIdiomas)
             const QString escopo = linhasDeEscopo(g.pagina(pagina++)).join(QStringLiteral(", "));
             int antes = -1;
             for (const QSqlRecord& a : acessoriosDaLinha(d, numero, kVersao, linha)) {
-                const QString desc = db::text(a, QStringLiteral("DESCRICAO"));
-                if (desc.isEmpty() || (db::text(a, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("ACIONADOR") &&
-                                       db::text(a, QStringLiteral("CA6")) == QLatin1String("MOTOR CLIENTE")))
+                const QString tipo = db::text(a, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+                if (tipo == QLatin1String("ACIONADOR") && db::text(a, QStringLiteral("CA6")) == QLatin1String("MOTOR CLIENTE"))
+                    continue;
+                // A row without a description is named by its kind when its price sheet shows it.
+                QString desc = db::text(a, QStringLiteral("DESCRICAO"));
+                if (desc.isEmpty() && db::text(a, QStringLiteral("TIPO_DATASHEET")) == familia &&
+                    !a.value(QStringLiteral("VALOR_UNITARIO")).isNull() && tipo != QLatin1String("GAXETA"))
+                    desc = nomeDoTipo(tipo);
+                if (desc.isEmpty())
                     continue;
                 const QString t = Capitaliza(dic->traduz(desc, idioma));
                 const int i = int(escopo.indexOf(t));
@@ -450,7 +670,7 @@ TEST_P(PrecosFax, TestesESobressalentesJuntosNaoSeSobrepoem)
     teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 500);
     const PaginasGravadas g = pagina(false, true);
     const auto& pg = g.pagina(0);
-    EXPECT_EQ(textoEm(pg, 250, 5950), QStringLiteral("Preço dos Testes"));
+    EXPECT_EQ(textoEm(pg, 250, 5950), QStringLiteral("Preço dos Testes (total do item)"));
     EXPECT_EQ(textoEm(pg, 1300, 5950), QStringLiteral("R$ 800,00"));
     EXPECT_EQ(textoEm(pg, 250, 6100), QStringLiteral("Preço de Sobressalentes"));
     EXPECT_EQ(textoEm(pg, 1450, 6100), QStringLiteral("R$ 10.000,00"));
@@ -471,7 +691,10 @@ TEST_P(PrecosFax, ModoProjetistaSemTituloPrecoUnitarioNemFecho)
     teste::insereLinhaFax(d, projetista, 2, QStringLiteral("P"));
     teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), projetista, kVersao, 1, {{QStringLiteral("LINHA_VINCULO"), QStringLiteral("2")}});
     teste::insereAcessorio(d, projetista, kVersao, 1, QStringLiteral("SUPMONTAGEM"), QStringLiteral("SUPERVISÃO DE MONTAGEM"),
-                           {{QStringLiteral("VALOR_UNITARIO"), 500}, {QStringLiteral("FATOR"), 1}, {QStringLiteral("PERC_DESCONTO"), 0}});
+                           {{QStringLiteral("QUANTIDADE"), 1},
+                            {QStringLiteral("VALOR_UNITARIO"), 500},
+                            {QStringLiteral("FATOR"), 1},
+                            {QStringLiteral("PERC_DESCONTO"), 0}});
     const PedidoFax p = pedidoProjetista(1, 0);
     PaginasGravadas g(1);
     ASSERT_EQ(desenhaPropostaFax(g, d, p), 1);
@@ -533,15 +756,25 @@ INSTANTIATE_TEST_SUITE_P(Bancos, PrecosFax, ::testing::ValuesIn(teste::backends(
 // ---------------------------------------------------------------------------------------------
 // Scope lines (no database)
 
-QSqlRecord escopo(const QString& tipo, const QString& descricao, const QString& ca6 = {})
+QSqlRecord escopo(const QString& tipo, const QString& descricao, const QString& ca6 = {}, const QString& familia = {},
+                  const QVariant& valor = {})
 {
     QSqlRecord r;
-    for (const char* c : {"ACESSORIO_PARA_BOMBA", "DESCRICAO", "CA6"})
+    for (const char* c : {"ACESSORIO_PARA_BOMBA", "DESCRICAO", "CA6", "TIPO_DATASHEET"})
         r.append(QSqlField(QLatin1String(c), QMetaType(QMetaType::QString)));
+    r.append(QSqlField(QStringLiteral("VALOR_UNITARIO"), QMetaType(QMetaType::Double)));
     r.setValue(0, tipo);
     r.setValue(1, descricao);
     r.setValue(2, ca6);
+    r.setValue(3, familia);
+    r.setValue(4, valor);
     return r;
+}
+
+// A row saved without a description, of family `familia`, priced `valor` (null: no price).
+QSqlRecord semDescricao(const QString& tipo, const QString& familia, const QVariant& valor = 100.0)
+{
+    return escopo(tipo, {}, {}, familia, valor);
 }
 
 struct CasoEscopo {
@@ -591,15 +824,47 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
          {cap100, cap95 + ", Sobressalentes"}},
         {"sobressalentes numa linha nova", "H", {escopo("X", a100), escopo("Y", a100)}, true,
          {cap100, cap100, "Sobressalentes"}},
+        // A row saved without a description is named by its kind when the line's price sheet
+        // shows it: its own family letter and a price, not a packing, a kit or a submersible
+        // line's motor.
+        {"sem descricao: o tipo", "H",
+         {semDescricao("BOMBA", "H"), semDescricao("ACIONADOR", "H"), semDescricao("LUVA ELASTICA", "H", 0.0),
+          semDescricao("SELO MECANICO", "H"), semDescricao("PLANO SELAGEM", "H"), semDescricao("PROTETOR", "H"),
+          semDescricao("TESTES E ENSAIOS", "H")},
+         false,
+         {"Bomba, Motor elétrico, Luva elástica, Selo mecânico, Plano de selagem, Protetor do acoplamento",
+          "Testes e ensaios"}},
+        {"sem descricao: so o que a planilha mostra", "H",
+         {semDescricao("GAXETA", "H"), semDescricao("KIT", "H"), semDescricao("BASE", "H", QVariant()),
+          semDescricao("SUPMONTAGEM", "E"), semDescricao("CABO", "H")},
+         false, {"Cabo força"}},
+        {"sem descricao: motor da submersa sim, da submersivel nao", "S",
+         {semDescricao("BOMBA", "S"), semDescricao("MOTOR", "S"), semDescricao("BRACADEIRA", "S"),
+          semDescricao("EMENDA", "S"), semDescricao("CORRENTE", "S")},
+         false, {"Bomba, Motor elétrico, Abraçadeiras, Emenda para cabo, Corrente de içamento"}},
+        {"sem descricao: tipo que a tabela nao conhece", "L", {semDescricao("ROTOR RESERVA", "L")}, false,
+         {"Rotor reserva"}},
     };
     auto ident = [](const QString& t) { return t; };
     for (const CasoEscopo& c : casos) {
         SCOPED_TRACE(c.nome);
-        const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, c.sobressalentes, ident);
+        const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, c.sobressalentes, Formato(), ident);
         EXPECT_EQ(e.linhas, c.esperado);
         for (const QString& l : e.linhas)
             EXPECT_LE(l.size(), 112);
     }
+
+    // Measured, a line also keeps to the page's width (4400 canvas units from the left margin to
+    // the frame's right end): at 50 units a character, two texts of 45 characters go on two lines.
+    const auto largura = [](const QString& t) { return int(t.size()) * 50; };
+    const QString a45 = QString(45, QLatin1Char('A')), b45 = QString(45, QLatin1Char('B'));
+    const QString cap45a = QStringLiteral("A") + QString(44, QLatin1Char('a'));
+    const QString cap45b = QStringLiteral("B") + QString(44, QLatin1Char('b'));
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), false, Formato(), ident).linhas,
+              QStringList{cap45a + ", " + cap45b});
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), false, Formato(), ident, largura)
+                  .linhas,
+              (QStringList{cap45a, cap45b}));
 }
 
 } // namespace

@@ -187,7 +187,11 @@ private slots:
         QCOMPARE(int(doc.paginas.size()), 2);
         QCOMPARE(doc.paginas[0].relatorio, QStringLiteral("DSheet_VP"));
         QCOMPARE(doc.paginas[1].relatorio, QStringLiteral("DSheet_BP"));
-        QCOMPARE(doc.paginas[0].texto(QStringLiteral("qrlAce14")), QStringLiteral("Placa de identificação em aço inox"));
+        // The free item typed as a sentence prints in the print language, as the dictionary holds
+        // its words in capitals.
+        const char* const placa[] = {"Placa de identificação em aço inox", "PLACA DE IDENTIFICACIÓN EN ACERO INOXIDABLE",
+                                     "STAINLESS STEEL NAMEPLATE"};
+        QCOMPARE(doc.paginas[0].texto(QStringLiteral("qrlAce14")), QString::fromUtf8(placa[idioma]));
 
         // Nothing is printed outside the printable area of the sheet.
         for (const relatorio::Pagina& p : doc.paginas)

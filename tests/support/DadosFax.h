@@ -47,12 +47,13 @@ inline void insereAcessorio(const QSqlDatabase& d, const QString& numero, const 
     insere(d, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), c);
 }
 
-// A priced scope row: VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO).
+// A priced scope row of one unit: VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO).
 inline void insereAcessorioPreco(const QSqlDatabase& d, const QString& numero, int linha, const QString& tipo, double valor,
                                  double fator = 1, double desconto = 0, const QString& familia = QStringLiteral("H"))
 {
     insereAcessorio(d, numero, QStringLiteral("0"), linha, tipo, {},
-                    {{QStringLiteral("VALOR_UNITARIO"), valor},
+                    {{QStringLiteral("QUANTIDADE"), 1},
+                     {QStringLiteral("VALOR_UNITARIO"), valor},
                      {QStringLiteral("FATOR"), fator},
                      {QStringLiteral("PERC_DESCONTO"), desconto}},
                     familia);

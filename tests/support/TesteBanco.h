@@ -2,6 +2,8 @@
 // Base of the GoogleTest suites that run on every backend (parameter "sqlite" or "postgres").
 // A test whose backend cannot be used in this run is skipped with the reason, or fails when
 // PostgreSQL is required (VORTIGA_TEST_PG_REQUIRED=1).
+#include "db/Connection.h"
+#include "db/Sql.h"
 #include "support/BancoTeste.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,31 @@ protected:
     }
     virtual void preenche() {}
     QSqlDatabase d() const { return banco.db(); }
+};
+
+// While it lives, the server reads every table in the order its rows were written, not through an
+// index (a plan the server may choose for any statement): what a statement returns in an order of
+// its own then shows. Nothing on the embedded database.
+class LeituraNaOrdemGravada {
+public:
+    explicit LeituraNaOrdemGravada(QSqlDatabase d) : d_(std::move(d))
+    {
+        if (db::isServer(d_))
+            for (const char* p : kPlanos)
+                db::exec(d_, QStringLiteral("SET %1 = off").arg(QLatin1String(p)));
+    }
+    ~LeituraNaOrdemGravada()
+    {
+        if (db::isServer(d_))
+            for (const char* p : kPlanos)
+                db::exec(d_, QStringLiteral("RESET %1").arg(QLatin1String(p)));
+    }
+    LeituraNaOrdemGravada(const LeituraNaOrdemGravada&) = delete;
+    LeituraNaOrdemGravada& operator=(const LeituraNaOrdemGravada&) = delete;
+
+private:
+    static constexpr const char* kPlanos[] = {"enable_indexscan", "enable_indexonlyscan", "enable_bitmapscan"};
+    QSqlDatabase d_;
 };
 
 // Test names end in the backend: "Suite.Teste/sqlite", "Suite.Teste/postgres".

@@ -275,24 +275,6 @@ QStringList corpoCapaIngles()
     return l;
 }
 
-QString textoCarta(const QStringList& linhas)
-{
-    QString texto;
-    bool anteriorComTexto = false;
-    for (qsizetype i = 0; i < linhas.size(); ++i) {
-        const bool comTexto = !linhas[i].trimmed().isEmpty();
-        if (i > 0) {
-            if (!comTexto || !anteriorComTexto)
-                texto += QLatin1Char('\n');
-            else if (!texto.endsWith(QLatin1Char(' ')))
-                texto += QLatin1Char(' ');
-        }
-        texto += linhas[i];
-        anteriorComTexto = comTexto;
-    }
-    return texto;
-}
-
 QStringList corpoCapa(quint8 idioma, const Tradutor& traduz)
 {
     return idioma == 2 ? corpoCapaIngles() : textosFixos(corpoCapaPortugues(), traduz);

@@ -36,11 +36,6 @@ QStringList corpoCapaIngles();
 // The body for a print language: the English body for 2; for any other the Portuguese body, each
 // line in the print language through the dictionary (textoFixo).
 QStringList corpoCapa(quint8 idioma, const Tradutor& traduz = {});
-// The letter as its memo prints it: the lines of one paragraph run on, joined by a blank (a
-// translated line is longer or shorter than the Portuguese one it stands for, so the memo breaks
-// the paragraph at its own width, never leaving a word of a line alone before the next line); an
-// empty line ends a paragraph.
-QString textoCarta(const QStringList& linhas);
 
 // Reads the cover of a proposal version in the print language `idioma` (the letter body as
 // corpoCapa gives it; "COMERCIAL" before the estimator's division translated). Throws db::DbError when a row cannot be read.

@@ -206,16 +206,16 @@ relatorio::Relatorio relatorioCarta(Parte parte, const DadosCarta& d, const QStr
         b.texto(QStringLiteral("qrlContato"), 36.0, 91.3, d.contato, sublinhado);
     }
 
-    // Title, salutation and body (the body prints as given, untranslated).
+    // Title, salutation and body: its paragraphs run on, each broken at the memo's width.
     b.caixa(QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 0.3, 101.1, 189.4, 0,
             comercial ? QStringLiteral("PROPOSTA COMERCIAL") : QStringLiteral("PROPOSTA TÉCNICA"), fonte(16, true),
             Alinhamento::Centro);
     const Pos texto = comercial ? Pos{19.3, 112.3} : Pos{28.4, 112.4};
     b.rotulo(QStringLiteral("qrlPrezados"), texto.x, texto.y, QStringLiteral("Prezados Senhores"), carta);
     if (comercial)
-        b.memo(QStringLiteral("QRMemo1"), 19.3, 122.5, 157.2, 41.6, corpo.join(QLatin1Char('\n')), carta);
+        b.memo(QStringLiteral("QRMemo1"), 19.3, 122.5, 157.2, 41.6, textoCarta(corpo), carta);
     else
-        b.memo(QStringLiteral("QRMemo44"), 28.4, 122.4, 157.1, 41.7, corpo.join(QLatin1Char('\n')), carta);
+        b.memo(QStringLiteral("QRMemo44"), 28.4, 122.4, 157.1, 41.7, textoCarta(corpo), carta);
 
     // Signatures: the division's manager at the left, the coordinator at the right.
     const double xg = comercial ? 18.5 : 28.1;

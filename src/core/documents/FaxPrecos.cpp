@@ -4,8 +4,8 @@
 
 #include "documents/FaxComum.h"
 #include "db/Sql.h"
-#include "proposals/Acessorios.h"
 #include "documents/FolhasDados.h"
+#include "documents/TiposEscopo.h"
 #include "text/Texto.h"
 
 #include <algorithm>
@@ -14,8 +14,10 @@ namespace vortiga::documentos::fax {
 
 namespace {
 
-// Canvas units between two scope lines.
+// Canvas units between two scope lines, and the width a scope line may take: from the left margin
+// to the right end of the page's frame.
 constexpr int kPassoEscopo = 100;
+constexpr int kLarguraEscopo = 4650 - 250;
 
 // A stored amount or fraction: nothing for a null, empty or non-numeric value.
 std::optional<Decimal> decimal(const QVariant& v)
@@ -29,48 +31,36 @@ Decimal decimalOuZero(const QVariant& v)
     return decimal(v).value_or(Decimal{});
 }
 
-// The price of a line's rows of one kind: each row's VALOR_UNITARIO x QUANTIDADE x FATOR x
-// (1 - PERC_DESCONTO) x the charge factor, summed. A row is priced for all its units, as the
-// price sheets count it; a row without a quantity counts one unit, one with quantity 0 none.
-Decimal precoDoTipo(const QSqlDatabase& db, const QVariantList& chaveLinha, const QString& tipo, Decimal encargos)
-{
-    QVariantList valores = chaveLinha;
-    valores << tipo;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT VALOR_UNITARIO, QUANTIDADE, FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA "
-                                          "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                          "AND ACESSORIO_PARA_BOMBA = ?"),
-                           valores);
-    Decimal total;
-    while (q.next())
-        total += decimalOuZero(q.value(0)) * decimal(q.value(1)).value_or(Decimal{1}) * decimalOuZero(q.value(2)) *
-                 (Decimal{1} - decimalOuZero(q.value(3))) * encargos;
-    return total;
-}
-
 // Appends `t` to the scope text: on the last line when the line and the text together hold at
-// most `limite` characters (the ", " separator not counted), else on a new line. A text longer
-// than a whole line is broken at blanks over as many lines as it needs (a word longer than the
-// line stays whole). Nothing is ever left out, and the rows keep their order.
-void acrescenta(EscopoFax& e, const QString& t, int limite)
+// most `limite` characters (the ", " separator not counted) and, measured, fit the page's width;
+// else on a new line. A text longer than a whole line is broken at blanks over as many lines as
+// it needs (a word longer than the line stays whole). Nothing is ever left out, and the rows keep
+// their order.
+void acrescenta(EscopoFax& e, const QString& t, int limite, const LarguraEscopo& largura)
 {
-    if (!e.linhas.isEmpty() && e.linhas.last().size() + t.size() <= limite) {
-        if (!e.linhas.last().isEmpty())
-            e.linhas.last() += QStringLiteral(", ");
-        e.linhas.last() += t;
-        return;
+    const auto cabe = [&](const QString& linha, qsizetype caracteres) {
+        return caracteres <= limite && (!largura || largura(linha) <= kLarguraEscopo);
+    };
+    if (!e.linhas.isEmpty()) {
+        const QString junto = e.linhas.last().isEmpty() ? t : e.linhas.last() + QStringLiteral(", ") + t;
+        if (cabe(junto, e.linhas.last().size() + t.size())) {
+            e.linhas.last() = junto;
+            return;
+        }
     }
-    if (t.size() <= limite) {
+    if (cabe(t, t.size())) {
         e.linhas << t;
         return;
     }
     QString linha;
     for (const QString& palavra : t.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!linha.isEmpty() && linha.size() + 1 + palavra.size() > limite) {
+        const QString junto = linha.isEmpty() ? palavra : linha + QLatin1Char(' ') + palavra;
+        if (!linha.isEmpty() && !cabe(junto, junto.size())) {
             e.linhas << linha;
-            linha.clear();
+            linha = palavra;
+        } else {
+            linha = junto;
         }
-        linha += (linha.isEmpty() ? QString() : QStringLiteral(" ")) + palavra;
     }
     if (!linha.isEmpty())
         e.linhas << linha;
@@ -88,29 +78,45 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
                         const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados)
 {
     PrecosFax r;
-    if (proposta)
-        for (const char* c : {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_COMISSAO", "PERCENTO_ENCARGOS_FINAN",
-                              "PERCENTO_OUTROS"})
-            r.fatorEncargos += decimalOuZero(proposta->value(QLatin1String(c)));
+    if (proposta) {
+        // In the order of the sheet's charge rows.
+        const char* const colunas[precos::kEncargos] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
+                                                         "PERCENTO_OUTROS", "PERCENTO_COMISSAO"};
+        for (int k = 0; k < precos::kEncargos; ++k)
+            r.percentuais[size_t(k)] = decimalOuZero(proposta->value(QLatin1String(colunas[k])));
+    }
+    const std::optional<double> qtd = Formato::numero(linha.value(QStringLiteral("QTD_BOMBAS")));
+    r.bombas = qtd && *qtd >= 1 ? int(*qtd) : 1;
+    const Decimal bombas = Decimal::deInteiro(r.bombas);
 
-    const QVariantList chaveLinha{campo(linha, QStringLiteral("NUM_PROPOSTA")),
-                                  campo(linha, QStringLiteral("VERSAO_PROPOSTA")),
-                                  linha.value(QStringLiteral("LINHA_PROPOSTA"))};
+    // The rows the line's price holds, each with the charges its total takes on it.
     const bool motorSubmerso = familia == QLatin1String("B") || familia == QLatin1String("S");
-    r.motor = precoDoTipo(db, chaveLinha, motorSubmerso ? QStringLiteral("MOTOR") : QStringLiteral("ACIONADOR"),
-                          r.fatorEncargos);
-    r.testes = precoDoTipo(db, chaveLinha, QStringLiteral("TESTES E ENSAIOS"), r.fatorEncargos);
-    r.supervisao = precoDoTipo(db, chaveLinha, QStringLiteral("SUPMONTAGEM"), r.fatorEncargos);
+    const QString tipoMotor = motorSubmerso ? QStringLiteral("MOTOR") : QStringLiteral("ACIONADOR");
+    const precos::ItensDaLinha itens =
+        precos::itensDaLinha(db, campo(linha, QStringLiteral("NUM_PROPOSTA")), campo(linha, QStringLiteral("VERSAO_PROPOSTA")),
+                             linha.value(QStringLiteral("LINHA_PROPOSTA")).toInt(), familia);
+    for (const precos::ItemPreco& i : itens.itens) {
+        const Decimal valor = i.total() * precos::fatorEncargos(r.percentuais, i.chave);
+        if (i.chave == tipoMotor)
+            r.motorDaLinha += valor;
+        else if (i.chave == QLatin1String("TESTES E ENSAIOS"))
+            r.testes += valor;
+        else if (i.chave == QLatin1String("SUPMONTAGEM"))
+            r.supervisao += valor;
+    }
+    r.motor = r.motorDaLinha / bombas;
 
-    // The supervision and the tests priced apart are the whole line's: each pump's price carries
-    // its share of them, so that the unit price times the pumps plus the prices printed apart
-    // make the line's total. A line without a number of pumps counts as one pump.
+    // The supervision and the tests priced apart are the whole line's: each set's price carries its
+    // share of them, so that the set price times the pumps plus the prices printed apart make the
+    // line's total.
     if (const auto v = decimal(linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")))) {
         const Decimal aparte = r.supervisao + (testesSeparados ? r.testes : Decimal{});
-        const std::optional<double> qtd = Formato::numero(linha.value(QStringLiteral("QTD_BOMBAS")));
-        const std::int64_t bombas = qtd && *qtd >= 1 ? std::int64_t(*qtd) : 1;
-        r.bombas = int(bombas);
-        r.unitario = *v - (bombas > 1 ? aparte / Decimal::deInteiro(bombas) : aparte);
+        const Decimal unitario = *v - aparte / bombas;
+        r.separa = !(unitario < Decimal{});
+        r.unitario = r.separa ? unitario : *v;
+        // A set's motor never costs more than the set.
+        if (*r.unitario < r.motor)
+            r.motor = std::max(*r.unitario, Decimal{});
     }
 
     r.temSobressalentes = temVinculo(linha);
@@ -128,13 +134,9 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
     return r;
 }
 
-bool linhaManual(const QSqlRecord& linha)
-{
-    return campo(linha, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("S");
-}
-
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const std::function<QString(const QString&)>& traduz, bool linhaManual)
+                        const Formato& formato, const std::function<QString(const QString&)>& traduz,
+                        const LarguraEscopo& largura)
 {
     EscopoFax e;
     for (const QSqlRecord& r : acessorios) {
@@ -144,17 +146,106 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
             continue;
         if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
             continue;
-        QString descricao = campo(r, QStringLiteral("DESCRICAO"));
-        if (descricao.isEmpty() && linhaManual)
-            descricao = nomeDoAcessorio(tipo);
-        if (descricao.isEmpty())
+        const QString nome = nomeDoAcessorioImpresso(r, familia, formato, traduz);
+        if (nome.isEmpty())
             continue;
-        acrescenta(e, Capitaliza(traduz(descricao)), 100);
+        acrescenta(e, Capitaliza(nome), 100, largura);
     }
     if (sobressalentes)
-        acrescenta(e, traduz(QStringLiteral("Sobressalentes")), 110);
+        acrescenta(e, traduz ? traduz(QStringLiteral("Sobressalentes")) : QStringLiteral("Sobressalentes"), 110, largura);
     return e;
 }
+
+QStringList escopoQueCabe(const EscopoFax& escopo, int maximo, const std::function<QString(const QString&)>& traduz)
+{
+    maximo = std::max(1, maximo);
+    if (escopo.linhas.size() <= maximo)
+        return escopo.linhas;
+    const QString nota = QStringLiteral("(a lista continua no complemento comercial anexo)");
+    return escopo.linhas.mid(0, maximo - 1) << (traduz ? traduz(nota) : nota);
+}
+
+namespace {
+
+// Rows of the prices: their step, and the lowest top the closing sentence may have, so that the
+// page's text ends inside the printable area.
+constexpr int kPassoPrecos = 150;
+constexpr int kFechoMaisBaixo = 6650;
+// Room between a caption and its value, and between a price and the price beside it; the right
+// end of the page's frame, which no price passes.
+constexpr int kFolgaValor = 60;
+constexpr int kFolgaColunas = 120;
+constexpr int kDireita = 4650;
+
+// One price of the foot: its caption (translated) and value, where the page places them.
+struct PrecoRodape {
+    QString legenda;
+    std::optional<Decimal> valor;
+    int xLegenda = 250;
+    int xValor = 0;
+};
+
+// The prices in rows of two, as the page places them: the set price and the set's motor, the
+// tests and the supervision, then the spare parts, each row with its left and right price. A
+// price too wide for its place beside the one on its left goes to a row of its own.
+using LinhaPrecos = std::pair<std::optional<PrecoRodape>, std::optional<PrecoRodape>>;
+
+int largura(curvas::Canvas& t, const QString& s, int tamanho, int estilo)
+{
+    t.defineTamanhoFonte(tamanho);
+    t.defineEstiloFonte(estilo);
+    return t.larguraTexto(s);
+}
+
+// Draws a price from `x` and returns where it ends.
+int desenhaPreco(PaginaFax& p, const PrecoRodape& r, int x, int y, int estilo)
+{
+    const int fimLegenda = x + largura(p.tela, r.legenda, 12, estilo);
+    textoFax(p, x, y, r.legenda, 12, estilo);
+    if (!r.valor)
+        return fimLegenda;
+    const QString valor = p.formato.dinheiro(*r.valor);
+    const int xValor = std::max(x == r.xLegenda ? r.xValor : 0, fimLegenda + kFolgaValor);
+    textoFax(p, xValor, y, valor, 12, estilo);
+    return xValor + largura(p.tela, valor, 12, estilo);
+}
+
+int fimDoPreco(PaginaFax& p, const PrecoRodape& r, int x, int estilo)
+{
+    const int fimLegenda = x + largura(p.tela, r.legenda, 12, estilo);
+    if (!r.valor)
+        return fimLegenda;
+    const int xValor = std::max(x == r.xLegenda ? r.xValor : 0, fimLegenda + kFolgaValor);
+    return xValor + largura(p.tela, p.formato.dinheiro(*r.valor), 12, estilo);
+}
+
+// The rows the prices take once placed: a right price that does not fit beside its left one (up
+// to the frame's right end) takes a row of its own. `desenha` draws them from `y`; the rows are
+// counted either way.
+int linhasDePrecos(PaginaFax& p, const std::vector<LinhaPrecos>& linhas, int y, int estilo, bool desenha)
+{
+    int n = 0;
+    for (const auto& [esquerda, direita] : linhas) {
+        int fim = 0;
+        if (esquerda)
+            fim = desenha ? desenhaPreco(p, *esquerda, esquerda->xLegenda, y + n * kPassoPrecos, estilo)
+                          : fimDoPreco(p, *esquerda, esquerda->xLegenda, estilo);
+        if (direita) {
+            const int x = std::max(direita->xLegenda, esquerda ? fim + kFolgaColunas : 0);
+            if (fimDoPreco(p, *direita, x, estilo) > kDireita) {
+                ++n; // a row of its own, from the left margin
+                if (desenha)
+                    desenhaPreco(p, *direita, 250, y + n * kPassoPrecos, estilo);
+            } else if (desenha) {
+                desenhaPreco(p, *direita, x, y + n * kPassoPrecos, estilo);
+            }
+        }
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
 
 void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
 {
@@ -166,50 +257,60 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     if (!p.projetista())
         textoFax(p, 250, 5350, tr(QStringLiteral("Escopo de Fornecimento:")), 11, Negrito | Sublinhado);
 
-    // Scope of supply.
+    // Material values.
+    int yMaterial = 4800;
+    for (const QString& m : corpo.materiais) {
+        textoFax(p, 1130, yMaterial, m, 10, Negrito | Italico);
+        yMaterial += 100;
+    }
+
+    // The prices, each caption saying its basis: the set price and the set's motor are one set's;
+    // the tests and the supervision split off the set price are the whole item's.
+    const PrecosFax precos = precosDaLinha(p.db, p.pedido.chave, p.registro, p.proposta, familia, p.pedido.precoTestes);
+    const int estilo = familia == QLatin1String("S") ? int(Normal) : Negrito | Italico;
+    const auto preco = [&](const char* legenda, int xLegenda, int xValor, const std::optional<Decimal>& v) {
+        return PrecoRodape{tr(QString::fromUtf8(legenda)), v, xLegenda, xValor};
+    };
+    std::optional<PrecoRodape> unitario, motor, testes, supervisao, sobressalentes;
+    if (!p.projetista())
+        unitario = preco("Preço Unit. Conjunto Motobomba", 250, 1870, precos.unitario);
+    if (p.pedido.precoMotor && !precos.motor.ehZero())
+        motor = preco("Preço do Motor por Conjunto", 2650, 3400, precos.motor);
+    if (precos.separa && p.pedido.precoTestes && !precos.testes.ehZero())
+        testes = preco("Preço dos Testes (total do item)", 250, 1300, precos.testes);
+    if (precos.separa && !precos.supervisao.ehZero())
+        supervisao = preco("Preço de Sup. de Montagem (total do item)", 2450, 3830, precos.supervisao);
+    if (precos.temSobressalentes)
+        sobressalentes = preco("Preço de Sobressalentes", 250, 1450, precos.sobressalentes);
+    // The spare parts go under the tests when both print, beside the supervision otherwise.
+    std::vector<LinhaPrecos> linhas{{unitario, motor}};
+    if (testes) {
+        linhas.push_back({testes, supervisao});
+        if (sobressalentes)
+            linhas.push_back({sobressalentes, std::nullopt});
+    } else {
+        linhas.push_back({sobressalentes, supervisao});
+    }
+    const int rowsPrecos = std::max(2, linhasDePrecos(p, linhas, 0, estilo, false));
+
+    // Scope of supply: the lines the page has room for above the prices.
     const std::vector<QSqlRecord> acessorios =
         acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
                           campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
-    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), tr, linhaManual(p.registro));
-    for (qsizetype i = 0; i < escopo.linhas.size(); ++i)
-        textoFax(p, 250, 5475 + int(i) * kPassoEscopo, escopo.linhas.at(i), 11, Normal);
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), p.formato, tr,
+                                           [&p](const QString& t) { return largura(p.tela, t, 11, Normal); });
+    const int fechoSemDescer = 5800 + rowsPrecos * kPassoPrecos;
+    const QStringList linhasEscopo = escopoQueCabe(escopo, 2 + (kFechoMaisBaixo - fechoSemDescer) / kPassoEscopo, tr);
+    for (qsizetype i = 0; i < linhasEscopo.size(); ++i)
+        textoFax(p, 250, 5475 + int(i) * kPassoEscopo, linhasEscopo.at(i), 11, Normal);
     // The prices and the closing sentence go down by the scope lines beyond the two the page
     // leaves room for.
-    const int desce = int(std::max<qsizetype>(0, escopo.linhas.size() - 2)) * kPassoEscopo;
+    const int desce = int(std::max<qsizetype>(0, linhasEscopo.size() - 2)) * kPassoEscopo;
 
-    // Material values.
-    int y = 4800;
-    for (const QString& m : corpo.materiais) {
-        textoFax(p, 1130, y, m, 10, Negrito | Italico);
-        y += 100;
-    }
-
-    // Prices.
-    const PrecosFax precos = precosDaLinha(p.db, p.pedido.chave, p.registro, p.proposta, familia, p.pedido.precoTestes);
-    const int estilo = familia == QLatin1String("S") ? int(Normal) : Negrito | Italico;
-    auto preco = [&](int x, int y, const QString& legenda, int xValor, const std::optional<Decimal>& v) {
-        textoFax(p, x, y, tr(legenda), 12, estilo);
-        if (v)
-            textoFax(p, xValor, y, p.formato.dinheiro(*v), 12, estilo);
-    };
-    if (p.pedido.precoMotor && !precos.motor.ehZero())
-        preco(2650, 5800 + desce, QStringLiteral("Preço do Motor"), 3400, precos.motor);
-    const bool testes = p.pedido.precoTestes && !precos.testes.ehZero();
-    if (testes)
-        preco(250, 5950 + desce, QStringLiteral("Preço dos Testes"), 1300, precos.testes);
-    if (!precos.supervisao.ehZero())
-        preco(2450, 5950 + desce, QStringLiteral("Preço de Sup. de Montagem"), 3830, precos.supervisao);
-    if (!p.projetista())
-        preco(250, 5800 + desce, QStringLiteral("Preço Unit. Conjunto Motobomba"), 1870, precos.unitario);
-    // The spare parts go one row under the tests price when both print, and so the closing
-    // sentence goes one row lower.
-    const int ySobressalentes = (testes ? 6100 : 5950) + desce;
-    if (precos.temSobressalentes)
-        preco(250, ySobressalentes, QStringLiteral("Preço de Sobressalentes"), 1450, precos.sobressalentes);
+    linhasDePrecos(p, linhas, 5800 + desce, estilo, true);
 
     if (!p.projetista()) {
-        const int yFecho = (precos.temSobressalentes && testes ? 6250 : 6100) + desce;
-        textoFax(p, 250, yFecho,
+        textoFax(p, 250, fechoSemDescer + desce,
                  tr(QStringLiteral("As demais condições comerciais ")) + tr(QStringLiteral("estão descritas em nosso ")) +
                      tr(QStringLiteral("complemento comercial anexo.")),
                  11, Normal);

@@ -2,7 +2,8 @@
 // The prices at the foot of a simplified-proposal page and the scope-of-supply lines, computed
 // apart from the drawing.
 #include "documents/Contexto.h"
-#include "pricing/Decimal.h"
+#include "documents/Formato.h"
+#include "pricing/PlanilhaPrecos.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -16,47 +17,58 @@
 namespace vortiga::documentos::fax {
 
 struct PrecosFax {
-    Decimal fatorEncargos{1};   // 1 + packing, freight, commission, financial and other charges
-    // The line's whole price of each kind (every unit of its rows).
-    Decimal motor;              // the family's motor kind ("ACIONADOR" in H and L, "MOTOR" in B and S)
+    precos::Percentuais percentuais{}; // the proposal's charges as stored (fractions)
+    int bombas = 1;             // QTD_BOMBAS of the line; 1 when it is empty or below one
+    // What the line's price holds of each kind the page prints apart: the line's rows of that kind
+    // that its price sheet counts (precos::contaNaPlanilha), each for all its units, with the
+    // charges the line's total takes on it (precos::fatorEncargos).
+    Decimal motorDaLinha;       // the family's motor kind ("ACIONADOR" in H and L, "MOTOR" in S)
     Decimal testes;             // "TESTES E ENSAIOS"
     Decimal supervisao;         // "SUPMONTAGEM"
-    // VALOR_UNIT_LIN_PROPOSTA (one pump) less each pump's share of the supervision and, when the
-    // tests are priced apart, of the tests: unitario x bombas + supervision (+ tests apart) is the
-    // line's total. Nothing when the line's price is empty.
+    // One set's motor, on the basis of the set price, which holds it: the line's motors over its
+    // pumps, never more than the set price.
+    Decimal motor;
+    // VALOR_UNIT_LIN_PROPOSTA (one set) less each set's share of the supervision and, when the tests
+    // are priced apart, of the tests: unitario x bombas + supervision (+ tests apart) is the line's
+    // total. When that would leave a negative set price, nothing is split off (`separa` false): the
+    // set price is VALOR_UNIT_LIN_PROPOSTA and the supervision and tests print nowhere apart.
+    // Nothing when the line's price is empty.
     std::optional<Decimal> unitario;
-    int bombas = 1;             // QTD_BOMBAS of the line; 1 when it is empty or below one
+    bool separa = true;
     // The spare-parts line (LINHA_VINCULO neither empty nor "0"): whether there is one, and its
     // VALOR_UNIT_LIN_PROPOSTA (0 when that line does not exist; nothing when its price is empty).
     bool temSobressalentes = false;
     std::optional<Decimal> sobressalentes;
 };
 
-// Each priced kind sums all its rows of the line: VALOR_UNITARIO x QUANTIDADE x FATOR x
-// (1 - PERC_DESCONTO) x the charge factor (an empty value counts as 0, an empty quantity as one
-// unit), so that each price printed apart is what the line's rows of that kind cost. `familia` is
-// the line's family letter; `testesSeparados` the "Preço de Testes separado" choice. Throws db::DbError when a row cannot be
-// read.
+// The prices of a line's page. `familia` is the line's family letter; `testesSeparados` the
+// "Preço de Testes separado" choice. Throws db::DataError when a counted row holds a damaged
+// number, db::DbError when a row cannot be read.
 PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
                         const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados);
 
 // The scope-of-supply lines of a page from the line's scope rows (in the fixed order of
-// acessoriosDaLinha): each non-empty DESCRICAO translated and capitalised joins the last line when
-// the line and the text together hold at most 100 characters (the ", " separator not counted),
-// else it starts a new line; a text longer than a line wraps at blanks. Nothing is left out and
-// the rows keep their order. Rows left out by family: in "H" a driver supplied by the client
-// ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts adds
-// the translated "Sobressalentes" by the same rule with 110 characters. A row of a manual line
-// (`linhaManual`) stored without a description is named by its item (nomeDoAcessorio): the manual
-// editors stored their pump, driver, base and coupling rows so before they described them.
+// acessoriosDaLinha): each row's name as documents print it (nomeDoAcessorioImpresso: its
+// description, or its kind for a row its price sheet counts), capitalised, joins the last line
+// when the line and the text together hold at most 100 characters (the ", " separator not
+// counted), else it starts a new line; a text longer than a line wraps at blanks. Nothing is left
+// out and the rows keep their order. Rows left out by family: in "H" a driver supplied by the
+// client ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts
+// adds the translated "Sobressalentes" by the same rule with 110 characters. With `largura` (the
+// width of a text in 11-point canvas units), a line also keeps to the page's width, from the left
+// margin to the right end of the frame.
 struct EscopoFax {
     QStringList linhas;
 };
+using LarguraEscopo = std::function<int(const QString&)>;
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
-                        const std::function<QString(const QString&)>& traduz, bool linhaManual = false);
+                        const Formato& formato, const std::function<QString(const QString&)>& traduz,
+                        const LarguraEscopo& largura = {});
 
-// A manual line (TIPO_SELECAO "S", written by the manual line editors).
-bool linhaManual(const QSqlRecord& linha);
+// The scope lines a page prints when it has room for `maximo` of them (at least one): all of them
+// when they fit; otherwise the first `maximo` - 1 and, last, the translated note that the list
+// goes on in the commercial complement.
+QStringList escopoQueCabe(const EscopoFax& escopo, int maximo, const std::function<QString(const QString&)>& traduz);
 
 // True when LINHA_VINCULO names a spare-parts line (neither empty nor "0").
 bool temVinculo(const QSqlRecord& linha);

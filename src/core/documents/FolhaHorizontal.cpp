@@ -2,6 +2,7 @@
 // below and filled from the line's own rows (the line by number, version and line; its
 // HORIZONTAL row; the CONSTRUTIVOS row of its model and size; its scope rows).
 #include "documents/FolhasDados.h"
+#include "documents/TiposEscopo.h"
 
 #include "db/Sql.h"
 
@@ -501,7 +502,8 @@ private:
                 poe("valManovacuometro", v(1));
             for (int i = 1; i <= 3; ++i)
                 if (tipo == QStringLiteral("OUTROS%1").arg(i)) {
-                    b_.item(QStringLiteral("lblOutros%1").arg(i)).texto = a_.valor(r, QStringLiteral("DESCRICAO"));
+                    b_.item(QStringLiteral("lblOutros%1").arg(i)).texto =
+                        nomeDoAcessorioImpresso(r, QStringLiteral("H"), a_.formato, a_.traduz);
                     b_.item(QStringLiteral("valOutros%1").arg(i)).texto = tr("INCLUSO");
                 }
         }

@@ -6,6 +6,7 @@
 // sheets print values (AmbienteFolhas::valor), the fixed words of the rotation, coupling and
 // drive texts in the print language.
 #include "documents/FolhaPolpaSubmersa.h"
+#include "documents/TiposEscopo.h"
 
 #include "db/Sql.h"
 
@@ -319,11 +320,11 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vPesoMotor", ca(r, 6) == QLatin1String("SEM MOTOR") ? QString() : pesoDoEscopo(f, ca(r, 13)));
         }
         else if (tipo == QLatin1String("OUTROS1"))
-            poe("vOutros1", a.valor(r, QStringLiteral("DESCRICAO")));
+            poe("vOutros1", nomeDoAcessorioImpresso(r, QStringLiteral("L"), a.formato, a.traduz));
         else if (tipo == QLatin1String("OUTROS2"))
-            poe("vOutros2", a.valor(r, QStringLiteral("DESCRICAO")));
+            poe("vOutros2", nomeDoAcessorioImpresso(r, QStringLiteral("L"), a.formato, a.traduz));
         else if (tipo == QLatin1String("OUTROS3"))
-            poe("vOutros3", a.valor(r, QStringLiteral("DESCRICAO")));
+            poe("vOutros3", nomeDoAcessorioImpresso(r, QStringLiteral("L"), a.formato, a.traduz));
     }
 
     // A coupling or drive text too long for the row at 10 pt (the pulley text always is) prints at

@@ -6,6 +6,7 @@
 // sheets print values (AmbienteFolhas::valor), the header's names and keys as stored. The unit
 // captions are those of the proposal's unit standard. "TORVEGOLT SUBMERSA" lines print a reduced page (see regraTorvegoltSubmersa).
 #include "documents/FolhaPolpaSubmersa.h"
+#include "documents/TiposEscopo.h"
 
 #include "db/Sql.h"
 
@@ -315,7 +316,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vFioBitola", doEscopo(r, 2));
         } else if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2")) {
             const QString n = tipo == QLatin1String("OUTROS1") ? QStringLiteral("vOutros1") : QStringLiteral("vOutros2");
-            const QString descricao = a.valor(r, QStringLiteral("DESCRICAO"));
+            const QString descricao = nomeDoAcessorioImpresso(r, QStringLiteral("S"), a.formato, a.traduz);
             b.item(n).com(descricao);
             b.item(n + QStringLiteral("Incluso")).com(descricao.isEmpty() ? QString() : a.traduz(QStringLiteral("INCLUSO")));
         }

@@ -3,6 +3,7 @@
 // materials and construction data, a list of twelve scope items and the set's weight.
 #include "documents/FolhaAcessorios.h"
 #include "documents/FolhasDados.h"
+#include "documents/TiposEscopo.h"
 
 #include "db/Sql.h"
 
@@ -240,41 +241,32 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
     return b;
 }
 
-// The text a scope row adds to the list; nothing for a kind the list does not print.
+// The text a scope row adds to the list: the name of its kind (nomeDoTipo, translated) with the
+// attributes the list shows; nothing for a kind the list does not print.
 std::optional<QString> textoDaLista(const AmbienteFolhas& a, const QSqlRecord& r)
 {
     const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-    const auto ca = [&a, &r](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
-    const auto t = [&a](const QString& s) { return folhasVB::traduzido(a.traduz, s); };
-    const QChar sp = QLatin1Char(' ');
-    if (tipo == QLatin1String("KIT"))
-        return t(QStringLiteral("Kit para Instalação")) + sp + ca(2);
-    if (tipo == QLatin1String("CABO"))
-        return t(QStringLiteral("Cabo Força")) + sp + ca(2) + sp + ca(3);
-    if (tipo == QLatin1String("CABO CONTROLE"))
-        return t(QStringLiteral("Cabo Controle"));
-    if (tipo == QLatin1String("CORRENTE"))
-        return t(QStringLiteral("Corrente")) + sp + ca(2);
-    if (tipo == QLatin1String("MANGUEIRA"))
-        return t(QStringLiteral("Mangueira")) + sp + ca(2) + QLatin1Char('m');
-    if (tipo == QLatin1String("CHAVE DE PARTIDA"))
-        return t(QStringLiteral("Chave de Partida")) + sp + ca(3) + QStringLiteral("CV ") + ca(4) + QStringLiteral("V ") +
-               ca(5) + QLatin1Char('A');
-    if (tipo == QLatin1String("CHAVE BOIA"))
-        return t(QStringLiteral("Chave Bóia")) + sp + ca(3) + sp + ca(5);
-    if (tipo == QLatin1String("SENSOR NIVEL OLEO"))
-        return t(QStringLiteral("Sensor de Nível de Óleo"));
-    if (tipo == QLatin1String("SENSOR DE UMIDADE"))
-        return t(QStringLiteral("Sensor de Umidade"));
-    if (tipo == QLatin1String("SENSOR TERMICO"))
-        return t(QStringLiteral("Sensor Térmico"));
-    if (tipo == QLatin1String("DESENHOS"))
-        return t(QStringLiteral("Jogo de Desenhos"));
-    if (tipo == QLatin1String("TESTES E ENSAIOS"))
-        return t(QStringLiteral("Testes e Ensaios"));
     if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2"))
-        return a.valor(r, QStringLiteral("DESCRICAO"));
-    return std::nullopt;
+        return nomeDoAcessorioImpresso(r, QStringLiteral("B"), a.formato, a.traduz);
+    const auto ca = [&a, &r](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    const QChar sp = QLatin1Char(' ');
+    // The attributes after the name, by kind.
+    QString atributos;
+    if (tipo == QLatin1String("KIT") || tipo == QLatin1String("CORRENTE"))
+        atributos = sp + ca(2);
+    else if (tipo == QLatin1String("CABO"))
+        atributos = sp + ca(2) + sp + ca(3);
+    else if (tipo == QLatin1String("MANGUEIRA"))
+        atributos = sp + ca(2) + QLatin1Char('m');
+    else if (tipo == QLatin1String("CHAVE DE PARTIDA"))
+        atributos = sp + ca(3) + QStringLiteral("CV ") + ca(4) + QStringLiteral("V ") + ca(5) + QLatin1Char('A');
+    else if (tipo == QLatin1String("CHAVE BOIA"))
+        atributos = sp + ca(3) + sp + ca(5);
+    else if (tipo != QLatin1String("CABO CONTROLE") && tipo != QLatin1String("SENSOR NIVEL OLEO") &&
+             tipo != QLatin1String("SENSOR DE UMIDADE") && tipo != QLatin1String("SENSOR TERMICO") &&
+             tipo != QLatin1String("DESENHOS") && tipo != QLatin1String("TESTES E ENSAIOS"))
+        return std::nullopt;
+    return folhasVB::traduzido(a.traduz, nomeDoTipo(tipo)) + atributos;
 }
 
 // What the FENDRIX model leaves blank.

@@ -3,8 +3,9 @@
 // list of the line's scope items in three columns of eight lines.
 #include "documents/FolhaAcessorios.h"
 #include "documents/FolhasDados.h"
+#include "documents/TiposEscopo.h"
 
-#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -28,34 +29,22 @@ const QStringList& nomesLista()
     return n;
 }
 
-// The scope kinds the list prints and their texts (translated; the "OUTROS" rows print their
-// description as every stored value prints).
-const QHash<QString, QString>& textosDaLista()
+// The scope kinds the list prints, each by its name (nomeDoTipo, translated); the "OUTROS" rows
+// print their description as every stored value prints.
+bool naLista(const QString& tipo)
 {
-    static const QHash<QString, QString> t{
-        {QStringLiteral("ANEL FUNDACAO"), QStringLiteral("Anel de Fundação")},
-        {QStringLiteral("BOMBA DE GRAXA"), QStringLiteral("Bomba de Graxa")},
-        {QStringLiteral("COLUNA"), QStringLiteral("Coluna")},
-        {QStringLiteral("CONE DE ENTRADA"), QStringLiteral("Cone de Entrada")},
-        {QStringLiteral("CRIVO DE SUCCAO"), QStringLiteral("Crivo de Sucção")},
-        {QStringLiteral("DESENHOS"), QStringLiteral("Jogo de Desenhos")},
-        {QStringLiteral("DISP. LUB. AGUA"), QStringLiteral("Dispos Lubrif. Água Fonte Exter")},
-        {QStringLiteral("LANTERNA"), QStringLiteral("Lanterna de Acionamento")},
-        {QStringLiteral("LUBRIF. PARA OLEO"), QStringLiteral("Dispos Lubrif. Óleo")},
-        {QStringLiteral("LUVA ELASTICA"), QStringLiteral("Luva Elástica")},
-        {QStringLiteral("MANIFOLD"), QStringLiteral("Manifold")},
-        {QStringLiteral("MANOMETRO"), QStringLiteral("Manômetro")},
-        {QStringLiteral("MOTOR"), QStringLiteral("Motor Elétrico")},
-        {QStringLiteral("PINTURA"), QStringLiteral("Pintura Especial")},
-        {QStringLiteral("PROTETOR"), QStringLiteral("Protetor do Acoplamento")},
-        {QStringLiteral("SUPMONTAGEM"), QStringLiteral("Supervisão de Montagem")},
-        {QStringLiteral("TESTES E ENSAIOS"), QStringLiteral("Testes e Ensaios")},
-        {QStringLiteral("TRILHO FUNDACAO"), QStringLiteral("Trilho de Fundação")},
-        {QStringLiteral("TUBO DE ELEVACAO"), QStringLiteral("Tubo de Elevação")},
+    static const QSet<QString> t{
+        QStringLiteral("ANEL FUNDACAO"),   QStringLiteral("BOMBA DE GRAXA"),   QStringLiteral("COLUNA"),
+        QStringLiteral("CONE DE ENTRADA"), QStringLiteral("CRIVO DE SUCCAO"),  QStringLiteral("DESENHOS"),
+        QStringLiteral("DISP. LUB. AGUA"), QStringLiteral("LANTERNA"),         QStringLiteral("LUBRIF. PARA OLEO"),
+        QStringLiteral("LUVA ELASTICA"),   QStringLiteral("MANIFOLD"),         QStringLiteral("MANOMETRO"),
+        QStringLiteral("MOTOR"),           QStringLiteral("PINTURA"),          QStringLiteral("PROTETOR"),
+        QStringLiteral("SUPMONTAGEM"),     QStringLiteral("TESTES E ENSAIOS"), QStringLiteral("TRILHO FUNDACAO"),
+        QStringLiteral("TUBO DE ELEVACAO"),
         // The key word the vertical scope save writes for the lifting tube.
-        {QStringLiteral("TUBO ELEVACAO"), QStringLiteral("Tubo de Elevação")},
+        QStringLiteral("TUBO ELEVACAO"),
     };
-    return t;
+    return t.contains(tipo);
 }
 
 bool ehOutros(const QString& tipo)
@@ -381,14 +370,12 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     for (const QSqlRecord& r : folhasVB::emOrdemDaChave(d.acessorios)) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         QString texto;
-        if (ehOutros(tipo)) {
-            texto = a.valor(r, QStringLiteral("DESCRICAO"));
-        } else {
-            const auto it = textosDaLista().constFind(tipo);
-            if (it == textosDaLista().constEnd())
-                continue;
-            texto = a.traduz(*it);
-        }
+        if (ehOutros(tipo))
+            texto = nomeDoAcessorioImpresso(r, QStringLiteral("V"), a.formato, a.traduz);
+        else if (naLista(tipo))
+            texto = a.traduz(nomeDoTipo(tipo));
+        else
+            continue;
         if (tipo == QLatin1String("MOTOR"))
             poe(QStringLiteral("valMotorRecomendado"), a.valor(r, QStringLiteral("CA2")));
         folhasVB::acrescentaNaLista(b, nomesLista(), texto);

@@ -208,8 +208,10 @@ DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, in
 
 QString ordemAcessorios(const QSqlDatabase& db)
 {
+    // The kind and the family letter are the row's key within its line: rows of one kind kept under
+    // two family letters come in the order of their letters on both databases.
     return QStringLiteral("CASE WHEN ACESSORIO_PARA_BOMBA = 'BOMBA' THEN 0 ELSE 1 END, ") +
-           db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+           db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
 }
 
 std::vector<QSqlRecord> acessoriosDaLinha(const QSqlDatabase& db, const QVariant& numero, const QVariant& versao,

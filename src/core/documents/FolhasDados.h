@@ -118,7 +118,8 @@ DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, in
 
 // The scope rows (ACESSORIO_LIN_PROPOSTA) of a line in the one order every sheet, fax page and
 // preview prints them, alike on both databases: the pump ("BOMBA") first, then the others by
-// their kind word (ACESSORIO_PARA_BOMBA) in byte order. With `tipo`, only the rows of that kind.
+// their kind word (ACESSORIO_PARA_BOMBA) in byte order, rows of one kind by their family letter
+// (TIPO_DATASHEET, the rest of the row's key). With `tipo`, only the rows of that kind.
 // Throws db::DbError when they cannot be read.
 std::vector<QSqlRecord> acessoriosDaLinha(const QSqlDatabase& db, const QVariant& numero, const QVariant& versao,
                                           const QVariant& linha, const QString& tipo = {});

@@ -7,7 +7,8 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/Valor.h"
-#include "proposals/Acessorios.h"
+#include "documents/TiposEscopo.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "translation/Dicionario.h"
 
 #include <deque>
@@ -179,13 +180,20 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
         l.valorUnitLinha =
             decimal(r.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")), "LINHA_PROPOSTA", "VALOR_UNIT_LIN_PROPOSTA");
 
-        // The driver row: the line's first "ACIONADOR" or "MOTOR" row.
-        const auto a = db::first(db,
-                                 QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                                "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
-                                                "(ACESSORIO_PARA_BOMBA = 'ACIONADOR' OR ACESSORIO_PARA_BOMBA = 'MOTOR') "
-                                                "ORDER BY ACESSORIO_PARA_BOMBA"),
-                                 {e.ctx.chave.numero, e.ctx.chave.versao, l.item});
+        // The driver row: the line's first "ACIONADOR" or "MOTOR" row that its price holds (the
+        // rows its price sheet counts: a submersible line's motor is priced with its pump, a row
+        // kept under another family letter is not in the line's price).
+        const QString familia = campo(r, QStringLiteral("TIPO_DATASHEET"));
+        std::optional<QSqlRecord> a;
+        for (const QSqlRecord& c : acessoriosDaLinha(db, e.ctx.chave.numero, e.ctx.chave.versao, l.item)) {
+            const QString tipo = campo(c, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+            if ((tipo == QLatin1String("ACIONADOR") || tipo == QLatin1String("MOTOR")) &&
+                precos::contaNaPlanilha(familia, campo(c, QStringLiteral("TIPO_DATASHEET")), tipo,
+                                        !c.value(QStringLiteral("VALOR_UNITARIO")).isNull())) {
+                a = c;
+                break;
+            }
+        }
         if (a) {
             LinhaPrecoEntrada::Acionador ac;
             ac.valorUnitario =
@@ -194,9 +202,9 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
             ac.quantidade = numeroGuardado(qtd, "ACESSORIO_LIN_PROPOSTA", "QUANTIDADE").value_or(0.0);
             ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(qtd);
             ac.descricao = campo(a, QStringLiteral("DESCRICAO"));
-            // A manual line's driver stored without a description is named by its item.
-            if (ac.descricao.isEmpty() && campo(r, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("S"))
-                ac.descricao = nomeDoAcessorio(campo(a, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+            // A driver stored without a description is named by its kind, as its price sheet shows it.
+            if (ac.descricao.trimmed().isEmpty())
+                ac.descricao = nomeDoTipo(campo(a, QStringLiteral("ACESSORIO_PARA_BOMBA")));
             ac.ca6 = campo(a, QStringLiteral("CA6"));
             ac.fator = numeroGuardado(a->value(QStringLiteral("FATOR")), "ACESSORIO_LIN_PROPOSTA", "FATOR").value_or(0.0);
             ac.desconto =

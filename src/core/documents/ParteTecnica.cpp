@@ -167,7 +167,8 @@ std::vector<PecaEntrada> lePecas(const QSqlDatabase& db, const ChaveProposta& k,
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT SEQUENCIA, QUANTIDADE, DESCRICAO, MATERIAL, VALOR_UNITARIO, FATOR, "
                                           "PERC_DESCONTO FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND "
-                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY SEQUENCIA"),
+                                          "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY SEQUENCIA, ") +
+                               db::ordemBytes(db, QStringLiteral("TIPO_DATASHEET")),
                            {k.numero, k.versao, linha});
     while (q.next()) {
         const QString onde = QStringLiteral("%1 / %2 / %3 / %4").arg(k.numero, k.versao).arg(linha).arg(q.value(0).toString());

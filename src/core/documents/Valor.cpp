@@ -24,9 +24,17 @@ QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& t
         return f.gravado(valor);
     const QString t = valor.toString();
     if (traduz && temLetra(t)) {
+        // The text as it stands, then in capitals: a value typed in small letters finds the row
+        // of the same words in capitals, as the scope forms and the catalogue store them.
         const QString traduzido = traduz(t);
         if (!traduzido.isEmpty() && traduzido != t)
             return traduzido;
+        const QString maiusculas = t.toUpper();
+        if (maiusculas != t) {
+            const QString dasMaiusculas = traduz(maiusculas);
+            if (!dasMaiusculas.isEmpty() && dasMaiusculas != maiusculas)
+                return dasMaiusculas;
+        }
     }
     return f.texto(t);
 }
@@ -48,6 +56,24 @@ QStringList textosFixos(QStringList portugues, const Tradutor& traduz)
     for (QString& linha : portugues)
         linha = textoFixo(linha, traduz);
     return portugues;
+}
+
+QString textoCarta(const QStringList& linhas)
+{
+    QString texto;
+    bool anteriorComTexto = false;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const bool comTexto = !linhas[i].trimmed().isEmpty();
+        if (i > 0) {
+            if (!comTexto || !anteriorComTexto)
+                texto += QLatin1Char('\n');
+            else if (!texto.endsWith(QLatin1Char(' ')))
+                texto += QLatin1Char(' ');
+        }
+        texto += linhas[i];
+        anteriorComTexto = comTexto;
+    }
+    return texto;
 }
 
 QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz)

@@ -18,6 +18,8 @@ using Tradutor = std::function<QString(const QString&)>;
 // A stored value as a document prints it:
 //  - a text that the dictionary holds, matched as every lookup of the dictionary matches (the
 //    whole text, its case and accents as they stand), prints translated into the print language;
+//    a text without a row of its own whose capitals have one ("Placa de identificação em aço
+//    inox" typed as a sentence) prints that row's translation;
 //  - any other text prints as stored, a number in it in the page's number format (Formato::texto);
 //  - a number prints in its plain decimal form with the page's decimal separator (Formato::gravado);
 //  - null prints nothing.
@@ -38,5 +40,11 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
 QString textoFixo(const QString& portugues, const Tradutor& traduz);
 // The lines of a fixed Portuguese text (a letter's body) each in the print language (textoFixo).
 QStringList textosFixos(QStringList portugues, const Tradutor& traduz);
+// A letter's body as its memo prints it (the covers of the fax and of both parts of the complete
+// proposal): the lines of one paragraph run on, joined by a blank (a translated line is longer or
+// shorter than the Portuguese one it stands for, so the memo breaks the paragraph at its own
+// width, never leaving a word of a line alone before the next line); an empty line ends a
+// paragraph.
+QString textoCarta(const QStringList& linhas);
 
 } // namespace vortiga::documentos

@@ -87,6 +87,31 @@ QString rotuloEncargo(int encargo)
     return encargo >= 0 && encargo < kEncargos ? QString::fromUtf8(rotulos[encargo]) : QString();
 }
 
+bool encargoSobre(int encargo, const QString& chave)
+{
+    return encargo > int(Encargo::EncargosFinanceiros) || chave != QLatin1String("SUPMONTAGEM");
+}
+
+Decimal fatorEncargos(const Percentuais& p, const QString& chave)
+{
+    Decimal f{1};
+    for (int k = 0; k < kEncargos; ++k)
+        if (encargoSobre(k, chave))
+            f += p[size_t(k)];
+    return f;
+}
+
+bool passaAoLado(const QString& familiaLinha, const QString& chave)
+{
+    return chave == QLatin1String("GAXETA") || chave == QLatin1String("KIT") ||
+           (chave == QLatin1String("MOTOR") && familiaLinha == QLatin1String("B"));
+}
+
+bool contaNaPlanilha(const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave, bool comPreco)
+{
+    return comPreco && familiaAcessorio == familiaLinha && !passaAoLado(familiaLinha, chave);
+}
+
 const Percentuais& percentuaisPadrao()
 {
     static const Percentuais p{*Decimal::deTexto(QStringLiteral("0.01")), *Decimal::deTexto(QStringLiteral("0.02")),
@@ -159,11 +184,12 @@ TotaisFolha PlanilhaPrecos::totais(int folha) const
     const FolhaPrecos& f = folhas[folha];
     for (const ItemPreco& i : f.itens)
         t.subTotal += i.total();
-    const int sup = f.supervisao();
-    const Decimal semSupervisao = sup >= 0 ? t.subTotal - f.itens[sup].total() : t.subTotal;
     Decimal soma = t.subTotal;
     for (int k = 0; k < kEncargos; ++k) {
-        const Decimal base = k <= int(Encargo::EncargosFinanceiros) ? semSupervisao : t.subTotal;
+        Decimal base;
+        for (const ItemPreco& i : f.itens)
+            if (encargoSobre(k, i.chave))
+                base += i.total();
         t.encargos[k] = base * percentuais[k];
         soma += t.encargos[k];
     }
@@ -642,7 +668,56 @@ QStringList chaveItens(bool pecas)
     return {pecas ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")};
 }
 
+// The priced rows of a line read with sqlItens: the items the sheet counts, in byte order of their
+// key word (spare parts in SEQUENCIA order), and every row read as text for the write-back.
+ItensDaLinha leItens(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                     const QString& familia, bool pecas)
+{
+    ItensDaLinha r;
+    const QString tabela = pecas ? kPecas : kAcessorios;
+    QSqlQuery q = db::exec(db, sqlItens(pecas), {numero, versao, linha, familia});
+    while (q.next()) {
+        const QSqlRecord reg = q.record();
+        r.comPrecos = true;
+        r.lidas[db::chaveDoRegistro(reg, chaveItens(pecas))] = db::textoDoRegistro(reg);
+        ItemPreco i;
+        if (pecas) {
+            i.sequencia = reg.value(QStringLiteral("SEQUENCIA")).toInt();
+        } else {
+            i.chave = reg.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+            if (passaAoLado(familia, i.chave))
+                continue;
+        }
+        const QString onde = QStringLiteral("%1 / %2 / %3 / %4")
+                                 .arg(numero, versao)
+                                 .arg(linha)
+                                 .arg(pecas ? QString::number(i.sequencia) : i.chave);
+        i.descricaoGuardada = reg.value(QStringLiteral("DESCRICAO"));
+        i.descricao = i.descricaoGuardada.toString();
+        if (i.descricao.isEmpty())
+            i.descricao = i.chave;
+        i.quantidade = inteiroGuardado(reg.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
+        i.preco = decimalGuardado(reg.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
+        i.fator = decimalGuardado(reg.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);
+        i.desconto = decimalGuardado(reg.value(QStringLiteral("PERC_DESCONTO")), tabela, QStringLiteral("PERC_DESCONTO"), onde);
+        r.itens.push_back(std::move(i));
+    }
+    if (pecas)
+        std::stable_sort(r.itens.begin(), r.itens.end(),
+                         [](const ItemPreco& a, const ItemPreco& b) { return a.sequencia < b.sequencia; });
+    else
+        std::stable_sort(r.itens.begin(), r.itens.end(),
+                         [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
+    return r;
+}
+
 } // namespace
+
+ItensDaLinha itensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                         const QString& familia)
+{
+    return leItens(db, numero, versao, linha, familia, false);
+}
 
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                              const QString& versao)
@@ -711,48 +786,15 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
         // The priced accessory rows or, without any, the priced spare parts, as read (and kept
         // for the write-back's comparison).
         for (const bool pecas : {false, true}) {
-            if (f.comPrecos)
-                break;
-            db::RetratoLinhas lidas;
-            const QString tabela = pecas ? kPecas : kAcessorios;
-            QSqlQuery q = db::exec(db, sqlItens(pecas), chaveLinha);
-            while (q.next()) {
-                const QSqlRecord r = q.record();
-                f.comPrecos = true;
-                f.dePecas = pecas;
-                lidas[db::chaveDoRegistro(r, chaveItens(pecas))] = db::textoDoRegistro(r);
-                ItemPreco i;
-                if (pecas) {
-                    i.sequencia = r.value(QStringLiteral("SEQUENCIA")).toInt();
-                } else {
-                    i.chave = r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
-                    if (i.chave == QLatin1String("GAXETA") || i.chave == QLatin1String("KIT") ||
-                        (i.chave == QLatin1String("MOTOR") && f.tipoDatasheet == QLatin1String("B")))
-                        continue;
-                }
-                const QString onde = QStringLiteral("%1 / %2 / %3 / %4")
-                                         .arg(numero, versao)
-                                         .arg(f.linha)
-                                         .arg(pecas ? QString::number(i.sequencia) : i.chave);
-                i.descricaoGuardada = r.value(QStringLiteral("DESCRICAO"));
-                i.descricao = i.descricaoGuardada.toString();
-                if (i.descricao.isEmpty())
-                    i.descricao = i.chave;
-                i.quantidade = inteiroGuardado(r.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
-                i.preco = decimalGuardado(r.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
-                i.fator = decimalGuardado(r.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);
-                i.desconto = decimalGuardado(r.value(QStringLiteral("PERC_DESCONTO")), tabela, QStringLiteral("PERC_DESCONTO"), onde);
-                f.itens.push_back(std::move(i));
-            }
-            if (f.comPrecos)
-                lido.itens[f.linha] = std::move(lidas);
+            ItensDaLinha l = leItens(db, numero, versao, f.linha, f.tipoDatasheet, pecas);
+            if (!l.comPrecos)
+                continue;
+            f.itens = std::move(l.itens);
+            f.comPrecos = true;
+            f.dePecas = pecas;
+            lido.itens[f.linha] = std::move(l.lidas);
+            break;
         }
-        if (f.dePecas)
-            std::stable_sort(f.itens.begin(), f.itens.end(),
-                             [](const ItemPreco& a, const ItemPreco& b) { return a.sequencia < b.sequencia; });
-        else
-            std::stable_sort(f.itens.begin(), f.itens.end(),
-                             [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
 
         // Header: the driver's power by family, and the column of a vertical pump.
         const auto acionador = db::first(db,

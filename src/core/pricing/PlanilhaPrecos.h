@@ -40,6 +40,22 @@ using Percentuais = std::array<Decimal, kEncargos>;
 
 // Portuguese caption of a charge row ("Embalagem", "Frete", ...).
 QString rotuloEncargo(int encargo);
+
+// Whether charge `encargo` is taken on an item of key word `chave`: packing, freight and financial
+// charges are not taken on the site supervision ("SUPMONTAGEM"); others and commission are taken on
+// every item.
+bool encargoSobre(int encargo, const QString& chave);
+// What one unit of an item's price (after factor and discount) is worth in its line's total: 1 +
+// the charges taken on it (encargoSobre), the percentages as fractions.
+Decimal fatorEncargos(const Percentuais& p, const QString& chave);
+
+// The scope rows a line's sheet counts, and so the rows whose prices the line's price holds: the
+// rows of the line's own family letter that have a price (VALOR_UNITARIO not null), except those
+// the sheet passes over: the packing ("GAXETA"), the installation kit ("KIT") and the motor of a
+// submersible line ("MOTOR" on a "B" line, priced with its pump). Every document that splits a
+// price off a line, or names a row without a description by its kind, asks the same.
+bool passaAoLado(const QString& familiaLinha, const QString& chave);
+bool contaNaPlanilha(const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave, bool comPreco);
 // The percentages a proposal gets for a charge stored as 0: 1 %, 2 %, 2,5 %, 0, 0.
 const Percentuais& percentuaisPadrao();
 
@@ -238,6 +254,19 @@ public:
 // The proposal list and the version list of the form: the shared ones of the proposals.
 using propostas::propostasVisiveis;
 using propostas::versoesProposta;
+
+// The item rows of the sheet of line `linha` (family letter `familia`) from its accessory rows:
+// those the sheet counts (contaNaPlanilha), in byte order of their key word; `comPrecos` says
+// whether the line has any priced row of its family (some perhaps passed over). Throws
+// db::DataError naming the line and key word when a stored number is damaged, db::DbError when
+// the rows cannot be read.
+struct ItensDaLinha {
+    std::vector<ItemPreco> itens;
+    bool comPrecos = false;
+    db::RetratoLinhas lidas; // every priced row read, as text, by key word
+};
+ItensDaLinha itensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                         const QString& familia);
 
 // Builds the sheets of the proposal version: one per line, in line order, each with its priced
 // accessory rows in byte order of their key word ("GAXETA", "KIT", and "MOTOR" of a submersible

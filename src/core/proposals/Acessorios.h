@@ -46,8 +46,8 @@ QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QStri
 // The name of the item a scope row of key word `chave` stands for, in Portuguese as the documents
 // print it (through the dictionary): the description the scope forms give the item ("BOMBA",
 // "MOTOR" for a driver, "LUVA ELÁSTICA", "Supervisão de Montagem/Hora", ...), or the key word
-// itself for a key word without one. The manual line editors describe their rows by it, and the
-// documents print it for a manual line's row stored without a description.
+// itself for a key word without one. The manual line editors describe their rows by it. (The
+// documents name a row stored without a description by the table of kinds, nomeDoTipo.)
 QString nomeDoAcessorio(const QString& chave);
 
 // Resets the record: kind and description empty, quantity "0", price "0", discount "0",
