@@ -494,7 +494,8 @@ TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
         ASSERT_TRUE(r.ok);
         const Candidato* v = tamanho(r, "V1");
         EXPECT_EQ(v->recusa, c.recusa) << v->motivo().toStdString();
-        const double duty = std::stod(c.altura); // the pump's own loss is counted once, with the column
+        // The pump's own loss (1.28 m) is counted once, with or without the strainer.
+        const double duty = std::stod(c.altura) + 1.28;
         if (c.recusa != Recusa::Nenhuma) {
             EXPECT_EQ(v->estado, "F");
             EXPECT_FALSE(v->motivo().isEmpty());
@@ -506,7 +507,7 @@ TEST_P(Selecao, BombaVerticalSomaPerdasDaColunaEDosMancais)
         ASSERT_TRUE(v->coluna.has_value());
         const Dados_Coluna& dc = *v->coluna;
         EXPECT_NEAR(dc.Perda_Coluna_Crivo, c.perdaCrivo + tubo + curva, 1e-9);
-        EXPECT_NEAR(v->hcalc, duty + dc.Perda_Coluna_Crivo, 1e-9) << "the column, strainer and pump losses once";
+        EXPECT_NEAR(v->hcalc, duty + tubo + curva, 1e-9) << "the column, strainer and pump losses once";
         // The impeller is trimmed for the head with the column loss, and delivers it.
         EXPECT_EQ(v->diamInterno, diametroPara(v->hcalc));
         EXPECT_GT(v->diamInterno, diametroPara(duty));
@@ -607,10 +608,12 @@ TEST_P(SelecaoDemo, TurbinaVerticalSemAlturaParaAColunaRecusada)
     EXPECT_EQ(vt->estado, "F");
     EXPECT_EQ(vt->recusa, Recusa::ForaDaCurvaComColuna) << vt->motivo().toStdString();
     EXPECT_FALSE(vt->motivo().isEmpty());
-    // Every accepted size works at the head with its column loss.
+    // Every accepted size works at the head with its column loss (the pump's own loss, which the
+    // strainer's column loss holds too, counted once).
     for (const Candidato* a : r.aceitos()) {
         ASSERT_TRUE(a->coluna.has_value());
-        EXPECT_NEAR(a->hcalc, a->alturaCorrigida + a->coluna->Perda_Coluna_Crivo, 1e-9) << a->tamanho.toStdString();
+        EXPECT_GT(a->hcalc, a->alturaCorrigida) << a->tamanho.toStdString();
+        EXPECT_LE(a->hcalc, a->alturaCorrigida + a->coluna->Perda_Coluna_Crivo + 1e-9) << a->tamanho.toStdString();
     }
 }
 
@@ -649,17 +652,22 @@ TEST_P(SelecaoDemo, PerdaPropriaDaVerticalContadaUmaVez)
     EntradaSelecao e = ponto("WQB-VT", "30", "55");
     e.combMatl = db::scalar(banco.db(), "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {"WQB-VT"}).toString();
     e.profundidadePoco = "2000";
-    e.comCrivo = true;
-    const ResultadoSelecao r = executaSelecao(banco.db(), e);
-    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
-    const Candidato* a = tamanho(r, "VT75-4");
-    ASSERT_NE(a, nullptr);
-    ASSERT_EQ(a->estado, "T") << a->motivo().toStdString();
-    ASSERT_TRUE(a->coluna.has_value());
-    EXPECT_NEAR(a->coluna->Perda_Coluna_Crivo, 0.8089, 0.0001);
-    EXPECT_NEAR(a->alturaCorrigida, 55, 1e-9);
-    EXPECT_NEAR(a->hcalc, 55.8089, 0.0001);
-    EXPECT_NEAR(a->potencia, 10.78, 0.005);
+    // The pump's own loss is 0,5766 m; the strainer's column loss holds it beside the pipe's 0,0885
+    // and the bend's 0,1437. The head is 55,81 m either way.
+    for (const auto& [crivo, perdaColuna] : {std::pair{true, 0.8089}, std::pair{false, 0.2322}}) {
+        SCOPED_TRACE(crivo ? "with strainer" : "without strainer");
+        e.comCrivo = crivo;
+        const ResultadoSelecao r = executaSelecao(banco.db(), e);
+        ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+        const Candidato* a = tamanho(r, "VT75-4");
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(a->estado, "T") << a->motivo().toStdString();
+        ASSERT_TRUE(a->coluna.has_value());
+        EXPECT_NEAR(a->coluna->Perda_Coluna_Crivo, perdaColuna, 0.0001);
+        EXPECT_NEAR(a->alturaCorrigida, 55.5766, 0.0001);
+        EXPECT_NEAR(a->hcalc, 55.8089, 0.0001);
+        EXPECT_NEAR(a->potencia, 10.78, 0.005);
+    }
 }
 
 // NPSH available 4,3 m at 100 m³/h and 50 m: the sizes whose NPSH required, as the list shows it,

@@ -787,13 +787,14 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
         c.minimoRotorExt = t.minExterno;
         c.maximoRotorExt = t.maxExterno;
         double Hc = r.Altura_Servico / FH1;
-        // The pump's own loss. A vertical pump's (its strainer and bowl) is counted once, by the
-        // column calculation below, and only with the strainer.
-        if (!vertical && t.perdaBomba.size() >= 2) {
+        // The pump's own loss, within the range of its points.
+        double perdaPropria = 0;
+        if (t.perdaBomba.size() >= 2) {
             const Pontos nos = carregaNos(t.perdaBomba);
             if (nos.size() >= 2 && nos.front().x <= av.Qc && av.Qc <= nos.back().x)
-                Hc += valorSpline(nos, av.Qc);
+                perdaPropria = valorSpline(nos, av.Qc);
         }
+        Hc += perdaPropria;
         r.Altura_Corrigida = Hc;
         c.alturaCorrigida = Hc;
         c.hcalc = Hc;
@@ -811,7 +812,9 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
         double Hbomba = Hc;
         if (vertical) {
             c.coluna = av.Calculo_K(t, perdaMancal, numColunas);
-            Hbomba += c.coluna->Perda_Coluna_Crivo;
+            // With the strainer the column's loss holds the pump's own loss as well, which the head
+            // above already counts: it is counted once.
+            Hbomba += c.coluna->Perda_Coluna_Crivo - (p.comCrivo ? perdaPropria : 0.0);
             c.hcalc = Hbomba;
         }
         if (naoRebaixavel) {
