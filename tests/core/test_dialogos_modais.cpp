@@ -4,6 +4,8 @@
 // exec() calls are its queries'.
 #include <gtest/gtest.h>
 
+#include "Fontes.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,55 +43,6 @@ const Excecao kExcecoes[] = {
 
 const QString kFontes = QStringLiteral(VORTIGA_SOURCE_DIR);
 
-// The text with its comments blanked (line breaks kept, so line numbers stay); string and
-// character literals are kept as they are.
-QString semComentarios(const QString& t)
-{
-    QString r = t;
-    enum class Estado { Codigo, Linha, Bloco, Texto, Caractere } e = Estado::Codigo;
-    for (qsizetype i = 0; i < r.size(); ++i) {
-        const QChar c = r[i];
-        const QChar seguinte = i + 1 < r.size() ? r[i + 1] : QChar();
-        switch (e) {
-        case Estado::Codigo:
-            if (c == QLatin1Char('/') && seguinte == QLatin1Char('/'))
-                e = Estado::Linha;
-            else if (c == QLatin1Char('/') && seguinte == QLatin1Char('*'))
-                e = Estado::Bloco;
-            else if (c == QLatin1Char('"'))
-                e = Estado::Texto;
-            else if (c == QLatin1Char('\''))
-                e = Estado::Caractere;
-            if (e == Estado::Linha || e == Estado::Bloco)
-                r[i] = QLatin1Char(' ');
-            break;
-        case Estado::Linha:
-            if (c == QLatin1Char('\n'))
-                e = Estado::Codigo;
-            else
-                r[i] = QLatin1Char(' ');
-            break;
-        case Estado::Bloco:
-            if (c == QLatin1Char('*') && seguinte == QLatin1Char('/')) {
-                r[i] = r[i + 1] = QLatin1Char(' ');
-                ++i;
-                e = Estado::Codigo;
-            } else if (c != QLatin1Char('\n')) {
-                r[i] = QLatin1Char(' ');
-            }
-            break;
-        case Estado::Texto:
-        case Estado::Caractere:
-            if (c == QLatin1Char('\\'))
-                ++i;
-            else if (c == QLatin1Char(e == Estado::Texto ? '"' : '\'') || c == QLatin1Char('\n'))
-                e = Estado::Codigo;
-            break;
-        }
-    }
-    return r;
-}
-
 struct Achado {
     QString arquivo; // relative to src
     int linha = 0;
@@ -112,7 +65,7 @@ std::vector<Achado> usos(int* arquivos)
         if (!f.open(QIODevice::ReadOnly))
             continue;
         ++*arquivos;
-        const QStringList linhas = semComentarios(QString::fromUtf8(f.readAll())).split(QLatin1Char('\n'));
+        const QStringList linhas = teste::semComentarios(QString::fromUtf8(f.readAll())).split(QLatin1Char('\n'));
         for (const Proibido& p : kProibidos) {
             const QRegularExpression padrao(QString::fromLatin1(p.padrao));
             for (int i = 0; i < linhas.size(); ++i) {
@@ -166,7 +119,7 @@ TEST(DialogosModais, ExcecoesAindaExistem)
 TEST(DialogosModais, ComentariosNaoContam)
 {
     const QString t = QStringLiteral("a.exec(); // b.exec()\n/* QMessageBox\n x */ c->exec();\nconst char* s = \"//\"; d.exec();");
-    const QStringList l = semComentarios(t).split(QLatin1Char('\n'));
+    const QStringList l = teste::semComentarios(t).split(QLatin1Char('\n'));
     ASSERT_EQ(l.size(), 4);
     EXPECT_TRUE(l[0].contains(QLatin1String("a.exec()")));
     EXPECT_FALSE(l[0].contains(QLatin1String("b.exec()")));

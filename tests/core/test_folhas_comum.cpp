@@ -135,8 +135,9 @@ TEST(AberturaNaLinha, SoUmaLinhaGuardadaDaFamilia)
     for (const Caso& c : casos) {
         const std::optional<ItemLinha> r = linhaDaSessao(itens, QString::fromLatin1(c.linha), Familia::Submersivel);
         EXPECT_EQ(r ? r->linha : 0, c.esperada) << c.linha;
-        if (r)
+        if (r) {
             EXPECT_EQ(r->texto, QStringLiteral("1 _ B"));
+        }
     }
 }
 

@@ -445,9 +445,10 @@ TEST_P(IdaEVolta, ColunasDaPropriaGravacaoComparadasComALinhaGuardada)
                                        {kNum, kVer, linha});
         ASSERT_TRUE(gravada.has_value());
         EXPECT_EQ(gravada->value(0).toString().trimmed(), familia);
-        if (comFatores)
+        if (comFatores) {
             for (int i = 1; i <= 6; ++i)
                 EXPECT_DOUBLE_EQ(gravada->value(i).toDouble(), 1.0) << gravada->fieldName(i).toStdString();
+        }
 
         const Foto antes = fotografa(d(), kNum, kVer, familia);
         ASSERT_NO_THROW(carregaEGrava(d(), kNum, kVer, linha, familia));

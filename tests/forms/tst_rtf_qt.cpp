@@ -52,6 +52,14 @@ rtf::Documento doc(std::vector<rtf::Paragrafo> ps)
     return d;
 }
 
+// Layout options that measure with the printed fonts and translate nothing.
+relatorio::Opcoes medidaImpressa()
+{
+    relatorio::Opcoes o;
+    o.medidor = &impressao::medidorImpressao();
+    return o;
+}
+
 // What a failed comparison prints: the document as RTF.
 QString comoTexto(const rtf::Documento& d)
 {
@@ -318,7 +326,7 @@ void TstRtfQt::textoLongoEmVariasPaginas()
     d.altura = 249.5;
     d.textoRico(QStringLiteral("qrrtComplCom"), 9.4, 2.3, 170, 244.9, texto, fonte(11));
     r.detalhe = d;
-    const Documento doc = monta(r, {{}, &impressao::medidorImpressao()});
+    const Documento doc = monta(r, medidaImpressa());
     QVERIFY(doc.paginas.size() >= 2);
     QStringList lidas;
     for (const Pagina& p : doc.paginas)
@@ -383,7 +391,7 @@ void TstRtfQt::colunasDosTextosPadrao()
             d.altura = 20;
             d.textoRico(QStringLiteral("tabela"), 0, 0, kLargura, 5, so, fonte(10));
             r.detalhe = d;
-            const Documento doc = monta(r, {{}, &impressao::medidorImpressao()});
+            const Documento doc = monta(r, medidaImpressa());
             QVERIFY(!doc.paginas.empty());
             std::vector<const ItemPosto*> primeira;
             double topo = 1e9;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vortiga::curvas {
@@ -140,6 +141,13 @@ private:
 // One caption, value and unit of a line of a sheet's header, each at the x it was designed at
 // (undivided printer units); an empty text is left out.
 struct CampoLinha {
+    // Fields are given left to right; the unit and its style may be left out.
+    CampoLinha(int xLegenda = 0, QString legenda = {}, int xValor = 0, QString valor = {}, int xUnidade = 0,
+               QString unidade = {}, bool unidadeNegrito = false)
+        : xLegenda(xLegenda), legenda(std::move(legenda)), xValor(xValor), valor(std::move(valor)), xUnidade(xUnidade),
+          unidade(std::move(unidade)), unidadeNegrito(unidadeNegrito)
+    {
+    }
     int xLegenda = 0;
     QString legenda;
     int xValor = 0;
