@@ -4,7 +4,7 @@
 // warning-free on.
 #include <gtest/gtest.h>
 
-#include "Fontes.h"
+#include "support/Fontes.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -4,7 +4,7 @@
 // exec() calls are its queries'.
 #include <gtest/gtest.h>
 
-#include "Fontes.h"
+#include "support/Fontes.h"
 
 #include <QDir>
 #include <QDirIterator>

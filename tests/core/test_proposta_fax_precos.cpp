@@ -383,7 +383,8 @@ TEST_P(PrecosFax, DivisaoDaPaginaSomaOTotalGuardadoDaLinha)
                                         {QStringLiteral("PERC_DESCONTO"), 0.0}},
                                        QLatin1String(l.familia));
             const propostas::Autor autor{QString(), QStringLiteral("A"), QString()};
-            vortiga::precos::gravaPlanilha(d, autor, vortiga::precos::montaPlanilha(d, autor, kNum, kVersao));
+            vortiga::precos::PlanilhaPrecos planilha = vortiga::precos::montaPlanilha(d, autor, kNum, kVersao);
+            vortiga::precos::gravaPlanilha(d, autor, planilha);
 
             // The sheet's total: the items, packing, freight and financial charges on all but the
             // supervision, the commission on all, truncated.
