@@ -34,11 +34,46 @@ qsizetype fimDosParenteses(const QString& t, qsizetype i)
     return -1;
 }
 
+// The text with the contents of its string and character literals blanked (quotes and line breaks
+// kept).
+QString semTextos(const QString& fonte)
+{
+    QString t = fonte;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar aspas = t[i];
+        if (aspas != QLatin1Char('"') && aspas != QLatin1Char('\''))
+            continue;
+        for (++i; i < t.size() && t[i] != aspas && t[i] != QLatin1Char('\n'); ++i) {
+            if (t[i] == QLatin1Char('\\') && i + 1 < t.size())
+                t[i++] = QLatin1Char(' ');
+            t[i] = QLatin1Char(' ');
+        }
+    }
+    return t;
+}
+
+// The position just after the statement that starts at `pos` (its ';' outside parentheses).
+qsizetype fimDaInstrucao(const QString& t, qsizetype pos)
+{
+    int nivel = 0;
+    for (; pos < t.size(); ++pos) {
+        const QChar c = t[pos];
+        if (c == QLatin1Char('('))
+            ++nivel;
+        else if (c == QLatin1Char(')'))
+            --nivel;
+        else if (c == QLatin1Char(';') && nivel == 0)
+            return pos + 1;
+    }
+    return -1;
+}
+
 // The lines (from 1) of the text where an if without braces has an assertion for its body, directly
-// or through loops and ifs without braces.
+// or through loops and ifs without braces, and no else of its own after it (an else there belongs
+// to the if without doubt).
 QList<int> assercoesSemChaves(const QString& fonte)
 {
-    const QString t = teste::semComentarios(fonte);
+    const QString t = semTextos(teste::semComentarios(fonte));
     static const QRegularExpression inicio(QStringLiteral(R"(\bif\s*\()"));
     static const QRegularExpression palavra(QStringLiteral(R"(\G\s*([A-Za-z_]\w*))"));
     QList<int> linhas;
@@ -55,8 +90,12 @@ QList<int> assercoesSemChaves(const QString& fonte)
                 pos = abre < 0 ? -1 : fimDosParenteses(t, abre);
                 continue;
             }
-            if (nome.startsWith(QLatin1String("EXPECT_")) || nome.startsWith(QLatin1String("ASSERT_")))
-                linhas << static_cast<int>(t.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            if (nome.startsWith(QLatin1String("EXPECT_")) || nome.startsWith(QLatin1String("ASSERT_"))) {
+                const qsizetype fim = fimDaInstrucao(t, w.capturedEnd());
+                const QRegularExpressionMatch depois = fim < 0 ? QRegularExpressionMatch() : palavra.match(t, fim);
+                if (!depois.hasMatch() || depois.captured(1) != QLatin1String("else"))
+                    linhas << static_cast<int>(t.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+            }
             break;
         }
     }
@@ -82,6 +121,8 @@ TEST(AssercoesEntreChaves, VarreduraReconheceOCorpoSemChaves)
         {"if (r) x; else EXPECT_TRUE(a);", {}},
         {"// if (r) EXPECT_TRUE(a);\nfor (x) EXPECT_TRUE(a);", {}},
         {"if (verifica(\"(\"))\n    QVERIFY(a);", {}},
+        {"if (a)\n    EXPECT_EQ(f(\";\"), 1) << \"x\";\nelse\n    EXPECT_TRUE(b);", {}},
+        {"if (a)\n    EXPECT_EQ(f(), 1) << \"if (b) EXPECT_TRUE(c)\";\ng();", {1}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(assercoesSemChaves(QString::fromUtf8(c.fonte)), c.linhas) << c.fonte;

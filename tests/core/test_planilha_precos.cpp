@@ -855,8 +855,9 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
         SCOPED_TRACE(numero.toStdString());
         PlanilhaPrecos p = montaPlanilha(d, admin, numero, "0");
         for (const FolhaPrecos& f : p.folhas)
-            if (!f.vazia() && !f.sobressalentes())
+            if (!f.vazia() && !f.sobressalentes()) {
                 EXPECT_EQ(f.bombas(), f.qtdBombas) << "item " << f.linha;
+            }
         const QStringList antes = linhas(numero);
         ASSERT_NO_THROW(gravaPlanilha(d, admin, p));
         const QStringList depois = linhas(numero);

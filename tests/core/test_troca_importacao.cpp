@@ -120,8 +120,9 @@ QList<QByteArray> linhasArquivo(const QString& caminho)
 void copiaConjunto(const QDir& origem, const QDir& destino, const QString& prefixo, bool comControle = true)
 {
     for (const QString& a : origem.entryList(QDir::Files))
-        if (comControle || a != arquivoControle(prefixo))
+        if (comControle || a != arquivoControle(prefixo)) {
             ASSERT_TRUE(QFile::copy(origem.filePath(a), destino.filePath(a))) << a.toStdString();
+        }
 }
 
 // A month of the demo with two proposals more at its end: "<prefix>ZZ99998" with 403 scope rows on
