@@ -627,6 +627,45 @@ TEST_P(GravaLinha, LinhaDePolpaComSuaLinhaEmPolpa)
         EXPECT_EQ(teste::contaForaDaDemo(d, QLatin1String(tabela)), 0) << tabela;
 }
 
+// The selected-pump form shows no materials for a slurry pump: its line keeps the materials the
+// catalogue gives its combination, those its data sheet prints, so that every page of the offer
+// prints them (the simplified proposal reads them from the line's POLPA row).
+TEST_P(GravaLinha, LinhaDePolpaSemMateriaisNoFormularioGuardaOsDoCatalogo)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    insereProposta(d, kNum, kVer);
+    LinhaSelecao l = linhaHorizontal(QStringLiteral("1"));
+    l.tipoDatasheet = QStringLiteral("L");
+    l.combMatl = l.combMatlBomba = QStringLiteral("HC");
+    l.materiais = {};
+    l.candidato = candidato(QStringLiteral("WQB-POLPA"), QStringLiteral("P100"));
+    const auto f = propostas::gravaLinhaSelecao(d, l);
+    ASSERT_FALSE(f) << f->mensagem().toStdString();
+    const auto p = linha(d, "POLPA", 1);
+    ASSERT_TRUE(p);
+    const std::pair<const char*, const char*> colunas[] = {
+        {"MATL_CARCACA", "CARCAÇA"}, {"MATL_EIXO", "EIXO"},     {"MATL_REVESTIMENTO", "REVESTIMENTO"},
+        {"MATL_ROTOR", "ROTOR"},     {"MATL_PEDESTAL", "PEDESTAL"}, {"MATL_LUVA", "LUVA PROT. DO EIXO"},
+        {"MATL_BASE", "BASE"},       {"MATL_GAXETAS", "GAXETAS"},
+    };
+    for (const auto& [coluna, peca] : colunas) {
+        const QString esperado = db::scalar(d,
+                                            "SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = 'WQB-POLPA' AND "
+                                            "COMB_MATL = 'HC' AND NOME_PECA = ?",
+                                            {QString::fromUtf8(peca)})
+                                     .toString();
+        EXPECT_FALSE(esperado.isEmpty()) << peca;
+        EXPECT_EQ(txt(p, coluna), esperado) << coluna;
+    }
+    // What the form shows wins over the catalogue.
+    l.item = QStringLiteral("2");
+    l.materiais.corpo = QStringLiteral("A890 4A");
+    ASSERT_FALSE(propostas::gravaLinhaSelecao(d, l));
+    EXPECT_EQ(txt(linha(d, "POLPA", 2), "MATL_CARCACA"), "A890 4A");
+    EXPECT_EQ(txt(linha(d, "POLPA", 2), "MATL_EIXO"), "SAE 4140");
+}
+
 TEST_P(GravaLinha, OutraFamiliaSoGravaALinha)
 {
     BancoTeste b(GetParam());

@@ -58,16 +58,6 @@ using escopo::ConjuntoEscopo;
 
 namespace {
 
-// The offscreen platform's notes on window calls it ignores, left out of the output.
-QtMessageHandler tratadorAnterior = nullptr;
-void filtraAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
-{
-    if (tipo == QtWarningMsg && texto.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    if (tratadorAnterior)
-        tratadorAnterior(tipo, contexto, texto);
-}
-
 // A stored value as text: NULL apart, numbers with every digit, dates in ISO.
 QString comoTexto(const QVariant& v)
 {
@@ -557,7 +547,7 @@ private slots:
     void initTestCase()
     {
         teste::iniciaFormas(mensagens);
-        tratadorAnterior = qInstallMessageHandler(filtraAvisos);
+        teste::calaAvisosDaPlataforma();
         QVERIFY(pasta.isValid());
     }
 

@@ -83,6 +83,18 @@ inline void gravaMensagens(Mensagens& destino)
     });
 }
 
+// Leaves out of the output the offscreen platform's notes on window calls it ignores.
+inline void calaAvisosDaPlataforma()
+{
+    static QtMessageHandler anterior = nullptr;
+    anterior = qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        if (tipo == QtWarningMsg && texto.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        if (anterior)
+            anterior(tipo, contexto, texto);
+    });
+}
+
 // Files written under the test folders of a home of this program's own, so that test programs
 // running side by side never share settings, alias files or data files.
 inline void pastasDeTeste()

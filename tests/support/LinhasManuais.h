@@ -41,15 +41,15 @@ inline documentos::ChaveProposta propostaDasLinhasManuais(const QSqlDatabase& d)
 using DigitaLinha = std::function<void(QChar letra, manual::EstadoLinha& e)>;
 
 // Saves one manual line of each editor of kEditoresComFolha after the last line of the proposal
-// of propostaDasLinhasManuais, as the administrator, of the model `modelos` names for its editor
-// (the first model offered to that editor otherwise), with what `digita` types into it. Throws
-// db::DbError (or the editors' refusals).
-inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d, const DigitaLinha& digita = {},
+// `chave`, as the administrator, of the model `modelos` names for its editor (the first model
+// offered to that editor otherwise), with what `digita` types into it. Throws db::DbError (or the
+// editors' refusals).
+inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d, const documentos::ChaveProposta& chave,
+                                                         const DigitaLinha& digita = {},
                                                          const QHash<QChar, QString>& modelos = {})
 {
-    const documentos::ChaveProposta chave = propostaDasLinhasManuais(d);
     if (chave.numero.isEmpty())
-        throw db::DbError(QStringLiteral("the demo database has no proposal for manual lines"));
+        throw db::DbError(QStringLiteral("no proposal for the manual lines"));
     std::vector<LinhaManualDeTeste> r;
     int linha = db::scalar(d, QStringLiteral("SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE "
                                              "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
@@ -92,6 +92,13 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d,
         r.push_back({letra, cab.linha, cab.modelo});
     }
     return r;
+}
+
+// The same in the proposal of propostaDasLinhasManuais.
+inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d, const DigitaLinha& digita = {},
+                                                         const QHash<QChar, QString>& modelos = {})
+{
+    return gravaLinhasManuais(d, propostaDasLinhasManuais(d), digita, modelos);
 }
 
 } // namespace vortiga::teste

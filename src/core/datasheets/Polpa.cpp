@@ -182,15 +182,25 @@ void leConstrutivos(const QSqlDatabase& db, Valores& v)
     v.combinacoes = v.modelo.isEmpty() ? QStringList() : combinacoes(db, v.modelo);
 }
 
-void leMateriais(const QSqlDatabase& db, Valores& v)
+std::array<std::optional<QString>, kPecas> materiaisDaCombinacao(const QSqlDatabase& db, const QString& modelo,
+                                                                const QString& combinacao)
 {
     std::vector<QString> nomes;
     for (const NomePeca& n : kNomesPecas)
         nomes.push_back(QString::fromUtf8(n.nome));
-    const auto lidos = materiaisPorPeca(db, v.modelo, v.combinacao, nomes);
+    const auto lidos = materiaisPorPeca(db, modelo, combinacao, nomes);
+    std::array<std::optional<QString>, kPecas> r;
+    for (size_t i = 0; i < lidos.size(); ++i)
+        r[static_cast<size_t>(kNomesPecas[i].peca)] = lidos[i];
+    return r;
+}
+
+void leMateriais(const QSqlDatabase& db, Valores& v)
+{
+    const auto lidos = materiaisDaCombinacao(db, v.modelo, v.combinacao);
     for (size_t i = 0; i < lidos.size(); ++i)
         if (lidos[i])
-            v.material(kNomesPecas[i].peca) = *lidos[i];
+            v.materiais[i] = *lidos[i];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -242,6 +252,11 @@ static const char* const kSufixosMalha[6] = {"20", "35", "48", "100", "200", "M2
 // The material columns, by part.
 static const char* const kColunasMaterial[kPecas] = {"MATL_CARCACA", "MATL_EIXO",    "MATL_REVESTIMENTO", "MATL_ROTOR",
                                                      "MATL_PEDESTAL", "MATL_LUVA",   "MATL_BASE",         "MATL_GAXETAS"};
+
+QString colunaMaterial(Peca p)
+{
+    return QString::fromLatin1(kColunasMaterial[static_cast<size_t>(p)]);
+}
 
 static const ListaCodigos* listaDaColuna(const char* coluna)
 {

@@ -122,6 +122,12 @@ QString unidadeVazao(const QSqlDatabase& db, const QString& padrao);
 // The nozzles, impeller type and diameter and the lubrication of the size (all empty without a
 // catalogue row), and the combinations of the series.
 void leConstrutivos(const QSqlDatabase& db, Valores& v);
+// The material of each part (in the order of Peca) that the catalogue gives a model's combination,
+// by part name; nothing for a part it does not name.
+std::array<std::optional<QString>, kPecas> materiaisDaCombinacao(const QSqlDatabase& db, const QString& modelo,
+                                                                const QString& combinacao);
+// The POLPA column that keeps a part's material.
+QString colunaMaterial(Peca p);
 // The material of each part of the combination, by part name; a part without a row keeps its text.
 void leMateriais(const QSqlDatabase& db, Valores& v);
 

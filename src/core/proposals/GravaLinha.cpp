@@ -1,6 +1,7 @@
 #include "proposals/GravaLinha.h"
 
 #include "catalogue/ListasSelecao.h"
+#include "datasheets/Polpa.h"
 #include "datasheets/Vertical.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
@@ -493,17 +494,35 @@ public:
 
     void polpa()
     {
+        // The materials of every part: those the form shows, else (the selected-pump form shows
+        // none for a slurry pump) those the catalogue gives the line's combination, which the
+        // slurry data sheet prints.
+        using folhas::polpa::Peca;
+        const auto catalogo = folhas::polpa::materiaisDaCombinacao(db_, c_.modelo, l_.combMatl);
+        std::array<QString, folhas::polpa::kPecas> materiais;
+        for (size_t i = 0; i < materiais.size(); ++i)
+            materiais[i] = catalogo[i].value_or(QString());
         const MateriaisLinha& m = l_.materiais;
+        for (const auto& [peca, doForm] : {std::pair{Peca::Carcaca, &m.corpo}, std::pair{Peca::Eixo, &m.eixo},
+                                           std::pair{Peca::Rotor, &m.rotor}, std::pair{Peca::Luva, &m.luva}})
+            if (!doForm->trimmed().isEmpty())
+                materiais[static_cast<size_t>(peca)] = *doForm;
+        QString colunas;
+        QVariantList valores{l_.numero, l_.versao, item_, QStringLiteral("L"), QStringLiteral("#20"), QStringLiteral("#35"),
+                             QStringLiteral("#48"), QStringLiteral("#100"), QStringLiteral("#200"), QStringLiteral(">#200"),
+                             finito(c_.velocidadePeriferica), textNotNull(l_.succao.posicao), textNotNull(l_.descarga.posicao),
+                             c_.diamInterno};
+        for (size_t i = 0; i < materiais.size(); ++i) {
+            colunas += QStringLiteral(", ") + folhas::polpa::colunaMaterial(static_cast<Peca>(i));
+            valores << textNotNull(materiais[i]);
+        }
         db::exec(db_,
-                 QStringLiteral(
-                     "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, LB_RET_MALHA_20, "
-                     "LB_RET_MALHA_35, LB_RET_MALHA_48, LB_RET_MALHA_100, LB_RET_MALHA_200, LB_RET_MALHA_M200, VELOC_PERIF, "
-                     "FLANGE_SUCCAO_POSICAO_POLP, FLANGE_DESCARGA_POSICAO_POLP, ROTOR_DIAMETRO, MATL_CARCACA, MATL_EIXO, "
-                     "MATL_ROTOR, MATL_LUVA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {l_.numero, l_.versao, item_, QStringLiteral("L"), QStringLiteral("#20"), QStringLiteral("#35"),
-                  QStringLiteral("#48"), QStringLiteral("#100"), QStringLiteral("#200"), QStringLiteral(">#200"),
-                  finito(c_.velocidadePeriferica), textNotNull(l_.succao.posicao), textNotNull(l_.descarga.posicao), c_.diamInterno,
-                  textNotNull(m.corpo), textNotNull(m.eixo), textNotNull(m.rotor), textNotNull(m.luva)});
+                 QStringLiteral("INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                                "LB_RET_MALHA_20, LB_RET_MALHA_35, LB_RET_MALHA_48, LB_RET_MALHA_100, LB_RET_MALHA_200, "
+                                "LB_RET_MALHA_M200, VELOC_PERIF, FLANGE_SUCCAO_POSICAO_POLP, FLANGE_DESCARGA_POSICAO_POLP, "
+                                "ROTOR_DIAMETRO%1) VALUES (?%2)")
+                     .arg(colunas, QStringLiteral(", ?").repeated(int(valores.size()) - 1)),
+                 valores);
     }
 
     void perdaCarga()

@@ -1,0 +1,1100 @@
+// An offer made only through the program's own roads prints right. An enquiry is registered; a line
+// of every family the selection saves (horizontal, vertical, submersible, borehole, package,
+// slurry) is saved from the selected-pump form, a second horizontal one of three pumps; each
+// line's scope is chosen and saved as its pages do, then loaded and saved untouched; the tests
+// programme and the drawings list of a line are saved; a line of each manual editor is written as
+// the editors write it; the price build-up sheet is built, prices are typed into it as a user types
+// them and it is written back. Then every document of the proposal is laid out with the printer's
+// measure, written to PDF files, in Portuguese, Spanish and English: the simplified proposal, the
+// fax cover, the commercial part (covers, price sheet with and without the motor apart), the
+// technical part (covers, tests programme, drawings list), the data sheets with the manual lines'
+// one-page sheets and the follow-up sheet. Each is checked against the stored rows: every row the
+// price build-up sheet shows is named in the document's language, every printed price is the
+// figure worked out here from the rows, the prices split off a set add up to the line's total, no
+// price is negative; and both databases print the same text. With VORTIGA_CAPTURAS set the PDF
+// files are kept there, with pictures of their pages (pdftoppm).
+#include "catalogue/ListasSelecao.h"
+#include "db/Sql.h"
+#include "documents/CapaFax.h"
+#include "documents/Contexto.h"
+#include "documents/Fap.h"
+#include "documents/FolhasDados.h"
+#include "documents/Paginas.h"
+#include "documents/PropostaCompleta.h"
+#include "documents/PropostaFax.h"
+#include "documents/TiposEscopo.h"
+#include "pricing/PlanilhaPrecos.h"
+#include "print/Relatorios.h"
+#include "print/Tela.h"
+#include "proposals/Registro.h"
+#include "proposals/Sobressalentes.h"
+#include "proposals/Status.h"
+#include "scope/Comum.h"
+#include "scope/Horizontal.h"
+#include "scope/ListaDesenhos.h"
+#include "scope/Pacote.h"
+#include "scope/Polpa.h"
+#include "scope/ProgramaTestes.h"
+#include "scope/Submersa.h"
+#include "scope/Submersivel.h"
+#include "scope/Vertical.h"
+#include "selection/ConstrVert.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/EquipSelecionado.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Relogio.h"
+#include "session/Sessao.h"
+#include "text/Texto.h"
+#include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/Documentos.h"
+#include "support/Escopo.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "support/LinhasManuais.h"
+#include "translation/Dicionario.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
+
+using namespace vortiga;
+using teste::kAdministrador;
+
+namespace {
+
+QSqlDatabase banco()
+{
+    return db::database();
+}
+
+// A line the selection saves: the series, the duty point typed in the SI standard, the pumps and
+// the line it is an alternative to (0: a basic line).
+struct LinhaDaSelecao {
+    int item;
+    const char *modelo, *vazao, *altura, *rotacao;
+    int bombas;
+    int alternativaDe = 0;
+};
+
+const LinhaDaSelecao kLinhas[] = {
+    {1, "WQB-ETA", "100", "50", "3500", 1},   {2, "WQB-ETA", "100", "50", "3500", 3},
+    {3, "WQB-VT", "50", "80", "3500", 1},     {4, "WQB-DRENO", "55", "24", "3500", 2},
+    {5, "WQB-SUB", "17", "150", "3500", 1},   {6, "TORVEGOLT", "16", "32", "3500", 1},
+    {7, "WQB-POLPA", "100", "32", "1750", 2, 4},
+};
+// The spare-parts line, after the lines of the selection and of the manual editors, for item 1.
+const int kItemSobressalentes = 14;
+
+// The enquiry as the registration form is filled for a new client.
+propostas::Consulta consulta()
+{
+    propostas::Consulta c;
+    c.nomeFantasia = QStringLiteral("SANEAMENTO DO LESTE");
+    c.razaoSocial = QStringLiteral("Companhia de Saneamento do Leste S.A.");
+    c.endereco1 = QStringLiteral("Av. das Águas, 1500");
+    c.municipio = QStringLiteral("Vitória");
+    c.cep = QStringLiteral("29000-000");
+    c.uf = QStringLiteral("ES");
+    c.pais = QStringLiteral("BRASIL");
+    c.fone = QStringLiteral("+55 27 3000-0000");
+    c.contato = QStringLiteral("MARTA REIS");
+    c.depto = QStringLiteral("SUPRIMENTOS");
+    c.cargo = QStringLiteral("Compradora");
+    c.foneContato = QStringLiteral("+55 27 3000-0001");
+    c.faxContato = QStringLiteral("+55 27 3000-0002");
+    c.email = QStringLiteral("marta@leste.example");
+    c.nomeProjeto = QStringLiteral("Estação Elevatória Norte");
+    c.cidadeProjeto = QStringLiteral("Serra");
+    c.ufProjeto = QStringLiteral("ES");
+    c.moeda = QStringLiteral("R$");
+    c.padraoUnitario = QStringLiteral("SI");
+    c.referenciaCliente = QStringLiteral("RFQ-512");
+    c.dataVencimento = relogio::hoje().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    c.quantidadeItens = QStringLiteral("14");
+    c.classe = QStringLiteral("R");
+    c.codCoordenador = QStringLiteral("101");
+    c.codOrcamentista = QStringLiteral("1011");
+    return c;
+}
+
+// The rows of a line stored now, whole.
+QStringList linhasDe(const QString& numero, int item)
+{
+    return teste::linhasInteiras(banco(), numero, QStringLiteral("0"), item);
+}
+
+// A line loaded by its scope set's load and saved untouched by its save: nothing changes.
+template <typename Carrega, typename Grava>
+void regravaIntocada(const QString& numero, int item, Carrega carrega, Grava grava)
+{
+    const QStringList antes = linhasDe(numero, item);
+    const auto c = carrega(banco(), kAdministrador, numero, QStringLiteral("0"), item);
+    QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+    grava(banco(), kAdministrador, c.estado);
+    QCOMPARE(linhasDe(numero, item).join('\n'), antes.join('\n'));
+}
+
+// The first entry of a list, as a user takes it.
+QString primeiro(const QStringList& l)
+{
+    return l.value(0);
+}
+
+// A printed document: its name, the texts of each page in the order they print, and the laid-out
+// pages themselves (a banded document, or the recorded canvas pages of the simplified proposal).
+struct Impresso {
+    QString nome;
+    std::vector<QStringList> paginas;
+    relatorio::Documento doc;
+    std::shared_ptr<documentos::PaginasGravadas> tela;
+};
+
+Impresso impresso(const QString& nome, relatorio::Documento doc)
+{
+    Impresso r{nome, {}, std::move(doc), nullptr};
+    for (const relatorio::Pagina& p : r.doc.paginas)
+        r.paginas.push_back(p.textos());
+    return r;
+}
+
+Impresso impresso(const QString& nome, std::shared_ptr<documentos::PaginasGravadas> g)
+{
+    Impresso r{nome, {}, {}, g};
+    for (int i = 0; i < g->paginas(); ++i) {
+        QStringList t;
+        for (const auto& c : g->pagina(i).comandos())
+            if (c.tipo == curvas::CanvasGravador::Tipo::Texto)
+                t << c.texto;
+        r.paginas.push_back(t);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The figures worked out here from the stored rows, apart from the documents' own code.
+
+// A stored number as an amount (0 for NULL).
+Decimal valor(const QVariant& v)
+{
+    return v.isNull() ? Decimal{} : Decimal::deDouble(v.toDouble()).value_or(Decimal{});
+}
+
+// A whole number, halves to the even neighbour.
+Decimal inteiroMaisProximo(Decimal v)
+{
+    const Decimal baixo = v.trunca(0) > v ? v.trunca(0) - Decimal{1} : v.trunca(0);
+    const Decimal resto = v - baixo;
+    if (resto > Decimal::deMicros(500000))
+        return baixo + Decimal{1};
+    if (resto < Decimal::deMicros(500000))
+        return baixo;
+    return (baixo.micros() / 1000000) % 2 == 0 ? baixo : baixo + Decimal{1};
+}
+
+// One scope row as stored.
+struct Linha {
+    QString familia, tipo, descricao, ca6;
+    Decimal quantidade, preco, fator, desconto;
+    bool comPreco = false;
+    Decimal valor() const { return quantidade * preco * fator * (Decimal{1} - desconto); }
+};
+
+// What a line's price holds, worked out from its rows and the proposal's five charges: each row of
+// the line's own family letter with a price (a packing, a kit and a submersible set's motor are
+// priced with the pump), quantity x price x factor x (1 - discount), with every charge (the site
+// supervision only the commission and the others); the line's total cut to units plus its rounding
+// value; the motor, tests and supervision of the line with their charges.
+struct Referencia {
+    int item = 0;
+    QString familia, tipoSelecao, modelo;
+    bool basica = true;
+    int vinculo = 0;                // the spare-parts line a pump line is tied to
+    int bombas = 1;
+    Decimal total, porBomba;      // the line's total and one set's price
+    Decimal guardado;              // VALOR_UNITARIO as stored
+    Decimal motor, testes, supervisao;
+    std::optional<Linha> acionador; // the first driver row the price sheet prints apart
+    std::vector<Linha> contadas;    // the rows the line's price holds
+};
+
+struct Encargos {
+    Decimal todos, supervisao; // 1 + every charge; 1 + others + commission
+};
+
+Encargos encargos(const QSqlDatabase& d, const QString& numero)
+{
+    const auto p = db::first(d,
+                             "SELECT PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
+                             "PERCENTO_COMISSAO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'",
+                             {numero});
+    Encargos e{Decimal{1}, Decimal{1}};
+    for (int i = 0; i < 5; ++i)
+        e.todos += valor(p->value(i));
+    e.supervisao += valor(p->value(3)) + valor(p->value(4));
+    return e;
+}
+
+std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero)
+{
+    const Encargos enc = encargos(d, numero);
+    std::vector<Referencia> r;
+    QSqlQuery q = db::exec(d,
+                           "SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, QTD_BOMBAS, VALOR_UNITARIO, "
+                           "VALOR_ARREDONDAMENTO, TIPO_LINHA_PROPOSTA, LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                           "ORDER BY LINHA_PROPOSTA",
+                           {numero});
+    std::vector<QSqlRecord> linhas;
+    while (q.next())
+        linhas.push_back(q.record());
+    q.finish();
+    for (const QSqlRecord& rec : linhas) {
+        Referencia l;
+        l.item = rec.value(0).toInt();
+        l.familia = rec.value(1).toString();
+        l.tipoSelecao = rec.value(2).toString();
+        l.modelo = rec.value(3).toString();
+        l.bombas = std::max(1, rec.value(4).toInt());
+        l.guardado = valor(rec.value(5));
+        const Decimal arredondamento = valor(rec.value(6));
+        l.basica = rec.value(7).toString() == QLatin1String("B");
+        l.vinculo = rec.value(8).toString().trimmed().toInt();
+        if (l.familia == QLatin1String("P")) {
+            // A spare-parts line: its parts, each with every charge; its price is its total.
+            QSqlQuery s = db::exec(d,
+                                   "SELECT QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM SOBRESSALENTES WHERE "
+                                   "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                   {numero, l.item});
+            Decimal soma;
+            while (s.next())
+                soma += valor(s.value(0)) * valor(s.value(1)) * valor(s.value(2)) * (Decimal{1} - valor(s.value(3))) * enc.todos;
+            l.total = soma.trunca(0) + arredondamento;
+            l.porBomba = l.total;
+            r.push_back(l);
+            continue;
+        }
+        QSqlQuery a = db::exec(d,
+                               "SELECT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, CA6, QUANTIDADE, VALOR_UNITARIO, "
+                               "FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                               "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
+                               {numero, l.item});
+        Decimal soma;
+        while (a.next()) {
+            Linha x{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
+                    valor(a.value(4)), valor(a.value(5)), valor(a.value(6)), valor(a.value(7)), !a.value(5).isNull()};
+            const bool aoLado = x.tipo == QLatin1String("GAXETA") || x.tipo == QLatin1String("KIT") ||
+                                (l.familia == QLatin1String("B") && x.tipo == QLatin1String("MOTOR"));
+            const bool motor = x.tipo == QLatin1String("ACIONADOR") || x.tipo == QLatin1String("MOTOR");
+            if (x.familia != l.familia || !x.comPreco || aoLado)
+                continue;
+            l.contadas.push_back(x);
+            const bool supervisao = x.tipo == QLatin1String("SUPMONTAGEM");
+            const Decimal v = x.valor() * (supervisao ? enc.supervisao : enc.todos);
+            soma += v;
+            if (motor && !l.acionador)
+                l.acionador = x;
+            if (x.tipo == (l.familia == QLatin1String("S") ? QLatin1String("MOTOR") : QLatin1String("ACIONADOR")))
+                l.motor += v;
+            else if (x.tipo == QLatin1String("TESTES E ENSAIOS"))
+                l.testes += v;
+            else if (supervisao)
+                l.supervisao += v;
+        }
+        l.total = soma.trunca(0) + arredondamento;
+        l.porBomba = l.total / Decimal::deInteiro(l.bombas);
+        r.push_back(l);
+    }
+    return r;
+}
+
+// The sum of the line totals of the basic or the alternative lines, of pumps or of spare parts.
+Decimal soma(const std::vector<Referencia>& refs, bool basicas, bool pecas)
+{
+    Decimal t;
+    for (const Referencia& r : refs)
+        if (r.basica == basicas && (r.familia == QLatin1String("P")) == pecas)
+            t += r.total;
+    return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading the printed pages.
+
+// An amount as printed in `idioma` ("R$ 1.234,50", "R$1,234.50"): its value; nothing when the text
+// is not one.
+std::optional<Decimal> dinheiro(const QString& texto, quint8 idioma)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\s*(R\\$|US\\$)\\s*(-?[0-9.,]+)\\s*$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString n = m.captured(2);
+    if (idioma == 2)
+        n.remove(QLatin1Char(','));
+    else
+        n.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return Decimal::deTexto(n);
+}
+
+// Whether an amount is printed below zero anywhere in a text.
+bool negativo(const QString& texto)
+{
+    static const QRegularExpression menos(QStringLiteral("(R\\$|US\\$)\\s*-|-\\s*(R\\$|US\\$)|\\(\\s*(R\\$|US\\$)"));
+    return texto.contains(menos);
+}
+
+const char* const kIdiomas[] = {"pt", "es", "en"};
+
+} // namespace
+
+class TstOfertaPelasEstradas : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco_;
+    teste::Mensagens mensagens;
+    QString numero;
+    const QString versao = QStringLiteral("0");
+    int comparados = 0, nomes = 0;
+    std::map<std::string, QStringList> impressos_; // every text printed, by backend
+    std::vector<int> ordemFolhas_;                 // the lines of the data sheets' pages, in order
+
+    QString ultimas() const { return teste::textos(mensagens); }
+
+    // The line saved from the selected-pump form ("&Gravar e Selec. Acessórios"), the selection and
+    // the scope set it opens released.
+    void gravaDaSelecao(const LinhaDaSelecao& l)
+    {
+        QWidget principal;
+        auto* ctx = selecao::ContextoSelecao::cria(&principal);
+        const QString item = QString::number(l.item);
+        ctx->fSelecaoEquip->abreParaProposta(numero, versao, item, QStringLiteral("RE"), false);
+        ctx->fSelecaoEquip->ComboBox2->setEditText(item);
+        ctx->fSelecaoEquip->Edit2->setText(QString::number(l.bombas));
+        ctx->fSelecaoEquip->Edit5->setText(QStringLiteral("B-%1").arg(l.item));
+        if (l.alternativaDe) {
+            ctx->fSelecaoEquip->rgTipo_Linha_Proposta->setItemIndex(1);
+            ctx->fSelecaoEquip->eLinha_Ref_Altern->setText(QString::number(l.alternativaDe));
+        }
+        // The application of the series, the series and its liquid: water where the series pumps
+        // it, else the first it offers.
+        const QString modelo = QString::fromUtf8(l.modelo);
+        for (const QString& a : catalogo::aplicacoes(banco()))
+            if (catalogo::modelosDaAplicacao(banco(), a).contains(modelo))
+                QVERIFY(teste::tentaEscolher(ctx->fSelecaoEquip->cbAplicacao, a));
+        QVERIFY(teste::tentaEscolher(ctx->fSelecaoEquip->cbModelo, modelo));
+        ctx->fSelecaoEquip->cbModeloExit();
+        QVERIFY(ctx->fSelecaoEquip->DBLookupComboBox1->count() > 0);
+        if (!teste::tentaEscolher(ctx->fSelecaoEquip->DBLookupComboBox1, QStringLiteral("Água limpa")))
+            teste::escolhe(ctx->fSelecaoEquip->DBLookupComboBox1, 0);
+        ctx->fSelecaoEquip->DBLookupComboBox1CloseUp();
+        ctx->fSelecaoEquip->hide();
+        hidraulica::EntradaSelecao e = teste::pontoDeServico(QString::fromUtf8(l.modelo), QString(),
+                                                             QString::fromUtf8(l.vazao), QString::fromUtf8(l.altura));
+        e.rotacao = QString::fromUtf8(l.rotacao);
+        const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco(), e);
+        QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
+        // A vertical pump's construction data are asked first: accepted as offered.
+        QTimer::singleShot(0, this, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<selecao::TfConstrVert*>(w); f && f->isVisible())
+                    f->findChild<QPushButton*>(QStringLiteral("btnAvancar"))->click();
+        });
+        teste::botao(ctx->fEquipSelecionado, QStringLiteral("btnGravarSelec"))->click();
+        for (const auto& [tipo, texto] : mensagens)
+            QVERIFY2(tipo == ui::TipoMensagem::Informacao, qPrintable(texto));
+        mensagens.clear();
+        teste::liberaSelecao();
+        teste::liberaEscopo();
+        QCOMPARE(teste::conta(banco(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                              {numero, l.item}),
+                 1);
+    }
+
+    ChaveLinha chaveLinha(int item, const char* familia) const
+    {
+        return {numero, versao, item, QLatin1String(familia)};
+    }
+
+    // Each line's scope chosen on its pages and saved as "Gravar e Voltar" saves it: a motor, a
+    // coupling, a base, the packing, a gauge, supervision, tests with their programme, drawings
+    // with their list, other items; then each line loaded and saved untouched.
+    void escopos()
+    {
+        const QSqlDatabase d = banco();
+        // Horizontal, items 1 and 2.
+        for (int item : {1, 2}) {
+            escopo::ProgramaTestes programa;
+            programa.itens[escopo::posicao::Hidrostatico].inspecao = escopo::Inspecao::Com;
+            programa.itens[escopo::posicao::Hidrostatico].metodos[escopo::posicao::Agua] = true;
+            programa.itens[escopo::posicao::Pintura].inspecao = escopo::Inspecao::Sem;
+            programa.itens[escopo::posicao::Pintura].metodos[0] = true;
+            escopo::gravaProgramaTestes(d, kAdministrador, chaveLinha(item, "H"), programa);
+            escopo::ListaDesenhos lista;
+            lista.itens[16] = {true, QStringLiteral("5")};
+            lista.itens[8] = {true, QStringLiteral("2")};
+            escopo::gravaListaDesenhos(d, kAdministrador, chaveLinha(item, "H"), lista);
+
+            const escopo::Carga c = escopo::carregaLinha(d, kAdministrador, numero, versao, item);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::EstadoEscopo e = c.estado;
+            e.p1.fabricante = primeiro(e.p1.fabricantes);
+            escopo::aplica(d, e, escopo::Mudanca::FabricanteMotor);
+            e.p1.luvaFabricante = primeiro(e.p1.luvaFabricantes);
+            escopo::aplica(d, e, escopo::Mudanca::LuvaFabricante);
+            e.p1.base = escopo::TipoBase::Dobrada;
+            escopo::aplica(d, e, escopo::Mudanca::Base);
+            e.p2.vedacao = escopo::Vedacao::Gaxeta;
+            escopo::aplica(d, e, escopo::Mudanca::Vedacao);
+            e.p2.materialGaxeta = primeiro(escopo::materiaisGaxeta());
+            e.p2.manometro = escopo::FornecInstrumento::WQB;
+            e.p2.supervisao = true;
+            e.p2.testes = true;
+            e.p2.desenhos = true;
+            e.p2.outros[0] = {QStringLiteral("1"), QStringLiteral("PLACA DE IDENTIFICAÇÃO EM AÇO INOX"), QString()};
+            escopo::grava(d, kAdministrador, e);
+        }
+        // Vertical, item 3.
+        {
+            const escopo::vertical::Carga c = escopo::vertical::carregaLinha(d, kAdministrador, numero, versao, 3);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::vertical::EstadoVertical e = c.estado;
+            e.t1.fabricante = primeiro(e.t1.fabricantes);
+            escopo::vertical::aplica(d, e, escopo::vertical::Mudanca::Fabricante);
+            e.t2.luva = escopo::vertical::Fornec::WQB;
+            escopo::vertical::aplica(d, e, escopo::vertical::Mudanca::FornecLuva);
+            e.t2.luvaFabricante = primeiro(e.t2.luvaFabricantes);
+            escopo::vertical::aplica(d, e, escopo::vertical::Mudanca::LuvaFabricante);
+            e.t2.supMontagem = true;
+            e.t2.testes = true;
+            escopo::vertical::grava(d, kAdministrador, e);
+        }
+        // Submersible, item 4: page 2 shown before the save.
+        {
+            const escopo::submersivel::Carga c = escopo::submersivel::carregaLinha(d, kAdministrador, numero, versao, 4);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::submersivel::Estado e = c.estado;
+            // The first power offered, from the one shown up, and voltage for which the catalogue
+            // has a motor.
+            const double minima = escopo::paraNumero(e.p1.potencia).value_or(0);
+            for (const QString& p : e.p1.potencias)
+                for (const QString& t : escopo::submersivel::tensoes())
+                    if (e.p1.motor.codigo.isEmpty() && escopo::paraNumero(p).value_or(0) >= minima) {
+                        e.p1.potencia = p;
+                        e.p1.tensao = t;
+                        escopo::submersivel::aplica(d, e, escopo::submersivel::Mudanca::Motor);
+                    }
+            QVERIFY2(!e.p1.motor.codigo.isEmpty(), qPrintable(e.p1.potencias.join(' ')));
+            escopo::submersivel::ativaPagina2(e);
+            e.p2.supervisao = true;
+            e.p2.testes = true;
+            escopo::submersivel::grava(d, kAdministrador, e);
+        }
+        // Borehole, item 5.
+        {
+            const escopo::submersa::Carga c = escopo::submersa::carregaLinha(d, kAdministrador, numero, versao, 5);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::submersa::EstadoSubmersa e = c.estado;
+            if (e.potencia.isEmpty()) {
+                e.potencia = primeiro(e.potencias);
+                escopo::submersa::aplica(d, e, escopo::submersa::Mudanca::Potencia);
+            }
+            if (e.partida == escopo::submersa::MetodoPartida::Nenhum) {
+                e.partida = escopo::submersa::partidaDe(primeiro(escopo::submersa::metodosPartida()));
+                escopo::submersa::aplica(d, e, escopo::submersa::Mudanca::Partida);
+            }
+            if (e.tensao.isEmpty()) {
+                e.tensao = primeiro(e.tensoes);
+                escopo::submersa::aplica(d, e, escopo::submersa::Mudanca::Tensao);
+            }
+            e.supervisao = true;
+            escopo::submersa::grava(d, kAdministrador, e);
+        }
+        // Package, item 6.
+        {
+            const escopo::pacote::Carga c = escopo::pacote::carregaLinha(d, kAdministrador, numero, versao, 6);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::pacote::EstadoPacote e = c.estado;
+            const QStringList fases = escopo::pacote::fasesDoCatalogo(d, e.linha);
+            QVERIFY(!fases.isEmpty());
+            escopo::pacote::escolheFases(d, e, escopo::pacote::fasesDe(fases.last()));
+            e.tensao = primeiro(e.tensoes);
+            e.testes = true;
+            escopo::pacote::grava(d, kAdministrador, e);
+        }
+        // Slurry, item 7.
+        {
+            const escopo::polpa::Carga c = escopo::polpa::carregaLinha(d, kAdministrador, numero, versao, 7);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::polpa::EstadoPolpa e = c.estado;
+            e.p1.fabricante = primeiro(e.p1.fabricantes);
+            escopo::polpa::aplica(d, e, escopo::polpa::Mudanca::Fabricante);
+            e.p1.transmissao = escopo::polpa::Transmissao::LuvaElastica;
+            escopo::polpa::aplica(d, e, escopo::polpa::Mudanca::Transmissao);
+            e.p1.luvaFabricante = primeiro(e.p1.luvaFabricantes);
+            escopo::polpa::aplica(d, e, escopo::polpa::Mudanca::LuvaFabricante);
+            e.p1.base = escopo::polpa::Base::AoLado;
+            e.p2.outros[0] = {QStringLiteral("1"), QStringLiteral("PLACA DE IDENTIFICAÇÃO EM AÇO INOX"), QString()};
+            escopo::polpa::grava(d, kAdministrador, e);
+        }
+        regravaTodas();
+    }
+
+    // Every line of the selection loaded and saved untouched by its scope set: nothing changes.
+    void regravaTodas()
+    {
+        for (int item : {1, 2})
+            regravaIntocada(numero, item, escopo::carregaLinha, escopo::grava);
+        regravaIntocada(numero, 3, escopo::vertical::carregaLinha, escopo::vertical::grava);
+        regravaIntocada(numero, 4, escopo::submersivel::carregaLinha,
+                        [](const QSqlDatabase& d, const propostas::Autor& a, escopo::submersivel::Estado e) {
+                            escopo::submersivel::ativaPagina2(e);
+                            return escopo::submersivel::grava(d, a, e);
+                        });
+        regravaIntocada(numero, 5, escopo::submersa::carregaLinha, escopo::submersa::grava);
+        regravaIntocada(numero, 6, escopo::pacote::carregaLinha, escopo::pacote::grava);
+        regravaIntocada(numero, 7, escopo::polpa::carregaLinha, escopo::polpa::grava);
+    }
+
+    // The price build-up sheet as the user works it: a price typed for every row that entered it
+    // at 0 (as "1.234,56", the sheet's own form), a factor and a discount on a row; "Gravar".
+    void precifica()
+    {
+        const QSqlDatabase d = banco();
+        precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+        int digitados = 0;
+        for (int f = 0; f < int(p.folhas.size()); ++f)
+            for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
+                if (p.folhas[size_t(f)].itens[size_t(i)].preco.ehZero() && p.folhas[size_t(f)].itens[size_t(i)].quantidade > 0) {
+                    ++digitados;
+                    const QString texto = QStringLiteral("%1.%2,%3")
+                                              .arg(1 + digitados % 4)
+                                              .arg(100 + 37 * digitados % 900)
+                                              .arg(10 + 7 * digitados % 90);
+                    const auto m = precos::editaCelula(p, f, i, 2, texto);
+                    QVERIFY2(!m, qPrintable(m ? m->texto() : QString()));
+                }
+        QVERIFY(digitados > 0);
+        const int h = p.folhaDaLinha(1);
+        QVERIFY(h >= 0);
+        QVERIFY(!precos::editaCelula(p, h, 0, 3, QStringLiteral("1,15")));
+        QVERIFY(!precos::editaCelula(p, h, 0, 4, QStringLiteral("5")));
+        // The charges, on the first sheet with prices: others 1,5 % and the commission 3 %.
+        const int c = p.folhaDosPercentuais();
+        QVERIFY(c >= 0);
+        const int u = int(p.folhas[size_t(c)].itens.size());
+        QVERIFY(!precos::editaCelula(p, c, u + 4, 2, QStringLiteral("1,5")));
+        QVERIFY(!precos::editaCelula(p, c, u + 5, 2, QStringLiteral("3")));
+        precos::gravaPlanilha(d, kAdministrador, p);
+    }
+
+    // Every document of the proposal in the language `idioma`, laid out with the printer's measure
+    // and written to PDF files in `pasta`.
+    std::vector<Impresso> imprime(quint8 idioma, const QString& pasta)
+    {
+        const QSqlDatabase d = banco();
+        const documentos::ChaveProposta chave{numero, versao};
+        const relatorio::Medidor& medidor = impressao::medidorImpressao();
+        const QDate hoje = relogio::hoje();
+        const QString sufixo = QLatin1String(kIdiomas[idioma]);
+        std::vector<Impresso> r;
+        auto guarda = [&](const QString& nome, relatorio::Documento doc) {
+            const QString pdf = QDir(pasta).filePath(nome + QLatin1Char('_') + sufixo + QStringLiteral(".pdf"));
+            if (doc.vazio() || !impressao::salvaDocumentoPdf(pdf, doc))
+                QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
+            r.push_back(impresso(nome, std::move(doc)));
+        };
+        // The simplified proposal, with the motor and the tests apart and without.
+        for (const bool aparte : {true, false}) {
+            documentos::PedidoFax p;
+            p.chave = chave;
+            p.divisor = 1;
+            p.idioma = idioma;
+            p.idiomaFormulario = idioma;
+            p.precoMotor = p.precoTestes = aparte;
+            p.hoje = hoje;
+            auto g = std::make_shared<documentos::PaginasGravadas>(1);
+            g->defineMedida(impressao::medidaTela());
+            documentos::desenhaPropostaFax(*g, d, p);
+            const QString nome = aparte ? QStringLiteral("fax_aparte") : QStringLiteral("fax");
+            if (!impressao::salvaPaginasPdf(QDir(pasta).filePath(nome + QLatin1Char('_') + sufixo + QStringLiteral(".pdf")), *g, nome))
+                QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
+            r.push_back(impresso(nome, g));
+        }
+        guarda(QStringLiteral("capa_fax"), documentos::capaFax(d, chave, idioma, hoje, &medidor));
+
+        documentos::EntradaParte e;
+        e.ctx = documentos::contextoDaProposta(d, chave, idioma, 1);
+        e.ctx.partes = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+        e.pasta = sessao().Pasta_Rtf;
+        e.hoje = hoje;
+        guarda(QStringLiteral("comercial"),
+               documentos::parteComercial(d, e, documentos::documentosComerciais(e.ctx.partes), &medidor));
+        e.ctx.precoMotorSeparado = true;
+        guarda(QStringLiteral("precos_motor"), documentos::parteComercial(d, e, {documentos::DocComercial::Precos}, &medidor));
+        e.ctx.precoMotorSeparado = false;
+        guarda(QStringLiteral("tecnica"),
+               documentos::parteTecnica(d, e, documentos::documentosTecnicosDaVersao(d, chave, e.ctx.partes), &medidor));
+        guarda(QStringLiteral("folhas"), documentos::compostoFolhas(d, e.ctx, &medidor));
+        std::optional<documentos::DadosFap> fap = documentos::leDadosFap(d, chave);
+        if (!fap) {
+            QTest::qFail("no follow-up sheet", __FILE__, __LINE__);
+            return r;
+        }
+        fap->idioma = idioma;
+        const std::shared_ptr<const Dicionario> dic = Dicionario::le(d);
+        guarda(QStringLiteral("fap"),
+               documentos::montaFap(*fap, hoje, [dic, idioma](const QString& t) { return dic->traduz(t, idioma); }, &medidor));
+        return r;
+    }
+
+    // The texts of the data sheet of line `item`: the sheets print by family (horizontal, vertical,
+    // submersible, slurry, borehole), one page a line, then the one-page sheets of the manual lines.
+    const QStringList* paginaDaFolha(const Impresso& folhas, int item)
+    {
+        if (ordemFolhas_.empty()) {
+            const documentos::ContextoImpressao ctx = documentos::contextoDaProposta(banco(), {numero, versao}, 0, 1);
+            for (const std::vector<int>* f : {&ctx.familias.horizontal, &ctx.familias.vertical, &ctx.familias.submersivel,
+                                              &ctx.familias.polpa, &ctx.familias.submersa, &ctx.manuais})
+                ordemFolhas_.insert(ordemFolhas_.end(), f->begin(), f->end());
+        }
+        if (ordemFolhas_.size() != folhas.paginas.size())
+            return nullptr;
+        const auto i = std::find(ordemFolhas_.begin(), ordemFolhas_.end(), item);
+        return i == ordemFolhas_.end() ? nullptr : &folhas.paginas[size_t(i - ordemFolhas_.begin())];
+    }
+
+    // What is wrong with the printed documents of one language against the stored rows.
+    QStringList confere(quint8 idioma, const std::vector<Impresso>& docs, const std::vector<Referencia>& refs)
+    {
+        const QSqlDatabase d = banco();
+        const std::shared_ptr<const Dicionario> dic = Dicionario::le(d);
+        const auto tr = [&](const QString& t) { return dic->traduz(t, idioma); };
+        const QString lingua = QLatin1String(kIdiomas[idioma]);
+        QStringList erros;
+        auto ref = [&](int item) -> const Referencia* {
+            for (const Referencia& r : refs)
+                if (r.item == item)
+                    return &r;
+            return nullptr;
+        };
+        // A printed amount against the figure worked out here, to the cent.
+        auto confereValor = [&](const QString& onde, const std::optional<QString>& impresso, std::optional<Decimal> esperado) {
+            if (!impresso && !esperado)
+                return std::optional<Decimal>{};
+            if (!impresso || !esperado) {
+                erros << QStringLiteral("%1: printed %2, worked out %3")
+                             .arg(onde, impresso.value_or(QStringLiteral("nothing")),
+                                  esperado ? esperado->texto(2) : QStringLiteral("nothing"));
+                return std::optional<Decimal>{};
+            }
+            ++comparados;
+            const std::optional<Decimal> v = dinheiro(*impresso, idioma);
+            const Decimal folga = Decimal::deMicros(5000);
+            if (!v || *v - *esperado > folga || *esperado - *v > folga)
+                erros << QStringLiteral("%1: printed %2, worked out %3").arg(onde, *impresso, esperado->texto(2));
+            return v;
+        };
+        // The names a text of scope lists, one by one.
+        auto nomeado = [](const QStringList& entradas, const QString& nome) {
+            for (const QString& e : entradas)
+                if (e.trimmed().compare(nome, Qt::CaseInsensitive) == 0 ||
+                    e.trimmed().startsWith(nome + QLatin1Char(' '), Qt::CaseInsensitive) ||
+                    e.trimmed().startsWith(nome + QLatin1Char(':'), Qt::CaseInsensitive))
+                    return true;
+            return false;
+        };
+        auto nomeDe = [&](const Linha& x) {
+            return Capitaliza(tr(x.descricao.trimmed().isEmpty() ? documentos::nomeDoTipo(x.tipo) : x.descricao));
+        };
+
+        documentos::PedidoFax todas;
+        todas.chave = {numero, versao};
+        const std::vector<int> itensDoFax = documentos::linhasDoFax(d, todas);
+        for (const Impresso& i : docs)
+            for (size_t p = 0; p < i.paginas.size(); ++p)
+                for (const QString& t : i.paginas[p])
+                    if (negativo(t))
+                        erros << QStringLiteral("%1_%2 p%3: a price below zero: %4").arg(i.nome, lingua).arg(p + 1).arg(t);
+
+        for (const Impresso& i : docs) {
+            const QString nome = i.nome + QLatin1Char('_') + lingua;
+            // The simplified proposal: one page per line it prints.
+            if (i.tela) {
+                const bool aparte = i.nome == QLatin1String("fax_aparte");
+                const std::vector<int>& itens = itensDoFax;
+                if (int(itens.size()) != i.tela->paginas()) {
+                    erros << QStringLiteral("%1: %2 pages for %3 lines").arg(nome).arg(i.tela->paginas()).arg(itens.size());
+                    continue;
+                }
+                for (int pg = 0; pg < i.tela->paginas(); ++pg) {
+                    const Referencia* r = ref(itens[size_t(pg)]);
+                    if (!r) {
+                        erros << QStringLiteral("%1: item %2 printed, not stored").arg(nome).arg(itens[size_t(pg)]);
+                        continue;
+                    }
+                    const QString onde = QStringLiteral("%1 item %2").arg(nome).arg(r->item);
+                    std::vector<const curvas::CanvasGravador::Comando*> textos;
+                    for (const auto& c : i.tela->pagina(pg).comandos())
+                        if (c.tipo == curvas::CanvasGravador::Tipo::Texto)
+                            textos.push_back(&c);
+                    auto depoisDe = [&](const char* legenda) -> std::optional<QString> {
+                        const QString t = tr(QString::fromUtf8(legenda));
+                        for (size_t k = 0; k + 1 < textos.size(); ++k)
+                            if (textos[k]->texto == t)
+                                return textos[k + 1]->texto;
+                        return std::nullopt;
+                    };
+                    const Decimal n = Decimal::deInteiro(r->bombas);
+                    const Decimal aparteDoConjunto = r->supervisao + (aparte ? r->testes : Decimal{});
+                    Decimal unitario = r->porBomba - aparteDoConjunto / n;
+                    const bool separa = !(unitario < Decimal{});
+                    if (!separa)
+                        unitario = r->porBomba;
+                    Decimal motor = r->motor / n;
+                    if (unitario < motor)
+                        motor = unitario;
+                    const auto u = confereValor(onde + QStringLiteral(" set price"), depoisDe("Preço Unit. Conjunto Motobomba"),
+                                                unitario);
+                    confereValor(onde + QStringLiteral(" motor"), depoisDe("Preço do Motor por Conjunto"),
+                                 aparte && !motor.ehZero() ? std::optional(motor) : std::nullopt);
+                    const auto te = confereValor(onde + QStringLiteral(" tests"), depoisDe("Preço dos Testes (total do item)"),
+                                                 aparte && separa && !r->testes.ehZero() ? std::optional(r->testes) : std::nullopt);
+                    const auto su = confereValor(onde + QStringLiteral(" supervision"),
+                                                 depoisDe("Preço de Sup. de Montagem (total do item)"),
+                                                 separa && !r->supervisao.ehZero() ? std::optional(r->supervisao) : std::nullopt);
+                    const Referencia* pecas = r->vinculo ? ref(r->vinculo) : nullptr;
+                    confereValor(onde + QStringLiteral(" spare parts"), depoisDe("Preço de Sobressalentes"),
+                                 pecas ? std::optional(pecas->total) : std::nullopt);
+                    // The set price times the pumps and the prices split off it make the line's total.
+                    if (u) {
+                        const Decimal soma = *u * n + te.value_or(Decimal{}) + su.value_or(Decimal{});
+                        const Decimal folga = Decimal::deMicros(5000) * (n + Decimal{2});
+                        if (soma - r->total > folga || r->total - soma > folga)
+                            erros << QStringLiteral("%1: the split adds up to %2, the line's total is %3")
+                                         .arg(onde, soma.texto(2), r->total.texto(2));
+                    }
+                    // The materials: a value under every caption, each one the line's data sheet prints too.
+                    if (r->tipoSelecao == QLatin1String("A") && i.nome == QLatin1String("fax")) {
+                        const QStringList* folha = nullptr;
+                        for (const Impresso& f : docs)
+                            if (f.nome == QLatin1String("folhas"))
+                                folha = paginaDaFolha(f, r->item);
+                        int legendas = 0;
+                        QStringList valores;
+                        for (const auto* c : textos)
+                            if (c->oy1 >= 4800 && c->oy1 < 5300) {
+                                legendas += c->ox1 == 250 ? 1 : 0;
+                                if (c->ox1 == 1130 && !c->texto.trimmed().isEmpty())
+                                    valores << c->texto.trimmed();
+                            }
+                        if (valores.size() != legendas)
+                            erros << QStringLiteral("%1: %2 material captions, values %3").arg(onde).arg(legendas).arg(valores.join(QStringLiteral(", ")));
+                        for (const QString& v : valores)
+                            if (folha && !folha->contains(v))
+                                erros << QStringLiteral("%1: the material %2 is not on the line's data sheet").arg(onde, v);
+                    }
+                    // Every row the price sheet shows is named in the scope of supply.
+                    int yPrecos = std::numeric_limits<int>::max();
+                    for (const auto* c : textos)
+                        if (c->texto == tr(QStringLiteral("Preço Unit. Conjunto Motobomba")))
+                            yPrecos = c->oy1;
+                    QStringList escopo;
+                    for (const auto* c : textos)
+                        if (c->ox1 == 250 && c->oy1 >= 5475 && c->oy1 < yPrecos)
+                            escopo << c->texto.split(QStringLiteral(", "));
+                    if (pecas && !nomeado(escopo, tr(QStringLiteral("Sobressalentes"))))
+                        erros << QStringLiteral("%1: the spare parts not named in the scope").arg(onde);
+                    for (const Linha& x : r->contadas)
+                        if (++nomes; !nomeado(escopo, nomeDe(x)))
+                            erros << QStringLiteral("%1: %2 (%3) not named in the scope \"%4\"")
+                                         .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
+                }
+                continue;
+            }
+            // The price sheet, with and without the motor apart.
+            const bool motorAparte = i.nome == QLatin1String("precos_motor");
+            Decimal basico;
+            for (const relatorio::Pagina& pg : i.doc.paginas) {
+                if (pg.relatorio == QLatin1String("Precos")) {
+                    const Referencia* r = nullptr;
+                    for (const relatorio::ItemPosto& it : pg.itens) {
+                        if (it.nome == QLatin1String("qrlItem")) {
+                            r = ref(it.texto.toInt());
+                            if (!r)
+                                erros << QStringLiteral("%1: item %2 printed, not stored").arg(nome, it.texto);
+                        }
+                        if (!r)
+                            continue;
+                        const QString onde = QStringLiteral("%1 price sheet item %2").arg(nome).arg(r->item);
+                        const Decimal n = Decimal::deInteiro(r->bombas);
+                        Decimal m;
+                        const bool comMotor = motorAparte && r->acionador && r->acionador->ca6 != QLatin1String("MOTOR CLIENTE") &&
+                                              r->modelo != QLatin1String("ZOQ");
+                        if (comMotor) {
+                            const Encargos enc = encargos(d, numero);
+                            m = inteiroMaisProximo(r->acionador->valor() * enc.todos);
+                            if (r->total < m)
+                                m = r->total;
+                        }
+                        if (it.nome == QLatin1String("qrlUnitario"))
+                            confereValor(onde + QStringLiteral(" unit"), it.texto, (r->total - m) / n);
+                        else if (it.nome == QLatin1String("qrlTotal")) {
+                            confereValor(onde + QStringLiteral(" total"), it.texto, r->total - m);
+                            basico += r->total;
+                        } else if (it.nome == QLatin1String("qrlMotorUnitario"))
+                            confereValor(onde + QStringLiteral(" motor unit"), it.texto.isEmpty() ? std::nullopt : std::optional(it.texto),
+                                         comMotor ? std::optional(m / n) : std::nullopt);
+                        else if (it.nome == QLatin1String("qrlMotorTotal"))
+                            confereValor(onde + QStringLiteral(" motor total"),
+                                         it.texto.isEmpty() ? std::nullopt : std::optional(it.texto),
+                                         comMotor ? std::optional(m) : std::nullopt);
+                    }
+                    if (const auto* t = pg.procura(QStringLiteral("qrlBasico"))) {
+                        const Decimal basicas = soma(refs, true, false), alternativas = soma(refs, false, false);
+                        confereValor(nome + QStringLiteral(" price sheet basic total"), t->texto, basicas);
+                        confereValor(nome + QStringLiteral(" price sheet alternatives total"),
+                                     pg.texto(QStringLiteral("qrlAlternativas")), alternativas);
+                        confereValor(nome + QStringLiteral(" price sheet total"), pg.texto(QStringLiteral("qrlTotalGeral")),
+                                     basicas + alternativas);
+                    }
+                }
+            }
+            // The follow-up sheet's totals; the one-page sheets' prices.
+            for (size_t pg = 0; pg < i.paginas.size(); ++pg) {
+                const QStringList& t = i.paginas[pg];
+                const auto depoisDe = [&](const char* legenda, int vez = 0) -> std::optional<QString> {
+                    const QString l = tr(QString::fromUtf8(legenda));
+                    for (qsizetype k = 0; k + 1 < t.size(); ++k)
+                        if (t[k] == l && vez-- == 0)
+                            return t[k + 1];
+                    return std::nullopt;
+                };
+                if (i.nome == QLatin1String("fap")) {
+                    for (const bool basicas : {true, false}) {
+                        const int vez = basicas ? 0 : 1;
+                        const QString onde = nome + (basicas ? QStringLiteral(" basic") : QStringLiteral(" alternative"));
+                        confereValor(onde + QStringLiteral(" pumps"), depoisDe("Valor Bomba+Acessórios:", vez),
+                                     soma(refs, basicas, false));
+                        confereValor(onde + QStringLiteral(" spare parts"), depoisDe("Valor Sobressalentes:", vez),
+                                     soma(refs, basicas, true));
+                        confereValor(onde + QStringLiteral(" total"), depoisDe("Valor Total:", vez),
+                                     soma(refs, basicas, false) + soma(refs, basicas, true));
+                    }
+                }
+                // The spare-parts list: each part's price with every charge, and the line's total.
+                if (i.nome == QLatin1String("tecnica") && t.value(0) == tr(QStringLiteral("Relação de Peças Sobressalentes"))) {
+                    const int item = t.value(t.indexOf(tr(QStringLiteral("Item:"))) + 1).toInt();
+                    const Referencia* r = ref(item);
+                    if (!r) {
+                        erros << QStringLiteral("%1 p%2: no line %3").arg(nome).arg(pg + 1).arg(item);
+                        continue;
+                    }
+                    const Encargos enc = encargos(d, numero);
+                    QSqlQuery q = db::exec(d,
+                                           "SELECT QUANTIDADE, DESCRICAO, VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM "
+                                           "SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                           {numero, versao, item});
+                    while (q.next()) {
+                        const qsizetype k = t.indexOf(tr(q.value(1).toString()));
+                        const QString onde = QStringLiteral("%1 spare part %2").arg(nome, q.value(1).toString());
+                        if (k < 1) {
+                            erros << onde + QStringLiteral(": not listed");
+                            continue;
+                        }
+                        const Decimal unitario = valor(q.value(2)) * valor(q.value(3)) * (Decimal{1} - valor(q.value(4))) * enc.todos;
+                        // The list prints its amounts without the currency.
+                        const QString moeda = QStringLiteral("R$ ");
+                        confereValor(onde + QStringLiteral(" unit"), moeda + t.value(k + 2), unitario);
+                        confereValor(onde + QStringLiteral(" total"), moeda + t.value(k + 3), unitario * valor(q.value(0)));
+                    }
+                    confereValor(nome + QStringLiteral(" spare parts total"),
+                                 QStringLiteral("R$ ") + depoisDe("Total =>").value_or(QString()), r->total);
+                }
+                if (i.nome == QLatin1String("folhas")) {
+                    int item = 0;
+                    for (const Referencia& x : refs)
+                        if (paginaDaFolha(i, x.item) == &t)
+                            item = x.item;
+                    const Referencia* r = ref(item);
+                    if (!r) {
+                        erros << QStringLiteral("%1 p%2: no line %3").arg(nome).arg(pg + 1).arg(item);
+                        continue;
+                    }
+                    // A line the simplified proposal does not print is named on its sheet: every row
+                    // by its description or its kind (the pump by the sheet itself).
+                    if (std::find(itensDoFax.begin(), itensDoFax.end(), item) == itensDoFax.end())
+                        for (const Linha& x : r->contadas) {
+                            ++nomes;
+                            const QString descricao = nomeDe(x), tipo = Capitaliza(tr(documentos::nomeDoTipo(x.tipo)));
+                            const bool achado = std::any_of(t.begin(), t.end(), [&](const QString& e) {
+                                return e.contains(descricao, Qt::CaseInsensitive) || e.contains(tipo, Qt::CaseInsensitive) ||
+                                       (!e.trimmed().isEmpty() && descricao.startsWith(e.trimmed(), Qt::CaseInsensitive));
+                            });
+                            if (!achado && x.tipo != QLatin1String("BOMBA"))
+                                erros << QStringLiteral("%1 p%2 item %3: %4 (%5) not named").arg(nome).arg(pg + 1).arg(item).arg(descricao, x.tipo);
+                        }
+                    const auto unitario = depoisDe("Preço Unitário:");
+                    if (!unitario)
+                        continue;
+                    const QString onde = QStringLiteral("%1 one-page sheet item %2").arg(nome).arg(item);
+                    confereValor(onde + QStringLiteral(" unit"), unitario, r->porBomba);
+                    confereValor(onde + QStringLiteral(" total"), depoisDe("Preço Total:"), r->total);
+                }
+            }
+        }
+        return erros;
+    }
+
+    void constroi()
+    {
+        const QSqlDatabase d = banco();
+        sessao().Pasta_Rtf = db::scalar(d, "SELECT MIN(PASTA_RTF) FROM INSTALACAO").toString();
+        numero = propostas::registraConsulta(d, consulta());
+        QVERIFY(!numero.isEmpty());
+        for (const LinhaDaSelecao& l : kLinhas) {
+            gravaDaSelecao(l);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        escopos();
+        if (QTest::currentTestFailed())
+            return;
+        teste::gravaLinhasManuais(d, {numero, versao});
+        sobressalentes();
+    }
+
+    // Two parts of the catalogue added to a new basic spare-parts line for item 1, as the
+    // spare-parts form adds them: the part, its first material, its code and price, a quantity.
+    void sobressalentes()
+    {
+        const QSqlDatabase d = banco();
+        const QString modelo = QStringLiteral("WQB-ETA");
+        // The first size of the series whose parts the catalogue lists.
+        QString tamanho;
+        std::vector<propostas::PecaCatalogo> pecas;
+        for (const QString& t : propostas::tamanhosSobressalentes(d, modelo))
+            if (pecas.empty()) {
+                tamanho = t;
+                pecas = propostas::pecasDoTamanho(d, modelo, t);
+            }
+        QVERIFY(pecas.size() >= 2);
+        std::optional<db::RetratoLinhas> lida;
+        for (size_t i = 0; i < 2; ++i) {
+            propostas::NovaPeca p;
+            p.chave = {numero, versao};
+            p.linha = kItemSobressalentes;
+            p.tag = QStringLiteral("B-1");
+            p.tipo = propostas::TipoLinha::Basica;
+            p.linhaBomba = 1;
+            p.modelo = modelo;
+            p.tamanho = tamanho;
+            p.codigoZn = pecas[i].codigo;
+            p.descricao = pecas[i].descricao;
+            p.material = primeiro(propostas::materiaisDaPeca(d, modelo, tamanho, pecas[i].codigo));
+            p.codSymix = propostas::codigoDaPeca(d, modelo, tamanho, pecas[i].codigo, p.material);
+            p.quantidade = QString::number(int(i) + 2);
+            p.valor = propostas::textoValor(propostas::precoDaPeca(d, p.codSymix, QStringLiteral("R$")));
+            p.lida = lida;
+            lida = propostas::adicionaPeca(d, kAdministrador, p).lida;
+        }
+    }
+
+    // The offer built on `backend` and its documents printed and checked; `textos` gets every text
+    // of every page, one per line ("document_language page: text").
+    void percorre(const std::string& backend, QStringList& textos)
+    {
+        QElapsedTimer relogioTeste;
+        relogioTeste.start();
+        banco_ = std::make_unique<teste::BancoTeste>(backend);
+        constroi();
+        if (QTest::currentTestFailed())
+            return;
+        precifica();
+        if (QTest::currentTestFailed())
+            return;
+        regravaTodas();
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 construida = relogioTeste.elapsed();
+        const std::vector<Referencia> refs = referencias(banco(), numero);
+        QStringList erros;
+        for (const Referencia& r : refs)
+            if (r.guardado != r.total)
+                erros << QStringLiteral("item %1: stored total %2, worked out %3").arg(r.item).arg(r.guardado.texto(2), r.total.texto(2));
+        QTemporaryDir temporaria;
+        const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS", temporaria.path());
+        QDir().mkpath(pasta);
+        comparados = nomes = 0;
+        ordemFolhas_.clear();
+        for (quint8 idioma = 0; idioma < 3; ++idioma) {
+            const std::vector<Impresso> docs = imprime(idioma, pasta);
+            erros << confere(idioma, docs, refs);
+            for (const Impresso& i : docs)
+                for (size_t p = 0; p < i.paginas.size(); ++p)
+                    for (const QString& t : i.paginas[p])
+                        textos << QStringLiteral("%1_%2 p%3: %4").arg(i.nome, QLatin1String(kIdiomas[idioma])).arg(p + 1).arg(t);
+        }
+        qInfo("%s: built in %lld ms, printed in %lld ms; %d prices and %d names checked", backend.c_str(), construida,
+              relogioTeste.elapsed() - construida, comparados, nomes);
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
+        banco_.reset();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        teste::calaAvisosDaPlataforma();
+    }
+
+    void init()
+    {
+        teste::entraComo(kAdministrador);
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        teste::liberaEscopo();
+        teste::liberaSelecao();
+        banco_.reset();
+    }
+
+    void ofertaFeitaPelasEstradas_data() { teste::linhasBanco(); }
+    void ofertaFeitaPelasEstradas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        QStringList textos;
+        percorre(backend, textos);
+        if (QTest::currentTestFailed())
+            return;
+        impressos_[backend] = textos;
+        if (backend == "sqlite")
+            return;
+        // The server prints what the embedded database prints (built in this run when its own row
+        // did not run first).
+        if (!impressos_.count("sqlite")) {
+            percorre("sqlite", impressos_["sqlite"]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QStringList& sqlite = impressos_.at("sqlite");
+        for (qsizetype i = 0; i < std::max(sqlite.size(), textos.size()); ++i)
+            QVERIFY2(sqlite.value(i) == textos.value(i),
+                     qPrintable(QStringLiteral("SQLite prints\n  %1\n%2 prints\n  %3")
+                                    .arg(sqlite.value(i), QString::fromStdString(backend), textos.value(i))));
+    }
+};
+
+QTEST_MAIN(TstOfertaPelasEstradas)
+#include "tst_oferta_pelas_estradas.moc"
