@@ -10,6 +10,7 @@
 #include "documents/PropostaFax.h"
 #include "support/LinhasManuais.h"
 #include "support/TesteBanco.h"
+#include "support/Vizinhos.h"
 #include "translation/Dicionario.h"
 
 #include <QDate>
@@ -277,6 +278,20 @@ TEST_P(LinhasManuaisImpressas, SubmersaCompactaMotorEMateriais)
             EXPECT_EQ(valor(*g, m.y), tr(m.valor, idioma)) << m.y;
         }
     }
+}
+
+// Every caption of the one-page sheets keeps to the room before its value, in every language: a
+// longer translation ("Boquilla Descarga Curva") is set smaller instead of running into it.
+TEST_P(LinhasManuaisImpressas, LegendasCabemAntesDosValores)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const quint8 idioma : kIdiomas)
+        for (const QChar letra : teste::kEditoresComFolha) {
+            SCOPED_TRACE(std::string(1, char(letra.unicode())) + " " + std::to_string(idioma));
+            const QStringList faltas = teste::textosQueInvadem(folha(char(letra.unicode()), idioma));
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QStringLiteral("; ")).toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, LinhasManuaisImpressas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -52,6 +52,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/LinhasManuais.h"
+#include "support/Vizinhos.h"
 #include "translation/Dicionario.h"
 
 #include <QDir>
@@ -402,11 +403,15 @@ class TstOfertaPelasEstradas : public QObject {
         e.rotacao = QString::fromUtf8(l.rotacao);
         const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco(), e);
         QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
-        // A vertical pump's construction data are asked first: accepted as offered.
+        // A vertical pump's construction data are asked first: the first option of every list.
         QTimer::singleShot(0, this, [] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* f = qobject_cast<selecao::TfConstrVert*>(w); f && f->isVisible())
+                if (auto* f = qobject_cast<selecao::TfConstrVert*>(w); f && f->isVisible()) {
+                    for (QComboBox* c : f->findChildren<QComboBox*>())
+                        if (c->currentIndex() < 0 && c->count() > 0)
+                            teste::escolhe(c, 0);
                     f->findChild<QPushButton*>(QStringLiteral("btnAvancar"))->click();
+                }
         });
         teste::botao(ctx->fEquipSelecionado, QStringLiteral("btnGravarSelec"))->click();
         for (const auto& [tipo, texto] : mensagens)
@@ -725,6 +730,11 @@ class TstOfertaPelasEstradas : public QObject {
                     if (negativo(t))
                         erros << QStringLiteral("%1_%2 p%3: a price below zero: %4").arg(i.nome, lingua).arg(p + 1).arg(t);
 
+        // No caption runs into its value, measured as the page prints.
+        for (const Impresso& i : docs)
+            for (size_t p = 0; p < i.doc.paginas.size(); ++p)
+                for (const QString& f : teste::textosQueInvadem(i.doc.paginas[p], impressao::medidorImpressao()))
+                    erros << QStringLiteral("%1_%2 p%3: %4").arg(i.nome, lingua).arg(p + 1).arg(f);
         for (const Impresso& i : docs) {
             const QString nome = i.nome + QLatin1Char('_') + lingua;
             // The simplified proposal: one page per line it prints.

@@ -126,9 +126,15 @@ private:
     QString escopo(const char* chave) const { return escopo_.campos.value(QLatin1String(chave)); }
     const PadraoUnidades& u() const { return a_.contexto.unidades; }
 
-    void rot(const QString& nome, double x, double y, const QString& t, const Fonte& f = legenda())
+    // A caption; with `fim`, one that ends before `fim` (where its value begins): a longer
+    // translation is set smaller instead of running into the value.
+    void rot(const QString& nome, double x, double y, const QString& t, const Fonte& f = legenda(), double fim = 0)
     {
-        b_.rotulo(nome, x, y, t, f);
+        relatorio::Item& i = b_.rotulo(nome, x, y, t, f);
+        if (fim > x + 1) {
+            i.largura = fim - x - 0.5;
+            i.encolhe = true;
+        }
     }
     // A value that ends before `fim`: a longer text is set smaller instead of running on.
     void val(const QString& nome, double x, double y, const QString& t, double fim = 0, const Fonte& f = dado())
@@ -176,13 +182,13 @@ private:
         dinheiro.defineMoeda(proposta("MOEDA"));
         const PrecosFolha precos = precosFolhaManual(dinheiro, d_.linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")),
                                                      d_.linha.value(QStringLiteral("QTD_BOMBAS")));
-        rot(QStringLiteral("lblPrecoUnitario"), 4.3, 261.6, QStringLiteral("Preço Unitário:"), dado());
+        rot(QStringLiteral("lblPrecoUnitario"), 4.3, 261.6, QStringLiteral("Preço Unitário:"), dado(), 32.4);
         val(QStringLiteral("qrlValor_Unit_Lin_Proposta"), 32.4, 261.6, precos.unitario);
-        rot(QStringLiteral("lblPrecoTotal"), 67.8, 261.6, QStringLiteral("Preço Total:"), dado());
+        rot(QStringLiteral("lblPrecoTotal"), 67.8, 261.6, QStringLiteral("Preço Total:"), dado(), 90.0);
         val(QStringLiteral("qrlValor_Total_Lin_Proposta"), 90.0, 261.6, precos.total);
 
         b_.quadro(QStringLiteral("qdObservacao"), 0, 269.2, kLargura, 7.6, 3);
-        rot(QStringLiteral("lblObservacao"), 1.7, 270.9, QStringLiteral("Observação:"));
+        rot(QStringLiteral("lblObservacao"), 1.7, 270.9, QStringLiteral("Observação:"), legenda(), 23.5);
         val(QStringLiteral("qrlObs1"), 23.5, 270.9, linha("OBS1"), 189.0, legenda());
     }
 
@@ -212,9 +218,10 @@ private:
     void operacionais(double y, const std::vector<Operacional>& ops)
     {
         for (const Operacional& o : ops) {
-            rot(QStringLiteral("lbl") + o.nome, 1.7, y, o.legenda);
             const bool liquido = o.nome == QLatin1String("Liquido_Bombear");
-            val(QStringLiteral("qrl") + o.nome, liquido ? 17.9 : 49.9, y, o.valor, liquido ? 94.0 : 73.6);
+            const double xValor = liquido ? 17.9 : 49.9;
+            rot(QStringLiteral("lbl") + o.nome, 1.7, y, o.legenda, legenda(), xValor);
+            val(QStringLiteral("qrl") + o.nome, xValor, y, o.valor, liquido ? 94.0 : 73.6);
             if (o.unidadeFixa)
                 rot(QStringLiteral("uni") + o.nome, 74.1, y, o.unidade);
             else if (!liquido)
@@ -231,7 +238,7 @@ private:
     void materiais(double y, double passo, const std::vector<Material>& ms, double xValor = 49.3)
     {
         for (const Material& m : ms) {
-            rot(QStringLiteral("lbl") + QLatin1String(m.nome), 1.7, y, QString::fromUtf8(m.legenda));
+            rot(QStringLiteral("lbl") + QLatin1String(m.nome), 1.7, y, QString::fromUtf8(m.legenda), legenda(), xValor);
             val(QStringLiteral("qrl") + QLatin1String(m.nome), xValor, y, m.valor, 94.0);
             y += passo;
         }
@@ -345,23 +352,23 @@ private:
     void linhaConstrutiva(const char* nome, double y, const char* legendaPt, const QString& valor, double xValor = 53.9,
                           double fim = 125.0)
     {
-        rot(QStringLiteral("lbl") + QLatin1String(nome), 1.7, y, QString::fromUtf8(legendaPt));
+        rot(QStringLiteral("lbl") + QLatin1String(nome), 1.7, y, QString::fromUtf8(legendaPt), legenda(), xValor);
         val(QStringLiteral("qrl") + QLatin1String(nome), xValor, y, valor, fim);
     }
     void linhaDireita(const char* nome, double y, const char* legendaPt, const QString& valor)
     {
-        rot(QStringLiteral("lbl") + QLatin1String(nome), 125.7, y, QString::fromUtf8(legendaPt));
+        rot(QStringLiteral("lbl") + QLatin1String(nome), 125.7, y, QString::fromUtf8(legendaPt), legenda(), 160.4);
         val(QStringLiteral("qrl") + QLatin1String(nome), 160.4, y, valor, 189.0);
     }
     // A nozzle: its diameter (the family row's column `diametro`), then norm/class/position.
     void bocal(const char* nome, double y, const char* legendaPt, double xDiam, const char* diametro,
                const QString& norma)
     {
-        rot(QStringLiteral("lbl") + QLatin1String(nome), 1.7, y, QString::fromUtf8(legendaPt));
+        rot(QStringLiteral("lbl") + QLatin1String(nome), 1.7, y, QString::fromUtf8(legendaPt), legenda(), xDiam);
         val(QStringLiteral("qrl") + QLatin1String(nome) + QStringLiteral("_Diam"), xDiam, y, diametroBocal(diametro),
             60.0);
         rot(QStringLiteral("lbl") + QLatin1String(nome) + QStringLiteral("_Norma"), 60.9, y,
-            QStringLiteral("Norma/Classe/Posição"));
+            QStringLiteral("Norma/Classe/Posição"), legenda(), 104.8);
         val(QStringLiteral("qrl") + QLatin1String(nome) + QStringLiteral("_Norma"), 104.8, y, norma, 189.0);
     }
 
@@ -434,7 +441,7 @@ private:
         b_.quadro(QStringLiteral("qdMotor"), 0, 185.2, kLargura, 23.5, 3);
         rot(QStringLiteral("lblMotor"), 1.7, 186.3, QStringLiteral("Dados Construtivos Motor"), tituloSublinhado());
         auto par = [this](const char* nome, double x, double y, const char* legendaPt, double xv, double fim) {
-            rot(QStringLiteral("lbl") + QLatin1String(nome), x, y, QString::fromUtf8(legendaPt));
+            rot(QStringLiteral("lbl") + QLatin1String(nome), x, y, QString::fromUtf8(legendaPt), legenda(), xv);
             val(QStringLiteral("qrl") + QLatin1String(nome), xv, y, escopo(nome), fim);
         };
         par("MotorFabricante", 1.7, 193.0, "Fabricante", 24.0, 65.0);
@@ -477,7 +484,7 @@ private:
         };
         y = 116.8;
         for (const Peca& p : pecas) {
-            rot(QStringLiteral("lbl") + QLatin1String(p.nome), 1.7, y, QString::fromUtf8(p.legenda));
+            rot(QStringLiteral("lbl") + QLatin1String(p.nome), 1.7, y, QString::fromUtf8(p.legenda), legenda(), 25.0);
             val(QStringLiteral("qrl") + QLatin1String(p.nome), 25.0, y, familia(p.material), 51.0);
             val(QStringLiteral("qrl") + QLatin1String(p.nome) + QStringLiteral("_Comb"), 51.6, y, familia(p.combinacao),
                 94.0);
@@ -585,7 +592,7 @@ private:
         b_.quadro(QStringLiteral("qdMotor"), 0, 191.2, kLargura, 17.5, 3);
         rot(QStringLiteral("lblMotor"), 1.7, 192.1, QStringLiteral("Dados Construtivos Motor"), tituloSublinhado());
         auto par = [this](const char* nome, double x, double y, const char* legendaPt, double xv, double fim) {
-            rot(QStringLiteral("lbl") + QLatin1String(nome), x, y, QString::fromUtf8(legendaPt));
+            rot(QStringLiteral("lbl") + QLatin1String(nome), x, y, QString::fromUtf8(legendaPt), legenda(), xv);
             val(QStringLiteral("qrl") + QLatin1String(nome), xv, y, escopo(nome), fim);
         };
         if (drenagem) {
@@ -650,7 +657,7 @@ private:
         };
         double y = 160.5;
         for (const Linha& l : linhas) {
-            rot(QStringLiteral("lbl") + QLatin1String(l.nome), 96.9, y, QString::fromUtf8(l.legenda));
+            rot(QStringLiteral("lbl") + QLatin1String(l.nome), 96.9, y, QString::fromUtf8(l.legenda), legenda(), 146.0);
             val(QStringLiteral("qrl") + QLatin1String(l.nome), 146.0, y,
                 l.bocal ? diametroBocal(l.coluna) : familia(l.coluna), l.mm ? 177.0 : 189.0);
             if (l.mm)
