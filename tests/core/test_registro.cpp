@@ -6,6 +6,7 @@
 #include "proposals/Registro.h"
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
+#include "support/Consulta.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -16,42 +17,9 @@ using namespace vortiga;
 using namespace vortiga::propostas;
 using teste::BancoTeste;
 using teste::conta;
+using teste::consultaNova;
 
 namespace {
-
-// A complete enquiry of a new client under coordinator "101" (division "SE") and estimator "1011".
-Consulta consultaNova(const QString& cliente = QStringLiteral("CLIENTE NOVO"))
-{
-    Consulta c;
-    c.nomeFantasia = cliente;
-    c.razaoSocial = QStringLiteral("Cliente Novo Ltda.");
-    c.endereco1 = QStringLiteral("Rua A, 10");
-    c.endereco2 = QStringLiteral("Sala 2");
-    c.municipio = QStringLiteral("Campinas");
-    c.cep = QStringLiteral("13000-000");
-    c.uf = QStringLiteral("SP");
-    c.pais = QStringLiteral("BRASIL");
-    c.fone = QStringLiteral("+55 19 3000-0000");
-    c.contato = QStringLiteral("ANA SOUZA");
-    c.depto = QStringLiteral("COMPRAS");
-    c.cargo = QStringLiteral("Compradora");
-    c.foneContato = QStringLiteral("+55 19 3000-0001");
-    c.faxContato = QStringLiteral("+55 19 3000-0002");
-    c.email = QStringLiteral("ana@novo.example");
-    c.nomeProjeto = QStringLiteral("Adutora Sul");
-    c.cidadeProjeto = QStringLiteral("Sumaré");
-    c.ufProjeto = QStringLiteral("SP");
-    c.moeda = QStringLiteral("R$");
-    c.padraoUnitario = QStringLiteral("SI");
-    c.referenciaCliente = QStringLiteral("RFQ-9");
-    c.dataVencimento = QStringLiteral("31/12/30");
-    c.quantidadeItens = QStringLiteral("3");
-    c.quantidadeSobressalentes = QStringLiteral("2");
-    c.classe = QStringLiteral("R");
-    c.codCoordenador = QStringLiteral("101");
-    c.codOrcamentista = QStringLiteral("1011");
-    return c;
-}
 
 int contador(const QSqlDatabase& d, int ano, const QString& div = QStringLiteral("SE"))
 {

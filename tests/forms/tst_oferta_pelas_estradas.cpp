@@ -46,6 +46,7 @@
 #include "session/Sessao.h"
 #include "text/Texto.h"
 #include "support/BancoTeste.h"
+#include "support/Consulta.h"
 #include "support/Dados.h"
 #include "support/Documentos.h"
 #include "support/Escopo.h"
@@ -96,38 +97,6 @@ const LinhaDaSelecao kLinhas[] = {
 };
 // The spare-parts line, after the lines of the selection and of the manual editors, for item 1.
 const int kItemSobressalentes = 14;
-
-// The enquiry as the registration form is filled for a new client.
-propostas::Consulta consulta()
-{
-    propostas::Consulta c;
-    c.nomeFantasia = QStringLiteral("SANEAMENTO DO LESTE");
-    c.razaoSocial = QStringLiteral("Companhia de Saneamento do Leste S.A.");
-    c.endereco1 = QStringLiteral("Av. das Águas, 1500");
-    c.municipio = QStringLiteral("Vitória");
-    c.cep = QStringLiteral("29000-000");
-    c.uf = QStringLiteral("ES");
-    c.pais = QStringLiteral("BRASIL");
-    c.fone = QStringLiteral("+55 27 3000-0000");
-    c.contato = QStringLiteral("MARTA REIS");
-    c.depto = QStringLiteral("SUPRIMENTOS");
-    c.cargo = QStringLiteral("Compradora");
-    c.foneContato = QStringLiteral("+55 27 3000-0001");
-    c.faxContato = QStringLiteral("+55 27 3000-0002");
-    c.email = QStringLiteral("marta@leste.example");
-    c.nomeProjeto = QStringLiteral("Estação Elevatória Norte");
-    c.cidadeProjeto = QStringLiteral("Serra");
-    c.ufProjeto = QStringLiteral("ES");
-    c.moeda = QStringLiteral("R$");
-    c.padraoUnitario = QStringLiteral("SI");
-    c.referenciaCliente = QStringLiteral("RFQ-512");
-    c.dataVencimento = relogio::hoje().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
-    c.quantidadeItens = QStringLiteral("14");
-    c.classe = QStringLiteral("R");
-    c.codCoordenador = QStringLiteral("101");
-    c.codOrcamentista = QStringLiteral("1011");
-    return c;
-}
 
 // The rows of a line stored now, whole.
 QStringList linhasDe(const QString& numero, int item)
@@ -968,7 +937,9 @@ class TstOfertaPelasEstradas : public QObject {
     {
         const QSqlDatabase d = banco();
         sessao().Pasta_Rtf = db::scalar(d, "SELECT MIN(PASTA_RTF) FROM INSTALACAO").toString();
-        numero = propostas::registraConsulta(d, consulta());
+        propostas::Consulta c = teste::consultaNova();
+        c.quantidadeItens = QString::number(kItemSobressalentes);
+        numero = propostas::registraConsulta(d, c);
         QVERIFY(!numero.isEmpty());
         for (const LinhaDaSelecao& l : kLinhas) {
             gravaDaSelecao(l);

@@ -1,0 +1,43 @@
+#pragma once
+// An enquiry as the registration form is filled, for the tests that register one.
+#include "proposals/Registro.h"
+
+#include <QString>
+
+namespace vortiga::teste {
+
+// A complete enquiry of a new client under coordinator "101" (division "SE") and estimator "1011".
+inline propostas::Consulta consultaNova(const QString& cliente = QStringLiteral("CLIENTE NOVO"))
+{
+    propostas::Consulta c;
+    c.nomeFantasia = cliente;
+    c.razaoSocial = QStringLiteral("Cliente Novo Ltda.");
+    c.endereco1 = QStringLiteral("Rua A, 10");
+    c.endereco2 = QStringLiteral("Sala 2");
+    c.municipio = QStringLiteral("Campinas");
+    c.cep = QStringLiteral("13000-000");
+    c.uf = QStringLiteral("SP");
+    c.pais = QStringLiteral("BRASIL");
+    c.fone = QStringLiteral("+55 19 3000-0000");
+    c.contato = QStringLiteral("ANA SOUZA");
+    c.depto = QStringLiteral("COMPRAS");
+    c.cargo = QStringLiteral("Compradora");
+    c.foneContato = QStringLiteral("+55 19 3000-0001");
+    c.faxContato = QStringLiteral("+55 19 3000-0002");
+    c.email = QStringLiteral("ana@novo.example");
+    c.nomeProjeto = QStringLiteral("Adutora Sul");
+    c.cidadeProjeto = QStringLiteral("Sumaré");
+    c.ufProjeto = QStringLiteral("SP");
+    c.moeda = QStringLiteral("R$");
+    c.padraoUnitario = QStringLiteral("SI");
+    c.referenciaCliente = QStringLiteral("RFQ-9");
+    c.dataVencimento = QStringLiteral("31/12/30");
+    c.quantidadeItens = QStringLiteral("3");
+    c.quantidadeSobressalentes = QStringLiteral("2");
+    c.classe = QStringLiteral("R");
+    c.codCoordenador = QStringLiteral("101");
+    c.codOrcamentista = QStringLiteral("1011");
+    return c;
+}
+
+} // namespace vortiga::teste
