@@ -79,7 +79,7 @@ void TfConfiguracao::FormShow()
         rgIdioma->setItemIndex(inst.idioma);
         cbPadrao_Unitario->setCurrentIndex(cbPadrao_Unitario->findText(inst.padraoUnitario));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 

@@ -255,7 +255,7 @@ void TfCurvaCaracteristica::FormShow()
         carregando_ = false;
     } catch (const db::DbError& e) {
         carregando_ = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     Muda_Padrao_Unitario();
 }
@@ -271,7 +271,7 @@ void TfCurvaCaracteristica::cbModeloChange()
         carregando_ = false;
     } catch (const db::DbError& e) {
         carregando_ = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -286,7 +286,7 @@ void TfCurvaCaracteristica::cbTamanhoChange()
         preencheRotacoes(catalogo::rotacoesDoTamanho(db::database(), cbModelo->currentText(), cbTamanho->currentText(),
                                            cbFrequencia->currentText().toInt()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -307,7 +307,7 @@ void TfCurvaCaracteristica::Muda_Padrao_Unitario()
     try {
         p = Carga_Padrao_Unitario(db::database(), cbNome_Padrao_Unitario->currentText());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ui::defineLegenda(lblQ1, p ? p->Q_ORIGEM : QString(), false);
     ui::defineLegenda(lblH1, p ? p->H_ORIGEM : QString(), false);

@@ -239,7 +239,7 @@ void PaginaFolha::mostraRecusa(const Recusa& r)
 
 void PaginaFolha::mostraFalha(const db::DbError& e)
 {
-    ui::erro(this, e.aviso());
+    ui::erro(this, e);
 }
 
 bool PaginaFolha::executa(const std::function<void()>& chamada)

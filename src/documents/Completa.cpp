@@ -279,7 +279,7 @@ void TfCompleta::FormShow()
         numeros = propostasParaImpressao(db::database(), propostas::autorDaSessao(), ListaImpressao::Completa);
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     const QString atual = sessao().Num_Proposta_Atual;
     const int escolhida = atual.isEmpty() ? -1 : int(numeros.indexOf(atual));
@@ -308,7 +308,7 @@ void TfCompleta::carregaVersoes(const QString& preferida)
     try {
         versoes = propostas::versoesProposta(db::database(), propostas::autorDaSessao(), cbNum_Proposta->currentText());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     {
         const QSignalBlocker b(Edit1);
@@ -328,7 +328,7 @@ void TfCompleta::versaoClick()
         try {
             linhas = linhasDaVersao(db::database(), c);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     {
@@ -455,7 +455,7 @@ std::optional<ContextoImpressao> TfCompleta::contextoDeImpressao(const ChaveProp
         ctx.partes = partes();
         return ctx;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return std::nullopt;
     }
 }

@@ -38,7 +38,7 @@ std::optional<relatorio::Documento> TfConsulta_Prop(QWidget* pai, const ChavePro
         }
         return consultaProposta(banco, chave, linha, idioma, &impressao::medidorImpressao());
     } catch (const db::DbError& e) {
-        ui::erro(pai, e.aviso());
+        ui::erro(pai, e);
         return std::nullopt;
     }
 }

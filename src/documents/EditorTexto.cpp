@@ -581,7 +581,7 @@ bool TfEditorTexto::recusado()
             return true;
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return true;
     }
     return false;
@@ -604,7 +604,7 @@ void TfEditorTexto::carrega()
             lidos.push_back(std::move(lido.texto));
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     // A version without a file (nor an earlier one) keeps what the control holds, unless that is
@@ -636,7 +636,7 @@ bool TfEditorTexto::grava()
             }
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return false;
     }
     return true;

@@ -183,7 +183,7 @@ void TfImprimePropSimples::FormShow()
         numeros = propostasParaImpressao(db::database(), propostas::autorDaSessao(), ListaImpressao::Fax);
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     const QSignalBlocker b(cbNum_Proposta);
     cbNum_Proposta->clear();
@@ -217,7 +217,7 @@ void TfImprimePropSimples::cbNum_PropostaClick()
         try {
             versoes = propostas::versoesProposta(db::database(), propostas::autorDaSessao(), numero);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     {
@@ -242,7 +242,7 @@ void TfImprimePropSimples::preencheItens()
         try {
             linhas = itensDaProposta(db::database(), c);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     // The current item of the session keeps its value until the user picks another.

@@ -165,7 +165,7 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
         try {
             lblOrc->setText(codigo.isEmpty() ? QString() : nomeOrcamentista(db::database(), codigo));
         } catch (const db::DbError& e) {
-            ui::erro(this, Mensagem(ui::textoFalha(e)));
+            ui::erro(this, e);
         }
     });
     connect(btnEstatOrc, &QPushButton::clicked, this, &TfUtilitarios::btnEstatOrcClick);
@@ -230,7 +230,7 @@ void TfUtilitarios::Carga_Orc()
         cbOrcamentista->addItems(orcamentistas(db::database(), escolha()));
         cbOrcamentista->setCurrentIndex(-1);
     } catch (const db::DbError& e) {
-        ui::erro(this, Mensagem(ui::textoFalha(e)));
+        ui::erro(this, e);
     }
 }
 

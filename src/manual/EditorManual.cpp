@@ -308,7 +308,7 @@ bool EditorManual::carrega()
         // What is stored is kept as read: a save refuses what another save changed since.
         estado_ = abreLinha(db::database(), familia_, cab);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return false;
     }
     // The header's data stand while the editor is open.
@@ -406,7 +406,7 @@ void EditorManual::reage(const QString& nome)
         familia_.reage(db::database(), novo, nome);
         estado_ = std::move(novo);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     atualizaTela();
 }

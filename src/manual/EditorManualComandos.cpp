@@ -163,7 +163,7 @@ void EditorManual::pesquisaUPK()
         focaCampo(e.campo);
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     atualizaTela();
@@ -207,7 +207,7 @@ void EditorManual::grava()
         return;
     } catch (const db::DbError& e) {
         // A refusal of the rights check says why; any other failure says what was not saved.
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     // The rows exist now: a further save updates them.

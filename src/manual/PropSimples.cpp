@@ -254,7 +254,7 @@ void TfPropSimples::CargaNumProposta()
     try {
         numeros = propostasCabecalho(db::database(), propostas::autorDaSessao(), statusEscolhido());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preencheCombo(cbNum_Proposta, numeros);
 }
@@ -271,7 +271,7 @@ void TfPropSimples::cbNum_PropostaChange()
     try {
         p = abrePropostaCabecalho(db::database(), propostas::autorDaSessao(), numero, statusEscolhido());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     sessao().Versao_Proposta_Atual = p.versao;
@@ -298,7 +298,7 @@ void TfPropSimples::cbLinha_PropostaChange()
         exigeLeitura(db::database(), propostas::autorDaSessao(), numero, versao);
         item = leItem(db::database(), numero, versao, linha);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     itemExiste_ = item.existe;
@@ -352,7 +352,7 @@ void TfPropSimples::CargaModelo()
         oferecidos_ = modelosOferecidos(db::database());
     } catch (const db::DbError& e) {
         oferecidos_.clear();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preencheCombo(cbModelo, oferecidos_);
 }
@@ -364,7 +364,7 @@ void TfPropSimples::TipoDatasheet()
     try {
         completaLetras(db::database(), c);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     tipoDatasheet_ = c.tipoDatasheet;
     letraEditor_ = c.letraEditor;
@@ -379,7 +379,7 @@ void TfPropSimples::CargaTamanho()
         try {
             tamanhos = tamanhosDoModelo(db::database(), modelo);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     preencheCombo(cbTamanho, tamanhos);
@@ -421,7 +421,7 @@ void TfPropSimples::releItem()
     try {
         itemExiste_ = leItem(db::database(), cab.numero, cab.versao, cab.linha).existe;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 

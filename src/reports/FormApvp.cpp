@@ -83,7 +83,7 @@ bool FormApvp::executa(
         alvo = objetivo();
     } catch (const db::DbError& e) {
         progresso({});
-        ui::erro(this, Mensagem(ui::textoFalha(e)));
+        ui::erro(this, e);
         return false;
     }
     progresso({});

@@ -208,7 +208,7 @@ void FormRelatorio::preencheCoordenadores(SeletorCoordenadores* seletor, const Q
         seletor->carrega(codigo.isEmpty() ? std::vector<std::pair<QString, QString>>{}
                                           : gerencial::listaCoordenadores(db::database(), codigo));
     } catch (const db::DbError& e) {
-        ui::erro(this, Mensagem(ui::textoFalha(e)));
+        ui::erro(this, e);
     }
 }
 
@@ -288,7 +288,7 @@ bool FormRelatorio::foraDoAlcance(const gerencial::EscopoRelatorio& escopo)
             escopo.coordenador.isEmpty() ? QString() : gerencial::nomeCoordenador(banco, escopo.coordenador);
         ui::informa(this, gerencial::mensagemForaDoAlcance(escopo, nome));
     } catch (const db::DbError& e) {
-        ui::erro(this, Mensagem(ui::textoFalha(e)));
+        ui::erro(this, e);
     }
     return true;
 }

@@ -101,7 +101,7 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao, int linha)
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     numeros.sort();
     tela::recarrega(cbNum_Proposta, numeros);
@@ -159,7 +159,7 @@ void TfAcesHoriz1::escolheVersao(const QString& versao)
             linhas << QString::number(l);
         tela::recarrega(cbLinha_Proposta, linhas);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -177,7 +177,7 @@ void TfAcesHoriz1::escolheLinha(const QString& linhaTexto)
     } catch (const db::DbError& e) {
         linhaCarregada_ = false;
         estado_.linhaCarregada = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (carga.resultado == ResultadoCarga::ForaDoVortiga) {
@@ -228,7 +228,7 @@ void TfAcesHoriz1::zeraCampos()
         zeraPagina1(db::database(), estado_);
     } catch (const db::DbError& e) {
         zeraPagina1(estado_);
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     // No line is chosen any more: "Próxima" and the deletes of the second page wait for one.
     descarregaLinha();

@@ -181,7 +181,7 @@ void TfAcesHoriz2::aplicaModoProjeto()
     try {
         aplicaProjetista(db::database(), p1->estado());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -211,7 +211,7 @@ void TfAcesHoriz2::showEvent(QShowEvent* ev)
         try {
             p1->estado().p2.outrosOferecidos = outrosAcessorios(db::database());
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
         aplicaModoProjeto();
     }
@@ -235,7 +235,7 @@ void TfAcesHoriz2::zeraCampos()
         zeraPagina2(db::database(), p1->estado());
     } catch (const db::DbError& e) {
         zeraPagina2(p1->estado());
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     // No line is loaded any more: the item is chosen again before "Próxima".
     p1->descarregaLinha();
@@ -294,7 +294,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
     try {
         g = grava(db, propostas::autorDaSessao(), estado);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
+        ui::erro(this, e); // nothing was written; the pages keep their choices
         return;
     }
     avisaGravacao(this, g);
@@ -309,7 +309,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
                 if (!r.mensagem.isEmpty())
                     ui::informa(pai, Mensagem(r.mensagem));
             } catch (const db::DbError& e) {
-                ui::erro(pai, e.aviso());
+                ui::erro(pai, e);
             }
         }
         if (conjunto)
@@ -340,7 +340,7 @@ void TfAcesHoriz2::BitBtn7Click()
     try {
         exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     zeraCampos();

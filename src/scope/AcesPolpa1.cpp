@@ -93,7 +93,7 @@ void TfAcesPolpa1::abre(const QString& numero, const QString& versao)
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     numeros.sort();
     tela::recarrega(dblcbNum_Proposta, numeros);
@@ -146,7 +146,7 @@ void TfAcesPolpa1::escolheVersao(const QString& versao)
             linhas << QString::number(l);
         tela::recarrega(dblcbLinha_Proposta, linhas);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -163,7 +163,7 @@ void TfAcesPolpa1::escolheLinha(const QString& linhaTexto)
         carga = polpa::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
     } catch (const db::DbError& e) {
         estado_.linhaCarregada = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     // Whatever the line, the pages start again from their reset.

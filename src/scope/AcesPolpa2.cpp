@@ -107,7 +107,7 @@ void TfAcesPolpa2::showEvent(QShowEvent* ev)
         try {
             p1->estado().p2.outrosOferecidos = outrosAcessorios(db::database());
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     ativada();
@@ -162,7 +162,7 @@ void TfAcesPolpa2::BitBtn5Click(QObject* botao)
     try {
         g = polpa::grava(db::database(), propostas::autorDaSessao(), p1->estado());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
+        ui::erro(this, e); // nothing was written; the pages keep their choices
         return;
     }
     avisaGravacao(this, g);
@@ -189,7 +189,7 @@ void TfAcesPolpa2::BitBtn7Click()
     try {
         polpa::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     p1->descarregaLinha();

@@ -81,7 +81,7 @@ void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restri
         numeros = sub::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     tela::recarrega(DBLookupComboBox1, numeros);
     // An empty list says why.
@@ -131,7 +131,7 @@ void TfAcesSubm1::escolheVersao(const QString& versao)
             DBLookupComboBox2->addItem(QStringLiteral("%1  %2").arg(l.linha).arg(l.familia), l.linha);
         DBLookupComboBox2->setCurrentIndex(-1);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     mostraCabecalho();
 }
@@ -145,7 +145,7 @@ void TfAcesSubm1::escolheLinha(int linha)
         carga = sub::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
     } catch (const db::DbError& e) {
         zeraCampos();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (carga.resultado != ResultadoCarga::Carregada) {
@@ -286,7 +286,7 @@ void TfAcesSubm1::mudou(sub::Mudanca m)
         sub::aplica(db::database(), estado_, m);
     } catch (const db::DbError& e) {
         mostraAmbas();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     mostraAmbas();

@@ -262,7 +262,7 @@ void TfAcesSubm2::btnGravarClick(QObject* botao)
     try {
         g = sub::grava(db::database(), propostas::autorDaSessao(), estado);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso()); // nothing was written; the pages keep their choices
+        ui::erro(this, e); // nothing was written; the pages keep their choices
         return;
     }
     avisaGravacao(this, g);
@@ -294,7 +294,7 @@ void TfAcesSubm2::BitBtn6Click()
     try {
         sub::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     p1->zeraCampos();

@@ -102,7 +102,7 @@ void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool re
         numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     tela::recarrega(DBLookupComboBox1, numeros);
     // An empty list says why.
@@ -162,7 +162,7 @@ void TfAcesSubmersa1::escolheVersao(const QString& versao)
             DBLOOKUPCOMBOBOX2->addItem(QStringLiteral("%1 - %2").arg(l.linha).arg(l.familia), l.linha);
         DBLOOKUPCOMBOBOX2->setCurrentIndex(-1);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -173,7 +173,7 @@ void TfAcesSubmersa1::escolheLinha(int linha)
         carga = submersa::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
     } catch (const db::DbError& e) {
         zeraCampos();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (carga.resultado != submersa::ResultadoCarga::Carregada) {
@@ -312,7 +312,7 @@ void TfAcesSubmersa1::mudou(submersa::Mudanca m)
     try {
         submersa::aplica(db::database(), estado_, m);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     mostraTela();
 }
@@ -358,7 +358,7 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
     try {
         g = submersa::grava(db::database(), propostas::autorDaSessao(), estado_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso()); // nothing was written; the page keeps its choices
+        ui::erro(this, e); // nothing was written; the page keeps its choices
         return;
     }
     avisaGravacao(this, g);
@@ -388,7 +388,7 @@ void TfAcesSubmersa1::BitBtn6Click()
     try {
         submersa::exclui(db::database(), propostas::autorDaSessao(), estado_.linha.chave);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     zeraCampos();

@@ -88,7 +88,7 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
         // The line the page was opened on stays named: its commands refuse it, not a missing choice.
         estado_ = pacote::estadoInicial();
         estado_.linha.chave = {numero, pedida, linha, {}};
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     mostraTela();
 }
@@ -143,7 +143,7 @@ void TfAcesTorve::rgFasesClick()
         motivo = pacote::escolheFases(db::database(), estado_, estado_.fases);
     } catch (const db::DbError& e) {
         estado_.tensoes.clear();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     mostraTela();
     if (motivo)
@@ -189,7 +189,7 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
     try {
         g = pacote::grava(db::database(), propostas::autorDaSessao(), estado_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso()); // nothing was written; the page keeps its choices
+        ui::erro(this, e); // nothing was written; the page keeps its choices
         return;
     }
     avisaGravacao(this, g);

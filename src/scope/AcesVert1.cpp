@@ -272,7 +272,7 @@ void TfAcesVert1::BitBtn4Click(QObject* botao)
     try {
         g = vt::grava(db::database(), propostas::autorDaSessao(), estado);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso()); // nothing was written; both screens keep their choices
+        ui::erro(this, e); // nothing was written; both screens keep their choices
         return;
     }
     avisaGravacao(this, g);
@@ -309,7 +309,7 @@ void TfAcesVert1::btnExcluirClick()
     try {
         exclui(db::database(), propostas::autorDaSessao(), t1->estado().linha.chave);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     t1->zeraCampos();

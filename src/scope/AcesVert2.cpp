@@ -79,7 +79,7 @@ void TfAcesVert2::abre(const QString& numero, const QString& versao, int linha)
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     numeros.sort();
     tela::recarrega(cbNum_Proposta, numeros);
@@ -129,7 +129,7 @@ void TfAcesVert2::escolheVersao(const QString& versao)
             linhas << QString::number(l);
         tela::recarrega(cbLinha_Proposta, linhas);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     mostraAmbas();
 }
@@ -145,7 +145,7 @@ void TfAcesVert2::escolheLinha(const QString& linhaTexto)
         carga = vt::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
     } catch (const db::DbError& e) {
         estado_.linhaCarregada = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (carga.resultado != vt::ResultadoCarga::Carregada) {
@@ -304,7 +304,7 @@ void TfAcesVert2::mudou(vt::Mudanca m)
         vt::aplica(db::database(), estado_, m);
     } catch (const db::DbError& e) {
         mostraAmbas();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     mostraAmbas();

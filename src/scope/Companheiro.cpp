@@ -113,7 +113,7 @@ void Companheiro::FormShow()
         carrega(m_chave);
         habilitaGravacao(true);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -136,7 +136,7 @@ void Companheiro::btnExcluirClick()
         emit excluiu();
         hide();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 

@@ -130,7 +130,7 @@ void TfDesenhosa::btnGravarClick()
         q->setFocus();
         q->selectAll();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 

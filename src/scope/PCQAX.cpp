@@ -192,7 +192,7 @@ void TfPCQAX::btnGravarClick()
     } catch (const ProgramaRecusado& e) {
         ui::informa(this, e.aviso());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 

@@ -106,7 +106,7 @@ void PaginaEscopo::ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, con
                     opcoes.le();
             }
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     });
 }
@@ -124,7 +124,7 @@ QStringList PaginaEscopo::listaVersoes(QComboBox* lista, const QString& numero)
         versoes = versoesProposta(db::database(), propostas::autorDaSessao(), numero,
                                   numero == numeroPreferido_ ? versaoPreferida_ : QString());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     tela::recarrega(lista, versoes);
     return versoes;

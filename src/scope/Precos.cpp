@@ -285,7 +285,7 @@ void TfPrecos::carregaPropostas()
         numeros = propostasVisiveis(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     m_carregando = true;
     DBLookupComboBox1->clear();
@@ -310,7 +310,7 @@ void TfPrecos::escolheProposta(const QString& numero, const QString& versao)
     try {
         Edit8->addItems(versoesProposta(db::database(), propostas::autorDaSessao(), numero, versao));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     Edit8->setCurrentIndex(Edit8->count() > 0 ? 0 : -1);
     m_carregando = false;
@@ -372,7 +372,7 @@ void TfPrecos::constroi()
         m_planilha = montaPlanilha(db::database(), propostas::autorDaSessao(), numero, versao);
     } catch (const db::DbError& e) {
         m_planilha = PlanilhaPrecos();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         mostraCabecalho();
         return;
     }
@@ -469,7 +469,7 @@ bool TfPrecos::grava()
         ui::erro(this, e.aviso());
         return false;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return false;
     }
     return true;

@@ -67,7 +67,7 @@ void TfAmt::mostraErro(const db::DbError& e)
     else if (const auto* r = dynamic_cast<const propostas::AlteracaoRecusada*>(&e))
         ui::erro(this, r->aviso());
     else
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
 }
 
 void TfAmt::mostraErroExpressao(const ErroExpressao& e)

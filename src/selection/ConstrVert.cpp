@@ -222,7 +222,7 @@ void TfConstrVert::FormShow()
             defineEscolhas(*c);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 

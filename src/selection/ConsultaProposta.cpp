@@ -157,7 +157,7 @@ void Tconsulta::FormShow()
         cbCodUsuario->addItems(propostas::codigosConsulta(db::database(), s.Cargo_Usuario, s.Cod_Usuario));
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     cbCodUsuario->setCurrentIndex(-1);
     // An empty code list says why, as every list of proposals does.
@@ -196,7 +196,7 @@ void Tconsulta::Pesquisa_Propostas()
         lista_ = propostas::pesquisaPropostas(db::database(), s.Cargo_Usuario, s.Cod_Usuario, cbCodUsuario->currentText(),
                                               s.Status_Proposta_Atual);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     dbgProposta->clearContents();
     dbgProposta->setRowCount(static_cast<int>(lista_.size()));
@@ -250,7 +250,7 @@ void Tconsulta::CelulaClick()
             coordenador = propostas::nomeCoordenador(db::database(), p->codCoordenador);
             orcamentista = propostas::nomeCoordenador(db::database(), p->codOrcamentista);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     lblCoordenador->setText(ui::tr_(QStringLiteral("Coordenador:")) + QLatin1Char(' ') + coordenador);
@@ -270,7 +270,7 @@ void Tconsulta::btnSelecaoClick()
     try {
         p = propostas::abreProposta(db::database(), s.Cargo_Usuario, s.Cod_Usuario, atual->numero, atual->versao);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (!p || p->status != propostas::statusConsulta().at(0)) {

@@ -237,7 +237,7 @@ void TCor_Visc::BitBtn1Click()
     try {
         f = hidraulica::Correcao_Viscosidade(db::database(), unidade, h, q, visc);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     for (int c = 0; c < 6; ++c) {

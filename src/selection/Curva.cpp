@@ -191,7 +191,7 @@ void Tfcurva::FormActivate()
             leCurvas(*c);
         } catch (const db::DbError& e) {
             curvas_ = CurvasCandidato{};
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     if (area_)

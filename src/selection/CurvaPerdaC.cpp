@@ -132,7 +132,7 @@ void TfCurvaPerdaC::FormActivate()
             }
         } catch (const db::DbError& e) {
             curva_.pontos.clear();
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     // Without a curve the message takes the chart's place.

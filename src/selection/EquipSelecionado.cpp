@@ -420,7 +420,7 @@ void TfEquipSelecionado::mostraSelecionado()
         carrega(*c);
     } catch (const db::DbError& e) {
         carregando_ = false;
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     carregando_ = false;

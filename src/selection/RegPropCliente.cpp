@@ -157,7 +157,7 @@ void TfRegPropCliente::FormShow()
         s.Versao_Proposta_Atual = propostas::versaoProjeto(db::database(), s.Usuario_Logado).value_or(QString());
     } catch (const db::DbError& e) {
         s.Versao_Proposta_Atual.clear();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     s.Linha_Proposta_Atual = propostas::kLinhaProjeto;
     ui::Traduz_Form(this);

@@ -362,7 +362,7 @@ void Tfselecaocurva::BitBtn3Click()
             catalogo::aplicaAceite(*c.coluna, c, dimensoes);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     contexto_->candidato = indice;

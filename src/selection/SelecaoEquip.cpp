@@ -169,7 +169,7 @@ template <class F> void TfSelecaoEquip::protegido(F&& f)
     try {
         f();
     } catch (const db::DbError& e) {
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
     }
 }
 

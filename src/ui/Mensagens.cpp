@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QPointer>
 
+#include <optional>
+
 namespace vortiga::ui {
 
 namespace {
@@ -21,6 +23,49 @@ bool& pedido()
 {
     static bool p = false;
     return p;
+}
+
+// What the user has done: a key or a mouse button pressed outside a message box, or a work form
+// opened. A refusal for want of a right the same as the last one shown, with nothing done between,
+// is not shown again: the lists of a form, read one after another and refused alike by the
+// server, say it once.
+struct UltimoErro {
+    quint64 acoes = 0;
+    std::optional<quint64> acoesAoMostrar;
+    QString texto;
+};
+UltimoErro& ultimoErro()
+{
+    static UltimoErro u;
+    return u;
+}
+
+class ObservaAcoes : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
+            if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QMessageBox*>(w->window()))
+                ++ultimoErro().acoes;
+        return false;
+    }
+};
+
+// Whether the refusal `texto` was the last one shown with nothing done since; else it is now.
+bool repeteRecusa(const QString& texto)
+{
+    static bool observando = false;
+    if (!observando && qApp) {
+        qApp->installEventFilter(new ObservaAcoes(qApp));
+        observando = true;
+    }
+    UltimoErro& u = ultimoErro();
+    if (u.acoesAoMostrar == u.acoes && u.texto == texto)
+        return true;
+    u.acoesAoMostrar = u.acoes;
+    u.texto = texto;
+    return false;
 }
 } // namespace
 
@@ -78,6 +123,13 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
 }
 } // namespace
 
+void erro(QWidget* pai, const db::DbError& e)
+{
+    if (e.semPrivilegio() && repeteRecusa(traduzida(e.aviso())))
+        return;
+    mensagem(pai, TipoMensagem::Erro, e.aviso());
+}
+
 QString textoFalha(const db::DbError& e)
 {
     return traduzida(e.aviso());
@@ -101,6 +153,7 @@ void limpaEncerramento() { pedido() = false; }
 
 void abreFormTrabalho(QWidget* principal, QWidget* form)
 {
+    ++ultimoErro().acoes;
     form->setAttribute(Qt::WA_DeleteOnClose);
     if (principal) {
         principal->setEnabled(false);

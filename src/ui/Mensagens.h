@@ -25,6 +25,11 @@ bool mensagem(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString&
 inline void informa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Informacao, m); }
 inline void avisa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Aviso, m); }
 inline void erro(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Erro, m); }
+// A database failure, its message as an error. A refusal for want of a right (db::DbError::
+// semPrivilegio) the same as the last one shown, with nothing done since (a key or mouse button
+// pressed outside a message box, a work form opened), is not shown again: a form whose lists the
+// server refuses alike says so once.
+void erro(QWidget* pai, const db::DbError& e);
 // A command whose form is not built yet.
 inline void informaIndisponivel(QWidget* pai)
 {

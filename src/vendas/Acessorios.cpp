@@ -116,7 +116,7 @@ void TfAcessorios::Carga_cbCod_Symix()
     try {
         codigos = cadastros::codigosCatalogo(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     const QSignalBlocker b(cbCod_Symix);
     cbCod_Symix->clear();
@@ -158,7 +158,7 @@ void TfAcessorios::btnPesquisaClick()
     try {
         item = cadastros::leItemCatalogo(db::database(), codigo);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (!item)
@@ -213,7 +213,7 @@ void TfAcessorios::btnExcluirClick()
     try {
         cadastros::excluiItemCatalogo(db::database(), carregado_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     Carga_cbCod_Symix();

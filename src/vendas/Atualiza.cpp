@@ -257,7 +257,7 @@ void TfAtualiza::FormShow()
     try {
         cbDiv_Vendas->addItems(propostas::divisoesVendas(db::database()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     cbDiv_Vendas->setCurrentIndex(-1);
     cbDiv_Vendas->setEditText(QString());
@@ -281,7 +281,7 @@ void TfAtualiza::carregaNumeros()
             chaves = propostas::propostasDaDivisao(db::database(), propostas::autorDaSessao(), divisao, emAberto);
         } catch (const db::DbError& e) {
             lida = false;
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     carregaPropostas(cbNum_Proposta, chaves);
@@ -397,7 +397,7 @@ void TfAtualiza::cbNum_PropostaClick()
     try {
         p = propostas::leSituacao(db::database(), propostas::autorDaSessao(), *c);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     chave_ = c;
@@ -536,7 +536,7 @@ void TfAtualiza::btnGravarClick()
     try {
         propostas::gravaSituacao(db::database(), propostas::autorDaSessao(), n);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     // The proposal is chosen again before it can be changed again.

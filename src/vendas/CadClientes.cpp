@@ -191,7 +191,7 @@ void TfCad_Clientes::FormShow()
     try {
         preenche(cbUf, cadastros::unidadesFederacao(db::database()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     Carga_NomeFant();
 }
@@ -202,7 +202,7 @@ void TfCad_Clientes::Carga_NomeFant()
     try {
         nomes = cadastros::nomesClientes(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preenche(cbNome_Fantasia, nomes);
     ui::admiteItensInteiros(cbNome_Fantasia);
@@ -234,7 +234,7 @@ void TfCad_Clientes::cbNome_FantasiaChange()
     try {
         c = cadastros::leCliente(db::database(), nome);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (!c)
@@ -304,7 +304,7 @@ void TfCad_Clientes::btnGravarClick()
             w->setFocus();
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (inseriu)
@@ -322,7 +322,7 @@ void TfCad_Clientes::btnExcluirClick()
     try {
         clientes = cadastros::clientesDestino(db::database(), clienteCarregado_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     preenche(cbNewCliente, clientes);
@@ -344,7 +344,7 @@ void TfCad_Clientes::cbNewClienteChange()
                                                     : QStringLiteral("%1 (%2)").arg(c.contato, c.depto),
                                   QStringList{c.contato, c.depto});
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     cbNewContato->setCurrentIndex(-1);
 }
@@ -363,7 +363,7 @@ void TfCad_Clientes::btnProcessarClick()
     try {
         cadastros::excluiClienteTransferindo(db::database(), clienteCarregado_, destino);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     preenche(cbNewCliente, {});

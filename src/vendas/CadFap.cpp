@@ -245,7 +245,7 @@ void TfCadFap::FormShow()
         cbModelo->addItems(propostas::modelosItens(banco));
         cbModelo->setCurrentIndex(-1);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     // An empty list says why in its placeholder, as every list of proposals does.
     ui::mostraMotivoPropostas(cbNum_Proposta, lida);
@@ -288,7 +288,7 @@ void TfCadFap::cbNum_PropostaChange()
             cbLinha_Proposta->addItem(QString::number(i));
         cbLinha_Proposta->setCurrentIndex(-1);
     } catch (const db::DbError& e) {
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
     }
 }
 
@@ -304,7 +304,7 @@ void TfCadFap::cbLinha_PropostaChange()
         if (lido)
             mostraItem(*lido);
     } catch (const db::DbError& e) {
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
     }
     rgTipo_Linha_Proposta->setFocus();
 }
@@ -378,7 +378,7 @@ void TfCadFap::ClickModelo(const QString& tamanho)
             cbTamanho->addItems(propostas::tamanhosItens(banco, modelo));
             cbTamanho->setCurrentIndex(-1);
         } catch (const db::DbError& e) {
-            ui::erro(this, ui::textoFalha(e));
+            ui::erro(this, e);
         }
     }
     escolheTamanho(tamanho);
@@ -456,7 +456,7 @@ void TfCadFap::eLinha_VinculoChange()
         escolheModelo(mt->modelo);
         ClickModelo(mt->tamanho);
     } catch (const db::DbError& e) {
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
     }
 }
 
@@ -627,7 +627,7 @@ void TfCadFap::btnExcluirClick()
         ui::avisa(this, e.aviso());
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
         return;
     }
     Limpa_Item();

@@ -233,7 +233,7 @@ void TfCad_Inst::FormActivate()
         recarrega(cbUf, cadastros::estados(banco));
         recarrega(cbPadrao_Unitario, nomesPadroesUnitarios(banco));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -243,7 +243,7 @@ void TfCad_Inst::Carga_cbNome_Fantasia()
     try {
         nomes = cadastros::nomesInstalacoes(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     const QSignalBlocker b(cbNome_Fantasia);
     cbNome_Fantasia->clear();
@@ -258,7 +258,7 @@ void TfCad_Inst::cbNome_FantasiaChange()
     try {
         r = cadastros::leInstalacao(db::database(), cbNome_Fantasia->currentText());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (!r)
@@ -330,7 +330,7 @@ void TfCad_Inst::btnGravarClick()
             sessao().Pasta_Rtf =
                 cadastros::pastaRtfDaInstalacao(banco, r.nomeFantasia, carregaConfiguracaoLocal().arquivoBaseLocal);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (res.situacao == cadastros::ResultadoInstalacao::Situacao::Gravada) {

@@ -159,7 +159,7 @@ void TfContato::FormShow()
         preenche(cbNome_Fantasia, cadastros::nomesClientes(db::database()));
         preenche(cbCoordenador1, cadastros::coordenadoresContato(db::database()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -191,7 +191,7 @@ void TfContato::CargaContato()
         for (const cadastros::Contato& c : cadastros::contatosDoCliente(db::database(), cbNome_Fantasia->currentText()))
             nomes << c.contato; // one item per row: a person of two departments is listed twice
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preenche(cbContato, nomes);
     ui::admiteItensInteiros(cbContato);
@@ -206,7 +206,7 @@ void TfContato::CargaDepto()
             if (c.contato == cbContato->currentText())
                 deptos << c.depto;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preenche(cbDepto, deptos);
     ui::admiteItensInteiros(cbDepto);
@@ -245,7 +245,7 @@ void TfContato::cbDeptoChange()
     try {
         c = cadastros::leContato(db::database(), cliente, contato, depto);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (!c)
@@ -311,7 +311,7 @@ void TfContato::btnExcluirClick()
                                                     : QStringLiteral("%1 (%2)").arg(c.contato, c.depto),
                                   QStringList{c.contato, c.depto});
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     cbNewContato->setCurrentIndex(-1);
@@ -333,7 +333,7 @@ void TfContato::btnProcessarClick()
         cadastros::excluiContatoTransferindo(db::database(), {cliente_, contato_, depto_},
                                              {cliente_, destino.value(0), destino.value(1)});
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     {

@@ -186,7 +186,7 @@ void TfCoordenador::Carga_Div_Vendas()
     try {
         divisoes = cadastros::divisoesComEquipe(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     const QSignalBlocker b(cbCod_Div_Vendas);
     const QString digitado = cbCod_Div_Vendas->currentText();
@@ -203,7 +203,7 @@ void TfCoordenador::cbCod_CoordenadorEnter()
     try {
         pessoas = cadastros::equipe(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     const QSignalBlocker b(cbCod_Coordenador);
@@ -227,7 +227,7 @@ void TfCoordenador::Pesquisa()
         if (!codigo_.isEmpty())
             p = cadastros::lePessoa(db::database(), codigo_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     if (!p) {
@@ -316,7 +316,7 @@ void TfCoordenador::btnGravarClick()
     try {
         r = existe_ ? cadastros::alteraPessoa(db::database(), p) : cadastros::inserePessoa(db::database(), p);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     using S = cadastros::ResultadoPessoa::Situacao;
@@ -359,7 +359,7 @@ void TfCoordenador::btnExcluirClick()
         ui::avisa(this, e.aviso());
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     fimDaGravacao();

@@ -162,7 +162,7 @@ void TfCopiaProp::CargaOrig()
     } catch (const db::DbError& e) {
         lida = false;
         carregaPropostas(cbNum_Proposta_Orig, {});
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ui::mostraMotivoPropostas(cbNum_Proposta_Orig, lida);
 }
@@ -184,7 +184,7 @@ void TfCopiaProp::CargaDest()
     } catch (const db::DbError& e) {
         lida = false;
         carregaPropostas(cbNum_Proposta_Dest, {});
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ui::mostraMotivoPropostas(
         cbNum_Proposta_Dest, lida,
@@ -213,7 +213,7 @@ void TfCopiaProp::mostraOrigem()
         lblRef_Orig->setText(v.numSolicitacaoCliente);
         lblQtd_Orig->setText(textoQuantidade(v.quantidadeItens));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -236,7 +236,7 @@ void TfCopiaProp::mostraDestino()
         if (linhasDestino_ > 0)
             mostraAtencao(Mensagem("ATENÇÃO: EXISTEM %1 LINHAS NA PROPOSTA!").arg(linhasDestino_), true);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -273,7 +273,7 @@ void TfCopiaProp::btnCopiaClick()
     try {
         propostas::verificaCopia(db::database(), propostas::autorDaSessao(), origem, destino);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     const Mensagem pergunta =
@@ -303,7 +303,7 @@ void TfCopiaProp::btnCopiaClick()
         });
     } catch (const db::DbError& e) {
         Tempo->hide();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     Tempo->setValue(100);

@@ -171,7 +171,7 @@ void TfDiv_Vendas::Carga_Div_Vendas()
     try {
         divisoes = cadastros::divisoesComEquipe(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     const QSignalBlocker b(cbCod_Div_Vendas);
     cbCod_Div_Vendas->clear();
@@ -194,7 +194,7 @@ void TfDiv_Vendas::cbCod_Div_VendasChange()
                 divisao = cadastros::leDivisao(db::database(), ano, codigo);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     // The manager proposed as the person in charge of a new row.
@@ -266,7 +266,7 @@ void TfDiv_Vendas::btnExcluirClick()
         try {
             cadastros::excluiDivisao(db::database(), ano, codigo);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
             return;
         }
     }

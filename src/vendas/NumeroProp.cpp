@@ -107,7 +107,7 @@ void TfNumero_Prop::Carga_cbNum_Proposta()
         chaves = propostas::listaPropostas(db::database(), autor);
     } catch (const db::DbError& e) {
         lida = false;
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
     }
     carregaPropostas(cbNum_Proposta, chaves);
     // An empty list says why (a failed read has said it already).
@@ -142,7 +142,7 @@ void TfNumero_Prop::Carga_cbLinha_Proposta()
             cbLinha_Proposta->addItem(QString::number(i));
         cbLinha_Proposta->setCurrentIndex(-1);
     } catch (const db::DbError& e) {
-        ui::erro(this, ui::textoFalha(e));
+        ui::erro(this, e);
     }
     cbLinha_Proposta->setFocus();
 }

@@ -207,7 +207,7 @@ void TfPassWord::carregaLogins()
     try {
         cbLogin->addItems(cadastros::loginsUsuarios(db::database()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     cbLogin->setCurrentIndex(-1);
     ui::admiteTextoInteiro(cbLogin, texto);
@@ -275,7 +275,7 @@ void TfPassWord::cbLoginChange()
             eSenha->clear(); // the stored password is never shown
             ComboBox1->setCurrentIndex(ComboBox1->findText(u->cargo));
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
 }
@@ -290,7 +290,7 @@ void TfPassWord::Carga_Permissoes()
         ListBox1->addItems(p.naoConcedidos);
         ui::mostraTextoInteiro(Edit1, p.nomeUsuario);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -304,7 +304,7 @@ void TfPassWord::ListBox1Click()
         ui::mostraTextoInteiro(Edit5, item->text());
         ui::mostraTextoInteiro(Edit6, p ? p->descricao : QString());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -398,7 +398,7 @@ void TfPassWord::btnGravarClick()
         }
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     limpaCampos();
@@ -439,7 +439,7 @@ void TfPassWord::BitBtn6Click()
         } catch (const UsuarioRecusado& e) {
             ui::avisa(this, e.aviso());
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
         if (m == Usuario)
             carregaLogins();

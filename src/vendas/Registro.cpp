@@ -411,7 +411,7 @@ void TfRegistro::Muda_Acao()
                              propostas::consultasRegistradas(db::database(), propostas::autorDaSessao()));
         } catch (const db::DbError& e) {
             preencheCombo(cbNum_Proposta, {});
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     cbNum_Proposta->setEnabled(alterar);
@@ -463,7 +463,7 @@ void TfRegistro::Carga_cbNome_Fantasia()
     try {
         preencheCombo(cbNome_Fantasia, cadastros::nomesClientes(db::database()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -473,7 +473,7 @@ void TfRegistro::Carga_Estados()
     try {
         ufs = propostas::estadosRegistro(db::database());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preencheCombo(cbUf, ufs);
     preencheCombo(cbUf_Projeto, ufs);
@@ -486,7 +486,7 @@ void TfRegistro::Carga_cbCoordenador()
         for (const propostas::Pessoa& p : propostas::pessoasRegistro(db::database(), QStringLiteral("C")))
             itens << p.item();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preencheCombo(cbCoordenador, itens);
 }
@@ -498,7 +498,7 @@ void TfRegistro::Carga_cbOrcamentista()
         for (const propostas::Pessoa& p : propostas::pessoasRegistro(db::database(), QStringLiteral("O")))
             itens << p.item();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preencheCombo(cbOrcamentista, itens);
 }
@@ -509,7 +509,7 @@ void TfRegistro::Carga_cbMoeda()
     try {
         moedas = propostas::moedasRegistro(db::database(), sessao().Nome_Instalacao);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     preencheCombo(cbMoeda, moedas);
     const QSignalBlocker b(cbMoeda);
@@ -521,7 +521,7 @@ void TfRegistro::Carga_cbNome_Padrao_Unitario()
     try {
         preencheCombo(cbNome_Padrao_Unitario, propostas::padroesRegistro(db::database()));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -542,7 +542,7 @@ void TfRegistro::Carga_Itens()
         if (!itens.empty())
             dbgLinha_Proposta->selectRow(0);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -553,7 +553,7 @@ void TfRegistro::Nome_Coordenador(const QString& codigo)
     try {
         p = propostas::lePessoa(db::database(), codigo);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ui::defineValor(lblCoordenador, p ? p->rotulo() : codigo);
 }
@@ -565,7 +565,7 @@ void TfRegistro::Nome_Orcamentista(const QString& codigo)
     try {
         p = propostas::lePessoa(db::database(), codigo);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ui::defineValor(lblOrcamentista, p ? p->rotulo() : codigo);
 }
@@ -601,7 +601,7 @@ void TfRegistro::cbNome_FantasiaChange()
         }
         contatos = propostas::nomesContatos(d, nome);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     Limpa_Contato();
     preencheCombo(cbContato, contatos);
@@ -622,7 +622,7 @@ void TfRegistro::cbContatoChange()
             eEmail->setText(c->email);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -635,7 +635,7 @@ void TfRegistro::cbNum_PropostaClick()
     try {
         l = propostas::carregaConsulta(db::database(), propostas::autorDaSessao(), *k);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     chave_ = k;
@@ -661,7 +661,7 @@ void TfRegistro::cbNum_PropostaClick()
     try {
         preencheCombo(cbContato, propostas::nomesContatos(db::database(), c.nomeFantasia));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     textoCombo(cbContato, c.contato);
     Limpa_Contato();
@@ -805,7 +805,7 @@ void TfRegistro::btnRegistrarClick()
     } catch (const propostas::AlteracaoRecusada& e) {
         ui::erro(this, e.aviso());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -825,7 +825,7 @@ void TfRegistro::btnDeclinioClick()
     try {
         propostas::declinaConsulta(db::database(), propostas::autorDaSessao(), *chave_, kMotivos.value(i));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     // The status on the form follows, so that a later save does not bring the old one back.
@@ -863,7 +863,7 @@ void TfRegistro::btnExcluiItemClick()
         propostas::excluiItem(db::database(), propostas::autorDaSessao(), *chave_,
                               dbgLinha_Proposta->item(linha, 0)->text().toInt());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     Carga_Itens();
 }

@@ -235,7 +235,7 @@ void TfRevisao::Carga_cbNum_Proposta()
     } catch (const db::DbError& e) {
         lida = false;
         carregaPropostas(cbNum_Proposta, {});
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ui::mostraMotivoPropostas(cbNum_Proposta, lida);
 }
@@ -270,7 +270,7 @@ void TfRevisao::btnPesquisarClick()
     try {
         v = propostas::leVersao(db::database(), propostas::autorDaSessao(), *chave);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     mostrada_ = v.chave;
@@ -338,7 +338,7 @@ void TfRevisao::BitBtn2Click()
         return;
     } catch (const db::DbError& e) {
         Tempo->hide();
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     Tempo->hide();

@@ -357,7 +357,7 @@ void TfSobressalentes::FormShow()
                                                    Mensagem("Não há proposta registrada.")})
                              .modelo());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     Edit19->clear();
     carregando_ = false;
@@ -420,7 +420,7 @@ void TfSobressalentes::Edit19Change()
             if (itens.empty())
                 mostraMotivo(QStringLiteral("A proposta não tem item livre nem linha de peças sobressalentes."));
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
     }
     ComboBox2->setCurrentIndex(-1);
@@ -505,7 +505,7 @@ void TfSobressalentes::ComboBox2Change()
             Edit15->setFocus();
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     carregando_ = false;
 }
@@ -609,7 +609,7 @@ void TfSobressalentes::ComboBox3Change()
     try {
         b = leLinhaBomba(db::database(), *chave_, ComboBox3->currentText().toInt());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     carregando_ = true;
@@ -629,7 +629,7 @@ void TfSobressalentes::ComboBox3Change()
         try {
             carregaPecas();
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
         }
         carregando_ = false;
         DBLookupListBox1->setFocus();
@@ -658,7 +658,7 @@ void TfSobressalentes::ComboBox4Change()
     try {
         ComboBox5->addItems(tamanhosSobressalentes(db::database(), modelo_));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ComboBox5->setCurrentIndex(-1);
     carregando_ = false;
@@ -676,7 +676,7 @@ void TfSobressalentes::ComboBox5Change()
     try {
         carregaPecas();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -691,7 +691,7 @@ void TfSobressalentes::DBLookupListBox1Click()
     try {
         ComboBox1->addItems(materiaisDaPeca(db::database(), modelo_, tamanho_, p.codigo));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     ComboBox1->setCurrentIndex(-1);
     eDescricao->setText(p.descricao);
@@ -711,7 +711,7 @@ void TfSobressalentes::ComboBox1Change()
         eMaterial->setText(material);
         Edit5->setText(textoValor(precoDaPeca(d, codigo, moeda_)));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -761,7 +761,7 @@ void TfSobressalentes::Button2Click()
                                                "Código Symix?"));
         }).lida;
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     linhaExiste_ = true;
@@ -773,7 +773,7 @@ void TfSobressalentes::Button2Click()
     try {
         carregaGrade();
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
     // The materials are emptied: the part is chosen again for the next one.
     limpaEntradaPeca();
@@ -805,7 +805,7 @@ void TfSobressalentes::BitBtn7Click()
         try {
             excluiLinhaSobressalentes(db::database(), autorDaSessao(), *chave_, item_);
         } catch (const db::DbError& e) {
-            ui::erro(this, e.aviso());
+            ui::erro(this, e);
             return;
         }
         fechaGrade();

@@ -250,7 +250,7 @@ void TfStatConsulta::FormShow()
         btnExcProp->setEnabled(
             auth::temDireito(db::database(), sessao().Usuario_Logado, propostas::kDireitoExcluir));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -288,7 +288,7 @@ void TfStatConsulta::Pesquisa_Prop()
         resultados_ = propostas::pesquisaConsulta(db::database(), propostas::autorDaSessao(), tipo, palavra,
                                                   ePesquisa->text());
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         falhou = true;
     }
     QStringList titulos;
@@ -360,7 +360,7 @@ void TfStatConsulta::dbeNum_PropostaChange()
     try {
         mostraDetalhe(propostas::leConsulta(db::database(), propostas::autorDaSessao(), *c));
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
     }
 }
 
@@ -418,7 +418,7 @@ void TfStatConsulta::btnExcPropClick()
     try {
         propostas::excluiVersao(db::database(), propostas::autorDaSessao(), *c);
     } catch (const db::DbError& e) {
-        ui::erro(this, e.aviso());
+        ui::erro(this, e);
         return;
     }
     Pesquisa_Prop();

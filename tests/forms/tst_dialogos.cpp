@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -205,6 +206,42 @@ private slots:
         }
         QVERIFY(principal->isEnabled());
         QCOMPARE(impressoras, 0);
+    }
+
+    // A refusal for want of a right the same as the last shown, with nothing done between, is
+    // shown once; a key pressed (not in a message box) or a work form opened between shows it
+    // again; another failure, or the same text for another reason, always shows.
+    void mesmaRecusaSemAcaoEntreMostraUmaVez()
+    {
+        const QString texto = QStringLiteral("Sem direito");
+        const db::DbError recusa(Mensagem(texto), QStringLiteral("42501"));
+        QLineEdit campo(principal.get());
+        campo.show();
+        auto vezes = [&] { return int(teste::textosMensagens(mensagens).count(texto)); };
+        ui::erro(principal.get(), recusa);
+        ui::erro(principal.get(), recusa);
+        QCOMPARE(vezes(), 1);
+        ui::erro(principal.get(), db::DbError(Mensagem(texto), QStringLiteral("23505"))); // another reason
+        ui::erro(principal.get(), db::DbError(Mensagem(texto)));
+        ui::erro(principal.get(), Mensagem(texto));
+        QCOMPARE(vezes(), 4);
+        ui::erro(principal.get(), db::DbError(Mensagem(QStringLiteral("Outra recusa")), QStringLiteral("42501")));
+        ui::erro(principal.get(), recusa);
+        QCOMPARE(vezes(), 5);
+        ui::erro(principal.get(), recusa);
+        QCOMPARE(vezes(), 5);
+        QTest::keyClick(&campo, Qt::Key_A);
+        ui::erro(principal.get(), recusa);
+        QCOMPARE(vezes(), 6);
+        QMessageBox caixa;
+        QTest::keyClick(&caixa, Qt::Key_Escape); // closing a box is not an action
+        ui::erro(principal.get(), recusa);
+        QCOMPARE(vezes(), 6);
+        auto* form = new QWidget;
+        ui::abreFormTrabalho(principal.get(), form);
+        ui::erro(form, recusa);
+        QCOMPARE(vezes(), 7);
+        form->close();
     }
 
     // The folder of the exchange files: the folder shown and the one kept stay.

@@ -229,8 +229,11 @@ private slots:
         const QString frase = db::mensagemSemAcesso(db::database()).texto();
         QVERIFY2(frase.contains(QStringLiteral("GRANT ")), qPrintable(frase));
 
-        QStringList cruas, comFrase;
+        QStringList cruas, comFrase, repetida;
         const auto confere = [&](const QString& onde) {
+            // A form whose lists the server refuses alike says so once.
+            if (std::count_if(mensagens.cbegin(), mensagens.cend(), [&](const auto& m) { return m.second == frase; }) > 1)
+                repetida << onde;
             for (const auto& [tipo, texto] : std::as_const(mensagens)) {
                 if (texto.contains(QLatin1String("permission denied"), Qt::CaseInsensitive) ||
                     texto.contains(QLatin1String("42501")) || texto.contains(QLatin1String("ERROR")))
@@ -253,6 +256,7 @@ private slots:
         w.FormActivate(); // the main window's own reads, as when it comes back
         confere(QStringLiteral("ativação"));
         QVERIFY2(cruas.isEmpty(), qPrintable(cruas.join(QStringLiteral("\n"))));
+        QVERIFY2(repetida.isEmpty(), qPrintable(repetida.join(QLatin1Char(','))));
         QVERIFY2(comFrase.contains(QStringLiteral("ativação")), qPrintable(comFrase.join(QLatin1Char(','))));
         // The command of the report, and every one whose form reads the tables on opening.
         QVERIFY2(comFrase.contains(QStringLiteral("Registro1")), qPrintable(comFrase.join(QLatin1Char(','))));
