@@ -340,8 +340,10 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
         db::Transaction t(db);
         propostas::exigeAlteracao(db, autor, c.numero, c.versao);
         // The rows the editor read, unless another save changed them since.
+        std::optional<db::RetratoLinhas> agora;
         if (e.lida) {
-            if (const std::optional<db::DiferencaRetrato> d = db::diferenca(*e.lida, retrataLinha(db, c, true)))
+            agora = retrataLinha(db, c, true);
+            if (const std::optional<db::DiferencaRetrato> d = db::diferenca(*e.lida, *agora))
                 throw LinhaDesatualizada(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: a linha %4 %5 "
                                                   "depois que o editor a leu. Feche o editor e abra o item de novo para ver "
                                                   "o que está gravado.")
@@ -422,7 +424,7 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
             linha.push_back(*tipoSelecao);
         // A save that changes nothing writes nothing: not the line's date, not the totals.
         if (!mudou) {
-            db::RetratoLinhas gravada = retrataLinha(db, c);
+            db::RetratoLinhas gravada = agora ? std::move(*agora) : retrataLinha(db, c);
             t.commit();
             return gravada;
         }
