@@ -417,10 +417,15 @@ void TfPrecos::constroi()
 
 void TfPrecos::mostraSemPreco()
 {
-    // Rows that entered at price 0 are named, so that their prices are typed before the save.
-    const std::optional<Mensagem> aviso = avisoSemPreco(m_planilha, tr_);
-    ui::defineValor(lblSemPreco, aviso ? ui::traduzida(*aviso) : QString());
-    lblSemPreco->setVisible(aviso.has_value());
+    // What the sheets show that is not stored: the defaults of a proposal without charges; and the
+    // rows that entered at price 0, named so that their prices are typed before the save.
+    QStringList avisos;
+    if (const std::optional<Mensagem> padrao = avisoPercentuaisPadrao(m_planilha))
+        avisos << ui::traduzida(*padrao);
+    if (const std::optional<Mensagem> aviso = avisoSemPreco(m_planilha, tr_))
+        avisos << ui::traduzida(*aviso);
+    ui::defineValor(lblSemPreco, avisos.join(QLatin1Char('\n')));
+    lblSemPreco->setVisible(!avisos.isEmpty());
 }
 
 void TfPrecos::atualizaTudo()
@@ -457,14 +462,17 @@ void TfPrecos::mostraCabecalho()
         lblColuna->setText(f.coluna);
 }
 
-bool TfPrecos::grava()
+bool TfPrecos::grava(bool* gravou)
 {
     if (m_planilha.folhas.empty()) {
         ui::avisa(this, QStringLiteral("Escolha a proposta e a versão cujos preços serão gravados."));
         return false;
     }
     try {
-        gravaPlanilha(db::database(), propostas::autorDaSessao(), m_planilha);
+        const bool escrita = gravaPlanilha(db::database(), propostas::autorDaSessao(), m_planilha);
+        if (gravou)
+            *gravou = escrita;
+        mostraSemPreco();
     } catch (const propostas::AlteracaoRecusada& e) {
         ui::erro(this, e.aviso());
         return false;
@@ -477,8 +485,14 @@ bool TfPrecos::grava()
 
 void TfPrecos::gravarClick()
 {
-    if (grava())
-        Planilha->setCurrentIndex(Planilha->count() - 1);
+    bool gravou = false;
+    if (!grava(&gravou))
+        return;
+    if (!gravou) {
+        ui::informa(this, Mensagem("Nenhum valor da planilha foi alterado: nada foi gravado."));
+        return;
+    }
+    Planilha->setCurrentIndex(Planilha->count() - 1);
 }
 
 void TfPrecos::aplicaFatorClick()

@@ -77,7 +77,9 @@ private:
     void mostraCabecalho();
     // The notice naming the rows priced 0, under the sheets; hidden when there are none.
     void mostraSemPreco();
-    bool grava();
+    // Writes the sheets back; false when refused. `gravou` says whether anything was written (sheets
+    // nobody changed write nothing).
+    bool grava(bool* gravou = nullptr);
     void gravarClick();
     void imprimirClick();
     void aplicaFatorClick();

@@ -297,7 +297,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
         {"FENDRIX", 2, Fases::Trifasica, "380",
          {"BOMBA", "MOTOR", "DESENHOS", "TESTES E ENSAIOS", "SELO MECANICO", "CABO", "CHAVE BOIA", "KIT"},
          [](const Linhas& m) {
-             EXPECT_EQ(campo(m, "MOTOR", "QUANTIDADE").toDouble(), 0);
+             EXPECT_EQ(campo(m, "MOTOR", "QUANTIDADE").toDouble(), 2); // the set's quantity
              EXPECT_EQ(ca(m, "MOTOR", 3), "12,5");
              EXPECT_EQ(ca(m, "MOTOR", 4), "380");
              EXPECT_EQ(ca(m, "MOTOR", 10), "TRIFÁSICO");

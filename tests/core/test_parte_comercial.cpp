@@ -59,14 +59,27 @@ LinhaPrecoEntrada linha(int item, double bombas, double unitLinha, const char* t
     return l;
 }
 
-LinhaPrecoEntrada::Acionador acionador(double qtd, double preco, const char* ca6 = "")
+// The driver row of a line as the price sheet reads it, with the motor its price holds worked out
+// as every page works it out (precos::motorDaLinha: the line's pumps, its set price as the cap).
+LinhaPrecoEntrada::Acionador acionador(const LinhaPrecoEntrada& l, double qtd, double preco, const char* ca6 = "",
+                                       double fator = 1, double desconto = 0, precos::Percentuais pc = {})
 {
     LinhaPrecoEntrada::Acionador a;
     a.valorUnitario = Decimal::deDouble(preco);
-    a.quantidade = qtd;
     a.quantidadeTexto = QString::number(qtd);
     a.descricao = QStringLiteral("MOTOR 15 CV");
     a.ca6 = QString::fromLatin1(ca6);
+    precos::ItemPreco i;
+    i.chave = QStringLiteral("ACIONADOR");
+    i.quantidade = qint64(qtd);
+    i.preco = *a.valorUnitario;
+    i.fator = *Decimal::deDouble(fator);
+    i.desconto = *Decimal::deDouble(desconto);
+    i.ca6 = a.ca6;
+    precos::EncargosLinha e;
+    e.percentuais = pc;
+    const double bombas = l.qtdBombas.value_or(0);
+    a.motor = precos::motorDaLinha({i}, e, bombas >= 1 ? int(bombas) : 1, l.valorUnitLinha);
     return a;
 }
 
@@ -81,31 +94,33 @@ TEST(PlanilhaComercial, CasosDoMotorSeparado)
         const char *unitario, *total, *motorQtd, *motorUnitario, *motorTotal;
         Decimal valor;
     };
-    auto com = [](LinhaPrecoEntrada l, std::optional<LinhaPrecoEntrada::Acionador> a) {
-        l.acionador = a;
+    auto com = [](LinhaPrecoEntrada l, double qtd, double preco, const char* ca6 = "") {
+        l.acionador = acionador(l, qtd, preco, ca6);
         return l;
     };
-    LinhaPrecoEntrada zoq = com(linha(1, 2, 10000), acionador(2, 1500));
+    LinhaPrecoEntrada zoq = com(linha(1, 2, 10000), 2, 1500);
     zoq.modelo = QStringLiteral("ZOQ");
-    LinhaPrecoEntrada semPreco = com(linha(1, 2, 10000), acionador(2, 1500));
+    LinhaPrecoEntrada semPreco = com(linha(1, 2, 10000), 2, 1500);
     semPreco.acionador->valorUnitario.reset();
-    LinhaPrecoEntrada cliente = com(linha(1, 2, 10000), acionador(2, 1500, "MOTOR CLIENTE"));
+    LinhaPrecoEntrada cliente = com(linha(1, 2, 10000), 2, 1500, "MOTOR CLIENTE");
     cliente.valorUnitario = Decimal{12345}; // the stored total is not what the split prints
-    LinhaPrecoEntrada semBombas = com(linha(1, 0, 10000), acionador(1, 1500));
+    LinhaPrecoEntrada semBombas = com(linha(1, 0, 10000), 1, 1500);
     const Caso casos[] = {
-        {"2x10000 com acionador 2x1500", com(linha(1, 2, 10000), acionador(2, 1500)), true, "R$ 8.500,00",
+        {"2x10000 com acionador 2x1500", com(linha(1, 2, 10000), 2, 1500), true, "R$ 8.500,00",
          "R$ 17.000,00", "2", "R$ 1.500,00", "R$ 3.000,00", Decimal{20000}},
-        {"motor acima da linha", com(linha(1, 2, 10000), acionador(2, 15000)), true, "R$ 0,00", "R$ 0,00", "2",
+        {"motor acima da linha", com(linha(1, 2, 10000), 2, 15000), true, "R$ 0,00", "R$ 0,00", "2",
          "R$ 10.000,00", "R$ 20.000,00", Decimal{20000}},
-        {"1234,5 arredonda a 1234", com(linha(1, 1, 10000), acionador(1, 1234.5)), true, "R$ 8.766,00",
+        {"1234,5 arredonda a 1234", com(linha(1, 1, 10000), 1, 1234.5), true, "R$ 8.766,00",
          "R$ 8.766,00", "1", "R$ 1.234,00", "R$ 1.234,00", Decimal{10000}},
-        {"1235,5 arredonda a 1236", com(linha(1, 1, 10000), acionador(1, 1235.5)), true, "R$ 8.764,00",
+        {"1235,5 arredonda a 1236", com(linha(1, 1, 10000), 1, 1235.5), true, "R$ 8.764,00",
          "R$ 8.764,00", "1", "R$ 1.236,00", "R$ 1.236,00", Decimal{10000}},
+        {"motor de preço 0 não aparece", com(linha(1, 2, 10000), 2, 0), true, "R$ 10.000,00", "R$ 20.000,00", "", "",
+         "", Decimal{20000}},
         {"motor do cliente", cliente, true, "R$ 10.000,00", "R$ 20.000,00", "", "", "", Decimal{20000}},
         {"ZOQ nunca separa", zoq, true, "R$ 10.000,00", "R$ 20.000,00", "", "", "", Decimal{20000}},
         {"sem preço do acionador", semPreco, true, "R$ 10.000,00", "R$ 20.000,00", "", "", "", Decimal{20000}},
         {"sem acionador", linha(1, 2, 10000), true, "R$ 10.000,00", "R$ 20.000,00", "", "", "", Decimal{20000}},
-        {"sem pedir motor separado", com(linha(1, 2, 10000), acionador(2, 1500)), false, "R$ 10.000,00",
+        {"sem pedir motor separado", com(linha(1, 2, 10000), 2, 1500), false, "R$ 10.000,00",
          "R$ 20.000,00", "", "", "", Decimal{20000}},
         {"sem bombas: preços por bomba vazios", semBombas, true, "", "R$ 0,00", "1", "", "R$ 0,00", Decimal{}},
         {"valor grande sem expoente", linha(1, 1, 1234567890.12), true, "R$ 1.234.567.890,12",
@@ -113,7 +128,7 @@ TEST(PlanilhaComercial, CasosDoMotorSeparado)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const PlanilhaPrecos p = calculaPlanilha({c.entrada}, Formato::doIdioma(0, QStringLiteral("R$")), {}, c.separado, traducaoTeste);
+        const PlanilhaPrecos p = calculaPlanilha({c.entrada}, Formato::doIdioma(0, QStringLiteral("R$")), c.separado, traducaoTeste);
         ASSERT_EQ(p.linhas.size(), 1u);
         const LinhaPreco& l = p.linhas.front();
         EXPECT_EQ(l.unitario, QString::fromUtf8(c.unitario));
@@ -139,9 +154,9 @@ TEST(PlanilhaComercial, DescricaoDoMotorNoIdiomaDaFolha)
     for (const auto& [guardada, impressa] : {std::pair{"MOTOR ELÉTRICO", "ELECTRIC MOTOR"},
                                              std::pair{"MOTOR 15 CV", "MOTOR 15 CV"}}) {
         LinhaPrecoEntrada l = linha(1, 2, 10000);
-        l.acionador = acionador(2, 1500);
+        l.acionador = acionador(l, 2, 1500);
         l.acionador->descricao = QString::fromUtf8(guardada);
-        const PlanilhaPrecos p = calculaPlanilha({l}, Formato::doIdioma(2, QStringLiteral("US$")), {}, true, traduz);
+        const PlanilhaPrecos p = calculaPlanilha({l}, Formato::doIdioma(2, QStringLiteral("US$")), true, traduz);
         ASSERT_EQ(p.linhas.size(), 1u);
         EXPECT_EQ(p.linhas.front().motorDescricao, QString::fromUtf8(impressa)) << guardada;
     }
@@ -151,16 +166,9 @@ TEST(PlanilhaComercial, PrecoDeVendaComFatorDescontoEEncargos)
 {
     // 1000 x 1,5 x (1 - 0,1) x (1 + 0,2) = 1620 a motor, two motors on a line of 2 x 5000.
     LinhaPrecoEntrada l = linha(1, 2, 5000);
-    l.acionador = acionador(2, 1000);
-    l.acionador->fator = 1.5;
-    l.acionador->desconto = 0.1;
-    PercentuaisProposta pc;
-    pc.embalagem = 0.05;
-    pc.frete = 0.05;
-    pc.comissao = 0.04;
-    pc.encargos = 0.03;
-    pc.outros = 0.03;
-    const PlanilhaPrecos p = calculaPlanilha({l}, Formato::doIdioma(0, QStringLiteral("US$")), pc, true, {});
+    const auto d = [](const char* t) { return *Decimal::deTexto(QLatin1String(t)); };
+    l.acionador = acionador(l, 2, 1000, "", 1.5, 0.1, {d("0.05"), d("0.05"), d("0.03"), d("0.03"), d("0.04")});
+    const PlanilhaPrecos p = calculaPlanilha({l}, Formato::doIdioma(0, QStringLiteral("US$")), true, {});
     EXPECT_EQ(p.linhas[0].motorTotal, QStringLiteral("US$ 3.240,00"));
     EXPECT_EQ(p.linhas[0].motorUnitario, QStringLiteral("US$ 1.620,00"));
     EXPECT_EQ(p.linhas[0].total, QStringLiteral("US$ 6.760,00"));
@@ -175,7 +183,7 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
     b.obs10 = QStringLiteral("32-160 / 40-200");
     LinhaPrecoEntrada a = linha(2, 1, 700, "A");
     a.linhaRefAltern = QStringLiteral("3");
-    const PlanilhaPrecos p = calculaPlanilha({b, a}, Formato::doIdioma(0, QStringLiteral("R$")), {}, false, traducaoTeste);
+    const PlanilhaPrecos p = calculaPlanilha({b, a}, Formato::doIdioma(0, QStringLiteral("R$")), false, traducaoTeste);
     ASSERT_EQ(p.linhas.size(), 2u);
     EXPECT_EQ(p.linhas[0].modelo, QStringLiteral("MEGA / MINI"));
     EXPECT_EQ(p.linhas[0].tamanho, QStringLiteral("32-160 / 40-200"));
@@ -188,7 +196,7 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
     EXPECT_EQ(p.totalGeral, Decimal{1700});
 
     // A second sheet starts its totals at zero.
-    const PlanilhaPrecos q = calculaPlanilha({a}, Formato::doIdioma(0, QStringLiteral("R$")), {}, false, traducaoTeste);
+    const PlanilhaPrecos q = calculaPlanilha({a}, Formato::doIdioma(0, QStringLiteral("R$")), false, traducaoTeste);
     EXPECT_EQ(q.totalBasico, Decimal{});
     EXPECT_EQ(q.totalGeral, Decimal{700});
 }
@@ -586,9 +594,10 @@ TEST_P(ParteComercial, PlanilhaDaVersaoEscolhidaEmOrdemDeItem)
     EXPECT_EQ(itens, (QStringList{"1", "3"}));
     EXPECT_EQ(modelos, (QStringList{"MEGA", "VÁLVULA"}));
     EXPECT_FALSE(p.textos().join(QLatin1Char('|')).contains(QStringLiteral("VELHO")));
-    // The driver row is the version's first ACIONADOR/MOTOR row: 2 x 1500.
+    // The driver row is the version's first ACIONADOR/MOTOR row: 2 x 1500 with the charges of a
+    // proposal that has none set, the defaults (5,5 %): 1582,50 a set, 1582 as printed apart.
     const QStringList t = p.textos();
-    for (const char* s : {"R$ 8.500,00", "R$ 17.000,00", "R$ 1.500,00", "R$ 3.000,00", "ACIONADOR 1500",
+    for (const char* s : {"R$ 8.418,00", "R$ 16.836,00", "R$ 1.582,00", "R$ 3.164,00", "ACIONADOR 1500",
                           "Basic Line", "Alternative to Item1", "R$ 700,00", "R$ 1.400,00", "R$ 20.000,00",
                           "R$ 21.400,00", "C0001", "CLIENTE COM", "07/05/2031", "(*) - Conforme Proposta Técnica"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
@@ -628,7 +637,7 @@ TEST_P(ParteComercial, MotorAparteSoDoQueOPrecoDaLinhaContem)
     };
     const char* const onde = "NUM_PROPOSTA = 'C0001' AND VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 1";
     db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE %1").arg(QLatin1String(onde)));
-    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("Motor Elétrico"), QStringLiteral("R$ 17.000,00")}));
+    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("Motor Elétrico"), QStringLiteral("R$ 16.836,00")}));
     EXPECT_EQ(motorDaLinha1(2).first, QStringLiteral("Electric Motor"));
 
     // The driver rows kept under another family letter: the line prints whole.

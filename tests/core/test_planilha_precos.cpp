@@ -475,6 +475,13 @@ TEST(PlanilhaPrecos, ImpressaoParcial)
 
 class PlanilhaBanco : public teste::TesteBanco {
 protected:
+    // "Gravar" after a change of the user's: sheets nobody changed write nothing (gravaPlanilha
+    // returns false), so the tests of what a write-back writes write as after a change.
+    static bool gravaAlterada(const QSqlDatabase& bd, const propostas::Autor& autor, PlanilhaPrecos& p)
+    {
+        p.inicial.reset();
+        return gravaPlanilha(bd, autor, p);
+    }
     void SetUp() override
     {
         if (!bancoDisponivel())
@@ -498,7 +505,7 @@ TEST_P(PlanilhaBanco, CasoCompletoGravado)
     ASSERT_EQ(p.folhas.size(), 1u);
     EXPECT_EQ(p.totais(0).total, Decimal(11550));
     EXPECT_EQ(p.totais(0).precoUnitario, Decimal(5775));
-    gravaPlanilha(d, admin, p);
+    EXPECT_TRUE(gravaAlterada(d, admin, p));
     const auto l = linhaProposta(d, 1);
     EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 11550);
     EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), 5775);
@@ -535,17 +542,36 @@ TEST_P(PlanilhaBanco, UmaFolhaPorLinhaExistenteEChavesEmOrdemDeBytes)
     EXPECT_EQ(escolheImpressao(p, "4").tipo, EscolhaImpressao::Tipo::Resumo);
 }
 
-TEST_P(PlanilhaBanco, FreteZeroUsaOPadraoEOsOutrosFicam)
+// A charge stored 0 on a proposal with charges set is 0 %, on the sheet as on every page; a
+// proposal with none set shows the defaults, and the sheet says so.
+TEST_P(PlanilhaBanco, ZeroGuardadoEZeroSeAPropostaTemEncargos)
 {
     if (!d.isValid()) return;
     insereProposta(d, "RE", 0, 0.03);
     insereLinha(d, 1, 1);
     insereAces(d, 1, "BOMBA", 1, 100.0);
-    const PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
-    EXPECT_EQ(p.percentuais[1], dec("0.02"));
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    EXPECT_EQ(p.percentuais[1], Decimal());
     EXPECT_EQ(p.percentuais[0], dec("0.03"));
     EXPECT_EQ(gradeFolha(p, 0)[2][2].texto, "3,0%");
+    EXPECT_EQ(gradeFolha(p, 0)[3][2].texto, "");
+    EXPECT_FALSE(avisoPercentuaisPadrao(p));
+
+    db::exec(d, "UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = 0 WHERE NUM_PROPOSTA = ?", {kNum});
+    p = montaPlanilha(d, admin, kNum, kVer);
+    EXPECT_EQ(p.percentuais, percentuaisPadrao());
     EXPECT_EQ(gradeFolha(p, 0)[3][2].texto, "2,0%");
+    ASSERT_TRUE(avisoPercentuaisPadrao(p));
+    EXPECT_TRUE(avisoPercentuaisPadrao(p)->texto().contains("Embalagem 1,0%")) << avisoPercentuaisPadrao(p)->texto().toStdString();
+    // Untouched, nothing is written; changed, the defaults it shows are written with it.
+    const QString antes = retrato(d);
+    EXPECT_FALSE(gravaPlanilha(d, admin, p));
+    EXPECT_EQ(retrato(d), antes);
+    ASSERT_FALSE(editaCelula(p, 0, 0, 2, "110"));
+    EXPECT_TRUE(gravaPlanilha(d, admin, p));
+    const auto prop = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+    EXPECT_DOUBLE_EQ(num(prop, "PERCENTO_FRETE"), 0.02);
+    EXPECT_FALSE(avisoPercentuaisPadrao(p));
 }
 
 // The key word a sheet shows for an empty stored description goes back as stored (empty or NULL)
@@ -592,7 +618,7 @@ TEST_P(PlanilhaBanco, PrecoDeUmaBombaPorQuantidade)
         insereAces(d, linha, "SUPMONTAGEM", 1, 10000.0);
     }
     PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
-    gravaPlanilha(d, admin, p);
+    gravaAlterada(d, admin, p);
     linha = 0;
     for (const auto& [bombas, esperado] : casos) {
         const auto l = linhaProposta(d, ++linha);
@@ -684,7 +710,7 @@ TEST_P(PlanilhaBanco, TresMoedasDasPropostasDeDemonstracao)
     EXPECT_GE(p.folhas[0].supervisao(), 0);
     ASSERT_TRUE(p.fatorIcms.has_value());
     EXPECT_GT(p.totais(0).total, Decimal(0));
-    gravaPlanilha(d, admin, p);
+    gravaAlterada(d, admin, p);
 }
 
 TEST_P(PlanilhaBanco, FalhaNoMeioNaoMudaNada)
@@ -754,7 +780,7 @@ TEST_P(PlanilhaBanco, DireitosEStatus)
     }
     PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
     const QString antes = retrato(d);
-    EXPECT_THROW(gravaPlanilha(d, admin, p), propostas::AlteracaoRecusada);
+    EXPECT_THROW(gravaAlterada(d, admin, p), propostas::AlteracaoRecusada);
     EXPECT_EQ(retrato(d), antes);
 }
 
@@ -859,7 +885,7 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
                 EXPECT_EQ(f.bombas(), f.qtdBombas) << "item " << f.linha;
             }
         const QStringList antes = linhas(numero);
-        ASSERT_NO_THROW(gravaPlanilha(d, admin, p));
+        ASSERT_NO_THROW(gravaAlterada(d, admin, p));
         const QStringList depois = linhas(numero);
         ASSERT_EQ(depois.size(), antes.size());
         for (int i = 0; i < antes.size(); ++i) {
@@ -920,7 +946,7 @@ TEST_P(PlanilhaBanco, PlanilhaVelhaNaoGravaPorCimaDeOutraGravacao)
         db::exec(a, QString::fromUtf8(c.sql));
         const QString depoisDeA = retrato(d);
         try {
-            gravaPlanilha(d, admin, b);
+            gravaAlterada(d, admin, b);
             ADD_FAILURE() << "the stale sheets were written";
         } catch (const PlanilhaRecusada& e) {
             EXPECT_EQ(e.motivo, MotivoPlanilha::Desatualizada);
@@ -930,7 +956,7 @@ TEST_P(PlanilhaBanco, PlanilhaVelhaNaoGravaPorCimaDeOutraGravacao)
         EXPECT_EQ(retrato(d), depoisDeA);
         // Built again: A's rows, written back; the same sheets written back once more.
         PlanilhaPrecos nova = montaPlanilha(d, admin, kNum, kVer);
-        ASSERT_NO_THROW(gravaPlanilha(d, admin, nova));
+        ASSERT_NO_THROW(gravaAlterada(d, admin, nova));
         const auto& itens = nova.folhas[0].itens;
         const int bomba = int(std::find_if(itens.begin(), itens.end(), [](const ItemPreco& i) { return i.chave == "BOMBA"; }) -
                               itens.begin());
@@ -980,7 +1006,7 @@ TEST_P(PlanilhaBanco, LinhaPrecificadaForaDaPlanilhaEntraNoResumo)
     EXPECT_DOUBLE_EQ(num(prop, "VALOR_TOTAL_PROPOSTA"), 19800); // before the write-back, line 1 holds no price
     EXPECT_EQ(p.totalAlternativo(), Decimal(7300));
     EXPECT_DOUBLE_EQ(num(prop, "VALOR_TOTAL_ALTERNATIVA"), 7300);
-    gravaPlanilha(d, admin, p);
+    gravaAlterada(d, admin, p);
     const auto depois = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_DOUBLE_EQ(num(depois, "VALOR_TOTAL_PROPOSTA"), 30350);
     EXPECT_DOUBLE_EQ(num(linhaProposta(d, 2), "VALOR_UNITARIO"), 19800);

@@ -136,12 +136,12 @@ TEST_P(PrecosFax, CadaTipoSomaAsLinhasQueOPrecoDaLinhaContem)
     teste::insereAcessorioPreco(d, kNum, 1, QStringLiteral("SUPMONTAGEM"), 200, 1, 0, QStringLiteral("E"));
 
     const fax::PrecosFax h = precos(true);
-    EXPECT_EQ(vortiga::precos::fatorEncargos(h.percentuais, QStringLiteral("ACIONADOR")), *Decimal::deTexto(QStringLiteral("1.05")));
-    EXPECT_EQ(h.motorDaLinha, Decimal{1134});
-    EXPECT_EQ(h.motor, Decimal{567}); // two pumps: one set's motor
+    EXPECT_EQ(vortiga::precos::fatorEncargos(h.encargos, QStringLiteral("ACIONADOR")), *Decimal::deTexto(QStringLiteral("1.05")));
+    EXPECT_EQ(h.motor.total, Decimal{1134});
+    EXPECT_EQ(h.motor.porConjunto, Decimal{567}); // two pumps: one set's motor
     EXPECT_EQ(h.testes, Decimal{1134});
     EXPECT_EQ(h.supervisao, Decimal{510});
-    EXPECT_EQ(Formato(QStringLiteral("R$")).dinheiro(h.motor), QStringLiteral("R$ 567,00"));
+    EXPECT_EQ(Formato(QStringLiteral("R$")).dinheiro(h.motor.porConjunto), QStringLiteral("R$ 567,00"));
 
     // The submersa line prices its "MOTOR" rows; the submersible line's motor is priced with its
     // pump (its sheet passes it over); the slurry line's driver is "ACIONADOR".
@@ -157,7 +157,7 @@ TEST_P(PrecosFax, CadaTipoSomaAsLinhasQueOPrecoDaLinhaContem)
         teste::insereLinhaFax(d, kNum, c.linha, familia);
         teste::insereAcessorioPreco(d, kNum, c.linha, QLatin1String(c.tipo), 200, 1, 0, familia);
         const fax::PrecosFax r = fax::precosDaLinha(d, {kNum, kVersao}, linha(c.linha), proposta(), familia, true);
-        EXPECT_EQ(r.motorDaLinha, Decimal{c.motor});
+        EXPECT_EQ(r.motor.total, Decimal{c.motor});
     }
 }
 
@@ -172,7 +172,7 @@ TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
     struct Caso {
         bool testes;
         const char* unitario;
-    } casos[] = {{true, "9350"}, {false, "9750"}}; // two pumps: each carries half of 500 (+ 800)
+    } casos[] = {{true, "9328"}, {false, "9750"}}; // two pumps: each carries half of 500 (+ 800 x 1,055)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.testes);
         const fax::PrecosFax r = precos(c.testes);
@@ -183,16 +183,17 @@ TEST_P(PrecosFax, PrecoUnitarioDescontaSupervisaoETestesSeparados)
             const PaginasGravadas g = pagina(motor, c.testes);
             const auto& pg = g.pagina(0);
             EXPECT_EQ(textoEm(pg, 250, 5800), QStringLiteral("Preço Unit. Conjunto Motobomba"));
-            EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ %1,00").arg(c.testes ? "9.350" : "9.750"));
+            EXPECT_EQ(textoEm(pg, 1870, 5800), QStringLiteral("R$ %1,00").arg(c.testes ? "9.328" : "9.750"));
             // Each caption says its basis: the motor is one set's, as the set price that holds it;
             // the supervision and the tests split off the set price are the whole item's.
             EXPECT_EQ(textoEm(pg, 2450, 5950), QStringLiteral("Preço de Sup. de Montagem (total do item)"));
             EXPECT_EQ(textoEm(pg, 3830, 5950), QStringLiteral("R$ 500,00"));
             EXPECT_EQ(textoEm(pg, 250, 5950),
                       c.testes ? QStringLiteral("Preço dos Testes (total do item)") : QStringLiteral("<nada>"));
-            EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 800,00") : QStringLiteral("<nada>"));
+            EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 844,00") : QStringLiteral("<nada>"));
             EXPECT_EQ(textoEm(pg, 2650, 5800), motor ? QStringLiteral("Preço do Motor por Conjunto") : QStringLiteral("<nada>"));
-            EXPECT_EQ(textoEm(pg, 3400, 5800), motor ? QStringLiteral("R$ 1.500,00") : QStringLiteral("<nada>"));
+            // One set's motor, 3000 x 1,055 / 2 = 1582,50, to the whole unit (the even one).
+            EXPECT_EQ(textoEm(pg, 3400, 5800), motor ? QStringLiteral("R$ 1.582,00") : QStringLiteral("<nada>"));
             const auto* u = comandoEm(pg, 1870, 5800);
             ASSERT_NE(u, nullptr);
             EXPECT_EQ(u->estado.tamanhoFonte, 12);
@@ -217,8 +218,8 @@ TEST_P(PrecosFax, PrecoUnitarioVezesBombasMaisPrecosAparteEOTotalDaLinha)
         const char* unitario; // as printed
     };
     const Caso casos[] = {
-        {1, false, "R$ 21.216,50"}, {1, true, "R$ 20.616,50"}, {2, false, "R$ 22.215,50"},
-        {3, false, "R$ 22.548,50"}, {3, true, "R$ 22.348,50"},
+        {1, false, "R$ 21.216,50"}, {1, true, "R$ 20.583,50"}, {2, false, "R$ 22.215,50"},
+        {3, false, "R$ 22.548,50"}, {3, true, "R$ 22.337,50"},
     };
     const Decimal porBomba = *Decimal::deTexto(QStringLiteral("23214.50"));
     for (const Caso& c : casos) {
@@ -238,7 +239,7 @@ TEST_P(PrecosFax, PrecoUnitarioVezesBombasMaisPrecosAparteEOTotalDaLinha)
         const auto& pg = g.pagina(0);
         EXPECT_EQ(textoEm(pg, 1870, 5800), QString::fromUtf8(c.unitario));
         EXPECT_EQ(textoEm(pg, 3830, 5950), QStringLiteral("R$ 1.998,00"));
-        EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 600,00") : QStringLiteral("<nada>"));
+        EXPECT_EQ(textoEm(pg, 1300, 5950), c.testes ? QStringLiteral("R$ 633,00") : QStringLiteral("<nada>"));
     }
 }
 
@@ -306,7 +307,7 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
     }
 
     // Three hours of supervision for two pumps: the three hours print apart, each pump carries half;
-    // the supervision takes only the commission of the charges, as the sheet's total takes it.
+    // on this line of a manual editor the supervision takes every charge, as its editor priced it.
     db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1,
                     {{QStringLiteral("QTD_BOMBAS"), 2}, {QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 1000.0}});
@@ -316,8 +317,8 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
                             {QStringLiteral("FATOR"), 1.0},
                             {QStringLiteral("PERC_DESCONTO"), 0.0}});
     const fax::PrecosFax s = precos(false);
-    EXPECT_EQ(s.supervisao, Decimal{309});
-    EXPECT_EQ(*s.unitario, *Decimal::deTexto(QStringLiteral("845.5")));
+    EXPECT_EQ(s.supervisao, *Decimal::deTexto(QStringLiteral("331.5")));
+    EXPECT_EQ(*s.unitario, *Decimal::deTexto(QStringLiteral("834.25")));
 }
 
 // The scope texts drawn on a page, in order (x 250, from y 5475 down).
@@ -384,7 +385,8 @@ TEST_P(PrecosFax, DivisaoDaPaginaSomaOTotalGuardadoDaLinha)
                                        QLatin1String(l.familia));
             const propostas::Autor autor{QString(), QStringLiteral("A"), QString()};
             vortiga::precos::PlanilhaPrecos planilha = vortiga::precos::montaPlanilha(d, autor, kNum, kVersao);
-            vortiga::precos::gravaPlanilha(d, autor, planilha);
+            planilha.inicial.reset(); // written back as after a change of the user's
+            ASSERT_TRUE(vortiga::precos::gravaPlanilha(d, autor, planilha));
 
             // The sheet's total: the items, packing, freight and financial charges on all but the
             // supervision, the commission on all, truncated.
@@ -454,7 +456,7 @@ TEST_P(PrecosFax, NenhumPrecoNegativo)
     const fax::PrecosFax r = precos(true);
     EXPECT_FALSE(r.separa);
     EXPECT_EQ(*r.unitario, Decimal{100});
-    EXPECT_EQ(r.motor, Decimal{100}); // never more than the set
+    EXPECT_EQ(r.motor.porConjunto, Decimal{100}); // never more than the set
     p.linha = 1;
     PaginasGravadas g(1);
     desenhaPropostaFax(g, d, p);
@@ -672,7 +674,7 @@ TEST_P(PrecosFax, TestesESobressalentesJuntosNaoSeSobrepoem)
     const PaginasGravadas g = pagina(false, true);
     const auto& pg = g.pagina(0);
     EXPECT_EQ(textoEm(pg, 250, 5950), QStringLiteral("Preço dos Testes (total do item)"));
-    EXPECT_EQ(textoEm(pg, 1300, 5950), QStringLiteral("R$ 800,00"));
+    EXPECT_EQ(textoEm(pg, 1300, 5950), QStringLiteral("R$ 844,00")); // 800 with the default charges
     EXPECT_EQ(textoEm(pg, 250, 6100), QStringLiteral("Preço de Sobressalentes"));
     EXPECT_EQ(textoEm(pg, 1450, 6100), QStringLiteral("R$ 10.000,00"));
     EXPECT_TRUE(textoEm(pg, 250, 6250).startsWith(QStringLiteral("As demais")));
@@ -849,7 +851,7 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
     auto ident = [](const QString& t) { return t; };
     for (const CasoEscopo& c : casos) {
         SCOPED_TRACE(c.nome);
-        const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, c.sobressalentes, Formato(), ident);
+        const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, vortiga::precos::RegraPreco::Planilha, c.sobressalentes, Formato(), ident);
         EXPECT_EQ(e.linhas, c.esperado);
         for (const QString& l : e.linhas)
             EXPECT_LE(l.size(), 112);
@@ -861,9 +863,10 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
     const QString a45 = QString(45, QLatin1Char('A')), b45 = QString(45, QLatin1Char('B'));
     const QString cap45a = QStringLiteral("A") + QString(44, QLatin1Char('a'));
     const QString cap45b = QStringLiteral("B") + QString(44, QLatin1Char('b'));
-    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), false, Formato(), ident).linhas,
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), vortiga::precos::RegraPreco::Planilha, false, Formato(), ident).linhas,
               QStringList{cap45a + ", " + cap45b});
-    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), false, Formato(), ident, largura)
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), vortiga::precos::RegraPreco::Planilha, false,
+                                 Formato(), ident, largura)
                   .linhas,
               (QStringList{cap45a, cap45b}));
 }

@@ -47,7 +47,7 @@ protected:
     {
         db::exec(d,
                  "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, QUANTIDADE_ITENS, COD_COORDENADOR, "
-                 "COD_ORCAMENTISTA, MOEDA) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 "COD_ORCAMENTISTA, MOEDA, PERCENTO_COMISSAO) VALUES (?, ?, ?, ?, ?, ?, ?, 0.1)",
                  {c.numero, c.versao, status, double(itens), coordenador, QStringLiteral("1011"), moeda});
     }
 
@@ -118,8 +118,9 @@ protected:
 
 } // namespace
 
-// 100 x 2 + 50 x 1: the line is worth 250 in both value columns, and so is the basic spare-parts
-// total; the parts are numbered 1, 2, 3.
+// 100 x 2 + 50 x 1 with the proposal's 10 % of commission: the line is worth 275 in both value
+// columns, as the price build-up sheet writes it, and so is the basic spare-parts total; the parts
+// are numbered 1, 2, 3.
 TEST_P(Sobressalentes, ValorDaLinhaESequencia)
 {
     if (!bancoDisponivel())
@@ -130,10 +131,10 @@ TEST_P(Sobressalentes, ValorDaLinhaESequencia)
     const PecaAdicionada b = adicionaPeca(d, teste::kAdministrador, peca(3, "1", "50"));
     EXPECT_FALSE(b.linhaCriada);
     EXPECT_EQ(b.sequencia, 2);
-    EXPECT_EQ(b.valorLinha, Decimal(250));
-    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNITARIO").toDouble(), 250.0);
-    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNIT_LIN_PROPOSTA").toDouble(), 250.0);
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 250.0);
+    EXPECT_EQ(b.valorLinha, Decimal(275));
+    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNITARIO").toDouble(), 275.0);
+    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNIT_LIN_PROPOSTA").toDouble(), 275.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 275.0);
     // The pump totals stay as the pump lines make them.
     EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_PROPOSTA").toDouble(), 1500.0);
     EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_ALTERNATIVA").toDouble(), 2000.0);
@@ -146,7 +147,7 @@ TEST_P(Sobressalentes, ValorDaLinhaESequencia)
     EXPECT_EQ(g[2].sequencia, 3);
     EXPECT_EQ(g[0].quantidade, 2);
     EXPECT_EQ(g[2].valorUnitario, Decimal::deTexto("0.5").value());
-    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNITARIO").toDouble(), 251.5);
+    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNITARIO").toDouble(), 276.0); // 251,5 x 1,1 cut to units
     // Every part is added with factor 1 and no discount.
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND FATOR = 1 AND "
                               "PERC_DESCONTO = 0 AND TIPO_DATASHEET = 'P'",
@@ -154,7 +155,8 @@ TEST_P(Sobressalentes, ValorDaLinhaESequencia)
               3);
 }
 
-// Two basic spare-parts lines of 150 and 80 and an alternative one of 40: 230 basic, 40 alternative.
+// Two basic spare-parts lines of 150 and 80 and an alternative one of 40, with 10 % of commission:
+// 253 basic, 44 alternative.
 TEST_P(Sobressalentes, TotaisDasLinhasDePecas)
 {
     if (!bancoDisponivel())
@@ -163,8 +165,8 @@ TEST_P(Sobressalentes, TotaisDasLinhasDePecas)
     adicionaPeca(d, teste::kAdministrador, peca(3, "1", "150"));
     adicionaPeca(d, teste::kAdministrador, peca(4, "2", "40"));
     adicionaPeca(d, teste::kAdministrador, peca(5, "4", "10", TipoLinha::Alternativa));
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 230.0);
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESS_ALTERN").toDouble(), 40.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 253.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESS_ALTERN").toDouble(), 44.0);
     EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_PROPOSTA").toDouble(), 1500.0);
     EXPECT_EQ(linha(5, "TIPO_LINHA_PROPOSTA").toString(), "A");
 }
@@ -250,7 +252,7 @@ TEST_P(Sobressalentes, LinhaNovaSemTipo)
     EXPECT_EQ(linha(4, "OBS1").toString(), "Peças para dois anos");
     EXPECT_EQ(linha(4, "DATA_LINHA").toDate(), relogio::hoje());
     EXPECT_EQ(linha(4, "LINHA_VINCULO").toString(), "");
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESS_ALTERN").toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESS_ALTERN").toDouble(), 11.0);
     const auto l = leLinhaSobressalentes(d, kChave, 4);
     ASSERT_TRUE(l);
     EXPECT_EQ(l->tipo, TipoLinha::Alternativa);
@@ -283,7 +285,7 @@ TEST_P(Sobressalentes, VinculoFeitoEDesfeito)
     EXPECT_EQ(linha(2, "LINHA_VINCULO").toString(), "3");
     EXPECT_EQ(linha(3, "LINHA_REF_ALTERN").toInt(), 1);
     EXPECT_EQ(leLinhaSobressalentes(d, kChave, 3)->vinculo, 2);
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 250.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 275.0);
     db::exec(d,
              "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
              "ACESSORIO_PARA_BOMBA) VALUES (?, ?, 3, 'P', 'EMBALAGEM')",
@@ -499,7 +501,7 @@ TEST_P(Sobressalentes, GatilhoRecusaExclusaoNaoMudaNada)
     EXPECT_EQ(linhas(), 3);
     EXPECT_EQ(pecas(3), 1);
     EXPECT_EQ(linha(2, "LINHA_VINCULO").toString(), "3");
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 200.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 220.0);
 }
 
 // A basic spare-parts line stored with reference line 0 (none, as basic lines are stored) takes its
@@ -525,7 +527,7 @@ TEST_P(Sobressalentes, LinhaBasicaComReferenciaZero)
     EXPECT_EQ(a.sequencia, 1);
     EXPECT_EQ(linha(3, "LINHA_REF_ALTERN").toInt(), 0);
     EXPECT_EQ(linha(3, "TIPO_LINHA_PROPOSTA").toString(), "B");
-    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 200.0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 220.0);
 
     NovaPeca alternativa = peca(4, "1", "10", TipoLinha::Alternativa);
     alternativa.referencia = 0;

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -122,6 +123,42 @@ private slots:
         QVERIFY(db::scalar(banco->db(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
                            {numero})
                     .toDouble() > 0);
+    }
+
+    // "Gravar" on sheets nobody changed writes nothing and says so; a proposal without charges shows
+    // the defaults on the sheet and says that it does, until a change writes them.
+    void gravarSemMudancaNaoGravaEPadraoDito()
+    {
+        const QString antes = retrato();
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QCOMPARE(retrato(), antes);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        QCOMPARE(mensagens[0].second, QString("Nenhum valor da planilha foi alterado: nada foi gravado."));
+        auto* aviso = form->findChild<QLabel*>(QStringLiteral("lblSemPreco"));
+        QVERIFY(aviso);
+        QVERIFY(!aviso->text().contains(QStringLiteral("padrões")));
+
+        db::exec(banco->db(),
+                 "UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = 0, PERCENTO_FRETE = 0, PERCENTO_ENCARGOS_FINAN = 0, "
+                 "PERCENTO_OUTROS = 0, PERCENTO_COMISSAO = 0 WHERE NUM_PROPOSTA = ?",
+                 {numero});
+        form->escolheProposta(numero);
+        QVERIFY(aviso->isVisibleTo(form));
+        QVERIFY2(aviso->text().contains(QStringLiteral("A proposta não tem percentuais gravados")), qPrintable(aviso->text()));
+        mensagens.clear();
+        const QString semEncargos = retrato();
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QCOMPARE(retrato(), semEncargos);
+        QCOMPARE(mensagens.size(), 1);
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QVERIFY(v->model()->setData(v->model()->index(0, 0), "7"));
+        mensagens.clear();
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QCOMPARE(db::scalar(banco->db(), "SELECT PERCENTO_ENCARGOS_FINAN FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toDouble(),
+                 0.025);
+        QVERIFY(!aviso->text().contains(QStringLiteral("A proposta não tem percentuais gravados")));
     }
 
     // A cell typed into and left by Tab, by Enter or by clicking elsewhere keeps what was typed,
@@ -264,8 +301,10 @@ private slots:
         const auto& itens = form->planilha().folhas[0].itens;
         QVERIFY(std::any_of(itens.begin(), itens.end(),
                             [](const auto& i) { return i.descricao == QLatin1String("BASE ESTRUTURAL CAR"); }));
+        v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QVERIFY(v->model()->setData(v->model()->index(0, 0), "7"));
         QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
-        QVERIFY(mensagens.isEmpty());
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
         QCOMPARE(db::scalar(banco->db(),
                             "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 "
                             "AND ACESSORIO_PARA_BOMBA = 'BASE'",

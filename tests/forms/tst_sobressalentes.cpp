@@ -167,7 +167,9 @@ private slots:
         QCOMPARE(linha(3, "TAG").toString(), "SP-101");
         QCOMPARE(linha(3, "LINHA_VINCULO").toString(), "2");
         QCOMPARE(linha(2, "LINHA_VINCULO").toString(), "3");
-        QCOMPARE(linha(3, "VALOR_UNITARIO").toDouble(), 2960.0);
+        // 2 x 1480 with the charges of a proposal that has none set (the defaults, 5,5 %), cut to
+        // units, as the price build-up sheet writes it.
+        QCOMPARE(linha(3, "VALOR_UNITARIO").toDouble(), 3122.0);
 
         // The material typed over and the code question answered No: the part keeps no code.
         escolhePeca(f, "ZN0101", QString::fromUtf8("AÇO INOX 316"));

@@ -60,7 +60,7 @@ inline void insereAcessorioPreco(const QSqlDatabase& d, const QString& numero, i
 }
 
 // A proposal of version "0" in the SI standard with the client's reference, the contact and no
-// charges; a line of family `familia` made as `selecao`, with its operating data.
+// charges set (five zeros: every price takes the default charges, 1 %, 2 % and 2,5 %); a line of family `familia` made as `selecao`, with its operating data.
 inline void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& moeda = QStringLiteral("R$"))
 {
     PropostaDeTeste p;

@@ -26,11 +26,6 @@ std::optional<Decimal> decimal(const QVariant& v)
     return n ? Decimal::deDouble(*n) : std::nullopt;
 }
 
-Decimal decimalOuZero(const QVariant& v)
-{
-    return decimal(v).value_or(Decimal{});
-}
-
 // Appends `t` to the scope text: on the last line when the line and the text together hold at
 // most `limite` characters (the ", " separator not counted) and, measured, fit the page's width;
 // else on a new line. A text longer than a whole line is broken at blanks over as many lines as
@@ -78,33 +73,24 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
                         const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados)
 {
     PrecosFax r;
-    if (proposta) {
-        // In the order of the sheet's charge rows.
-        const char* const colunas[precos::kEncargos] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
-                                                         "PERCENTO_OUTROS", "PERCENTO_COMISSAO"};
-        for (int k = 0; k < precos::kEncargos; ++k)
-            r.percentuais[size_t(k)] = decimalOuZero(proposta->value(QLatin1String(colunas[k])));
-    }
+    const QString numero = campo(linha, QStringLiteral("NUM_PROPOSTA"));
+    const QString versao = campo(linha, QStringLiteral("VERSAO_PROPOSTA"));
+    const int item = linha.value(QStringLiteral("LINHA_PROPOSTA")).toInt();
+    r.encargos = precos::encargosDaLinha(linha, precos::encargosDaProposta(proposta, chave.numero + QStringLiteral(" / ") + chave.versao),
+                                         QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(item));
     const std::optional<double> qtd = Formato::numero(linha.value(QStringLiteral("QTD_BOMBAS")));
     r.bombas = qtd && *qtd >= 1 ? int(*qtd) : 1;
     const Decimal bombas = Decimal::deInteiro(r.bombas);
 
-    // The rows the line's price holds, each with the charges its total takes on it.
-    const bool motorSubmerso = familia == QLatin1String("B") || familia == QLatin1String("S");
-    const QString tipoMotor = motorSubmerso ? QStringLiteral("MOTOR") : QStringLiteral("ACIONADOR");
-    const precos::ItensDaLinha itens =
-        precos::itensDaLinha(db, campo(linha, QStringLiteral("NUM_PROPOSTA")), campo(linha, QStringLiteral("VERSAO_PROPOSTA")),
-                             linha.value(QStringLiteral("LINHA_PROPOSTA")).toInt(), familia);
+    // The rows the line's price holds, each with the charges the line takes on it.
+    const precos::ItensDaLinha itens = precos::leItensDaLinha(db, numero, versao, item, familia, r.encargos.regra, false);
     for (const precos::ItemPreco& i : itens.itens) {
-        const Decimal valor = i.total() * precos::fatorEncargos(r.percentuais, i.chave);
-        if (i.chave == tipoMotor)
-            r.motorDaLinha += valor;
-        else if (i.chave == QLatin1String("TESTES E ENSAIOS"))
+        const Decimal valor = i.total() * precos::fatorEncargos(r.encargos, i.chave);
+        if (i.chave == QLatin1String("TESTES E ENSAIOS"))
             r.testes += valor;
         else if (i.chave == QLatin1String("SUPMONTAGEM"))
             r.supervisao += valor;
     }
-    r.motor = r.motorDaLinha / bombas;
 
     // The supervision and the tests priced apart are the whole line's: each set's price carries its
     // share of them, so that the set price times the pumps plus the prices printed apart make the
@@ -114,10 +100,9 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
         const Decimal unitario = *v - aparte / bombas;
         r.separa = !(unitario < Decimal{});
         r.unitario = r.separa ? unitario : *v;
-        // A set's motor never costs more than the set.
-        if (*r.unitario < r.motor)
-            r.motor = std::max(*r.unitario, Decimal{});
     }
+    // A set's motor never costs more than the set.
+    r.motor = precos::motorDaLinha(itens.itens, r.encargos, r.bombas, r.unitario);
 
     r.temSobressalentes = temVinculo(linha);
     if (r.temSobressalentes) {
@@ -134,7 +119,8 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
     return r;
 }
 
-EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
+EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, precos::RegraPreco regra,
+                        bool sobressalentes,
                         const Formato& formato, const std::function<QString(const QString&)>& traduz,
                         const LarguraEscopo& largura)
 {
@@ -146,7 +132,7 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
             continue;
         if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
             continue;
-        const QString nome = nomeDoAcessorioImpresso(r, familia, formato, traduz);
+        const QString nome = nomeDoAcessorioImpresso(r, familia, regra, formato, traduz);
         if (nome.isEmpty())
             continue;
         acrescenta(e, Capitaliza(nome), 100, largura);
@@ -275,7 +261,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     if (!p.projetista())
         unitario = preco("Preço Unit. Conjunto Motobomba", 250, 1870, precos.unitario);
     if (p.pedido.precoMotor && !precos.motor.ehZero())
-        motor = preco("Preço do Motor por Conjunto", 2650, 3400, precos.motor);
+        motor = preco("Preço do Motor por Conjunto", 2650, 3400, precos.motor.porConjunto);
     if (precos.separa && p.pedido.precoTestes && !precos.testes.ehZero())
         testes = preco("Preço dos Testes (total do item)", 250, 1300, precos.testes);
     if (precos.separa && !precos.supervisao.ehZero())
@@ -297,7 +283,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     const std::vector<QSqlRecord> acessorios =
         acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
                           campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
-    const EscopoFax escopo = escopoDaLinha(acessorios, familia, temVinculo(p.registro), p.formato, tr,
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, precos.encargos.regra, temVinculo(p.registro), p.formato, tr,
                                            [&p](const QString& t) { return largura(p.tela, t, 11, Normal); });
     const int fechoSemDescer = 5800 + rowsPrecos * kPassoPrecos;
     const QStringList linhasEscopo = escopoQueCabe(escopo, 2 + (kFechoMaisBaixo - fechoSemDescer) / kPassoEscopo, tr);

@@ -3,7 +3,7 @@
 // apart from the drawing.
 #include "documents/Contexto.h"
 #include "documents/Formato.h"
-#include "pricing/PlanilhaPrecos.h"
+#include "pricing/PrecoLinha.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -17,17 +17,15 @@
 namespace vortiga::documentos::fax {
 
 struct PrecosFax {
-    precos::Percentuais percentuais{}; // the proposal's charges as stored (fractions)
+    precos::EncargosLinha encargos{}; // the line's charges and rule (precos::encargosDaLinha)
     int bombas = 1;             // QTD_BOMBAS of the line; 1 when it is empty or below one
     // What the line's price holds of each kind the page prints apart: the line's rows of that kind
-    // that its price sheet counts (precos::contaNaPlanilha), each for all its units, with the
-    // charges the line's total takes on it (precos::fatorEncargos).
-    Decimal motorDaLinha;       // the family's motor kind ("ACIONADOR" in H and L, "MOTOR" in S)
+    // that its price holds (precos::leItensDaLinha), each for all its units, with the charges the
+    // line takes on it (precos::fatorEncargos).
     Decimal testes;             // "TESTES E ENSAIOS"
     Decimal supervisao;         // "SUPMONTAGEM"
-    // One set's motor, on the basis of the set price, which holds it: the line's motors over its
-    // pumps, never more than the set price.
-    Decimal motor;
+    // One set's motor (precos::motorDaLinha: the figure every page prints apart).
+    precos::MotorDaLinha motor;
     // VALOR_UNIT_LIN_PROPOSTA (one set) less each set's share of the supervision and, when the tests
     // are priced apart, of the tests: unitario x bombas + supervision (+ tests apart) is the line's
     // total. When that would leave a negative set price, nothing is split off (`separa` false): the
@@ -49,7 +47,7 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
 
 // The scope-of-supply lines of a page from the line's scope rows (in the fixed order of
 // acessoriosDaLinha): each row's name as documents print it (nomeDoAcessorioImpresso: its
-// description, or its kind for a row its price sheet counts), capitalised, joins the last line
+// description, or its kind for a row the line's price holds under its rule `regra`), capitalised, joins the last line
 // when the line and the text together hold at most 100 characters (the ", " separator not
 // counted), else it starts a new line; a text longer than a line wraps at blanks. Nothing is left
 // out and the rows keep their order. Rows left out by family: in "H" a driver supplied by the
@@ -61,7 +59,8 @@ struct EscopoFax {
     QStringList linhas;
 };
 using LarguraEscopo = std::function<int(const QString&)>;
-EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool sobressalentes,
+EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, precos::RegraPreco regra,
+                        bool sobressalentes,
                         const Formato& formato, const std::function<QString(const QString&)>& traduz,
                         const LarguraEscopo& largura = {});
 

@@ -503,7 +503,7 @@ private:
             for (int i = 1; i <= 3; ++i)
                 if (tipo == QStringLiteral("OUTROS%1").arg(i)) {
                     b_.item(QStringLiteral("lblOutros%1").arg(i)).texto =
-                        nomeDoAcessorioImpresso(r, QStringLiteral("H"), a_.formato, a_.traduz);
+                        nomeDoAcessorioImpresso(r, QStringLiteral("H"), d_.regra(), a_.formato, a_.traduz);
                     b_.item(QStringLiteral("valOutros%1").arg(i)).texto = tr("INCLUSO");
                 }
         }

@@ -320,11 +320,11 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vPesoMotor", ca(r, 6) == QLatin1String("SEM MOTOR") ? QString() : pesoDoEscopo(f, ca(r, 13)));
         }
         else if (tipo == QLatin1String("OUTROS1"))
-            poe("vOutros1", nomeDoAcessorioImpresso(r, QStringLiteral("L"), a.formato, a.traduz));
+            poe("vOutros1", nomeDoAcessorioImpresso(r, QStringLiteral("L"), d.regra(), a.formato, a.traduz));
         else if (tipo == QLatin1String("OUTROS2"))
-            poe("vOutros2", nomeDoAcessorioImpresso(r, QStringLiteral("L"), a.formato, a.traduz));
+            poe("vOutros2", nomeDoAcessorioImpresso(r, QStringLiteral("L"), d.regra(), a.formato, a.traduz));
         else if (tipo == QLatin1String("OUTROS3"))
-            poe("vOutros3", nomeDoAcessorioImpresso(r, QStringLiteral("L"), a.formato, a.traduz));
+            poe("vOutros3", nomeDoAcessorioImpresso(r, QStringLiteral("L"), d.regra(), a.formato, a.traduz));
     }
 
     // A coupling or drive text too long for the row at 10 pt (the pulley text always is) prints at

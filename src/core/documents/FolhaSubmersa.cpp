@@ -316,7 +316,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vFioBitola", doEscopo(r, 2));
         } else if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2")) {
             const QString n = tipo == QLatin1String("OUTROS1") ? QStringLiteral("vOutros1") : QStringLiteral("vOutros2");
-            const QString descricao = nomeDoAcessorioImpresso(r, QStringLiteral("S"), a.formato, a.traduz);
+            const QString descricao = nomeDoAcessorioImpresso(r, QStringLiteral("S"), d.regra(), a.formato, a.traduz);
             b.item(n).com(descricao);
             b.item(n + QStringLiteral("Incluso")).com(descricao.isEmpty() ? QString() : a.traduz(QStringLiteral("INCLUSO")));
         }

@@ -243,11 +243,11 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
 
 // The text a scope row adds to the list: the name of its kind (nomeDoTipo, translated) with the
 // attributes the list shows; nothing for a kind the list does not print.
-std::optional<QString> textoDaLista(const AmbienteFolhas& a, const QSqlRecord& r)
+std::optional<QString> textoDaLista(const AmbienteFolhas& a, const QSqlRecord& r, precos::RegraPreco regra)
 {
     const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
     if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2"))
-        return nomeDoAcessorioImpresso(r, QStringLiteral("B"), a.formato, a.traduz);
+        return nomeDoAcessorioImpresso(r, QStringLiteral("B"), regra, a.formato, a.traduz);
     const auto ca = [&a, &r](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
     const QChar sp = QLatin1Char(' ');
     // The attributes after the name, by kind.
@@ -388,7 +388,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
 
     // 5- Accessories, in the order of the rows.
     for (const QSqlRecord& r : acessorios)
-        if (const std::optional<QString> texto = textoDaLista(a, r))
+        if (const std::optional<QString> texto = textoDaLista(a, r, d.regra()))
             folhasVB::acrescentaNaLista(b, nomesLista(), *texto);
 
     // 6- Weight of the set: the motor's catalogue weight.

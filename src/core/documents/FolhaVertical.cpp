@@ -371,7 +371,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         QString texto;
         if (ehOutros(tipo))
-            texto = nomeDoAcessorioImpresso(r, QStringLiteral("V"), a.formato, a.traduz);
+            texto = nomeDoAcessorioImpresso(r, QStringLiteral("V"), d.regra(), a.formato, a.traduz);
         else if (naLista(tipo))
             texto = a.traduz(nomeDoTipo(tipo));
         else

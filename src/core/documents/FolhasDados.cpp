@@ -283,4 +283,9 @@ void figurasDaFolha(relatorio::Banda& b, double xMarca, double larguraMarca, dou
     b.figura(QStringLiteral("qriMarca"), xMarca, 2.0, larguraMarca, alturaMarca, kFiguraMarca);
 }
 
+precos::RegraPreco DadosPagina::regra() const
+{
+    return precos::regraDaLinha(linha.value(QStringLiteral("TIPO_SELECAO")).toString());
+}
+
 } // namespace vortiga::documentos

@@ -1,6 +1,7 @@
 #pragma once
 // The full technical data sheets of proposal lines: one banded report per pump family, one A4
 // page per line, and the documents the print roads ask for.
+#include "pricing/PrecoLinha.h"
 #include "documents/Contexto.h"
 #include "documents/Formato.h"
 #include "documents/Relatorio.h"
@@ -109,6 +110,8 @@ struct DadosPagina {
     std::optional<QSqlRecord> construtivos; // CONSTRUTIVOS of the line's MODELO and TAMANHO
     std::optional<QSqlRecord> familia;      // the family row (HORIZONTAL, VERTICAIS, ...)
     std::vector<QSqlRecord> acessorios;     // the line's ACESSORIO_LIN_PROPOSTA rows (acessoriosDaLinha)
+    // The price rule of the line (precos::regraDaLinha of its TIPO_SELECAO).
+    precos::RegraPreco regra() const;
 };
 
 // Reads the rows of one line. `tabela` and `letra` name the family row (e.g. "HORIZONTAL", "H").

@@ -24,7 +24,6 @@ using relatorio::TipoItem;
 
 const QString kVariosModelos = QStringLiteral("VÁRIOS MODELOS");
 const QString kVariosTamanhos = QStringLiteral("VÁRIOS TAMANHOS");
-const QString kMotorCliente = QStringLiteral("MOTOR CLIENTE");
 // A model whose motor is never priced apart.
 const QString kModeloSemMotorSeparado = QStringLiteral("ZOQ");
 
@@ -54,20 +53,6 @@ std::optional<Decimal> decimal(const QVariant& v, const char* tabela, const char
     if (!d)
         throw db::DataError::badValue(QLatin1String(tabela), QLatin1String(coluna), QString::number(*n, 'g', 17), {});
     return d;
-}
-
-// Rounded to a whole number, halves to the even neighbour (1234,5 -> 1234; 1235,5 -> 1236).
-Decimal inteiroPar(Decimal v)
-{
-    const std::int64_t escala = Decimal::kEscala;
-    const std::int64_t m = v.micros();
-    std::int64_t q = m / escala;
-    const std::int64_t resto = m % escala; // same sign as m
-    const std::int64_t meio = escala / 2;
-    const std::int64_t absResto = resto < 0 ? -resto : resto;
-    if (absResto > meio || (absResto == meio && (q % 2 != 0)))
-        q += m < 0 ? -1 : 1;
-    return Decimal::deInteiro(q);
 }
 
 // A number of pumps or parts as stored ("2", "1,5"); blank for none.
@@ -140,17 +125,8 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
     d.cliente = campo(prop, QStringLiteral("NOME_FANTASIA"));
     d.data = e.hoje.toString(QStringLiteral("dd/MM/yyyy"));
 
-    PercentuaisProposta pc;
-    if (prop) {
-        const auto pct = [&](const char* c) {
-            return numeroGuardado(prop->value(QLatin1String(c)), "PROPOSTA", c).value_or(0.0);
-        };
-        pc.embalagem = pct("PERCENTO_EMBALAGEM");
-        pc.frete = pct("PERCENTO_FRETE");
-        pc.comissao = pct("PERCENTO_COMISSAO");
-        pc.encargos = pct("PERCENTO_ENCARGOS_FINAN");
-        pc.outros = pct("PERCENTO_OUTROS");
-    }
+    const precos::EncargosLinha daProposta =
+        precos::encargosDaProposta(prop, e.ctx.chave.numero + QStringLiteral(" / ") + e.ctx.chave.versao);
 
     // The chosen version's lines in item order, spare-parts lines left out; read whole before
     // the driver rows are read.
@@ -181,40 +157,32 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
             decimal(r.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")), "LINHA_PROPOSTA", "VALOR_UNIT_LIN_PROPOSTA");
 
         // The driver row: the line's first "ACIONADOR" or "MOTOR" row that its price holds (the
-        // rows its price sheet counts: a submersible line's motor is priced with its pump, a row
-        // kept under another family letter is not in the line's price).
+        // rows it counts under its rule: under the sheet's, a submersible line's motor is priced
+        // with its pump; a row kept under another family letter, or of quantity 0, is not in the
+        // line's price), and the motor every page prints apart from it.
         const QString familia = campo(r, QStringLiteral("TIPO_DATASHEET"));
-        std::optional<QSqlRecord> a;
-        for (const QSqlRecord& c : acessoriosDaLinha(db, e.ctx.chave.numero, e.ctx.chave.versao, l.item)) {
-            const QString tipo = campo(c, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-            if ((tipo == QLatin1String("ACIONADOR") || tipo == QLatin1String("MOTOR")) &&
-                precos::contaNaPlanilha(familia, campo(c, QStringLiteral("TIPO_DATASHEET")), tipo,
-                                        !c.value(QStringLiteral("VALOR_UNITARIO")).isNull())) {
-                a = c;
-                break;
-            }
-        }
-        if (a) {
+        const QString onde = QStringLiteral("%1 / %2 / %3").arg(e.ctx.chave.numero, e.ctx.chave.versao).arg(l.item);
+        const precos::EncargosLinha encargos = precos::encargosDaLinha(r, daProposta, onde);
+        const precos::ItensDaLinha itens =
+            precos::leItensDaLinha(db, e.ctx.chave.numero, e.ctx.chave.versao, l.item, familia, encargos.regra, false);
+        const int bombas = l.qtdBombas && *l.qtdBombas >= 1 ? int(*l.qtdBombas) : 1;
+        const precos::MotorDaLinha motor = precos::motorDaLinha(itens.itens, encargos, bombas, l.valorUnitLinha);
+        if (motor.item) {
+            const precos::ItemPreco& a = *motor.item;
             LinhaPrecoEntrada::Acionador ac;
-            ac.valorUnitario =
-                decimal(a->value(QStringLiteral("VALOR_UNITARIO")), "ACESSORIO_LIN_PROPOSTA", "VALOR_UNITARIO");
-            const QVariant qtd = a->value(QStringLiteral("QUANTIDADE"));
-            ac.quantidade = numeroGuardado(qtd, "ACESSORIO_LIN_PROPOSTA", "QUANTIDADE").value_or(0.0);
-            ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(qtd);
-            ac.descricao = campo(a, QStringLiteral("DESCRICAO"));
+            ac.valorUnitario = a.preco;
+            ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(QVariant(qlonglong(a.quantidade)));
             // A driver stored without a description is named by its kind, as its price sheet shows it.
+            ac.descricao = a.descricaoGuardada.toString();
             if (ac.descricao.trimmed().isEmpty())
-                ac.descricao = nomeDoTipo(campo(a, QStringLiteral("ACESSORIO_PARA_BOMBA")));
-            ac.ca6 = campo(a, QStringLiteral("CA6"));
-            ac.fator = numeroGuardado(a->value(QStringLiteral("FATOR")), "ACESSORIO_LIN_PROPOSTA", "FATOR").value_or(0.0);
-            ac.desconto =
-                numeroGuardado(a->value(QStringLiteral("PERC_DESCONTO")), "ACESSORIO_LIN_PROPOSTA", "PERC_DESCONTO")
-                    .value_or(0.0);
+                ac.descricao = nomeDoTipo(a.chave);
+            ac.ca6 = a.ca6;
+            ac.motor = motor;
             l.acionador = ac;
         }
         entradas.push_back(std::move(l));
     }
-    d.planilha = calculaPlanilha(entradas, Formato::doIdioma(e.ctx.idioma, campo(prop, QStringLiteral("MOEDA"))), pc,
+    d.planilha = calculaPlanilha(entradas, Formato::doIdioma(e.ctx.idioma, campo(prop, QStringLiteral("MOEDA"))),
                                  e.ctx.precoMotorSeparado, traduz);
     return d;
 }
@@ -284,6 +252,11 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
     b.texto(QStringLiteral("qrlMotorDescricao"), 25.8, 6.3, {}, normal);
     b.caixa(QStringLiteral("qrlMotorUnitario"), TipoItem::Texto, 128.3, 6.9, 25.5, 0, {}, normal, Alinhamento::Direita);
     b.caixa(QStringLiteral("qrlMotorTotal"), TipoItem::Texto, 157.8, 6.9, 30.1, 0, {}, normal, Alinhamento::Direita);
+    // Under the line, only when the unit price times the pumps is not the total: the product the
+    // total was rounded from (the band grows for it).
+    b.caixa(QStringLiteral("qrlArredondamento"), TipoItem::Texto, 94.6, 10.6, 93.3, 0, {}, fonte(8, false, true),
+            Alinhamento::Direita)
+        .cresce = true;
     r.detalhe = std::move(b);
     r.antesDetalhe = [d](relatorio::Banda& b, int linha, const relatorio::InfoPagina&) {
         const LinhaPreco& l = d->planilha.linhas.at(std::size_t(linha));
@@ -298,6 +271,7 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
         b.item(QStringLiteral("qrlMotorDescricao")).com(l.motorDescricao);
         b.item(QStringLiteral("qrlMotorUnitario")).com(l.motorUnitario);
         b.item(QStringLiteral("qrlMotorTotal")).com(l.motorTotal);
+        b.item(QStringLiteral("qrlArredondamento")).com(l.arredondamento);
     };
 
     // Totals once after the last line.
@@ -432,15 +406,11 @@ std::vector<DocComercial> documentosComerciais(const PartesProposta& p)
     return d;
 }
 
-PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& f,
-                               const PercentuaisProposta& pc, bool motorSeparado,
+PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& f, bool motorSeparado,
                                const std::function<QString(const QString&)>& traduz)
 {
     PlanilhaPrecos p;
     p.formato = f;
-    Decimal encargos{1};
-    for (double v : {pc.embalagem, pc.frete, pc.comissao, pc.encargos, pc.outros})
-        encargos += decimal(v).value_or(Decimal{});
 
     for (const LinhaPrecoEntrada& e : linhas) {
         LinhaPreco l;
@@ -459,10 +429,10 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
         if (separa) {
             const auto& a = *e.acionador;
             t = bombas.value_or(Decimal{}) * e.valorUnitLinha.value_or(Decimal{});
-            if (a.ca6 != kMotorCliente) {
-                const Decimal venda = *a.valorUnitario * decimal(a.fator).value_or(Decimal{}) *
-                                      (Decimal{1} - decimal(a.desconto).value_or(Decimal{})) * encargos;
-                m = inteiroPar(decimal(a.quantidade).value_or(Decimal{}) * venda);
+            // The motor as every page prints it apart; none for the client's motor or a motor of
+            // no price.
+            if (!a.motor.ehZero()) {
+                m = a.motor.total;
                 // The motor never costs more than the line.
                 if (t - m < Decimal{})
                     m = t;
@@ -482,6 +452,15 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
                 l.total = f.dinheiro(*e.valorUnitario);
             if (e.valorUnitLinha)
                 l.unitario = f.dinheiro(*e.valorUnitLinha);
+        }
+        // The unit price is printed to the cent: when that times the pumps is not the total, the
+        // page says so.
+        if (porBomba && !l.unitario.isEmpty()) {
+            const Decimal unitario = (separa ? t / *bombas : e.valorUnitLinha.value_or(Decimal{})).arredonda(2);
+            const Decimal produto = unitario * *bombas;
+            if (produto != t.arredonda(2))
+                l.arredondamento = traduzido(traduz, QStringLiteral("Total arredondado de")) + QLatin1Char(' ') +
+                                   f.dinheiro(produto);
         }
 
         l.valor = t + m;

@@ -2,6 +2,7 @@
 // The commercial and the technical part of a complete proposal, laid out as banded reports: what
 // each document reads comes in one plain value (the proposal version, the print language, the
 // live texts of the editors, the texts folder, today), never from forms or globals.
+#include "pricing/PrecoLinha.h"
 #include "documents/Contexto.h"
 #include "documents/Formato.h"
 #include "documents/Relatorio.h"
@@ -116,6 +117,9 @@ struct LinhaPreco {
     int item = 0;
     QString qtd, modelo, tamanho, tipoItem;        // tipoItem translated ("Linha Básica", "Alternativa do Item3")
     QString unitario, total;                        // MOEDA + " " + amount; empty for a per-pump price of 0 pumps
+    // When the unit price as printed (to the cent) times the pumps is not the printed total: the
+    // translated "Total arredondado de" and that product, so that the page says the rounding.
+    QString arredondamento;
     QString motorQtd, motorDescricao, motorUnitario, motorTotal; // empty without a motor row
     bool basica = true;
     Decimal valor;                                  // what the line adds to the totals (T + M)
@@ -125,8 +129,9 @@ struct PlanilhaPrecos {
     Decimal totalBasico, totalAlternativas, totalGeral;
     Formato formato;                                // the print language's numbers, with MOEDA
 };
-// Rows in, values out (no database): the lines, each with its driver row (none), the formatter of
-// the print language with the proposal's currency, and the proposal's percentages.
+// Rows in, values out (no database): the lines, each with its driver row (none) and the motor its
+// price holds (precos::motorDaLinha), and the formatter of the print language with the proposal's
+// currency.
 struct LinhaPrecoEntrada {
     int item = 0;
     std::optional<double> qtdBombas;               // QTD_BOMBAS (none: null)
@@ -135,17 +140,15 @@ struct LinhaPrecoEntrada {
     std::optional<Decimal> valorUnitLinha;          // VALOR_UNIT_LIN_PROPOSTA: one pump
     struct Acionador {
         std::optional<Decimal> valorUnitario;       // none: no price
-        double quantidade = 0;
         QString quantidadeTexto, descricao, ca6;
-        double fator = 1, desconto = 0;
+        precos::MotorDaLinha motor;                 // what every page prints apart
     };
-    std::optional<Acionador> acionador;            // first ACIONADOR/MOTOR row
+    std::optional<Acionador> acionador;            // first ACIONADOR/MOTOR row the line's price holds
 };
 struct PercentuaisProposta {
     double embalagem = 0, frete = 0, comissao = 0, encargos = 0, outros = 0;
 };
-PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& formato,
-                               const PercentuaisProposta& pc, bool motorSeparado,
+PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& formato, bool motorSeparado,
                                const std::function<QString(const QString&)>& traduz);
 
 // Lays out the chosen commercial documents of the proposal version in one document (a chosen

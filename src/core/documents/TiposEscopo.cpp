@@ -89,16 +89,16 @@ QString nomeDoTipo(const QString& tipo)
     return nomes.value(chave, chave);
 }
 
-QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& familiaLinha, const Formato& f,
-                                const Tradutor& traduz)
+QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& familiaLinha, precos::RegraPreco regra,
+                                const Formato& f, const Tradutor& traduz)
 {
     const QVariant descricao = acessorio.value(QStringLiteral("DESCRICAO"));
     if (!descricao.toString().trimmed().isEmpty())
         return valorImpresso(descricao, f, traduz);
     const QString tipo = db::text(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"));
     const QVariant preco = acessorio.value(QStringLiteral("VALOR_UNITARIO"));
-    if (!precos::contaNaPlanilha(familiaLinha, db::text(acessorio, QStringLiteral("TIPO_DATASHEET")), tipo,
-                                 preco.isValid() && !preco.isNull()))
+    if (!precos::contaNaLinha(regra, familiaLinha, db::text(acessorio, QStringLiteral("TIPO_DATASHEET")), tipo,
+                              preco.isValid() && !preco.isNull()))
         return {};
     return valorImpresso(nomeDoTipo(tipo), f, traduz);
 }

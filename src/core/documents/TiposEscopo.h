@@ -2,6 +2,7 @@
 // The kinds of scope rows (ACESSORIO_PARA_BOMBA) and the names every document prints for them: one
 // table for the fax pages, the price sheet and the data sheets' lists. Each name is a Portuguese
 // text with its Spanish and English rows in the dictionary, printed in the document's language.
+#include "pricing/PrecoLinha.h"
 #include "documents/Valor.h"
 
 #include <QSqlRecord>
@@ -20,10 +21,11 @@ QString nomeDoTipo(const QString& tipo);
 
 // The text a document prints for a scope row of a line of family `familiaLinha`: its DESCRICAO as
 // every stored value prints (valorImpresso); when the row has none, the name of its kind in the
-// print language for a row the line's price sheet counts (precos::contaNaPlanilha: its own family
-// letter, a price, not a packing, a kit or a submersible line's motor), as the sheet shows it by
-// its kind; nothing for any other row without a description.
-QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& familiaLinha, const Formato& f,
-                                const Tradutor& traduz);
+// print language for a row the line's price holds (precos::contaNaLinha under the line's rule
+// `regra`: its own family letter, a price, under the sheet's rule not a packing, a kit or a
+// submersible line's motor), as the sheet shows it by its kind; nothing for any other row without
+// a description.
+QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& familiaLinha, precos::RegraPreco regra,
+                                const Formato& f, const Tradutor& traduz);
 
 } // namespace vortiga::documentos

@@ -3,6 +3,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "text/Texto.h"
 
 #include <QSqlField>
@@ -185,42 +186,13 @@ std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLin
 
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p)
 {
-    // A line saved with its own charges prices with them again.
-    const std::optional<QSqlRecord> linha = db::first(
-        db,
-        QStringLiteral("SELECT ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, ENCARGO_COMISSAO, ENCARGO_OUTROS "
-                       "FROM LINHA_PROPOSTA") +
-            kOndeChave,
-        chave(c));
-    if (linha) {
-        bool guardados = false;
-        for (int i = 0; i < kEncargosManual; ++i)
-            guardados = guardados || !linha->value(i).isNull();
-        if (guardados) {
-            const QString nome = QStringLiteral("%1/%2 item %3").arg(c.numero, c.versao).arg(c.linha);
-            for (int i = 0; i < kEncargosManual; ++i)
-                p.encargos[std::size_t(i)] =
-                    numeroGuardado(*linha, QStringLiteral("LINHA_PROPOSTA"), linha->fieldName(i), nome);
-            return;
-        }
-    }
-    const std::optional<QSqlRecord> r = db::first(
-        db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {c.numero, c.versao});
-    if (!r)
-        return;
-    const QString nome = c.numero + QLatin1Char('/') + c.versao;
-    static const char* const colunas[kEncargosManual] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
-                                                          "PERCENTO_COMISSAO", "PERCENTO_OUTROS"};
-    bool algum = false;
-    for (const char* coluna : colunas)
-        algum = algum || !r->value(QLatin1String(coluna)).isNull();
-    if (!algum) {
-        // A proposal whose charges were never set: the sheet's defaults.
-        p.encargos = PlanilhaManual::encargosPadrao();
-        return;
-    }
-    for (int i = 0; i < kEncargosManual; ++i)
-        p.encargos[std::size_t(i)] = numeroGuardado(*r, QStringLiteral("PROPOSTA"), QLatin1String(colunas[i]), nome);
+    // The charges every screen and page prices the line with: its own when its last save kept them,
+    // else the proposal's (the defaults when the proposal has none set).
+    const precos::EncargosLinha e = precos::leEncargosDaLinha(db, c.numero, c.versao, c.linha);
+    using precos::Encargo;
+    const auto k = [&e](Encargo x) { return e.percentuais[std::size_t(x)]; };
+    p.encargos = {k(Encargo::Embalagem), k(Encargo::Frete), k(Encargo::EncargosFinanceiros), k(Encargo::Comissao),
+                  k(Encargo::Outros)};
 }
 
 Decimal arredondamentoGravado(const QSqlRecord& linha, const CabecalhoLinha& c)

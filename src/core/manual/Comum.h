@@ -61,11 +61,11 @@ struct CampoDaLinha {
 // recommended motor and remark, then the fields of `mais`.
 void carregaDuty(EstadoLinha& e, const std::optional<QSqlRecord>& linha, std::initializer_list<CampoDaLinha> mais = {});
 
-// The line's own five charges into the sheet (packing, freight, financial charges, commission,
-// other), as its last save stored them; a line saved without them (or a new one) takes the
-// proposal's, and a proposal whose charges were never set (all empty) gives the sheet's defaults
-// of a new line. A new line and the same line reopened so price alike. Throws db::DataError when one is
-// damaged.
+// The line's five charges into the sheet (packing, freight, financial charges, commission,
+// other), as every screen and page prices the line (precos::leEncargosDaLinha): its own as its
+// last save stored them; a line saved without them (or a new one) takes the proposal's, and a
+// proposal with none set the defaults of the price build-up sheet. A new line and the same line
+// reopened so price alike. Throws db::DataError when one is damaged.
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p);
 // The line's stored rounding value (LINHA_PROPOSTA.VALOR_ARREDONDAMENTO; 0 when empty). Throws
 // db::DataError naming the line when it is damaged.

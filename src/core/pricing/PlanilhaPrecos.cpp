@@ -34,32 +34,6 @@ QString traduz(const Tradutor& tr, const Mensagem& m)
     return tr ? m.texto(tr) : m.texto();
 }
 
-bool antesPorBytes(const QString& a, const QString& b)
-{
-    return a.toUtf8() < b.toUtf8();
-}
-
-// A stored money, factor or fraction column: 0 when empty; DataError when damaged.
-Decimal decimalGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
-{
-    const std::optional<double> d = db::finiteNumber(v, tabela, coluna, linha);
-    if (!d)
-        return Decimal();
-    const std::optional<Decimal> r = Decimal::deDouble(*d);
-    if (!r)
-        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
-    return *r;
-}
-
-// A stored whole number from 0: 0 when empty; DataError when damaged or not whole.
-qint64 inteiroGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
-{
-    const double d = db::finiteNumber(v, tabela, coluna, linha).value_or(0.0);
-    if (d < 0 || d > double(std::numeric_limits<int>::max()) || d != std::trunc(d))
-        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
-    return qint64(d);
-}
-
 QString textoNumero(const QVariant& v)
 {
     if (v.isNull())
@@ -80,55 +54,6 @@ QString comCasas(Decimal v, int minimo, int maximo)
 }
 
 } // namespace
-
-QString rotuloEncargo(int encargo)
-{
-    static const char* const rotulos[kEncargos] = {"Embalagem", "Frete", "Encargos Financeiros", "Outros", "Comissão"};
-    return encargo >= 0 && encargo < kEncargos ? QString::fromUtf8(rotulos[encargo]) : QString();
-}
-
-bool encargoSobre(int encargo, const QString& chave)
-{
-    return encargo > int(Encargo::EncargosFinanceiros) || chave != QLatin1String("SUPMONTAGEM");
-}
-
-Decimal fatorEncargos(const Percentuais& p, const QString& chave)
-{
-    Decimal f{1};
-    for (int k = 0; k < kEncargos; ++k)
-        if (encargoSobre(k, chave))
-            f += p[size_t(k)];
-    return f;
-}
-
-bool passaAoLado(const QString& familiaLinha, const QString& chave)
-{
-    return chave == QLatin1String("GAXETA") || chave == QLatin1String("KIT") ||
-           (chave == QLatin1String("MOTOR") && familiaLinha == QLatin1String("B"));
-}
-
-bool contaNaPlanilha(const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave, bool comPreco)
-{
-    return comPreco && familiaAcessorio == familiaLinha && !passaAoLado(familiaLinha, chave);
-}
-
-const Percentuais& percentuaisPadrao()
-{
-    static const Percentuais p{*Decimal::deTexto(QStringLiteral("0.01")), *Decimal::deTexto(QStringLiteral("0.02")),
-                               *Decimal::deTexto(QStringLiteral("0.025")), Decimal(), Decimal()};
-    return p;
-}
-
-Decimal ItemPreco::valorComDesconto() const
-{
-    const Decimal cd = preco * fator;
-    return cd - desconto * cd;
-}
-
-Decimal ItemPreco::total() const
-{
-    return Decimal::deInteiro(quantidade) * valorComDesconto();
-}
 
 QString FolhaPrecos::nome() const
 {
@@ -171,32 +96,63 @@ int FolhaPrecos::bombas() const
 int PlanilhaPrecos::folhaDosPercentuais() const
 {
     for (size_t i = 0; i < folhas.size(); ++i)
-        if (!folhas[i].vazia())
+        if (!folhas[i].vazia() && !folhas[i].encargosProprios())
             return int(i);
     return -1;
 }
 
+EncargosLinha PlanilhaPrecos::encargosDaFolha(int folha) const
+{
+    if (folha < 0 || folha >= int(folhas.size()))
+        return {};
+    EncargosLinha e = folhas[size_t(folha)].encargos;
+    if (!e.proprios) {
+        e.percentuais = percentuais;
+        e.padrao = percentuaisPadrao;
+    }
+    return e;
+}
+
 TotaisFolha PlanilhaPrecos::totais(int folha) const
 {
-    TotaisFolha t;
-    if (folha < 0 || folha >= int(folhas.size()) || folhas[folha].vazia())
-        return t;
-    const FolhaPrecos& f = folhas[folha];
-    for (const ItemPreco& i : f.itens)
-        t.subTotal += i.total();
-    Decimal soma = t.subTotal;
-    for (int k = 0; k < kEncargos; ++k) {
-        Decimal base;
-        for (const ItemPreco& i : f.itens)
-            if (encargoSobre(k, i.chave))
-                base += i.total();
-        t.encargos[k] = base * percentuais[k];
-        soma += t.encargos[k];
+    if (folha < 0 || folha >= int(folhas.size()) || folhas[size_t(folha)].vazia())
+        return {};
+    const FolhaPrecos& f = folhas[size_t(folha)];
+    return calculaPreco(f.itens, encargosDaFolha(folha), f.arredondamento, f.bombas(), f.sobressalentes());
+}
+
+EditavelPlanilha PlanilhaPrecos::editavel() const
+{
+    EditavelPlanilha e;
+    e.percentuais = percentuais;
+    for (const FolhaPrecos& f : folhas)
+        e.folhas.emplace_back(f.itens, f.arredondamento, f.encargos.percentuais);
+    return e;
+}
+
+bool PlanilhaPrecos::alterada() const
+{
+    return !inicial || !(*inicial == editavel());
+}
+
+bool EditavelPlanilha::operator==(const EditavelPlanilha& o) const
+{
+    if (percentuais != o.percentuais || folhas.size() != o.folhas.size())
+        return false;
+    for (size_t i = 0; i < folhas.size(); ++i) {
+        const auto& [itensA, arrA, encA] = folhas[i];
+        const auto& [itensB, arrB, encB] = o.folhas[i];
+        if (arrA != arrB || encA != encB || itensA.size() != itensB.size())
+            return false;
+        for (size_t k = 0; k < itensA.size(); ++k) {
+            const ItemPreco& x = itensA[k];
+            const ItemPreco& y = itensB[k];
+            if (x.quantidade != y.quantidade || x.descricao != y.descricao || x.preco != y.preco || x.fator != y.fator ||
+                x.desconto != y.desconto)
+                return false;
+        }
     }
-    t.total = soma.trunca(0) + f.arredondamento;
-    const int q = f.bombas();
-    t.precoUnitario = q >= 1 ? (soma + f.arredondamento).divideTruncando(Decimal::deInteiro(q), 0) : soma.trunca(0);
-    return t;
+    return true;
 }
 
 Decimal PlanilhaPrecos::totalDaLinha(int folha) const
@@ -348,6 +304,12 @@ std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())
             continue;
+        if (f.encargosProprios())
+            for (int k = 0; k < kEncargos; ++k)
+                if (!fracaoValida(f.encargos.percentuais[size_t(k)]))
+                    return Mensagem("O percentual de %1 do item %2 deve estar entre 0 e 100%: nada foi gravado.")
+                        .termo(rotuloEncargo(k))
+                        .arg(f.linha);
         for (const ItemPreco& i : f.itens) {
             if (!fracaoValida(i.desconto))
                 return Mensagem("O desconto de \"%1\" no item %2 deve estar entre 0 e 100%: nada foi gravado.")
@@ -388,6 +350,17 @@ std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& t
         partes << traduz(tr, Mensagem("Item %1").arg(l.linha)) + QStringLiteral(": ") + l.itens.join(QStringLiteral(", "));
     return Mensagem("Itens sem preço no catálogo, somados como 0 (digite o preço na planilha): %1.")
         .arg(partes.join(QStringLiteral("; ")));
+}
+
+std::optional<Mensagem> avisoPercentuaisPadrao(const PlanilhaPrecos& p)
+{
+    if (!p.percentuaisPadrao || p.folhaDosPercentuais() < 0)
+        return std::nullopt;
+    return Mensagem("A proposta não tem percentuais gravados: a planilha mostra os padrões (Embalagem %1, Frete %2, "
+                    "Encargos Financeiros %3), que serão gravados se a planilha for alterada.")
+        .arg(formataPercentual(percentuaisPadrao()[0]))
+        .arg(formataPercentual(percentuaisPadrao()[1]))
+        .arg(formataPercentual(percentuaisPadrao()[2]));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,7 +419,10 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
         return g;
     const FolhaPrecos& f = p.folhas[folha];
     const TotaisFolha t = p.totais(folha);
-    const bool percentuaisAqui = folha == p.folhaDosPercentuais();
+    // The charges are edited on the sheet of a line that has its own, and on the first sheet of
+    // the lines that take the proposal's.
+    const bool percentuaisAqui = f.encargosProprios() || folha == p.folhaDosPercentuais();
+    const EncargosLinha encargos = p.encargosDaFolha(folha);
     auto linha = [] { return LinhaGrade(kColunasFolha); };
     auto num = [](QString texto, Estilo e = Estilo::Normal, bool editavel = false) {
         return Celula{std::move(texto), e, true, editavel};
@@ -468,8 +444,10 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
     g.push_back(std::move(sub));
     for (int k = 0; k < kEncargos; ++k) {
         LinhaGrade l = linha();
-        l[1] = Celula{traduz(tr, rotuloEncargo(k))};
-        l[2] = num(formataPercentual(p.percentuais[k]), Estilo::Normal, percentuaisAqui);
+        // A line priced with charges of its own says so beside each of them.
+        l[1] = Celula{traduz(tr, rotuloEncargo(k)) +
+                      (f.encargosProprios() ? QLatin1Char(' ') + traduz(tr, QStringLiteral("(do item)")) : QString())};
+        l[2] = num(formataPercentual(encargos.percentuais[size_t(k)]), Estilo::Normal, percentuaisAqui);
         l[6] = num(formataValor(t.encargos[k]));
         g.push_back(std::move(l));
     }
@@ -535,7 +513,8 @@ Posicao posicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
             return {porColuna[coluna], linha};
         return {};
     }
-    if (linha > u && linha <= u + kEncargos && coluna == 2 && folha == p.folhaDosPercentuais())
+    if (linha > u && linha <= u + kEncargos && coluna == 2 &&
+        (p.folhas[folha].encargosProprios() || folha == p.folhaDosPercentuais()))
         return {Campo::Percentual, linha - u - 1};
     if (linha == u + 6 && coluna == 6)
         return {Campo::Arredondamento, 0};
@@ -561,7 +540,7 @@ QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
     case Campo::Preco: return textoDecimal(f.itens[pos.indice].preco);
     case Campo::Fator: return textoDecimal(f.itens[pos.indice].fator);
     case Campo::Desconto: return textoPercentual(f.itens[pos.indice].desconto);
-    case Campo::Percentual: return textoPercentual(p.percentuais[pos.indice]);
+    case Campo::Percentual: return textoPercentual(p.encargosDaFolha(folha).percentuais[size_t(pos.indice)]);
     case Campo::Arredondamento: return textoDecimal(f.arredondamento);
     case Campo::Nenhum: break;
     }
@@ -631,7 +610,7 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
                           f.itens[pos.indice].desconto);
     case Campo::Percentual:
         return percentual("O percentual deve ser um número: \"%1\".", "O percentual deve estar entre 0 e 100: \"%1\".",
-                          p.percentuais[pos.indice]);
+                          f.encargosProprios() ? f.encargos.percentuais[size_t(pos.indice)] : p.percentuais[pos.indice]);
     case Campo::Arredondamento:
         return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.arredondamento);
     case Campo::Nenhum: break;
@@ -651,73 +630,20 @@ namespace {
 const QString kSqlPercentuais =
     QStringLiteral("SELECT PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
                    "PERCENTO_COMISSAO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
-const QString kSqlLinhas =
-    QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO, "
-                   "QTD_BOMBAS, VALOR_ARREDONDAMENTO, MODELO, TAG, TAMANHO, ROTACAO_NOMINAL, VALOR_UNITARIO, "
-                   "VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                   "ORDER BY LINHA_PROPOSTA");
-// The priced rows of a line (number, version, line, family letter).
-QString sqlItens(bool pecas)
+// The lines, with a manual line's own charges where the table keeps them (a database being built
+// up to its current schema has them only from that step on).
+QString sqlLinhas(const QSqlDatabase& db)
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
-                          "TIPO_DATASHEET = ? AND VALOR_UNITARIO IS NOT NULL")
-        .arg(pecas ? kPecas : kAcessorios);
+    const bool encargos = db::tableRecord(db, kLinhas).indexOf(QStringLiteral("ENCARGO_EMBALAGEM")) >= 0;
+    return QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO, "
+                          "QTD_BOMBAS, VALOR_ARREDONDAMENTO, MODELO, TAG, TAMANHO, ROTACAO_NOMINAL, VALOR_UNITARIO, "
+                          "VALOR_UNIT_LIN_PROPOSTA, TIPO_SELECAO%1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                          "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA")
+        .arg(encargos ? QStringLiteral(", ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, ENCARGO_OUTROS, "
+                                       "ENCARGO_COMISSAO")
+                      : QString());
 }
-QStringList chaveItens(bool pecas)
-{
-    return {pecas ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")};
-}
-
-// The priced rows of a line read with sqlItens: the items the sheet counts, in byte order of their
-// key word (spare parts in SEQUENCIA order), and every row read as text for the write-back.
-ItensDaLinha leItens(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
-                     const QString& familia, bool pecas)
-{
-    ItensDaLinha r;
-    const QString tabela = pecas ? kPecas : kAcessorios;
-    QSqlQuery q = db::exec(db, sqlItens(pecas), {numero, versao, linha, familia});
-    while (q.next()) {
-        const QSqlRecord reg = q.record();
-        r.comPrecos = true;
-        r.lidas[db::chaveDoRegistro(reg, chaveItens(pecas))] = db::textoDoRegistro(reg);
-        ItemPreco i;
-        if (pecas) {
-            i.sequencia = reg.value(QStringLiteral("SEQUENCIA")).toInt();
-        } else {
-            i.chave = reg.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
-            if (passaAoLado(familia, i.chave))
-                continue;
-        }
-        const QString onde = QStringLiteral("%1 / %2 / %3 / %4")
-                                 .arg(numero, versao)
-                                 .arg(linha)
-                                 .arg(pecas ? QString::number(i.sequencia) : i.chave);
-        i.descricaoGuardada = reg.value(QStringLiteral("DESCRICAO"));
-        i.descricao = i.descricaoGuardada.toString();
-        if (i.descricao.isEmpty())
-            i.descricao = i.chave;
-        i.quantidade = inteiroGuardado(reg.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
-        i.preco = decimalGuardado(reg.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
-        i.fator = decimalGuardado(reg.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);
-        i.desconto = decimalGuardado(reg.value(QStringLiteral("PERC_DESCONTO")), tabela, QStringLiteral("PERC_DESCONTO"), onde);
-        r.itens.push_back(std::move(i));
-    }
-    if (pecas)
-        std::stable_sort(r.itens.begin(), r.itens.end(),
-                         [](const ItemPreco& a, const ItemPreco& b) { return a.sequencia < b.sequencia; });
-    else
-        std::stable_sort(r.itens.begin(), r.itens.end(),
-                         [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
-    return r;
-}
-
 } // namespace
-
-ItensDaLinha itensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
-                         const QString& familia)
-{
-    return leItens(db, numero, versao, linha, familia, false);
-}
 
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
                              const QString& versao)
@@ -743,13 +669,12 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     p.moeda = prop->value(1).toString();
     const QString uf = prop->value(2).toString();
     LidoPlanilha lido;
+    EncargosLinha daProposta;
     {
         const auto pc = db::first(db, kSqlPercentuais, {numero, versao});
-        const QString chaveProposta = QStringLiteral("%1 / %2").arg(numero, versao);
-        for (int k = 0; pc && k < kEncargos; ++k) {
-            const Decimal v = decimalGuardado(pc->value(k), kProposta, pc->fieldName(k).toUpper(), chaveProposta);
-            p.percentuais[k] = v.ehZero() ? percentuaisPadrao()[k] : v;
-        }
+        daProposta = encargosDaProposta(pc, QStringLiteral("%1 / %2").arg(numero, versao));
+        p.percentuais = daProposta.percentuais;
+        p.percentuaisPadrao = daProposta.padrao;
         if (pc)
             lido.percentuais[QString()] = db::textoDoRegistro(*pc);
     }
@@ -760,7 +685,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     }
 
     {
-        QSqlQuery q = db::exec(db, kSqlLinhas, {numero, versao});
+        QSqlQuery q = db::exec(db, sqlLinhas(db), {numero, versao});
         while (q.next()) {
             FolhaPrecos f;
             f.linha = q.value(0).toInt();
@@ -777,6 +702,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             f.tamanho = q.value(9).toString();
             f.rotacao = textoNumero(q.value(10));
             f.totalGuardado = valorGuardadoDaLinha(q.value(1), q.value(5), q.value(12), chave).valor;
+            f.encargos = encargosDaLinha(q.record(), daProposta, chave);
             p.folhas.push_back(std::move(f));
         }
     }
@@ -786,7 +712,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
         // The priced accessory rows or, without any, the priced spare parts, as read (and kept
         // for the write-back's comparison).
         for (const bool pecas : {false, true}) {
-            ItensDaLinha l = leItens(db, numero, versao, f.linha, f.tipoDatasheet, pecas);
+            ItensDaLinha l = leItensDaLinha(db, numero, versao, f.linha, f.tipoDatasheet, f.encargos.regra, pecas);
             if (!l.comPrecos)
                 continue;
             f.itens = std::move(l.itens);
@@ -825,6 +751,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
         throw db::DbError(Mensagem("Os valores guardados da proposta %1 / %2 são grandes demais para o cálculo dos totais.")
                               .arg(numero).arg(versao));
     p.lido = std::move(lido);
+    p.inicial = p.editavel();
     return p;
 }
 
@@ -884,13 +811,12 @@ PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha)
         return r;
     const FolhaPrecos& f = p.folhas[size_t(folha)];
     const TotaisFolha tot = p.totais(folha);
-    const int bombas = f.bombas();
     r.total = tot.total;
     r.arredondamento = f.arredondamento;
-    r.porBomba = f.sobressalentes() ? tot.total : tot.total / Decimal::deInteiro(bombas > 0 ? bombas : 1);
+    r.porBomba = tot.porBomba;
     // The number of pumps follows the quantity of the pump row, when the line has one.
     if (std::any_of(f.itens.begin(), f.itens.end(), [](const ItemPreco& i) { return i.chave == QLatin1String("BOMBA"); }))
-        r.bombas = bombas;
+        r.bombas = f.bombas();
     return r;
 }
 
@@ -904,11 +830,11 @@ LidoPlanilha leLido(const QSqlDatabase& db, const PlanilhaPrecos& p, bool trava)
     // so that two saves at once wait for each other instead of locking each other out.
     LidoPlanilha l;
     const QVariantList chave{p.numero, p.versao};
-    db::retrata(l.linhas, db, kSqlLinhas, chave, {QStringLiteral("LINHA_PROPOSTA")}, {}, trava);
+    db::retrata(l.linhas, db, sqlLinhas(db), chave, {QStringLiteral("LINHA_PROPOSTA")}, {}, trava);
     for (const FolhaPrecos& f : p.folhas)
         if (!f.vazia())
-            db::retrata(l.itens[f.linha], db, sqlItens(f.dePecas), {p.numero, p.versao, f.linha, f.tipoDatasheet},
-                        chaveItens(f.dePecas), {}, trava);
+            db::retrata(l.itens[f.linha], db, sqlItensDaLinha(f.dePecas), {p.numero, p.versao, f.linha, f.tipoDatasheet},
+                        chaveItensDaLinha(f.dePecas), {}, trava);
     db::retrata(l.percentuais, db, kSqlPercentuais, chave, {}, {}, trava);
     return l;
 }
@@ -968,8 +894,12 @@ void confereLido(const QSqlDatabase& db, const PlanilhaPrecos& p)
 
 } // namespace
 
-void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, PlanilhaPrecos& p)
+bool gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, PlanilhaPrecos& p)
 {
+    // Sheets nobody changed write nothing: what they show is what their rows and charges hold, or
+    // the defaults of a proposal without charges, which only a change of the user's writes.
+    if (!p.alterada())
+        return false;
     db::Transaction t(db);
     escrevePlanilha(db, autor, p);
     // What is stored now: the next write-back of these sheets compares with it.
@@ -977,6 +907,9 @@ void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, Planil
     t.commit();
     if (p.lido)
         p.lido = std::move(lido);
+    p.inicial = p.editavel();
+    p.percentuaisPadrao = p.percentuaisPadrao && p.folhaDosPercentuais() < 0;
+    return true;
 }
 
 void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p)
@@ -1015,15 +948,25 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
         const Mensagem onde = Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha);
         passo(onde, [&] {
             QVariantList valores{preco.total.paraDouble(), preco.arredondamento.paraDouble(), preco.porBomba.paraDouble()};
-            if (preco.bombas)
+            QString mais;
+            if (preco.bombas) {
                 valores << *preco.bombas;
+                mais += QStringLiteral(", QTD_BOMBAS = ?");
+            }
+            // A manual line's own charges, in its row.
+            if (f.encargosProprios()) {
+                mais += QStringLiteral(", ENCARGO_EMBALAGEM = ?, ENCARGO_FRETE = ?, ENCARGO_FINANCEIRO = ?, "
+                                       "ENCARGO_OUTROS = ?, ENCARGO_COMISSAO = ?");
+                for (const Decimal& e : f.encargos.percentuais)
+                    valores << e.paraDouble();
+            }
             valores << p.numero << p.versao << f.linha;
             const QSqlQuery q =
                 db::exec(db,
                          QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
                                         "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                                         "LINHA_PROPOSTA = ?")
-                             .arg(preco.bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+                             .arg(mais),
                          valores);
             exigeUma(q, onde);
         });

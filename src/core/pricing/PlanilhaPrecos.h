@@ -17,6 +17,7 @@
 // A sheet without priced rows is empty (no row at all). Every amount is a vortiga::Decimal.
 #include "db/Retrato.h"
 #include "pricing/Decimal.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
 
@@ -29,58 +30,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace vortiga::precos {
 
-// The charges, in the order of their rows.
-enum class Encargo { Embalagem, Frete, EncargosFinanceiros, Outros, Comissao };
-inline constexpr int kEncargos = 5;
-using Percentuais = std::array<Decimal, kEncargos>;
-
-// Portuguese caption of a charge row ("Embalagem", "Frete", ...).
-QString rotuloEncargo(int encargo);
-
-// Whether charge `encargo` is taken on an item of key word `chave`: packing, freight and financial
-// charges are not taken on the site supervision ("SUPMONTAGEM"); others and commission are taken on
-// every item.
-bool encargoSobre(int encargo, const QString& chave);
-// What one unit of an item's price (after factor and discount) is worth in its line's total: 1 +
-// the charges taken on it (encargoSobre), the percentages as fractions.
-Decimal fatorEncargos(const Percentuais& p, const QString& chave);
-
-// The scope rows a line's sheet counts, and so the rows whose prices the line's price holds: the
-// rows of the line's own family letter that have a price (VALOR_UNITARIO not null), except those
-// the sheet passes over: the packing ("GAXETA"), the installation kit ("KIT") and the motor of a
-// submersible line ("MOTOR" on a "B" line, priced with its pump). Every document that splits a
-// price off a line, or names a row without a description by its kind, asks the same.
-bool passaAoLado(const QString& familiaLinha, const QString& chave);
-bool contaNaPlanilha(const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave, bool comPreco);
-// The percentages a proposal gets for a charge stored as 0: 1 %, 2 %, 2,5 %, 0, 0.
-const Percentuais& percentuaisPadrao();
-
-// One item row and the stored row it came from.
-struct ItemPreco {
-    QString chave;      // ACESSORIO_PARA_BOMBA of an accessory row; empty for a spare part
-    int sequencia = 0;  // SEQUENCIA of a spare part
-    qint64 quantidade = 0;
-    QString descricao;           // as shown: the key word stands for an empty stored one
-    QVariant descricaoGuardada;  // DESCRICAO as stored (invalid: not read from a row)
-    Decimal preco;
-    Decimal fator;
-    Decimal desconto; // a fraction: 0,05 is 5 %
-
-    Decimal valorComDesconto() const; // F
-    Decimal total() const;            // G
-};
-
 // The figures of one item sheet.
-struct TotaisFolha {
-    Decimal subTotal;
-    std::array<Decimal, kEncargos> encargos{};
-    Decimal total;         // G of the total row
-    Decimal precoUnitario; // F of the total row
-};
+using TotaisFolha = PrecoCalculado;
 
 // One proposal line and its item rows.
 struct FolhaPrecos {
@@ -90,6 +46,9 @@ struct FolhaPrecos {
     QString linhaRefAltern;  // the line an alternative stands for
     QString linhaVinculo;    // pump line of a spare-parts line
     int qtdBombas = 0;       // QTD_BOMBAS as stored
+    // The line's charges and rule (encargosDaLinha): a manual editor's line keeps its own charges,
+    // edited on its own sheet; every other line takes the proposal's (PlanilhaPrecos::percentuais).
+    EncargosLinha encargos;
     // Header of the sheet.
     QString modelo, tag, tamanho, rotacao, potencia, coluna;
 
@@ -109,6 +68,8 @@ struct FolhaPrecos {
     bool precoForaDaPlanilha() const { return vazia() && !totalGuardado.ehZero(); }
     bool alternativa() const { return tipoLinha == QLatin1String("A"); }
     bool sobressalentes() const { return tipoDatasheet == QLatin1String("P"); }
+    // The line is priced with charges of its own.
+    bool encargosProprios() const { return encargos.proprios; }
     // "Item 3".
     QString nome() const;
     // "Total do Item 3", with " (Alternativa do item 1)" and " - Sobressalentes do item 1".
@@ -131,16 +92,34 @@ struct LidoPlanilha {
     std::map<int, db::RetratoLinhas> itens; // by line number
 };
 
+// What the user can change on the sheets, as built: a write-back of sheets that still hold it
+// writes nothing.
+struct EditavelPlanilha {
+    Percentuais percentuais{};
+    std::vector<std::tuple<std::vector<ItemPreco>, Decimal, Percentuais>> folhas; // items, rounding, own charges
+    bool operator==(const EditavelPlanilha&) const;
+};
+
 // The build-up of one proposal version.
 struct PlanilhaPrecos {
     QString numero, versao, moeda, cliente;
     std::optional<Decimal> fatorIcms; // of the project's state; shown only
-    Percentuais percentuais{};        // the proposal's charges, edited on the first non-empty sheet
+    Percentuais percentuais{};        // the proposal's charges, edited on the first non-empty sheet that takes them
+    bool percentuaisPadrao = false;   // the proposal has none set: the defaults stand for its zeros
     std::vector<FolhaPrecos> folhas;  // in line order
     std::optional<LidoPlanilha> lido; // what montaPlanilha (or the last write-back) read
+    std::optional<EditavelPlanilha> inicial; // what the sheets held when built (or last written back)
 
-    // Index of the sheet whose charges are edited (the first non-empty one), or -1.
+    // Index of the sheet whose charges, the proposal's, are edited (the first non-empty one that
+    // takes the proposal's charges), or -1.
     int folhaDosPercentuais() const;
+    // The charges sheet `folha` prices with: its line's own, or the proposal's.
+    EncargosLinha encargosDaFolha(int folha) const;
+    // What the user can change, as it stands now.
+    EditavelPlanilha editavel() const;
+    // True when something was changed since the sheets were built (or last written back); sheets
+    // built in code (no `inicial`) count as changed.
+    bool alterada() const;
     TotaisFolha totais(int folha) const;
     // The total of a line: its sheet's, or for an empty sheet the price stored outside the sheet.
     Decimal totalDaLinha(int folha) const;
@@ -198,6 +177,9 @@ std::vector<SemPreco> itensSemPreco(const PlanilhaPrecos& p);
 // translated by `tr`, identity when empty); nothing when every row has a price.
 using Tradutor = std::function<QString(const QString&)>;
 std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& tr = {});
+// What the sheets show other than what is stored, said on the sheet: the proposal has no charges
+// set and its lines show (and a write-back writes) the defaults. Nothing otherwise.
+std::optional<Mensagem> avisoPercentuaisPadrao(const PlanilhaPrecos& p);
 
 // ---------------------------------------------------------------------------------------------
 // The grid of a sheet as it is shown and printed: texts in the sheet's pt-BR formats.
@@ -255,22 +237,11 @@ public:
 using propostas::propostasVisiveis;
 using propostas::versoesProposta;
 
-// The item rows of the sheet of line `linha` (family letter `familia`) from its accessory rows:
-// those the sheet counts (contaNaPlanilha), in byte order of their key word; `comPrecos` says
-// whether the line has any priced row of its family (some perhaps passed over). Throws
-// db::DataError naming the line and key word when a stored number is damaged, db::DbError when
-// the rows cannot be read.
-struct ItensDaLinha {
-    std::vector<ItemPreco> itens;
-    bool comPrecos = false;
-    db::RetratoLinhas lidas; // every priced row read, as text, by key word
-};
-ItensDaLinha itensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
-                         const QString& familia);
-
-// Builds the sheets of the proposal version: one per line, in line order, each with its priced
-// accessory rows in byte order of their key word ("GAXETA", "KIT", and "MOTOR" of a submersible
-// line passed over) or, without any, its priced spare parts in SEQUENCIA order.
+// Builds the sheets of the proposal version: one per line, in line order, each with the priced rows
+// its price holds (leItensDaLinha: accessory rows in byte order of their key word, "GAXETA", "KIT",
+// and "MOTOR" of a submersible line passed over under the sheet's rule, rows of quantity 0 left
+// out) or, without any, its priced spare parts in SEQUENCIA order; each line with its charges
+// (encargosDaLinha).
 // Throws PlanilhaRecusada when the proposal does not exist or the user's role does not reach it,
 // db::DataError naming the line and key word when a stored number is damaged, db::DbError otherwise.
 PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
@@ -279,18 +250,16 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
 // What the write-back writes into the LINHA_PROPOSTA row of sheet `folha`: the line's total, its
 // rounding value, the price of one pump (the total divided by the pumps; the total itself for
 // spare parts) and, when the sheet has a "BOMBA" row, the number of pumps: that row's quantity.
-struct PrecoLinha {
-    Decimal total, arredondamento, porBomba;
-    std::optional<int> bombas;
-};
 PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha);
 
 // Writes the sheets back in one transaction: every item row into the row it came from (by key
 // word, or by SEQUENCIA), QTD_BOMBAS from the "BOMBA" row, the line's total, rounding and price of
-// one pump, the proposal's five charges (from the first non-empty sheet), then the proposal totals.
-// The key word a sheet shows for an empty stored description is written back as the stored
-// description while it is unchanged; a charge stored as 0 is written as the default it shows.
-// Empty sheets write nothing. Sheets built by montaPlanilha are first compared with the rows
+// one pump, a manual line's own charges into its row, the proposal's five charges (from the first
+// non-empty sheet that takes them), then the proposal totals. The key word a sheet shows for an
+// empty stored description is written back as the stored description while it is unchanged; the
+// defaults a proposal without charges shows are written as its charges. Empty sheets write
+// nothing, and sheets nobody changed since they were built (PlanilhaPrecos::alterada) write
+// nothing at all: gravaPlanilha then returns false. Sheets built by montaPlanilha are first compared with the rows
 // stored now (locked on the server until the end): a line row, a priced row or the proposal's
 // charges that another save changed, deleted or added since the sheets were built refuse the
 // whole write-back, naming the item and the row. After the write `p.lido` holds what is stored,
@@ -298,7 +267,7 @@ PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha);
 // (ValorRecusado when recusaGravacao refuses the sheets, Desatualizada for a changed row),
 // propostas::AlteracaoRecusada when the user may not change the proposal, db::DbError saying what
 // failed otherwise; nothing is changed then.
-void gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, PlanilhaPrecos& p);
+bool gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, PlanilhaPrecos& p);
 // The same writes inside the caller's transaction (the demo rows of a new database).
 void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, const PlanilhaPrecos& p);
 

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
@@ -99,21 +100,6 @@ Mensagem outraFamilia(int linha)
 }
 
 // Σ quantity x unit price of the line's parts.
-Decimal valorDaLinha(const QSqlDatabase& db, const Chave& chave, int linha)
-{
-    Decimal total;
-    for (const PecaGravada& p : pecasDaLinha(db, chave, linha)) {
-        try {
-            total += p.valorUnitario * Decimal::deInteiro(p.quantidade);
-        } catch (const Decimal::ForaDoAlcance&) {
-            throw PecaRecusada(RecusaPeca::Valor,
-                               Mensagem("A peça não foi gravada: o valor da linha %1 passa do maior valor aceito.")
-                                   .arg(linha));
-        }
-    }
-    return total;
-}
-
 // A statement of the part's save; a failure names the table (or the totals) it failed on.
 QSqlQuery grava(const QSqlDatabase& db, const QString& tabela, const QString& sql, const QVariantList& valores)
 {
@@ -407,13 +393,16 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
              {peca.chave.numero, peca.chave.versao, peca.linha, kFamilia, r.sequencia, db::textNotNull(codigo),
               db::textNotNull(peca.descricao), db::textNotNull(peca.material), *quantidade, valor->paraDouble()});
 
-    r.valorLinha = valorDaLinha(db, peca.chave, peca.linha);
     grava(db, kLinhas,
-             QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_UNIT_LIN_PROPOSTA = ?, "
-                            "LINHA_REF_ALTERN = ?, TIPO_LINHA_PROPOSTA = ?, OBS1 = ? WHERE NUM_PROPOSTA = ? AND "
-                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-             {r.valorLinha.paraDouble(), r.valorLinha.paraDouble(), referencia, letraTipo(peca.tipo),
-              db::textNotNull(peca.observacao), peca.chave.numero, peca.chave.versao, peca.linha});
+             QStringLiteral("UPDATE LINHA_PROPOSTA SET LINHA_REF_ALTERN = ?, TIPO_LINHA_PROPOSTA = ?, OBS1 = ? WHERE "
+                            "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+             {referencia, letraTipo(peca.tipo), db::textNotNull(peca.observacao), peca.chave.numero, peca.chave.versao,
+              peca.linha});
+    // The line's price is what the price build-up sheet writes for its parts: with the charges.
+    precos::regravaPrecoDaLinha(db, peca.chave.numero, peca.chave.versao, peca.linha);
+    if (const std::optional<precos::PrecoLinha> preco =
+            precos::precoDasLinhasGuardadas(db, peca.chave.numero, peca.chave.versao, peca.linha))
+        r.valorLinha = preco->total;
     if (bomba)
         grava(db, kLinhas,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET LINHA_VINCULO = ? WHERE NUM_PROPOSTA = ? AND "

@@ -175,7 +175,7 @@ public:
 struct PecaAdicionada {
     int sequencia = 0;
     bool linhaCriada = false;
-    Decimal valorLinha; // Σ quantity x unit price of the line's parts
+    Decimal valorLinha; // the line's price after the add: its parts with the charges (precos::precoDasLinhasGuardadas)
     db::RetratoLinhas lida; // the item's row as the part left it (for the next NovaPeca::lida)
 };
 

@@ -3,6 +3,7 @@
 #include "scope/Horizontal.h"
 
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
 #include "scope/HorizontalSeries.h"
 #include "scope/PrecoTestesDesenhos.h"
@@ -286,6 +287,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
+    // The line's price follows its priced rows when the save changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
@@ -335,6 +338,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
@@ -372,10 +376,13 @@ void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& c
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     excluiTestes(db, chave);
     // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
     // drawings, so that the line is not charged for them until its next save.
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'"));
+    precosDaLinha.atualiza();
     t.commit();
 }
 
@@ -383,7 +390,10 @@ void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha&
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     excluiDesenhos(db, chave);
+    precosDaLinha.atualiza();
     t.commit();
 }
 
@@ -391,6 +401,8 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave,
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
     if (familia.isEmpty())
@@ -398,6 +410,7 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave,
     else
         excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq + QStringLiteral(" AND TIPO_DATASHEET = ?"),
                         {familia});
+    precosDaLinha.atualiza();
     t.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "scope/ListaDesenhos.h"
 
+#include "pricing/PrecoLinha.h"
 #include "scope/ProgramaTestes.h"
 #include "text/Texto.h"
 
@@ -110,6 +111,8 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
 
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
@@ -127,6 +130,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     }
     const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
     detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
+    precosDaLinha.atualiza();
     t.commit();
     return preco;
 }
@@ -135,6 +139,8 @@ void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, 
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
@@ -144,6 +150,7 @@ void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, 
              QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                             "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
              k + QVariantList{kDesenhosLinha});
+    precosDaLinha.atualiza();
     t.commit();
 }
 

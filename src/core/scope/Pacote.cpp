@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
 #include "scope/Conjuntos.h"
 #include "text/Texto.h"
@@ -314,13 +315,16 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
     r.CODIGO_SYMIX = p.codigo;
     out.push_back(r);
 
+    // The motor row carries the set's quantity, as every other row of the set.
     if (serie == Serie::Fendrix) {
         r = novo("MOTOR");
+        r.QUANTIDADE = qtd;
         r.CA3 = p.potencia;
         r.CA4 = p.voltagem;
         r.CA10 = textoFases(e.fases);
     } else if (serie == Serie::Submersa) {
         r = novo("MOTOR");
+        r.QUANTIDADE = qtd;
         r.CA3 = p.potencia;
         r.CA6 = QStringLiteral("WQB");
         r.CA7 = p.voltagem;
@@ -429,10 +433,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // Saving again replaces the rows: every row of the line's family letter goes first, except the
     // tests rows ('PCQ __'), which belong to the tests programme.
+    // The line's price follows its priced rows when the save changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
     const std::vector<PrecoTrocado> trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
 
+    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);
 }
 
@@ -440,6 +447,8 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     const QString familia =
         db::scalar(db, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave))
             .toString()
@@ -447,6 +456,7 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = ?"), {familia.isEmpty() ? chave.tipoDatasheet : familia});
+    precosDaLinha.atualiza();
     t.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
@@ -823,6 +824,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's slurry rows go, except the tests rows of the tests programme.
+    // The line's price follows its priced rows when the save changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
     const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
@@ -843,6 +846,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
 
     // No designer mode on slurry lines.
+    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
 }
 

@@ -1,5 +1,6 @@
 #include "scope/ProgramaTestes.h"
 
+#include "pricing/PrecoLinha.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
@@ -369,6 +370,8 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
 
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     // Every detail is made, and refused when it cannot be, before anything is written.
     const DadosSerie dados = dadosSerie(db, programa, linha);
@@ -392,6 +395,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                  k + QVariantList{l.tipo, l.inspecao, l.detalhe});
     const PrecoItens preco = precoTestes(db, chave, linha.moeda);
     detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
+    precosDaLinha.atualiza();
     t.commit();
     return preco;
 }
@@ -400,6 +404,8 @@ void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor,
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line's price follows its priced rows when this changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
              {chave.numero, chave.versao, chave.linha});
@@ -408,6 +414,7 @@ void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor,
              QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 0 WHERE NUM_PROPOSTA = ? AND "
                             "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
              {chave.numero, chave.versao, chave.linha, kTestesEnsaios});
+    precosDaLinha.atualiza();
     t.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Acesso.h"
 #include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
@@ -725,6 +726,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's rows of letter "S" go, except its tests rows.
+    // The line's price follows its priced rows when the save changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
     const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
@@ -751,6 +754,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "pricing/Decimal.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Acesso.h"
 #include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
@@ -780,6 +781,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
+    // The line's price follows its priced rows when the save changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
@@ -808,6 +811,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
             throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
         }
     }
+    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 

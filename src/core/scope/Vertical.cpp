@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
 #include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
@@ -821,6 +822,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     e.linha.chave.tipoDatasheet = kFamilia;
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
+    // The line's price follows its priced rows when the save changes one of them.
+    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
@@ -833,6 +836,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 

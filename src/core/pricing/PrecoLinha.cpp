@@ -1,0 +1,416 @@
+#include "pricing/PrecoLinha.h"
+
+#include "db/Sql.h"
+#include "proposals/Linhas.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vortiga::precos {
+
+namespace {
+
+const QString kAcessorios = QStringLiteral("ACESSORIO_LIN_PROPOSTA");
+const QString kPecas = QStringLiteral("SOBRESSALENTES");
+const QString kLinhas = QStringLiteral("LINHA_PROPOSTA");
+
+bool antesPorBytes(const QString& a, const QString& b)
+{
+    return a.toUtf8() < b.toUtf8();
+}
+
+// The proposal's charge columns and the line's, in the order of the sheet's charge rows.
+const char* const kColunasProposta[kEncargos] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
+                                                 "PERCENTO_OUTROS", "PERCENTO_COMISSAO"};
+const char* const kColunasLinha[kEncargos] = {"ENCARGO_EMBALAGEM", "ENCARGO_FRETE", "ENCARGO_FINANCEIRO",
+                                              "ENCARGO_OUTROS", "ENCARGO_COMISSAO"};
+
+// A stored charge: a fraction from 0 to 1; empty is nothing.
+std::optional<Decimal> fracaoGuardada(const QSqlRecord& r, const char* coluna, const QString& tabela, const QString& onde)
+{
+    const QVariant v = r.value(QLatin1String(coluna));
+    if (v.isNull() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    const Decimal d = decimalGuardado(v, tabela, QLatin1String(coluna), onde);
+    if (d < Decimal() || d > Decimal(1))
+        throw db::DataError::badValue(tabela, QLatin1String(coluna), v.toString(), onde);
+    return d;
+}
+
+// Rounded to a whole number, halves to the even neighbour (1234,5 -> 1234; 1235,5 -> 1236).
+Decimal inteiroPar(Decimal v)
+{
+    const std::int64_t escala = Decimal::kEscala;
+    const std::int64_t m = v.micros();
+    std::int64_t q = m / escala;
+    const std::int64_t resto = m % escala; // same sign as m
+    const std::int64_t meio = escala / 2;
+    const std::int64_t absResto = resto < 0 ? -resto : resto;
+    if (absResto > meio || (absResto == meio && (q % 2 != 0)))
+        q += m < 0 ? -1 : 1;
+    return Decimal::deInteiro(q);
+}
+
+} // namespace
+
+Decimal decimalGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const std::optional<double> d = db::finiteNumber(v, tabela, coluna, linha);
+    if (!d)
+        return Decimal();
+    const std::optional<Decimal> r = Decimal::deDouble(*d);
+    if (!r)
+        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
+    return *r;
+}
+
+qint64 inteiroGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
+{
+    const double d = db::finiteNumber(v, tabela, coluna, linha).value_or(0.0);
+    if (d < 0 || d > double(std::numeric_limits<int>::max()) || d != std::trunc(d))
+        throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
+    return qint64(d);
+}
+
+QString rotuloEncargo(int encargo)
+{
+    static const char* const rotulos[kEncargos] = {"Embalagem", "Frete", "Encargos Financeiros", "Outros", "Comissão"};
+    return encargo >= 0 && encargo < kEncargos ? QString::fromUtf8(rotulos[encargo]) : QString();
+}
+
+const Percentuais& percentuaisPadrao()
+{
+    static const Percentuais p{*Decimal::deTexto(QStringLiteral("0.01")), *Decimal::deTexto(QStringLiteral("0.02")),
+                               *Decimal::deTexto(QStringLiteral("0.025")), Decimal(), Decimal()};
+    return p;
+}
+
+RegraPreco regraDaLinha(const QString& tipoSelecao)
+{
+    return tipoSelecao.trimmed() == QLatin1String("S") ? RegraPreco::Editor : RegraPreco::Planilha;
+}
+
+EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, const QString& onde)
+{
+    EncargosLinha e;
+    bool algum = false;
+    if (proposta)
+        for (int k = 0; k < kEncargos; ++k) {
+            const std::optional<Decimal> v = fracaoGuardada(*proposta, kColunasProposta[k], QStringLiteral("PROPOSTA"), onde);
+            e.percentuais[size_t(k)] = v.value_or(Decimal());
+            algum = algum || (v && !v->ehZero());
+        }
+    if (!algum) {
+        e.percentuais = percentuaisPadrao();
+        e.padrao = true;
+    }
+    return e;
+}
+
+EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daProposta, const QString& onde)
+{
+    EncargosLinha e = daProposta;
+    e.regra = regraDaLinha(linha.value(QStringLiteral("TIPO_SELECAO")).toString());
+    e.proprios = false;
+    if (e.regra != RegraPreco::Editor)
+        return e;
+    std::array<std::optional<Decimal>, kEncargos> proprios;
+    bool guardados = false;
+    for (int k = 0; k < kEncargos; ++k) {
+        if (linha.indexOf(QLatin1String(kColunasLinha[k])) < 0)
+            return e;
+        proprios[size_t(k)] = fracaoGuardada(linha, kColunasLinha[k], kLinhas, onde);
+        guardados = guardados || proprios[size_t(k)].has_value();
+    }
+    if (!guardados)
+        return e;
+    for (int k = 0; k < kEncargos; ++k)
+        e.percentuais[size_t(k)] = proprios[size_t(k)].value_or(Decimal());
+    e.proprios = true;
+    e.padrao = false;
+    return e;
+}
+
+EncargosLinha leEncargosDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
+{
+    const QString ondeProposta = QStringLiteral("%1 / %2").arg(numero, versao);
+    const EncargosLinha proposta = encargosDaProposta(
+        db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                  {numero, versao}),
+        ondeProposta);
+    const std::optional<QSqlRecord> l = db::first(db,
+                                                  QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                                                  {numero, versao, linha});
+    if (!l)
+        return proposta;
+    return encargosDaLinha(*l, proposta, QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha));
+}
+
+bool encargoSobre(RegraPreco regra, int encargo, const QString& chave)
+{
+    return regra == RegraPreco::Editor || encargo > int(Encargo::EncargosFinanceiros) ||
+           chave != QLatin1String("SUPMONTAGEM");
+}
+
+Decimal fatorEncargos(const EncargosLinha& e, const QString& chave)
+{
+    Decimal f{1};
+    for (int k = 0; k < kEncargos; ++k)
+        if (encargoSobre(e.regra, k, chave))
+            f += e.percentuais[size_t(k)];
+    return f;
+}
+
+bool passaAoLado(RegraPreco regra, const QString& familiaLinha, const QString& chave)
+{
+    if (regra == RegraPreco::Editor)
+        return false;
+    return chave == QLatin1String("GAXETA") || chave == QLatin1String("KIT") ||
+           (chave == QLatin1String("MOTOR") && familiaLinha == QLatin1String("B"));
+}
+
+bool contaNaLinha(RegraPreco regra, const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave,
+                  bool comPreco)
+{
+    return comPreco && familiaAcessorio == familiaLinha && !passaAoLado(regra, familiaLinha, chave);
+}
+
+Decimal ItemPreco::valorComDesconto() const
+{
+    const Decimal cd = preco * fator;
+    return cd - desconto * cd;
+}
+
+Decimal ItemPreco::total() const
+{
+    return Decimal::deInteiro(quantidade) * valorComDesconto();
+}
+
+PrecoCalculado calculaPreco(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, Decimal arredondamento,
+                            int bombas, bool pecas)
+{
+    PrecoCalculado t;
+    for (const ItemPreco& i : itens)
+        t.subTotal += i.total();
+    Decimal soma = t.subTotal;
+    for (int k = 0; k < kEncargos; ++k) {
+        Decimal base;
+        for (const ItemPreco& i : itens)
+            if (encargoSobre(encargos.regra, k, i.chave))
+                base += i.total();
+        t.encargos[size_t(k)] = base * encargos.percentuais[size_t(k)];
+        soma += t.encargos[size_t(k)];
+    }
+    const Decimal divisor = Decimal::deInteiro(bombas > 0 ? bombas : 1);
+    if (encargos.regra == RegraPreco::Editor) {
+        t.total = soma + arredondamento;
+        t.precoUnitario = t.total / divisor;
+    } else {
+        t.total = soma.trunca(0) + arredondamento;
+        t.precoUnitario =
+            bombas >= 1 ? (soma + arredondamento).divideTruncando(Decimal::deInteiro(bombas), 0) : soma.trunca(0);
+    }
+    t.porBomba = pecas ? t.total : t.total / divisor;
+    return t;
+}
+
+QString sqlItensDaLinha(bool pecas)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                          "TIPO_DATASHEET = ? AND VALOR_UNITARIO IS NOT NULL")
+        .arg(pecas ? kPecas : kAcessorios);
+}
+
+QStringList chaveItensDaLinha(bool pecas)
+{
+    return {pecas ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")};
+}
+
+ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                            const QString& familia, RegraPreco regra, bool pecas)
+{
+    ItensDaLinha r;
+    const QString tabela = pecas ? kPecas : kAcessorios;
+    QSqlQuery q = db::exec(db, sqlItensDaLinha(pecas), {numero, versao, linha, familia});
+    while (q.next()) {
+        const QSqlRecord reg = q.record();
+        r.comPrecos = true;
+        r.lidas[db::chaveDoRegistro(reg, chaveItensDaLinha(pecas))] = db::textoDoRegistro(reg);
+        ItemPreco i;
+        if (pecas) {
+            i.sequencia = reg.value(QStringLiteral("SEQUENCIA")).toInt();
+        } else {
+            i.chave = reg.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+            i.ca6 = reg.value(QStringLiteral("CA6")).toString();
+            if (passaAoLado(regra, familia, i.chave))
+                continue;
+        }
+        const QString onde = QStringLiteral("%1 / %2 / %3 / %4")
+                                 .arg(numero, versao)
+                                 .arg(linha)
+                                 .arg(pecas ? QString::number(i.sequencia) : i.chave);
+        i.descricaoGuardada = reg.value(QStringLiteral("DESCRICAO"));
+        i.descricao = i.descricaoGuardada.toString();
+        if (i.descricao.isEmpty())
+            i.descricao = i.chave;
+        i.quantidade = inteiroGuardado(reg.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
+        i.preco = decimalGuardado(reg.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
+        i.fator = decimalGuardado(reg.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);
+        i.desconto = decimalGuardado(reg.value(QStringLiteral("PERC_DESCONTO")), tabela, QStringLiteral("PERC_DESCONTO"), onde);
+        // A row of no quantity is nothing of the price: not offered, not priced.
+        if (i.quantidade == 0)
+            continue;
+        r.itens.push_back(std::move(i));
+    }
+    if (pecas)
+        std::stable_sort(r.itens.begin(), r.itens.end(),
+                         [](const ItemPreco& a, const ItemPreco& b) { return a.sequencia < b.sequencia; });
+    else
+        std::stable_sort(r.itens.begin(), r.itens.end(),
+                         [](const ItemPreco& a, const ItemPreco& b) { return antesPorBytes(a.chave, b.chave); });
+    return r;
+}
+
+std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                                                  int linha)
+{
+    const std::optional<QSqlRecord> l =
+        db::first(db,
+                  QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                 "LINHA_PROPOSTA = ?"),
+                  {numero, versao, linha});
+    if (!l)
+        return std::nullopt;
+    const QString onde = QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha);
+    const QString familia = l->value(QStringLiteral("TIPO_DATASHEET")).toString();
+    const EncargosLinha encargos = encargosDaLinha(
+        *l,
+        encargosDaProposta(db::first(db,
+                                     QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                     {numero, versao}),
+                           QStringLiteral("%1 / %2").arg(numero, versao)),
+        onde);
+    for (const bool pecas : {false, true}) {
+        const ItensDaLinha itens = leItensDaLinha(db, numero, versao, linha, familia, encargos.regra, pecas);
+        if (!itens.comPrecos)
+            continue;
+        PrecoLinha r;
+        r.arredondamento = decimalGuardado(l->value(QStringLiteral("VALOR_ARREDONDAMENTO")), kLinhas,
+                                           QStringLiteral("VALOR_ARREDONDAMENTO"), onde);
+        int bombas = int(inteiroGuardado(l->value(QStringLiteral("QTD_BOMBAS")), kLinhas, QStringLiteral("QTD_BOMBAS"), onde));
+        for (const ItemPreco& i : itens.itens)
+            if (i.chave == QLatin1String("BOMBA")) {
+                bombas = int(i.quantidade);
+                r.bombas = bombas;
+                break;
+            }
+        try {
+            const PrecoCalculado c = calculaPreco(itens.itens, encargos, r.arredondamento, bombas, pecas);
+            r.total = c.total;
+            r.porBomba = c.porBomba;
+        } catch (const Decimal::ForaDoAlcance&) {
+            throw db::DbError(Mensagem("Os valores guardados do item %1 da proposta %2 / %3 são grandes demais para o "
+                                       "cálculo do preço.")
+                                  .arg(linha)
+                                  .arg(numero)
+                                  .arg(versao));
+        }
+        return r;
+    }
+    return std::nullopt;
+}
+
+bool regravaPrecoDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
+{
+    const std::optional<PrecoLinha> p = precoDasLinhasGuardadas(db, numero, versao, linha);
+    if (!p)
+        return false;
+    const std::optional<QSqlRecord> l =
+        db::first(db,
+                  QStringLiteral("SELECT VALOR_UNITARIO, VALOR_ARREDONDAMENTO, VALOR_UNIT_LIN_PROPOSTA, QTD_BOMBAS FROM "
+                                 "LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                  {numero, versao, linha});
+    if (!l)
+        return false;
+    // Compared as the columns keep them (double precision).
+    const auto igual = [](const QVariant& v, Decimal d) {
+        return !v.isNull() && Decimal::deDouble(v.toDouble()) == Decimal::deDouble(d.paraDouble());
+    };
+    const bool bombasIguais = !p->bombas || (!l->value(3).isNull() && l->value(3).toDouble() == double(*p->bombas));
+    if (igual(l->value(0), p->total) && igual(l->value(1), p->arredondamento) && igual(l->value(2), p->porBomba) &&
+        bombasIguais)
+        return false;
+    QVariantList valores{p->total.paraDouble(), p->arredondamento.paraDouble(), p->porBomba.paraDouble()};
+    if (p->bombas)
+        valores << *p->bombas;
+    valores << numero << versao << linha;
+    db::exec(db,
+             QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
+                            "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                            "LINHA_PROPOSTA = ?")
+                 .arg(p->bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+             valores);
+    return true;
+}
+
+PrecosDaLinha::PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha)
+    : db_(db), numero_(std::move(numero)), versao_(std::move(versao)), linha_(linha)
+{
+    antes_ = retrato();
+}
+
+db::RetratoLinhas PrecosDaLinha::retrato() const
+{
+    // Every priced row of the line, of any family letter, accessory rows and spare parts.
+    db::RetratoLinhas r;
+    const QVariantList chave{numero_, versao_, linha_};
+    db::retrata(r, db_,
+                QStringLiteral("SELECT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, FATOR, "
+                               "PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                               "AND LINHA_PROPOSTA = ? AND VALOR_UNITARIO IS NOT NULL"),
+                chave, {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("ACESSORIO_PARA_BOMBA")}, QStringLiteral("A:"));
+    db::retrata(r, db_,
+                QStringLiteral("SELECT TIPO_DATASHEET, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM "
+                               "SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                               "VALOR_UNITARIO IS NOT NULL"),
+                chave, {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("SEQUENCIA")}, QStringLiteral("S:"));
+    return r;
+}
+
+bool PrecosDaLinha::atualiza()
+{
+    if (!db::diferenca(antes_, retrato()))
+        return false;
+    if (!regravaPrecoDaLinha(db_, numero_, versao_, linha_))
+        return false;
+    Atualiza_Totais(db_, numero_, versao_);
+    antes_ = retrato();
+    return true;
+}
+
+MotorDaLinha motorDaLinha(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, int bombas,
+                          std::optional<Decimal> precoDoConjunto)
+{
+    MotorDaLinha m;
+    m.bombas = bombas > 0 ? bombas : 1;
+    for (const char* tipo : {"ACIONADOR", "MOTOR"})
+        for (const ItemPreco& i : itens)
+            if (!m.item && i.chave == QLatin1String(tipo))
+                m.item = i;
+    if (!m.item || m.item->ca6 == QLatin1String("MOTOR CLIENTE"))
+        return m;
+    const Decimal linha = m.item->total() * fatorEncargos(encargos, m.item->chave);
+    m.porConjunto = inteiroPar(linha / Decimal::deInteiro(m.bombas));
+    if (precoDoConjunto && *precoDoConjunto < m.porConjunto)
+        m.porConjunto = *precoDoConjunto;
+    if (m.porConjunto < Decimal())
+        m.porConjunto = Decimal();
+    m.total = m.porConjunto * Decimal::deInteiro(m.bombas);
+    return m;
+}
+
+} // namespace vortiga::precos
