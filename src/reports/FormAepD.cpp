@@ -64,8 +64,7 @@ std::optional<std::pair<QDate, QDate>> lePeriodoAep(QWidget* form, QLineEdit* in
 }
 
 TfAEPD::TfAEPD(QWidget* pai)
-    : FormRelatorio(pai, QStringLiteral("TfAEPD"), QStringLiteral("Acompanhamento Elaboração Propostas - Divisão"),
-                    false)
+    : FormRelatorio(pai, QStringLiteral("TfAEPD"), QStringLiteral("Acompanhamento Elaboração Propostas - Divisão"))
 {
     btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));

@@ -8,6 +8,7 @@
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,14 +20,12 @@
 namespace vortiga::relatorios {
 
 TfAEPI::TfAEPI(QWidget* pai)
-    : FormRelatorio(pai, QStringLiteral("TfAEPI"), QStringLiteral("Acompanhamento Elaboração Propostas - Individual"),
-                    true)
+    : FormRelatorio(pai, QStringLiteral("TfAEPI"), QStringLiteral("Acompanhamento Elaboração Propostas - Individual"))
 {
     btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
     btnImprimir->setText(QString());
     btnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    btnImprimir->setToolTip(QStringLiteral("Imprimir"));
-    btnImprimir->setAccessibleName(QStringLiteral("Imprimir"));
+    ui::defineDica(btnImprimir, QStringLiteral("Imprimir"), true); // the button shows only its picture
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
 
     DBLookupComboBox1 = criaDivisao(QStringLiteral("DBLookupComboBox1"));

@@ -22,7 +22,7 @@
 namespace vortiga::relatorios {
 
 TfApvi::TfApvi(QWidget* pai)
-    : FormRelatorio(pai, QStringLiteral("TfAPVI"), QStringLiteral("Análise de Performance de Vendas - Individual"), true)
+    : FormRelatorio(pai, QStringLiteral("TfAPVI"), QStringLiteral("Análise de Performance de Vendas - Individual"))
 {
     btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));

@@ -15,7 +15,7 @@
 namespace vortiga::relatorios {
 
 FormApvp::FormApvp(QWidget* pai, const QString& objeto, const QString& legenda)
-    : FormRelatorio(pai, objeto, legenda, true)
+    : FormRelatorio(pai, objeto, legenda)
 {
     btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));

@@ -15,7 +15,7 @@
 namespace vortiga::relatorios {
 
 TfRAPD::TfRAPD(QWidget* pai)
-    : FormRelatorio(pai, QStringLiteral("TfRAPD"), QStringLiteral("Aproveitamento de Propostas - por Divisão"), true)
+    : FormRelatorio(pai, QStringLiteral("TfRAPD"), QStringLiteral("Aproveitamento de Propostas - por Divisão"))
 {
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
     dblcbDivisao = criaDivisao(QStringLiteral("dblcbDivisao"));

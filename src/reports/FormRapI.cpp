@@ -17,7 +17,7 @@
 namespace vortiga::relatorios {
 
 TfRAPI::TfRAPI(QWidget* pai)
-    : FormRelatorio(pai, QStringLiteral("TfRAPI"), QStringLiteral("Aproveitamento de Propostas - Individual"), true)
+    : FormRelatorio(pai, QStringLiteral("TfRAPI"), QStringLiteral("Aproveitamento de Propostas - Individual"))
 {
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
     dblcbDivisao = criaDivisao(QStringLiteral("dblcbDivisao"));

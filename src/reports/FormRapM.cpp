@@ -16,7 +16,7 @@
 
 namespace vortiga::relatorios {
 
-TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStringLiteral("RAP por Modelo de Bomba"), false)
+TfRAPM::TfRAPM(QWidget* pai) : FormRelatorio(pai, QStringLiteral("TfRAPM"), QStringLiteral("RAP por Modelo de Bomba"))
 {
     // The form has no help of its own: no "&Ajuda" at all (a hidden button could still be pressed
     // through the accessibility interface, and would open the contents).

@@ -41,7 +41,7 @@ QDate mesmoDia(int ano, int mes, int dia)
 } // namespace
 
 TfRAPS::TfRAPS(QWidget* pai)
-    : FormRelatorio(pai, QStringLiteral("TfRAPS"), QStringLiteral("Aproveitamento de Propostas - por Segmento"), true)
+    : FormRelatorio(pai, QStringLiteral("TfRAPS"), QStringLiteral("Aproveitamento de Propostas - por Segmento"))
 {
     btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
 

@@ -65,10 +65,10 @@ SeletorCoordenadores::SeletorCoordenadores(QWidget* pai, const QString& nomeList
     auto* l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     auto* c1 = new QVBoxLayout;
-    c1->addWidget(ui::novoRotulo(this, ui::tr_(QStringLiteral("C&oordenadores")), nomeLista + QStringLiteral("Rotulo"), lista));
+    c1->addWidget(ui::novoRotulo(this, QStringLiteral("C&oordenadores"), nomeLista + QStringLiteral("Rotulo"), lista));
     c1->addWidget(lista);
     auto* c2 = new QVBoxLayout;
-    c2->addWidget(ui::novoRotulo(this, ui::tr_(QStringLiteral("Esco&lhidos")), nomeEscolhidos + QStringLiteral("Rotulo"),
+    c2->addWidget(ui::novoRotulo(this, QStringLiteral("Esco&lhidos"), nomeEscolhidos + QStringLiteral("Rotulo"),
                                  listaEscolhidos));
     c2->addWidget(listaEscolhidos);
     l->addLayout(c1);
@@ -130,8 +130,8 @@ bool SeletorCoordenadores::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda, bool traduzAtivacao)
-    : QWidget(pai, Qt::Window), traduz_(traduzAtivacao)
+FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda)
+    : QWidget(pai, Qt::Window)
 {
     setObjectName(objeto);
     setWindowTitle(legenda);
@@ -350,7 +350,7 @@ impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem,
 
 void FormRelatorio::mostraConcluido()
 {
-    ui::defineLegenda(lblConcluido, QStringLiteral("Impressão Concluida!"), traduz_);
+    ui::defineLegenda(lblConcluido, QStringLiteral("Impressão Concluida!"));
     lblConcluido->show();
     tempoConcluido_->start();
 }
@@ -370,8 +370,7 @@ void FormRelatorio::showEvent(QShowEvent* e)
     } catch (const db::DbError& erro) {
         ui::erro(this, Mensagem(ui::textoFalha(erro)));
     }
-    if (traduz_)
-        ui::Traduz_Form(this);
+    ui::Traduz_Form(this);
 }
 
 } // namespace vortiga::relatorios

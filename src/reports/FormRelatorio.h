@@ -62,9 +62,9 @@ protected:
 class FormRelatorio : public QWidget {
     Q_OBJECT
 public:
-    // `objeto` the form's name ("TfRAPI"), `legenda` its window caption; `traduzAtivacao`: the form
-    // is translated into the interface language when shown.
-    FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda, bool traduzAtivacao);
+    // `objeto` the form's name ("TfRAPI"), `legenda` its window caption. Every report form is
+    // translated into the interface language when shown: its captions and its tips (ui::defineDica).
+    FormRelatorio(QWidget* pai, const QString& objeto, const QString& legenda);
 
     QPushButton* btnImprimir = nullptr; // "&Imprimir" (renamed by members that call it BitBtn1)
     QPushButton* btnAjuda = nullptr;    // "&Ajuda" (deleted by members without help: nullptr)
@@ -149,7 +149,6 @@ private:
 
     QFormLayout* painel_ = nullptr;
     QTimer* tempoConcluido_ = nullptr; // hides "Impressão Concluida!"
-    bool traduz_ = false;
 };
 
 } // namespace vortiga::relatorios

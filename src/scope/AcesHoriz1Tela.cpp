@@ -54,7 +54,7 @@ void TfAcesHoriz1::montaTela()
     cbMotor_Protecao = lista(gbAcionador, "cbMotor_Protecao", 80);
     cbCarcaca = lista(gbAcionador, "cbCarcaca", 80);
     cbMotor_Voltagem = lista(gbAcionador, "cbMotor_Voltagem", 70);
-    cbMotor_Voltagem->addItems(textos({"220", "380 ", "440", "660", "760"}));
+    cbMotor_Voltagem->addItems(voltagensMotor());
     cbMotor_Voltagem->setCurrentIndex(-1);
     cbIsolacao = lista(gbAcionador, "cbIsolacao", 60);
     cbForma_Construtiva = lista(gbAcionador, "cbForma_Construtiva", 80);
@@ -117,7 +117,7 @@ void TfAcesHoriz1::montaTela()
     lblEspacador = ui::novoRotulo(gbLuva, QStringLiteral("Tamanho do espaçador"), "lblEspacador", Edit3);
     lblMm = ui::novoRotulo(gbLuva, QStringLiteral("mm"), "lblMm");
     ComboBox2 = lista(gbLuva, "ComboBox2", 110);
-    ComboBox2->addItems(textos({"Aço Carbono", "Latão"}));
+    ComboBox2->addItems(materiaisProtetor());
     ComboBox2->setCurrentIndex(-1);
     lblMaterialProtetor = ui::novoRotulo(gbLuva, QStringLiteral("Material do protetor"), "lblMaterialProtetor", ComboBox2);
     g->addWidget(RadioGroup1, 0, 0, 3, 1);

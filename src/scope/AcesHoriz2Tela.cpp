@@ -44,8 +44,7 @@ void TfAcesHoriz2::montaTela()
     auto* gbVedacao = grupo(this, "gbVedacao", QString(), &g);
     rgVedacao = ui::novoGrupo(gbVedacao, "rgVedacao", QStringLiteral("Vedação"), textos({"Gaxeta", "Selo Mecanico"}), 1, 0);
     cbMaterial_Gaxeta = lista(gbVedacao, "cbMaterial_Gaxeta", 150, true);
-    cbMaterial_Gaxeta->addItems(textos({"Amianto Grafitado", "Amiant. Graf. Fric.", "Amiant. Graf. Res.",
-                                        "Amiant. c/ Teflon", "Teflon", "Grafite", "Fibras de Algodão"}));
+    cbMaterial_Gaxeta->addItems(materiaisGaxeta());
     cbMaterial_Gaxeta->setCurrentIndex(-1);
     cbExecucao_Gaxeta = lista(gbVedacao, "cbExecucao_Gaxeta", 60, true);
     cbExecucao_Gaxeta->setMaxVisibleItems(30);

@@ -118,7 +118,7 @@ void TfAcesPolpa1::montaTela()
     lblEspacador = ui::novoRotulo(gbTransmissao, QStringLiteral("Tam. espaçador"), "lblEspacador", Edit3);
     lblMm = ui::novoRotulo(gbTransmissao, QStringLiteral("mm"), "lblMm");
     ComboBox2 = lista(gbTransmissao, "ComboBox2", 110);
-    ComboBox2->addItems(textos({"Aço Carbono", "Latão"}));
+    ComboBox2->addItems(materiaisProtetor());
     ComboBox2->setCurrentIndex(-1);
     lblMaterialProtetor = ui::novoRotulo(gbTransmissao, QStringLiteral("Material protetor"), "lblMaterialProtetor", ComboBox2);
     g->addWidget(RadioGroup1, 0, 0, 3, 1);

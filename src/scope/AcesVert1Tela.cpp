@@ -131,7 +131,7 @@ void TfAcesVert1::montaTela()
     rgFornLuva = ui::novoGrupo(gbLuva, "rgFornLuva", QStringLiteral("Fornecimento"), opcoesFornec(), 1, 2);
     rgProtetor = ui::novoGrupo(gbLuva, "rgProtetor", QStringLiteral("Protetor"), comSem(), 2, 1);
     cbMatProt = lista(gbLuva, "cbMatProt", 120);
-    cbMatProt->addItems(textos({"Aço Carbono", "Latão"}));
+    cbMatProt->addItems(materiaisProtetor());
     cbMatProt->setCurrentIndex(-1);
     g->addWidget(rgFornLuva, 0, 0, 2, 1);
     g->addWidget(rgProtetor, 0, 1);
@@ -141,7 +141,7 @@ void TfAcesVert1::montaTela()
     gbLuvaModelo = grupo(gbLuva, "gbLuvaModelo", QStringLiteral("Luva"), &gl);
     cbFabrLuva = lista(gbLuvaModelo, "cbFabrLuva", 150);
     cbModLuva = lista(gbLuvaModelo, "cbModLuva", 150);
-    cbModLuva->addItems(textos({"WQB", "Vulkan", "Falk", "Flexibox", "Outros(especificar)"}));
+    cbModLuva->addItems(vertical::modelosLuvaIniciais());
     cbModLuva->setCurrentIndex(-1);
     ePesoLuva = campo(gbLuvaModelo, "ePesoLuva", 60);
     ePesoLuva->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), ePesoLuva));

@@ -92,7 +92,7 @@ void TfAcesVert2::montaTela()
     eIsolacao = campo(gbMotor, "eIsolacao", 40);
     eFconstr = campo(gbMotor, "eFconstr", 60);
     cbVoltagem = lista(gbMotor, "cbVoltagem", 90);
-    cbVoltagem->addItems(textos({"220", "380 "}));
+    cbVoltagem->addItems(vertical::voltagens());
     cbVoltagem->setCurrentIndex(-1);
     ePesoMot = campo(gbMotor, "ePesoMot", 60);
     cbEixoMot = lista(gbMotor, "cbEixoMot", 80);

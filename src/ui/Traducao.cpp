@@ -28,6 +28,8 @@ namespace {
 
 const char* const kOriginal = "vortiga_pt";
 const char* const kValor = "vortiga_valor"; // a label that shows a value, not a caption
+const char* const kDica = "vortiga_dica_pt";  // the Portuguese original of a fixed tip
+const char* const kDicaNome = "vortiga_dica_nome"; // the tip is also the control's accessible name
 
 // The Portuguese original of a text, remembered on first translation.
 QString original(QObject* o, const char* chave, const QString& atual)
@@ -45,6 +47,14 @@ struct Tradutor {
     quint8 idioma;
     QString operator()(const QString& t) const { return t.isEmpty() ? t : dicionario->traduz(t, idioma); }
 };
+
+// A fixed tip (defineDica) in the language of `t`.
+void mostraDica(QWidget* w, const QString& traduzida)
+{
+    w->setToolTip(traduzida);
+    if (w->property(kDicaNome).toBool())
+        w->setAccessibleName(traduzida);
+}
 
 void traduzMenu(QAction* acao, const Tradutor& t, int nivel)
 {
@@ -100,6 +110,9 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
     form->setWindowTitle(t(original(form, kOriginal, form->windowTitle())));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {
+        if (const QVariant dica = o->property(kDica); dica.isValid())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                mostraDica(w, t(dica.toString()));
         if (auto* rotulo = qobject_cast<QLabel*>(o)) {
             if (rotulo->property(kValor).toBool())
                 continue;
@@ -164,6 +177,13 @@ void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz)
 {
     rotulo->setProperty(kOriginal, texto);
     rotulo->setText(traduz ? tr_(texto) : texto);
+}
+
+void defineDica(QWidget* controle, const QString& dica, bool nomeAcessivel)
+{
+    controle->setProperty(kDica, dica);
+    controle->setProperty(kDicaNome, nomeAcessivel);
+    mostraDica(controle, tr_(dica));
 }
 
 void defineValor(QLabel* rotulo, const QString& valor)

@@ -10,8 +10,8 @@ namespace vortiga::ui {
 
 // Translates the window title and every caption of the form: labels, group boxes and radio groups
 // (title and items), buttons, radio buttons, check boxes, the items of checkable lists, grid column
-// titles and the main menu over three levels. The Portuguese original of each text is kept, so
-// that a form can be translated again into any language.
+// titles, the main menu over three levels and the tips given with defineDica. The Portuguese
+// original of each text is kept, so that a form can be translated again into any language.
 void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma);
 
 // Traduz_Form into the session's interface language, on the "vortiga" connection.
@@ -30,6 +30,12 @@ void defineLegenda(QLabel* rotulo, const QString& texto, bool traduz = true);
 // loaded before. False when Qt's translation files for that language are not installed: Qt's
 // dialogs then stay in English.
 bool carregaTraducaoQt(quint8 idioma);
+
+// A fixed tip of a control (its tool tip and, for a control that shows no caption of its own, such
+// as a button with only a picture, its accessible name): `dica` is kept as its Portuguese original,
+// shown in the session's interface language and translated with the form by Traduz_Form. A tip set
+// from code that changes as the form is used (a reason, a date) is set as it is, not through here.
+void defineDica(QWidget* controle, const QString& dica, bool nomeAcessivel = false);
 
 // A value shown in a label (a tag, a client's name, a quantity): shown as it is and never
 // translated by the form's translation.

@@ -5,9 +5,12 @@
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/FolhasDados.h"
+#include "documents/PropostaCompleta.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
+#include "translation/Dicionario.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace vortiga;
@@ -176,8 +179,8 @@ TEST_P(CapaFax, CorpoNoIdiomaDaImpressao)
         const char* ultima;
     };
     const Caso casos[] = {
-        {0, 10, "Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação ",
-         "Atenciosamente ."},
+        {0, 10, "Em atendimento à consulta em epígrafe, temos a satisfação de submeter à sua apreciação ",
+         "Atenciosamente."},
         {1, 10, "En atención a la consulta de la referencia, tenemos la satisfacción de someter a su consideración ",
          "Atentamente."},
         {2, 11, "Answering your inquiry mentioned above, we are glad to submit our offer.", ""},
@@ -200,6 +203,86 @@ TEST_P(CapaFax, CorpoNoIdiomaDaImpressao)
     EXPECT_TRUE(corpoImpresso(2).startsWith(QStringLiteral("Answering")));
     EXPECT_TRUE(corpoImpresso(0).startsWith(QStringLiteral("Em atendimento")));
     EXPECT_TRUE(corpoImpresso(1).startsWith(QStringLiteral("En atención")));
+}
+
+// The letter of every cover a customer receives (the fax cover, the manual proposal's fax cover,
+// the covers of the commercial and technical parts), in each print language, reads with its
+// punctuation right where its lines and their translations meet: no blank before a full stop or a
+// comma, a blank after a comma, no double blank.
+TEST_P(CapaFax, CartasComPontuacaoCerta)
+{
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(banco.db());
+    const DadosCarta carta = leDadosCarta(banco.db(), kVersao0, kHoje);
+    struct Erro {
+        const char* nome;
+        QRegularExpression padrao;
+    };
+    const auto padrao = [](const char* p) {
+        return QRegularExpression(QString::fromLatin1(p), QRegularExpression::UseUnicodePropertiesOption);
+    };
+    const Erro erros[] = {
+        {"blank before a sign", padrao("\\w +[.,;:]")},
+        {"no blank after a comma", padrao("\\w[,;]\\w")},
+        {"double blank", padrao("\\S  +\\S")},
+    };
+    const auto memo = [](const relatorio::Documento& doc, const char* nome) {
+        return doc.paginas.empty() ? QString() : doc.paginas.at(0).texto(QString::fromLatin1(nome));
+    };
+    for (quint8 idioma = 0; idioma < 3; ++idioma) {
+        const Tradutor traduz = [dic, idioma](const QString& t) { return dic->traduz(t, idioma); };
+        relatorio::Opcoes o;
+        o.traduz = traduz;
+        const QStringList corpo = corpoCarta(idioma, traduz);
+        relatorio::Relatorio comercial = relatorioCarta(Parte::Comercial, carta, corpo, traduz);
+        relatorio::Relatorio tecnica = relatorioCarta(Parte::Tecnica, carta, corpo, traduz);
+        const struct {
+            const char* documento;
+            QString texto;
+        } cartas[] = {
+            {"fax cover", memo(capaFax(banco.db(), kVersao0, idioma, kHoje), "QRMemo1")},
+            {"manual fax cover", memo(capaFaxManual(banco.db(), kVersao0, kHoje), "QRMemo1")},
+            {"commercial cover", memo(relatorio::monta(comercial, o), "QRMemo1")},
+            {"technical cover", memo(relatorio::monta(tecnica, o), "QRMemo44")},
+        };
+        for (const auto& c : cartas) {
+            SCOPED_TRACE(std::string(c.documento) + " " + std::to_string(idioma));
+            ASSERT_FALSE(c.texto.trimmed().isEmpty());
+            for (const Erro& e : erros) {
+                const QRegularExpressionMatch m = e.padrao.match(c.texto);
+                EXPECT_FALSE(m.hasMatch()) << e.nome << ": \"" << m.captured().toStdString() << "\" in\n"
+                                           << c.texto.toStdString();
+            }
+        }
+    }
+    // The Portuguese letter as it reads.
+    const QString portugues = textoCarta(leDadosCapa(banco.db(), kVersao0, 0, kHoje).corpo);
+    EXPECT_TRUE(portugues.startsWith(QStringLiteral("Em atendimento à consulta em epígrafe, temos a satisfação")))
+        << portugues.toStdString();
+    EXPECT_TRUE(portugues.contains(QStringLiteral("seja de seu agrado, colocamo-nos"))) << portugues.toStdString();
+    EXPECT_TRUE(portugues.contains(QStringLiteral("porventura sejam desejados.\n"))) << portugues.toStdString();
+    EXPECT_TRUE(portugues.endsWith(QStringLiteral("\nAtenciosamente."))) << portugues.toStdString();
+}
+
+// Pieces joined as a letter's memo joins them read with their punctuation right, whatever blanks
+// each piece brings; numbers, a line's own indent and the end of a line stay as they are.
+TEST(Pontuacao, PontuadoAjustaOsSinaisEntreAsPalavras)
+{
+    const struct {
+        const char *antes, *depois;
+    } casos[] = {
+        {"desejados .", "desejados."},
+        {"Atenciosamente .", "Atenciosamente."},
+        {"em epígrafe,temos", "em epígrafe, temos"},
+        {"agrado,  colocamo-nos", "agrado, colocamo-nos"},
+        {"uma , duas ; três :", "uma, duas; três:"},
+        {"vale 1,5 m", "vale 1,5 m"},
+        {"   recuo e fim   ", "   recuo e fim   "},
+        {"linha .\n  seguinte", "linha.\n  seguinte"},
+        {"Tel.: 21 4000", "Tel.: 21 4000"},
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(pontuado(QString::fromUtf8(c.antes)), QString::fromUtf8(c.depois)) << c.antes;
 }
 
 TEST_P(CapaFax, PaginaCartaComOsElementosNoLugar)

@@ -39,8 +39,10 @@
 #include "documents/PropostaCompleta.h"
 #include "documents/PropostaFax.h"
 #include "documents/TiposEscopo.h"
+#include "documents/Valor.h"
 #include "scope/Horizontal.h"
 #include "scope/ListaDesenhos.h"
+#include "scope/ListasOferecidas.h"
 #include "scope/ProgramaTestes.h"
 #include "scope/Submersa.h"
 #include "translation/Dicionario.h"
@@ -69,7 +71,7 @@ const QDate kHoje(2031, 5, 7);
 // language (checked by hand: none is a Portuguese word).
 const char* const kNeutros[] = {
     "WQB", "VULKAN NOR-MEX", "FALK", "FLEXIBOX", "TETEFLEX", "SULMOTOR", "WEG/STANDARD", "SELOTEC", "VEDAMAX",
-    "NIVELTEC", "PARTEC", "PTFE", "EPDM", "BUNA-N", "DIESEL",
+    "NIVELTEC", "PARTEC", "PTFE", "EPDM", "BUNA-N", "DIESEL", "Vulkan", "Falk", "Flexibox",
 };
 
 // The fields the user types freely that documents print through the dictionary: their values
@@ -502,6 +504,60 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
     }
     faltam.removeDuplicates();
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every entry of every list of fixed texts that a scope form of any family offers (the descriptions
+// of other items each family reads from its catalogue of key words, the materials, the starting
+// methods, the shafts, the voltages) has a Spanish and an English row: what the user picks there is
+// stored and prints in the document's language. What reads alike in every language passes as above.
+TEST_P(DocumentosTraducao, CadaListaDosFormulariosDeEscopoTemTraducao)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const auto dic = Dicionario::daConexao(d);
+    QSet<QString> neutros;
+    for (const char* n : kNeutros)
+        neutros.insert(QString::fromUtf8(n));
+    const std::vector<escopo::ListaOferecida> listas = escopo::listasOferecidas(d);
+    QSet<QString> familias;
+    QStringList faltam;
+    for (const escopo::ListaOferecida& l : listas) {
+        ASSERT_FALSE(l.textos.isEmpty()) << l.formulario.toStdString() << "." << l.lista.toStdString();
+        familias.insert(l.formulario.left(l.formulario.size() - 1));
+        for (const QString& bruto : l.textos) {
+            const QString t = bruto.trimmed();
+            if (neutro(t) || neutros.contains(t))
+                continue;
+            for (const quint8 idioma : {quint8(Espanhol), quint8(Ingles)}) {
+                ConsultasDicionario notas;
+                dic->traduz(t, idioma);
+                if (notas.consultas().at(0).resultado != ConsultasDicionario::Resultado::Traduzido)
+                    faltam << QStringLiteral("%1 (%2) in %3.%4")
+                                  .arg(t, idioma == Espanhol ? QStringLiteral("ES") : QStringLiteral("EN"),
+                                       l.formulario, l.lista);
+            }
+        }
+    }
+    // The scope forms of every family with a list: horizontal, vertical, submersible, borehole, slurry.
+    for (const char* f : {"TfAcesHoriz", "TfAcesVert", "TfAcesSubm", "TfAcesSubmersa", "TfAcesPolpa"})
+        EXPECT_TRUE(familias.contains(QString::fromLatin1(f))) << f;
+    faltam.removeDuplicates();
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
+
+    // The free items of the submersible and borehole pumps print in the document's language.
+    const struct {
+        const char* pt;
+        quint8 idioma;
+        const char* traduzido;
+    } casos[] = {
+        {"QUADRO", Espanhol, "TABLERO ELÉCTRICO"}, {"QUADRO", Ingles, "CONTROL PANEL"},
+        {"FILTRO Y", Espanhol, "FILTRO EN Y"},     {"FILTRO Y", Ingles, "Y-STRAINER"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(valorImpresso(QString::fromUtf8(c.pt), Formato::doIdioma(c.idioma),
+                                [&](const QString& t) { return dic->traduz(t, c.idioma); }),
+                  QString::fromUtf8(c.traduzido));
 }
 
 // The notes of the dictionary's lookups: the text, the language and what was found, only while

@@ -765,7 +765,8 @@ TEST_P(FamiliaHTeste, PotenciaDoMotorGravadaEImpressaComoDigitada)
     EXPECT_TRUE(motores.front().startsWith(QStringLiteral("7,5 HP / "))) << motores.front().toStdString();
 }
 
-// The scope texts of the line's simplified-proposal page (x 250, from y 5475 down), joined.
+// The scope texts of the line's simplified-proposal page (x 250, from y 5475 down), joined as they
+// read: a line that the list goes on from ends with its comma.
 QString escopoDoFax(const QSqlDatabase& d, quint8 idioma = 0)
 {
     documentos::PedidoFax p;
@@ -784,7 +785,7 @@ QString escopoDoFax(const QSqlDatabase& d, quint8 idioma = 0)
     QStringList r;
     for (const auto& [y, t] : l)
         r << t;
-    return r.join(QStringLiteral(", "));
+    return r.join(QLatin1Char(' '));
 }
 
 // Every scope row of a manual line names its item, as the scope forms name theirs: the documents

@@ -501,8 +501,9 @@ std::vector<Caso> casos()
                   {"valPesoLuva", ""}}});
     c.push_back({"Manovacuometro", linha({}, Colunas{}, {{"MANOVACUOMETRO", {{1, "WIKA"}}}}), 0,
                  {{"valManometro", "Não Previsto"}, {"valManovacuometro", "WIKA"}}});
+    // A description typed in small letters prints the translation of the list's entry in capitals.
     c.push_back({"OutrosTraduzido", linha({}, Colunas{}, {{"OUTROS3", {}, {}, QStringLiteral("Filtro Y")}}), 2,
-                 {{"lblOutros3", "Filtro Y"}, {"valOutros3", "INCLUDED"}}});
+                 {{"lblOutros3", "Y-STRAINER"}, {"valOutros3", "INCLUDED"}}});
     c.push_back({"CabecalhoEn", linha({}), 2,
                  {{"lblCliente", "CUSTOMER"}, {"lblSecao1", "1- Operating Data:"}, {"lblLiquido", "Pumped Liquid"},
                   {"lblTitulo", "DATA SHEET - HORIZONTAL PUMP"}, {"uniPesoBomba", "Kg"}}});

@@ -204,7 +204,7 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
 TEST(CartaProposta, CorpoPorIdioma)
 {
     EXPECT_EQ(corpoCartaPortugues().size(), 9);
-    EXPECT_EQ(corpoCartaPortugues().last(), QStringLiteral("Atenciosamente ."));
+    EXPECT_EQ(corpoCartaPortugues().last(), QStringLiteral("Atenciosamente."));
     const QStringList ingles = corpoCartaIngles();
     ASSERT_EQ(ingles.size(), 11);
     EXPECT_EQ(ingles[0], QStringLiteral("Answering your inquiry mentioned above, we are glad to submit our offer."));
@@ -218,9 +218,9 @@ TEST(CartaProposta, CorpoPorIdioma)
     // around its translation; a line the dictionary does not hold prints as written.
     const Tradutor espanhol = [](const QString& t) {
         static const QHash<QString, QString> linhas{
-            {QStringLiteral("Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação"),
+            {QStringLiteral("Em atendimento à consulta em epígrafe, temos a satisfação de submeter à sua apreciação"),
              QStringLiteral("En atención a la consulta")},
-            {QStringLiteral("Atenciosamente ."), QStringLiteral("Atentamente.")},
+            {QStringLiteral("Atenciosamente."), QStringLiteral("Atentamente.")},
         };
         return linhas.value(t, t);
     };

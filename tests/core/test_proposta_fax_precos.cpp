@@ -518,7 +518,7 @@ TEST_P(PrecosFax, LinhasDeUmTipoNaOrdemDaLetraDaFamilia)
                            QStringLiteral("E"));
     const teste::LeituraNaOrdemGravada ordemGravada(d);
     const PaginasGravadas g = pagina(false, false);
-    EXPECT_EQ(linhasDeEscopo(g.pagina(0)).join(QStringLiteral(", ")),
+    EXPECT_EQ(linhasDeEscopo(g.pagina(0)).join(QLatin1Char(' ')),
               QStringLiteral("Supervisão adicional, Supervisão de montagem/hora"));
     std::vector<QString> letras;
     for (const QSqlRecord& r : acessoriosDaLinha(d, kNum, kVersao, 1))
@@ -541,8 +541,12 @@ TEST_P(PrecosFax, EscopoLongoQuebraSemCortarEOsPrecosDescem)
     const auto& pg = g.pagina(0);
     const QStringList linhas = linhasDeEscopo(pg);
     ASSERT_EQ(linhas.size(), 3) << linhas.join(QLatin1Char('|')).toStdString();
+    // A line the list goes on from ends with its comma; the last does not.
+    EXPECT_TRUE(linhas.at(0).endsWith(QLatin1Char(','))) << linhas.at(0).toStdString();
+    EXPECT_TRUE(linhas.at(1).endsWith(QLatin1Char(','))) << linhas.at(1).toStdString();
+    EXPECT_FALSE(linhas.at(2).endsWith(QLatin1Char(','))) << linhas.at(2).toStdString();
     // The pump first, then the others by kind; every row whole.
-    const QString tudo = linhas.join(QStringLiteral(", "));
+    const QString tudo = linhas.join(QLatin1Char(' '));
     int antes = -1;
     for (const char* t : {"BOMBA", "BASE", "LUVA ELASTICA", "PINTURA", "TESTES E ENSAIOS"}) {
         const QString cap = Capitaliza(QStringLiteral("%1 ").arg(QLatin1String(t)).leftJustified(45, QLatin1Char('X')));
@@ -589,7 +593,7 @@ TEST_P(PrecosFax, EscopoDaDemonstracaoInteiroEmTresIdiomas)
             if (familia != QLatin1String("H"))
                 continue; // the spare-parts line has no page
             ASSERT_LT(pagina, g.paginas());
-            const QString escopo = linhasDeEscopo(g.pagina(pagina++)).join(QStringLiteral(", "));
+            const QString escopo = linhasDeEscopo(g.pagina(pagina++)).join(QLatin1Char(' '));
             int antes = -1;
             for (const QSqlRecord& a : acessoriosDaLinha(d, numero, kVersao, linha)) {
                 const QString tipo = db::text(a, QStringLiteral("ACESSORIO_PARA_BOMBA"));
@@ -809,14 +813,15 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
         {"capitalizados e separados", "H", {escopo("BOMBA", "BOMBA CENTRÍFUGA"), escopo("BASE", "BASE METÁLICA")}, false,
          {"Bomba centrífuga, Base metálica"}},
         {"descricao vazia nao acrescenta nada", "H", {escopo("BOMBA", ""), escopo("BASE", "BASE")}, false, {"Base"}},
-        {"o que nao cabe na linha vai para a seguinte", "H", {escopo("X", a90), escopo("Y", b95)}, false, {cap90, cap95}},
+        {"o que nao cabe na linha vai para a seguinte", "H", {escopo("X", a90), escopo("Y", b95)}, false,
+         {cap90 + ",", cap95}},
         {"ate 100 com a descricao; o separador nao conta", "H", {escopo("X", a90), escopo("Y", c10)}, false,
          {cap90 + ", " + cap10}},
         {"nada fica de fora e a ordem se mantem", "H",
          {escopo("X", a90), escopo("Y", b95), escopo("Z", b95), escopo("W", "LUVA")}, false,
-         {cap90, cap95, cap95 + ", Luva"}},
+         {cap90 + ",", cap95 + ",", cap95 + ", Luva"}},
         {"texto longo quebra nas palavras", "H", {escopo("BOMBA", "BOMBA"), escopo("X", longo)}, false,
-         {"Bomba", linha20, linha20min, linha20min}},
+         {"Bomba,", linha20, linha20min, linha20min}},
         {"motor do cliente fora da horizontal", "H",
          {escopo("ACIONADOR", "MOTOR ELÉTRICO", "MOTOR CLIENTE"), escopo("BASE", "BASE")}, false, {"Base"}},
         {"motor do cliente fica na polpa", "L", {escopo("ACIONADOR", "MOTOR", "MOTOR CLIENTE")}, false, {"Motor"}},
@@ -824,9 +829,9 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
         {"motor da submersa fica", "S", {escopo("MOTOR", "MOTOR")}, false, {"Motor"}},
         {"sobressalentes com 110", "H", {escopo("X", a90)}, true, {cap90 + ", Sobressalentes"}},
         {"sobressalentes na segunda", "H", {escopo("X", a100), escopo("Y", b95)}, true,
-         {cap100, cap95 + ", Sobressalentes"}},
+         {cap100 + ",", cap95 + ", Sobressalentes"}},
         {"sobressalentes numa linha nova", "H", {escopo("X", a100), escopo("Y", a100)}, true,
-         {cap100, cap100, "Sobressalentes"}},
+         {cap100 + ",", cap100 + ",", "Sobressalentes"}},
         // A row saved without a description is named by its kind when the line's price sheet
         // shows it: its own family letter and a price, not a packing, a kit or a submersible
         // line's motor.
@@ -835,7 +840,7 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
           semDescricao("SELO MECANICO", "H"), semDescricao("PLANO SELAGEM", "H"), semDescricao("PROTETOR", "H"),
           semDescricao("TESTES E ENSAIOS", "H")},
          false,
-         {"Bomba, Motor elétrico, Luva elástica, Selo mecânico, Plano de selagem, Protetor do acoplamento",
+         {"Bomba, Motor elétrico, Luva elástica, Selo mecânico, Plano de selagem, Protetor do acoplamento,",
           "Testes e ensaios"}},
         {"sem descricao: so o que a planilha mostra", "H",
          {semDescricao("GAXETA", "H"), semDescricao("KIT", "H"), semDescricao("BASE", "H", QVariant()),
@@ -847,6 +852,16 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
          false, {"Bomba, Motor elétrico, Abraçadeiras, Emenda para cabo, Corrente de içamento"}},
         {"sem descricao: tipo que a tabela nao conhece", "L", {semDescricao("ROTOR RESERVA", "L")}, false,
          {"Rotor reserva"}},
+        // The list that runs over two lines keeps the comma between its items at the break.
+        {"a lista que segue na linha seguinte termina a linha com virgula", "H",
+         {escopo("BOMBA", "BOMBA CENTRÍFUGA"), escopo("ACIONADOR", "MOTOR ELÉTRICO"),
+          escopo("LUVA ELASTICA", "LUVA ELÁSTICA"), escopo("PROTETOR", "PROTETOR DO ACOPLAMENTO"),
+          escopo("MANOVACUOMETRO", "MANOVACUÔMETRO"), escopo("BASE", "BASE"),
+          escopo("PLANO SELAGEM", "PLANO DE SELAGEM"),
+          escopo("TESTES E ENSAIOS", "TESTES E ENSAIOS")},
+         false,
+         {"Bomba centrífuga, Motor elétrico, Luva elástica, Protetor do acoplamento, Manovacuômetro, Base,",
+          "Plano de selagem, Testes e ensaios"}},
     };
     auto ident = [](const QString& t) { return t; };
     for (const CasoEscopo& c : casos) {
@@ -868,7 +883,17 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
     EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), vortiga::precos::RegraPreco::Planilha, false,
                                  Formato(), ident, largura)
                   .linhas,
-              (QStringList{cap45a, cap45b}));
+              (QStringList{cap45a + ",", cap45b}));
+    // The closing comma is measured with its line: two texts that fill the width exactly without
+    // it go on two lines, and no line runs past the frame with its comma.
+    const QString a43 = QString(43, QLatin1Char('A')), b43 = QString(43, QLatin1Char('B'));
+    const QString cap43a = QStringLiteral("A") + QString(42, QLatin1Char('a'));
+    const QString cap43b = QStringLiteral("B") + QString(42, QLatin1Char('b'));
+    const std::vector<QSqlRecord> tres{escopo("X", a43), escopo("Y", b43), escopo("Z", "LUVA")};
+    const QStringList justas = fax::escopoDaLinha(tres, QStringLiteral("H"), false, Formato(), ident, largura).linhas;
+    EXPECT_EQ(justas, (QStringList{cap43a + ",", cap43b + ", Luva"}));
+    for (const QString& l : justas)
+        EXPECT_LE(largura(l), 4400) << l.toStdString();
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -453,7 +454,9 @@ private slots:
         }
     }
 
-    // The coordinator form in the interface language (the printout stays Portuguese).
+    // The coordinator form in the interface language (the printout stays Portuguese); and every
+    // report form of the menu "Relatórios", as it shows itself, with each caption and each tip (the
+    // AEP-I print button shows only its picture: its tip and name) through the dictionary.
     void telaTraduzida_data() { teste::linhasIdioma(); }
     void telaTraduzida()
     {
@@ -461,6 +464,7 @@ private slots:
         EXIGE_BANCO("sqlite");
         abreBanco("sqlite");
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        auto voltaAoPortugues = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
         relatorios::TfAEPI f(nullptr);
         f.show();
         QCoreApplication::processEvents();
@@ -468,13 +472,40 @@ private slots:
         QLabel* rotulo = f.findChild<QLabel*>(QStringLiteral("meData_InicRotulo"));
         QVERIFY(rotulo);
         QCOMPARE(rotulo->text(), QString::fromUtf8(esperados[idioma]));
+        const char* imprimir[] = {"Imprimir", "Imprimir", "Print"};
+        QCOMPARE(f.btnImprimir->toolTip(), QString::fromUtf8(imprimir[idioma]));
+        QCOMPARE(f.btnImprimir->accessibleName(), QString::fromUtf8(imprimir[idioma]));
         QVERIFY(f.width() <= 1366 && f.height() <= 768);
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
         if (!pasta.isEmpty()) {
             QDir().mkpath(pasta);
             f.grab().save(QDir(pasta).filePath(QStringLiteral("TfAEPI-%1.png").arg(teste::kSufixosIdioma.value(idioma))));
         }
-        sessao().Idioma_Sistema = 0;
+        f.hide();
+
+        const teste::Dicionario dic = teste::dicionario(banco->db());
+        QStringList erradas;
+        const struct {
+            const char *comando, *form;
+        } formularios[] = {{"AEPD1", "TfAEPD"}, {"AEPI1", "TfAEPI"}, {"APVPI1", "TFAPVPI"}, {"APVPS1", "TfAPVPS"},
+                          {"APVPD1", "TfAPVPD"}, {"RAPI1", "TfRAPI"}, {"RAPD1", "TfRAPD"}, {"RAPS1", "TfRAPS"},
+                          {"APVI1", "TfAPVI"}, {"RAPM1", "TfRAPM"}};
+        for (const auto& r : formularios) {
+            QWidget principal;
+            principal.show();
+            QVERIFY2(relatorios::abreComando(QString::fromLatin1(r.comando), &principal), r.comando);
+            QCoreApplication::processEvents();
+            QWidget* form = principal.findChild<QWidget*>(QString::fromLatin1(r.form));
+            QVERIFY2(form && form->isVisible(), r.form);
+            for (const QString& e : teste::textosForaDoDicionario(form, dic, idioma))
+                erradas << form->objectName() + QStringLiteral(": ") + e;
+            form->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        for (const QString& e : erradas)
+            qWarning("%s", qPrintable(e));
+        QVERIFY2(erradas.isEmpty(),
+                 qPrintable(QStringLiteral("%1 captions or tips off the dictionary").arg(erradas.size())));
     }
 
     // A division without estimators: the message, nothing printed.

@@ -788,8 +788,13 @@ class TstOfertaPelasEstradas : public QObject {
                             yPrecos = c->oy1;
                     QStringList escopo;
                     for (const auto* c : textos)
-                        if (c->ox1 == 250 && c->oy1 >= 5475 && c->oy1 < yPrecos)
-                            escopo << c->texto.split(QStringLiteral(", "));
+                        if (c->ox1 == 250 && c->oy1 >= 5475 && c->oy1 < yPrecos) {
+                            // A line the list goes on from ends with its comma.
+                            QString linha = c->texto;
+                            if (linha.endsWith(QLatin1Char(',')))
+                                linha.chop(1);
+                            escopo << linha.split(QStringLiteral(", "));
+                        }
                     if (pecas && !nomeado(escopo, tr(QStringLiteral("Sobressalentes"))))
                         erros << QStringLiteral("%1: the spare parts not named in the scope").arg(onde);
                     for (const Linha& x : r->contadas)

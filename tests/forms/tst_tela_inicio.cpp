@@ -683,6 +683,10 @@ private slots:
         QAction* a3 = m2->addAction("Sair");
         auto* combo = new QComboBox(&form);
         combo->addItem("Gravar");
+        auto* figura = new QPushButton(&form); // a button with only a picture: its tip and its name
+        ui::defineDica(figura, "Gravar", true);
+        auto* campo = new QLineEdit(&form);
+        ui::defineDica(campo, "Idioma");
 
         ui::Traduz_Form(&form, banco->db(), 2);
         QCOMPARE(form.windowTitle(), QString("Configuration"));
@@ -699,11 +703,17 @@ private slots:
         QCOMPARE(m2->menuAction()->text(), QString("Language"));
         QCOMPARE(a3->text(), QString("Exit"));
         QCOMPARE(combo->itemText(0), QString("Gravar")); // combo boxes are left alone
+        QCOMPARE(figura->toolTip(), QString("Save"));
+        QCOMPARE(figura->accessibleName(), QString("Save"));
+        QCOMPARE(campo->toolTip(), QString("Language"));
+        QCOMPARE(campo->accessibleName(), QString());
 
         ui::Traduz_Form(&form, banco->db(), 1);
         QCOMPARE(botao->text(), QString("Grabar"));
         ui::Traduz_Form(&form, banco->db(), 0);
         QCOMPARE(botao->text(), QString("Gravar"));
+        QCOMPARE(figura->toolTip(), QString("Gravar"));
+        QCOMPARE(figura->accessibleName(), QString("Gravar"));
         QCOMPARE(rg->itens(), QStringList({"Português", "Inglês"}));
     }
 };

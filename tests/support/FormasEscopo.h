@@ -238,4 +238,58 @@ inline QStringList legendasErradas(const QList<QWidget*>& forms, const Dicionari
     return erradas;
 }
 
+// What of a form, as it shows itself (no translation run here), does not read as the dictionary
+// says for `idioma`: the window title, every caption with a letter (labels, group boxes and radio
+// groups, buttons) and every tip with a letter (tool tip, accessible name). Each must have come
+// through the form's translation (its Portuguese original kept) and have a dictionary row, and
+// show that row's text. The labels that show values (ui::defineValor) and hidden controls are left
+// out. One line per fault: "no translation: …", "no dictionary row: …", "… -> shown (expected …)".
+inline QStringList textosForaDoDicionario(QWidget* form, const Dicionario& dic, int idioma)
+{
+    const auto temLetra = [](const QString& t) {
+        for (const QChar c : t)
+            if (c.isLetter())
+                return true;
+        return false;
+    };
+    struct Texto {
+        QString onde, original, mostrado;
+    };
+    QList<Texto> textos{{QStringLiteral("title"), form->property("vortiga_pt").toString(), form->windowTitle()}};
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->property("vortiga_valor").toBool())
+            continue;
+        QString mostrado;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            mostrado = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            mostrado = g->title();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            mostrado = b->text();
+        if (temLetra(mostrado))
+            textos.append({w->objectName(), w->property("vortiga_pt").toString(), mostrado});
+        const QString dica = w->property("vortiga_dica_pt").toString();
+        if (temLetra(w->toolTip()))
+            textos.append({w->objectName() + QStringLiteral(" (tip)"), dica, w->toolTip()});
+        if (temLetra(w->accessibleName()))
+            textos.append({w->objectName() + QStringLiteral(" (name)"), dica, w->accessibleName()});
+    }
+    QStringList r;
+    for (const Texto& t : textos) {
+        if (t.original.isEmpty()) {
+            r << QStringLiteral("no translation: %1 \"%2\"").arg(t.onde, t.mostrado);
+            continue;
+        }
+        if (!dic.contains(t.original)) {
+            r << QStringLiteral("no dictionary row: %1 \"%2\"").arg(t.onde, t.original);
+            continue;
+        }
+        const QString esperado = idioma == 0 ? t.original : dic.value(t.original).value(idioma - 1);
+        if (esperado.isEmpty() || t.mostrado != esperado)
+            r << QStringLiteral("%1: %2 -> %3 (expected %4)").arg(t.onde, t.original, t.mostrado, esperado);
+    }
+    r.removeDuplicates();
+    return r;
+}
+
 } // namespace vortiga::teste

@@ -244,18 +244,10 @@ void desenhaCartaEAssinaturas(relatorio::Banda& b, const DadosCapa& dados, bool 
 
 QStringList corpoCapaPortugues()
 {
-    return {
-        QStringLiteral("Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação "),
-        QStringLiteral("nossa proposta correspondente."),
-        QString(),
-        QStringLiteral("Na expectativa de que a presente seja de seu agrado,  colocamo-nos à disposição através "),
-        QStringLiteral("de nosso Coordenador de Vendas,  para quaisquer esclarecimentos que porventura sejam "),
-        QStringLiteral("desejados ."),
-        QString(),
-        QString(),
-        QString(),
-        QStringLiteral("Atenciosamente ."),
-    };
+    // The letter of the proposal's covers, with one more empty line before the greeting.
+    QStringList l = corpoCartaPortugues();
+    l.insert(l.size() - 1, QString());
+    return l;
 }
 
 QStringList corpoCapaIngles()

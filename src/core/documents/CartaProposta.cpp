@@ -82,15 +82,15 @@ DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, cons
 QStringList corpoCartaPortugues()
 {
     return {
-        QStringLiteral("Em atendimento à consulta em epígrafe,temos a satisfação de submeter à sua apreciação "),
+        QStringLiteral("Em atendimento à consulta em epígrafe, temos a satisfação de submeter à sua apreciação "),
         QStringLiteral("nossa proposta correspondente."),
         QString(),
-        QStringLiteral("Na expectativa de que a presente seja de seu agrado,  colocamo-nos à disposição através "),
-        QStringLiteral("de nosso Coordenador de Vendas,  para quaisquer esclarecimentos que porventura sejam "),
-        QStringLiteral("desejados ."),
+        QStringLiteral("Na expectativa de que a presente seja de seu agrado, colocamo-nos à disposição através "),
+        QStringLiteral("de nosso Coordenador de Vendas, para quaisquer esclarecimentos que porventura sejam "),
+        QStringLiteral("desejados."),
         QString(),
         QString(),
-        QStringLiteral("Atenciosamente ."),
+        QStringLiteral("Atenciosamente."),
     };
 }
 

@@ -27,14 +27,16 @@ std::optional<Decimal> decimal(const QVariant& v)
 }
 
 // Appends `t` to the scope text: on the last line when the line and the text together hold at
-// most `limite` characters (the ", " separator not counted) and, measured, fit the page's width;
-// else on a new line. A text longer than a whole line is broken at blanks over as many lines as
-// it needs (a word longer than the line stays whole). Nothing is ever left out, and the rows keep
-// their order.
+// most `limite` characters (the ", " separator not counted) and, measured, fit the page's width
+// with room for a comma after them; else on a new line, the line it leaves ending with the comma
+// that says the list goes on. A text longer than a whole line is broken at blanks over as many
+// lines as it needs (a word longer than the line stays whole; no comma inside a text). Nothing is
+// ever left out, and the rows keep their order.
 void acrescenta(EscopoFax& e, const QString& t, int limite, const LarguraEscopo& largura)
 {
+    const QChar virgula = QLatin1Char(',');
     const auto cabe = [&](const QString& linha, qsizetype caracteres) {
-        return caracteres <= limite && (!largura || largura(linha) <= kLarguraEscopo);
+        return caracteres <= limite && (!largura || largura(linha + virgula) <= kLarguraEscopo);
     };
     if (!e.linhas.isEmpty()) {
         const QString junto = e.linhas.last().isEmpty() ? t : e.linhas.last() + QStringLiteral(", ") + t;
@@ -42,6 +44,8 @@ void acrescenta(EscopoFax& e, const QString& t, int limite, const LarguraEscopo&
             e.linhas.last() = junto;
             return;
         }
+        if (!e.linhas.last().isEmpty())
+            e.linhas.last() += virgula;
     }
     if (cabe(t, t.size())) {
         e.linhas << t;

@@ -49,12 +49,13 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
 // acessoriosDaLinha): each row's name as documents print it (nomeDoAcessorioImpresso: its
 // description, or its kind for a row the line's price holds under its rule `regra`), capitalised, joins the last line
 // when the line and the text together hold at most 100 characters (the ", " separator not
-// counted), else it starts a new line; a text longer than a line wraps at blanks. Nothing is left
-// out and the rows keep their order. Rows left out by family: in "H" a driver supplied by the
+// counted), else it starts a new line and the line before it ends with a comma, so that the reader
+// sees the list go on; a text longer than a line wraps at blanks (no comma inside it). Nothing is
+// left out and the rows keep their order. Rows left out by family: in "H" a driver supplied by the
 // client ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts
 // adds the translated "Sobressalentes" by the same rule with 110 characters. With `largura` (the
 // width of a text in 11-point canvas units), a line also keeps to the page's width, from the left
-// margin to the right end of the frame.
+// margin to the right end of the frame, its closing comma included.
 struct EscopoFax {
     QStringList linhas;
 };

@@ -58,6 +58,39 @@ QStringList textosFixos(QStringList portugues, const Tradutor& traduz)
     return portugues;
 }
 
+QString pontuado(const QString& texto)
+{
+    const auto sinal = [](QChar c) {
+        return c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':');
+    };
+    QString r;
+    r.reserve(texto.size() + 4);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char(' ')) {
+            // Blanks before a sign that follows a word go; a run of blanks inside a line is one.
+            qsizetype j = i;
+            while (j < texto.size() && texto.at(j) == QLatin1Char(' '))
+                ++j;
+            const bool inicio = r.isEmpty() || r.endsWith(QLatin1Char('\n'));
+            const bool fim = j == texto.size() || texto.at(j) == QLatin1Char('\n');
+            if (inicio || fim) {
+                r += texto.mid(i, j - i); // a line's own indent or trailing blanks stay
+            } else if (!(sinal(texto.at(j)) && r.back().isLetterOrNumber())) {
+                r += QLatin1Char(' ');
+            }
+            i = j - 1;
+            continue;
+        }
+        r += c;
+        // A comma or a semicolon between two words is followed by a blank ("1,5" stays a number).
+        if ((c == QLatin1Char(',') || c == QLatin1Char(';')) && i > 0 && i + 1 < texto.size() &&
+            texto.at(i - 1).isLetter() && texto.at(i + 1).isLetter())
+            r += QLatin1Char(' ');
+    }
+    return r;
+}
+
 QString textoCarta(const QStringList& linhas)
 {
     QString texto;
@@ -73,7 +106,7 @@ QString textoCarta(const QStringList& linhas)
         texto += linhas[i];
         anteriorComTexto = comTexto;
     }
-    return texto;
+    return pontuado(texto);
 }
 
 QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz)

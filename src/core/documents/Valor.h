@@ -40,11 +40,18 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
 QString textoFixo(const QString& portugues, const Tradutor& traduz);
 // The lines of a fixed Portuguese text (a letter's body) each in the print language (textoFixo).
 QStringList textosFixos(QStringList portugues, const Tradutor& traduz);
+// A text joined from fixed pieces (the lines of a letter, each in the print language) as it reads:
+// no blank between a word and the full stop, comma, semicolon or colon after it ("desejados ."
+// reads "desejados."), one blank after a comma or semicolon between two words ("epígrafe,temos"
+// reads "epígrafe, temos"; "1,5" stays a number), and one blank where a line has a run of them.
+// The blanks at the start and end of a line stay.
+QString pontuado(const QString& texto);
 // A letter's body as its memo prints it (the covers of the fax and of both parts of the complete
 // proposal): the lines of one paragraph run on, joined by a blank (a translated line is longer or
 // shorter than the Portuguese one it stands for, so the memo breaks the paragraph at its own
 // width, never leaving a word of a line alone before the next line); an empty line ends a
-// paragraph.
+// paragraph. Its punctuation is made right where the pieces meet and within them (pontuado),
+// whatever a line or its translation brings.
 QString textoCarta(const QStringList& linhas);
 
 } // namespace vortiga::documentos

@@ -442,6 +442,13 @@ const QStringList& materiaisGaxeta()
     return l;
 }
 
+const QStringList& voltagensMotor()
+{
+    static const QStringList l{QStringLiteral("220"), QStringLiteral("380 "), QStringLiteral("440"),
+                               QStringLiteral("660"), QStringLiteral("760")};
+    return l;
+}
+
 EstadoEscopo estadoInicial()
 {
     EstadoEscopo e;

@@ -41,6 +41,8 @@ enum class FornecInstrumento { WQB, Cliente, NaoIncluso };                      
 const QStringList& materiaisProtetor();
 // The packing materials, in the order offered.
 const QStringList& materiaisGaxeta();
+// The motor voltages the first page offers before a motor is chosen.
+const QStringList& voltagensMotor();
 
 // ---------------------------------------------------------------------------------------------
 // The line being worked on: what the load reads of the proposal, the line and the construction row

@@ -463,6 +463,19 @@ const QStringList& eixosMotor()
     return l;
 }
 
+const QStringList& voltagens()
+{
+    static const QStringList l{QStringLiteral("220"), QStringLiteral("380 ")};
+    return l;
+}
+
+const QStringList& modelosLuvaIniciais()
+{
+    static const QStringList l{QStringLiteral("WQB"), QStringLiteral("Vulkan"), QStringLiteral("Falk"),
+                               QStringLiteral("Flexibox"), QStringLiteral("Outros(especificar)")};
+    return l;
+}
+
 EstadoVertical estadoInicial()
 {
     EstadoVertical e;

@@ -23,6 +23,11 @@ enum class Fornec { WQB, Cliente, NaoIncluso };
 
 // The shaft choices of the motor ("Oco", "Sólido"), as stored.
 const QStringList& eixosMotor();
+// The motor voltages the first screen offers before a motor is chosen.
+const QStringList& voltagens();
+// The coupling models the second screen offers before a line is loaded (the catalogue's models of
+// the chosen maker replace them).
+const QStringList& modelosLuvaIniciais();
 
 // ---------------------------------------------------------------------------------------------
 // First screen: motor, grease pump, lubrication, column, lifting tube, lantern, manifold, other items
