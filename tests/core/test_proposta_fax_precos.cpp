@@ -866,7 +866,8 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
     auto ident = [](const QString& t) { return t; };
     for (const CasoEscopo& c : casos) {
         SCOPED_TRACE(c.nome);
-        const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, vortiga::precos::RegraPreco::Planilha, c.sobressalentes, Formato(), ident);
+        const fax::EscopoFax e = fax::escopoDaLinha(c.linhas, c.familia, vortiga::precos::RegraPreco::Planilha,
+                                                    c.sobressalentes, Formato(), ident);
         EXPECT_EQ(e.linhas, c.esperado);
         for (const QString& l : e.linhas)
             EXPECT_LE(l.size(), 112);
@@ -878,10 +879,12 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
     const QString a45 = QString(45, QLatin1Char('A')), b45 = QString(45, QLatin1Char('B'));
     const QString cap45a = QStringLiteral("A") + QString(44, QLatin1Char('a'));
     const QString cap45b = QStringLiteral("B") + QString(44, QLatin1Char('b'));
-    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), vortiga::precos::RegraPreco::Planilha, false, Formato(), ident).linhas,
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"),
+                                 vortiga::precos::RegraPreco::Planilha, false, Formato(), ident)
+                  .linhas,
               QStringList{cap45a + ", " + cap45b});
-    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"), vortiga::precos::RegraPreco::Planilha, false,
-                                 Formato(), ident, largura)
+    EXPECT_EQ(fax::escopoDaLinha({escopo("X", a45), escopo("Y", b45)}, QStringLiteral("H"),
+                                 vortiga::precos::RegraPreco::Planilha, false, Formato(), ident, largura)
                   .linhas,
               (QStringList{cap45a + ",", cap45b}));
     // The closing comma is measured with its line: two texts that fill the width exactly without
@@ -890,7 +893,8 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
     const QString cap43a = QStringLiteral("A") + QString(42, QLatin1Char('a'));
     const QString cap43b = QStringLiteral("B") + QString(42, QLatin1Char('b'));
     const std::vector<QSqlRecord> tres{escopo("X", a43), escopo("Y", b43), escopo("Z", "LUVA")};
-    const QStringList justas = fax::escopoDaLinha(tres, QStringLiteral("H"), false, Formato(), ident, largura).linhas;
+    const QStringList justas =
+        fax::escopoDaLinha(tres, QStringLiteral("H"), vortiga::precos::RegraPreco::Planilha, false, Formato(), ident, largura).linhas;
     EXPECT_EQ(justas, (QStringList{cap43a + ",", cap43b + ", Luva"}));
     for (const QString& l : justas)
         EXPECT_LE(largura(l), 4400) << l.toStdString();
