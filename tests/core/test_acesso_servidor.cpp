@@ -4,6 +4,7 @@
 #include "auth/Login.h"
 #include "cadastros/Usuarios.h"
 #include "db/AcessoServidor.h"
+#include "db/Migracoes.h"
 #include "db/Abertura.h"
 #include "db/Sql.h"
 #include "install/Comandos.h"
@@ -386,7 +387,7 @@ TEST_P(AcessoServidor, EsquemaAntigoGanhaOGrupoNaAtualizacaoDoDono)
 {
     BancoTeste b(GetParam(), false);
     const QSqlDatabase d = b.db();
-    teste::criaAteVersao(b, db::versaoConhecida() - 1);
+    teste::criaAteVersao(b, db::kVersaoGrupoUsuarios - 1);
     EXPECT_TRUE(db::grupoUsuarios(d).isEmpty());
     const Papel segundo(d, QStringLiteral("seg"));
     db::exec(d,
@@ -437,7 +438,7 @@ TEST_P(AcessoServidor, PrimeiroUsuarioSemDireitoDeCriarPapeisRecebeOsComandos)
     db::ResultadoAbertura r = criador.inicia(b);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.mensagem.contains(comandos)) << r.mensagem.toStdString();
-    EXPECT_EQ(db::versaoAtual(d), db::versaoConhecida() - 1);
+    EXPECT_EQ(db::versaoAtual(d), db::kVersaoGrupoUsuarios - 1);
 
     db::exec(d, QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(g));
     db::exec(d, QStringLiteral("GRANT %1 TO %2 WITH ADMIN OPTION").arg(g, db::identificadorSql(criador.nome())));

@@ -6,6 +6,7 @@
 // what the sheet wrote; the simplified proposal splits the supervision off on the line's own
 // charges; a save that changes a priced row (the scope of a line, a spare part) leaves the line's
 // stored price what the sheet writes for its rows. On SQLite and PostgreSQL.
+#include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "documents/FaxPrecos.h"
 #include "manual/Cabecalho.h"
@@ -267,6 +268,33 @@ TEST_P(PrecoDaLinha, LinhaManualTemUmPrecoNaPlanilhaNoEditorENoFax)
     EXPECT_EQ(grade[embalagem][1].texto, QStringLiteral("Embalagem (do item)"));
     EXPECT_EQ(grade[embalagem][2].texto, QStringLiteral("2,0%"));
     EXPECT_TRUE(grade[embalagem][2].editavel);
+
+    // The motor the borehole and engine-driven editors price with the set has no price of its own:
+    // no sheet offers it one (the editor could not count it), and a row stored at 0 before gets
+    // none.
+    const std::pair<QChar, const char*> comOConjunto[] = {{QLatin1Char('S'), "MOTOR"}, {QLatin1Char('E'), "ACIONADOR"}};
+    for (const auto& [letra, tipoDoMotor] : comOConjunto) {
+        const char* tipo = tipoDoMotor;
+        SCOPED_TRACE(tipo);
+        const int item = linha(letra)->linha;
+        const char* sql = "SELECT VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                          "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?";
+        const QVariantList k{chave.numero, chave.versao, item, QLatin1String(tipo)};
+        ASSERT_EQ(teste::conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                    "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                               k),
+                  1);
+        EXPECT_TRUE(db::scalar(d(), QString::fromLatin1(sql), k).isNull());
+        const std::vector<ItemPreco>& doItem = p.folhas[size_t(p.folhaDaLinha(item))].itens;
+        EXPECT_TRUE(std::none_of(doItem.begin(), doItem.end(), [&](const ItemPreco& i) { return i.chave == QLatin1String(tipo); }));
+        db::exec(d(),
+                 "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 0 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                 "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                 k);
+        QSqlDatabase banco = d();
+        db::migracao21PrecoComOConjunto(banco, {});
+        EXPECT_TRUE(db::scalar(d(), QString::fromLatin1(sql), k).isNull());
+    }
 
     // "Gravar" on sheets nobody changed writes nothing.
     const QStringList antes = tudoDaProposta(d(), chave.numero);

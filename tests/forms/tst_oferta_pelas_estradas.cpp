@@ -24,6 +24,7 @@
 #include "documents/PropostaFax.h"
 #include "documents/TiposEscopo.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "manual/Linha.h"
 #include "print/Relatorios.h"
 #include "print/Tela.h"
 #include "proposals/Registro.h"
@@ -180,11 +181,14 @@ struct Linha {
     Decimal valor() const { return quantidade * preco * fator * (Decimal{1} - desconto); }
 };
 
-// What a line's price holds, worked out from its rows and the proposal's five charges: each row of
-// the line's own family letter with a price (a packing, a kit and a submersible set's motor are
-// priced with the pump), quantity x price x factor x (1 - discount), with every charge (the site
-// supervision only the commission and the others); the line's total cut to units plus its rounding
-// value; the motor, tests and supervision of the line with their charges.
+// What a line's price holds, worked out from its rows and its charges. A line of the selection or a
+// data sheet takes the proposal's five charges (the defaults 1 %, 2 % and 2,5 % when the proposal has
+// none set): each row of the line's own family letter with a price (a packing, a kit and a
+// submersible set's motor are priced with the pump), quantity x price x factor x (1 - discount),
+// with every charge (the site supervision only the commission and the others); the line's total cut
+// to units plus its rounding value. A line of a manual editor takes the charges it was priced with
+// (its own, kept in its row), every charge on every row of its family letter with a price, its
+// total not cut. The motor, tests and supervision of the line with their charges.
 struct Referencia {
     int item = 0;
     QString familia, tipoSelecao, modelo;
@@ -195,6 +199,7 @@ struct Referencia {
     Decimal guardado;              // VALOR_UNITARIO as stored
     Decimal motor, testes, supervisao;
     std::optional<Linha> acionador; // the first driver row the price sheet prints apart
+    Decimal fatorMotor{1};          // the charges the line takes on its driver
     std::vector<Linha> contadas;    // the rows the line's price holds
 };
 
@@ -202,27 +207,44 @@ struct Encargos {
     Decimal todos, supervisao; // 1 + every charge; 1 + others + commission
 };
 
-Encargos encargos(const QSqlDatabase& d, const QString& numero)
+// The proposal's charges (packing, freight, financial, others, commission), the defaults when none
+// is set.
+std::array<Decimal, 5> encargosDaProposta(const QSqlDatabase& d, const QString& numero)
 {
     const auto p = db::first(d,
                              "SELECT PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS, "
                              "PERCENTO_COMISSAO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'",
                              {numero});
+    std::array<Decimal, 5> e{};
+    bool algum = false;
+    for (int i = 0; i < 5; ++i) {
+        e[size_t(i)] = valor(p->value(i));
+        algum = algum || !e[size_t(i)].ehZero();
+    }
+    if (!algum)
+        e = {Decimal::deMicros(10000), Decimal::deMicros(20000), Decimal::deMicros(25000), Decimal{}, Decimal{}};
+    return e;
+}
+
+Encargos encargos(const QSqlDatabase& d, const QString& numero)
+{
+    const std::array<Decimal, 5> p = encargosDaProposta(d, numero);
     Encargos e{Decimal{1}, Decimal{1}};
     for (int i = 0; i < 5; ++i)
-        e.todos += valor(p->value(i));
-    e.supervisao += valor(p->value(3)) + valor(p->value(4));
+        e.todos += p[size_t(i)];
+    e.supervisao += p[3] + p[4];
     return e;
 }
 
 std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero)
 {
-    const Encargos enc = encargos(d, numero);
+    const Encargos daProposta = encargos(d, numero);
     std::vector<Referencia> r;
     QSqlQuery q = db::exec(d,
                            "SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, QTD_BOMBAS, VALOR_UNITARIO, "
-                           "VALOR_ARREDONDAMENTO, TIPO_LINHA_PROPOSTA, LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
-                           "ORDER BY LINHA_PROPOSTA",
+                           "VALOR_ARREDONDAMENTO, TIPO_LINHA_PROPOSTA, LINHA_VINCULO, ENCARGO_EMBALAGEM, ENCARGO_FRETE, "
+                           "ENCARGO_FINANCEIRO, ENCARGO_OUTROS, ENCARGO_COMISSAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                           "AND VERSAO_PROPOSTA = '0' ORDER BY LINHA_PROPOSTA",
                            {numero});
     std::vector<QSqlRecord> linhas;
     while (q.next())
@@ -239,6 +261,19 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
         const Decimal arredondamento = valor(rec.value(6));
         l.basica = rec.value(7).toString() == QLatin1String("B");
         l.vinculo = rec.value(8).toString().trimmed().toInt();
+        // A manual editor's line: its own charges, each on every row.
+        const bool editor = l.tipoSelecao == QLatin1String("S");
+        Encargos enc = daProposta;
+        if (editor) {
+            bool proprios = false;
+            Decimal soma{1};
+            for (int i = 9; i < 14; ++i) {
+                proprios = proprios || !rec.value(i).isNull();
+                soma += valor(rec.value(i));
+            }
+            enc = proprios ? Encargos{soma, soma} : Encargos{daProposta.todos, daProposta.todos};
+        }
+        l.fatorMotor = enc.todos;
         if (l.familia == QLatin1String("P")) {
             // A spare-parts line: its parts, each with every charge; its price is its total.
             QSqlQuery s = db::exec(d,
@@ -262,10 +297,11 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
         while (a.next()) {
             Linha x{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
                     valor(a.value(4)), valor(a.value(5)), valor(a.value(6)), valor(a.value(7)), !a.value(5).isNull()};
-            const bool aoLado = x.tipo == QLatin1String("GAXETA") || x.tipo == QLatin1String("KIT") ||
-                                (l.familia == QLatin1String("B") && x.tipo == QLatin1String("MOTOR"));
+            const bool aoLado = !editor && (x.tipo == QLatin1String("GAXETA") || x.tipo == QLatin1String("KIT") ||
+                                            (l.familia == QLatin1String("B") && x.tipo == QLatin1String("MOTOR")));
             const bool motor = x.tipo == QLatin1String("ACIONADOR") || x.tipo == QLatin1String("MOTOR");
-            if (x.familia != l.familia || !x.comPreco || aoLado)
+            // A row of no quantity is nothing of the price.
+            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero())
                 continue;
             l.contadas.push_back(x);
             const bool supervisao = x.tipo == QLatin1String("SUPMONTAGEM");
@@ -273,18 +309,28 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
             soma += v;
             if (motor && !l.acionador)
                 l.acionador = x;
-            if (x.tipo == (l.familia == QLatin1String("S") ? QLatin1String("MOTOR") : QLatin1String("ACIONADOR")))
-                l.motor += v;
-            else if (x.tipo == QLatin1String("TESTES E ENSAIOS"))
+            if (x.tipo == QLatin1String("TESTES E ENSAIOS"))
                 l.testes += v;
             else if (supervisao)
                 l.supervisao += v;
         }
-        l.total = soma.trunca(0) + arredondamento;
+        if (l.acionador && l.acionador->ca6 != QLatin1String("MOTOR CLIENTE"))
+            l.motor = l.acionador->valor() * enc.todos;
+        l.total = (editor ? soma : soma.trunca(0)) + arredondamento;
         l.porBomba = l.total / Decimal::deInteiro(l.bombas);
         r.push_back(l);
     }
     return r;
+}
+
+// One set's motor as every page prints it apart: the line's driver with its charges, one set's
+// share to the whole unit (halves to the even one), never more than the set price `teto`.
+Decimal motorPorConjunto(const Referencia& r, Decimal teto)
+{
+    Decimal m = inteiroMaisProximo(r.motor / Decimal::deInteiro(r.bombas));
+    if (teto < m)
+        m = teto < Decimal{} ? Decimal{} : teto;
+    return m;
 }
 
 // The sum of the line totals of the basic or the alternative lines, of pumps or of spare parts.
@@ -336,6 +382,7 @@ class TstOfertaPelasEstradas : public QObject {
     int comparados = 0, nomes = 0;
     std::map<std::string, QStringList> impressos_; // every text printed, by backend
     std::vector<int> ordemFolhas_;                 // the lines of the data sheets' pages, in order
+    std::map<int, Decimal> totaisDosEditores_;     // each manual line's total as its editor showed it
 
     QString ultimas() const { return teste::textos(mensagens); }
 
@@ -654,6 +701,11 @@ class TstOfertaPelasEstradas : public QObject {
         const auto tr = [&](const QString& t) { return dic->traduz(t, idioma); };
         const QString lingua = QLatin1String(kIdiomas[idioma]);
         QStringList erros;
+        // The motor each line's simplified proposal prints apart, by item.
+        std::map<int, Decimal> motoresNoFax;
+        const documentos::Formato formato = documentos::Formato::doIdioma(
+            idioma, db::scalar(d, "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?", {numero, versao})
+                        .toString());
         auto ref = [&](int item) -> const Referencia* {
             for (const Referencia& r : refs)
                 if (r.item == item)
@@ -738,13 +790,12 @@ class TstOfertaPelasEstradas : public QObject {
                     const bool separa = !(unitario < Decimal{});
                     if (!separa)
                         unitario = r->porBomba;
-                    Decimal motor = r->motor / n;
-                    if (unitario < motor)
-                        motor = unitario;
+                    const Decimal motor = motorPorConjunto(*r, unitario);
                     const auto u = confereValor(onde + QStringLiteral(" set price"), depoisDe("Preço Unit. Conjunto Motobomba"),
                                                 unitario);
-                    confereValor(onde + QStringLiteral(" motor"), depoisDe("Preço do Motor por Conjunto"),
-                                 aparte && !motor.ehZero() ? std::optional(motor) : std::nullopt);
+                    if (const auto m = confereValor(onde + QStringLiteral(" motor"), depoisDe("Preço do Motor por Conjunto"),
+                                                    aparte && !motor.ehZero() ? std::optional(motor) : std::nullopt))
+                        motoresNoFax[r->item] = *m;
                     const auto te = confereValor(onde + QStringLiteral(" tests"), depoisDe("Preço dos Testes (total do item)"),
                                                  aparte && separa && !r->testes.ehZero() ? std::optional(r->testes) : std::nullopt);
                     const auto su = confereValor(onde + QStringLiteral(" supervision"),
@@ -822,10 +873,9 @@ class TstOfertaPelasEstradas : public QObject {
                         const Decimal n = Decimal::deInteiro(r->bombas);
                         Decimal m;
                         const bool comMotor = motorAparte && r->acionador && r->acionador->ca6 != QLatin1String("MOTOR CLIENTE") &&
-                                              r->modelo != QLatin1String("ZOQ");
+                                              r->modelo != QLatin1String("ZOQ") && !r->motor.ehZero();
                         if (comMotor) {
-                            const Encargos enc = encargos(d, numero);
-                            m = inteiroMaisProximo(r->acionador->valor() * enc.todos);
+                            m = motorPorConjunto(*r, r->porBomba) * n;
                             if (r->total < m)
                                 m = r->total;
                         }
@@ -834,9 +884,26 @@ class TstOfertaPelasEstradas : public QObject {
                         else if (it.nome == QLatin1String("qrlTotal")) {
                             confereValor(onde + QStringLiteral(" total"), it.texto, r->total - m);
                             basico += r->total;
-                        } else if (it.nome == QLatin1String("qrlMotorUnitario"))
-                            confereValor(onde + QStringLiteral(" motor unit"), it.texto.isEmpty() ? std::nullopt : std::optional(it.texto),
-                                         comMotor ? std::optional(m / n) : std::nullopt);
+                        } else if (it.nome == QLatin1String("qrlMotorUnitario")) {
+                            const auto impresso =
+                                confereValor(onde + QStringLiteral(" motor unit"), it.texto.isEmpty() ? std::nullopt : std::optional(it.texto),
+                                             comMotor ? std::optional(m / n) : std::nullopt);
+                            // One motor, one price: the simplified proposal's.
+                            const auto noFax = motoresNoFax.find(r->item);
+                            if (impresso && noFax != motoresNoFax.end() && *impresso != noFax->second)
+                                erros << QStringLiteral("%1: motor %2 here, %3 on the simplified proposal")
+                                             .arg(onde, impresso->texto(2), noFax->second.texto(2));
+                        } else if (it.nome == QLatin1String("qrlArredondamento")) {
+                            // The unit price as printed times the pumps is the total, or the page says
+                            // what it was rounded from.
+                            const Decimal t = r->total - m, unitario = (t / n).arredonda(2);
+                            const QString esperado = unitario * n == t.arredonda(2)
+                                                         ? QString()
+                                                         : tr(QStringLiteral("Total arredondado de")) + QLatin1Char(' ') +
+                                                               formato.dinheiro(unitario * n);
+                            if (it.texto != esperado)
+                                erros << QStringLiteral("%1: rounding \"%2\", worked out \"%3\"").arg(onde, it.texto, esperado);
+                        }
                         else if (it.nome == QLatin1String("qrlMotorTotal"))
                             confereValor(onde + QStringLiteral(" motor total"),
                                          it.texto.isEmpty() ? std::nullopt : std::optional(it.texto),
@@ -954,7 +1021,22 @@ class TstOfertaPelasEstradas : public QObject {
         escopos();
         if (QTest::currentTestFailed())
             return;
-        teste::gravaLinhasManuais(d, {numero, versao});
+        // Each manual line priced on its editor: every row in use at a price of its own (the
+        // horizontal line's packing too), the horizontal, submersible and borehole lines with 8 % of
+        // charges of their own and no financial charge, a rounding value in cents.
+        totaisDosEditores_.clear();
+        teste::gravaLinhasManuais(d, {numero, versao}, [this](QChar letra, manual::EstadoLinha& e) {
+            for (int i = 0; i < e.planilha.n(); ++i)
+                if (!e.planilha.itens[size_t(i)].quantidade.ehZero())
+                    e.planilha.itens[size_t(i)].valor = Decimal(1000 + 137 * i);
+            if (letra == QLatin1Char('H'))
+                e.planilha.itens[7].valor = Decimal(150); // the packing
+            if (QStringLiteral("HBS").contains(letra))
+                e.planilha.encargos = {Decimal::deMicros(20000), Decimal::deMicros(30000), Decimal{}, Decimal::deMicros(30000),
+                                       Decimal{}};
+            e.planilha.arredondamento = Decimal::deMicros(400000);
+            totaisDosEditores_[e.cab.linha] = e.planilha.total();
+        });
         sobressalentes();
     }
 
@@ -1016,6 +1098,14 @@ class TstOfertaPelasEstradas : public QObject {
         for (const Referencia& r : refs)
             if (r.guardado != r.total)
                 erros << QStringLiteral("item %1: stored total %2, worked out %3").arg(r.item).arg(r.guardado.texto(2), r.total.texto(2));
+        // Every price typed on a manual editor is in its line's total on every road: after the
+        // build-up sheet was written back and every scope saved again, the line holds what its
+        // editor showed.
+        for (const auto& [item, total] : totaisDosEditores_)
+            for (const Referencia& r : refs)
+                if (r.item == item && r.total != total)
+                    erros << QStringLiteral("item %1: its editor showed %2, the line holds %3").arg(item).arg(total.texto(2), r.total.texto(2));
+        QVERIFY(!totaisDosEditores_.empty());
         QTemporaryDir temporaria;
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS", temporaria.path());
         QDir().mkpath(pasta);

@@ -27,6 +27,7 @@ const std::vector<Migracao>& migracoes()
         migracao18Troca,
         migracao19EncargosLinha,
         migracao20GrupoUsuarios,
+        migracao21PrecoComOConjunto,
     };
     return lista;
 }

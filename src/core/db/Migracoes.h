@@ -39,6 +39,9 @@ void migracao17Relatorios(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao18Troca(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao19EncargosLinha(QSqlDatabase& db, const OpcoesCarga& opcoes);
 void migracao20GrupoUsuarios(QSqlDatabase& db, const OpcoesCarga& opcoes);
+// The schema version whose step creates the group role of the program's users on the server.
+inline constexpr int kVersaoGrupoUsuarios = 20;
+void migracao21PrecoComOConjunto(QSqlDatabase& db, const OpcoesCarga& opcoes);
 
 // The groups of tables of version 10 (scope of supply, tests and drawings, price sheet).
 void escopoAcessorios(QSqlDatabase& db, const OpcoesCarga& opcoes);

@@ -83,7 +83,7 @@ bool mesmoRegistro(const Reg_Aces& a, const Reg_Aces& b)
 {
     if (a.ACESSORIO_PARA_BOMBA != b.ACESSORIO_PARA_BOMBA || a.DESCRICAO != b.DESCRICAO || a.QUANTIDADE != b.QUANTIDADE ||
         a.PERC_DESCONTO != b.PERC_DESCONTO || a.VALOR_UNITARIO != b.VALOR_UNITARIO || a.FATOR != b.FATOR ||
-        a.CODIGO_SYMIX != b.CODIGO_SYMIX)
+        a.CODIGO_SYMIX != b.CODIGO_SYMIX || a.semPreco != b.semPreco)
         return false;
     for (int i = 1; i <= 15; ++i)
         if (a.ca(i) != b.ca(i))
@@ -289,6 +289,10 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
     Inic_Reg_Aces(r);
     r.ACESSORIO_PARA_BOMBA = tipo;
     r.DESCRICAO = descricao.isEmpty() ? nomeDoAcessorio(tipo) : descricao;
+    // A row the sheet has no item row for is priced with the set: it carries no price.
+    r.semPreco = item < 0 || item >= p.n();
+    if (r.semPreco)
+        r.VALOR_UNITARIO.clear();
     if (item >= 0 && item < p.n()) {
         const ItemManual& i = p.itens[std::size_t(item)];
         r.QUANTIDADE = textoDecimal(i.quantidade);

@@ -97,7 +97,9 @@ const QStringList& colunasPropriasComuns();
 Colunas colunasComunsLinha(const EstadoLinha& e, const QString& tipoDatasheet);
 
 // A scope row priced from item row `item` (0-based) of the sheet: QUANTIDADE, VALOR_UNITARIO,
-// FATOR and PERC_DESCONTO from it; kind and description given. Every row is described: without a
+// FATOR and PERC_DESCONTO from it; kind and description given. A row of no item row (`item` -1:
+// the motor the borehole and engine-driven editors price with the set) carries no price
+// (Reg_Aces::semPreco), as no sheet may price it. Every row is described: without a
 // description given, the row carries the name of its item (nomeDoAcessorio), so that the documents
 // name the pump, the motor, the base and the coupling as they name the other items.
 Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, const QString& descricao = {});

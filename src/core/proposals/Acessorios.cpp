@@ -149,7 +149,7 @@ void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha
                          db::textNotNull(r.ACESSORIO_PARA_BOMBA),
                          db::textNotNull(r.DESCRICAO),
                          quantidade,
-                         valor,
+                         r.semPreco ? QVariant(QMetaType(QMetaType::Double)) : QVariant(valor),
                          desconto,
                          fator,
                          db::textNotNull(r.CODIGO_SYMIX)};

@@ -17,6 +17,9 @@ struct Reg_Aces {
     QString VALOR_UNITARIO = QStringLiteral("0"); // in the proposal's currency
     QString FATOR = QStringLiteral("1");
     QString CODIGO_SYMIX; // item code of the accessory catalogue
+    // A row with no price of its own (a manual editor prices it with the set): VALOR_UNITARIO is
+    // stored empty, so that no sheet offers it a price its editor would not count.
+    bool semPreco = false;
     QString CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, CA14, CA15;
 
     // Attribute CA1 to CA15 by its number (1 to 15).
