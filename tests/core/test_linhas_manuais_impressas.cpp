@@ -4,8 +4,8 @@
 // same solids size (the line's) and the driver's power in the unit it was typed in; the catalogue's
 // millimetres as millimetres; on the simplified proposal the density of every family, the
 // submersible set's two nozzles under their own captions and the drainage set's only one, the
-// engine of an engine-driven set, and the compact submersa's motor and materials. On SQLite and
-// (when configured) PostgreSQL, in the three languages.
+// engine of an engine-driven set, the compact submersa's motor and materials, and a page with its
+// price for the valve line. On SQLite and (when configured) PostgreSQL, in the three languages.
 #include "db/Sql.h"
 #include "documents/FolhaManual.h"
 #include "documents/FolhasDados.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <memory>
 #include <stdexcept>
 
@@ -112,17 +113,22 @@ protected:
         return doc.vazio() ? relatorio::Pagina{} : doc.paginas.front();
     }
 
-    // The simplified proposal's page of the line of an editor, recorded undivided.
-    std::unique_ptr<PaginasGravadas> fax(char letra, quint8 idioma) const
+    // The simplified proposal's page of the line of an editor, recorded undivided; with
+    // `todas`, the pages of every line of the proposal.
+    std::unique_ptr<PaginasGravadas> fax(char letra, quint8 idioma, bool todas = false) const
     {
         PedidoFax p;
         p.chave = chave;
-        p.linha = linha(letra).linha;
+        if (!todas)
+            p.linha = linha(letra).linha;
         p.divisor = 1;
         p.idioma = idioma;
         p.hoje = QDate(2024, 3, 7);
         auto g = std::make_unique<PaginasGravadas>(1);
-        EXPECT_EQ(desenhaPropostaFax(*g, d(), p), 1) << letra;
+        const int paginas = desenhaPropostaFax(*g, d(), p);
+        if (!todas) {
+            EXPECT_EQ(paginas, 1) << letra;
+        }
         return g;
     }
 
@@ -152,6 +158,20 @@ QString em(const PaginasGravadas& g, int x, int y)
         if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == x && c.oy1 == y && !c.texto.isEmpty())
             t << c.texto;
     return t.join(QLatin1Char('|'));
+}
+
+// The texts drawn at (x, y) of every recorded page, page by page.
+std::vector<QString> emCadaPagina(const PaginasGravadas& g, int x, int y)
+{
+    std::vector<QString> r;
+    for (int i = 0; i < g.paginas(); ++i) {
+        QStringList t;
+        for (const auto& c : g.pagina(i).comandos())
+            if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == x && c.oy1 == y && !c.texto.isEmpty())
+                t << c.texto;
+        r.push_back(t.join(QLatin1Char('|')));
+    }
+    return r;
 }
 
 QString legenda(const PaginasGravadas& g, int y)
@@ -379,6 +399,76 @@ TEST_P(LinhasManuaisImpressas, PotenciaDoAcionadorNaUnidadeDigitada)
         EXPECT_EQ(folhaDeDados('S', idioma).texto("uPotenciaMotor"), kw);
         EXPECT_EQ(folhaDeDados('S', idioma).texto("vPotenciaMotor"), QStringLiteral("4"));
     }
+}
+
+// A valve line (a family without a page of its own) is counted in the proposal's total, so the
+// simplified proposal gives it a page: its model, the operating data it holds and its price. And
+// every line the total holds is named: on a page of its own, or (a spare-parts line) with its
+// price on the page of the pump line that names it.
+TEST_P(LinhasManuaisImpressas, TodaLinhaDoTotalNomeadaComSeuPreco)
+{
+    if (!bancoDisponivel())
+        return;
+    // Three valves of 5 130 each, as a priced line keeps them.
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 3, VALOR_UNIT_LIN_PROPOSTA = 5130 WHERE NUM_PROPOSTA = ? AND "
+                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+             {chave.numero, chave.versao, linha('F').linha});
+    const auto valvula = db::first(d(),
+                                   "SELECT MODELO, TAMANHO, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA "
+                                   "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                   {chave.numero, chave.versao, linha('F').linha});
+    ASSERT_TRUE(valvula.has_value());
+    ASSERT_GT(valvula->value(3).toDouble(), 0.0);
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const auto g = fax('F', idioma);
+        EXPECT_EQ(em(*g, 600, 700), QString::number(linha('F').linha));
+        EXPECT_EQ(em(*g, 2650, 700), QStringLiteral("3"));
+        EXPECT_EQ(em(*g, 2000, 925), valvula->value(0).toString() + QLatin1Char(' ') + valvula->value(1).toString());
+        // The operating rows it holds, one under the other, each with its value: the density typed.
+        QStringList operacionais;
+        for (int y = 1350; !legenda(*g, y).isEmpty(); y += 100) {
+            EXPECT_FALSE(valor(*g, y).isEmpty()) << y;
+            operacionais << legenda(*g, y) + QLatin1Char('=') + valor(*g, y);
+        }
+        EXPECT_TRUE(operacionais.contains(tr("Densidade", idioma) + QLatin1Char('=') +
+                                          (idioma == Ingles ? QStringLiteral("1.050") : QStringLiteral("1,050"))))
+            << operacionais.join(QLatin1Char(';')).toStdString();
+        EXPECT_EQ(em(*g, 250, 1150), tr("Dados Operacionais:", idioma));
+        // No construction or material data of another family.
+        EXPECT_EQ(em(*g, 250, 2750), QString());
+        EXPECT_EQ(em(*g, 250, 4650), QString());
+        // Its price, as the foot prints a line's set price.
+        const Formato f = Formato::doIdioma(idioma, db::scalar(d(), "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                                                    "AND VERSAO_PROPOSTA = ?",
+                                                               {chave.numero, chave.versao})
+                                                        .toString());
+        const std::vector<QString> textos = g->pagina(0).textos();
+        for (const QString& t : {tr("Preço Unit. Conjunto Motobomba", idioma), f.dinheiro(valvula->value(3))})
+            EXPECT_EQ(std::count(textos.begin(), textos.end(), t), 1) << t.toStdString();
+    }
+
+    // The whole proposal: every line of the version is named.
+    const auto todas = fax('H', Portugues, true);
+    std::set<int> nomeadas;
+    const std::vector<QString> itens = emCadaPagina(*todas, 600, 700);
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const std::vector<QString> textos = todas->pagina(int(i)).textos();
+        const int item = itens[i].section(QLatin1Char(' '), 0, 0).toInt();
+        nomeadas.insert(item);
+        const auto r = db::first(d(),
+                                 "SELECT LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                 "AND LINHA_PROPOSTA = ?",
+                                 {chave.numero, chave.versao, item});
+        if (r && std::count(textos.begin(), textos.end(), QStringLiteral("Preço de Sobressalentes")) > 0)
+            nomeadas.insert(r->value(0).toString().toInt());
+    }
+    std::set<int> doTotal;
+    QSqlQuery q = db::exec(d(), "SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                           {chave.numero, chave.versao});
+    while (q.next())
+        doTotal.insert(q.value(0).toInt());
+    EXPECT_EQ(nomeadas, doTotal);
 }
 
 // Every caption of the one-page sheets keeps to the room before its value, in every language: a

@@ -86,7 +86,10 @@ struct CasoLinhas {
     std::vector<int> esperadas;
 };
 
-TEST_P(PropostaFax, SoAsLinhasQueImprimemGanhamPagina)
+// Every line the proposal's totals count is named on a page: the families without a page of their
+// own and the lines registered only on the follow-up sheet get a page of the line's data; a
+// spare-parts line is named, with its price, on the page of the pump line that names it.
+TEST_P(PropostaFax, TodaLinhaDoTotalGanhaPagina)
 {
     if (!bancoDisponivel())
         return;
@@ -99,16 +102,28 @@ TEST_P(PropostaFax, SoAsLinhasQueImprimemGanhamPagina)
              teste::insereLinhaFax(d, kNum, 3, QStringLiteral("H"), QStringLiteral("F"));
          },
          std::nullopt,
-         {1, 2}},
-        {"familia sem pagina e numero sem linha",
+         {1, 2, 3}},
+        {"familias sem pagina propria e numero sem linha",
          [](const QSqlDatabase& d) {
              teste::insereLinhaFax(d, kNum, 1, QStringLiteral("V"));
              teste::insereLinhaFax(d, kNum, 3, QStringLiteral("L"));
              teste::insereLinhaFax(d, kNum, 4, QStringLiteral("P"));
              teste::insereLinhaFax(d, kNum, 5, QStringLiteral("S"));
+             teste::insereLinhaFax(d, kNum, 6, QStringLiteral("F"));
          },
          std::nullopt,
-         {3, 5}},
+         {1, 3, 4, 5, 6}},
+        {"sobressalentes na pagina da bomba",
+         [](const QSqlDatabase& d) {
+             teste::insereLinhaFax(d, kNum, 1);
+             teste::insereLinhaFax(d, kNum, 2, QStringLiteral("P"));
+             teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, QStringLiteral("0"), 1,
+                             {{QStringLiteral("LINHA_VINCULO"), QStringLiteral("2")}});
+             teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, QStringLiteral("0"), 2,
+                             {{QStringLiteral("LINHA_VINCULO"), QStringLiteral("1")}});
+         },
+         std::nullopt,
+         {1}},
         {"linha escolhida",
          [](const QSqlDatabase& d) {
              teste::insereLinhaFax(d, kNum, 1);
@@ -118,7 +133,8 @@ TEST_P(PropostaFax, SoAsLinhasQueImprimemGanhamPagina)
          {2}},
         {"linha escolhida so no acompanhamento",
          [](const QSqlDatabase& d) { teste::insereLinhaFax(d, kNum, 1, QStringLiteral("H"), QStringLiteral("F")); }, 1,
-         {}},
+         {1}},
+        {"linha escolhida que nao existe", [](const QSqlDatabase& d) { teste::insereLinhaFax(d, kNum, 1); }, 2, {}},
     };
     for (const CasoLinhas& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -362,4 +362,54 @@ CorpoFax corpoPolpa(PaginaFax& p)
     return c;
 }
 
+CorpoFax corpoDaLinha(PaginaFax& p)
+{
+    CorpoFax c;
+    c.familia = linha(p, QStringLiteral("TIPO_DATASHEET"));
+    const QSqlRecord& l = p.registro;
+    // A value the line holds: not null, not blank and not 0 (as an empty field is saved).
+    const auto tem = [&l](const QString& coluna) {
+        const QVariant v = l.value(coluna);
+        if (v.isNull() || v.toString().trimmed().isEmpty())
+            return false;
+        const std::optional<double> n = Formato::numero(v);
+        return !n || *n != 0.0;
+    };
+    struct Operacional {
+        const char* legenda;
+        QString coluna;
+        const char* formato; // nullptr: the value as every document prints it (translated)
+        QString unidade;
+    };
+    const Operacional operacionais[] = {
+        {"Vazão", QStringLiteral("VAZAO_NOMINAL"), "%7.2f", unidade(p, "Q_ORIGEM")},
+        {"Amt", QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), "%7.2f", unidade(p, "H_ORIGEM")},
+        {"Líquido Bombeado", QStringLiteral("LIQUIDO_BOMBEAR"), nullptr, {}},
+        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), "%d", QStringLiteral("C")},
+        {"Densidade", colunaPesoEspecifico(l), "%1.3f", QStringLiteral("Kgf/dm3")},
+        {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},
+        {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"))},
+    };
+    int y = 1350;
+    for (const Operacional& o : operacionais) {
+        if (!tem(o.coluna))
+            continue;
+        if (y == 1350)
+            textoFax(p, 250, 1150, p.traduz(QStringLiteral("Dados Operacionais:")), 12, curvas::Negrito | curvas::Sublinhado);
+        const QString valor =
+            o.formato ? p.formato.printf(l.value(o.coluna), QLatin1String(o.formato)) : p.impresso(l.value(o.coluna));
+        linhaFax(p, y, QString::fromUtf8(o.legenda), valor, o.unidade);
+        y += 100;
+    }
+
+    // The curve box of a line made by the selection: its family's design diameters, when it has them.
+    const ColunasDiametros d = colunasDiametrosProjeto(tabelaDaFamilia(c.familia.isEmpty() ? QChar() : c.familia.at(0)));
+    if (!d.primeiro.isEmpty() && linha(p, QStringLiteral("TIPO_SELECAO")) == QLatin1String("A")) {
+        const std::optional<QSqlRecord> f = linhaFamilia(p, tabelaDaFamilia(c.familia.at(0)).toLatin1().constData());
+        c.diamInterno = inteiro(numero(f, d.primeiro));
+        c.diamExterno = d.segundo.isEmpty() ? c.diamInterno : inteiro(numero(f, d.segundo));
+    }
+    return c;
+}
+
 } // namespace vortiga::documentos::fax
