@@ -7,36 +7,24 @@
 #include "session/Relogio.h"
 #include "ui/Mensagens.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace vortiga::documentos {
 
 namespace {
 
-// Why a request prints nothing, decided while the job is built.
-enum class SemImpressao {
-    Nada,        // something was drawn
-    Recusa,      // the user may not print the proposal
-    SemLinhas,   // the version has no line of the request (none at all, or not the picked item)
-    SemPagina,   // its lines have no simplified page (follow-up-only lines, other families)
-};
-
-Mensagem mensagemSemLinha(SemImpressao motivo, const PedidoFax& p)
+// Why a request that the user may print prints nothing: the version has no line of the request
+// (none at all, or not the picked item). Every line it has gets a page (linhasDoFax).
+Mensagem mensagemSemLinha(const PedidoFax& p)
 {
-    if (motivo == SemImpressao::SemLinhas) {
-        if (p.linha)
-            return Mensagem("A Proposta-Fax não foi impressa: a proposta %1 revisão %2 não tem o item %3.")
-                .arg(p.chave.numero)
-                .arg(p.chave.versao)
-                .arg(QString::number(*p.linha));
-        return Mensagem("A Proposta-Fax não foi impressa: a proposta %1 revisão %2 não tem itens.")
+    if (p.linha)
+        return Mensagem("A Proposta-Fax não foi impressa: a proposta %1 revisão %2 não tem o item %3.")
             .arg(p.chave.numero)
-            .arg(p.chave.versao);
-    }
-    return Mensagem("A Proposta-Fax não foi impressa: nenhum item pedido tem página na Proposta-Fax. Só os itens "
-                    "das famílias horizontal, submersível, submersa e polpa são impressos; os itens registrados "
-                    "só na FAP não são.");
+            .arg(p.chave.versao)
+            .arg(QString::number(*p.linha));
+    return Mensagem("A Proposta-Fax não foi impressa: a proposta %1 revisão %2 não tem itens.")
+        .arg(p.chave.numero)
+        .arg(p.chave.versao);
 }
 
 } // namespace
@@ -44,30 +32,19 @@ Mensagem mensagemSemLinha(SemImpressao motivo, const PedidoFax& p)
 impressao::Resultado imprimePropostaFax(QWidget* pai, const PedidoFax& p)
 {
     const QSqlDatabase banco = db::database();
-    SemImpressao motivo = SemImpressao::Nada;
     std::optional<propostas::MotivoRecusa> recusa;
     // Set-up first; then the rights, the lines and the pages, all in memory before the job.
     const impressao::SaidaImpressao s =
         impressao::imprimePaginas(pai, p.divisor, QStringLiteral("Proposta Fax"), [&](Paginador& paginas) {
             recusa = recusaImpressao(banco, propostas::autorDaSessao(), p.chave);
-            if (recusa) {
-                motivo = SemImpressao::Recusa;
+            if (recusa)
                 return false;
-            }
-            if (linhasDoFax(banco, p).empty()) {
-                const std::vector<int> itens = itensDaProposta(banco, p.chave);
-                const bool tem = p.linha ? std::find(itens.begin(), itens.end(), *p.linha) != itens.end()
-                                         : !itens.empty();
-                motivo = tem ? SemImpressao::SemPagina : SemImpressao::SemLinhas;
-                return false;
-            }
-            if (desenhaPropostaFax(paginas, banco, p) > 0)
-                return true;
-            motivo = SemImpressao::SemPagina;
-            return false;
+            // Every line of the request has a page; none drawn: the version has none (or lost them
+            // since the request was read).
+            return !linhasDoFax(banco, p).empty() && desenhaPropostaFax(paginas, banco, p) > 0;
         });
-    // `recusa` is set exactly when the motivo is Recusa.
-    avisaSaida(pai, s, recusa, p.chave, [&] { ui::informa(pai, mensagemSemLinha(motivo, p)); },
+    // Without a refusal, nothing drawn means no line of the request.
+    avisaSaida(pai, s, recusa, p.chave, [&] { ui::informa(pai, mensagemSemLinha(p)); },
                Mensagem("A Proposta-Fax não foi impressa: %1"));
     return s.resultado;
 }

@@ -8,6 +8,7 @@
 #include "documents/PropostaFax.h"
 #include "manual/FamiliaH.h"
 #include "manual/Gravacao.h"
+#include "proposals/Acionador.h"
 #include "proposals/Alteracao.h"
 #include "proposals/Linhas.h"
 #include "support/BancoTeste.h"
@@ -756,13 +757,92 @@ TEST_P(FamiliaHTeste, PotenciaDoMotorGravadaEImpressaComoDigitada)
     p.divisor = 1;
     documentos::PaginasGravadas g(1);
     documentos::desenhaPropostaFax(g, d, p);
+    // The details line, with the power in the unit it was typed in: the proposal's power unit.
+    const QString unidade = db::scalar(d, "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = "
+                                          "(SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ?)",
+                                       {kNum, kVer})
+                                .toString();
+    ASSERT_FALSE(unidade.isEmpty());
     QStringList motores;
     for (int i = 0; i < g.paginas(); ++i)
         for (const auto& c : g.pagina(i).comandos())
-            if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.texto.contains(QStringLiteral(" HP / ")))
+            if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == 350 && c.oy1 == 4400)
                 motores << c.texto;
     ASSERT_EQ(motores.size(), 1) << motores.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(motores.front().startsWith(QStringLiteral("7,5 HP / "))) << motores.front().toStdString();
+    EXPECT_TRUE(motores.front().startsWith(QStringLiteral("7,5 ") + unidade + QStringLiteral(" / ")))
+        << motores.front().toStdString();
+}
+
+// The electric motor block offers no engine: the engines are the engine-driven editor's. A line
+// stored with an engine's make still shows it, saves it unchanged, and prints it as an engine: its
+// power in the unit typed, no frame, protection, voltage or phases.
+TEST_P(FamiliaHTeste, BlocoDoMotorEletricoSemMotorACombustao)
+{
+    if (!bancoDisponivel())
+        return;
+    QStringList marcas;
+    for (const Pagina& p : fam().descritor().paginas)
+        for (const Controle& c : p.controles)
+            if (c.nome == QLatin1String("cbMotMarca"))
+                marcas = c.itens;
+    EXPECT_TRUE(marcas.contains(QStringLiteral("WEG/STANDARD"))) << marcas.join(QLatin1Char(',')).toStdString();
+    for (const QString& m : marcas)
+        EXPECT_FALSE(propostas::motorACombustao(m)) << m.toStdString();
+
+    // A line stored before with an engine's make.
+    fam().grava(d, kAdmin, preenchida());
+    db::exec(d,
+             "UPDATE ACESSORIO_LIN_PROPOSTA SET CA2 = 'DIESEL/MWM' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+             "LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'",
+             {kNum, kVer});
+    const Foto guardada = foto();
+    const EstadoLinha e = fam().carrega(d, cab(1, true));
+    EXPECT_EQ(e.texto(QStringLiteral("cbMotMarca")), QStringLiteral("DIESEL/MWM"));
+    fam().grava(d, kAdmin, e);
+    EXPECT_EQ(foto(), guardada);
+
+    const QString unidade = db::scalar(d, "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = "
+                                          "(SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                          "VERSAO_PROPOSTA = ?)",
+                                       {kNum, kVer})
+                                .toString();
+    ASSERT_FALSE(unidade.isEmpty());
+    for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+        SCOPED_TRACE(int(idioma));
+        documentos::PedidoFax p;
+        p.chave = {kNum, kVer};
+        p.linha = 1;
+        p.divisor = 1;
+        p.idioma = idioma;
+        documentos::PaginasGravadas g(1);
+        ASSERT_EQ(documentos::desenhaPropostaFax(g, d, p), 1);
+        QStringList detalhes;
+        for (const auto& c : g.pagina(0).comandos())
+            if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == 350 && c.oy1 == 4400)
+                detalhes << c.texto;
+        const QString virgula = idioma == 2 ? QStringLiteral(".") : QStringLiteral(",");
+        EXPECT_EQ(detalhes, QStringList{QStringLiteral("7") + virgula + QStringLiteral("5 ") + unidade + QStringLiteral(" / 1800 rpm")});
+    }
+}
+
+// The codes that name an engine, in one place, for the editors and the pages.
+TEST(Acionador, MotorACombustaoPeloCodigo)
+{
+    const struct {
+        const char* codigo;
+        bool motor;
+    } casos[] = {{"DIESEL/MWM", true},      {"DIESEL/SCANIA", true},  {"Diesel / Cummins", true}, {"GASOLINA/HONDA", true},
+                 {"A DIESEL", true},        {"A GASOLINA", true},     {"DIESEL", true},           {"WEG/STANDARD", false},
+                 {"WEG/PROV.EXPL.", false}, {"ELÉTRICO", false},      {"TURBINA", false},         {"", false},
+                 {"DIESELX/MWM", false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(propostas::motorACombustao(QString::fromUtf8(c.codigo)), c.motor) << c.codigo;
+    EXPECT_TRUE(propostas::acionadorEletrico(QStringLiteral("ELÉTRICO"), QStringLiteral("WEG/STANDARD")));
+    EXPECT_TRUE(propostas::acionadorEletrico(QString(), QStringLiteral("WEG")));
+    EXPECT_FALSE(propostas::acionadorEletrico(QStringLiteral("A DIESEL"), QStringLiteral("SCANIA")));
+    EXPECT_FALSE(propostas::acionadorEletrico(QString(), QStringLiteral("DIESEL/MWM")));
+    EXPECT_FALSE(propostas::acionadorEletrico(QStringLiteral("TURBINA"), QString()));
 }
 
 // The scope texts of the line's simplified-proposal page (x 250, from y 5475 down), joined as they

@@ -391,7 +391,7 @@ TEST_P(FolhaDadosHorizontal, ValoresDeUmaLinhaComum)
         {"valProtetor", "AÇO"},
         {"valSelo", "JOHN / API 682 / TIPO 1"},
         {"valPlano", "PLANO 11"},
-        {"valMotor", "WEG / 20 CV / 4 Pólos / 160M / IP55 / 380 / Trifásico"},
+        {"valMotor", "WEG / 20 cv / 4 Pólos / 160M / IP55 / 380 / Trifásico"},
         {"valManometro", "WIKA"},
         {"valManovacuometro", "Não Previsto"},
         {"lblOutros1", ""},
@@ -446,9 +446,10 @@ std::vector<Caso> casos()
                  {{"valPressaoDiferencial", "5,50"}, {"valPressaoSuccao", ""}}});
     c.push_back({"DiferencialSemPressoes", linha({{"PRESSAO_DESCARGA", QVariant()}, {"PRESSAO_SUCCAO", QVariant()}}), 0,
                  {{"valPressaoDiferencial", ""}}});
+    // The design diameters in the order of the form's fields: the first ("INT"), "/", the second.
     c.push_back({"DiametrosDiferentes",
                  linha({}, Colunas{{"ROTOR_DIA_PROJ_EXT_HOR", 250.0}, {"ROTOR_DIA_PROJ_INT_HOR", 240.0}}), 0,
-                 {{"valDiametroProj", "250/ 240"}}});
+                 {{"valDiametroProj", "240/250"}}});
     c.push_back({"DiametrosIguais",
                  linha({}, Colunas{{"ROTOR_DIA_PROJ_EXT_HOR", 250.0}, {"ROTOR_DIA_PROJ_INT_HOR", 250.0}}), 0,
                  {{"valDiametroProj", "250"}}});
@@ -456,15 +457,21 @@ std::vector<Caso> casos()
                  {{"lblDesgaste1", "Placa de Desgaste"}, {"lblDesgaste2", ""}, {"valDesgaste1", "BRONZE"}}});
     c.push_back({"OxratemsEn", linha({{"MODELO", "OXRATEMS"}}), 2, {{"lblDesgaste1", "Wear Plate"}, {"lblDesgaste2", ""}}});
     c.push_back({"MotorMonofasico", linha({}, Colunas{}, {kAcionador}), 0,
-                 {{"valMotor", "WEG / 20 CV / 2 Pólos / 160M / IP55 / 380 / Monofásico"},
+                 {{"valMotor", "WEG / 20 cv / 2 Pólos / 160M / IP55 / 380 / Monofásico"},
                   {"valPotenciaMotor", "20"},
+                  {"uniPotenciaMotor", "cv"},
                   {"valPesoMotor", "0"}}});
+    // An engine prints as an engine: its make and power, no poles, frame, protection, voltage or phases.
+    c.push_back({"MotorDiesel",
+                 linha({}, Colunas{},
+                       {{"ACIONADOR", {{1, "160M"}, {2, "DIESEL/MWM"}, {4, "IP55"}, {8, "380"}, {9, "30"}, {11, "4"}}}}),
+                 0, {{"valMotor", "DIESEL/MWM / 30 cv"}, {"valPotenciaMotor", "30"}}});
     c.push_back({"MotorCliente",
                  linha({}, Colunas{}, {{"ACIONADOR", {{1, "180L"}, {2, "WEG"}, {6, "Motor Cliente"}, {9, "30"}}}}), 0,
-                 {{"valMotor", "CLIENTE / 30 CV / 180L"}, {"valPesoMotor", "0"}}});
+                 {{"valMotor", "CLIENTE / 30 cv / 180L"}, {"valPesoMotor", "0"}}});
     c.push_back({"MotorClienteEs",
                  linha({}, Colunas{}, {{"ACIONADOR", {{1, "180L"}, {6, "motor cliente"}, {9, "30"}}}}), 1,
-                 {{"valMotor", "CLIENTE / 30 CV / 180L"}}});
+                 {{"valMotor", "CLIENTE / 30 cv / 180L"}}});
     c.push_back({"SemAcionador", linha({}), 0,
                  {{"valPotenciaMotor", ""}, {"valMotor", "Não Previsto"}, {"valPesoMotor", ""}, {"valPesoBase", ""},
                   {"valPesoLuva", ""}, {"valBase", "Não  Previsto"}, {"valLuva", "Não Previsto"},

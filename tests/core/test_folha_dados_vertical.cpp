@@ -270,10 +270,11 @@ TEST_P(FolhaDadosVertical, CabecalhoValoresEFormatosNasPosicoes)
         EXPECT_NEAR(it->x, c.x, 1e-9);
         EXPECT_NEAR(it->y, c.y, 1e-9);
     }
-    // The design diameters, right-aligned in their box.
+    // The design diameters in the order of the form's fields ("Proj. Int.", "Proj. Ext"),
+    // right-aligned in their box.
     const relatorio::ItemPosto* diam = p.procura("valDiamRotor");
     ASSERT_NE(diam, nullptr);
-    EXPECT_EQ(diam->texto, "300/280");
+    EXPECT_EQ(diam->texto, "280/300");
     EXPECT_EQ(diam->alinhamento, relatorio::Alinhamento::Direita);
     EXPECT_NEAR(diam->x, 42.7, 1e-9);
     EXPECT_NEAR(diam->largura, 32.1, 1e-9);

@@ -1,11 +1,14 @@
 // Lines typed by hand in each editor and saved as the editors save them print each value as
-// stored, in its unit, under its own caption: on the one-page sheets the design diameters in the
-// order they were typed and the catalogue's millimetres as millimetres; on the simplified proposal
-// the density of every family, the submersible set's two nozzles under their own captions and the
-// drainage set's only one, the engine of an engine-driven set, and the compact submersa's motor
-// and materials. On SQLite and (when configured) PostgreSQL, in the three languages.
+// stored, in its unit, under its own caption: every page of the offer (the simplified proposal, the
+// one-page sheet, the full data sheet) the same design diameters in the order they were typed, the
+// same solids size (the line's) and the driver's power in the unit it was typed in; the catalogue's
+// millimetres as millimetres; on the simplified proposal the density of every family, the
+// submersible set's two nozzles under their own captions and the drainage set's only one, the
+// engine of an engine-driven set, the compact submersa's motor and materials, and a page with its
+// price for the valve line. On SQLite and (when configured) PostgreSQL, in the three languages.
 #include "db/Sql.h"
 #include "documents/FolhaManual.h"
+#include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
 #include "documents/PropostaFax.h"
 #include "support/LinhasManuais.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <memory>
 #include <stdexcept>
 
@@ -34,9 +38,13 @@ void digita(QChar letra, manual::EstadoLinha& e)
     case 'H':
         poe("eRotor_Dia_Proj_Int_Hor", "209");
         poe("eRotor_Dia_Proj_Ext_Hor", "219");
+        poe("eMotor_Recomendado", "30");
         break;
     case 'B':
-        poe("eSolido_Suspensao", "60");
+        poe("eSolido_Suspensao", "45");
+        poe("eRotor_Dia_Proj_Int", "160");
+        poe("eRotor_Dia_Proj_Ext", "172");
+        poe("eMotor_Recomendado", "7,5");
         poe("eFlange_Curva_Diam_Subvel", "80");
         poe("eFlange_Curva_Norma_Subvel", "DIN");
         poe("eFlange_Curva_Classe_Subvel", "PN10");
@@ -60,6 +68,7 @@ void digita(QChar letra, manual::EstadoLinha& e)
         poe("eCombustivel", "DIESEL");
         break;
     case 'S':
+        poe("eDiam_Rotor_Projeto", "98");
         poe("eTensao_Operacao_Subsa", "380");
         poe("eMotor_Recomendado", "4");
         poe("eMatl_Corpo_Bomba_Subsa", "AISI 304");
@@ -104,18 +113,36 @@ protected:
         return doc.vazio() ? relatorio::Pagina{} : doc.paginas.front();
     }
 
-    // The simplified proposal's page of the line of an editor, recorded undivided.
-    std::unique_ptr<PaginasGravadas> fax(char letra, quint8 idioma) const
+    // The simplified proposal's page of the line of an editor, recorded undivided; with
+    // `todas`, the pages of every line of the proposal.
+    std::unique_ptr<PaginasGravadas> fax(char letra, quint8 idioma, bool todas = false) const
     {
         PedidoFax p;
         p.chave = chave;
-        p.linha = linha(letra).linha;
+        if (!todas)
+            p.linha = linha(letra).linha;
         p.divisor = 1;
         p.idioma = idioma;
         p.hoje = QDate(2024, 3, 7);
         auto g = std::make_unique<PaginasGravadas>(1);
-        EXPECT_EQ(desenhaPropostaFax(*g, d(), p), 1) << letra;
+        const int paginas = desenhaPropostaFax(*g, d(), p);
+        if (!todas) {
+            EXPECT_EQ(paginas, 1) << letra;
+        }
         return g;
+    }
+
+    // The full data sheet of the family of the line of an editor.
+    relatorio::Pagina folhaDeDados(char letra, quint8 idioma) const
+    {
+        const AmbienteFolhas a = ambienteFolhas(d(), contextoDaProposta(d(), chave, idioma, 1));
+        const std::vector<int> linhas{linha(letra).linha};
+        relatorio::Relatorio r = letra == 'H'   ? folhaHorizontal(a, linhas)
+                                 : letra == 'S' ? folhaSubmersa(a, linhas)
+                                                : folhaSubmersivel(a, linhas);
+        const relatorio::Documento doc = relatorio::monta(r, a.opcoes());
+        EXPECT_FALSE(doc.vazio()) << letra;
+        return doc.vazio() ? relatorio::Pagina{} : doc.paginas.front();
     }
 
     ChaveProposta chave;
@@ -131,6 +158,20 @@ QString em(const PaginasGravadas& g, int x, int y)
         if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == x && c.oy1 == y && !c.texto.isEmpty())
             t << c.texto;
     return t.join(QLatin1Char('|'));
+}
+
+// The texts drawn at (x, y) of every recorded page, page by page.
+std::vector<QString> emCadaPagina(const PaginasGravadas& g, int x, int y)
+{
+    std::vector<QString> r;
+    for (int i = 0; i < g.paginas(); ++i) {
+        QStringList t;
+        for (const auto& c : g.pagina(i).comandos())
+            if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == x && c.oy1 == y && !c.texto.isEmpty())
+                t << c.texto;
+        r.push_back(t.join(QLatin1Char('|')));
+    }
+    return r;
 }
 
 QString legenda(const PaginasGravadas& g, int y)
@@ -175,7 +216,7 @@ TEST_P(LinhasManuaisImpressas, MilimetrosDoCatalogoEmMilimetros)
             EXPECT_EQ(p.texto("lblSubmergencia_Min"), tr("Submergência Mínima", idioma));
             EXPECT_EQ(p.texto("uniSubmergencia_Min"), QStringLiteral("mm"));
         }
-    EXPECT_EQ(folha('B', Portugues).texto("qrlSolido_Suspensao"), QStringLiteral("60"));
+    EXPECT_EQ(folha('B', Portugues).texto("qrlSolido_Suspensao"), QStringLiteral("45"));
 }
 
 // Every family's save writes the one density column the documents read, and the simplified
@@ -278,6 +319,156 @@ TEST_P(LinhasManuaisImpressas, SubmersaCompactaMotorEMateriais)
             EXPECT_EQ(valor(*g, m.y), tr(m.valor, idioma)) << m.y;
         }
     }
+}
+
+// A figure printed on more than one page of the offer is the one the line stores, in the order it
+// was typed: the simplified proposal, the one-page sheet and the full data sheet print the same
+// design diameters ("first/second" as typed) and the same solids size (the line's, not the
+// catalogue's width).
+TEST_P(LinhasManuaisImpressas, UmValorEmTodaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    const QString larguraCatalogo =
+        db::scalar(d(), "SELECT LARGURA_SOLIDOS FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?",
+                   {linha('B').modelo, db::scalar(d(), "SELECT TAMANHO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                       "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                                  {chave.numero, chave.versao, linha('B').linha})})
+            .toString();
+    ASSERT_NE(larguraCatalogo, QStringLiteral("45")); // the typed size differs from the catalogue's
+    const struct {
+        char letra;
+        int yFax;             // the row of the simplified proposal
+        const char* folha;    // the item of the one-page sheet
+        const char* dados;    // the item of the full data sheet
+        const char* esperado; // as typed
+    } casos[] = {
+        {'H', 1750, "qrlRotor_Proj", "valDiametroProj", "209/219"},
+        {'B', 1750, "qrlRotor_Proj", "ROTOR_PROJETO_SUBVEL", "160/172"},
+        {'B', 4100, "qrlSolido_Suspensao", "valDiamSolidos", "45"},
+        {'S', 1750, "qrlRotor_Proj", "vDiamRotores", "98"},
+    };
+    for (const quint8 idioma : kIdiomas)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(1, c.letra) + " " + std::to_string(c.yFax) + " " + std::to_string(idioma));
+            const QString esperado = QString::fromUtf8(c.esperado);
+            EXPECT_EQ(valor(*fax(c.letra, idioma), c.yFax), esperado);
+            EXPECT_EQ(folha(c.letra, idioma).texto(QLatin1String(c.folha)), esperado);
+            EXPECT_EQ(folhaDeDados(c.letra, idioma).texto(QLatin1String(c.dados)), esperado);
+        }
+}
+
+// Every page that prints a line's driver prints its power in the unit it was typed in: the
+// proposal's power unit (here "kW"), never a fixed "HP" or none.
+TEST_P(LinhasManuaisImpressas, PotenciaDoAcionadorNaUnidadeDigitada)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'SI l/s' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+             {chave.numero, chave.versao});
+    const QString kw = QStringLiteral("kW");
+    ASSERT_EQ(db::scalar(d(), "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = 'SI l/s'").toString(), kw);
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const QString virgula = idioma == Ingles ? QStringLiteral(".") : QStringLiteral(",");
+        // The simplified proposal: the details line of a horizontal and an engine-driven set, the
+        // motor row of a submersible, drainage and compact submersa set.
+        EXPECT_TRUE(em(*fax('H', idioma), 350, 4400).startsWith(QStringLiteral("30 kW / "))) << em(*fax('H', idioma), 350, 4400).toStdString();
+        EXPECT_TRUE(em(*fax('E', idioma), 350, 4400).startsWith(QStringLiteral("27") + virgula + QStringLiteral("5 kW / ")));
+        for (const char letra : {'B', 'D'}) {
+            const auto g = fax(letra, idioma);
+            EXPECT_EQ(em(*g, 250, 2550), tr("Potência do Motor", idioma)) << letra;
+            EXPECT_EQ(em(*g, 1550, 2550), kw) << letra;
+        }
+        EXPECT_EQ(valor(*fax('S', idioma), 3700), QStringLiteral("4 kW"));
+        // The one-page sheets.
+        for (const char letra : {'B', 'D', 'E'}) {
+            const relatorio::Pagina p = folha(letra, idioma);
+            EXPECT_FALSE(p.texto("qrlMotorPotencia").isEmpty()) << letra;
+            EXPECT_EQ(p.texto("uniMotorPotencia"), kw) << letra;
+        }
+        EXPECT_EQ(folha('B', idioma).texto("qrlMotorPotencia"), QStringLiteral("7") + virgula + QStringLiteral("5"));
+        // The full data sheets.
+        const relatorio::Pagina h = folhaDeDados('H', idioma);
+        EXPECT_EQ(h.texto("valPotenciaMotor"), QStringLiteral("30"));
+        EXPECT_EQ(h.texto("uniPotenciaMotor"), kw);
+        EXPECT_TRUE(h.texto("valMotor").contains(QStringLiteral(" / 30 kW / "))) << h.texto("valMotor").toStdString();
+        const relatorio::Pagina b = folhaDeDados('B', idioma);
+        EXPECT_EQ(b.texto("uniPotNominal"), kw);
+        EXPECT_EQ(b.texto("uniMotorRecomendado"), kw);
+        EXPECT_EQ(folhaDeDados('S', idioma).texto("uPotenciaMotor"), kw);
+        EXPECT_EQ(folhaDeDados('S', idioma).texto("vPotenciaMotor"), QStringLiteral("4"));
+    }
+}
+
+// A valve line (a family without a page of its own) is counted in the proposal's total, so the
+// simplified proposal gives it a page: its model, the operating data it holds and its price. And
+// every line the total holds is named: on a page of its own, or (a spare-parts line) with its
+// price on the page of the pump line that names it.
+TEST_P(LinhasManuaisImpressas, TodaLinhaDoTotalNomeadaComSeuPreco)
+{
+    if (!bancoDisponivel())
+        return;
+    // Three valves of 5 130 each, as a priced line keeps them.
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 3, VALOR_UNIT_LIN_PROPOSTA = 5130 WHERE NUM_PROPOSTA = ? AND "
+                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+             {chave.numero, chave.versao, linha('F').linha});
+    const auto valvula = db::first(d(),
+                                   "SELECT MODELO, TAMANHO, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA "
+                                   "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                   {chave.numero, chave.versao, linha('F').linha});
+    ASSERT_TRUE(valvula.has_value());
+    ASSERT_GT(valvula->value(3).toDouble(), 0.0);
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const auto g = fax('F', idioma);
+        EXPECT_EQ(em(*g, 600, 700), QString::number(linha('F').linha));
+        EXPECT_EQ(em(*g, 2650, 700), QStringLiteral("3"));
+        EXPECT_EQ(em(*g, 2000, 925), valvula->value(0).toString() + QLatin1Char(' ') + valvula->value(1).toString());
+        // The operating rows it holds, one under the other, each with its value: the density typed.
+        QStringList operacionais;
+        for (int y = 1350; !legenda(*g, y).isEmpty(); y += 100) {
+            EXPECT_FALSE(valor(*g, y).isEmpty()) << y;
+            operacionais << legenda(*g, y) + QLatin1Char('=') + valor(*g, y);
+        }
+        EXPECT_TRUE(operacionais.contains(tr("Densidade", idioma) + QLatin1Char('=') +
+                                          (idioma == Ingles ? QStringLiteral("1.050") : QStringLiteral("1,050"))))
+            << operacionais.join(QLatin1Char(';')).toStdString();
+        EXPECT_EQ(em(*g, 250, 1150), tr("Dados Operacionais:", idioma));
+        // No construction or material data of another family.
+        EXPECT_EQ(em(*g, 250, 2750), QString());
+        EXPECT_EQ(em(*g, 250, 4650), QString());
+        // Its price, as the foot prints a line's set price.
+        const Formato f = Formato::doIdioma(idioma, db::scalar(d(), "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                                                    "AND VERSAO_PROPOSTA = ?",
+                                                               {chave.numero, chave.versao})
+                                                        .toString());
+        const std::vector<QString> textos = g->pagina(0).textos();
+        for (const QString& t : {tr("Preço Unit. Conjunto Motobomba", idioma), f.dinheiro(valvula->value(3))})
+            EXPECT_EQ(std::count(textos.begin(), textos.end(), t), 1) << t.toStdString();
+    }
+
+    // The whole proposal: every line of the version is named.
+    const auto todas = fax('H', Portugues, true);
+    std::set<int> nomeadas;
+    const std::vector<QString> itens = emCadaPagina(*todas, 600, 700);
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const std::vector<QString> textos = todas->pagina(int(i)).textos();
+        const int item = itens[i].section(QLatin1Char(' '), 0, 0).toInt();
+        nomeadas.insert(item);
+        const auto r = db::first(d(),
+                                 "SELECT LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                 "AND LINHA_PROPOSTA = ?",
+                                 {chave.numero, chave.versao, item});
+        if (r && std::count(textos.begin(), textos.end(), QStringLiteral("Preço de Sobressalentes")) > 0)
+            nomeadas.insert(r->value(0).toString().toInt());
+    }
+    std::set<int> doTotal;
+    QSqlQuery q = db::exec(d(), "SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                           {chave.numero, chave.versao});
+    while (q.next())
+        doTotal.insert(q.value(0).toInt());
+    EXPECT_EQ(nomeadas, doTotal);
 }
 
 // Every caption of the one-page sheets keeps to the room before its value, in every language: a

@@ -86,7 +86,10 @@ struct CasoLinhas {
     std::vector<int> esperadas;
 };
 
-TEST_P(PropostaFax, SoAsLinhasQueImprimemGanhamPagina)
+// Every line the proposal's totals count is named on a page: the families without a page of their
+// own and the lines registered only on the follow-up sheet get a page of the line's data; a
+// spare-parts line is named, with its price, on the page of the pump line that names it.
+TEST_P(PropostaFax, TodaLinhaDoTotalGanhaPagina)
 {
     if (!bancoDisponivel())
         return;
@@ -99,16 +102,28 @@ TEST_P(PropostaFax, SoAsLinhasQueImprimemGanhamPagina)
              teste::insereLinhaFax(d, kNum, 3, QStringLiteral("H"), QStringLiteral("F"));
          },
          std::nullopt,
-         {1, 2}},
-        {"familia sem pagina e numero sem linha",
+         {1, 2, 3}},
+        {"familias sem pagina propria e numero sem linha",
          [](const QSqlDatabase& d) {
              teste::insereLinhaFax(d, kNum, 1, QStringLiteral("V"));
              teste::insereLinhaFax(d, kNum, 3, QStringLiteral("L"));
              teste::insereLinhaFax(d, kNum, 4, QStringLiteral("P"));
              teste::insereLinhaFax(d, kNum, 5, QStringLiteral("S"));
+             teste::insereLinhaFax(d, kNum, 6, QStringLiteral("F"));
          },
          std::nullopt,
-         {3, 5}},
+         {1, 3, 4, 5, 6}},
+        {"sobressalentes na pagina da bomba",
+         [](const QSqlDatabase& d) {
+             teste::insereLinhaFax(d, kNum, 1);
+             teste::insereLinhaFax(d, kNum, 2, QStringLiteral("P"));
+             teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, QStringLiteral("0"), 1,
+                             {{QStringLiteral("LINHA_VINCULO"), QStringLiteral("2")}});
+             teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, QStringLiteral("0"), 2,
+                             {{QStringLiteral("LINHA_VINCULO"), QStringLiteral("1")}});
+         },
+         std::nullopt,
+         {1}},
         {"linha escolhida",
          [](const QSqlDatabase& d) {
              teste::insereLinhaFax(d, kNum, 1);
@@ -118,7 +133,8 @@ TEST_P(PropostaFax, SoAsLinhasQueImprimemGanhamPagina)
          {2}},
         {"linha escolhida so no acompanhamento",
          [](const QSqlDatabase& d) { teste::insereLinhaFax(d, kNum, 1, QStringLiteral("H"), QStringLiteral("F")); }, 1,
-         {}},
+         {1}},
+        {"linha escolhida que nao existe", [](const QSqlDatabase& d) { teste::insereLinhaFax(d, kNum, 1); }, 2, {}},
     };
     for (const CasoLinhas& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -337,7 +353,7 @@ TEST_P(PropostaFax, PaginaHorizontalDadosOperacionaisEConstrutivos)
         {1130, 1450, QStringLiteral("  32,00")},
         {1130, 1550, QStringLiteral(" 2,40")},
         {1130, 1650, QStringLiteral("61,25")},
-        {1130, 1750, QStringLiteral("250/240")},
+        {1130, 1750, QStringLiteral("240/250")}, // first field "/" second
         {1550, 1750, QStringLiteral("mm")},
         {1130, 1850, QStringLiteral("ÁGUA LIMPA")},
         {1130, 1950, QStringLiteral("20")},
@@ -358,7 +374,7 @@ TEST_P(PropostaFax, PaginaHorizontalDadosOperacionaisEConstrutivos)
         {250, 4200, QStringLiteral("Luva Elástica")},
         {1130, 4200, QStringLiteral("AT-45")},
         {1130, 4300, QStringLiteral("WEG")},
-        {350, 4400, QStringLiteral("15 HP / IP55 / 132M / 380V / Trifásico")},
+        {350, 4400, QStringLiteral("15 cv / IP55 / 132M / 380V / Trifásico")}, // the catalogue's unit
         {250, 4650, QStringLiteral("Materiais:")},
         {250, 5200, QStringLiteral("Anel de Desgaste")},
         {1130, 4800, QStringLiteral("FERRO FUNDIDO")},
@@ -460,7 +476,7 @@ TEST_P(PropostaFax, PaginaHorizontalRegrasDeModeloVedacaoEMotor)
          0,
          {{QStringLiteral("ACIONADOR"), QStringLiteral("MOTOR CLIENTE")}},
          {},
-         {{1130, 4300, QStringLiteral("CLIENTE")}, {350, 4400, QStringLiteral("15 HP / 132M")}}},
+         {{1130, 4300, QStringLiteral("CLIENTE")}, {350, 4400, QStringLiteral("15 cv / 132M")}}},
         {"motor nao incluso",
          QStringLiteral("ZOQ"),
          QStringLiteral("32-160"),
@@ -469,6 +485,14 @@ TEST_P(PropostaFax, PaginaHorizontalRegrasDeModeloVedacaoEMotor)
          {{QStringLiteral("ACIONADOR"), QStringLiteral("!Não Incluso")}},
          {},
          {{1130, 4300, QStringLiteral("Não Incluso")}, {350, 4400, nada}, {1130, 4100, nada}}},
+        {"motor a diesel: uma maquina, sem dados eletricos",
+         QStringLiteral("ZOQ"),
+         QStringLiteral("32-160"),
+         0,
+         0,
+         {{QStringLiteral("ACIONADOR"), QStringLiteral("!DIESEL/MWM")}},
+         {},
+         {{1130, 4300, QStringLiteral("DIESEL/MWM")}, {350, 4400, QStringLiteral("15 cv")}}},
     };
     int linha = 0;
     for (const CasoModelo& c : casos) {
@@ -522,7 +546,7 @@ TEST_P(PropostaFax, LinhaSemLinhaDaFamiliaImprimeZerosEBrancos)
                     {{QStringLiteral("VAZAO_NOMINAL"), QVariant()}, {QStringLiteral("SENTIDO_ROTACAO"), QString()}});
     const PaginasGravadas g = desenha(pedido(1));
     const auto& pg = g.pagina(0);
-    EXPECT_EQ(textoEmXY(pg, 1130, 1750), QStringLiteral("0"));
+    EXPECT_EQ(textoEmXY(pg, 1130, 1750), QStringLiteral("<nada>")); // no design diameter stored
     EXPECT_EQ(textoEmXY(pg, 1130, 1350), QStringLiteral("<nada>")); // an empty value prints blank
     EXPECT_EQ(textoEmXY(pg, 1130, 2900), QStringLiteral("<nada>"));
     EXPECT_EQ(textoEmXY(pg, 1130, 4000), QStringLiteral("ANTI-HORÁRIO"));

@@ -232,7 +232,7 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
             {1450, "Amt", "  32,25", "mca", true},
             {1550, "", "", "", true}, // no NPSH row in this family
             {1650, "Rendimento", "71,46", "%", k.rendimento},
-            {1750, "Diam.Rotor Projeto", "245", "mm", k.rendimento},
+            {1750, "Diam.Rotor Projeto", "244,6", "mm", k.rendimento}, // as stored
             {1850, "Líquido Bombeado", "ÁGUA", "", true},
             {1950, "Temperatura", "26", "C", true},
             {2050, "Densidade", "1,050", "Kgf/dm3", true},
@@ -299,7 +299,7 @@ TEST_P(FaxFamilias, SemLinhaDaFamiliaBrancosEZeros)
         EXPECT_EQ(r->corpo.diamInterno, 0);
         EXPECT_EQ(r->corpo.diamExterno, 0);
         EXPECT_EQ(r->corpo.materiais, QStringList(5, QString()));
-        EXPECT_EQ(r->valor(1750), "0");            // the design diameter
+        EXPECT_EQ(r->valor(1750), "");             // no design diameter stored, none printed
         EXPECT_EQ(r->valor(1350), " 120,50"); // the line's own values still print
         // Captions print; a text of a missing family or catalogue row is blank.
         const int y = linha == 2 ? 2900 : 3900;
@@ -333,8 +333,8 @@ struct CasoSubmersa {
 };
 
 const CasoSubmersa kCasosSubmersa[] = {
-    {"TORVEGOLT SUBMERSA", 150.2, 149.8, "150"},
-    {"ZOQ SUBMERSA", 140, 150, "150/140"},
+    {"TORVEGOLT SUBMERSA", 150, 150, "150"},
+    {"ZOQ SUBMERSA", 140, 150, "140/150"}, // inner "/" outer, the order of the data sheet's fields
 };
 
 TEST_P(FaxFamilias, SubmersaPorModelo)
@@ -393,7 +393,7 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
                                          {3400, "Tensão Operação", "220V", ""},
                                          {3500, "Corrente", "MONOFÁSICA", ""},
                                          {3600, "Proteção", "IP68", ""},
-                                         {3700, "Potência", "7,5 HP", ""},
+                                         {3700, "Potência", "7,5 cv", ""}, // the catalogue's unit
                                          {3800, "", "", ""},
                                          // The material values it prints are named too.
                                          {5000, "Eixo", "", ""},
@@ -403,7 +403,7 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
             linhas.insert(linhas.end(), {{1550, "NPSH (Requerido)", " 3,10", "mca"},
                                          {1650, "Rendimento", "71,46", "%"},
                                          {2350, "Potência Consumida", "  15,23", "CV"},
-                                         {3300, "Potência Motor", "7,5", "HP"},
+                                         {3300, "Potência Motor", "7,5", "cv"},
                                          {3400, "Tensão Operação", "380V", ""},
                                          {3500, "Corrente", "TRIFÁSICA", ""},
                                          {3600, "Frequência", "60", "Hz"},
@@ -477,7 +477,7 @@ TEST_P(FaxFamilias, PolpaAcessorios)
          {{QStringLiteral("BASE"), {{1, QStringLiteral("BASE METALICA")}}},
           {QStringLiteral("LUVA ELASTICA"), {{3, QStringLiteral("H-55")}, {6, QStringLiteral("WQB")}}},
           {QStringLiteral("ACIONADOR"), motorWqb}},
-         "BASE METALICA", "H-55", "WEG", "15 HP / IP55 / 160M / 380V"},
+         "BASE METALICA", "H-55", "WEG", "15 cv / IP55 / 160M / 380V"},
         {"luva SEM",
          {{QStringLiteral("LUVA ELASTICA"), {{3, QStringLiteral("H-90")}, {6, QStringLiteral("SEM")}}}},
          "", "Não Incluso", "", ""},
@@ -485,6 +485,12 @@ TEST_P(FaxFamilias, PolpaAcessorios)
          {{QStringLiteral("ACIONADOR"), {{2, QStringLiteral("Não Incluso")}, {9, QStringLiteral("15")}}}},
          "", "", "Não Incluso", ""},
         {"sem acessórios", {}, "", "", "", ""},
+        // A diesel driver, as the scope form keeps it: its power, no protection, frame or voltage.
+        {"motor a diesel",
+         {{QStringLiteral("ACIONADOR"),
+           {{1, QStringLiteral("160M")}, {2, QStringLiteral("SCANIA")}, {4, QStringLiteral("IP55")},
+            {5, QStringLiteral("A DIESEL")}, {8, QStringLiteral("380V")}, {9, QStringLiteral("40")}}}},
+         "", "", "SCANIA", "40 cv"},
     };
     int linha = 0;
     for (const CasoPolpa& k : casos) {
@@ -544,7 +550,7 @@ TEST_P(FaxFamilias, PolpaLinhas)
         {1450, "Amt", "  32,25", "mca"},
         {1550, "", "", ""},
         {1650, "", "", ""},
-        {1750, "Diam.Rotor Projeto", "330", "mm"},
+        {1750, "Diam.Rotor Projeto", "330,4", "mm"}, // as stored, as the data sheet prints it
         {1850, "Líquido Bombeado", "ÁGUA", ""},
         {1950, "Temperatura", "26", "C"},
         {2050, "Densidade", "1,050", "Kgf/dm3"},

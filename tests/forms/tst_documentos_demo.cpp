@@ -338,9 +338,11 @@ private slots:
         p.precoMotor = true;
         p.precoTestes = true;
         PaginasGravadas g(1);
+        // The line registered only on the follow-up sheet is counted in the proposal's total: it
+        // gets its page too.
         const int paginas = desenhaPropostaFax(g, d(), p);
-        QCOMPARE(paginas, 2);
-        salva(g, QStringLiteral("fax-%1").arg(QLatin1String(kIdiomas[idioma])), paginas);
+        QCOMPARE(paginas, 3);
+        salva(g, QStringLiteral("fax-%1").arg(QLatin1String(kIdiomas[idioma])), 3);
     }
 
     void capaFax_data() { idiomas_data(); }

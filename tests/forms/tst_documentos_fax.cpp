@@ -156,7 +156,8 @@ private slots:
                          {QStringLiteral("TAMANHO"), QStringLiteral("80-2")}});
         teste::insereAcessorio(d, kNum, v0, 2, QStringLiteral("CABO"), QStringLiteral("CABO ELÉTRICO 10 M"), {},
                                QStringLiteral("B"));
-        // 3: registered on the follow-up sheet only.
+        // 3: registered on the follow-up sheet only, counted in the proposal's total: a page of the
+        // line's own data.
         teste::insereLinhaFax(d, kNum, 3, QStringLiteral("H"), QStringLiteral("F"));
 
         PedidoFax p;
@@ -168,8 +169,8 @@ private slots:
         p.precoTestes = true;
         PaginasGravadas g(divisor);
         g.defineMedida(impressao::medidaTela());
-        QCOMPARE(desenhaPropostaFax(g, d, p), 2);
-        QCOMPARE(g.paginas(), 2);
+        QCOMPARE(desenhaPropostaFax(g, d, p), 3);
+        QCOMPARE(g.paginas(), 3);
         // Measured with the printer's font, no caption runs into its ":" nor the ":" into its value
         // ("Potência Consumida" is the longest Portuguese caption).
         for (int i = 0; i < g.paginas(); ++i) {
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(impressao::salvaPaginasPdf(pdf, g, QStringLiteral("Proposta Fax")));
         QVERIFY(QFile::exists(pdf));
         QVERIFY(!QFile::exists(pdf + QStringLiteral(".parcial")));
-        QCOMPARE(paginasPdf(pdf), 2);
+        QCOMPARE(paginasPdf(pdf), 3);
 
         // Every page drawn on a picture has ink inside the page and stays within its printable width.
         const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");

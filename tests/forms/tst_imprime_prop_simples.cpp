@@ -330,7 +330,7 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
-    // A request none of whose lines has a simplified page, or a version without lines: the dialog,
+    // A request of a version without lines, or of an item the version does not have: the dialog,
     // then the message why nothing prints, and no file.
     void nenhumaLinhaImpressa_data()
     {
@@ -338,16 +338,8 @@ private slots:
         QTest::addColumn<QString>("versao");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("mensagem");
-        const QString semPagina = QStringLiteral(
-            "A Proposta-Fax não foi impressa: nenhum item pedido tem página na Proposta-Fax. Só os itens das "
-            "famílias horizontal, submersível, submersa e polpa são impressos; os itens registrados só na FAP "
-            "não são.");
         for (const std::string& b : teste::backends()) {
             const QString n = QString::fromStdString(b);
-            // A vertical line and a follow-up-only line.
-            QTest::newRow(qPrintable(n + "-vertical-e-fap")) << b << QStringLiteral("2") << QString() << semPagina;
-            QTest::newRow(qPrintable(n + "-item-fap")) << b << QStringLiteral("10") << QStringLiteral("3")
-                                                       << semPagina;
             QTest::newRow(qPrintable(n + "-sem-itens"))
                 << b << QStringLiteral("0") << QString()
                 << QStringLiteral("A Proposta-Fax não foi impressa: a proposta T901 revisão 0 não tem itens.");
@@ -373,8 +365,8 @@ private slots:
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{mensagem});
     }
 
-    // The request of version 10: lines 1 (H) and 2 (submersible), one page each, in one job; the
-    // follow-up-only line 3 prints nothing. Item 2 alone: one page.
+    // The request of version 10: lines 1 (H), 2 (submersible) and the follow-up-only line 3 (counted
+    // in the proposal's total), one page each, in one job. Item 2 alone: one page.
     void folhaDeDadosImprime_data() { teste::linhasBanco(); }
     void folhaDeDadosImprime()
     {
@@ -388,7 +380,7 @@ private slots:
         configuracao(pdf);
         f->btnFolhaDados->click();
         QCOMPARE(dialogos, 1);
-        QCOMPARE(paginasPdf(pdf), 2);
+        QCOMPARE(paginasPdf(pdf), 3);
         QVERIFY(mensagens.isEmpty());
 
         QFile::remove(pdf);
@@ -396,6 +388,41 @@ private slots:
         f->btnFolhaDados->click();
         QCOMPARE(dialogos, 2);
         QCOMPARE(paginasPdf(pdf), 1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // The lines of a family without a page of its own and those registered only on the follow-up
+    // sheet, which the proposal's total counts, each print a page: version 2 (a vertical line and a
+    // follow-up-only line), the follow-up-only item 3 of version 10 alone.
+    void linhasSemPaginaDaFamiliaImprimem_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<QString>("versao");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("paginas");
+        for (const std::string& b : teste::backends()) {
+            const QString n = QString::fromStdString(b);
+            QTest::newRow(qPrintable(n + "-vertical-e-fap")) << b << QStringLiteral("2") << QString() << 2;
+            QTest::newRow(qPrintable(n + "-item-fap")) << b << QStringLiteral("10") << QStringLiteral("3") << 1;
+        }
+    }
+    void linhasSemPaginaDaFamiliaImprimem()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(QString, versao);
+        QFETCH(QString, item);
+        QFETCH(int, paginas);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, "sem-pagina-da-familia");
+        configuracao(pdf);
+        auto f = formNaProposta();
+        escolhe(f->eVersao_Proposta, versao);
+        if (!item.isEmpty())
+            escolhe(f->cbLinha_Proposta, item);
+        f->btnFolhaDados->click();
+        QCOMPARE(dialogos, 1);
+        QCOMPARE(paginasPdf(pdf), paginas);
         QVERIFY(mensagens.isEmpty());
     }
 

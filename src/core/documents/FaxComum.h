@@ -81,6 +81,13 @@ CorpoFax corpoHorizontal(PaginaFax& p);
 CorpoFax corpoSubmersivel(PaginaFax& p);
 CorpoFax corpoSubmersa(PaginaFax& p);
 CorpoFax corpoPolpa(PaginaFax& p);
+// The page of a line without a family page of its own (the vertical, valve and spare-parts
+// families and every letter but "H", "B", "S" and "L"; a line registered only on the follow-up
+// sheet): the operating rows the line holds, under the heading "Dados Operacionais:" (drawn only
+// over rows) one under the other from the first row (flow, head, liquid, temperature, density,
+// speed and viscosity, each when the line stores it: not empty and not 0), no construction or
+// material data; the foot names its scope and prices.
+CorpoFax corpoDaLinha(PaginaFax& p);
 
 // The model line's text: MODELO + " " + TAMANHO + the family's suffix (the submersible family
 // adds the motor; the others add nothing).

@@ -5,6 +5,8 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/ValoresLinha.h"
+#include "proposals/Acionador.h"
 
 #include <cmath>
 #include <vector>
@@ -167,13 +169,15 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     if (!zoq) {
         linhaFax(p, 1650, QStringLiteral("Rendimento"), formatoLinha(p, "RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
         linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"),
-                 p.formato.printf(numero(f, QStringLiteral("ROTOR_PROJETO_SUBVEL")), QStringLiteral("%d")), QStringLiteral("mm"));
+                 diametrosProjeto(QStringLiteral("SUBMERSIVEL"), f, p.formato, p.traduz), QStringLiteral("mm"));
     }
     liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
     if (!zoq)
         linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
     linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
-    linhaFax(p, 2550, QStringLiteral("Potência do Motor"), formatoLinha(p, "MOTOR_RECOMENDADO", "%7.1f"), potencia);
+    const PotenciaImpressa potenciaMotor = potenciaDoAcionador(p.registro, motor, potencia, p.formato, p.traduz);
+    const QString figuraMotor = p.formato.printf(potenciaMotor.numero, QStringLiteral("%7.1f"));
+    linhaFax(p, 2550, QStringLiteral("Potência do Motor"), figuraMotor, figuraMotor.isEmpty() ? QString() : potenciaMotor.unidade);
 
     // Construction data: the discharge nozzles, each under its own caption: the outlet bend's
     // ("Curva") and the pump's ("Bomba"). A drainage model has one discharge nozzle: the group
@@ -202,7 +206,8 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     linhaFax(p, 3800, QStringLiteral("Mancais"), p.impresso(k, "MANCAIS_TIPO"));
     linhaFax(p, 3900, QStringLiteral("Lubrificação"), p.impresso(k, "MANCAIS_LUBRIFICACAO"));
     linhaFax(p, 4000, QStringLiteral("Rotação(v.l.acion)"), rotacao(p));
-    linhaFax(p, 4100, QStringLiteral("Passagem Sólidos"), p.impresso(k, "LARGURA_SOLIDOS"), QStringLiteral("mm"));
+    linhaFax(p, 4100, QStringLiteral("Passagem Sólidos"), solidosDaLinha(p.registro, k, p.formato, p.traduz),
+             QStringLiteral("mm"));
     linhaFax(p, 4200, QStringLiteral("Submergência Min"), p.impresso(k, "SUBMERGENCIA_MIN"), QStringLiteral("mm"));
 
     // Materials: captions here, values drawn by the foot; drainage models have casing and impeller only.
@@ -231,14 +236,11 @@ CorpoFax corpoSubmersa(PaginaFax& p)
         linhaFax(p, 1550, QStringLiteral("NPSH (Requerido)"), formatoLinha(p, "NPSH_REQUERIDO", "%5.2f"), unidade(p, "H_ORIGEM"));
         linhaFax(p, 1650, QStringLiteral("Rendimento"), formatoLinha(p, "RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
     }
-    // Design diameters: one number when the outer and inner are equal as whole numbers (or the outer
-    // is blank), else outer "/" inner.
+    // Design diameters, in the order typed.
     const QVariant interno = numero(f, QStringLiteral("DIAM_ROTOR_PROJETO"));
     const QVariant externo = numero(f, QStringLiteral("DIAM_ROTOR_EXT_SUBSA"));
-    const QString tInterno = p.formato.printf(interno, QStringLiteral("%d"));
-    const QString tExterno = p.formato.printf(externo, QStringLiteral("%d"));
-    const QString diametros = tExterno.isEmpty() || tExterno == tInterno ? tInterno : tExterno + QLatin1Char('/') + tInterno;
-    linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametros, QStringLiteral("mm"));
+    linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametrosProjeto(QStringLiteral("SUBMERSA"), f, p.formato, p.traduz),
+             QStringLiteral("mm"));
     liquidoAViscosidade(p, QStringLiteral("Kg/dm3"));
     if (!compacta)
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"),
@@ -246,12 +248,9 @@ CorpoFax corpoSubmersa(PaginaFax& p)
 
     // Construction data: the set's dimensions, then the motor. A set typed by hand keeps its
     // motor's voltage and power on its line (its motor row carries no data): printed from there
-    // when the motor row has none, in the unit they were typed in.
+    // when the motor row has none; the power in the unit it was typed or stored in.
     const std::optional<QSqlRecord> motor = linhaMotor(p);
-    const bool potenciaDoMotor = !campo(motor, QStringLiteral("CA3")).trimmed().isEmpty();
-    const QString potenciaMotor =
-        potenciaDoMotor ? p.impresso(motor, "CA3") : p.impresso(p.registro, "MOTOR_RECOMENDADO");
-    const QString unidadePotenciaMotor = potenciaDoMotor ? QStringLiteral("HP") : unidadePotencia(p);
+    const PotenciaImpressa potenciaDoMotor = potenciaDoAcionador(p.registro, motor, unidadePotencia(p), p.formato, p.traduz);
     linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), p.bocal(f, "DIAM_BOCA_ROSQUEADA_SUBSA"));
     linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), p.impresso(f, "DIAM_MAX_CONJ_SUBSA"), QStringLiteral("mm"));
     linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), p.impresso(f, "DIAM_MIN_POCO_SUBSA"));
@@ -264,11 +263,9 @@ CorpoFax corpoSubmersa(PaginaFax& p)
                  tensao.isEmpty() ? p.impresso(f, "TENSAO_OPERACAO_SUBSA") : tensao);
         linhaFax(p, 3500, QStringLiteral("Corrente"), p.impresso(motor, "CA8"));
         linhaFax(p, 3600, QStringLiteral("Proteção"), p.impresso(motor, "CA9"));
-        linhaFax(p, 3700, QStringLiteral("Potência"),
-                 potenciaMotor.isEmpty() ? QString() : potenciaMotor + QLatin1Char(' ') + unidadePotenciaMotor);
+        linhaFax(p, 3700, QStringLiteral("Potência"), potenciaDoMotor.texto());
     } else {
-        linhaFax(p, 3300, QStringLiteral("Potência Motor"), potenciaMotor,
-                 potenciaMotor.isEmpty() ? QString() : unidadePotenciaMotor);
+        linhaFax(p, 3300, QStringLiteral("Potência Motor"), potenciaDoMotor.valor, potenciaDoMotor.unidade);
         linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(f, "TENSAO_OPERACAO_SUBSA"));
         linhaFax(p, 3500, QStringLiteral("Corrente"), traduzido(p, QStringLiteral("TRIFÁSICA")));
         linhaFax(p, 3600, QStringLiteral("Frequência"), p.impresso(p.registro, "FREQUENCIA"), QStringLiteral("Hz"));
@@ -300,7 +297,8 @@ CorpoFax corpoPolpa(PaginaFax& p)
     // Operating data: no NPSH, efficiency or power rows.
     vazaoAmt(p);
     const QVariant diametro = numero(f, QStringLiteral("ROTOR_DIAMETRO"));
-    linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), p.formato.printf(diametro, QStringLiteral("%d")), QStringLiteral("mm"));
+    linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametrosProjeto(QStringLiteral("POLPA"), f, p.formato, p.traduz),
+             QStringLiteral("mm"));
     liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
 
     // The accessory rows, walked once in stored order: base, coupling and driver. A later row of a
@@ -322,9 +320,12 @@ CorpoFax corpoPolpa(PaginaFax& p)
             // No details for a driver that is not supplied (stored in Portuguese or in the print language).
             if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso"))
                 detalhes.clear();
+            else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
+                detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();
             else
-                detalhes = p.impresso(r, "CA9") + QStringLiteral(" HP / ") + p.impresso(r, "CA4") + QStringLiteral(" / ") +
-                           p.impresso(r, "CA1") + QStringLiteral(" / ") + p.impresso(r, "CA8");
+                detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto() +
+                           QStringLiteral(" / ") + p.impresso(r, "CA4") + QStringLiteral(" / ") + p.impresso(r, "CA1") +
+                           QStringLiteral(" / ") + p.impresso(r, "CA8");
         }
     }
 
@@ -358,6 +359,56 @@ CorpoFax corpoPolpa(PaginaFax& p)
                   {QStringLiteral("Anéis Desgaste"), p.impresso(f, "MATL_REVESTIMENTO")}});
 
     c.diamInterno = c.diamExterno = inteiro(diametro);
+    return c;
+}
+
+CorpoFax corpoDaLinha(PaginaFax& p)
+{
+    CorpoFax c;
+    c.familia = linha(p, QStringLiteral("TIPO_DATASHEET"));
+    const QSqlRecord& l = p.registro;
+    // A value the line holds: not null, not blank and not 0 (as an empty field is saved).
+    const auto tem = [&l](const QString& coluna) {
+        const QVariant v = l.value(coluna);
+        if (v.isNull() || v.toString().trimmed().isEmpty())
+            return false;
+        const std::optional<double> n = Formato::numero(v);
+        return !n || *n != 0.0;
+    };
+    struct Operacional {
+        const char* legenda;
+        QString coluna;
+        const char* formato; // nullptr: the value as every document prints it (translated)
+        QString unidade;
+    };
+    const Operacional operacionais[] = {
+        {"Vazão", QStringLiteral("VAZAO_NOMINAL"), "%7.2f", unidade(p, "Q_ORIGEM")},
+        {"Amt", QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), "%7.2f", unidade(p, "H_ORIGEM")},
+        {"Líquido Bombeado", QStringLiteral("LIQUIDO_BOMBEAR"), nullptr, {}},
+        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), "%d", QStringLiteral("C")},
+        {"Densidade", colunaPesoEspecifico(l), "%1.3f", QStringLiteral("Kgf/dm3")},
+        {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},
+        {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"))},
+    };
+    int y = 1350;
+    for (const Operacional& o : operacionais) {
+        if (!tem(o.coluna))
+            continue;
+        if (y == 1350)
+            textoFax(p, 250, 1150, p.traduz(QStringLiteral("Dados Operacionais:")), 12, curvas::Negrito | curvas::Sublinhado);
+        const QString valor =
+            o.formato ? p.formato.printf(l.value(o.coluna), QLatin1String(o.formato)) : p.impresso(l.value(o.coluna));
+        linhaFax(p, y, QString::fromUtf8(o.legenda), valor, o.unidade);
+        y += 100;
+    }
+
+    // The curve box of a line made by the selection: its family's design diameters, when it has them.
+    const ColunasDiametros d = colunasDiametrosProjeto(tabelaDaFamilia(c.familia.isEmpty() ? QChar() : c.familia.at(0)));
+    if (!d.primeiro.isEmpty() && linha(p, QStringLiteral("TIPO_SELECAO")) == QLatin1String("A")) {
+        const std::optional<QSqlRecord> f = linhaFamilia(p, tabelaDaFamilia(c.familia.at(0)).toLatin1().constData());
+        c.diamInterno = inteiro(numero(f, d.primeiro));
+        c.diamExterno = d.segundo.isEmpty() ? c.diamInterno : inteiro(numero(f, d.segundo));
+    }
     return c;
 }
 

@@ -4,7 +4,9 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/ValoresLinha.h"
 #include "manual/Cabecalho.h"
+#include "proposals/Acionador.h"
 
 #include <cmath>
 
@@ -33,36 +35,37 @@ std::optional<long long> inteiro(const std::optional<QSqlRecord>& r, const char*
     return std::llround(*v);
 }
 
-// The design diameters: one number when the inner and outer are equal as whole numbers, else
-// outer "/" inner. A line without its family row prints the zeros of the missing numbers.
-QString diametros(const std::optional<QSqlRecord>& familia, const Formato& f)
-{
-    if (!familia)
-        return QStringLiteral("0");
-    const auto interno = inteiro(familia, "ROTOR_DIA_PROJ_INT_HOR");
-    const auto externo = inteiro(familia, "ROTOR_DIA_PROJ_EXT_HOR");
-    const QString ti = f.printf(familia->value(QStringLiteral("ROTOR_DIA_PROJ_INT_HOR")), QStringLiteral("%d"));
-    if (interno == externo)
-        return ti;
-    return f.printf(familia->value(QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR")), QStringLiteral("%d")) + QLatin1Char('/') +
-           ti;
-}
-
 // The engine of an engine-driven set (its driver row as the engine-driven editor writes it: CA1
-// maker, CA2 model, CA3 speed, CA4 power in the unit standard's unit, CA5 fuel): maker and model,
-// and in `detalhes` its power, speed and fuel.
-QString textoMotorCombustao(const PaginaFax& p, const QSqlRecord& r, const QString& unidadePotencia, QString& detalhes)
+// maker, CA2 model, CA3 speed, CA4 power, CA5 fuel): maker and model, and in `detalhes` its power
+// with its unit, speed and fuel.
+QString textoMotorCombustao(const PaginaFax& p, const QSqlRecord& r, const PotenciaImpressa& potencia, QString& detalhes)
 {
     const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
     QStringList d;
-    if (!ca("CA4").isEmpty())
-        d << ca("CA4") + QLatin1Char(' ') + unidadePotencia;
+    if (!potencia.texto().isEmpty())
+        d << potencia.texto();
     if (!ca("CA3").isEmpty())
         d << ca("CA3") + QStringLiteral(" rpm");
     if (!ca("CA5").isEmpty())
         d << ca("CA5");
     detalhes = d.join(QStringLiteral(" / "));
     return QStringList{ca("CA1"), ca("CA2")}.join(QLatin1Char(' ')).trimmed();
+}
+
+// The details line of another driver row: its power with its unit; for the customer's motor the
+// frame; for an electric motor its protection, frame, voltage and phases; for an engine (a make or
+// driver kind that names one) its speed.
+QString detalhesAcionador(const PaginaFax& p, const QSqlRecord& r, const PotenciaImpressa& potencia, bool cliente)
+{
+    const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
+    const QString barra = QStringLiteral(" / ");
+    if (cliente)
+        return potencia.texto() + barra + ca("CA1");
+    if (!propostas::acionadorEletrico(valor(r, "CA5"), valor(r, "CA2")))
+        return ca("CA12").isEmpty() ? potencia.texto() : potencia.texto() + barra + ca("CA12") + QStringLiteral(" rpm");
+    return potencia.texto() + barra + ca("CA4") + barra + ca("CA1") + barra + ca("CA8") + barra +
+           (valor(r, "CA10") == QLatin1String("1") ? p.traduz(QStringLiteral("Monofásico"))
+                                                    : p.traduz(QStringLiteral("Trifásico")));
 }
 
 } // namespace
@@ -97,7 +100,8 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     if (!compacta) {
         linhaFax(p, 1550, QStringLiteral("NPSH (Requerido)"), numero("NPSH_REQUERIDO", "%5.2f"), h);
         linhaFax(p, 1650, QStringLiteral("Rendimento"), numero("RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
-        linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametros(familia, f), QStringLiteral("mm"));
+        linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"),
+                 diametrosProjeto(QStringLiteral("HORIZONTAL"), familia, f, p.traduz), QStringLiteral("mm"));
     }
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(l, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), numero("TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
@@ -146,23 +150,15 @@ CorpoFax corpoHorizontal(PaginaFax& p)
             luva = p.impresso(r, "CA3");
             temLuva = true;
         }
-        if (tipo == QLatin1String("ACIONADOR") && combustao) {
+        if (tipo == QLatin1String("ACIONADOR")) {
             temMotor = true;
-            motor = textoMotorCombustao(p, r, potencia, detalhes);
-        } else if (tipo == QLatin1String("ACIONADOR")) {
-            temMotor = true;
-            const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
-            motor = cliente ? tr(QStringLiteral("CLIENTE")) : p.impresso(r, "CA2");
-            detalhes.clear();
-            if (motor != naoIncluso) {
-                const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
-                if (cliente)
-                    detalhes = ca("CA9") + QStringLiteral(" HP / ") + ca("CA1");
-                else
-                    detalhes = ca("CA9") + QStringLiteral(" HP / ") + ca("CA4") + QStringLiteral(" / ") + ca("CA1") +
-                               QStringLiteral(" / ") + ca("CA8") + QStringLiteral(" / ") +
-                               (valor(r, "CA10") == QLatin1String("1") ? tr(QStringLiteral("Monofásico"))
-                                                                        : tr(QStringLiteral("Trifásico")));
+            const PotenciaImpressa potenciaMotor = potenciaDoAcionador(l, r, potencia, f, tr);
+            if (combustao) {
+                motor = textoMotorCombustao(p, r, potenciaMotor, detalhes);
+            } else {
+                const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
+                motor = cliente ? tr(QStringLiteral("CLIENTE")) : p.impresso(r, "CA2");
+                detalhes = motor == naoIncluso ? QString() : detalhesAcionador(p, r, potenciaMotor, cliente);
             }
         }
         if (tipo == QLatin1String("SELO MECANICO"))

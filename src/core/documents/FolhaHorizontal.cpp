@@ -3,6 +3,8 @@
 // HORIZONTAL row; the CONSTRUTIVOS row of its model and size; its scope rows).
 #include "documents/FolhasDados.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
+#include "proposals/Acionador.h"
 
 #include "db/Sql.h"
 
@@ -422,9 +424,7 @@ private:
         poe("valRotorFluxo", construtivo("ROTOR_FLUXO_CON"));
         poe("valDiametroMax", construtivo("DIAM_ROTOR_INTERNO_MAX"));
         poe("valDiametroMin", construtivo("DIAM_ROTOR_INTERNO_MIN"));
-        const QString ext = familia("ROTOR_DIA_PROJ_EXT_HOR");
-        const QString inte = familia("ROTOR_DIA_PROJ_INT_HOR");
-        poe("valDiametroProj", inte == ext ? ext : ext + QStringLiteral("/ ") + inte);
+        poe("valDiametroProj", diametrosProjeto(QStringLiteral("HORIZONTAL"), d_.familia, a_.formato, a_.traduz));
         poe("valMancaisTipo", construtivo("MANCAIS_TIPO"));
         poe("valMancaisLubrificacao", construtivo("MANCAIS_LUBRIFICACAO"));
         if (codigo(d_.familia, "VEDACAO_GAXETA_HOR") == QLatin1String("G")) {
@@ -492,8 +492,11 @@ private:
                 poe("valPlano", v(4));
             }
             if (tipo == QLatin1String("ACIONADOR")) {
-                poe("valMotor", textoMotor(r));
-                poe("valPotenciaMotor", v(9));
+                const PotenciaImpressa potencia =
+                    potenciaDoAcionador(d_.linha, r, a_.contexto.unidades.p, a_.formato, a_.traduz);
+                poe("valMotor", textoMotor(r, potencia));
+                poe("valPotenciaMotor", potencia.valor);
+                poe("uniPotenciaMotor", potencia.unidade);
                 poe("valPesoMotor", pesoDoEscopo(a_.formato, ca(13)));
             }
             if (tipo == QLatin1String("MANOMETRO"))
@@ -514,16 +517,19 @@ private:
         }
     }
 
-    // The motor of an "ACIONADOR" row: the customer's (power and frame) or the maker's data.
-    QString textoMotor(const QSqlRecord& r) const
+    // The motor of an "ACIONADOR" row: the customer's (power and frame), an engine's (make and
+    // power) or an electric motor's data; the power in the unit it is held in (potenciaDoAcionador).
+    QString textoMotor(const QSqlRecord& r, const PotenciaImpressa& potencia) const
     {
         auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
         auto v = [this, &r](int n) { return a_.valor(r, QStringLiteral("CA%1").arg(n)); };
         const QString barra = QStringLiteral(" / ");
         if (ca(6).toUpper() == QLatin1String("MOTOR CLIENTE"))
-            return tr("CLIENTE") + barra + v(9) + QStringLiteral(" CV / ") + v(1);
-        return v(2) + barra + v(9) + QStringLiteral(" CV / ") + v(11) + QLatin1Char(' ') + tr("Pólos") + barra + v(1) +
-               barra + v(4) + barra + v(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
+            return tr("CLIENTE") + barra + potencia.texto() + barra + v(1);
+        if (!propostas::acionadorEletrico(ca(5), ca(2)))
+            return v(2) + barra + potencia.texto();
+        return v(2) + barra + potencia.texto() + barra + v(11) + QLatin1Char(' ') + tr("Pólos") + barra + v(1) + barra +
+               v(4) + barra + v(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
     }
 
     const AmbienteFolhas& a_;

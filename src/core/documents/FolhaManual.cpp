@@ -299,11 +299,12 @@ private:
     {
         return op("Frequencia", "Frequência", linha("FREQUENCIA"), QStringLiteral("Hz"), true);
     }
-    // The solids size (the catalogue's, as the editors fill it) and the submergence are millimetres,
-    // as the catalogue keeps them, whatever the unit standard's length unit.
+    // The solids size (the line's, else the catalogue's: solidosDaLinha) and the submergence are
+    // millimetres, as the editors and the catalogue keep them, whatever the unit standard's length unit.
     Operacional solidos() const
     {
-        return op("Solido_Suspensao", "Diâm. Máximo Sólidos", linha("SOLIDO_SUSPENSAO"), QStringLiteral("mm"), true);
+        return op("Solido_Suspensao", "Diâm. Máximo Sólidos",
+                  solidosDaLinha(d_.linha, d_.construtivos, a_.formato, a_.traduz), QStringLiteral("mm"), true);
     }
     Operacional submergencia() const
     {
@@ -327,12 +328,34 @@ private:
         return op("Potencia_Absorvida_Nominal", "Potência Absorvida",
                   zero ? valorNaoNulo(a_.formato, v) : a_.formato.gravado(v), u().p);
     }
-    // The design diameters in the order the editor takes them (its first field, "/", its second).
-    Operacional rotor(const char* primeiro, const char* segundo) const
+    // The design diameters in the order they were typed (diametrosProjeto), in whole millimetres
+    // whatever the unit standard.
+    Operacional rotor() const
     {
-        // The family rows keep the impeller diameters in whole millimetres, whatever the unit standard.
-        return op("Rotor_Proj", "Diâm. Rotor Projeto", diametrosRotor(familia(primeiro), familia(segundo)),
-                  QStringLiteral("mm"), true);
+        return op("Rotor_Proj", "Diâm. Rotor Projeto",
+                  diametrosProjeto(tabelaDaLetra(letra_), d_.familia, a_.formato, a_.traduz), QStringLiteral("mm"), true);
+    }
+    // The driver's power and the unit it was typed or stored in (potenciaDoAcionador).
+    PotenciaImpressa potenciaMotor() const
+    {
+        const char* tipo = letra_ == QLatin1Char('E') ? "ACIONADOR" : "MOTOR";
+        std::optional<QSqlRecord> acionador;
+        for (const QSqlRecord& r : d_.acessorios)
+            if (campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")).trimmed() == QLatin1String(tipo)) {
+                acionador = r;
+                break;
+            }
+        return potenciaDoAcionador(d_.linha, acionador, u().p, a_.formato, a_.traduz);
+    }
+
+    // The motor's power (potenciaMotor): caption at `x`, value from `xValor` to `xUnidade`, its unit
+    // from there to `fim`.
+    void linhaPotencia(double x, double y, const char* legendaPt, double xValor, double xUnidade, double fim)
+    {
+        const PotenciaImpressa p = potenciaMotor();
+        rot(QStringLiteral("lblMotorPotencia"), x, y, QString::fromUtf8(legendaPt), legenda(), xValor);
+        val(QStringLiteral("qrlMotorPotencia"), xValor, y, p.valor, xUnidade);
+        val(QStringLiteral("uniMotorPotencia"), xUnidade + 0.5, y, p.unidade, fim, legenda());
     }
 
     QString sentidoDaLinha() const
@@ -377,7 +400,7 @@ private:
         barra(QStringLiteral("Operacionais"), 0, 39.4, 94.3, 6.6, QStringLiteral("Dados Operacionais"));
         b_.quadro(QStringLiteral("qdOperacionais"), 0, 46.6, 94.3, 66.1, 3);
         operacionais(48.3, {liquido(), vazao(), amt(), npsh(true), rendimento(true),
-                            rotor("ROTOR_DIA_PROJ_INT_HOR", "ROTOR_DIA_PROJ_EXT_HOR"), temperatura(), pesoEspecifico(),
+                            rotor(), temperatura(), pesoEspecifico(),
                             rotacao(), viscosidade(), potencia(true), motorRecomendado(), frequencia()});
         curva(109.5, 96.6, 48.3, 91.6, 105.5);
         barraMateriais(113.4, 6.9);
@@ -446,8 +469,7 @@ private:
         };
         par("MotorFabricante", 1.7, 193.0, "Fabricante", 24.0, 65.0);
         par("MotorModelo", 66.0, 193.0, "Modelo", 82.0, 125.0);
-        par("MotorPotencia", 125.7, 193.0, "Potência", 145.0, 172.0);
-        val(QStringLiteral("uniMotorPotencia"), 172.5, 193.0, u().p, 189.0, legenda());
+        linhaPotencia(125.7, 193.0, "Potência", 145.0, 172.0, 189.0);
         par("MotorRotacao", 1.7, 200.0, "Rotação", 24.0, 52.0);
         rot(QStringLiteral("uniMotorRotacao"), 52.5, 200.0, QStringLiteral("rpm"));
         par("Combustivel", 66.0, 200.0, "Combustível", 90.0, 125.0);
@@ -540,7 +562,7 @@ private:
                                 viscosidade(), motorRecomendado(), frequencia(), submergencia()});
         else
             operacionais(48.3, {liquido(), vazao(), amt(), solidos(), rendimento(false),
-                                rotor("ROTOR_DIA_SUBVEL", "ROTOR_PROJETO_SUBVEL"), temperatura(), pesoEspecifico(),
+                                rotor(), temperatura(), pesoEspecifico(),
                                 rotacao(), viscosidade(), potencia(false), motorRecomendado(), frequencia(),
                                 submergencia()});
         curva(107.2, 96.6, 48.3, 91.6, 104.5, 94.6);
@@ -596,11 +618,10 @@ private:
             val(QStringLiteral("qrl") + QLatin1String(nome), xv, y, escopo(nome), fim);
         };
         if (drenagem) {
-            par("MotorPotencia", 1.7, 198.3, "Potência Nominal", 36.0, 52.0);
-            val(QStringLiteral("uniMotorPotencia"), 52.5, 198.3, u().p, 65.0, legenda());
+            linhaPotencia(1.7, 198.3, "Potência Nominal", 36.0, 52.0, 65.0);
         } else {
             par("MotorTipo", 1.7, 198.3, "Tipo", 36.0, 65.0);
-            par("MotorPotencia", 66.0, 198.3, "Potência Nominal", 98.0, 125.0);
+            linhaPotencia(66.0, 198.3, "Potência Nominal", 98.0, 114.0, 125.0);
         }
         par("MotorTensao", drenagem ? 66.0 : 125.7, 198.3, "Tensão de Operação", drenagem ? 101.0 : 160.4,
             drenagem ? 125.0 : 189.0);
@@ -615,7 +636,7 @@ private:
         barra(QStringLiteral("Operacionais"), 0, 39.4, 94.6, 7.2, QStringLiteral("Dados Operacionais"));
         b_.quadro(QStringLiteral("qdOperacionais"), 0, 47.0, 94.6, 66.1, 3);
         operacionais(48.7, {liquido(), vazao(), amt(), npsh(false), rendimento(false),
-                            rotor("DIAM_ROTOR_EXT_SUBSA", "DIAM_ROTOR_PROJETO"), temperatura(), pesoEspecifico(),
+                            rotor(), temperatura(), pesoEspecifico(),
                             rotacao(), viscosidade(), potencia(false), motorRecomendado(), frequencia()});
         curva(104.5, 96.6, 48.3, 91.6, 101.5, 94.6, QStringLiteral("Curva Característica"), 47.0);
         barraMateriais(113.8, 7.2);

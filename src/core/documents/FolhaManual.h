@@ -7,6 +7,7 @@
 // (AmbienteFolhas::valor), names and keys as stored; captions and data texts are translated into
 // the print language. The sheets read and change no session variable.
 #include "documents/FolhasDados.h"
+#include "documents/ValoresLinha.h"
 #include "pricing/Decimal.h"
 #include "text/Mensagem.h"
 
@@ -74,10 +75,6 @@ bool instalaCurvas(const QString& pastaRtf);
 
 // ---------------------------------------------------------------------------------------------
 // Values.
-
-// The two design impeller diameters of a line in the order its editor takes and stores them
-// ("first/second", as typed); one value when they are equal or one is empty.
-QString diametrosRotor(const QString& primeiro, const QString& segundo);
 
 // Capitals of a printed text (accented letters included).
 QString maiusculas(const QString& t);

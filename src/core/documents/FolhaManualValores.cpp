@@ -239,15 +239,6 @@ bool instalaCurvas(const QString& pastaRtf)
     return ok;
 }
 
-QString diametrosRotor(const QString& primeiro, const QString& segundo)
-{
-    if (primeiro.isEmpty() || primeiro == segundo)
-        return segundo;
-    if (segundo.isEmpty())
-        return primeiro;
-    return primeiro + QLatin1Char('/') + segundo;
-}
-
 QString maiusculas(const QString& t)
 {
     return t.toUpper();

@@ -7,6 +7,8 @@
 // drive texts in the print language.
 #include "documents/FolhaPolpaSubmersa.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
+#include "proposals/Acionador.h"
 
 #include "db/Sql.h"
 
@@ -206,14 +208,19 @@ QString textoPolias(const AmbienteFolhas& a, const QSqlRecord& r)
            t("Movida") + QStringLiteral(": ") + polia(5);
 }
 
-QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& r)
+// The driver: its make and power in the unit it is held in (potenciaDoAcionador); an electric
+// motor's poles, frame, protection and voltage after them.
+QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& linha, const QSqlRecord& r)
 {
     if (ca(r, 6) == QLatin1String("SEM MOTOR"))
         return {};
     const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
-    return v(2) + QLatin1Char('/') + v(9) + QStringLiteral(" CV / ") + v(11) + QLatin1Char(' ') +
-           a.traduz(QStringLiteral("Pólos")) + QStringLiteral(" / ") + v(1) + QStringLiteral(" / ") + v(4) +
-           QStringLiteral(" / ") + v(8);
+    const QString motor =
+        v(2) + QLatin1Char('/') + potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto();
+    if (!propostas::acionadorEletrico(ca(r, 5), ca(r, 2)))
+        return motor;
+    return motor + QStringLiteral(" / ") + v(11) + QLatin1Char(' ') + a.traduz(QStringLiteral("Pólos")) +
+           QStringLiteral(" / ") + v(1) + QStringLiteral(" / ") + v(4) + QStringLiteral(" / ") + v(8);
 }
 
 void preenche(const AmbienteFolhas& a, int numero, Banda& b)
@@ -276,7 +283,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vPosicaoEixo", daPolpa("POSICAO_EIXO"));
     poe("vTipoRotor", doCatalogo("ROTOR_TIPO_CON"));
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
-    poe("vDiametroRotor", daPolpa("ROTOR_DIAMETRO"));
+    poe("vDiametroRotor", diametrosProjeto(QStringLiteral("POLPA"), d.familia, a.formato, a.traduz));
     poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
     poe("vTipoVedacao", daPolpa("TIPO_VEDACAO"));
     // The direction is a code, printed in the print language.
@@ -316,7 +323,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         else if (tipo == QLatin1String("POLIAS") && ca(r, 1) == QLatin1String("COM"))
             poe("vAcoplamento", textoPolias(a, r));
         else if (tipo == QLatin1String("ACIONADOR")) {
-            poe("vAcionamento", textoAcionamento(a, r));
+            poe("vAcionamento", textoAcionamento(a, l, r));
             poe("vPesoMotor", ca(r, 6) == QLatin1String("SEM MOTOR") ? QString() : pesoDoEscopo(f, ca(r, 13)));
         }
         else if (tipo == QLatin1String("OUTROS1"))

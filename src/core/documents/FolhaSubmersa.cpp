@@ -7,6 +7,7 @@
 // captions are those of the proposal's unit standard. "TORVEGOLT SUBMERSA" lines print a reduced page (see regraTorvegoltSubmersa).
 #include "documents/FolhaPolpaSubmersa.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
 
 #include "db/Sql.h"
 
@@ -262,7 +263,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));
     poe("vDiamGrupo", daSubmersa("DIAM_MAX_CONJ_SUBSA"));
     poe("vDiamPoco", daSubmersa("DIAM_MIN_POCO_SUBSA"));
-    poe("vDiamRotores", daSubmersa("DIAM_ROTOR_PROJETO"));
+    poe("vDiamRotores", diametrosProjeto(QStringLiteral("SUBMERSA"), sub, f, a.traduz));
     poe("vComprGrupo", daSubmersa("COMPR_TOT_GRUPO_SUBSA"));
 
     // 2- Materials.
@@ -283,7 +284,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         if (tipo == QLatin1String("BOMBA")) {
             pesoBomba = ca(r, 2);
         } else if (tipo == QLatin1String("MOTOR")) {
-            poe("vPotenciaMotor", doEscopo(r, 3));
+            const PotenciaImpressa potencia = potenciaDoAcionador(d.linha, r, u.p, f, a.traduz);
+            poe("vPotenciaMotor", potencia.valor);
+            poe("uPotenciaMotor", potencia.unidade);
             poe("vRotacaoMotor", doEscopo(r, 5));
             poe("vCorrente100", doEscopo(r, 7));
             poe("vRendimento100", doEscopo(r, 8));

@@ -4,6 +4,7 @@
 #include "documents/FolhaAcessorios.h"
 #include "documents/FolhasDados.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
 
 #include "db/Sql.h"
 
@@ -334,11 +335,12 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     folhasVB::poeCabecalho(b, a, d);
     poe(QStringLiteral("valModeloMotor"), doMotor(6));
 
-    // 1- Service conditions. The recommended power is the motor row's CA3 as a number: blank
-    // without a motor row or when CA3 is not a number.
-    const QString potenciaMotor = motor ? f.figura(campo(*motor, QStringLiteral("CA3")), QStringLiteral("#.00")) : QString();
+    // 1- Service conditions. The motor's power (recommended and nominal) is the motor row's, in the
+    // unit it is held in (potenciaDoAcionador).
+    const PotenciaImpressa potenciaMotor =
+        potenciaDoAcionador(l, motor ? std::optional<QSqlRecord>(*motor) : std::nullopt, a.contexto.unidades.p, f, a.traduz);
     poe(QStringLiteral("valLiquido"), valor(&l, QStringLiteral("LIQUIDO_BOMBEAR")));
-    poe(QStringLiteral("valDiamSolidos"), valor(c, QStringLiteral("LARGURA_SOLIDOS")));
+    poe(QStringLiteral("valDiamSolidos"), solidosDaLinha(l, d.construtivos, f, a.traduz));
     poe(QStringLiteral("valTemperatura"), valor(&l, QStringLiteral("TEMPERATURA_OPERACAO")));
     poe(QStringLiteral("valPesoEspecifico"), valor(&l, colunaPesoEspecifico(l)));
     poe(QStringLiteral("valViscosidade"), valor(&l, QStringLiteral("VISCOSIDADE")));
@@ -349,13 +351,20 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valRendimento"), valor(&l, QStringLiteral("RENDIMENTO_NOMINAL")));
     poe(QStringLiteral("valPotConsumida"),
         folhasVB::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
-    poe(QStringLiteral("valMotorRecomendado"), potenciaMotor);
+    // The sheet's picture of the power: blank when it is not a number.
+    const QString figuraPotencia = f.figura(potenciaMotor.numero, QStringLiteral("#.00"));
+    const auto poePotencia = [&](const QString& valor, const QString& unidade) {
+        poe(valor, figuraPotencia);
+        if (!figuraPotencia.isEmpty())
+            poe(unidade, potenciaMotor.unidade);
+    };
+    poePotencia(QStringLiteral("valMotorRecomendado"), QStringLiteral("uniMotorRecomendado"));
     poe(QStringLiteral("valAmtShutoff"),
         folhasVB::numeroDaLinha(f, &l, QStringLiteral("AMT_SHUTOFF"), QStringLiteral("#.00")));
 
     // 2- Driver data.
     poe(QStringLiteral("valTipoDkn"), doMotor(6));
-    poe(QStringLiteral("valPotNominal"), potenciaMotor);
+    poePotencia(QStringLiteral("valPotNominal"), QStringLiteral("uniPotNominal"));
     poe(QStringLiteral("valNumPolos"), valor(s, QStringLiteral("NUM_POLOS")));
     poe(QStringLiteral("valNumFases"), doMotor(10));
     poe(QStringLiteral("valFrequencia"), valor(&l, QStringLiteral("FREQUENCIA")));
@@ -374,9 +383,10 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
          {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_ANEL_DESG_CORPO_SUBVEL", "MATL_ANEL_DESG_ROTOR_SUBVEL",
           "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
           "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
-          "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "ROTOR_PROJETO_SUBVEL", "VEDACAO_SUPERIOR_SUBVEL",
-          "VEDACAO_INFERIOR_SUBVEL"})
+          "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "VEDACAO_SUPERIOR_SUBVEL", "VEDACAO_INFERIOR_SUBVEL"})
         poe(QLatin1String(coluna), valor(s, QLatin1String(coluna)));
+    // The design diameters, in the order typed, under "Projeto:".
+    poe(QStringLiteral("ROTOR_PROJETO_SUBVEL"), diametrosProjeto(QStringLiteral("SUBMERSIVEL"), d.familia, f, a.traduz));
     for (const char* coluna : {"FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_CURVA_DIAM_SUBVEL"})
         poe(QLatin1String(coluna), a.bocal(s, QLatin1String(coluna)));
     for (const char* coluna : {"NUM_ESTAGIOS_CON", "DIAM_ROTOR_INTERNO_MAX", "DIAM_ROTOR_INTERNO_MIN", "CARCACA_TIPO",

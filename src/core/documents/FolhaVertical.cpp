@@ -4,6 +4,7 @@
 #include "documents/FolhaAcessorios.h"
 #include "documents/FolhasDados.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
 
 #include <QSet>
 
@@ -350,10 +351,9 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valSubmergencia"), valor(v, "SUBMERGENCIA_MIN_VER"));
 
     // 2- Construction data.
-    const QString externo = valor(v, "DIA_ROTOR_PROJ_EXT_VER");
-    const QString interno = valor(v, "DIA_ROTOR_PROJ_VER");
-    if (!externo.isEmpty() || !interno.isEmpty())
-        poe(QStringLiteral("valDiamRotor"), externo + QLatin1Char('/') + interno);
+    const QString diametros = diametrosProjeto(QStringLiteral("VERTICAIS"), d.familia, f, a.traduz);
+    if (!diametros.isEmpty())
+        poe(QStringLiteral("valDiamRotor"), diametros);
     poe(QStringLiteral("NUM_ESTAGIOS_CON"), valor(c, "NUM_ESTAGIOS_CON"));
     poe(QStringLiteral("GD2"), folhasVB::numeroDaLinha(f, c, QStringLiteral("GD2"), QStringLiteral("#0.0000")));
     for (const char* coluna : kDaFamilia)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace vortiga::documentos {
 
@@ -16,10 +17,21 @@ namespace {
 
 const QString kProjetista = QStringLiteral("PROJETISTA");
 
+// The families with a page of their own: horizontal, submersible, submersa and slurry.
 bool familiaComPagina(const QString& letra)
 {
     return letra == QLatin1String("H") || letra == QLatin1String("B") || letra == QLatin1String("S") ||
            letra == QLatin1String("L");
+}
+
+// Whether a line prints its family's page: a line of such a family made by the selection or typed
+// on a data sheet or an editor. A line registered only on the follow-up sheet (TIPO_SELECAO "F")
+// has no family row: it prints, as the lines of the other families do, the page of the line's own
+// data (fax::corpoDaLinha).
+bool paginaDaFamilia(const QSqlRecord& linha)
+{
+    return campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("F") &&
+           familiaComPagina(campo(linha, QStringLiteral("TIPO_DATASHEET")));
 }
 
 void texto(curvas::Canvas& t, int x, int y, const QString& s, int tamanho, int estilo)
@@ -84,6 +96,8 @@ void cabecalho(fax::PaginaFax& p)
 
 fax::CorpoFax corpoDaFamilia(fax::PaginaFax& p, const QString& letra)
 {
+    if (!paginaDaFamilia(p.registro))
+        return fax::corpoDaLinha(p);
     if (letra == QLatin1String("H"))
         return fax::corpoHorizontal(p);
     if (letra == QLatin1String("B"))
@@ -116,9 +130,12 @@ void desenhaPagina(fax::PaginaFax& p)
     texto(t, 250, 925, tr(QStringLiteral("Conjunto Moto Bomba Modelo:")), 15, Italico | Sublinhado);
     const QString modelo = fax::modeloDaLinha(p);
     texto(t, 2000, 925, modelo, 15, Italico);
-    texto(t, 250, 1150, tr(QStringLiteral("Dados Operacionais:")), 12, Negrito | Sublinhado);
-    texto(t, 250, 2750, tr(QStringLiteral("Dados Construtivos:")), 11, Negrito | Sublinhado);
-    texto(t, 250, 4650, tr(QStringLiteral("Materiais:")), 11, Negrito | Sublinhado);
+    // The page of a line without a family page draws its operating heading only over rows it has.
+    if (paginaDaFamilia(p.registro)) {
+        texto(t, 250, 1150, tr(QStringLiteral("Dados Operacionais:")), 12, Negrito | Sublinhado);
+        texto(t, 250, 2750, tr(QStringLiteral("Dados Construtivos:")), 11, Negrito | Sublinhado);
+        texto(t, 250, 4650, tr(QStringLiteral("Materiais:")), 11, Negrito | Sublinhado);
+    }
     t.defineTamanhoFonte(11);
     t.defineEstiloFonte(Normal);
 
@@ -156,29 +173,32 @@ std::vector<int> linhasDoFax(const QSqlDatabase& db, const PedidoFax& p)
     // Every line of the version, read before any page is drawn, so a page is started only for a
     // line that prints.
     struct Linha {
-        QString selecao, familia;
+        QString familia, vinculo;
     };
     std::map<int, Linha> linhas;
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_SELECAO, TIPO_DATASHEET FROM LINHA_PROPOSTA "
+                           QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET, LINHA_VINCULO FROM LINHA_PROPOSTA "
                                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                            {p.chave.numero, p.chave.versao});
     while (q.next())
-        linhas[q.value(0).toInt()] = {q.value(1).toString(), q.value(2).toString()};
+        linhas[q.value(0).toInt()] = {q.value(1).toString().trimmed(), q.value(2).toString().trimmed()};
 
-    auto imprime = [&](int i) {
-        const auto it = linhas.find(i);
-        return it != linhas.end() && it->second.selecao != QLatin1String("F") && familiaComPagina(it->second.familia);
-    };
     std::vector<int> r;
     if (p.linha) {
-        if (imprime(*p.linha))
+        if (linhas.count(*p.linha))
             r.push_back(*p.linha);
         return r;
     }
-    // From 1 to the highest line number.
+    // The spare-parts lines that a pump line names, with their price, on its page.
+    std::set<int> nomeadas;
+    for (const auto& [i, l] : linhas) {
+        bool ok = false;
+        const int vinculo = l.vinculo.toInt(&ok);
+        if (l.familia != QLatin1String("P") && ok && vinculo != 0 && vinculo != i)
+            nomeadas.insert(vinculo);
+    }
     for (const auto& [i, l] : linhas)
-        if (i >= 1 && imprime(i))
+        if (l.familia != QLatin1String("P") || !nomeadas.count(i))
             r.push_back(i);
     return r;
 }

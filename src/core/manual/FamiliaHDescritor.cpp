@@ -1,6 +1,8 @@
 // The screen of the horizontal-pump editor: its four data pages and their controls.
 #include "manual/FamiliaH.h"
 
+#include "proposals/Acionador.h"
+
 namespace vortiga::manual {
 
 namespace {
@@ -25,6 +27,15 @@ Controle exibe(const char* nome, const QString& rotulo, bool mesmaLinha = false)
     c.fixoDesabilitado = true;
     c.mesmaLinha = mesmaLinha;
     return c;
+}
+
+// The makes an electric motor block offers: those of the list that name no combustion engine
+// (propostas::motorACombustao). The engines are the engine-driven editor's. A stored make outside
+// the list still shows and saves: the combo box takes any text.
+QStringList semMotorACombustao(QStringList marcas)
+{
+    marcas.removeIf([](const QString& m) { return propostas::motorACombustao(m); });
+    return marcas;
 }
 
 Controle ao(Controle c)
@@ -172,7 +183,9 @@ Descritor descritorH()
         combo("cbPlanoRefr", QStringLiteral("Plano Refrig"), itens({"A", "B", "C", "D", "E", "F", "G", "J", "L"}), 0),
         caixa("cbxMotor", QStringLiteral("Motor"), 0),
         combo("cbMotMarca", QStringLiteral("Marca"),
-              itens({"DIESEL/MWM", "DIESEL/SCANIA", "WEG/ALT.REND.PLUS", "WEG/PROV.EXPL.", "WEG/STANDARD"}), 0),
+              semMotorACombustao(
+                  itens({"DIESEL/MWM", "DIESEL/SCANIA", "WEG/ALT.REND.PLUS", "WEG/PROV.EXPL.", "WEG/STANDARD"})),
+              0),
         combo("cbMotCarcaca", QStringLiteral("Carcaça"),
               itens({"100L", "112M", "132M", "132S", "160L", "160M", "180L", "180M", "200L", "200M", "225S/M", "250S/M",
                      "280S/M", "315S/M", "355M/L", "63", "71", "80", "90L", "90S"}),

@@ -1,0 +1,136 @@
+#include "documents/ValoresLinha.h"
+
+#include "manual/Cabecalho.h"
+#include "proposals/Acionador.h"
+
+namespace vortiga::documentos {
+
+namespace {
+
+QString texto(const QSqlRecord& r, const QString& coluna)
+{
+    const QVariant v = r.value(coluna);
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+// A stored figure that holds a value: not null, not blank, and not 0 (as an empty field is saved).
+bool temValor(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
+        return false;
+    const std::optional<double> n = Formato::numero(v);
+    return !n || *n != 0.0;
+}
+
+// Whether the line's driver row was written by a manual editor (see potenciaDoAcionador).
+bool doEditorManual(const QSqlRecord& linha, const QSqlRecord& r, QChar letra)
+{
+    if (texto(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("S"))
+        return false;
+    const QString tipo = texto(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    if (tipo == QLatin1String("ACIONADOR"))
+        return letra == QLatin1Char('E') || texto(r, QStringLiteral("CA5")).isEmpty();
+    if (tipo == QLatin1String("MOTOR"))
+        return letra != QLatin1Char('S') && texto(r, QStringLiteral("CA1")).isEmpty() &&
+               texto(r, QStringLiteral("CA2")).isEmpty();
+    return false;
+}
+
+} // namespace
+
+QString tabelaDaFamilia(QChar letra)
+{
+    switch (letra.unicode()) {
+    case 'H':
+    case 'E':
+    case 'F':
+        return QStringLiteral("HORIZONTAL");
+    case 'B':
+    case 'D':
+        return QStringLiteral("SUBMERSIVEL");
+    case 'S':
+        return QStringLiteral("SUBMERSA");
+    case 'V':
+        return QStringLiteral("VERTICAIS");
+    case 'L':
+        return QStringLiteral("POLPA");
+    default:
+        return {};
+    }
+}
+
+ColunasDiametros colunasDiametrosProjeto(const QString& tabela)
+{
+    if (tabela == QLatin1String("HORIZONTAL"))
+        return {QStringLiteral("ROTOR_DIA_PROJ_INT_HOR"), QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR")};
+    if (tabela == QLatin1String("SUBMERSIVEL"))
+        return {QStringLiteral("ROTOR_DIA_SUBVEL"), QStringLiteral("ROTOR_PROJETO_SUBVEL")};
+    if (tabela == QLatin1String("SUBMERSA"))
+        return {QStringLiteral("DIAM_ROTOR_PROJETO"), QStringLiteral("DIAM_ROTOR_EXT_SUBSA")};
+    if (tabela == QLatin1String("VERTICAIS"))
+        return {QStringLiteral("DIA_ROTOR_PROJ_VER"), QStringLiteral("DIA_ROTOR_PROJ_EXT_VER")};
+    if (tabela == QLatin1String("POLPA"))
+        return {QStringLiteral("ROTOR_DIAMETRO"), QString()};
+    return {};
+}
+
+QString diametrosRotor(const QString& primeiro, const QString& segundo)
+{
+    if (primeiro.isEmpty() || primeiro == segundo)
+        return segundo;
+    if (segundo.isEmpty())
+        return primeiro;
+    return primeiro + QLatin1Char('/') + segundo;
+}
+
+QString diametrosProjeto(const QString& tabela, const std::optional<QSqlRecord>& familia, const Formato& f,
+                         const Tradutor& traduz)
+{
+    const ColunasDiametros c = colunasDiametrosProjeto(tabela);
+    if (!familia || c.primeiro.isEmpty())
+        return {};
+    const auto valor = [&](const QString& coluna) {
+        if (coluna.isEmpty())
+            return QString();
+        const QVariant v = familia->value(coluna);
+        if (!temValor(v))
+            return QString();
+        // A diameter typed has at most five significant digits and prints as typed; one the
+        // selection worked out (an interpolated outer diameter) prints to five.
+        return Formato::numero(v) ? f.geral(v, 5) : valorImpresso(v, f, traduz);
+    };
+    return diametrosRotor(valor(c.primeiro), valor(c.segundo));
+}
+
+QString solidosDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>& construtivos, const Formato& f,
+                       const Tradutor& traduz)
+{
+    const QVariant daLinha = linha.value(QStringLiteral("SOLIDO_SUSPENSAO"));
+    if (temValor(daLinha))
+        return valorImpresso(daLinha, f, traduz);
+    return construtivos ? valorImpresso(construtivos->value(QStringLiteral("LARGURA_SOLIDOS")), f, traduz) : QString();
+}
+
+PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optional<QSqlRecord>& acionador,
+                                     const QString& unidadeProposta, const Formato& f, const Tradutor& traduz)
+{
+    if (acionador) {
+        const QChar letra =
+            manual::letraEditor(texto(linha, QStringLiteral("MODELO")), texto(linha, QStringLiteral("TIPO_DATASHEET")));
+        const QString tipo = texto(*acionador, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        QString coluna;
+        if (tipo == QLatin1String("ACIONADOR"))
+            coluna = letra == QLatin1Char('E') ? QStringLiteral("CA4") : QStringLiteral("CA9");
+        else if (tipo == QLatin1String("MOTOR"))
+            coluna = QStringLiteral("CA3");
+        const QVariant v = coluna.isEmpty() ? QVariant() : acionador->value(coluna);
+        if (!coluna.isEmpty() && !texto(*acionador, coluna).isEmpty())
+            return {valorImpresso(v, f, traduz),
+                    doEditorManual(linha, *acionador, letra) ? unidadeProposta : propostas::kUnidadePotenciaCatalogo, v};
+    }
+    const QVariant v = linha.value(QStringLiteral("MOTOR_RECOMENDADO"));
+    const QString recomendado = valorImpresso(v, f, traduz);
+    return {recomendado, recomendado.isEmpty() ? QString() : unidadeProposta, v};
+}
+
+} // namespace vortiga::documentos

@@ -1,0 +1,25 @@
+#pragma once
+// What a driver of a proposal line is, read from its codes, for every editor that offers drivers
+// and every page that prints one: a combustion engine or an electric motor.
+#include <QString>
+
+namespace vortiga::propostas {
+
+// The fuels of the combustion engines, as the driver codes name them: "DIESEL", "GASOLINA".
+// A code names an engine when it is a fuel, a driver kind of the scope forms made of "A " and a
+// fuel (the "ACIONADOR" row's CA5: "A DIESEL", "A GASOLINA"), or a make made of a fuel, "/" and the
+// maker ("DIESEL/MWM", "DIESEL/SCANIA"); compared as codes (mesmoCodigo: case, accents and blanks
+// do not count). Every other code ("WEG/STANDARD", "ELÉTRICO", "TURBINA", empty) does not.
+bool motorACombustao(const QString& codigo);
+
+// Whether a driver row ("ACIONADOR") describes an electric motor, whose phases, voltage, frame and
+// protection a page prints: neither its driver kind (CA5) nor its make (CA2) names an engine, and
+// its kind is not a turbine.
+bool acionadorEletrico(const QString& tipo, const QString& marca);
+
+// The unit of the powers the motor catalogues keep (MOTOR, MOTOR_SUBMERSIVEL and the motors of the
+// other scopes): the base power unit of the unit standards (units/Unidades.h). A driver row a
+// scope form writes holds its motor's power in it.
+inline const QString kUnidadePotenciaCatalogo = QStringLiteral("cv");
+
+} // namespace vortiga::propostas
