@@ -143,7 +143,8 @@ TEST_P(ConsultaPropostaTeste, RotorHorizontalEPosicaoVertical)
                    {QStringLiteral("DIAM_ROTOR_PROJETO"), 180}});
     const relatorio::Documento d = doc();
     ASSERT_EQ(d.paginas.size(), 3u);
-    EXPECT_EQ(d.paginas[0].texto(QStringLiteral("qrlDiamRotor")), "245/260 mm");
+    // In the order the forms type them, as every page of the offer prints them: inner/outer.
+    EXPECT_EQ(d.paginas[0].texto(QStringLiteral("qrlDiamRotor")), "260/245 mm");
     EXPECT_EQ(d.paginas[1].texto(QStringLiteral("qrlDiamRotor")), "260 mm");
     EXPECT_EQ(d.paginas[0].texto(QStringLiteral("qrlModelo")), "Conjunto Moto Bomba Modelo: KP 80-200");
     EXPECT_EQ(d.paginas[2].texto(QStringLiteral("qrlRecalquePosicao")), "VERTICAL");

@@ -11,6 +11,7 @@
 #include "documents/Listagem.h"
 #include "documents/PropostaFax.h"
 #include "print/Relatorios.h"
+#include "print/Tela.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
@@ -338,6 +339,7 @@ private slots:
         p.precoMotor = true;
         p.precoTestes = true;
         PaginasGravadas g(1);
+        g.defineMedida(impressao::medidaTela()); // laid out with the printer's measure, as it prints
         // The line registered only on the follow-up sheet is counted in the proposal's total: it
         // gets its page too.
         const int paginas = desenhaPropostaFax(g, d(), p);

@@ -18,6 +18,7 @@
 #include "documents/CapaFax.h"
 #include "documents/Contexto.h"
 #include "documents/Fap.h"
+#include "documents/FaxPrecos.h"
 #include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
 #include "documents/PropostaCompleta.h"
@@ -791,7 +792,7 @@ class TstOfertaPelasEstradas : public QObject {
                     if (!separa)
                         unitario = r->porBomba;
                     const Decimal motor = motorPorConjunto(*r, unitario);
-                    const auto u = confereValor(onde + QStringLiteral(" set price"), depoisDe("Preço Unit. Conjunto Motobomba"),
+                    const auto u = confereValor(onde + QStringLiteral(" set price"), depoisDe(documentos::fax::legendaPrecoUnitario(r->familia)),
                                                 unitario);
                     if (const auto m = confereValor(onde + QStringLiteral(" motor"), depoisDe("Preço do Motor por Conjunto"),
                                                     aparte && !motor.ehZero() ? std::optional(motor) : std::nullopt))
@@ -835,7 +836,7 @@ class TstOfertaPelasEstradas : public QObject {
                     // Every row the price sheet shows is named in the scope of supply.
                     int yPrecos = std::numeric_limits<int>::max();
                     for (const auto* c : textos)
-                        if (c->texto == tr(QStringLiteral("Preço Unit. Conjunto Motobomba")))
+                        if (c->texto == tr(QString::fromUtf8(documentos::fax::legendaPrecoUnitario(r->familia))))
                             yPrecos = c->oy1;
                     QStringList escopo;
                     for (const auto* c : textos)

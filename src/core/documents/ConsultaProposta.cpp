@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/Formato.h"
+#include "documents/ValoresLinha.h"
 #include "translation/Dicionario.h"
 
 #include <QDate>
@@ -35,15 +36,6 @@ QString dataTexto(const QVariant& v, const Formato& f)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : f.gravado(v);
 }
 
-// Rated diameter "ext/int mm", or "int mm" when both are equal as whole numbers.
-QString diametroDuplo(const Formato& f, const QVariant& interno, const QVariant& externo)
-{
-    const auto i = Formato::numero(interno), e = Formato::numero(externo);
-    const bool iguais = std::lround(i.value_or(0)) == std::lround(e.value_or(0));
-    return (iguais ? f.gravado(interno) : f.gravado(externo) + QLatin1Char('/') + f.gravado(interno)) +
-           QStringLiteral(" mm");
-}
-
 using Valor = QString PaginaConsulta::*;
 using P = PaginaConsulta;
 
@@ -58,8 +50,6 @@ struct ColunasFamilia {
     const char* tabela = nullptr;
     const char* flanges[8] = {};           // suction diameter, position, class, standard; then the discharge's
     const char* materiais[5] = {};         // casing, impeller, shaft, sleeve, wear ring
-    const char* rotor = nullptr;           // the rated impeller diameter (the inner one when there are two)
-    const char* rotorExterno = nullptr;    // the outer rated diameter of a family with two
     const char* construcao = nullptr;      // instead of the model's construction
     const char* lubrificacao = nullptr;    // instead of the model's bearing lubrication
     const char* posicaoRecalque = nullptr; // a discharge position the family always has (a text)
@@ -72,25 +62,20 @@ constexpr ColunasFamilia kFamilias[] = {
                  "FLANGE_SUCCAO_NORMA_HOR", "FLANGE_DESCARGA_DIAM_HOR", "FLANGE_DESCARGA_POSICAO_HOR",
                  "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_NORMA_HOR"},
      .materiais = {"MATL_CORPO_HOR", "MATL_ROTOR_HOR", "MATL_EIXO_HOR", "MATL_LUVA_PROTETORA_EIXO_HOR",
-                   "MATL_ANEL_DESGASTE_CORPO_HOR"},
-     .rotor = "ROTOR_DIA_PROJ_INT_HOR",
-     .rotorExterno = "ROTOR_DIA_PROJ_EXT_HOR"},
+                   "MATL_ANEL_DESGASTE_CORPO_HOR"}},
     {.tipo = "S",
      .tabela = "SUBMERSA",
      .flanges = {nullptr, nullptr, nullptr, nullptr, "DIAM_BOCA_ROSQUEADA_SUBSA"},
      .materiais = {"MATL_CORPO_BOMBA_SUBSA", "MATL_ROTOR_BOMBA_SUBSA", "MATL_EIXO_BOMBA_SUBSA",
                    "MATL_LUVA_MANCAL_SUBSA"},
-     .rotor = "DIAM_ROTOR_PROJETO",
      .posicaoRecalque = "VERTICAL"},
-    {.tipo = "L", .tabela = "POLPA", .rotor = "ROTOR_DIAMETRO"},
+    {.tipo = "L", .tabela = "POLPA"},
     {.tipo = "V",
      .tabela = "VERTICAIS",
      .flanges = {"FLANGE_SUC_DIA_VER", "FLANGE_SUC_POSICAO_VER", "FLANGE_SUC_CLASS_VER", "FLANGE_SUC_NORMA_VER",
                  "FLANGE_DESC_DIA_VER", "FLANGE_DESC_POSICAO_VER", "FLANGE_DESC_CLASS_VER",
                  "FLANGE_DESC_NORMA_VER"},
      .materiais = {"MATL_CORPO_VER", "MATL_ROTOR_VER", "MATL_EIXO_VER", "MATL_LUVA_VER", "MATL_ANEL_DESG_CORPO_VER"},
-     .rotor = "DIA_ROTOR_PROJ_VER",
-     .rotorExterno = "DIA_ROTOR_PROJ_EXT_VER",
      .lubrificacao = "MANC_ESCORA_LUBRIF_VER"},
     {.tipo = "B",
      .tabela = "SUBMERSIVEL",
@@ -98,7 +83,6 @@ constexpr ColunasFamilia kFamilias[] = {
                  "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL"},
      .materiais = {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL",
                    "MATL_ANEL_DESG_CORPO_SUBVEL"},
-     .rotor = "ROTOR_PROJETO_SUBVEL",
      .construcao = "CARCACA_MONTAGEM_SUBVEL"},
 };
 
@@ -124,10 +108,10 @@ void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, c
         p.construcao = v(c.construcao);
     if (c.lubrificacao)
         p.lubrificacao = v(c.lubrificacao);
-    if (r)
-        p.diametroRotor = c.rotorExterno ? diametroDuplo(f, r->value(QString::fromLatin1(c.rotor)),
-                                                         r->value(QString::fromLatin1(c.rotorExterno)))
-                                         : v(c.rotor) + QStringLiteral(" mm");
+    // The design diameters as every page of the offer prints them, in the order typed.
+    const QString diametros = diametrosProjeto(QString::fromLatin1(c.tabela), r, f);
+    if (!diametros.isEmpty())
+        p.diametroRotor = diametros + QStringLiteral(" mm");
 }
 
 PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::optional<QSqlRecord>& prop,

@@ -67,6 +67,11 @@ void acrescenta(EscopoFax& e, const QString& t, int limite, const LarguraEscopo&
 
 } // namespace
 
+const char* legendaPrecoUnitario(const QString& familia)
+{
+    return familia == QLatin1String("F") || familia == QLatin1String("P") ? "Preço Unitário" : "Preço Unit. Conjunto Motobomba";
+}
+
 bool temVinculo(const QSqlRecord& linha)
 {
     const QString v = campo(linha, QStringLiteral("LINHA_VINCULO"));
@@ -263,7 +268,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     };
     std::optional<PrecoRodape> unitario, motor, testes, supervisao, sobressalentes;
     if (!p.projetista())
-        unitario = preco("Preço Unit. Conjunto Motobomba", 250, 1870, precos.unitario);
+        unitario = preco(legendaPrecoUnitario(familia), 250, 1870, precos.unitario);
     if (p.pedido.precoMotor && !precos.motor.ehZero())
         motor = preco("Preço do Motor por Conjunto", 2650, 3400, precos.motor.porConjunto);
     if (precos.separa && p.pedido.precoTestes && !precos.testes.ehZero())
