@@ -29,59 +29,6 @@ using namespace vortiga::documentos;
 
 namespace {
 
-// What the test types into each editor besides what a new line brings.
-void digita(QChar letra, manual::EstadoLinha& e)
-{
-    auto poe = [&e](const char* campo, const char* texto) { e.textos[QLatin1String(campo)] = QString::fromUtf8(texto); };
-    poe("ePeso_Especifico", "1,05");
-    switch (letra.unicode()) {
-    case 'H':
-        poe("eRotor_Dia_Proj_Int_Hor", "209");
-        poe("eRotor_Dia_Proj_Ext_Hor", "219");
-        poe("eMotor_Recomendado", "30");
-        break;
-    case 'B':
-        poe("eSolido_Suspensao", "45");
-        poe("eRotor_Dia_Proj_Int", "160");
-        poe("eRotor_Dia_Proj_Ext", "172");
-        poe("eMotor_Recomendado", "7,5");
-        poe("eFlange_Curva_Diam_Subvel", "80");
-        poe("eFlange_Curva_Norma_Subvel", "DIN");
-        poe("eFlange_Curva_Classe_Subvel", "PN10");
-        poe("cbFlange_Curva_Posicao_Subvel", "HORIZONTAL");
-        poe("eFlange_Bomba_Diam_Subvel", "100");
-        poe("eFlange_Bomba_Norma_Subvel", "ANSI B16.5");
-        poe("eFlange_Bomba_Classe_Subvel", "150#");
-        poe("cbFlange_Bomba_Posicao_Subvel", "VERTICAL");
-        break;
-    case 'D':
-        poe("eFlange_Bomba_Diam_Subvel", "65");
-        poe("eFlange_Bomba_Norma_Subvel", "ANSI B16.1");
-        poe("eFlange_Bomba_Classe_Subvel", "125#");
-        poe("cbFlange_Bomba_Posicao_Subvel", "VERTICAL");
-        break;
-    case 'E':
-        poe("eMotor_Fabricante", "MWM");
-        poe("eMotor_Modelo", "D229-4");
-        poe("eRotacao_Nominal", "1800");
-        poe("eMotor_Recomendado", "27,5");
-        poe("eCombustivel", "DIESEL");
-        break;
-    case 'S':
-        poe("eDiam_Rotor_Projeto", "98");
-        poe("eTensao_Operacao_Subsa", "380");
-        poe("eMotor_Recomendado", "4");
-        poe("eMatl_Corpo_Bomba_Subsa", "AISI 304");
-        poe("eMatl_Rotor_Bomba_Subsa", "NORYL");
-        poe("eMatl_Eixo_Bomba_Subsa", "AISI 420");
-        poe("eMatl_Luva_Mancal_Subsa", "BORRACHA");
-        poe("eMatl_Difusor_Subsa", "POLICARBONATO");
-        break;
-    default:
-        break;
-    }
-}
-
 const quint8 kIdiomas[] = {Portugues, Espanhol, Ingles};
 
 class LinhasManuaisImpressas : public teste::TesteComBanco {
@@ -90,7 +37,7 @@ protected:
     {
         chave = teste::propostaDasLinhasManuais(d());
         // The engine-driven series catalogued as a horizontal pump: the simplified proposal prints it.
-        linhas = teste::gravaLinhasManuais(d(), digita, {{QLatin1Char('E'), QStringLiteral("OXRAPOLDEN")}});
+        linhas = teste::gravaLinhasManuais(d(), teste::digitaForaDoCatalogo, {{QLatin1Char('E'), QStringLiteral("OXRAPOLDEN")}});
         dic = Dicionario::le(d());
     }
 
@@ -438,13 +385,13 @@ TEST_P(LinhasManuaisImpressas, TodaLinhaDoTotalNomeadaComSeuPreco)
         // No construction or material data of another family.
         EXPECT_EQ(em(*g, 250, 2750), QString());
         EXPECT_EQ(em(*g, 250, 4650), QString());
-        // Its price, as the foot prints a line's set price.
+        // Its price, as the foot prints one unit's price of a line that is no pump set.
         const Formato f = Formato::doIdioma(idioma, db::scalar(d(), "SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
                                                                     "AND VERSAO_PROPOSTA = ?",
                                                                {chave.numero, chave.versao})
                                                         .toString());
         const std::vector<QString> textos = g->pagina(0).textos();
-        for (const QString& t : {tr("Preço Unit. Conjunto Motobomba", idioma), f.dinheiro(valvula->value(3))})
+        for (const QString& t : {tr("Preço Unitário", idioma), f.dinheiro(valvula->value(3))})
             EXPECT_EQ(std::count(textos.begin(), textos.end(), t), 1) << t.toStdString();
     }
 

@@ -3,15 +3,20 @@
 // slurry) is saved from the selected-pump form, a second horizontal one of three pumps; each
 // line's scope is chosen and saved as its pages do, then loaded and saved untouched; the tests
 // programme and the drawings list of a line are saved; a line of each manual editor is written as
-// the editors write it; the price build-up sheet is built, prices are typed into it as a user types
-// them and it is written back. Then every document of the proposal is laid out with the printer's
-// measure, written to PDF files, in Portuguese, Spanish and English: the simplified proposal, the
-// fax cover, the commercial part (covers, price sheet with and without the motor apart), the
-// technical part (covers, tests programme, drawings list), the data sheets with the manual lines'
-// one-page sheets and the follow-up sheet. Each is checked against the stored rows: every row the
-// price build-up sheet shows is named in the document's language, every printed price is the
-// figure worked out here from the rows, the prices split off a set add up to the line's total, no
-// price is negative; and both databases print the same text. With VORTIGA_CAPTURAS set the PDF
+// the editors write it, with figures other than the catalogue's and every row priced on the editor
+// (the horizontal set's packing too, charges of the line's own, a rounding in cents); the price
+// build-up sheet is built, prices are typed into it as a user types them and it is written back.
+// Then every document of the proposal is laid out with the printer's measure, written to PDF
+// files, in Portuguese, Spanish and English: the simplified proposal, the fax cover, the commercial
+// part (covers, price sheet with and without the motor apart), the technical part (covers, tests
+// programme, drawings list), the data sheets with the manual lines' one-page sheets and the
+// follow-up sheet. Each is checked against the stored rows: every row the price build-up sheet
+// shows is named in the document's language, every printed price is the figure worked out here
+// from the rows with the line's own charges, the prices split off a set add up to the line's total,
+// one motor prints one price on every page, a unit price times the pumps is the printed total or
+// the page says the rounding, no price is negative, every price typed on a manual editor is in its
+// line's total, the figures typed on the editors print as typed on the simplified proposal and
+// the one-page sheet; and both databases print the same text. With VORTIGA_CAPTURAS set the PDF
 // files are kept there, with pictures of their pages (pdftoppm).
 #include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
@@ -372,6 +377,23 @@ bool negativo(const QString& texto)
 
 const char* const kIdiomas[] = {"pt", "es", "en"};
 
+// A figure a manual line's editor took other than the catalogue's (teste::digitaForaDoCatalogo), as
+// the simplified proposal and the line's one-page sheet print it: the caption of each (none: the
+// page prints it on a line of its own), and the value in the order typed, in Portuguese.
+struct Figura {
+    char letra;
+    const char *fax, *folha, *valor;
+};
+const Figura kFiguras[] = {
+    {'H', "Diam.Rotor Projeto", "Diâm. Rotor Projeto", "209/219"},
+    {'H', nullptr, "Motor Recomendado", "30"},
+    {'B', "Diam.Rotor Projeto", "Diâm. Rotor Projeto", "160/172"},
+    {'B', "Passagem Sólidos", "Diâm. Máximo Sólidos", "45"},
+    {'B', "Potência do Motor", "Motor Recomendado", "7,5"},
+    {'S', "Diam.Rotor Projeto", "Diâm. Rotor Projeto", "98"},
+    {'S', "Potência", "Motor Recomendado", "4"},
+};
+
 } // namespace
 
 class TstOfertaPelasEstradas : public QObject {
@@ -384,6 +406,7 @@ class TstOfertaPelasEstradas : public QObject {
     std::map<std::string, QStringList> impressos_; // every text printed, by backend
     std::vector<int> ordemFolhas_;                 // the lines of the data sheets' pages, in order
     std::map<int, Decimal> totaisDosEditores_;     // each manual line's total as its editor showed it
+    std::map<int, QChar> letrasManuais_;           // each manual line's editor
 
     QString ultimas() const { return teste::textos(mensagens); }
 
@@ -813,6 +836,27 @@ class TstOfertaPelasEstradas : public QObject {
                             erros << QStringLiteral("%1: the split adds up to %2, the line's total is %3")
                                          .arg(onde, soma.texto(2), r->total.texto(2));
                     }
+                    // The figures the line's editor took print as typed, in the unit typed (the
+                    // proposal's, "cv"), as on the line's one-page sheet.
+                    if (const auto l = letrasManuais_.find(r->item); l != letrasManuais_.end())
+                        for (const Figura& f : kFiguras)
+                            if (QLatin1Char(f.letra) == l->second) {
+                                QString esperado = QString::fromUtf8(f.valor);
+                                if (idioma == 2)
+                                    esperado.replace(QLatin1Char(','), QLatin1Char('.'));
+                                bool achado = false;
+                                for (size_t k = 0; k < textos.size() && !achado; ++k) {
+                                    if (f.fax && textos[k]->texto != tr(QString::fromUtf8(f.fax)))
+                                        continue;
+                                    // The value after the caption and its ":", or a line of its own.
+                                    for (size_t v = f.fax ? k + 1 : k; v < textos.size() && v <= k + 2; ++v) {
+                                        const QString t = textos[v]->texto.trimmed();
+                                        achado = achado || t == esperado || t.startsWith(esperado + QStringLiteral(" cv"));
+                                    }
+                                }
+                                if (!achado)
+                                    erros << QStringLiteral("%1: %2 does not print %3").arg(onde, QString::fromUtf8(f.fax ? f.fax : "the driver"), esperado);
+                            }
                     // The materials: a value under every caption, each one the line's data sheet prints too.
                     if (r->tipoSelecao == QLatin1String("A") && i.nome == QLatin1String("fax")) {
                         const QStringList* folha = nullptr;
@@ -981,6 +1025,19 @@ class TstOfertaPelasEstradas : public QObject {
                         erros << QStringLiteral("%1 p%2: no line %3").arg(nome).arg(pg + 1).arg(item);
                         continue;
                     }
+                    // The figures the line's editor took, as its simplified proposal prints them.
+                    if (const auto l = letrasManuais_.find(item); l != letrasManuais_.end())
+                        for (const Figura& f : kFiguras)
+                            if (QLatin1Char(f.letra) == l->second) {
+                                QString esperado = QString::fromUtf8(f.valor);
+                                if (idioma == 2)
+                                    esperado.replace(QLatin1Char(','), QLatin1Char('.'));
+                                const auto v = depoisDe(f.folha);
+                                if (!v || v->trimmed() != esperado)
+                                    erros << QStringLiteral("%1 p%2 item %3: %4 prints %5, typed %6")
+                                                 .arg(nome).arg(pg + 1).arg(item)
+                                                 .arg(QString::fromUtf8(f.folha), v.value_or(QStringLiteral("nothing")), esperado);
+                            }
                     // A line the simplified proposal does not print is named on its sheet: every row
                     // by its description or its kind (the pump by the sheet itself).
                     if (std::find(itensDoFax.begin(), itensDoFax.end(), item) == itensDoFax.end())
@@ -1027,6 +1084,8 @@ class TstOfertaPelasEstradas : public QObject {
         // charges of their own and no financial charge, a rounding value in cents.
         totaisDosEditores_.clear();
         teste::gravaLinhasManuais(d, {numero, versao}, [this](QChar letra, manual::EstadoLinha& e) {
+            teste::digitaForaDoCatalogo(letra, e);
+            letrasManuais_[e.cab.linha] = letra;
             for (int i = 0; i < e.planilha.n(); ++i)
                 if (!e.planilha.itens[size_t(i)].quantidade.ehZero())
                     e.planilha.itens[size_t(i)].valor = Decimal(1000 + 137 * i);

@@ -40,6 +40,61 @@ inline documentos::ChaveProposta propostaDasLinhasManuais(const QSqlDatabase& d)
 // What a test types into a new line of an editor (by its letter) before it is saved.
 using DigitaLinha = std::function<void(QChar letra, manual::EstadoLinha& e)>;
 
+// What a test types into each editor besides what a new line brings: values other than the
+// catalogue's (the design diameters, a solids size, the recommended motor, the nozzles, the engine,
+// the borehole set's voltage and materials), so that each page can be checked to print the line's.
+inline void digitaForaDoCatalogo(QChar letra, manual::EstadoLinha& e)
+{
+    auto poe = [&e](const char* campo, const char* texto) { e.textos[QLatin1String(campo)] = QString::fromUtf8(texto); };
+    poe("ePeso_Especifico", "1,05");
+    switch (letra.unicode()) {
+    case 'H':
+        poe("eRotor_Dia_Proj_Int_Hor", "209");
+        poe("eRotor_Dia_Proj_Ext_Hor", "219");
+        poe("eMotor_Recomendado", "30");
+        break;
+    case 'B':
+        poe("eSolido_Suspensao", "45");
+        poe("eRotor_Dia_Proj_Int", "160");
+        poe("eRotor_Dia_Proj_Ext", "172");
+        poe("eMotor_Recomendado", "7,5");
+        poe("eFlange_Curva_Diam_Subvel", "80");
+        poe("eFlange_Curva_Norma_Subvel", "DIN");
+        poe("eFlange_Curva_Classe_Subvel", "PN10");
+        poe("cbFlange_Curva_Posicao_Subvel", "HORIZONTAL");
+        poe("eFlange_Bomba_Diam_Subvel", "100");
+        poe("eFlange_Bomba_Norma_Subvel", "ANSI B16.5");
+        poe("eFlange_Bomba_Classe_Subvel", "150#");
+        poe("cbFlange_Bomba_Posicao_Subvel", "VERTICAL");
+        break;
+    case 'D':
+        poe("eFlange_Bomba_Diam_Subvel", "65");
+        poe("eFlange_Bomba_Norma_Subvel", "ANSI B16.1");
+        poe("eFlange_Bomba_Classe_Subvel", "125#");
+        poe("cbFlange_Bomba_Posicao_Subvel", "VERTICAL");
+        break;
+    case 'E':
+        poe("eMotor_Fabricante", "MWM");
+        poe("eMotor_Modelo", "D229-4");
+        poe("eRotacao_Nominal", "1800");
+        poe("eMotor_Recomendado", "27,5");
+        poe("eCombustivel", "DIESEL");
+        break;
+    case 'S':
+        poe("eDiam_Rotor_Projeto", "98");
+        poe("eTensao_Operacao_Subsa", "380");
+        poe("eMotor_Recomendado", "4");
+        poe("eMatl_Corpo_Bomba_Subsa", "AISI 304");
+        poe("eMatl_Rotor_Bomba_Subsa", "NORYL");
+        poe("eMatl_Eixo_Bomba_Subsa", "AISI 420");
+        poe("eMatl_Luva_Mancal_Subsa", "BORRACHA");
+        poe("eMatl_Difusor_Subsa", "POLICARBONATO");
+        break;
+    default:
+        break;
+    }
+}
+
 // Saves one manual line of each editor of kEditoresComFolha after the last line of the proposal
 // `chave`, as the administrator, of the model `modelos` names for its editor (the first model
 // offered to that editor otherwise), with what `digita` types into it. Throws db::DbError (or the

@@ -323,9 +323,8 @@ CorpoFax corpoPolpa(PaginaFax& p)
             else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
                 detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();
             else
-                detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto() +
-                           QStringLiteral(" / ") + p.impresso(r, "CA4") + QStringLiteral(" / ") + p.impresso(r, "CA1") +
-                           QStringLiteral(" / ") + p.impresso(r, "CA8");
+                detalhes = juntaDetalhes({potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto(),
+                                          p.impresso(r, "CA4"), p.impresso(r, "CA1"), p.impresso(r, "CA8")});
         }
     }
 

@@ -58,14 +58,13 @@ QString textoMotorCombustao(const PaginaFax& p, const QSqlRecord& r, const Poten
 QString detalhesAcionador(const PaginaFax& p, const QSqlRecord& r, const PotenciaImpressa& potencia, bool cliente)
 {
     const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
-    const QString barra = QStringLiteral(" / ");
     if (cliente)
-        return potencia.texto() + barra + ca("CA1");
+        return juntaDetalhes({potencia.texto(), ca("CA1")});
     if (!propostas::acionadorEletrico(valor(r, "CA5"), valor(r, "CA2")))
-        return ca("CA12").isEmpty() ? potencia.texto() : potencia.texto() + barra + ca("CA12") + QStringLiteral(" rpm");
-    return potencia.texto() + barra + ca("CA4") + barra + ca("CA1") + barra + ca("CA8") + barra +
-           (valor(r, "CA10") == QLatin1String("1") ? p.traduz(QStringLiteral("Monofásico"))
-                                                    : p.traduz(QStringLiteral("Trifásico")));
+        return juntaDetalhes({potencia.texto(), ca("CA12").isEmpty() ? QString() : ca("CA12") + QStringLiteral(" rpm")});
+    return juntaDetalhes({potencia.texto(), ca("CA4"), ca("CA1"), ca("CA8"),
+                          valor(r, "CA10") == QLatin1String("1") ? p.traduz(QStringLiteral("Monofásico"))
+                                                                 : p.traduz(QStringLiteral("Trifásico"))});
 }
 
 } // namespace

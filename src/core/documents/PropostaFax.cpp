@@ -276,6 +276,15 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
     texto(p.tela, xUnidade, y, unidade, 11, Normal);
 }
 
+QString juntaDetalhes(const QStringList& partes)
+{
+    QStringList r;
+    for (const QString& t : partes)
+        if (!t.trimmed().isEmpty())
+            r << t;
+    return r.join(QStringLiteral(" / "));
+}
+
 void materiaisFax(PaginaFax& p, CorpoFax& corpo, const std::vector<MaterialFax>& materiais)
 {
     int y = 4800;
