@@ -174,6 +174,36 @@ TEST(PlanilhaComercial, PrecoDeVendaComFatorDescontoEEncargos)
     EXPECT_EQ(p.linhas[0].total, QStringLiteral("US$ 6.760,00"));
 }
 
+// A unit price printed to the cent times the pumps is the printed total, or the page says what the
+// total was rounded from: 21 206 for 3 pumps prints 7 068,67 each and "Total arredondado de
+// R$ 21.206,01"; a motor apart is one set's whole price times the pumps.
+TEST(PlanilhaComercial, ArredondamentoDoPrecoUnitarioDito)
+{
+    const auto traduz = [](const QString& t) { return t == QStringLiteral("Total arredondado de") ? QStringLiteral("Total rounded from") : t; };
+    LinhaPrecoEntrada tres = linha(1, 3, 0);
+    tres.valorUnitario = Decimal(21206);
+    tres.valorUnitLinha = Decimal(21206) / Decimal(3);
+    const LinhaPrecoEntrada duas = linha(2, 2, 5000.5);
+    const PlanilhaPrecos p = calculaPlanilha({tres, duas}, Formato::doIdioma(2, QStringLiteral("R$")), false, traduz);
+    ASSERT_EQ(p.linhas.size(), 2u);
+    EXPECT_EQ(p.linhas[0].unitario, QStringLiteral("R$ 7,068.67"));
+    EXPECT_EQ(p.linhas[0].total, QStringLiteral("R$ 21,206.00"));
+    EXPECT_EQ(p.linhas[0].arredondamento, QStringLiteral("Total rounded from R$ 21,206.01"));
+    EXPECT_EQ(p.linhas[1].arredondamento, QString());
+
+    // With the motor apart: 3 x 2 637,33 is one set's motor to the whole unit, 2 637, times 3.
+    LinhaPrecoEntrada m = linha(3, 3, 0);
+    m.valorUnitario = Decimal(21206);
+    m.valorUnitLinha = Decimal(21206) / Decimal(3);
+    m.acionador = acionador(m, 1, 7912);
+    const PlanilhaPrecos q = calculaPlanilha({m}, Formato::doIdioma(0, QStringLiteral("R$")), true, {});
+    EXPECT_EQ(q.linhas[0].motorUnitario, QStringLiteral("R$ 2.637,00"));
+    EXPECT_EQ(q.linhas[0].motorTotal, QStringLiteral("R$ 7.911,00"));
+    EXPECT_EQ(q.linhas[0].total, QStringLiteral("R$ 13.295,00"));
+    EXPECT_EQ(q.linhas[0].unitario, QStringLiteral("R$ 4.431,67"));
+    EXPECT_EQ(q.linhas[0].arredondamento, QStringLiteral("Total arredondado de R$ 13.295,01"));
+}
+
 TEST(PlanilhaComercial, TipoDoItemModelosETotais)
 {
     LinhaPrecoEntrada b = linha(1, 1, 1000);

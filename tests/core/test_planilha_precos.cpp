@@ -574,6 +574,25 @@ TEST_P(PlanilhaBanco, ZeroGuardadoEZeroSeAPropostaTemEncargos)
     EXPECT_FALSE(avisoPercentuaisPadrao(p));
 }
 
+// A row of no quantity (a package set's motor saved before it carried the set's quantity) is
+// nothing of the line's price: the sheet does not offer it, and writing the sheet back leaves it.
+TEST_P(PlanilhaBanco, LinhaSemQuantidadeNaoEntraNaPlanilha)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "RE", 0.02, 0.03);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 100.0);
+    insereAces(d, 1, "MOTOR", 0, 0.0);
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    ASSERT_EQ(p.folhas[0].itens.size(), 1u);
+    EXPECT_EQ(p.folhas[0].itens[0].chave, QStringLiteral("BOMBA"));
+    EXPECT_FALSE(avisoSemPreco(p)); // nothing left to price
+    ASSERT_FALSE(editaCelula(p, 0, 0, 2, "120"));
+    EXPECT_TRUE(gravaPlanilha(d, admin, p));
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "MOTOR"), "QUANTIDADE"), 0);
+    EXPECT_DOUBLE_EQ(num(aces(d, 1, "MOTOR"), "VALOR_UNITARIO"), 0);
+}
+
 // The key word a sheet shows for an empty stored description goes back as stored (empty or NULL)
 // while it is unchanged; typed over, the description is written.
 TEST_P(PlanilhaBanco, DescricaoVaziaMostradaPelaChaveVoltaComoEstava)

@@ -1166,6 +1166,24 @@ class TstOfertaPelasEstradas : public QObject {
                 if (r.item == item && r.total != total)
                     erros << QStringLiteral("item %1: its editor showed %2, the line holds %3").arg(item).arg(total.texto(2), r.total.texto(2));
         QVERIFY(!totaisDosEditores_.empty());
+        // The build-up sheet shows each line at the total every page prints, and written back
+        // untouched it changes nothing.
+        {
+            precos::PlanilhaPrecos p = precos::montaPlanilha(banco(), kAdministrador, numero, versao);
+            for (const Referencia& r : refs) {
+                const int f = p.folhaDaLinha(r.item);
+                if (f >= 0 && p.totalDaLinha(f) != r.total)
+                    erros << QStringLiteral("item %1: the build-up sheet shows %2, the line holds %3")
+                                 .arg(r.item)
+                                 .arg(p.totalDaLinha(f).texto(2), r.total.texto(2));
+                // No row of no quantity is offered.
+                for (const precos::ItemPreco& i : f >= 0 ? p.folhas[size_t(f)].itens : std::vector<precos::ItemPreco>{})
+                    if (i.quantidade == 0)
+                        erros << QStringLiteral("item %1: the build-up sheet offers %2 of no quantity").arg(r.item).arg(i.descricao);
+            }
+            if (precos::gravaPlanilha(banco(), kAdministrador, p))
+                erros << QStringLiteral("the untouched build-up sheet wrote");
+        }
         QTemporaryDir temporaria;
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS", temporaria.path());
         QDir().mkpath(pasta);
