@@ -33,6 +33,17 @@ namespace {
 
 const QString kNum = QStringLiteral("409SE09101");
 const QString kVer = QStringLiteral("0");
+
+// The power unit of the proposal's unit standard (P_ORIGEM): the unit the editor's powers are typed in.
+QString unidadePotencia(const QSqlDatabase& d)
+{
+    return db::scalar(d,
+                      "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = (SELECT NOME_PADRAO_UNITARIO "
+                      "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?)",
+                      {kNum, kVer})
+        .toString();
+}
+
 const QString kModelo = QStringLiteral("HTESTE");
 const QString kTamanho = QStringLiteral("50-200");
 const propostas::Autor& kAdmin = teste::kAdministrador;
@@ -758,11 +769,7 @@ TEST_P(FamiliaHTeste, PotenciaDoMotorGravadaEImpressaComoDigitada)
     documentos::PaginasGravadas g(1);
     documentos::desenhaPropostaFax(g, d, p);
     // The details line, with the power in the unit it was typed in: the proposal's power unit.
-    const QString unidade = db::scalar(d, "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = "
-                                          "(SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                          "VERSAO_PROPOSTA = ?)",
-                                       {kNum, kVer})
-                                .toString();
+    const QString unidade = unidadePotencia(d);
     ASSERT_FALSE(unidade.isEmpty());
     QStringList motores;
     for (int i = 0; i < g.paginas(); ++i)
@@ -802,11 +809,7 @@ TEST_P(FamiliaHTeste, BlocoDoMotorEletricoSemMotorACombustao)
     fam().grava(d, kAdmin, e);
     EXPECT_EQ(foto(), guardada);
 
-    const QString unidade = db::scalar(d, "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = "
-                                          "(SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                          "VERSAO_PROPOSTA = ?)",
-                                       {kNum, kVer})
-                                .toString();
+    const QString unidade = unidadePotencia(d);
     ASSERT_FALSE(unidade.isEmpty());
     for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
         SCOPED_TRACE(int(idioma));

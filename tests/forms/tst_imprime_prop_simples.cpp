@@ -132,6 +132,23 @@ class TstImprimePropSimples : public QObject {
                               QStringLiteral(".pdf"));
     }
 
+    // "&Folha de Dados" pressed for the version and item (every item when empty) on the database
+    // `backend`, the printer set to the PDF file named `nome`, which is returned; the printer
+    // dialog shows once.
+    QString folhaDeDados(const std::string& backend, const char* nome, const QString& versao, const QString& item)
+    {
+        abreBanco(backend);
+        const QString pdf = arquivo(backend, nome);
+        configuracao(pdf);
+        auto f = formNaProposta();
+        escolhe(f->eVersao_Proposta, versao);
+        if (!item.isEmpty())
+            escolhe(f->cbLinha_Proposta, item);
+        f->btnFolhaDados->click();
+        [&] { QCOMPARE(dialogos, 1); }();
+        return pdf;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -352,15 +369,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, mensagem);
         EXIGE_BANCO(backend);
-        abreBanco(backend);
-        const QString pdf = arquivo(backend, "nenhuma");
-        configuracao(pdf);
-        auto f = formNaProposta();
-        escolhe(f->eVersao_Proposta, versao);
-        if (!item.isEmpty())
-            escolhe(f->cbLinha_Proposta, item);
-        f->btnFolhaDados->click();
-        QCOMPARE(dialogos, 1);
+        const QString pdf = folhaDeDados(backend, "nenhuma", versao, item);
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{mensagem});
     }
@@ -413,15 +422,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, paginas);
         EXIGE_BANCO(backend);
-        abreBanco(backend);
-        const QString pdf = arquivo(backend, "sem-pagina-da-familia");
-        configuracao(pdf);
-        auto f = formNaProposta();
-        escolhe(f->eVersao_Proposta, versao);
-        if (!item.isEmpty())
-            escolhe(f->cbLinha_Proposta, item);
-        f->btnFolhaDados->click();
-        QCOMPARE(dialogos, 1);
+        const QString pdf = folhaDeDados(backend, "sem-pagina-da-familia", versao, item);
         QCOMPARE(paginasPdf(pdf), paginas);
         QVERIFY(mensagens.isEmpty());
     }

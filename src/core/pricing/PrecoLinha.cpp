@@ -54,6 +54,22 @@ Decimal inteiroPar(Decimal v)
     return Decimal::deInteiro(q);
 }
 
+// A line's LINHA_PROPOSTA row and its proposal's PROPOSTA row, whole; none when missing.
+std::optional<QSqlRecord> linhaGuardada(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
+{
+    return db::first(db,
+                     QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                    "LINHA_PROPOSTA = ?"),
+                     {numero, versao, linha});
+}
+
+EncargosLinha encargosGuardados(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    return encargosDaProposta(
+        db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}),
+        QStringLiteral("%1 / %2").arg(numero, versao));
+}
+
 } // namespace
 
 Decimal decimalGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
@@ -136,15 +152,8 @@ EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daPr
 
 EncargosLinha leEncargosDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
 {
-    const QString ondeProposta = QStringLiteral("%1 / %2").arg(numero, versao);
-    const EncargosLinha proposta = encargosDaProposta(
-        db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                  {numero, versao}),
-        ondeProposta);
-    const std::optional<QSqlRecord> l = db::first(db,
-                                                  QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                                                  {numero, versao, linha});
+    const EncargosLinha proposta = encargosGuardados(db, numero, versao);
+    const std::optional<QSqlRecord> l = linhaGuardada(db, numero, versao, linha);
     if (!l)
         return proposta;
     return encargosDaLinha(*l, proposta, QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha));
@@ -278,22 +287,12 @@ ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const
 std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const QString& numero, const QString& versao,
                                                   int linha)
 {
-    const std::optional<QSqlRecord> l =
-        db::first(db,
-                  QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                 "LINHA_PROPOSTA = ?"),
-                  {numero, versao, linha});
+    const std::optional<QSqlRecord> l = linhaGuardada(db, numero, versao, linha);
     if (!l)
         return std::nullopt;
     const QString onde = QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha);
     const QString familia = l->value(QStringLiteral("TIPO_DATASHEET")).toString();
-    const EncargosLinha encargos = encargosDaLinha(
-        *l,
-        encargosDaProposta(db::first(db,
-                                     QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                     {numero, versao}),
-                           QStringLiteral("%1 / %2").arg(numero, versao)),
-        onde);
+    const EncargosLinha encargos = encargosDaLinha(*l, encargosGuardados(db, numero, versao), onde);
     for (const bool pecas : {false, true}) {
         const ItensDaLinha itens = leItensDaLinha(db, numero, versao, linha, familia, encargos.regra, pecas);
         if (!itens.comPrecos)
@@ -329,20 +328,18 @@ bool regravaPrecoDaLinha(const QSqlDatabase& db, const QString& numero, const QS
     const std::optional<PrecoLinha> p = precoDasLinhasGuardadas(db, numero, versao, linha);
     if (!p)
         return false;
-    const std::optional<QSqlRecord> l =
-        db::first(db,
-                  QStringLiteral("SELECT VALOR_UNITARIO, VALOR_ARREDONDAMENTO, VALOR_UNIT_LIN_PROPOSTA, QTD_BOMBAS FROM "
-                                 "LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                  {numero, versao, linha});
+    const std::optional<QSqlRecord> l = linhaGuardada(db, numero, versao, linha);
     if (!l)
         return false;
     // Compared as the columns keep them (double precision).
     const auto igual = [](const QVariant& v, Decimal d) {
         return !v.isNull() && Decimal::deDouble(v.toDouble()) == Decimal::deDouble(d.paraDouble());
     };
-    const bool bombasIguais = !p->bombas || (!l->value(3).isNull() && l->value(3).toDouble() == double(*p->bombas));
-    if (igual(l->value(0), p->total) && igual(l->value(1), p->arredondamento) && igual(l->value(2), p->porBomba) &&
-        bombasIguais)
+    const auto coluna = [&l](const char* c) { return l->value(QLatin1String(c)); };
+    const bool bombasIguais =
+        !p->bombas || (!coluna("QTD_BOMBAS").isNull() && coluna("QTD_BOMBAS").toDouble() == double(*p->bombas));
+    if (igual(coluna("VALOR_UNITARIO"), p->total) && igual(coluna("VALOR_ARREDONDAMENTO"), p->arredondamento) &&
+        igual(coluna("VALOR_UNIT_LIN_PROPOSTA"), p->porBomba) && bombasIguais)
         return false;
     QVariantList valores{p->total.paraDouble(), p->arredondamento.paraDouble(), p->porBomba.paraDouble()};
     if (p->bombas)
