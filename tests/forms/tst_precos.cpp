@@ -146,6 +146,8 @@ private slots:
         form->escolheProposta(numero);
         QVERIFY(aviso->isVisibleTo(form));
         QVERIFY2(aviso->text().contains(QStringLiteral("A proposta não tem percentuais gravados")), qPrintable(aviso->text()));
+        // The notice keeps the form on the screen.
+        QCOMPARE(teste::foraDaTela(form, "precos-padrao"), QString());
         mensagens.clear();
         const QString semEncargos = retrato();
         QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
