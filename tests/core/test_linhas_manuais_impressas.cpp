@@ -382,6 +382,8 @@ TEST_P(LinhasManuaisImpressas, TodaLinhaDoTotalNomeadaComSeuPreco)
                                           (idioma == Ingles ? QStringLiteral("1.050") : QStringLiteral("1,050"))))
             << operacionais.join(QLatin1Char(';')).toStdString();
         EXPECT_EQ(em(*g, 250, 1150), tr("Dados Operacionais:", idioma));
+        // A valve is no pump set: its model is captioned as a model.
+        EXPECT_EQ(em(*g, 250, 925), tr("Modelo:", idioma));
         // No construction or material data of another family.
         EXPECT_EQ(em(*g, 250, 2750), QString());
         EXPECT_EQ(em(*g, 250, 4650), QString());

@@ -67,9 +67,14 @@ void acrescenta(EscopoFax& e, const QString& t, int limite, const LarguraEscopo&
 
 } // namespace
 
+bool conjuntoMotobomba(const QString& familia)
+{
+    return familia != QLatin1String("F") && familia != QLatin1String("P");
+}
+
 const char* legendaPrecoUnitario(const QString& familia)
 {
-    return familia == QLatin1String("F") || familia == QLatin1String("P") ? "Preço Unitário" : "Preço Unit. Conjunto Motobomba";
+    return conjuntoMotobomba(familia) ? "Preço Unit. Conjunto Motobomba" : "Preço Unitário";
 }
 
 bool temVinculo(const QSqlRecord& linha)

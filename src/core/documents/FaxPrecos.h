@@ -70,8 +70,10 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
 // goes on in the commercial complement.
 QStringList escopoQueCabe(const EscopoFax& escopo, int maximo, const std::function<QString(const QString&)>& traduz);
 
+// Whether a line of family letter `familia` is a pump set: all but valves ("F") and spare parts ("P").
+bool conjuntoMotobomba(const QString& familia);
 // The caption of one unit's price on a line's page: "Preço Unit. Conjunto Motobomba" for a pump
-// set, "Preço Unitário" for a line of valves ("F") or spare parts ("P"), which are no pump set.
+// set, "Preço Unitário" for another line.
 const char* legendaPrecoUnitario(const QString& familia);
 
 // True when LINHA_VINCULO names a spare-parts line (neither empty nor "0").

@@ -3,6 +3,7 @@
 #include "documents/FaxComum.h"
 
 #include "curves/FolhaCaracteristica.h"
+#include "documents/FaxPrecos.h"
 #include "documents/FolhasDados.h"
 #include "db/Sql.h"
 #include "translation/Dicionario.h"
@@ -127,7 +128,10 @@ void desenhaPagina(fax::PaginaFax& p)
 
     cabecalho(p);
 
-    texto(t, 250, 925, tr(QStringLiteral("Conjunto Moto Bomba Modelo:")), 15, Italico | Sublinhado);
+    // A line of valves or spare parts is no pump set: its model is captioned as a model.
+    texto(t, 250, 925,
+          tr(fax::conjuntoMotobomba(letra) ? QStringLiteral("Conjunto Moto Bomba Modelo:") : QStringLiteral("Modelo:")), 15,
+          Italico | Sublinhado);
     const QString modelo = fax::modeloDaLinha(p);
     texto(t, 2000, 925, modelo, 15, Italico);
     // The page of a line without a family page draws its operating heading only over rows it has.
