@@ -417,13 +417,16 @@ void TfPrecos::constroi()
 
 void TfPrecos::mostraSemPreco()
 {
-    // What the sheets show that is not stored: the defaults of a proposal without charges; and the
-    // rows that entered at price 0, named so that their prices are typed before the save.
+    // What the sheets show that is not stored: the defaults of a proposal without charges; the
+    // rows that entered at price 0, named so that their prices are typed before the save; and the
+    // lines whose stored price the save will bring in line with their sheet.
     QStringList avisos;
     if (const std::optional<Mensagem> padrao = avisoPercentuaisPadrao(m_planilha))
         avisos << ui::traduzida(*padrao);
     if (const std::optional<Mensagem> aviso = avisoSemPreco(m_planilha, tr_))
         avisos << ui::traduzida(*aviso);
+    if (const std::optional<Mensagem> diferente = avisoPrecoDiferente(m_planilha))
+        avisos << ui::traduzida(*diferente);
     ui::defineValor(lblSemPreco, avisos.join(QLatin1Char('\n')));
     lblSemPreco->setVisible(!avisos.isEmpty());
 }

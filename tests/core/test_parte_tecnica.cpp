@@ -29,6 +29,17 @@ using teste::kNumeroTecnica;
 const QString& kNumero = kNumeroTecnica;
 const ChaveProposta kVersao1{kNumero, QStringLiteral("1")};
 
+// A line's charges in the sheet's order (packing, freight, financial, other, commission).
+precos::EncargosLinha encargos(const char* embalagem, const char* frete, const char* financeiro, const char* outros,
+                               const char* comissao)
+{
+    precos::EncargosLinha e;
+    e.percentuais = {*Decimal::deTexto(QLatin1String(embalagem)), *Decimal::deTexto(QLatin1String(frete)),
+                     *Decimal::deTexto(QLatin1String(financeiro)), *Decimal::deTexto(QLatin1String(outros)),
+                     *Decimal::deTexto(QLatin1String(comissao))};
+    return e;
+}
+
 // Spanish words of the test: anything else stays as it is.
 QString espanhol(const QString& t)
 {
@@ -76,7 +87,7 @@ std::vector<const relatorio::Pagina*> paginasDe(const relatorio::Documento& doc,
 
 TEST(Sobressalentes, PrecosDasPecas)
 {
-    const PercentuaisProposta pc{0.05, 0.05, 0.04, 0.03, 0.03};
+    const precos::EncargosLinha pc = encargos("0.05", "0.05", "0.04", "0.03", "0.03");
     struct Caso {
         const char* quantidade;
         std::optional<double> valor;
@@ -105,7 +116,7 @@ TEST(Sobressalentes, PrecosDasPecas)
 
 TEST(Sobressalentes, TotalDaLista)
 {
-    const PercentuaisProposta pc{0.05, 0.05, 0.04, 0.03, 0.03};
+    const precos::EncargosLinha pc = encargos("0.05", "0.05", "0.04", "0.03", "0.03");
     const ListaSobressalentes l = calculaSobressalentes(
         {{QStringLiteral("2"), QStringLiteral("SELO"), {}, 100.0, 1.5, 0.1},
          {QStringLiteral("1"), QStringLiteral("ROTOR"), {}, 1000.0, 1.0, 0.0},
@@ -128,7 +139,7 @@ TEST(Sobressalentes, TotalDaLista)
 // print above it, so that the list adds up to the figure of the offer's other pages.
 TEST(Sobressalentes, TotalDaListaEOValorDaLinha)
 {
-    const PercentuaisProposta pc{0.0, 0.0, 0.0, 0.0, 0.0};
+    const precos::EncargosLinha pc = encargos("0", "0", "0", "0", "0");
     // 3 x 4141,263333 = 12423,79; the build-up sheet stores TRUNC: 12423.
     const std::vector<PecaEntrada> pecas{{QStringLiteral("3"), QStringLiteral("ROTOR"), {}, 4141.263333, 1.0, 0.0}};
     struct Caso {
@@ -315,6 +326,34 @@ TEST_P(ParteTecnica, SobressalentesTerminamNoValorDaLinha)
     ASSERT_EQ(paginas.size(), 1u);
     EXPECT_EQ(paginas[0]->procura(QStringLiteral("qrlArredondamento")), nullptr);
     EXPECT_EQ(paginas[0]->texto(QStringLiteral("qrlTotal")), QStringLiteral("1.524,00"));
+}
+
+// A proposal without charges prices its parts with the defaults the build-up sheet prices the
+// line with: the list prints the parts' unit prices with them and adds up to the stored price.
+TEST_P(ParteTecnica, SobressalentesComOsEncargosDaLinha)
+{
+    db::exec(banco.db(),
+             "UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = NULL, PERCENTO_FRETE = NULL, PERCENTO_COMISSAO = NULL, "
+             "PERCENTO_ENCARGOS_FINAN = NULL, PERCENTO_OUTROS = NULL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1'",
+             {kNumero});
+    ASSERT_TRUE(precos::regravaPrecoDaLinha(banco.db(), kNumero, QStringLiteral("1"), 3));
+    // 2 x 100 x 1,5 x 0,9 + 1 x 1000 = 1270, with 1 + 2 + 2,5 %: 1339,85; the line keeps 1339.
+    EXPECT_DOUBLE_EQ(db::scalar(banco.db(),
+                                "SELECT VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                "VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 3",
+                                {kNumero})
+                         .toDouble(),
+                     1339.0);
+    const relatorio::Documento doc = monta({DocTecnico::Sobressalentes});
+    const auto paginas = paginasDe(doc, QStringLiteral("Sobressalentes"));
+    ASSERT_EQ(paginas.size(), 1u);
+    const relatorio::Pagina& p = *paginas[0];
+    const QStringList textos = p.textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("142,43"))) << textos.join(u'|').toStdString(); // 135 x 1,055
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.055,00"))) << textos.join(u'|').toStdString();
+    EXPECT_EQ(p.texto(QStringLiteral("qrlSomaPecas")), QStringLiteral("1.339,85"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlArredondamento")), QStringLiteral("-0,85"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlTotal")), QStringLiteral("1.339,00"));
 }
 
 // Parts of one sequence kept under two family letters print in the order of their letters on

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Linhas.h"
+#include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/OutraConexao.h"
@@ -563,7 +564,12 @@ TEST_P(PlanilhaBanco, ZeroGuardadoEZeroSeAPropostaTemEncargos)
     EXPECT_EQ(gradeFolha(p, 0)[3][2].texto, "2,0%");
     ASSERT_TRUE(avisoPercentuaisPadrao(p));
     EXPECT_TRUE(avisoPercentuaisPadrao(p)->texto().contains("Embalagem 1,0%")) << avisoPercentuaisPadrao(p)->texto().toStdString();
-    // Untouched, nothing is written; changed, the defaults it shows are written with it.
+    // Untouched, nothing is written; changed, the defaults it shows are written with it. (The line
+    // holds the price the sheet computes: 100 x 1,055, truncated.)
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 105, VALOR_UNIT_LIN_PROPOSTA = 105 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    p = montaPlanilha(d, admin, kNum, kVer);
+    EXPECT_TRUE(p.linhasComPrecoDiferente().empty());
     const QString antes = retrato(d);
     EXPECT_FALSE(gravaPlanilha(d, admin, p));
     EXPECT_EQ(retrato(d), antes);
@@ -572,6 +578,71 @@ TEST_P(PlanilhaBanco, ZeroGuardadoEZeroSeAPropostaTemEncargos)
     const auto prop = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_DOUBLE_EQ(num(prop, "PERCENTO_FRETE"), 0.02);
     EXPECT_FALSE(avisoPercentuaisPadrao(p));
+}
+
+// A line whose row holds a price other than its sheet's (written under other rules, or by another
+// road) is named, and the write-back writes the computed price even when no value was typed;
+// written, the sheets and the rows agree and an untouched write-back writes nothing again.
+TEST_P(PlanilhaBanco, PrecoGuardadoDiferenteDitoEGravado)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "RE", 0.02, 0.01);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 1000.0);
+    insereLinha(d, 2, 1);
+    insereAces(d, 2, "BOMBA", 1, 500.0);
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 1055, VALOR_UNIT_LIN_PROPOSTA = 1055 WHERE LINHA_PROPOSTA = 1");
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 515, VALOR_UNIT_LIN_PROPOSTA = 515 WHERE LINHA_PROPOSTA = 2");
+    PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
+    EXPECT_EQ(p.linhasComPrecoDiferente(), std::vector<int>{1});
+    ASSERT_TRUE(avisoPrecoDiferente(p));
+    EXPECT_TRUE(avisoPrecoDiferente(p)->texto().contains(QStringLiteral("itens 1 "))) << avisoPrecoDiferente(p)->texto().toStdString();
+    EXPECT_TRUE(p.alterada());
+    EXPECT_TRUE(gravaPlanilha(d, admin, p));
+    EXPECT_DOUBLE_EQ(num(linhaProposta(d, 1), "VALOR_UNITARIO"), 1030);
+    EXPECT_DOUBLE_EQ(num(linhaProposta(d, 1), "VALOR_UNIT_LIN_PROPOSTA"), 1030);
+    EXPECT_DOUBLE_EQ(num(db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), "VALOR_TOTAL_PROPOSTA"),
+                     1545);
+    EXPECT_FALSE(p.alterada());
+    EXPECT_FALSE(avisoPrecoDiferente(p));
+    const QString antes = retrato(d);
+    EXPECT_FALSE(gravaPlanilha(d, admin, p));
+    EXPECT_FALSE(montaPlanilha(d, admin, kNum, kVer).alterada());
+    EXPECT_EQ(retrato(d), antes);
+}
+
+// A charge stored outside 0 to 100 % (imported, or kept from before) leaves the sheet open, where
+// it shows as stored and is corrected: the write-back refuses it until then. Five zeros typed are
+// refused too, as a proposal that holds them is priced with the defaults.
+TEST_P(PlanilhaBanco, PercentualDanificadoCorrigidoNaPlanilha)
+{
+    if (!d.isValid()) return;
+    insereProposta(d, "RE", 0.02, 0.01);
+    insereLinha(d, 1, 1);
+    insereAces(d, 1, "BOMBA", 1, 1000.0);
+    db::exec(d, "UPDATE PROPOSTA SET PERCENTO_OUTROS = 1.5 WHERE NUM_PROPOSTA = ?", {kNum});
+    PlanilhaPrecos p;
+    ASSERT_NO_THROW(p = montaPlanilha(d, admin, kNum, kVer));
+    EXPECT_EQ(p.percentuais[3], dec("1.5"));
+    const QString antes = retrato(d);
+    try {
+        gravaAlterada(d, admin, p);
+        ADD_FAILURE();
+    } catch (const PlanilhaRecusada& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Outros"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(retrato(d), antes);
+    ASSERT_FALSE(editaCelula(p, 0, 5, 2, "0")); // the "Outros" row
+    EXPECT_TRUE(gravaPlanilha(d, admin, p));
+    EXPECT_DOUBLE_EQ(num(db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), "PERCENTO_OUTROS"), 0);
+
+    for (int k = 0; k < kEncargos; ++k)
+        p.percentuais[size_t(k)] = Decimal();
+    const QString antesDosZeros = retrato(d);
+    ASSERT_TRUE(recusaGravacao(p));
+    EXPECT_TRUE(recusaGravacao(p)->texto().contains(QStringLiteral("todos 0"))) << recusaGravacao(p)->texto().toStdString();
+    EXPECT_THROW(gravaPlanilha(d, admin, p), PlanilhaRecusada);
+    EXPECT_EQ(retrato(d), antesDosZeros);
 }
 
 // A row of no quantity (a package set's motor saved before it carried the set's quantity) is
@@ -917,6 +988,36 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
             EXPECT_TRUE(mudou.isEmpty()) << a.mid(0, 3).join(QLatin1Char('|')).toStdString() << " "
                                          << a.value(4).toStdString() << ": " << mudou.join(QStringLiteral(", ")).toStdString();
         }
+    }
+}
+
+// Every demo line holds the price its sheet computes, as our own saves write it.
+TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
+{
+    if (!d.isValid()) return;
+    QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA <> ? ORDER BY "
+                              "NUM_PROPOSTA, VERSAO_PROPOSTA",
+                           {propostas::kNumProjeto});
+    std::vector<std::pair<QString, QString>> chaves;
+    while (q.next())
+        chaves.emplace_back(q.value(0).toString(), q.value(1).toString());
+    EXPECT_GT(chaves.size(), 10u);
+    for (const auto& [numero, versao] : chaves) {
+        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
+        QStringList linhas;
+        for (int l : p.linhasComPrecoDiferente()) {
+            const int f = p.folhaDaLinha(l);
+            const PrecoLinha calculado = precoDaLinha(p, f);
+            linhas << QStringLiteral("item %1 guarda %2 / %3 / %4, calcula %5 / %6 / %7")
+                          .arg(l)
+                          .arg(p.folhas[size_t(f)].guardada.value(QStringLiteral("VALOR_UNITARIO")).toString(),
+                               p.folhas[size_t(f)].guardada.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")).toString(),
+                               p.folhas[size_t(f)].guardada.value(QStringLiteral("QTD_BOMBAS")).toString(),
+                               calculado.total.textoCurto(), calculado.porBomba.textoCurto(),
+                               calculado.bombas ? QString::number(*calculado.bombas) : QStringLiteral("-"));
+        }
+        EXPECT_TRUE(linhas.isEmpty()) << numero.toStdString() << " / " << versao.toStdString() << ": "
+                                      << linhas.join(QStringLiteral("; ")).toStdString();
     }
 }
 

@@ -392,6 +392,22 @@ TEST_P(PrecoDaLinha, GravacaoQueMudaUmaLinhaPrecificadaRefazOPrecoDaLinha)
     // An untouched sheet of what those saves wrote writes nothing.
     PlanilhaPrecos intocada = comPeca;
     EXPECT_FALSE(gravaPlanilha(d(), kAdministrador, intocada));
+
+    // The line's scope deleted: the rows its price came from are gone, and so is its price, out of
+    // the proposal's total too.
+    const double totalAntes =
+        db::scalar(d(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                   {numero, versao})
+            .toDouble();
+    const Decimal daLinha = guardado(d(), numero, 1);
+    ASSERT_FALSE(daLinha.ehZero());
+    escopo::exclui(d(), kAdministrador, {numero, versao, 1, QStringLiteral("H")});
+    EXPECT_EQ(guardado(d(), numero, 1), Decimal());
+    EXPECT_EQ(guardado(d(), numero, 1, "VALOR_UNIT_LIN_PROPOSTA"), Decimal());
+    EXPECT_NEAR(db::scalar(d(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                           {numero, versao})
+                    .toDouble(),
+                totalAntes - daLinha.paraDouble(), 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PrecoDaLinha, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -420,6 +420,7 @@ TEST_P(Sobressalentes, RecusasNaoGravamNada)
         {"", "10", RecusaPeca::Quantidade},    {"1", "abc", RecusaPeca::Valor},
         {"1", "", RecusaPeca::Valor},          {"1", "nan", RecusaPeca::Valor},
         {"1", "1.000,00", RecusaPeca::Valor},
+        {"1000000", "9000000000", RecusaPeca::Valor}, // a line price past the largest value computed
     };
     for (const auto& c : casos) {
         try {

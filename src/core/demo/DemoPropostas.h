@@ -83,4 +83,11 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
 void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
                     const std::vector<Peca>& pecas, const char* vinculo = "");
 
+// Every pump line's prices as the price sheet writes them back (its total, rounding value and
+// price of one pump, the pumps of its pump row): a print of the sheets, which writes them back
+// first, leaves them as they are. Unless `sobressalentesTambem`, a spare-parts line keeps the price
+// the spare-parts form writes (the sum of its parts) until the demo's last step writes the
+// registered proposals' sheets back whole (CargaDemo.h, troca).
+void precosDaPlanilha(const QSqlDatabase& db, const QString& numero, const QString& versao, bool sobressalentesTambem);
+
 } // namespace vortiga::demo

@@ -450,6 +450,27 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
     }
 }
 
+void precosDaPlanilha(const QSqlDatabase& db, const QString& numero, const QString& versao, bool sobressalentesTambem)
+{
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    const precos::PlanilhaPrecos p = precos::montaPlanilha(db, demonstracao, numero, versao);
+    for (size_t n = 0; n < p.folhas.size(); ++n) {
+        if (p.folhas[n].vazia() || (p.folhas[n].sobressalentes() && !sobressalentesTambem))
+            continue;
+        const precos::PrecoLinha l = precos::precoDaLinha(p, int(n));
+        QVariantList valores{l.total.paraDouble(), l.arredondamento.paraDouble(), l.porBomba.paraDouble()};
+        if (l.bombas)
+            valores << *l.bombas;
+        valores << numero << versao << p.folhas[n].linha;
+        exec(db,
+             QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
+                            "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                            "LINHA_PROPOSTA = ?")
+                 .arg(l.bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+             valores);
+    }
+}
+
 void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
                     const std::vector<Peca>& pecas, const char* vinculo)
 {
@@ -597,32 +618,6 @@ void dadosDaCapa(const QSqlDatabase& db)
                 {QStringLiteral("PASTA_RTF"), fabricante ? fabricante->value(0) : QVariant(QMetaType(QMetaType::QString))},
                 {QStringLiteral("PASTA_RTF_EST"), fabricante ? fabricante->value(1) : QVariant(QMetaType(QMetaType::QString))},
                 {QStringLiteral("RODAPE_CARTA"), QStringLiteral("WQB Bombas Centrífugas Ltda. - Divisão Sudeste")}});
-}
-
-// Every pump line's prices as the price sheet writes them back (its total, rounding value and
-// price of one pump, the pumps of its pump row): a print of the sheets, which writes them back
-// first, leaves them as they are. A spare-parts line keeps the price the spare-parts form writes
-// (the sum of its parts) until the demo's last step writes the registered proposals' sheets back
-// whole (CargaDemo.h, troca).
-void precosDaPlanilha(const QSqlDatabase& db, const QString& numero, const QString& versao)
-{
-    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
-    const precos::PlanilhaPrecos p = precos::montaPlanilha(db, demonstracao, numero, versao);
-    for (size_t n = 0; n < p.folhas.size(); ++n) {
-        if (p.folhas[n].vazia() || p.folhas[n].sobressalentes())
-            continue;
-        const precos::PrecoLinha l = precos::precoDaLinha(p, int(n));
-        QVariantList valores{l.total.paraDouble(), l.arredondamento.paraDouble(), l.porBomba.paraDouble()};
-        if (l.bombas)
-            valores << *l.bombas;
-        valores << numero << versao << p.folhas[n].linha;
-        exec(db,
-             QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
-                            "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                            "LINHA_PROPOSTA = ?")
-                 .arg(l.bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
-             valores);
-    }
 }
 
 } // namespace
@@ -847,7 +842,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     sobressalentes(db, n[0], versao, 7, h1,
                    {{"ROTOR", "A48CL30", 2, 1450}, {"ANÉIS DE DESGASTE (JOGO)", "A48CL30", 2, 380},
                     {"LUVA PROTETORA DO EIXO", "AISI 420", 2, 420}, {"ROLAMENTOS (JOGO)", "", 2, 260}});
-    precosDaPlanilha(db, n[0], versao);
+    precosDaPlanilha(db, n[0], versao, false);
     Atualiza_Totais(db, n[0], versao);
 
     insereProposta(db, n[1], pB);
@@ -874,20 +869,20 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     linhaComFamilia(db, n[1], versao, s5, submersa380);
     linhaComFamilia(db, n[1], versao, s6, submersa380);
     escopoDoPacote(db, n[1], versao, s6, {escopo::pacote::Fases::Trifasica, "380", false, "", {{"BOMBA", 4800}}});
-    precosDaPlanilha(db, n[1], versao);
+    precosDaPlanilha(db, n[1], versao, false);
     Atualiza_Totais(db, n[1], versao);
 
     insereProposta(db, n[2], pL);
     linhaComFamilia(db, n[2], versao, l1);
     linhaComFamilia(db, n[2], versao, l2);
-    precosDaPlanilha(db, n[2], versao);
+    precosDaPlanilha(db, n[2], versao, false);
     Atualiza_Totais(db, n[2], versao);
 
     insereProposta(db, n[3], pF);
     linhaComFamilia(db, n[3], versao, f1);
     linhaComFamilia(db, n[3], versao, f2, trifasica);
     linhaComFamilia(db, n[3], versao, f3);
-    precosDaPlanilha(db, n[3], versao);
+    precosDaPlanilha(db, n[3], versao, false);
     Atualiza_Totais(db, n[3], versao);
 }
 

@@ -222,6 +222,8 @@ void vendasDemoCompleta(const QSqlDatabase& db)
     perdaDeCarga(db, numero, versao, 2, 0, 130.5, "K", -1, {{0, 130.5}, {11, 131.0}, {22, 132.2}, {33, 133.9}, {44, 136.1}, {55, 139.0}},
                  "130,5 + 0,0028 * q^2", {{1, "TUBULAÇÃO", "T", 1, 200, 0.018, -1}});
 
+    // Issued: its prices are those its sheets wrote back when they were printed.
+    precosDaPlanilha(db, numero, versao, true);
     Atualiza_Totais(db, numero, versao);
 }
 

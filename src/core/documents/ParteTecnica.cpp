@@ -42,23 +42,15 @@ relatorio::Fonte fonteTitulo(double pontos)
 struct DadosProposta {
     bool existe = false;
     QString cliente, suaRef, numero, versao, moeda;
-    PercentuaisProposta pc;
     QString numeroVersao() const { return numero + QLatin1Char('/') + versao; }
 };
-
-double percentual(const QSqlRecord& r, const char* coluna, const QString& onde)
-{
-    return db::finiteNumber(r.value(QLatin1String(coluna)), kProposta, QLatin1String(coluna), onde).value_or(0.0);
-}
 
 DadosProposta leProposta(const QSqlDatabase& db, const ChaveProposta& k)
 {
     DadosProposta p;
     const auto r = db::first(db,
                              QStringLiteral("SELECT NOME_FANTASIA, NUM_SOLICITACAO_CLIENTE, NUM_PROPOSTA, VERSAO_PROPOSTA, "
-                                            "MOEDA, PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_COMISSAO, "
-                                            "PERCENTO_ENCARGOS_FINAN, PERCENTO_OUTROS FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                            "AND VERSAO_PROPOSTA = ?"),
+                                            "MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                              {k.numero, k.versao});
     if (!r)
         return p;
@@ -68,12 +60,6 @@ DadosProposta leProposta(const QSqlDatabase& db, const ChaveProposta& k)
     p.numero = campo(r, QStringLiteral("NUM_PROPOSTA"));
     p.versao = campo(r, QStringLiteral("VERSAO_PROPOSTA"));
     p.moeda = campo(r, QStringLiteral("MOEDA"));
-    const QString onde = k.numero + QStringLiteral(" / ") + k.versao;
-    p.pc.embalagem = percentual(*r, "PERCENTO_EMBALAGEM", onde);
-    p.pc.frete = percentual(*r, "PERCENTO_FRETE", onde);
-    p.pc.comissao = percentual(*r, "PERCENTO_COMISSAO", onde);
-    p.pc.encargos = percentual(*r, "PERCENTO_ENCARGOS_FINAN", onde);
-    p.pc.outros = percentual(*r, "PERCENTO_OUTROS", onde);
     return p;
 }
 
@@ -625,12 +611,12 @@ QString textoDetalheTeste(const QString& detalhe, const std::function<QString(co
     return palavras.join(escopo::kSeparadorMetodos);
 }
 
-ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc,
+ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const precos::EncargosLinha& encargos,
                                          const Formato& f, std::optional<Decimal> valorDaLinha)
 {
     auto dec = [](double v) { return Decimal::deDouble(v).value_or(Decimal()); };
-    const Decimal acrescimo = Decimal(1) + dec(pc.embalagem) + dec(pc.frete) + dec(pc.comissao) + dec(pc.encargos)
-                              + dec(pc.outros);
+    // A part is no row of a key word: every charge is on it, as on the build-up sheet.
+    const Decimal acrescimo = precos::fatorEncargos(encargos, QString());
     ListaSobressalentes l;
     for (const PecaEntrada& e : pecas) {
         PecaSaida s{e.quantidade, e.descricao, e.material, {}, {}, Decimal()};
@@ -709,7 +695,9 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
                 if (l.familia != QLatin1String("P"))
                     continue;
                 ListaSobressalentes lista =
-                    calculaSobressalentes(lePecas(db, k, l.linha, numeros, traduz), p.pc, numeros, valorDaLinha(k, l));
+                    calculaSobressalentes(lePecas(db, k, l.linha, numeros, traduz),
+                                          precos::leEncargosDaLinha(db, k.numero, k.versao, l.linha), numeros,
+                                          valorDaLinha(k, l));
                 // The model of a spare-parts line is a word ("SOBRESSALENTES"): in the print language.
                 LinhaTecnica pecas = l;
                 pecas.modelo = valorImpresso(l.modelo, numeros, traduz);

@@ -145,9 +145,6 @@ struct LinhaPrecoEntrada {
     };
     std::optional<Acionador> acionador;            // first ACIONADOR/MOTOR row the line's price holds
 };
-struct PercentuaisProposta {
-    double embalagem = 0, frete = 0, comissao = 0, encargos = 0, outros = 0;
-};
 PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, const Formato& formato, bool motorSeparado,
                                const std::function<QString(const QString&)>& traduz);
 
@@ -194,13 +191,13 @@ struct ListaSobressalentes {
     // that the list adds up to the value the offer's other pages print. Empty otherwise.
     QString somaPecas, arredondamento;
 };
-// Unit price = VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x (1 + the five percentages of the
-// proposal), part total = quantity x unit price, neither rounded before printing. A part without a
+// Unit price = VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x (1 + the line's five charges, as
+// its price counts them: precos::leEncargosDaLinha), part total = quantity x unit price, neither rounded before printing. A part without a
 // price prints empty amounts, and one without a numeric quantity an empty total; neither adds to
 // the list total. `valorDaLinha` is the spare-parts line's VALOR_UNIT_LIN_PROPOSTA (none when
 // empty): the list's total, reached from the parts' sum by the rounding between them. Amounts are
 // written by `formato` (the print language's, without a currency: "1.524,00", "1,524.00").
-ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const PercentuaisProposta& pc,
+ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const precos::EncargosLinha& encargos,
                                          const Formato& formato, std::optional<Decimal> valorDaLinha = std::nullopt);
 
 // The inspection column of a test: "C" and "S" print "COM" and "SEM" in Portuguese and the

@@ -132,7 +132,16 @@ EditavelPlanilha PlanilhaPrecos::editavel() const
 
 bool PlanilhaPrecos::alterada() const
 {
-    return !inicial || !(*inicial == editavel());
+    return !inicial || !(*inicial == editavel()) || !linhasComPrecoDiferente().empty();
+}
+
+std::vector<int> PlanilhaPrecos::linhasComPrecoDiferente() const
+{
+    std::vector<int> r;
+    for (size_t n = 0; n < folhas.size(); ++n)
+        if (!folhas[n].vazia() && !guardaOPreco(folhas[n].guardada, precoDaLinha(*this, int(n))))
+            r.push_back(folhas[n].linha);
+    return r;
 }
 
 bool EditavelPlanilha::operator==(const EditavelPlanilha& o) const
@@ -300,6 +309,16 @@ std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
         for (int k = 0; k < kEncargos; ++k)
             if (!fracaoValida(p.percentuais[k]))
                 return Mensagem("O percentual de %1 deve estar entre 0 e 100%: nada foi gravado.").termo(rotuloEncargo(k));
+    // Five zeros are what a proposal without charges holds, which every page prices with the
+    // defaults: written, they would not be read back as typed.
+    if (p.folhaDosPercentuais() >= 0 &&
+        std::all_of(p.percentuais.begin(), p.percentuais.end(), [](const Decimal& d) { return d.ehZero(); }))
+        return Mensagem("Os cinco percentuais da proposta não podem ser todos 0, pois a proposta sem percentuais é "
+                        "calculada com os padrões (Embalagem %1, Frete %2, Encargos Financeiros %3): digite ao menos um "
+                        "percentual. Nada foi gravado.")
+            .arg(formataPercentual(percentuaisPadrao()[0]))
+            .arg(formataPercentual(percentuaisPadrao()[1]))
+            .arg(formataPercentual(percentuaisPadrao()[2]));
     for (size_t n = 0; n < p.folhas.size(); ++n) {
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())
@@ -350,6 +369,19 @@ std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& t
         partes << traduz(tr, Mensagem("Item %1").arg(l.linha)) + QStringLiteral(": ") + l.itens.join(QStringLiteral(", "));
     return Mensagem("Itens sem preço no catálogo, somados como 0 (digite o preço na planilha): %1.")
         .arg(partes.join(QStringLiteral("; ")));
+}
+
+std::optional<Mensagem> avisoPrecoDiferente(const PlanilhaPrecos& p)
+{
+    const std::vector<int> linhas = p.linhasComPrecoDiferente();
+    if (linhas.empty())
+        return std::nullopt;
+    QStringList itens;
+    for (int l : linhas)
+        itens << QString::number(l);
+    return Mensagem("O preço gravado dos itens %1 difere do que a planilha calcula com os valores e percentuais "
+                    "guardados: gravar a planilha grava o preço calculado.")
+        .arg(itens.join(QStringLiteral(", ")));
 }
 
 std::optional<Mensagem> avisoPercentuaisPadrao(const PlanilhaPrecos& p)
@@ -672,7 +704,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     EncargosLinha daProposta;
     {
         const auto pc = db::first(db, kSqlPercentuais, {numero, versao});
-        daProposta = encargosDaProposta(pc, QStringLiteral("%1 / %2").arg(numero, versao));
+        daProposta = encargosDaProposta(pc, QStringLiteral("%1 / %2").arg(numero, versao), Leitura::ParaCorrigir);
         p.percentuais = daProposta.percentuais;
         p.percentuaisPadrao = daProposta.padrao;
         if (pc)
@@ -702,7 +734,8 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             f.tamanho = q.value(9).toString();
             f.rotacao = textoNumero(q.value(10));
             f.totalGuardado = valorGuardadoDaLinha(q.value(1), q.value(5), q.value(12), chave).valor;
-            f.encargos = encargosDaLinha(q.record(), daProposta, chave);
+            f.encargos = encargosDaLinha(q.record(), daProposta, chave, Leitura::ParaCorrigir);
+            f.guardada = q.record();
             p.folhas.push_back(std::move(f));
         }
     }
@@ -902,6 +935,18 @@ bool gravaPlanilha(const QSqlDatabase& db, const propostas::Autor& autor, Planil
         return false;
     db::Transaction t(db);
     escrevePlanilha(db, autor, p);
+    // The lines' rows hold now what the sheets computed.
+    for (size_t n = 0; n < p.folhas.size(); ++n) {
+        FolhaPrecos& f = p.folhas[n];
+        if (f.vazia())
+            continue;
+        const PrecoLinha preco = precoDaLinha(p, int(n));
+        f.guardada.setValue(QStringLiteral("VALOR_UNITARIO"), preco.total.paraDouble());
+        f.guardada.setValue(QStringLiteral("VALOR_ARREDONDAMENTO"), preco.arredondamento.paraDouble());
+        f.guardada.setValue(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), preco.porBomba.paraDouble());
+        if (preco.bombas)
+            f.guardada.setValue(QStringLiteral("QTD_BOMBAS"), *preco.bombas);
+    }
     // What is stored now: the next write-back of these sheets compares with it.
     LidoPlanilha lido = leLido(db, p, false);
     t.commit();

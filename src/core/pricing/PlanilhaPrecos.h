@@ -62,6 +62,9 @@ struct FolhaPrecos {
     // count it): an empty sheet's line may be priced outside the sheet (the follow-up sheet's item
     // form, a data sheet), and the summary counts it so.
     Decimal totalGuardado;
+    // The line's row as read (and as last written back): its price columns tell whether it holds
+    // what the sheet computes (PlanilhaPrecos::linhasComPrecoDiferente).
+    QSqlRecord guardada;
 
     bool vazia() const { return !comPrecos; }
     // An empty sheet whose line holds a price of its own.
@@ -120,6 +123,10 @@ struct PlanilhaPrecos {
     // True when something was changed since the sheets were built (or last written back); sheets
     // built in code (no `inicial`) count as changed.
     bool alterada() const;
+    // The lines whose row holds a price other than the one their sheet computes from the rows and
+    // charges stored (a price written under other rules, or by another road): the write-back
+    // writes the computed one, so a sheet with such a line counts as changed (alterada).
+    std::vector<int> linhasComPrecoDiferente() const;
     TotaisFolha totais(int folha) const;
     // The total of a line: its sheet's, or for an empty sheet the price stored outside the sheet.
     Decimal totalDaLinha(int folha) const;
@@ -180,6 +187,8 @@ std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& t
 // What the sheets show other than what is stored, said on the sheet: the proposal has no charges
 // set and its lines show (and a write-back writes) the defaults. Nothing otherwise.
 std::optional<Mensagem> avisoPercentuaisPadrao(const PlanilhaPrecos& p);
+// The notice of the lines whose stored price differs from their sheet's (linhasComPrecoDiferente).
+std::optional<Mensagem> avisoPrecoDiferente(const PlanilhaPrecos& p);
 
 // ---------------------------------------------------------------------------------------------
 // The grid of a sheet as it is shown and printed: texts in the sheet's pt-BR formats.

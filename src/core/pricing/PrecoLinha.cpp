@@ -29,13 +29,14 @@ const char* const kColunasLinha[kEncargos] = {"ENCARGO_EMBALAGEM", "ENCARGO_FRET
                                               "ENCARGO_OUTROS", "ENCARGO_COMISSAO"};
 
 // A stored charge: a fraction from 0 to 1; empty is nothing.
-std::optional<Decimal> fracaoGuardada(const QSqlRecord& r, const char* coluna, const QString& tabela, const QString& onde)
+std::optional<Decimal> fracaoGuardada(const QSqlRecord& r, const char* coluna, const QString& tabela, const QString& onde,
+                                      Leitura leitura)
 {
     const QVariant v = r.value(QLatin1String(coluna));
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return std::nullopt;
     const Decimal d = decimalGuardado(v, tabela, QLatin1String(coluna), onde);
-    if (d < Decimal() || d > Decimal(1))
+    if ((d < Decimal() || d > Decimal(1)) && leitura == Leitura::Recusa)
         throw db::DataError::badValue(tabela, QLatin1String(coluna), v.toString(), onde);
     return d;
 }
@@ -109,13 +110,13 @@ RegraPreco regraDaLinha(const QString& tipoSelecao)
     return tipoSelecao.trimmed() == QLatin1String("S") ? RegraPreco::Editor : RegraPreco::Planilha;
 }
 
-EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, const QString& onde)
+EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, const QString& onde, Leitura leitura)
 {
     EncargosLinha e;
     bool algum = false;
     if (proposta)
         for (int k = 0; k < kEncargos; ++k) {
-            const std::optional<Decimal> v = fracaoGuardada(*proposta, kColunasProposta[k], QStringLiteral("PROPOSTA"), onde);
+            const std::optional<Decimal> v = fracaoGuardada(*proposta, kColunasProposta[k], QStringLiteral("PROPOSTA"), onde, leitura);
             e.percentuais[size_t(k)] = v.value_or(Decimal());
             algum = algum || (v && !v->ehZero());
         }
@@ -126,7 +127,8 @@ EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, cons
     return e;
 }
 
-EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daProposta, const QString& onde)
+EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daProposta, const QString& onde,
+                              Leitura leitura)
 {
     EncargosLinha e = daProposta;
     e.regra = regraDaLinha(linha.value(QStringLiteral("TIPO_SELECAO")).toString());
@@ -138,7 +140,7 @@ EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daPr
     for (int k = 0; k < kEncargos; ++k) {
         if (linha.indexOf(QLatin1String(kColunasLinha[k])) < 0)
             return e;
-        proprios[size_t(k)] = fracaoGuardada(linha, kColunasLinha[k], kLinhas, onde);
+        proprios[size_t(k)] = fracaoGuardada(linha, kColunasLinha[k], kLinhas, onde, leitura);
         guardados = guardados || proprios[size_t(k)].has_value();
     }
     if (!guardados)
@@ -312,8 +314,8 @@ std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const 
             r.total = c.total;
             r.porBomba = c.porBomba;
         } catch (const Decimal::ForaDoAlcance&) {
-            throw db::DbError(Mensagem("Os valores guardados do item %1 da proposta %2 / %3 são grandes demais para o "
-                                       "cálculo do preço.")
+            throw PrecoForaDoAlcance(Mensagem("Os valores guardados do item %1 da proposta %2 / %3 são grandes demais "
+                                               "para o cálculo do preço.")
                                   .arg(linha)
                                   .arg(numero)
                                   .arg(versao));
@@ -323,23 +325,29 @@ std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const 
     return std::nullopt;
 }
 
+bool guardaOPreco(const QSqlRecord& linha, const PrecoLinha& p)
+{
+    // Compared as the columns keep them (double precision).
+    const auto igual = [](const QVariant& v, Decimal d) {
+        return !v.isNull() && Decimal::deDouble(v.toDouble()) == Decimal::deDouble(d.paraDouble());
+    };
+    const auto coluna = [&linha](const char* c) { return linha.value(QLatin1String(c)); };
+    const bool bombasIguais =
+        !p.bombas || (!coluna("QTD_BOMBAS").isNull() && coluna("QTD_BOMBAS").toDouble() == double(*p.bombas));
+    // An empty rounding value is read as 0.
+    const bool arredondamentoIgual = coluna("VALOR_ARREDONDAMENTO").isNull() ? p.arredondamento.ehZero()
+                                                                              : igual(coluna("VALOR_ARREDONDAMENTO"), p.arredondamento);
+    return igual(coluna("VALOR_UNITARIO"), p.total) && arredondamentoIgual &&
+           igual(coluna("VALOR_UNIT_LIN_PROPOSTA"), p.porBomba) && bombasIguais;
+}
+
 bool regravaPrecoDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
 {
     const std::optional<PrecoLinha> p = precoDasLinhasGuardadas(db, numero, versao, linha);
     if (!p)
         return false;
     const std::optional<QSqlRecord> l = linhaGuardada(db, numero, versao, linha);
-    if (!l)
-        return false;
-    // Compared as the columns keep them (double precision).
-    const auto igual = [](const QVariant& v, Decimal d) {
-        return !v.isNull() && Decimal::deDouble(v.toDouble()) == Decimal::deDouble(d.paraDouble());
-    };
-    const auto coluna = [&l](const char* c) { return l->value(QLatin1String(c)); };
-    const bool bombasIguais =
-        !p->bombas || (!coluna("QTD_BOMBAS").isNull() && coluna("QTD_BOMBAS").toDouble() == double(*p->bombas));
-    if (igual(coluna("VALOR_UNITARIO"), p->total) && igual(coluna("VALOR_ARREDONDAMENTO"), p->arredondamento) &&
-        igual(coluna("VALOR_UNIT_LIN_PROPOSTA"), p->porBomba) && bombasIguais)
+    if (!l || guardaOPreco(*l, *p))
         return false;
     QVariantList valores{p->total.paraDouble(), p->arredondamento.paraDouble(), p->porBomba.paraDouble()};
     if (p->bombas)
@@ -357,6 +365,13 @@ bool regravaPrecoDaLinha(const QSqlDatabase& db, const QString& numero, const QS
 PrecosDaLinha::PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha)
     : db_(db), numero_(std::move(numero)), versao_(std::move(versao)), linha_(linha)
 {
+    // The line's row first, as the build-up sheet's write-back locks it before the priced rows,
+    // so that the two saves on one line wait for each other instead of locking each other out.
+    db::RetratoLinhas linhaTravada;
+    db::retrata(linhaTravada, db_,
+                QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                               "AND LINHA_PROPOSTA = ?"),
+                {numero_, versao_, linha_}, {QStringLiteral("LINHA_PROPOSTA")}, {}, true);
     antes_ = retrato();
 }
 
@@ -380,9 +395,21 @@ db::RetratoLinhas PrecosDaLinha::retrato() const
 
 bool PrecosDaLinha::atualiza()
 {
-    if (!db::diferenca(antes_, retrato()))
+    const db::RetratoLinhas agora = retrato();
+    if (!db::diferenca(antes_, agora))
         return false;
-    if (!regravaPrecoDaLinha(db_, numero_, versao_, linha_))
+    if (agora.empty()) {
+        // The rows its price came from are gone: so is the price.
+        const QSqlQuery q = db::exec(db_,
+                                     QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 0, VALOR_UNIT_LIN_PROPOSTA = 0 "
+                                                    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                                    "AND (VALOR_UNITARIO <> 0 OR VALOR_UNIT_LIN_PROPOSTA <> 0)"),
+                                     {numero_, versao_, linha_});
+        if (q.numRowsAffected() <= 0) {
+            antes_ = agora;
+            return false;
+        }
+    } else if (!regravaPrecoDaLinha(db_, numero_, versao_, linha_))
         return false;
     Atualiza_Totais(db_, numero_, versao_);
     antes_ = retrato();

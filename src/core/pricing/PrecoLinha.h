@@ -15,6 +15,7 @@
 //           one set = total / pumps. Every priced row of its family letter counts (the editor
 //           prices its packing and its motor like any other row).
 #include "db/Retrato.h"
+#include "db/Sql.h"
 #include "pricing/Decimal.h"
 #include "text/Mensagem.h"
 
@@ -62,14 +63,20 @@ struct EncargosLinha {
 // registered with five zeros) takes the defaults, `padrao` saying so. No row: the defaults too.
 // Throws db::DataError naming `onde` when one is damaged (not a finite number, or outside 0 to
 // 100 %).
-EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, const QString& onde);
+//
+// How a charge outside 0 to 100 % is read: every page and save refuses it, while the build-up
+// sheet, where the user corrects it, shows it as stored (and refuses to write it back).
+enum class Leitura { Recusa, ParaCorrigir };
+EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, const QString& onde,
+                                 Leitura leitura = Leitura::Recusa);
 
 // The charges of a line from its LINHA_PROPOSTA row (TIPO_SELECAO and the five ENCARGO_* columns)
 // and the proposal's (encargosDaProposta): a manual editor's line that keeps the charges it was
 // priced with (any ENCARGO_* not empty) takes them, 0 being 0 %; every other line takes the
 // proposal's. The rule follows TIPO_SELECAO (regraDaLinha). Throws db::DataError naming `onde`
 // when a charge kept in the line is damaged.
-EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daProposta, const QString& onde);
+EncargosLinha encargosDaLinha(const QSqlRecord& linha, const EncargosLinha& daProposta, const QString& onde,
+                              Leitura leitura = Leitura::Recusa);
 
 // The same read from the database: the line (number, version, line number) and its proposal. A
 // line that does not exist takes the proposal's charges with the sheet's rule. Throws db::DbError
@@ -148,14 +155,24 @@ struct PrecoLinha {
     Decimal total, arredondamento, porBomba;
     std::optional<int> bombas;
 };
+// Throws PrecoForaDoAlcance when the rows' figures are too large for the computation.
+class PrecoForaDoAlcance : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
 std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const QString& numero, const QString& versao,
                                                   int linha);
+// Whether a line's row (its VALOR_UNITARIO, VALOR_ARREDONDAMENTO, VALOR_UNIT_LIN_PROPOSTA and
+// QTD_BOMBAS) holds the price `p`, compared as the columns keep it.
+bool guardaOPreco(const QSqlRecord& linha, const PrecoLinha& p);
 
 // The priced rows of a line before a save writes them, so that the save can bring the line's
 // stored price in line with its rows afterwards: when a priced row changed (its quantity, price,
 // factor, discount, or a row added or deleted), atualiza() writes into the line's row what the
 // build-up sheet writes for its rows now (precoDasLinhasGuardadas) and recomputes the proposal's
-// totals; a save that changed no priced row changes no price. Both inside the save's transaction.
+// totals; a save that deleted every priced row sets the line's price to 0, and a save that changed
+// no priced row changes no price. Both inside the save's transaction. The line's row is locked
+// first (on the server), as the build-up sheet's write-back locks it.
 class PrecosDaLinha {
 public:
     PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha);

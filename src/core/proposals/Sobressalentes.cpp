@@ -399,10 +399,15 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
              {referencia, letraTipo(peca.tipo), db::textNotNull(peca.observacao), peca.chave.numero, peca.chave.versao,
               peca.linha});
     // The line's price is what the price build-up sheet writes for its parts: with the charges.
-    precos::regravaPrecoDaLinha(db, peca.chave.numero, peca.chave.versao, peca.linha);
-    if (const std::optional<precos::PrecoLinha> preco =
-            precos::precoDasLinhasGuardadas(db, peca.chave.numero, peca.chave.versao, peca.linha))
-        r.valorLinha = preco->total;
+    try {
+        precos::regravaPrecoDaLinha(db, peca.chave.numero, peca.chave.versao, peca.linha);
+        if (const std::optional<precos::PrecoLinha> preco =
+                precos::precoDasLinhasGuardadas(db, peca.chave.numero, peca.chave.versao, peca.linha))
+            r.valorLinha = preco->total;
+    } catch (const precos::PrecoForaDoAlcance&) {
+        throw PecaRecusada(RecusaPeca::Valor,
+                           Mensagem("A peça não foi gravada: o valor da linha %1 passa do maior valor aceito.").arg(peca.linha));
+    }
     if (bomba)
         grava(db, kLinhas,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET LINHA_VINCULO = ? WHERE NUM_PROPOSTA = ? AND "
