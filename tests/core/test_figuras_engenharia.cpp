@@ -23,6 +23,7 @@
 // this table.
 #include "catalogue/DadosBombaSelecionada.h"
 #include "curves/Associacao.h"
+#include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
 #include "documents/Contexto.h"
 #include "documents/FolhasDados.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 using namespace vortiga;
@@ -315,7 +317,7 @@ const Caso kCasos[] = {
     {"água 50 Hz", "WQB-ETA", "SI", "80", "34", "10", 50, "2900", "", false},
     {"água, padrão US", "WQB-ETA", "US", "440,287", "164,042", "32,8", 60, "3500", "", true},
     {"viscoso 200 cSt", "WQB-ETA", "SI", "100", "50", "10", 60, "3500", "200", true},
-    {"vertical com crivo", "WQB-VT", "SI", "30", "55", "10", 60, "3500", "", false},
+    {"vertical com crivo", "WQB-VT", "SI", "30", "55", "10", 60, "3500", "", true},
     {"duas em série", "WQB-ETA", "SI", "100", "50", "10", 60, "3500", "", false, curvas::TipoAssociacao::Serie},
     {"duas em paralelo", "WQB-ETA", "SI", "100", "50", "10", 60, "3500", "", false, curvas::TipoAssociacao::Paralelo},
 };
@@ -404,9 +406,11 @@ void confere(const QSqlDatabase& d, const Caso& caso, const EntradaSelecao& e, c
     EXPECT_NEAR(m.potencia * u.p, motor(d, c.modelo, c.potencia * u.p), 1e-6);
 }
 
-// The line saved as the selected-pump form saves it, and its data sheet.
-void confereFolha(const QSqlDatabase& d, const EntradaSelecao& e, const ResultadoSelecao& r, const Candidato& c,
-                  const Padrao& u, int item)
+// The line saved as the selected-pump form saves it, its data sheet and its characteristic-curve
+// sheet: every figure they print is the one the selection showed, in the caption's unit and with
+// the decimals of its picture.
+void confereFolha(const QSqlDatabase& d, const Caso& caso, const EntradaSelecao& e, const ResultadoSelecao& r,
+                  const Candidato& c, const Padrao& u, int item)
 {
     SCOPED_TRACE("data sheet");
     const std::optional<PadraoUnitario> pu = Carga_Padrao_Unitario(d, e.padraoUnitario);
@@ -431,7 +435,8 @@ void confereFolha(const QSqlDatabase& d, const EntradaSelecao& e, const Resultad
     l.pressaoSuccao = e.pressaoSuccao;
     l.npshDisponivel = e.npshDisponivel;
     l.rotacao = e.rotacao;
-    l.tipoDatasheet = QStringLiteral("H");
+    const bool vertical = caso.modelo == QByteArray("WQB-VT");
+    l.tipoDatasheet = vertical ? QStringLiteral("V") : QStringLiteral("H");
     l.potenciaConsumida = formataNumero(fig.potencia.valor, 1);
     l.motorRecomendado = formataNumero(m.potencia, 2);
     l.combMatlBomba = e.combMatl;
@@ -442,23 +447,67 @@ void confereFolha(const QSqlDatabase& d, const EntradaSelecao& e, const Resultad
     const auto falha = propostas::gravaLinhaSelecao(d, l);
     ASSERT_FALSE(falha) << falha->mensagem().toStdString();
 
+    // The characteristic-curve sheet draws its design impeller through the flow and the head the
+    // selection judged the size at (water terms: the vertical pump's losses once).
+    const std::optional<curvas::PontoFolha> ponto =
+        curvas::pontoDeOperacaoDaLinha(d, kProposta, QStringLiteral("0"), item, QString::number(e.frequencia));
+    ASSERT_TRUE(ponto);
+    EXPECT_NEAR(ponto->vazao, r.Vazao_Corrigida / u.q, 1e-6);
+    EXPECT_NEAR(ponto->altura, c.hcalc / u.h, 1e-6) << "the curve sheet's operating point";
+
     documentos::ContextoImpressao ctx;
     ctx.chave = {kProposta, QStringLiteral("0")};
     ctx.unidades = documentos::lePadraoUnidades(d, e.padraoUnitario);
     ctx.moeda = QStringLiteral("R$");
-    ctx.familias.horizontal = {item};
+    (vertical ? ctx.familias.vertical : ctx.familias.horizontal) = {item};
     const documentos::AmbienteFolhas a = documentos::ambienteFolhas(d, ctx);
-    relatorio::Relatorio rel = documentos::folhaHorizontal(a, {item});
+    relatorio::Relatorio rel = vertical ? documentos::folhaVertical(a, {item}) : documentos::folhaHorizontal(a, {item});
     const relatorio::Documento doc = relatorio::monta(rel, a.opcoes());
     ASSERT_EQ(doc.paginas.size(), 1u);
     const relatorio::Pagina& p = doc.paginas.front();
     const double H = paraNumero(e.altura);
+    const double FH = r.Fatores_Viscosidade[2];
+    // A figure as the page's picture of it prints it.
+    const auto figura = [&](double v, int casas) {
+        return a.formato.figura(QVariant(v), casas == 2 ? QStringLiteral("#0.00") : QStringLiteral("#0.000"));
+    };
+    if (vertical) {
+        const propostas::PotenciasVertical pot = propostas::potenciasVertical(c, u.p);
+        EXPECT_EQ(p.texto("valAlturaNominal"), figura(H, 3));
+        EXPECT_EQ(p.texto("valPerdaColuna"), figura(c.perdaSobreServico, 3));
+        // The total head is the one the power belongs to: the duty and the losses over it.
+        EXPECT_EQ(p.texto("valAlturaTotal"), figura((H * u.h + c.perdaSobreServico * FH) / u.h, 3));
+        EXPECT_EQ(p.texto("valAlturaTotal"), figura(c.hcalc * FH / u.h, 3));
+        EXPECT_EQ(p.texto("uniAlturaTotal"), u.unidadeH);
+        EXPECT_EQ(p.texto("valNpshRequerido"), figura(fig.npsh.valor, 2));
+        EXPECT_EQ(p.texto("valPotBombeador"), figura(pot.bombeador, 3));
+        EXPECT_EQ(p.texto("valPotMancais"), figura(pot.mancais, 3));
+        EXPECT_EQ(p.texto("valPotTotal"), figura(c.potencia, 3));
+        EXPECT_NEAR(paraNumero(p.texto("valPotTotal")), fig.potencia.valor, 0.0006);
+        for (const char* unidade : {"uniPotBombeador", "uniPotMancais", "uniPotTotal"})
+            EXPECT_EQ(p.texto(unidade), u.unidadeP) << unidade;
+        EXPECT_NEAR(paraNumero(p.texto("valRendimento")), c.rendimento, 0.006);
+        EXPECT_EQ(p.texto("valAmtShutoff"), figura(c.amtShutoff / u.h, 2));
+        EXPECT_EQ(p.texto("uniAmtShutoff"), u.unidadeH);
+        EXPECT_TRUE(p.texto("valDiamRotor").contains(QString::number(c.diamInterno))) << p.texto("valDiamRotor").toStdString();
+        return;
+    }
     EXPECT_NEAR(paraNumero(p.texto("valAmt")), H, 0.006);
     EXPECT_EQ(p.texto("uniAmt"), u.unidadeH);
+    EXPECT_NEAR(paraNumero(p.texto("valVazao")), paraNumero(e.vazao), 0.051);
+    EXPECT_EQ(p.texto("uniVazao"), u.unidadeQ);
     EXPECT_EQ(p.texto("valNpshRequerido"), formataNumero(fig.npsh.valor, 2));
     EXPECT_EQ(p.texto("uniNpshRequerido"), u.unidadeH);
     EXPECT_NEAR(paraNumero(p.texto("valRendimento")), c.rendimento, 0.006);
     EXPECT_NEAR(paraNumero(p.texto("valPotenciaConsumida")), fig.potencia.valor, 0.051);
+    EXPECT_EQ(p.texto("uniPotenciaConsumida"), u.unidadeP);
+    EXPECT_NEAR(paraNumero(p.texto("valAmtShutoff")), c.amtShutoff / u.h, 0.051);
+    EXPECT_EQ(p.texto("uniAmtShutoff"), u.unidadeH);
+    const double vazaoMinima =
+        numero(d, "SELECT VAZAO_MINIMA FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?", {c.modelo, c.tamanho}) *
+        c.vazaoMinContinua / 100.0;
+    EXPECT_NEAR(paraNumero(p.texto("valVazaoMinima")), vazaoMinima / u.q, 0.051);
+    EXPECT_EQ(p.texto("uniVazaoMinima"), u.unidadeQ);
 }
 
 // Pumps in series or parallel: the system curve of the line typed as six points of
@@ -542,7 +591,7 @@ TEST_P(FigurasEngenharia, PontosDeTrabalhoContraOCatalogo)
         for (const Candidato* c : aceitos)
             confere(d, caso, e, r, *c, u);
         if (caso.folha)
-            confereFolha(d, e, r, *aceitos.front(), u, item);
+            confereFolha(d, caso, e, r, *aceitos.front(), u, item);
         if (caso.associacao != curvas::TipoAssociacao::Nenhuma)
             confereAssociacao(d, caso, e, r, *aceitos.front(), item);
     }
@@ -587,6 +636,42 @@ TEST_P(FigurasEngenharia, NpshDisponivelJuntoAoRequeridoMostrado)
             EXPECT_EQ(v[0].section(' ', 1), u.unidadeH);
             EXPECT_EQ(v[1], formataNumero(paraNumero(e.npshDisponivel), 2) + " " + u.unidadeH);
         }
+    }
+}
+
+// The demo's vertical lines of the selection hold what the selection gives for their duty: the
+// nominal head is the duty head, the losses over it are those the power belongs to (ρ·Q·(H + losses)
+// / (2,7·η) and the bearings), and the curve sheet's operating point is that head.
+TEST_P(FigurasEngenharia, LinhasVerticaisDaDemonstracao)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    std::vector<std::tuple<QString, QString, int>> linhas;
+    QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE "
+                              "TIPO_DATASHEET = 'V' AND TIPO_SELECAO = 'A' ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA");
+    while (q.next())
+        linhas.emplace_back(q.value(0).toString(), q.value(1).toString(), q.value(2).toInt());
+    ASSERT_GE(linhas.size(), 3u);
+    for (const auto& [numero, versao, item] : linhas) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(item).toStdString());
+        const auto l = db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                 {numero, versao, item});
+        const auto v = db::first(d, "SELECT * FROM VERTICAIS WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                 {numero, versao, item});
+        ASSERT_TRUE(l && v);
+        const auto n = [](const std::optional<QSqlRecord>& r, const char* c) { return r->value(QLatin1String(c)).toDouble(); };
+        const double Q = n(l, "VAZAO_NOMINAL"), H = n(l, "ALTURA_MANOMETRICA_TOTAL"), perda = n(l, "PERDA_COLUNA_CRIVO");
+        const double eta = n(l, "RENDIMENTO_NOMINAL");
+        EXPECT_DOUBLE_EQ(n(v, "ALTURA_MANOM_NOMINAL"), H);
+        EXPECT_GT(perda, 0.0);
+        EXPECT_LT(perda, 5.0);
+        EXPECT_NEAR(n(v, "POTENCIA_ABSORVIDA_BOMBEADOR"), Q * (H + perda) / (2.7 * eta), 0.001);
+        EXPECT_NEAR(n(v, "POTENCIA_ABSORVIDA_TOTAL"), n(v, "POTENCIA_ABSORVIDA_BOMBEADOR") + n(v, "POTENCIA_DISSIP_MANCAIS_VER"), 1e-9);
+        EXPECT_NEAR(n(l, "POTENCIA_ABSORVIDA_NOMINAL"), n(v, "POTENCIA_ABSORVIDA_TOTAL"), 1e-9);
+        const auto ponto = curvas::pontoDeOperacaoDaLinha(d, numero, versao, item, l->value("FREQUENCIA").toString());
+        ASSERT_TRUE(ponto);
+        EXPECT_NEAR(ponto->altura, H + perda, 1e-9);
     }
 }
 

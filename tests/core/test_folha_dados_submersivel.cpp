@@ -120,6 +120,7 @@ protected:
         c.unidades.q = QStringLiteral("m³/h");
         c.unidades.h = QStringLiteral("mca");
         c.unidades.pe = QStringLiteral("kgf/dm³");
+        c.unidades.p = QStringLiteral("cv");
         c.moeda = QStringLiteral("R$");
         const AmbienteFolhas a = ambienteFolhas(banco.db(), c);
         relatorio::Relatorio r = folhaSubmersivel(a, linhas);
@@ -339,7 +340,7 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
     // The voltage of the reduced page is the motor row's; the power unit stays.
     EXPECT_EQ(reduzida.texto("valTensao"), "440");
     EXPECT_EQ(inteira.texto("valTensao"), "380T");
-    EXPECT_EQ(reduzida.texto("uniPotConsumida"), "HP");
+    EXPECT_EQ(reduzida.texto("uniPotConsumida"), "cv"); // the standard's power unit, as the value's
     EXPECT_EQ(reduzida.texto("lblBocalCurva"), "Bocal de Descarga");
     EXPECT_EQ(reduzida.texto("lblVedacaoSuperior"), "Vedação");
     EXPECT_EQ(inteira.texto("lblBocalCurva"), "Bocal de Descarga(Curva)");

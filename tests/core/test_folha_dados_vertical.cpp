@@ -250,9 +250,9 @@ TEST_P(FolhaDadosVertical, CabecalhoValoresEFormatosNasPosicoes)
         {"valAlturaNominal", "44,000", 64.6, 99.6},
         {"valPerdaColuna", "1,235", 64.6, 103.9},
         {"uniMotorRecomendado", "CV", 182.0, 103.9},
-        {"valAlturaTotal", "45,000", 64.6, 108.6},
+        {"valAlturaTotal", "46,235", 64.6, 108.6}, // the duty head and the losses over it
         {"valAmtShutoff", "60,46", 163.8, 108.6},
-        {"valNpshRequerido", "3,500", 64.6, 112.9},
+        {"valNpshRequerido", "3,50", 64.6, 112.9},
         {"valSubmergencia", "800", 163.8, 112.9},
         {"NUM_ESTAGIOS_CON", "3", 131.7, 127.1},
         {"FLANGE_SUC_DIA_VER", "8\"", 62.6, 131.4},
@@ -270,6 +270,10 @@ TEST_P(FolhaDadosVertical, CabecalhoValoresEFormatosNasPosicoes)
         EXPECT_NEAR(it->x, c.x, 1e-9);
         EXPECT_NEAR(it->y, c.y, 1e-9);
     }
+    // A line typed on its data sheet prints the total head typed.
+    db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET TIPO_SELECAO = 'M' WHERE LINHA_PROPOSTA = 3");
+    EXPECT_EQ(imprime({3}).paginas.at(0).texto("valAlturaTotal"), "45,000");
+    db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET TIPO_SELECAO = 'A' WHERE LINHA_PROPOSTA = 3");
     // The design diameters in the order of the form's fields ("Proj. Int.", "Proj. Ext"),
     // right-aligned in their box.
     const relatorio::ItemPosto* diam = p.procura("valDiamRotor");

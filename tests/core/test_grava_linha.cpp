@@ -399,6 +399,8 @@ TEST_P(GravaLinha, LinhaVerticalComDadosDaColunaPotenciasEConstrucao)
     dc.Num_Variacao = "1";
     dc.Tipo_Coluna = "V40";
     dc.Perda_Coluna_Crivo = 1.75;
+    // Without the strainer the pump's own loss (0,5 m) is over the duty head beside the column's.
+    l.candidato.perdaSobreServico = 2.25;
     dc.Potencia_Bombeador = 999; // what acceptance may leave there is not read
     dc.Potencia_Dissip_Mancais = 999;
     l.candidato.coluna = dc;
@@ -414,7 +416,7 @@ TEST_P(GravaLinha, LinhaVerticalComDadosDaColunaPotenciasEConstrucao)
 
     auto r = linha(d, "LINHA_PROPOSTA", 1);
     EXPECT_EQ(txt(r, "TIPO_DATASHEET"), "V");
-    EXPECT_DOUBLE_EQ(num(r, "PERDA_COLUNA_CRIVO"), 1.75);
+    EXPECT_DOUBLE_EQ(num(r, "PERDA_COLUNA_CRIVO"), 2.25);
     auto v = linha(d, "VERTICAIS", 1);
     ASSERT_TRUE(v);
     EXPECT_EQ(txt(v, "TIPO_DATASHEET"), "V");

@@ -666,6 +666,7 @@ TEST_P(SelecaoDemo, PerdaPropriaDaVerticalContadaUmaVez)
         EXPECT_NEAR(a->coluna->Perda_Coluna_Crivo, perdaColuna, 0.0001);
         EXPECT_NEAR(a->alturaCorrigida, 55.5766, 0.0001);
         EXPECT_NEAR(a->hcalc, 55.8089, 0.0001);
+        EXPECT_NEAR(a->perdaSobreServico, 0.8089, 0.0001); // what the line stores: the head over the duty
         EXPECT_NEAR(a->potencia, 10.78, 0.005);
     }
 }

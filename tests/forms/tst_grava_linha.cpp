@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(v->value("DIA_ROTOR_PROJ_VER").toInt(), c.diamInterno);
         const auto l = linhaDe("LINHA_PROPOSTA", 1);
         QCOMPARE(l->value("TIPO_DATASHEET").toString(), QString("V"));
-        QCOMPARE(l->value("PERDA_COLUNA_CRIVO").toDouble(), c.coluna->Perda_Coluna_Crivo);
+        QCOMPARE(l->value("PERDA_COLUNA_CRIVO").toDouble(), c.perdaSobreServico);
         QCOMPARE(totalBombas(), 2.0);
         QVERIFY(duty()->isVisible());
         QCOMPARE(duty()->ComboBox2->currentText(), QString("2"));

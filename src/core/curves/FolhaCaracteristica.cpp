@@ -5,6 +5,7 @@
 
 #include "db/Sql.h"
 #include "documents/Formato.h"
+#include "hydraulics/AlturaEntregue.h"
 #include "hydraulics/Rotacao.h"
 #include "hydraulics/Spline.h"
 #include "translation/Dicionario.h"
@@ -132,7 +133,7 @@ std::optional<Folha> folhaDaLinha(const QSqlDatabase& db, const QString& num, co
     const auto l = db::first(db,
                              QStringLiteral("SELECT MODELO, TAMANHO, ROTACAO_CURVA, ROTACAO_NOMINAL, VAZAO_NOMINAL, "
                                             "ALTURA_MANOMETRICA_TOTAL, QC, VISCOSIDADE, FQ, FR, FH1, FH2, FH3, FH4, HC, "
-                                            "PERDA_COLUNA_CRIVO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                            "PERDA_COLUNA_CRIVO, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
                                             "AND LINHA_PROPOSTA = ?"),
                              {num, versao, linha});
     if (!l) {
@@ -164,10 +165,17 @@ std::optional<Folha> folhaDaLinha(const QSqlDatabase& db, const QString& num, co
     f.Q1 = n(4);
     f.H1 = n(5);
     f.Q2 = n(6) / f.qF();
-    // The design impeller meets the corrected head (with the column losses of a vertical pump)
-    // at the corrected flow; a line without it is drawn through the duty head.
-    const double hc = n(14) + n(15);
-    f.H2 = std::isfinite(hc) && hc > 0 ? hc / f.hF() : f.H1;
+    // The design impeller meets the head the pump delivers in water terms (a vertical pump's losses
+    // over the duty head counted once, as the selection counts them) at the corrected flow; a line
+    // the selection did not save is drawn through its typed head.
+    std::optional<hidraulica::AlturaEntregue> entregue;
+    try {
+        entregue = hidraulica::alturaEntregueDaLinha(*l, f.hF(), QStringLiteral("%1 / %2 / %3").arg(num, versao).arg(linha));
+    } catch (const db::DataError& e) {
+        erro = e.message();
+        return std::nullopt;
+    }
+    f.H2 = entregue && std::isfinite(entregue->agua) && entregue->agua > 0 ? daBase(entregue->agua, f.hF()) : f.H1;
     f.viscosidade = l->value(7).isNull() ? 1.0 : n(7);
     for (int i = 0; i < 6; ++i)
         f.fatores[static_cast<std::size_t>(i)] = n(8 + i);
@@ -635,6 +643,16 @@ QString verificaFolhaLinha(const QSqlDatabase& db, const QString& numProposta, c
     if (!temCurva(db, f->chave))
         return QString::fromUtf8(kTextoSemCurva);
     return {};
+}
+
+std::optional<PontoFolha> pontoDeOperacaoDaLinha(const QSqlDatabase& db, const QString& numProposta, const QString& versao,
+                                                 int linha, const QString& frequencia)
+{
+    QString erro;
+    const auto f = folhaDaLinha(db, numProposta, versao, linha, frequencia, erro);
+    if (!f)
+        return std::nullopt;
+    return PontoFolha{f->Q2, f->H2};
 }
 
 void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,

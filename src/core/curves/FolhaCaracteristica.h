@@ -14,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <optional>
+
 namespace vortiga::curvas {
 
 // Everything the sheet of a selection (or of any catalogue pump) is drawn from.
@@ -61,6 +63,16 @@ QString verificaFolhaLinha(const QSqlDatabase& db, const QString& numProposta, c
 void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,
                          int linha, const Retangulo& area, int diamInterno, int diamExterno, int idioma, int divisor,
                          const QString& frequencia);
+
+// The design point the sheet of a stored line draws its design impeller through (the operating
+// point A), in the proposal's unit standard: the corrected flow and the head the pump delivers in
+// water terms (hidraulica::alturaEntregueDaLinha; a line the selection did not save, its typed
+// head). Nothing when the sheet cannot be drawn (verificaFolhaLinha says why).
+struct PontoFolha {
+    double vazao = 0, altura = 0;
+};
+std::optional<PontoFolha> pontoDeOperacaoDaLinha(const QSqlDatabase& db, const QString& numProposta, const QString& versao,
+                                                 int linha, const QString& frequencia);
 
 // The text written in the chart area when the pump has no curve at that speed and frequency.
 inline constexpr const char* kTextoSemCurva =

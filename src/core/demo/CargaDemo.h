@@ -52,4 +52,10 @@ void relatoriosDemoPlano(const QSqlDatabase& db);     // monthly sales plans (pl
 // Version 18: the proposals of the usage statistics, and the objectives worked out again with them.
 void trocaDemo(const QSqlDatabase& db);
 
+// The figures of the demo's vertical lines of the selection (TIPO_SELECAO "A") as the selected-pump
+// form saves them for their duty: the selection run again on the demo catalogue, its size's head,
+// losses, NPSH, efficiency, powers, impeller and column. Throws db::DbError when a line's size is not
+// accepted for its duty.
+void verticaisDaSelecaoDemo(const QSqlDatabase& db);
+
 } // namespace vortiga::demo

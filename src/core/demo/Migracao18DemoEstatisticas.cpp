@@ -207,6 +207,7 @@ void totaisEPrecosDemo(const QSqlDatabase& db)
 void trocaDemo(const QSqlDatabase& db)
 {
     trocaDemoEstatisticas(db);
+    verticaisDaSelecaoDemo(db);
     totaisEPrecosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));

@@ -59,8 +59,8 @@ const LinhaOperacional kOperacionais[] = {
     {"NpshDisponivel", "NPSH Disponível", 110.8, 86.0, ""},
     {"Rotacao", "Rotação Nominal", 3.3, 90.3, "rpm"},
     {"Rendimento", "Rendimento", 110.8, 90.3, "%"},
-    {"PotenciaConsumida", "Potência Consumida", 3.3, 94.6, "HP"},
-    {"PotenciaMotor", "Potência Motor", 110.8, 94.6, "HP"},
+    {"PotenciaConsumida", "Potência Consumida", 3.3, 94.6, ""},
+    {"PotenciaMotor", "Potência Motor", 110.8, 94.6, ""},
     {"VazaoMinima", "Vazão Mínima Contínua", 3.3, 98.9, ""},
     {"Gd2", "GD ²", 110.8, 98.9, "Kg/m²"},
 };
@@ -372,7 +372,9 @@ private:
         poe("uniNpshDisponivel", u.h);
         poe("valRotacao", linha("ROTACAO_NOMINAL"));
         poe("valRendimento", linha("RENDIMENTO_NOMINAL"));
+        // Powers in the unit of their value: the power unit of the standard (cv, hp, kW).
         poe("valPotenciaConsumida", figura("POTENCIA_ABSORVIDA_NOMINAL", "###0.0"));
+        poe("uniPotenciaConsumida", u.p);
         poe("valVazaoMinima", figura("VAZAO_MINIMA_CONTINUA", "###0.0"));
         poe("uniVazaoMinima", u.q);
         poe("valGd2", numeroDaLinha(d_.construtivos, "GD2",

@@ -267,13 +267,14 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vCiclo", daPolpa("CICLO_TRAB"));
     poe("vNpshDisp", daLinha("NPSH_DISPONIVEL"));
     poe("vServico", daLinha("SERVICO"));
-    poe("vNpshReq", daLinha("NPSH_REQUERIDO"));
+    // The figures the selection computes, with the decimals every sheet prints them with.
+    poe("vNpshReq", f.figura(l.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("##0.00")));
     poe("vTemperatura", daLinha("TEMPERATURA_OPERACAO"));
     poe("vVelSuccao", daPolpa("VELOC_SUCCAO"));
     poe("vPressaoSuccao", daLinha("PRESSAO_SUCCAO"));
     poe("vVelDescarga", daPolpa("VELOC_RECALQUE"));
     poe("vPressaoDescarga", daLinha("PRESSAO_DESCARGA"));
-    poe("vVelPeriferica", daPolpa("VELOC_PERIF"));
+    poe("vVelPeriferica", d.familia ? f.figura(d.familia->value(QStringLiteral("VELOC_PERIF")), QStringLiteral("#0.00")) : QString());
     poe("vAmt", daLinha("ALTURA_MANOMETRICA_TOTAL"));
     poe("vPressaoCarcaca", daPolpa("PRESS_MAX_CARC"));
 
@@ -290,7 +291,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vSentido", a.traduz(campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
                                                                                                  : QStringLiteral("ANTI-HORÁRIO")));
     poe("vTipoSelagem", daPolpa("TIPO_SELO"));
-    poe("vVazaoMinima", daLinha("VAZAO_MINIMA_CONTINUA"));
+    poe("vVazaoMinima", f.figura(l.value(QStringLiteral("VAZAO_MINIMA_CONTINUA")), QStringLiteral("###0.0")));
     poe("vVazaoAgua", daPolpa("VAZAO_AGUA_GAXETA"));
     poe("vAlturaMaxima", daPolpa("ALTURA_MAX_PROJ"));
     poe("vPressaoAgua", daPolpa("PRESSAO_AGUA_GAXETA"));

@@ -115,7 +115,7 @@ Banda bandaSubmersa()
     linha(b, d1, {73.8, "NpshDisp", "NPSH Disponivel", "="});
     linha(b, e1, {78.4, "Rotacao", "Rotação Nominal", "rpm"});
     linha(b, d1, {78.4, "Rendimento", "Rendimento", "%"});
-    linha(b, e1, {82.7, "PotConsumida", "Potência Consumida", "HP"});
+    linha(b, e1, {82.7, "PotConsumida", "Potência Consumida", "="});
     linha(b, d1, {82.7, "BocaRosqueada", "Boca Rosqueada", ""});
     linha(b, e1, {87.3, "DiamGrupo", "Diam.Máx do Grupo(**)", "mm"});
     linha(b, d1, {87.3, "DiamPoco", "Diam.Min.Poço", ""});
@@ -137,7 +137,7 @@ Banda bandaSubmersa()
     b.quadro(QStringLiteral("shpSecao3"), 1.9, 135.7, 185.7, 37.8, 3);
     b.rotulo(QStringLiteral("rSecao3"), 2.6, 136.9, QStringLiteral("3- Características Elétricas:"), kSecao);
     const Colunas e3{3.3, 56.2, 79.4}, d3{99.2, 145.2, 168.0};
-    linha(b, e3, {142.5, "PotenciaMotor", "Potência Motor", "HP"});
+    linha(b, e3, {142.5, "PotenciaMotor", "Potência Motor", "="});
     linha(b, d3, {142.5, "RotacaoMotor", "Rotação Nominal", "rpm"});
     linha(b, e3, {146.8, "Corrente", "Corrente", ""});
     linha(b, d3, {146.8, "Frequencia", "Frequência", "Hz"});
@@ -253,13 +253,15 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("uVazao", u.q);
     poe("vAltura", daLinha("ALTURA_MANOMETRICA_TOTAL"));
     poe("uAltura", u.h);
-    poe("vNpshReq", daLinha("NPSH_REQUERIDO"));
+    // The NPSH required as the selection shows it: two decimals.
+    poe("vNpshReq", f.figura(d.linha.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("#0.00")));
     poe("uNpshReq", u.h);
     poe("vNpshDisp", daLinha("NPSH_DISPONIVEL"));
     poe("uNpshDisp", u.h);
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
     poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
     poe("vPotConsumida", f.figura(d.linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00")));
+    poe("uPotConsumida", u.p);
     poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));
     poe("vDiamGrupo", daSubmersa("DIAM_MAX_CONJ_SUBSA"));
     poe("vDiamPoco", daSubmersa("DIAM_MIN_POCO_SUBSA"));

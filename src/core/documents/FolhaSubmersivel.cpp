@@ -63,18 +63,18 @@ const Lado kCondicoes[] = {
     {"PesoEspecifico", "Peso Específico", "=PE", 74.7},
     {"Viscosidade", "Viscosidade", "Cst", 79.0},
     {"Vazao", "Vazão Nominal", "=Q", 83.0},
-    {"Altura", "Altura Manômétrica", "=H", 87.3},
+    {"Altura", "Altura Manométrica", "=H", 87.3},
     {"Submergencia", "Submergência Mínima", "mm", 91.6},
     {"Rotacao", "Rotação Nominal", "rpm", 95.9},
     {"Rendimento", "Rendimento", "%", 100.2},
-    {"PotConsumida", "Potência Consumida", "HP", 104.5},
-    {"MotorRecomendado", "Motor Recomendado", "HP", 108.9},
+    {"PotConsumida", "Potência Consumida", "=P", 104.5},
+    {"MotorRecomendado", "Motor Recomendado", "=P", 108.9},
     {"AmtShutoff", "AMT Shut-off", "=H", 113.1},
 };
 
 const Lado kAcionador[] = {
     {"TipoDkn", "Tipo (DKN)", "", 61.8},
-    {"PotNominal", "Potência Nominal", "HP", 66.1},
+    {"PotNominal", "Potência Nominal", "=P", 66.1},
     {"NumPolos", "Num Polos", "", 70.4},
     {"NumFases", "Número de Fases", "", 74.7},
     {"Frequencia", "Frequência", "Hz", 79.0},
@@ -95,6 +95,8 @@ QString unidadeDoPadrao(const QString& c, const PadraoUnidades& p)
         return p.q;
     if (c == QLatin1String("H"))
         return p.h;
+    if (c == QLatin1String("P"))
+        return p.p;
     return p.pe;
 }
 

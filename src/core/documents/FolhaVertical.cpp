@@ -5,6 +5,8 @@
 #include "documents/FolhasDados.h"
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
+#include "hydraulics/AlturaEntregue.h"
+#include "units/Unidades.h"
 
 #include <QSet>
 
@@ -152,11 +154,11 @@ Banda desenhoVertical(const PadraoUnidades& p)
         {"Solidos", "Sólidos em Suspensão", "ppm", "NpshDisponivel", "NPSH Disponível", "=H", 67.5},
         {"Temperatura", "Temperatura", "°C", "Rotacao", "Rotação Nominal", "rpm", 72.1},
         {"Densidade", "Densidade", "=PE", "Rendimento", "Rendimento Bombeador", "%", 76.4},
-        {"Viscosidade", "Viscosidade", "Cst", "PotBombeador", "Pot. Absorvida no Bombeador", "HP", 80.7},
-        {"Vazao", "Vazão Nominal", "=Q", "PotMancais", "Pot. Dissip. Mancais/Gaxetas", "HP", 85.3},
-        {"AlturaNominal", "Altura Manômétrica Nominal", "=H", "PotTotal", "Potência Absorvida Total", "HP", 89.6},
+        {"Viscosidade", "Viscosidade", "Cst", "PotBombeador", "Pot. Absorvida no Bombeador", "=P", 80.7},
+        {"Vazao", "Vazão Nominal", "=Q", "PotMancais", "Pot. Dissip. Mancais/Gaxetas", "=P", 85.3},
+        {"AlturaNominal", "Altura Manométrica Nominal", "=H", "PotTotal", "Potência Absorvida Total", "=P", 89.6},
         {"PerdaColuna", "Perda de Carga, Coluna, Crivo", "m", "MotorRecomendado", "Motor Recomendado", "=P", 93.9},
-        {"AlturaTotal", "Altura Manômétrica Total", "=H", "AmtShutoff", "AMT Shut-Off", "m", 98.6},
+        {"AlturaTotal", "Altura Manométrica Total", "=H", "AmtShutoff", "AMT Shut-Off", "=H", 98.6},
         {"NpshRequerido", "NPSH Requerido", "=H", "Submergencia", "Submergência Mínima", "mm", 102.9},
     };
     for (const LinhaDupla& l : secao1) {
@@ -345,9 +347,17 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valAlturaNominal"), daFamilia("ALTURA_MANOM_NOMINAL", "#0.000"));
     poe(QStringLiteral("valPotTotal"), daFamilia("POTENCIA_ABSORVIDA_TOTAL", "#0.000"));
     poe(QStringLiteral("valPerdaColuna"), daLinha("PERDA_COLUNA_CRIVO", "#0.000"));
-    poe(QStringLiteral("valAlturaTotal"), daLinha("ALTURA_MANOMETRICA_TOTAL", "#0.000"));
+    // The total head the pump delivers, the one its power belongs to: for a line the selection
+    // saved, its duty head and the losses over it (the column's, the strainer's, its own) once; a
+    // line typed on its data sheet prints the total typed.
+    const std::optional<hidraulica::AlturaEntregue> entregue = hidraulica::alturaEntregueDaLinha(
+        l, a.contexto.unidades.fh > 0 ? a.contexto.unidades.fh : 1.0, QStringLiteral("%1 / %2 / %3").arg(a.contexto.chave.numero, a.contexto.chave.versao).arg(numero));
+    const double fh = a.contexto.unidades.fh > 0 ? a.contexto.unidades.fh : 1.0;
+    poe(QStringLiteral("valAlturaTotal"), entregue ? f.figura(daBase(entregue->liquido, fh), QStringLiteral("#0.000"))
+                                                   : daLinha("ALTURA_MANOMETRICA_TOTAL", "#0.000"));
     poe(QStringLiteral("valAmtShutoff"), daLinha("AMT_SHUTOFF", "#0.00"));
-    poe(QStringLiteral("valNpshRequerido"), daLinha("NPSH_REQUERIDO", "#0.000"));
+    // The NPSH required as the selection and every other page show it: two decimals.
+    poe(QStringLiteral("valNpshRequerido"), daLinha("NPSH_REQUERIDO", "#0.00"));
     poe(QStringLiteral("valSubmergencia"), valor(v, "SUBMERGENCIA_MIN_VER"));
 
     // 2- Construction data.

@@ -1,5 +1,7 @@
 #include "hydraulics/Selecao.h"
 
+#include "hydraulics/AlturaEntregue.h"
+
 #include "db/Sql.h"
 #include "text/Texto.h"
 
@@ -814,7 +816,8 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
             c.coluna = av.Calculo_K(t, perdaMancal, numColunas);
             // With the strainer the column's loss holds the pump's own loss as well, which the head
             // above already counts: it is counted once.
-            Hbomba += c.coluna->Perda_Coluna_Crivo - (p.comCrivo ? perdaPropria : 0.0);
+            c.perdaSobreServico = c.coluna->Perda_Coluna_Crivo + (p.comCrivo ? 0.0 : perdaPropria);
+            Hbomba = alturaEntregue(r.Altura_Servico, c.perdaSobreServico, FH1).agua;
             c.hcalc = Hbomba;
         }
         if (naoRebaixavel) {
@@ -881,7 +884,9 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
     t.commit();
 }
 
-ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
+namespace {
+
+ResultadoSelecao selecao(const QSqlDatabase& db, const EntradaSelecao& e, bool grava)
 {
     ResultadoSelecao r;
     const auto p = validaEntrada(db, e, r.mensagem, r.campo);
@@ -906,12 +911,25 @@ ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
         const FatoresCorrecao fv = Correcao_Viscosidade(db, par.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),
                                                         par.alturaBase, par.vazaoBase, par.viscosidade);
         r = calculaSelecao(serie, par, fv);
-        gravaTemporal(db, par.login, r);
+        if (grava)
+            gravaTemporal(db, par.login, r);
     } catch (const db::DbError& err) {
         r = ResultadoSelecao{};
         r.mensagem = err.aviso();
     }
     return r;
+}
+
+} // namespace
+
+ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
+{
+    return selecao(db, e, true);
+}
+
+ResultadoSelecao calculaSelecao(const QSqlDatabase& db, const EntradaSelecao& e)
+{
+    return selecao(db, e, false);
 }
 
 } // namespace vortiga::hidraulica

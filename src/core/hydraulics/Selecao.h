@@ -103,6 +103,9 @@ struct Candidato {
     Mensagem mensagemRecusa() const { return detalheRecusa.vazia() ? Mensagem(motivo()) : detalheRecusa; }
     double velocidadePeriferica = 0;   // m/s
     double alturaCorrigida = 0;        // head the size works against before column losses
+    // What a vertical pump lifts beyond the duty head, in m: its column, bend and strainer and its
+    // own loss, each once (hcalc is the duty head in water terms plus this; 0 for other series).
+    double perdaSobreServico = 0;
     Ponto fimCurva;                    // end of the trimmed head curve at the typed speed (m³/h, m)
     std::optional<Dados_Coluna> coluna;
 };
@@ -152,6 +155,8 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
 // The whole run: checks, reads the series, judges its sizes and writes the user's rows. A bad
 // input or a failure leaves the previous candidates as they were.
 ResultadoSelecao executaSelecao(const QSqlDatabase& db, const EntradaSelecao& e);
+// The same run without writing the user's rows.
+ResultadoSelecao calculaSelecao(const QSqlDatabase& db, const EntradaSelecao& e);
 
 // Power rounding of the run: a power just above 9.999 is written 9.99, one above 9999.99 as 0.01.
 double arredondaPotencia(double p);

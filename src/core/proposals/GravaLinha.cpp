@@ -257,8 +257,15 @@ public:
     void linha()
     {
         const auto& f = l_.fatoresViscosidade;
-        const double vazaoMinima = numeroConstrutivo("VAZAO_MINIMA") * c_.vazaoMinContinua / 100.0;
-        const double perdaColuna = c_.coluna ? c_.coluna->Perda_Coluna_Crivo : 0.0;
+        // The minimum flow and the shut-off head in the standard's units, as the NPSH and the powers
+        // and as every data sheet captions them (the run gives them in m³/h and m).
+        const std::optional<PadraoUnitario> padrao = Carga_Padrao_Unitario(db_, l_.padraoUnitario);
+        const double qFator = padrao && padrao->fatores.Q_Fator > 0 ? padrao->fatores.Q_Fator : 1.0;
+        const double hFator = padrao && padrao->fatores.H_Fator > 0 ? padrao->fatores.H_Fator : 1.0;
+        const double vazaoMinima = daBase(numeroConstrutivo("VAZAO_MINIMA") * c_.vazaoMinContinua / 100.0, qFator);
+        // A vertical pump's losses beyond the duty head, its own loss once: the duty head plus them
+        // is the head it delivers (hidraulica::alturaEntregue).
+        const double perdaColuna = c_.coluna ? c_.perdaSobreServico : 0.0;
         static const char* const associacao[] = {"N", "S", "P"};
         const QVariantList valores{
             l_.numero,
@@ -299,7 +306,7 @@ public:
             finito(l_.vazaoCorrigida),
             finito(c_.alturaCorrigida),
             c_.rotacao,
-            finito(c_.amtShutoff),
+            finito(daBase(c_.amtShutoff, hFator)),
             finito(vazaoMinima),
             l_.linhaBasica ? QStringLiteral("B") : QStringLiteral("A"),
             l_.linhaRefAltern.trimmed().isEmpty() ? 0 : *inteiroDigitado(l_.linhaRefAltern, 0),
