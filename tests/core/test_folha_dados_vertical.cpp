@@ -116,6 +116,39 @@ QString lista(int i)
     return QStringLiteral("qrlAce%1").arg(i, 2, 10, QLatin1Char('0'));
 }
 
+// The head captions spelt right and translated, and every power captioned with the standard's
+// power unit, the unit of its value, in each language.
+TEST_P(FolhaDadosVertical, AlturasEPotenciasNasTresLinguas)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    verticais(1, {{"POTENCIA_ABSORVIDA_BOMBEADOR", 10.51}, {"POTENCIA_DISSIP_MANCAIS_VER", 0.27},
+                  {"POTENCIA_ABSORVIDA_TOTAL", 10.78}});
+    struct Caso {
+        quint8 idioma;
+        const char *nominal, *total;
+    };
+    const Caso casos[] = {
+        {0, "Altura Manométrica Nominal", "Altura Manométrica Total"},
+        {1, "Altura Manométrica Nominal", "Altura Manométrica Total"},
+        {2, "Rated Head", "Total Dynamic Head"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        const relatorio::Documento doc = imprime({1}, c.idioma);
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        const relatorio::Pagina& p = doc.paginas[0];
+        EXPECT_EQ(p.texto("lblAlturaNominal"), QString::fromUtf8(c.nominal));
+        EXPECT_EQ(p.texto("lblAlturaTotal"), QString::fromUtf8(c.total));
+        for (const char* u : {"uniPotBombeador", "uniPotMancais", "uniPotTotal"})
+            EXPECT_EQ(p.texto(u), "CV") << u;
+        for (const relatorio::ItemPosto& i : p.itens)
+            EXPECT_FALSE(i.texto.contains(QStringLiteral("Manômétrica")) || i.texto == QLatin1String("HP"))
+                << i.nome.toStdString() << " " << i.texto.toStdString();
+    }
+}
+
 TEST_P(FolhaDadosVertical, ListaDeVinteECincoItensImprimeOsVinteEQuatroPrimeirosPorColuna)
 {
     if (!bancoDisponivel())
