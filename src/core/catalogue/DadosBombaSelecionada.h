@@ -112,6 +112,12 @@ struct BlocoFamilia {
 
 BlocoFamilia blocoFamilia(const QString& tipoDatasheet, const QString& modelo);
 
+// The captions of the two nozzle rows of a submersible series (family "B"): the first row is
+// saved as the pump's discharge nozzle (SUBMERSIVEL.FLANGE_BOMBA_*), the second as the outlet
+// bend's (FLANGE_CURVA_*).
+inline const QString kLegendaBocalBomba = QStringLiteral("Bomba");
+inline const QString kLegendaBocalCurva = QStringLiteral("Curva");
+
 // The materials of the six combos for a series and material combination: each MATERIAIS row
 // whose piece is one of the block's pieces fills that combo; a later row of a piece wins.
 std::array<QString, 6> carregaMateriais(const QSqlDatabase& db, const QString& modelo, const QString& combMatl,
