@@ -402,6 +402,14 @@ void confere(const QSqlDatabase& d, const Caso& caso, const EntradaSelecao& e, c
     const catalogo::PotenciaMotor m =
         catalogo::potenciaMotor(catalogo::carregaFaixasReserva(d, c.modelo), fig.potencia.valor, u.p);
     EXPECT_NEAR(m.potencia * u.p, motor(d, c.modelo, c.potencia * u.p), 1e-6);
+
+    // The one duty the curve view's header and its sheet show: the head in the liquid pumped, with
+    // the efficiency and power of the candidate, which that head and the duty flow give.
+    const catalogo::FigurasCandidato servico = catalogo::figurasDoServico(c, r, pu);
+    EXPECT_NEAR(servico.altura.valor, alturaLiquido / u.h, 0.02 / u.h);
+    EXPECT_EQ(servico.altura.unidade, u.unidadeH);
+    EXPECT_NEAR(servico.potencia.valor * u.p,
+                Q * servico.altura.valor * u.h / (2.7 * servico.rendimento.valor) + col.mancais, folga);
 }
 
 // The line saved as the selected-pump form saves it, and its data sheet.

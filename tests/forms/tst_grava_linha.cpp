@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -368,6 +369,10 @@ private slots:
         QCOMPARE(mostrados[1].legenda, QString("Curva"));
         // The two nozzles differ, so a row under the other caption would show.
         QVERIFY(mostrados[0].diametro != mostrados[1].diametro);
+        if (const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS"); !pasta.isEmpty() && backend == "sqlite") {
+            QDir().mkpath(pasta);
+            QVERIFY(equip()->grab().save(QDir(pasta).filePath("equip_selecionado_drenagem.png")));
+        }
 
         botao(equip(), "btnGravar")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));

@@ -349,4 +349,15 @@ FigurasCandidato figurasCandidato(const hidraulica::Candidato& c, const Fatores_
     return f;
 }
 
+FigurasCandidato figurasDoServico(const hidraulica::Candidato& c, const hidraulica::ResultadoSelecao& r,
+                                  const std::optional<PadraoUnitario>& padrao)
+{
+    FigurasCandidato f = figurasCandidato(c, r.Fatores_Unidade_, padrao);
+    // The run takes a head factor of 0 as 1 (no correction), as it does here.
+    const double FH = r.Fatores_Viscosidade[2] > 0 ? r.Fatores_Viscosidade[2] : 1.0;
+    const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1.0;
+    f.altura.valor = daBase(c.hcalc * FH, hFator);
+    return f;
+}
+
 } // namespace vortiga::catalogo

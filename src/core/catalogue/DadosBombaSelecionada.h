@@ -170,4 +170,13 @@ struct FigurasCandidato {
 FigurasCandidato figurasCandidato(const hidraulica::Candidato& c, const Fatores_Unidade& fatores,
                                   const std::optional<PadraoUnitario>& padrao);
 
+// The one duty the header of a curve view and of its printed sheet shows with the candidate's
+// efficiency and power: the figures of figurasCandidato with, as the head, the head the pump
+// delivers in the liquid pumped (HCALC, the water head the impeller works against, times the head
+// factor of the run's viscosity correction). The power was computed from that head, the duty flow
+// and that efficiency, so the four figures shown together give it; for water (factors 1) the head
+// is HCALC.
+FigurasCandidato figurasDoServico(const hidraulica::Candidato& c, const hidraulica::ResultadoSelecao& r,
+                                  const std::optional<PadraoUnitario>& padrao);
+
 } // namespace vortiga::catalogo
