@@ -595,6 +595,28 @@ TEST_P(FigurasEngenharia, NpshDisponivelJuntoAoRequeridoMostrado)
             EXPECT_EQ(v[0].section(' ', 1), u.unidadeH);
             EXPECT_EQ(v[1], formataNumero(paraNumero(e.npshDisponivel), 2) + " " + u.unidadeH);
         }
+
+        // The NPSH available a fraction of the last decimal shown below the required: the two
+        // figures of the refusal still read apart, the required the larger.
+        e.npshDisponivel = QStringLiteral("100");
+        const ResultadoSelecao livre = hidraulica::executaSelecao(d, e);
+        const auto aceito = std::find_if(livre.linhas.begin(), livre.linhas.end(),
+                                         [](const Candidato& x) { return x.tamanho == "80-160"; });
+        ASSERT_NE(aceito, livre.linhas.end());
+        ASSERT_EQ(aceito->estado, "T");
+        // Four decimals of the required shown, less 0,0003: both read alike with two decimals.
+        const double quase = std::round(aceito->npsh * 1e4) / 1e4 - 0.0003;
+        e.npshDisponivel = formataNumero(quase, 4);
+        const ResultadoSelecao r = hidraulica::executaSelecao(d, e);
+        const auto c = std::find_if(r.linhas.begin(), r.linhas.end(), [](const Candidato& x) { return x.tamanho == "80-160"; });
+        ASSERT_NE(c, r.linhas.end());
+        ASSERT_EQ(c->recusa, hidraulica::Recusa::NPSHAcimaDisponivel);
+        const QStringList v = c->mensagemRecusa().valores();
+        ASSERT_EQ(v.size(), 2);
+        const QString requerido = v[0].section(' ', 0, 0), disponivel = v[1].section(' ', 0, 0);
+        EXPECT_NE(requerido, disponivel);
+        EXPECT_GT(paraNumero(requerido), paraNumero(disponivel));
+        EXPECT_NEAR(paraNumero(disponivel), quase, 1e-9);
     }
 }
 
