@@ -57,10 +57,8 @@ void pintaCurva(QPainter& p, const DesenhoCurva& d)
         pintor.marcador(*d.marcadorB, QStringLiteral("B"));
     if (d.legendas) {
         const curvas::QuadroTela& q = d.grafico->quadro;
-        pintor.texto(curvas::legenda(q, 1), QStringLiteral("A = Ponto corrigido em função da viscosidade"),
-                     ui::PintorGrafico::preto());
-        pintor.texto(curvas::legenda(q, 2), QStringLiteral("B = Ponto de operação para água"),
-                     ui::PintorGrafico::preto());
+        for (std::size_t i = 0; i < d.textosLegenda.size(); ++i)
+            pintor.texto(curvas::legenda(q, static_cast<int>(i) + 1), d.textosLegenda[i], ui::PintorGrafico::preto());
     }
     pintor.eixoRendimento(d.gradeRendimento);
     pintor.curva(d.rendimento, ui::PintorGrafico::azul());
@@ -169,7 +167,10 @@ void Tfcurva::FormActivate()
     const std::optional<PadraoUnitario> padrao =
         contexto_ ? padraoDasFiguras(contexto_->entrada.padraoUnitario) : std::nullopt;
     const Fatores_Unidade fatores = contexto_ ? contexto_->resultado.Fatores_Unidade_ : Fatores_Unidade{};
-    const catalogo::FigurasCandidato figuras = catalogo::figurasCandidato(c ? *c : hidraulica::Candidato{}, fatores, padrao);
+    // The header shows one duty: the flow and head in the liquid pumped, whose efficiency and power
+    // the candidate has.
+    const catalogo::FigurasCandidato figuras = c ? catalogo::figurasDoServico(*c, contexto_->resultado, padrao)
+                                                 : catalogo::figurasCandidato(hidraulica::Candidato{}, fatores, padrao);
     // The association view is offered when the duty-point form asks for pumps in series or parallel.
     TfSelecaoEquip* s = contexto_ ? contexto_->fSelecaoEquip.data() : nullptr;
     cab_.defineUnidades(s ? s->Label11->text() : QStringLiteral("rpm"), padrao ? padrao->Q_ORIGEM : QString(), figuras);
@@ -182,7 +183,7 @@ void Tfcurva::FormActivate()
         cab_.preenche(*c, contexto_->entrada.vazao, figuras);
         cab_.Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
                                                                            : contexto_->entrada.rotacao);
-        // The required head in the unit standard's head unit, as the caption beside it says.
+        // The head in the unit standard's head unit, as the caption beside it says.
         cab_.Edit5->setText(formataNumero(figuras.altura.valor, 2));
         cab_.diametro->setText(c->diamInterno == c->diamExt ? QString::number(c->diamInterno)
                                                             : QString::number(c->diamExt) + QLatin1Char('/') +
@@ -246,8 +247,8 @@ void Tfcurva::leCurvas(const hidraulica::Candidato& c)
     k.rendimento = hidraulica::curvaRotorProjeto(rendimento(c.rpMenor, c.rpMenorExt), rendimento(c.rpMaior, c.rpMaiorExt), dL, dU, d,
                                nullptr);
 
-    // Point A on the design curve at the corrected flow; B at the water duty when the
-    // viscosity correction moved the flow.
+    // Point A on the design curve at the corrected flow (the water point); B at the duty in the
+    // liquid pumped when the viscosity correction moved the flow.
     k.Qc = r.Vazao_Corrigida;
     k.HA = k.projeto.size() >= 2 ? hidraulica::valorSpline(k.projeto, k.Qc) : c.hcalc;
     k.vazaoServico = r.Vazao_Servico;
@@ -317,6 +318,7 @@ DesenhoCurva Tfcurva::desenho(const curvas::QuadroTela& quadro) const
         d.pontoB = g->pixel(k.vazaoServico, k.alturaServico);
         d.marcadorB = curvas::marcador(*d.pontoB, 'B');
         d.legendas = true;
+        d.textosLegenda = {ui::tr_(curvas::kLegendaPontoCorrigido), ui::tr_(curvas::kLegendaPontoLiquido)};
     }
     return d;
 }
@@ -364,6 +366,10 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
         return std::nullopt;
 
     const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1;
+    const double qFator = r.Fatores_Unidade_.Q_Fator > 0 ? r.Fatores_Unidade_.Q_Fator : 1;
+    // The duty the view's header shows, printed in the sheet's header and drawn as its duty point.
+    const catalogo::FigurasCandidato servico =
+        catalogo::figurasDoServico(*c, r, padraoDasFiguras(e.padraoUnitario));
     const QString unidadeVisc = e.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt");
     const int idioma = std::max(0, impressao_.idioma->itemIndex());
     const int divisor = std::max(0, impressao_.impressora->itemIndex()) + 1;
@@ -379,7 +385,7 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     h.bomba = c->modelo + QLatin1Char(' ') + c->tamanho;
     h.vazao = cab_.Edit4->text().trimmed();
     h.unidadeVazao = cab_.Label15->text();
-    h.altura = formataNumero(c->hcalc / hFator, 2);
+    h.altura = formataNumero(servico.altura.valor, 2);
     h.unidadeAltura = cab_.Label16->text();
     h.npsh = c->modelo.left(9) == QLatin1String("TORVEGOLT") ? QString() : formataNumero(c->npsh, 2);
     h.rotacao = QString::number(*rotacao);
@@ -401,7 +407,11 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     a.rotacaoCurva = c->rotacao;
     a.rotacaoImpressao = *rotacao;
     a.vazao = *vazao;
-    a.altura = c->hcalc / hFator;
+    a.altura = servico.altura.valor;
+    // The viscosity correction moved the duty point: the design impeller meets the water point
+    // (the corrected flow and HCALC), drawn as A beside the duty point B, as the view draws them.
+    if (r.Vazao_Servico != r.Vazao_Corrigida)
+        a.pontoCorrigido = Ponto{daBase(r.Vazao_Corrigida, qFator), daBase(c->hcalc, hFator)};
     a.viscosidade = *viscosidade;
     a.idioma = idioma;
     a.divisor = divisor;

@@ -51,6 +51,7 @@ struct DesenhoCurva {
     std::optional<curvas::Marcador> marcadorA, marcadorB;
     std::optional<curvas::Pixel> pontoA, pontoB;
     bool legendas = false;                        // the lines explaining "A" and "B"
+    std::vector<QString> textosLegenda;           // those lines, in the interface language
 };
 
 // The curves of the current candidate at the typed speed (base units), as read at activation.
@@ -59,7 +60,7 @@ struct CurvasCandidato {
     std::vector<hidraulica::Ponto> projeto;       // trimmed impeller (head), cut at the chord
     std::vector<hidraulica::Ponto> rendimento;    // efficiency of the trimmed impeller (%)
     double Qc = 0, HA = 0;                        // point A: corrected flow, design head there
-    double vazaoServico = 0, alturaServico = 0;   // point B (water duty)
+    double vazaoServico = 0, alturaServico = 0;   // point B (the duty in the liquid pumped)
     bool temB = false;
     double fimProjeto = 0;                        // end flow of the design curve
     int nU = 0;                                   // points of the upper bracketing curve

@@ -175,8 +175,9 @@ TEST(BlocoFamilia, PecasLegendasEPacotes)
     b = blocoFamilia("B", "WQB-DRENO");
     EXPECT_EQ(b.familia, Familia::Submersivel);
     EXPECT_EQ(b.legendas[0], "Corpo Bomba/Motor");
-    EXPECT_EQ(b.legendaSuccao, "Curva");
-    EXPECT_EQ(b.legendaDescarga, "Bomba");
+    // The first row is saved into FLANGE_BOMBA_*, the second into FLANGE_CURVA_*.
+    EXPECT_EQ(b.legendaSuccao, "Bomba");
+    EXPECT_EQ(b.legendaDescarga, "Curva");
     EXPECT_EQ(b.legendaClasse, "Tipo");
     EXPECT_EQ(b.legendaFlanges, "Bocal de Descarga");
     EXPECT_FALSE(b.pacote);
@@ -185,6 +186,7 @@ TEST(BlocoFamilia, PecasLegendasEPacotes)
     EXPECT_TRUE(b.pacote);
     EXPECT_FALSE(b.mostraSuccao);
     EXPECT_FALSE(b.mostraPosicaoSuccao);
+    EXPECT_TRUE(b.legendaDescarga.isEmpty()) << "its one discharge nozzle keeps its caption";
     b = blocoFamilia("B", "FENDRIX");
     EXPECT_TRUE(b.legendaSuccao.isEmpty());
     EXPECT_TRUE(b.legendaDescarga.isEmpty());

@@ -404,6 +404,14 @@ void confere(const QSqlDatabase& d, const Caso& caso, const EntradaSelecao& e, c
     const catalogo::PotenciaMotor m =
         catalogo::potenciaMotor(catalogo::carregaFaixasReserva(d, c.modelo), fig.potencia.valor, u.p);
     EXPECT_NEAR(m.potencia * u.p, motor(d, c.modelo, c.potencia * u.p), 1e-6);
+
+    // The one duty the curve view's header and its sheet show: the head in the liquid pumped, with
+    // the efficiency and power of the candidate, which that head and the duty flow give.
+    const catalogo::FigurasCandidato servico = catalogo::figurasDoServico(c, r, pu);
+    EXPECT_NEAR(servico.altura.valor, alturaLiquido / u.h, 0.02 / u.h);
+    EXPECT_EQ(servico.altura.unidade, u.unidadeH);
+    EXPECT_NEAR(servico.potencia.valor * u.p,
+                Q * servico.altura.valor * u.h / (2.7 * servico.rendimento.valor) + col.mancais, folga);
 }
 
 // The line saved as the selected-pump form saves it, its data sheet and its characteristic-curve
@@ -636,6 +644,28 @@ TEST_P(FigurasEngenharia, NpshDisponivelJuntoAoRequeridoMostrado)
             EXPECT_EQ(v[0].section(' ', 1), u.unidadeH);
             EXPECT_EQ(v[1], formataNumero(paraNumero(e.npshDisponivel), 2) + " " + u.unidadeH);
         }
+
+        // The NPSH available a fraction of the last decimal shown below the required: the two
+        // figures of the refusal still read apart, the required the larger.
+        e.npshDisponivel = QStringLiteral("100");
+        const ResultadoSelecao livre = hidraulica::executaSelecao(d, e);
+        const auto aceito = std::find_if(livre.linhas.begin(), livre.linhas.end(),
+                                         [](const Candidato& x) { return x.tamanho == "80-160"; });
+        ASSERT_NE(aceito, livre.linhas.end());
+        ASSERT_EQ(aceito->estado, "T");
+        // Four decimals of the required shown, less 0,0003: both read alike with two decimals.
+        const double quase = std::round(aceito->npsh * 1e4) / 1e4 - 0.0003;
+        e.npshDisponivel = formataNumero(quase, 4);
+        const ResultadoSelecao r = hidraulica::executaSelecao(d, e);
+        const auto c = std::find_if(r.linhas.begin(), r.linhas.end(), [](const Candidato& x) { return x.tamanho == "80-160"; });
+        ASSERT_NE(c, r.linhas.end());
+        ASSERT_EQ(c->recusa, hidraulica::Recusa::NPSHAcimaDisponivel);
+        const QStringList v = c->mensagemRecusa().valores();
+        ASSERT_EQ(v.size(), 2);
+        const QString requerido = v[0].section(' ', 0, 0), disponivel = v[1].section(' ', 0, 0);
+        EXPECT_NE(requerido, disponivel);
+        EXPECT_GT(paraNumero(requerido), paraNumero(disponivel));
+        EXPECT_NEAR(paraNumero(disponivel), quase, 1e-9);
     }
 }
 

@@ -494,6 +494,60 @@ TEST_P(Folha, LegendaNoIdiomaDeImpressao)
     }
 }
 
+// The sheet of a selection whose duty point the viscosity correction moved: the design impeller
+// meets the corrected (water) point, drawn as A; the duty point in the liquid pumped is B; each is
+// captioned so, in the print language.
+TEST_P(Folha, SelecaoViscosaDesenhaOsDoisPontosComSuasLegendas)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    ArgumentosFolhaSelecao a = argumentos();
+    a.vazao = 110;
+    const double hAgua = alturaDoRotor(d, a);
+    a.pontoCorrigido = Ponto{110, hAgua};
+    a.vazao = 100;
+    a.altura = hAgua * 0.9;
+    a.viscosidade = 200;
+    EXPECT_TRUE(verificaFolhaSelecao(d, a).isEmpty());
+    struct Caso {
+        int idioma;
+        const char *legendaA, *legendaB;
+    };
+    const Caso casos[] = {
+        {0, "A = Ponto corrigido em função da viscosidade", "B = Ponto de operação para o líquido bombeado"},
+        {1, "A = Punto corregido en función de la viscosidad", "B = Punto de operación para el líquido bombeado"},
+        {2, "A = Point corrected for viscosity", "B = Operating point for the liquid pumped"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        a.idioma = c.idioma;
+        const CanvasGravador g = desenha(d, a);
+        const Cmd* la = g.textoIgual(QString::fromUtf8(c.legendaA));
+        const Cmd* lb = g.textoIgual(QString::fromUtf8(c.legendaB));
+        ASSERT_NE(la, nullptr);
+        ASSERT_NE(lb, nullptr);
+        EXPECT_EQ((Pixel{la->x1, la->y1}), (Pixel{X0, Y0 + 300}));
+        EXPECT_EQ((Pixel{lb->x1, lb->y1}), (Pixel{X0, Y0 + 400}));
+        // A on the design curve at the corrected point, B at the duty point.
+        const Leitura l(g);
+        const double dq = (l.qmax - l.qmin) / W, dh = (l.htop - l.hmin) / Hh;
+        const Pixel pa = pontoA(g);
+        EXPECT_NEAR(l.q(pa.x), 110, dq);
+        EXPECT_NEAR(l.h(pa.y), hAgua, 0.05 * hAgua);
+        EXPECT_NEAR(yEm(projeto(g), pa.x), pa.y, 2.0);
+        const Cmd* letraB = g.textoIgual("B");
+        ASSERT_NE(letraB, nullptr);
+        EXPECT_NEAR(l.q(letraB->x1 - 30), 100, dq);
+        EXPECT_NEAR(l.h(letraB->y1 - 5), a.altura, dh);
+    }
+    // Without the corrected point the duty point is A, alone.
+    a.pontoCorrigido.reset();
+    a.idioma = 0;
+    const CanvasGravador um = desenha(d, a);
+    EXPECT_EQ(um.textoIgual("B"), nullptr);
+    EXPECT_NE(um.textoIgual("A = Ponto de operação"), nullptr);
+}
+
 TEST_P(Folha, PontoANaCurvaDeProjetoEmUnidadesDoPadrao)
 {
     BancoTeste b(GetParam());
@@ -754,7 +808,7 @@ TEST_P(Folha, LinhaGravadaComUmOuDoisPontos)
         EXPECT_EQ(g.textoIgual("B") != nullptr, c.doisPontos);
         EXPECT_EQ(g.textoIgual("A = Operating point") != nullptr, !c.doisPontos);
         EXPECT_EQ(g.textoIgual("A = Point corrected for viscosity") != nullptr, c.doisPontos);
-        EXPECT_EQ(g.textoIgual("B = Operating point for water") != nullptr, c.doisPontos);
+        EXPECT_EQ(g.textoIgual("B = Operating point for the liquid pumped") != nullptr, c.doisPontos);
         // The red piece through B in the upper chart.
         int pedaco = 0;
         for (const Cmd& l : g.linhas(cores::Vermelho, 3))

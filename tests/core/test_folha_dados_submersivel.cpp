@@ -297,6 +297,58 @@ TEST_P(FolhaDadosSubmersivel, DadosDoMotorPelaTensaoDaLinha)
     EXPECT_EQ(p.procura("lblSecao2")->fonte, relatorio::fonte(12, true, false, true));
 }
 
+// Both discharge nozzles print on their own rows with diameter, norm, class and position: the
+// pump's (FLANGE_BOMBA_*) under "Bocal de Descarga(Bomba)", the bend's (FLANGE_CURVA_*) under
+// "Bocal de Descarga(Curva)", each position in the column of "Posição".
+TEST_P(FolhaDadosSubmersivel, CadaBocalComSuaPosicao)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    submersivel(1, {{"TENSAO_OPERACAO", QStringLiteral("380T")},
+                    {"FLANGE_BOMBA_DIAM_SUBVEL", QStringLiteral("100")},
+                    {"FLANGE_BOMBA_NORMA_SUBVEL", QStringLiteral("ANSI")},
+                    {"FLANGE_BOMBA_CLASSE_SUBVEL", QStringLiteral("150#")},
+                    {"FLANGE_BOMBA_POSICAO_SUBVEL", QStringLiteral("Horiz. a Direita")},
+                    {"FLANGE_CURVA_DIAM_SUBVEL", QStringLiteral("80")},
+                    {"FLANGE_CURVA_NORMA_SUBVEL", QStringLiteral("DIN")},
+                    {"FLANGE_CURVA_CLASSE_SUBVEL", QStringLiteral("PN10")},
+                    {"FLANGE_CURVA_POSICAO_SUBVEL", QStringLiteral("Vertical")}});
+    const relatorio::Documento doc = imprime({1});
+    ASSERT_EQ(doc.paginas.size(), 1u);
+    const relatorio::Pagina& p = doc.paginas[0];
+    struct Caso {
+        const char* legenda;
+        const char* diametro;
+        const char* norma;
+        const char* classe;
+        const char* posicao;
+        const char* valores[4];
+    };
+    const Caso casos[] = {
+        {"lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
+         "FLANGE_BOMBA_POSICAO_SUBVEL", {"100", "ANSI", "150#", "Horiz. a Direita"}},
+        {"lblBocalCurva", "FLANGE_CURVA_DIAM_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL", "FLANGE_CURVA_CLASSE_SUBVEL",
+         "FLANGE_CURVA_POSICAO_SUBVEL", {"80", "DIN", "PN10", "Vertical"}},
+    };
+    const relatorio::ItemPosto* colunaPosicao = p.procura(QStringLiteral("FLANGE_CURVA_POSICAO_SUBVEL"));
+    ASSERT_NE(colunaPosicao, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.legenda);
+        const relatorio::ItemPosto* legenda = p.procura(QString::fromLatin1(c.legenda));
+        ASSERT_NE(legenda, nullptr);
+        const char* nomes[] = {c.diametro, c.norma, c.classe, c.posicao};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(nomes[i]);
+            const relatorio::ItemPosto* it = p.procura(QString::fromLatin1(nomes[i]));
+            ASSERT_NE(it, nullptr);
+            EXPECT_EQ(it->texto, QString::fromUtf8(c.valores[i]));
+            EXPECT_NEAR(it->y, legenda->y, 1e-9);
+        }
+        EXPECT_NEAR(p.procura(QString::fromLatin1(c.posicao))->x, colunaPosicao->x, 1e-9);
+    }
+}
+
 TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaInteira)
 {
     if (!bancoDisponivel())
@@ -312,6 +364,7 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
                         {"FLANGE_BOMBA_DIAM_SUBVEL", QStringLiteral("4\"")},
                         {"FLANGE_BOMBA_NORMA_SUBVEL", QStringLiteral("ANSI")},
                         {"FLANGE_BOMBA_CLASSE_SUBVEL", QStringLiteral("125#")},
+                        {"FLANGE_BOMBA_POSICAO_SUBVEL", QStringLiteral("Vertical")},
                         {"VEDACAO_INFERIOR_SUBVEL", QStringLiteral("RETENTOR")}});
         motor(n);
     }
@@ -330,7 +383,8 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
         "valTipoPartida",   "lblAnelCorpo",      "MATL_ANEL_DESG_CORPO_SUBVEL", "lblAnelRotor",
         "MATL_ANEL_DESG_ROTOR_SUBVEL", "lblEixoBomba", "MATL_EIXO_SUBVEL", "lblLuvaProtetora",
         "MATL_LUVA_PROT_EIXO_SUBVEL", "lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
-        "FLANGE_BOMBA_CLASSE_SUBVEL", "lblNormaBomba", "lblVedacaoInferior", "VEDACAO_INFERIOR_SUBVEL",
+        "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL", "lblNormaBomba", "lblVedacaoInferior",
+        "VEDACAO_INFERIOR_SUBVEL",
     };
     for (const char* nome : ocultos) {
         SCOPED_TRACE(nome);

@@ -143,6 +143,44 @@ TEST(SelecaoRecusas, OPrimeiroMotivoFica)
     EXPECT_FALSE(linha(r, "A").motivo().isEmpty());
 }
 
+// NPSH available at, just below and well below the NPSH required shown (3,8492 m + 0,5 m): at it
+// the size is offered; below it the refusal gives both figures, which read apart and the right way
+// round however close they are (4,3492 against 4,349 is no "4,35 above 4,35").
+TEST(SelecaoRecusas, NpshRecusadoComFigurasQueSeDistinguem)
+{
+    catalogo::Tamanho t = tamanho("A", {160, 180, 200});
+    t.npsh = {plana(160, 3.8492, 150), plana(200, 3.8492, 150)};
+    ParametrosSelecao p = parametros(80, 45);
+    p.unidadeAltura = QStringLiteral("m");
+    const double requerido = linha(calculaSelecao(serie({t}), p, kSemViscosidade), "A").npsh;
+    ASSERT_NEAR(requerido, 4.3492, 1e-12);
+    const struct {
+        const char* nome;
+        double disponivel;
+        const char* mensagem; // nullptr: the size is offered
+    } casos[] = {
+        {"at the required shown", requerido, nullptr},
+        {"above it", 4.35, nullptr},
+        {"0,0002 m below", 4.349, "NPSH requerido de 4,3492 m acima do disponível de 4,3490 m"},
+        {"0,0001 m below", 4.3491, "NPSH requerido de 4,3492 m acima do disponível de 4,3491 m"},
+        {"a binary step below", std::nextafter(requerido, 0.0),
+         "NPSH requerido de 4,349201 m acima do disponível de 4,349200 m"},
+        {"well below", 4, "NPSH requerido de 4,35 m acima do disponível de 4,00 m"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        p.npshDisponivel = c.disponivel;
+        const ResultadoSelecao r = calculaSelecao(serie({t}), p, kSemViscosidade);
+        const Candidato& a = linha(r, "A");
+        if (!c.mensagem) {
+            EXPECT_EQ(a.estado, "T") << a.mensagemRecusa().texto().toStdString();
+            continue;
+        }
+        EXPECT_EQ(a.recusa, Recusa::NPSHAcimaDisponivel);
+        EXPECT_EQ(a.mensagemRecusa().texto(), QString::fromUtf8(c.mensagem));
+    }
+}
+
 // A submersible series (family "B") works submerged: no NPSH available is asked, so NPSH required
 // refuses none of its sizes, and a size without NPSH data needs none. Other families compare.
 TEST(SelecaoRecusas, SerieSubmersivelNaoComparaNPSH)
@@ -370,6 +408,44 @@ TEST(SelecaoRecusas, ViscosoForaDasCartasRecusaAExecucao)
         EXPECT_TRUE(r.avisoViscosidade.vazia());
         const QString motivo = r.motivoSemCandidatos().texto();
         EXPECT_TRUE(motivo.contains(QString::fromUtf8(c.limiteNomeado))) << motivo.toStdString();
+    }
+}
+
+// A duty point just beyond a bound of the charts: the bound the check compared and the value are
+// written so that they read apart, the right way round (a flow of 2,2705 m³/h is no "2,27 below
+// 2,27"); the selection's and the calculator's bounds each as that check compares them.
+TEST(SelecaoRecusas, LimitesDasCartasComFigurasQueSeDistinguem)
+{
+    const struct {
+        const char* nome;
+        UsoCartas uso;
+        double vazao, altura;
+        LimiteCartas limite;
+        const char* limiteEscrito;
+        const char* valorEscrito;
+    } casos[] = {
+        {"flow just below", UsoCartas::Selecao, 2.2705, 20, LimiteCartas::VazaoAbaixo, "2,2711 m³/h", "2,2705 m³/h"},
+        {"flow just above", UsoCartas::Selecao, 2271.04, 50, LimiteCartas::VazaoAcima, "2271,0 m³/h", "2271,04 m³/h"},
+        {"head just below, small pumps", UsoCartas::Selecao, 10, 1.8286, LimiteCartas::AlturaAbaixo, "1,8287 m",
+         "1,8286 m"},
+        {"head just above, large pumps", UsoCartas::Selecao, 100, 182.8705, LimiteCartas::AlturaAcima, "182,8700 m",
+         "182,8705 m"},
+        {"well beyond: as ever", UsoCartas::Selecao, 2, 20, LimiteCartas::VazaoAbaixo, "2,27 m³/h", "2,00 m³/h"},
+        {"calculator: 9,999 gpm", UsoCartas::Calculadora, 9.999 / 4.403, 20, LimiteCartas::VazaoAbaixo, "2,2712 m³/h",
+         "2,2710 m³/h"},
+        {"calculator: 5,9995 ft", UsoCartas::Calculadora, 10, 5.9995 / 3.281, LimiteCartas::AlturaAbaixo, "1,8287 m",
+         "1,8286 m"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.uso == UsoCartas::Selecao) {
+            EXPECT_EQ(limiteCartas("cSt", c.altura, c.vazao, 100), c.limite);
+        }
+        const QString m = mensagemLimiteCartas(c.limite, 100, false, c.vazao, c.altura, c.uso).texto();
+        const qsizetype limite = m.indexOf(QString::fromUtf8(c.limiteEscrito));
+        const qsizetype valor = m.indexOf(QStringLiteral("de ") + QString::fromUtf8(c.valorEscrito));
+        EXPECT_GE(limite, 0) << m.toStdString();
+        EXPECT_GT(valor, limite) << m.toStdString();
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace vortiga;
 
 TEST(Texto, VirgulaPonto)
@@ -83,4 +86,42 @@ TEST(Texto, LerInteiro)
     };
     for (const auto& c : casos)
         EXPECT_EQ(lerInteiro(QString::fromUtf8(c.texto)), c.valor) << c.texto;
+}
+
+// The two figures of an "x above y" sentence read apart and the right way round: the decimals
+// asked, more where those read equal, and the larger rounded up, the smaller down, when even four
+// more do not tell them apart. Equal values (the exact boundary, where nothing is above) and a
+// pair in the wrong order are written with the decimals asked.
+TEST(Texto, FigurasComparadasSempreDistintas)
+{
+    const double depoisDe4349 = std::nextafter(4.3492, 5.0);
+    const struct {
+        double maior, menor;
+        int casasMaior, casasMenor;
+        const char* textoMaior;
+        const char* textoMenor;
+    } casos[] = {
+        {10, 4, 2, 2, "10,00", "4,00"},
+        {4.36, 4.349, 2, 2, "4,36", "4,35"},
+        {4.3492, 4.349, 2, 2, "4,3492", "4,3490"},       // 4,35 and 4,349 each read equal
+        {4.3501, 4.35, 2, 2, "4,3501", "4,3500"},
+        {4.3500001, 4.35, 2, 2, "4,350001", "4,350000"}, // closer than six decimals tell
+        {depoisDe4349, 4.3492, 2, 2, "4,349201", "4,349200"},
+        {2271.04, 2271, 1, 0, "2271,04", "2271,0"},      // 2271,0 would read as 2271
+        {10.4, 10.36, 0, 1, "10,4", "10,36"},            // 10 would read below 10,4
+        {2.2711, 2.2705, 2, 2, "2,2711", "2,2705"},
+        {4.35, 4.35, 2, 2, "4,35", "4,35"},              // the boundary itself
+        {4.349, 4.3492, 2, 2, "4,35", "4,35"},           // not above
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.maior << " above " << c.menor);
+        const FigurasComparadas f = figurasComparadas(c.maior, c.menor, c.casasMaior, c.casasMenor);
+        EXPECT_EQ(f.maior, QString::fromUtf8(c.textoMaior));
+        EXPECT_EQ(f.menor, QString::fromUtf8(c.textoMenor));
+        if (c.maior > c.menor) {
+            EXPECT_GT(paraNumero(f.maior), paraNumero(f.menor));
+        }
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(figurasComparadas(nan, 1, 2).menor, "1,00");
 }

@@ -101,6 +101,7 @@ private slots:
 
     void cleanup()
     {
+        sessao().Idioma_Sistema = 0;
         impressao::defineTratadorConfiguracao(nullptr);
         teste::liberaSelecao();
         ctx = nullptr;
@@ -366,9 +367,11 @@ private slots:
         QCOMPARE(f->cabecalho.vazao, QString("440"));
         QCOMPARE(f->cabecalho.unidadeVazao, QString("gpm"));
         QCOMPARE(f->cabecalho.unidadeAltura, QString("ft"));
-        QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc / 0.3048, 2));
+        // The head in the liquid pumped: the water head HCALC times the head factor.
+        const double FH = ctx->resultado.Fatores_Viscosidade[2];
+        QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc * FH / 0.3048, 2));
         QCOMPARE(texto(v, "Edit5"), f->cabecalho.altura); // screen and paper agree
-        QVERIFY(std::abs(f->argumentos.altura - c->hcalc / 0.3048) < 1e-9);
+        QVERIFY(std::abs(f->argumentos.altura - c->hcalc * FH / 0.3048) < 1e-9);
         QCOMPARE(f->argumentos.vazao, 440.0);
         QCOMPARE(f->argumentos.padraoUnitario, QString("US"));
         QCOMPARE(f->cabecalho.viscosidade, QString("100"));
@@ -378,6 +381,79 @@ private slots:
         const auto esperado = hidraulica::Correcao_Viscosidade(banco->db(), "SSU", ctx->resultado.Altura_Servico,
                                                                ctx->resultado.Vazao_Servico, 100);
         QVERIFY(f->argumentos.fatores == esperado);
+    }
+
+    // A viscous liquid (200 cSt, density 0,9): the header shows one duty, the flow and head in the
+    // liquid pumped with the candidate's efficiency and power, which those figures give; point B,
+    // the duty, is captioned as the liquid pumped's, in the interface language; the sheet prints
+    // the same duty and draws A at the corrected (water) point. On both databases, in the three
+    // languages.
+    void viscosoMostraUmSoPontoDeServico_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<int>("idioma");
+        const char* sufixos[] = {"pt", "es", "en"};
+        for (const std::string& b : teste::backends())
+            for (int idioma = 0; idioma < 3; ++idioma)
+                QTest::newRow(QStringLiteral("%1-%2").arg(QString::fromStdString(b), QLatin1String(sufixos[idioma]))
+                                  .toUtf8()
+                                  .constData())
+                    << b << idioma;
+    }
+    void viscosoMostraUmSoPontoDeServico()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        EXIGE_BANCO(backend);
+        banco.reset(); // the one init opened
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(teste::kLoginEmbutido, false);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        EntradaSelecao e = pontoWqbEta();
+        e.viscosidade = "200";
+        e.densidade = "0,9";
+        Tfcurva* v = abreVista(e);
+        QVERIFY(v);
+        const hidraulica::Candidato* c = v->candidato();
+        QVERIFY(c);
+        const hidraulica::ResultadoSelecao& r = ctx->resultado;
+        QVERIFY(r.Vazao_Corrigida > r.Vazao_Servico + 1); // the correction moved the duty point
+        const double FH = r.Fatores_Viscosidade[2];
+        QVERIFY(FH < 1);
+
+        const double Q = paraNumero(texto(v, "Edit4")), H = paraNumero(texto(v, "Edit5"));
+        const double eta = paraNumero(texto(v, "Edit6")), P = paraNumero(texto(v, "Edit8"));
+        QCOMPARE(Q, 100.0);
+        QCOMPARE(texto(v, "Edit5"), formataNumero(c->hcalc * FH, 2));
+        // ρ·Q·H / (2,7·η), in cv, is the power shown (within the rounding of the figures shown).
+        const double dada = 0.9 * Q * H / (2.7 * eta);
+        QVERIFY2(qAbs(dada - P) < 0.02, qPrintable(QStringLiteral("%1 against %2").arg(dada).arg(P)));
+
+        const char* const legendas[3][2] = {
+            {"A = Ponto corrigido em função da viscosidade", "B = Ponto de operação para o líquido bombeado"},
+            {"A = Punto corregido en función de la viscosidad", "B = Punto de operación para el líquido bombeado"},
+            {"A = Point corrected for viscosity", "B = Operating point for the liquid pumped"},
+        };
+        const DesenhoCurva d = v->desenho();
+        QVERIFY(d.pontoA && d.pontoB && d.legendas);
+        QCOMPARE(d.textosLegenda.size(), size_t(2));
+        QCOMPARE(d.textosLegenda[0], QString::fromUtf8(legendas[idioma][0]));
+        QCOMPARE(d.textosLegenda[1], QString::fromUtf8(legendas[idioma][1]));
+        // B at the duty (100 m³/h, 50 m), A at the corrected flow on the design curve.
+        QCOMPARE(v->curvas().vazaoServico, 100.0);
+        QCOMPARE(v->curvas().alturaServico, 50.0);
+        QCOMPARE(v->curvas().Qc, r.Vazao_Corrigida);
+
+        // The sheet: the same duty in its header and as B, A at the corrected point.
+        const auto f = v->folhaImpressao();
+        QVERIFY2(f, qPrintable(mensagens.value(0).second));
+        QCOMPARE(f->cabecalho.vazao, texto(v, "Edit4"));
+        QCOMPARE(f->cabecalho.altura, texto(v, "Edit5"));
+        QCOMPARE(f->argumentos.vazao, 100.0);
+        QVERIFY(qAbs(f->argumentos.altura - c->hcalc * FH) < 1e-9);
+        QVERIFY(f->argumentos.pontoCorrigido);
+        QCOMPARE(f->argumentos.pontoCorrigido->x, r.Vazao_Corrigida);
+        QCOMPARE(f->argumentos.pontoCorrigido->y, c->hcalc);
     }
 
     void numeroInvalidoNaoComecaATarefa()
@@ -544,6 +620,17 @@ private slots:
         botao(v, "BitBtn3")->click();
         QCoreApplication::processEvents();
         QVERIFY(v->grab().save(QDir(pasta).filePath("curva_impressao.png")));
+        teste::liberaSelecao();
+
+        // A viscous liquid: points A and B with their captions.
+        EntradaSelecao viscoso = pontoWqbEta();
+        viscoso.viscosidade = "200";
+        viscoso.densidade = "0,9";
+        v = abreVista(viscoso);
+        QVERIFY(v);
+        v->resize(1280, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_viscosa.png")));
         teste::liberaSelecao();
 
         // The unit standard US, and its association view.

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,6 +308,87 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
         QCOMPARE(novasLinhas(), 2);
+    }
+
+    // A drainage line (family "B"): the two rows of "Bocal de Descarga" are captioned after the
+    // columns the save writes them into, so what the form shows under "Bomba" is what the data
+    // sheet and the fax page print as the pump's nozzle, and the same for "Curva".
+    void bocaisDaSubmersivelLegendadosPelasColunasGravadas_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        for (const std::string& b : teste::backends())
+            QTest::newRow(b.c_str()) << b;
+    }
+    void bocaisDaSubmersivelLegendadosPelasColunasGravadas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset(); // the one init opened
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(teste::kAdministrador);
+        linhasDemo = conta("SELECT COUNT(*) FROM LINHA_PROPOSTA");
+        insereProposta(kNum, 1);
+        abre(kNum, "1");
+        EntradaSelecao e = pontoWqbEta();
+        e.modelo = "WQB-DRENO";
+        e.combMatl = combinacaoMinima(e.modelo);
+        e.vazao = "55";
+        e.altura = "24";
+        e.npshDisponivel = "0";
+        e.temperatura = "25";
+        const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(banco->db(), e);
+        const auto aceitos = r.aceitos();
+        int indice = -1;
+        for (size_t i = 0; i < aceitos.size(); ++i)
+            if (aceitos[i]->tamanho == QLatin1String("D80-160"))
+                indice = static_cast<int>(i);
+        QVERIFY2(indice >= 0, "D80-160 is a candidate");
+        const Candidato& c = selecionaEAceita(e, indice);
+        QCOMPARE(c.tamanho, QString("D80-160"));
+        QCOMPARE(em<QGroupBox>(equip(), "gbFlange")->title(), QString("Bocal de Descarga"));
+
+        struct Linha {
+            const char* rotulo;
+            const char* diametro;
+            const char* norma;
+            const char* classe;
+            const char* posicao;
+        };
+        const Linha linhas[] = {{"lbSuccao", "eDiam_Suc", "cbNorma_Suc", "cbClasse_Suc", "cbPosicao_suc"},
+                                {"lbDescarga", "eDiam_Des", "cbNorma_Des", "cbClasse_Des", "cbPosicao_Des"}};
+        struct Mostrado {
+            QString legenda, diametro, norma, classe, posicao;
+        };
+        std::vector<Mostrado> mostrados;
+        for (const Linha& l : linhas)
+            mostrados.push_back({em<QLabel>(equip(), l.rotulo)->text(), em(equip(), l.diametro)->text(),
+                                 em<QComboBox>(equip(), l.norma)->currentText(),
+                                 em<QComboBox>(equip(), l.classe)->currentText(),
+                                 em<QComboBox>(equip(), l.posicao)->currentText()});
+        QCOMPARE(mostrados[0].legenda, QString("Bomba"));
+        QCOMPARE(mostrados[1].legenda, QString("Curva"));
+        // The two nozzles differ, so a row under the other caption would show.
+        QVERIFY(mostrados[0].diametro != mostrados[1].diametro);
+        if (const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS"); !pasta.isEmpty() && backend == "sqlite") {
+            QDir().mkpath(pasta);
+            QVERIFY(equip()->grab().save(QDir(pasta).filePath("equip_selecionado_drenagem.png")));
+        }
+
+        botao(equip(), "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto s = linhaDe("SUBMERSIVEL", 1);
+        QVERIFY(s);
+        for (const Mostrado& m : mostrados) {
+            // "Bomba" names the FLANGE_BOMBA_* columns, "Curva" the FLANGE_CURVA_* ones.
+            const QString grupo = m.legenda.toUpper();
+            auto coluna = [&](const char* parte) {
+                return s->value(QStringLiteral("FLANGE_%1_%2_SUBVEL").arg(grupo, QLatin1String(parte))).toString();
+            };
+            QCOMPARE(coluna("DIAM"), m.diametro);
+            QCOMPARE(coluna("NORMA"), m.norma);
+            QCOMPARE(coluna("CLASSE"), m.classe);
+            QCOMPARE(coluna("POSICAO"), m.posicao);
+        }
     }
 
     void gravarESelecAcessoriosVoltaAoProximoItem()

@@ -198,11 +198,16 @@ BlocoFamilia blocoFamilia(const QString& tipoDatasheet, const QString& modelo)
                       QStringLiteral("Eixo da Bomba"), QStringLiteral("Difusor"), QStringLiteral("Luva do Mancal")};
         b.legendaClasse = QStringLiteral("Tipo");
         b.legendaFlanges = QStringLiteral("Bocal de Descarga");
-        if (m != QLatin1String("FENDRIX")) {
-            b.legendaSuccao = QStringLiteral("Curva");
-            b.legendaDescarga = QStringLiteral("Bomba");
-        }
         b.pacote = m == QLatin1String("TORVEGOLT FENDRIX");
+        // The save writes the first row into the pump nozzle's columns (FLANGE_BOMBA_*) and the
+        // second into the outlet bend's (FLANGE_CURVA_*), and the data sheet and the fax page
+        // print them under those names: each row is captioned after the nozzle its columns hold.
+        // A package series shows the second row alone, its one discharge nozzle, which keeps its
+        // caption.
+        if (m != QLatin1String("FENDRIX") && !b.pacote) {
+            b.legendaSuccao = kLegendaBocalBomba;
+            b.legendaDescarga = kLegendaBocalCurva;
+        }
         b.mostraSuccao = !b.pacote;
         b.mostraPosicaoSuccao = !b.pacote;
         break;
@@ -341,6 +346,17 @@ FigurasCandidato figurasCandidato(const hidraulica::Candidato& c, const Fatores_
     f.npsh = {c.npsh, f.altura.unidade};
     f.potencia = {c.potencia, unidade(&PadraoUnitario::P_ORIGEM, "cv")};
     f.rendimento = {c.rendimento, QStringLiteral("%")};
+    return f;
+}
+
+FigurasCandidato figurasDoServico(const hidraulica::Candidato& c, const hidraulica::ResultadoSelecao& r,
+                                  const std::optional<PadraoUnitario>& padrao)
+{
+    FigurasCandidato f = figurasCandidato(c, r.Fatores_Unidade_, padrao);
+    // The run takes a head factor of 0 as 1 (no correction), as it does here.
+    const double FH = r.Fatores_Viscosidade[2] > 0 ? r.Fatores_Viscosidade[2] : 1.0;
+    const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1.0;
+    f.altura.valor = daBase(c.hcalc * FH, hFator);
     return f;
 }
 

@@ -112,6 +112,12 @@ struct BlocoFamilia {
 
 BlocoFamilia blocoFamilia(const QString& tipoDatasheet, const QString& modelo);
 
+// The captions of the two nozzle rows of a submersible series (family "B"): the first row is
+// saved as the pump's discharge nozzle (SUBMERSIVEL.FLANGE_BOMBA_*), the second as the outlet
+// bend's (FLANGE_CURVA_*).
+inline const QString kLegendaBocalBomba = QStringLiteral("Bomba");
+inline const QString kLegendaBocalCurva = QStringLiteral("Curva");
+
 // The materials of the six combos for a series and material combination: each MATERIAIS row
 // whose piece is one of the block's pieces fills that combo; a later row of a piece wins.
 std::array<QString, 6> carregaMateriais(const QSqlDatabase& db, const QString& modelo, const QString& combMatl,
@@ -162,6 +168,15 @@ struct FigurasCandidato {
     ValorComUnidade altura, npsh, potencia, rendimento;
 };
 FigurasCandidato figurasCandidato(const hidraulica::Candidato& c, const Fatores_Unidade& fatores,
+                                  const std::optional<PadraoUnitario>& padrao);
+
+// The one duty the header of a curve view and of its printed sheet shows with the candidate's
+// efficiency and power: the figures of figurasCandidato with, as the head, the head the pump
+// delivers in the liquid pumped (HCALC, the water head the impeller works against, times the head
+// factor of the run's viscosity correction). The power was computed from that head, the duty flow
+// and that efficiency, so the four figures shown together give it; for water (factors 1) the head
+// is HCALC.
+FigurasCandidato figurasDoServico(const hidraulica::Candidato& c, const hidraulica::ResultadoSelecao& r,
                                   const std::optional<PadraoUnitario>& padrao);
 
 } // namespace vortiga::catalogo

@@ -2,8 +2,8 @@
 // Pumps in series or parallel against the line's system curve: the single-pump curve (the
 // trimmed impeller through the duty point), the curve of n such pumps, the system curve and the
 // points A (duty point on the single-pump curve), C (the same point for the association), D
-// (operating point of one pump on the system curve) and B (water duty, when a viscosity
-// correction moved the duty point).
+// (operating point of one pump on the system curve) and B (the duty in the liquid pumped, when a
+// viscosity correction moved the duty point).
 //
 // Two drawings are described here: the chart of the association view (screen pixels) and the
 // printed association sheet (`Imprime_Curva_Sistema`, printer units on a `Canvas`). Both share the
@@ -230,8 +230,8 @@ struct DesenhoAssociacao {
 DesenhoAssociacao desenhaAssociacao(const DadosAssociacao& d, const QuadroTela& quadro = {});
 
 // The three legend lines of the view (drawn when B is shown).
-inline const QString kLegendaA = QStringLiteral("A = Ponto corrigido em função da viscosidade.");
-inline const QString kLegendaB = QStringLiteral("B = Ponto de operação para água.");
+inline const QString kLegendaA = kLegendaPontoCorrigido + QLatin1Char('.');
+inline const QString kLegendaB = kLegendaPontoLiquido + QLatin1Char('.');
 inline const QString kLegendaC = QStringLiteral("C = Ponto corrigido para a Associação.");
 
 // ---------------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ struct Folha {
     double rotacaoCurva = 1, rotacaoImpressao = 1; // r = curve speed / print speed
     Retangulo area = kAreaPadrao;
     int diamInterno = 0, diamExterno = 0;
-    double Q1 = 0, H1 = 0;   // water duty point (point B), printed units
+    double Q1 = 0, H1 = 0;   // duty point in the liquid pumped (point B), printed units
     double Q2 = 0;           // design flow (point A), printed flow unit
     double H2 = 0;           // head of the design impeller at Q2, printed head unit
     double viscosidade = 1;
@@ -94,7 +94,8 @@ std::optional<Folha> folhaDaSelecao(const QSqlDatabase& db, const ArgumentosFolh
         erro = kMsgRotacao;
         return std::nullopt;
     }
-    if (!std::isfinite(a.vazao) || !std::isfinite(a.altura) || !std::isfinite(a.viscosidade)) {
+    if (!std::isfinite(a.vazao) || !std::isfinite(a.altura) || !std::isfinite(a.viscosidade) ||
+        (a.pontoCorrigido && (!std::isfinite(a.pontoCorrigido->x) || !std::isfinite(a.pontoCorrigido->y)))) {
         erro = kMsgNumeros;
         return std::nullopt;
     }
@@ -110,9 +111,14 @@ std::optional<Folha> folhaDaSelecao(const QSqlDatabase& db, const ArgumentosFolh
     f.area = a.area;
     f.diamInterno = a.diamInterno;
     f.diamExterno = a.diamExterno;
-    // One flow for both points: the single-point sheet.
+    // The duty point is B; the design impeller meets the corrected point A, when there is one,
+    // else the duty point itself (the single-point sheet).
     f.Q1 = f.Q2 = a.vazao;
     f.H1 = f.H2 = a.altura;
+    if (a.pontoCorrigido) {
+        f.Q2 = a.pontoCorrigido->x;
+        f.H2 = a.pontoCorrigido->y;
+    }
     f.viscosidade = a.viscosidade;
     for (std::size_t i = 0; i < f.fatores.size(); ++i)
         f.fatores[i] = a.fatores[i];
@@ -423,10 +429,8 @@ void pontoB(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, cons
     const Pixel b = g.pixel(f.Q1, f.H1);
     if (dentroDaCaixa(c, b))
         desenhaMarcador(tela, b, QStringLiteral("B"), {30, 5});
-    tela.texto(c.X0, c.Y0 + 300,
-               Traduz(db, QStringLiteral("A = Ponto corrigido em função da viscosidade"), static_cast<quint8>(f.idioma)));
-    tela.texto(c.X0, c.Y0 + 400,
-               Traduz(db, QStringLiteral("B = Ponto de operação para água"), static_cast<quint8>(f.idioma)));
+    tela.texto(c.X0, c.Y0 + 300, Traduz(db, kLegendaPontoCorrigido, static_cast<quint8>(f.idioma)));
+    tela.texto(c.X0, c.Y0 + 400, Traduz(db, kLegendaPontoLiquido, static_cast<quint8>(f.idioma)));
 }
 
 void pontoOperacao(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p,

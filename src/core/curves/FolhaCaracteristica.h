@@ -31,7 +31,11 @@ struct ArgumentosFolhaSelecao {
     int rotacaoCurva = 0;            // rpm of the catalogue curves to read
     int rotacaoImpressao = 0;        // rpm the sheet is drawn for
     double vazao = 0;                // duty flow in the unit standard's flow unit
-    double altura = 0;               // duty head in the unit standard's head unit (carried)
+    double altura = 0;               // duty head in the unit standard's head unit
+    // When the viscosity correction moved the duty point: the water point the design impeller
+    // meets (flow and head in the unit standard's units). The sheet then draws it as A, the duty
+    // point (vazao, altura) as B, and captions both. Nothing: the duty point is A, alone.
+    std::optional<hidraulica::Ponto> pontoCorrigido;
     double viscosidade = 1;          // exactly 1: no factor block
     hidraulica::FatoresCorrecao fatores{1, 1, 1, 0, 0, 0, 1}; // as Correcao_Viscosidade gives them
     int idioma = 0;                  // print language: 0 Portuguese, 1 Spanish, 2 English
@@ -57,7 +61,8 @@ QString verificaFolhaLinha(const QSqlDatabase& db, const QString& numProposta, c
 
 // The sheet of a stored proposal line (number and version), its values read from the line and
 // the proposal's unit standard: QC (m³/h) is the design flow, VAZAO_NOMINAL and
-// ALTURA_MANOMETRICA_TOTAL (typed in the proposal's unit standard) the water duty point.
+// ALTURA_MANOMETRICA_TOTAL (typed in the proposal's unit standard) the duty point in the liquid
+// pumped.
 // Draws nothing when the line or its unit standard cannot be read; a pump without curves gets
 // the frames and a "no curve" text.
 void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,

@@ -9,6 +9,8 @@
 //   units, inside a box derived from the chart area of the page.
 #include "hydraulics/Spline.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,6 +144,12 @@ Marcador marcador(Pixel p, char letra);
 
 // Legend line positions below a screen chart (first and second line).
 Pixel legenda(const QuadroTela& q, int linha);
+
+// The captions of the two points of a chart (screen or paper) whose duty point the viscosity
+// correction moved (the dictionary keys): A is the water point the design impeller meets (the duty
+// corrected for viscosity), B the duty point itself, in the liquid pumped.
+inline const QString kLegendaPontoCorrigido = QStringLiteral("A = Ponto corrigido em função da viscosidade");
+inline const QString kLegendaPontoLiquido = QStringLiteral("B = Ponto de operação para o líquido bombeado");
 
 // ---------------------------------------------------------------------------------------------
 // Curves as polylines

@@ -207,6 +207,7 @@ Banda desenhoSubmersivel(const PadraoUnidades& p)
         {"FLANGE_BOMBA_DIAM_SUBVEL", 62.8, 154.8},
         {"FLANGE_BOMBA_NORMA_SUBVEL", 118.4, 154.8},
         {"FLANGE_BOMBA_CLASSE_SUBVEL", 139.9, 154.8},
+        {"FLANGE_BOMBA_POSICAO_SUBVEL", 160.7, 154.8},
         {"FLANGE_CURVA_DIAM_SUBVEL", 62.8, 159.1},
         {"FLANGE_CURVA_NORMA_SUBVEL", 118.4, 159.1},
         {"FLANGE_CURVA_CLASSE_SUBVEL", 140.9, 159.1},
@@ -292,6 +293,7 @@ const char* const kOcultosFendrix[] = {
     "lblEixoBomba", "MATL_EIXO_SUBVEL",
     "lblLuvaProtetora", "MATL_LUVA_PROT_EIXO_SUBVEL",
     "lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
+    "FLANGE_BOMBA_POSICAO_SUBVEL",
     "lblNormaBomba",
     "lblVedacaoInferior", "VEDACAO_INFERIOR_SUBVEL",
 };
@@ -384,7 +386,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     for (const char* coluna :
          {"MATL_CORPO_SUBVEL", "MATL_ROTOR_BOMBA_SUBVEL", "MATL_ANEL_DESG_CORPO_SUBVEL", "MATL_ANEL_DESG_ROTOR_SUBVEL",
           "MATL_EIXO_SUBVEL", "MATL_LUVA_PROT_EIXO_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
-          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
+          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
           "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "VEDACAO_SUPERIOR_SUBVEL", "VEDACAO_INFERIOR_SUBVEL"})
         poe(QLatin1String(coluna), valor(s, QLatin1String(coluna)));
     // The design diameters, in the order typed, under "Projeto:".

@@ -55,6 +55,13 @@ constexpr double kRotacaoCarta = 3600.0; // rpm implied by the classic charts
 constexpr double kGpmPorM3h = 4.403;
 constexpr double kPesPorM = 3.281;
 
+// The bounds of the charts' reading the selection stops at (m³/h, m).
+constexpr double kVazaoMinimaCartas = 2.2711;
+constexpr double kVazaoMaximaCartas = 2271;
+constexpr double kAlturaMinimaCartaPequena = 1.8287;
+constexpr double kAlturaMaximaCartaPequena = 121.914;
+constexpr double kAlturaMaximaCartaGrande = 182.87;
+
 // 100 * log10(K), K = 26.6 / N^0.25: the abscissa offset of the viscosity lines.
 double deslocamentoAbscissa()
 {
@@ -355,14 +362,15 @@ int cartaDaLeitura(const QString& unidade, double altura, double vazao, double v
     const bool ssu = unidade == QLatin1String("SSU");
 
     // Outer range.
-    if (!entre(Q, 2.27, 2271) || !entre(H, 1.82, 182.87))
+    if (!entre(Q, 2.27, kVazaoMaximaCartas) || !entre(H, 1.82, kAlturaMaximaCartaGrande))
         return 0;
     if ((cst && !entre(nu, kViscosidadeMinimaCst, kViscosidadeMaximaCst)) ||
         (ssu && !entre(nu, kViscosidadeMinimaSsu, kViscosidadeMaximaSsu)))
         return 0;
 
     // Chart ranges (10..100 gpm with 6..400 ft; 100..10000 gpm with 15..600 ft).
-    const bool faixa1 = entre(Q, 2.2711, 22.7117) && entre(H, 1.8287, 121.914) &&
+    const bool faixa1 = entre(Q, kVazaoMinimaCartas, 22.7117) &&
+                        entre(H, kAlturaMinimaCartaPequena, kAlturaMaximaCartaPequena) &&
                         ((ssu && entre(nu, 40, 10000)) || (cst && entre(nu, 4.3, 2200)));
     const bool faixa2 = entre(Q, 22.7117, 2271.1787) && entre(H, 4.5717, 182.871) &&
                         ((ssu && entre(nu, 40, 15000)) || (cst && entre(nu, 4.3, 3300)));
@@ -390,13 +398,13 @@ LimiteCartas limiteCartas(const QString& unidade, double altura, double vazao, d
         return LimiteCartas::Nenhum;
     if (viscosidade > (cst ? kViscosidadeMaximaCst : kViscosidadeMaximaSsu))
         return LimiteCartas::ViscosidadeAcima;
-    if (!(vazao >= 2.2711))
+    if (!(vazao >= kVazaoMinimaCartas))
         return LimiteCartas::VazaoAbaixo;
-    if (!(vazao <= 2271))
+    if (!(vazao <= kVazaoMaximaCartas))
         return LimiteCartas::VazaoAcima;
     // The head lines of the chart that the flow belongs to.
     const bool cartaPequena = vazao * kGpmPorM3h <= 100;
-    const double alturaMinima = cartaPequena ? 1.8287 : 15 / kPesPorM;
+    const double alturaMinima = cartaPequena ? kAlturaMinimaCartaPequena : 15 / kPesPorM;
     return altura < alturaMinima ? LimiteCartas::AlturaAbaixo : LimiteCartas::AlturaAcima;
 }
 
@@ -424,9 +432,12 @@ Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu,
                               UsoCartas uso)
 {
     // The numbers are written as the interface writes them (decimal comma), as beside the grids of
-    // the factors and of the candidates.
+    // the factors and of the candidates; a value and the bound it lies beyond always read apart,
+    // the bound being the one the check compared (the calculator's lower bounds are its 10 gpm
+    // and 6 ft, the selection's those of the charts' reading).
     // The charts of small pumps reach up to 22.7 m³/h (100 gpm).
     const bool cartaPequena = vazao * kGpmPorM3h <= 100;
+    const bool calculadora = uso == UsoCartas::Calculadora;
     const QString consequencia = uso == UsoCartas::Selecao ? QStringLiteral("a seleção não é feita")
                                                            : QStringLiteral("os fatores de correção não são calculados");
     switch (limite) {
@@ -443,30 +454,43 @@ Mensagem mensagemLimiteCartas(LimiteCartas limite, double viscosidade, bool ssu,
             .arg(numeroMensagem(viscosidade))
             .arg(ssu ? QStringLiteral("SSU") : QStringLiteral("cSt"))
             .termo(consequencia);
-    case LimiteCartas::VazaoAbaixo:
-        return Mensagem("As cartas de correção de viscosidade começam na vazão de 2,27 m³/h (10 gpm): a vazão de %1 m³/h "
-                        "está abaixo desse limite e %2.")
-            .arg(numeroMensagem(vazao, 2))
+    case LimiteCartas::VazaoAbaixo: {
+        const double limite = calculadora ? 10 / kGpmPorM3h : kVazaoMinimaCartas;
+        const FigurasComparadas f = figurasComparadas(limite, vazao, 2);
+        return Mensagem("As cartas de correção de viscosidade começam na vazão de %1 m³/h (10 gpm): a vazão de %2 m³/h "
+                        "está abaixo desse limite e %3.")
+            .arg(f.maior)
+            .arg(f.menor)
             .termo(consequencia);
-    case LimiteCartas::VazaoAcima:
-        return Mensagem("As cartas de correção de viscosidade vão até a vazão de 2271 m³/h (10000 gpm): a vazão de %1 m³/h "
-                        "está acima desse limite e %2.")
-            .arg(numeroMensagem(vazao, 1))
+    }
+    case LimiteCartas::VazaoAcima: {
+        const FigurasComparadas f = figurasComparadas(vazao, kVazaoMaximaCartas, 1, 0);
+        return Mensagem("As cartas de correção de viscosidade vão até a vazão de %1 m³/h (10000 gpm): a vazão de %2 m³/h "
+                        "está acima desse limite e %3.")
+            .arg(f.menor)
+            .arg(f.maior)
             .termo(consequencia);
-    case LimiteCartas::AlturaAbaixo:
+    }
+    case LimiteCartas::AlturaAbaixo: {
+        const double limite = !cartaPequena ? 15 / kPesPorM : calculadora ? 6 / kPesPorM : kAlturaMinimaCartaPequena;
+        const FigurasComparadas f = figurasComparadas(limite, altura, 2);
         return Mensagem("As cartas de correção de viscosidade começam na altura de %1 m (%2 ft) nesta vazão: a altura de "
                         "%3 m está abaixo desse limite e %4.")
-            .arg(numeroMensagem(cartaPequena ? 1.83 : 4.57, 2))
+            .arg(f.maior)
             .arg(cartaPequena ? 6 : 15)
-            .arg(numeroMensagem(altura, 2))
+            .arg(f.menor)
             .termo(consequencia);
-    case LimiteCartas::AlturaAcima:
+    }
+    case LimiteCartas::AlturaAcima: {
+        const FigurasComparadas f = figurasComparadas(altura, cartaPequena ? kAlturaMaximaCartaPequena : kAlturaMaximaCartaGrande,
+                                                      2, cartaPequena ? 1 : 2);
         return Mensagem("As cartas de correção de viscosidade vão até a altura de %1 m (%2 ft) nesta vazão: a altura de "
                         "%3 m está acima desse limite e %4.")
-            .arg(numeroMensagem(cartaPequena ? 121.9 : 182.87, cartaPequena ? 1 : 2))
+            .arg(f.menor)
             .arg(cartaPequena ? 400 : 600)
-            .arg(numeroMensagem(altura, 2))
+            .arg(f.maior)
             .termo(consequencia);
+    }
     }
     return {};
 }

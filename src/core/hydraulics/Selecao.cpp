@@ -849,10 +849,11 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
             c.potencia = daBase(c.potencia, p.fatores.P_Fator);
             c.npsh = daBase(c.npsh, p.fatores.H_Fator);
         } else if (c.recusa == Recusa::NPSHAcimaDisponivel) {
-            auto figura = [&](double metros) {
-                return (formataNumero(daBase(metros, p.fatores.H_Fator), 2) + QLatin1Char(' ') + p.unidadeAltura).trimmed();
-            };
-            c.detalheRecusa = Mensagem(kRecusaNpshFiguras).arg(figura(c.npsh)).arg(figura(p.npshDisponivel));
+            // Both figures tell apart however close they are: the refusal never reads as none.
+            const FigurasComparadas f = figurasComparadas(daBase(c.npsh, p.fatores.H_Fator),
+                                                          daBase(p.npshDisponivel, p.fatores.H_Fator), 2);
+            auto figura = [&](const QString& numero) { return (numero + QLatin1Char(' ') + p.unidadeAltura).trimmed(); };
+            c.detalheRecusa = Mensagem(kRecusaNpshFiguras).arg(figura(f.maior)).arg(figura(f.menor));
         }
     }
     return r;

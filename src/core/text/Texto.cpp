@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vortiga {
@@ -120,6 +121,34 @@ QString numeroMensagem(double valor, int casas)
 {
     return casas < 0 ? QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
                      : formataNumero(valor, casas);
+}
+
+FigurasComparadas figurasComparadas(double maior, double menor, int casasMaior, int casasMenor)
+{
+    casasMaior = std::max(0, casasMaior);
+    casasMenor = std::max(0, casasMenor);
+    if (!std::isfinite(maior) || !std::isfinite(menor) || !(maior > menor))
+        return {formataNumero(maior, casasMaior), formataNumero(menor, casasMenor)};
+    // Each rounded to the nearest at its decimals, and read back as written.
+    for (int mais = 0; mais <= kCasasAMaisComparadas; ++mais) {
+        const QString a = QString::number(maior, 'f', casasMaior + mais);
+        const QString b = QString::number(menor, 'f', casasMenor + mais);
+        if (a.toDouble() > b.toDouble())
+            return {formataNumero(maior, casasMaior + mais), formataNumero(menor, casasMenor + mais)};
+    }
+    // Closer than the last decimals tell: the larger rounded up, the smaller down (one step apart
+    // at least, should the two meet at that scale).
+    const int casas = std::max(casasMaior, casasMenor) + kCasasAMaisComparadas;
+    const double escala = std::pow(10.0, casas);
+    // A value within the noise of binary fractions of a step counts as that step.
+    auto passo = [escala](double v, double (*arredonda)(double)) {
+        const double x = v * escala;
+        const double r = std::nearbyint(x);
+        return std::abs(x - r) <= 1e-6 ? r : arredonda(x);
+    };
+    const double baixo = passo(menor, [](double x) { return std::floor(x); });
+    const double cima = std::max(passo(maior, [](double x) { return std::ceil(x); }), baixo + 1);
+    return {formataNumero(cima / escala, casas), formataNumero(baixo / escala, casas)};
 }
 
 std::optional<int> lerInteiro(const QString& texto)

@@ -51,4 +51,20 @@ QString formataNumero(double valor, int casas = 3);
 // decimal comma, no thousands separator, `casas` decimals (-1: as many as the value needs).
 QString numeroMensagem(double valor, int casas = -1);
 
+// The two figures of a sentence saying that one value lies above the other ("x above y"), in the
+// number format of messages: `casasMaior` and `casasMenor` decimals, or, where those read equal
+// (or the wrong way round), as many more for both, up to kCasasAMaisComparadas more, as it takes
+// for the larger to read larger; closer than that, the larger rounded up and the smaller down at
+// those decimals. So the figures never read equal, nor the wrong way round. A pair that is not in
+// that order (or not numbers) is written with the decimals asked.
+struct FigurasComparadas {
+    QString maior, menor;
+};
+inline constexpr int kCasasAMaisComparadas = 4;
+FigurasComparadas figurasComparadas(double maior, double menor, int casasMaior, int casasMenor);
+inline FigurasComparadas figurasComparadas(double maior, double menor, int casas)
+{
+    return figurasComparadas(maior, menor, casas, casas);
+}
+
 } // namespace vortiga
