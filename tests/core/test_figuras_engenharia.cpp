@@ -494,7 +494,7 @@ void confereFolha(const QSqlDatabase& d, const Caso& caso, const EntradaSelecao&
         EXPECT_NEAR(paraNumero(p.texto("valPotTotal")), fig.potencia.valor, 0.0006);
         for (const char* unidade : {"uniPotBombeador", "uniPotMancais", "uniPotTotal"})
             EXPECT_EQ(p.texto(unidade), u.unidadeP) << unidade;
-        EXPECT_NEAR(paraNumero(p.texto("valRendimento")), c.rendimento, 0.006);
+        EXPECT_EQ(p.texto("valRendimento"), figura(c.rendimento, 2));
         EXPECT_EQ(p.texto("valAmtShutoff"), figura(c.amtShutoff / u.h, 2));
         EXPECT_EQ(p.texto("uniAmtShutoff"), u.unidadeH);
         EXPECT_TRUE(p.texto("valDiamRotor").contains(QString::number(c.diamInterno))) << p.texto("valDiamRotor").toStdString();
@@ -506,7 +506,7 @@ void confereFolha(const QSqlDatabase& d, const Caso& caso, const EntradaSelecao&
     EXPECT_EQ(p.texto("uniVazao"), u.unidadeQ);
     EXPECT_EQ(p.texto("valNpshRequerido"), formataNumero(fig.npsh.valor, 2));
     EXPECT_EQ(p.texto("uniNpshRequerido"), u.unidadeH);
-    EXPECT_NEAR(paraNumero(p.texto("valRendimento")), c.rendimento, 0.006);
+    EXPECT_EQ(p.texto("valRendimento"), figura(c.rendimento, 2));
     EXPECT_NEAR(paraNumero(p.texto("valPotenciaConsumida")), fig.potencia.valor, 0.051);
     EXPECT_EQ(p.texto("uniPotenciaConsumida"), u.unidadeP);
     EXPECT_NEAR(paraNumero(p.texto("valAmtShutoff")), c.amtShutoff / u.h, 0.051);

@@ -357,7 +357,7 @@ TEST_P(FolhaDadosHorizontal, ValoresDeUmaLinhaComum)
         {"valNpshRequerido", "3,20"},
         {"valNpshDisponivel", "8,00"},
         {"valRotacao", "1750"},
-        {"valRendimento", "74,5"},
+        {"valRendimento", "74,50"}, // two decimals, as the simplified proposal prints it
         {"valPotenciaConsumida", "26,4"},
         {"valPotenciaMotor", "20"},
         {"valVazaoMinima", "30,0"},

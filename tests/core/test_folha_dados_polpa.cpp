@@ -215,7 +215,7 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
         {"vCiclo", "24", 72.2, 123.8, 10, true},
         {"vNpshDisp", "9", 162.5, 123.8, 10, true},
         {"vLubrificacao", "GRAXA", 155.9, 160.5, 10, true},
-        {"vRendimento", "66", 155.9, 174.0, 10, true},
+        {"vRendimento", "66,00", 155.9, 174.0, 10, true},
         {"vSentido", "HORÁRIO", 162.5, 178.7, 10, true},
         {"vPotenciaAgua", "120", 182.6, 192.2, 10, true},
         {"uPotenciaAgua", "CV", 192.9, 192.2, 10, false},

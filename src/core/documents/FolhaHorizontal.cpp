@@ -371,7 +371,7 @@ private:
         poe("valNpshDisponivel", figura("NPSH_DISPONIVEL", "##0.00"));
         poe("uniNpshDisponivel", u.h);
         poe("valRotacao", linha("ROTACAO_NOMINAL"));
-        poe("valRendimento", linha("RENDIMENTO_NOMINAL"));
+        poe("valRendimento", figura("RENDIMENTO_NOMINAL", "#0.00")); // as the simplified proposal prints it
         // Powers in the unit of their value: the power unit of the standard (cv, hp, kW).
         poe("valPotenciaConsumida", figura("POTENCIA_ABSORVIDA_NOMINAL", "###0.0"));
         poe("uniPotenciaConsumida", u.p);

@@ -285,7 +285,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vTipoRotor", doCatalogo("ROTOR_TIPO_CON"));
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
     poe("vDiametroRotor", diametrosProjeto(QStringLiteral("POLPA"), d.familia, a.formato, a.traduz));
-    poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
+    poe("vRendimento", f.figura(l.value(QStringLiteral("RENDIMENTO_NOMINAL")), QStringLiteral("#0.00")));
     poe("vTipoVedacao", daPolpa("TIPO_VEDACAO"));
     // The direction is a code, printed in the print language.
     poe("vSentido", a.traduz(campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")

@@ -259,7 +259,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vNpshDisp", daLinha("NPSH_DISPONIVEL"));
     poe("uNpshDisp", u.h);
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
-    poe("vRendimento", daLinha("RENDIMENTO_NOMINAL"));
+    poe("vRendimento", f.figura(d.linha.value(QStringLiteral("RENDIMENTO_NOMINAL")), QStringLiteral("#0.00")));
     poe("vPotConsumida", f.figura(d.linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00")));
     poe("uPotConsumida", u.p);
     poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));

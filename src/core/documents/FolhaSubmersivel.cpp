@@ -352,7 +352,8 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valAltura"), valor(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));
     poe(QStringLiteral("valSubmergencia"), valor(c, QStringLiteral("SUBMERGENCIA_MIN")));
     poe(QStringLiteral("valRotacao"), valor(&l, QStringLiteral("ROTACAO_NOMINAL")));
-    poe(QStringLiteral("valRendimento"), valor(&l, QStringLiteral("RENDIMENTO_NOMINAL")));
+    poe(QStringLiteral("valRendimento"),
+        folhasVB::numeroDaLinha(f, &l, QStringLiteral("RENDIMENTO_NOMINAL"), QStringLiteral("#0.00")));
     poe(QStringLiteral("valPotConsumida"),
         folhasVB::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
     // The sheet's picture of the power: blank when it is not a number.

@@ -339,7 +339,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valTemperatura"), valor(&l, "TEMPERATURA_OPERACAO"));
     poe(QStringLiteral("valRotacao"), valor(&l, "ROTACAO_NOMINAL"));
     poe(QStringLiteral("valDensidade"), folhasVB::numeroDaLinha(f, &l, colunaPesoEspecifico(l), QStringLiteral("#0.00")));
-    poe(QStringLiteral("valRendimento"), valor(&l, "RENDIMENTO_NOMINAL"));
+    poe(QStringLiteral("valRendimento"), daLinha("RENDIMENTO_NOMINAL", "#0.00"));
     poe(QStringLiteral("valViscosidade"), daLinha("VISCOSIDADE", "#0.00"));
     poe(QStringLiteral("valPotBombeador"), daFamilia("POTENCIA_ABSORVIDA_BOMBEADOR", "#0.000"));
     poe(QStringLiteral("valVazao"), valor(&l, "VAZAO_NOMINAL"));
