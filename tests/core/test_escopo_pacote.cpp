@@ -2,6 +2,7 @@
 // frequency, the voltage look-up, the rows of each package series, the load (reset first, by
 // number and version), the save with its checks, the refused save that changes nothing, the
 // delete and the rights; on SQLite and (when configured) PostgreSQL.
+#include "catalogue/ReservaMotor.h"
 #include "db/Migracoes.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -52,13 +53,13 @@ struct LinhaTeste {
 // The lines of the proposal: one of every package series, a line of another series, a line made
 // outside the program.
 const LinhaTeste kLinhas[] = {
-    {1, "H", "TORVEGOLT", "TV-10", "60"},
+    {1, "H", "TORVEGOLT", "TV-05", "60"},
     {2, "B", "TORVEGOLT FENDRIX", "TF-60", "60"},
     {3, "S", "TORVEGOLT SUBMERSA", "TS-06", "50"},
     {4, "H", "TORVEGOLT JET", "JT-01", "60"},
     {5, "H", "TORVEGOLT M", "M-01", "60"},
     {6, "H", "WQB-ETA", "65-200", "60"},
-    {7, "H", "TORVEGOLT", "TV-10", "60", "F"},
+    {7, "H", "TORVEGOLT", "TV-05", "60", "F"},
 };
 
 void insereProposta(const QSqlDatabase& d, const QString& versao, const QString& status = QStringLiteral("RE"))
@@ -215,6 +216,42 @@ TEST_P(EscopoPacote, CodigosDasSeriesPorFasesTensaoEFrequencia)
               conta(d, "SELECT COUNT(DISTINCT COD_SYMIX_BOMBA) FROM BOMBA_SYMIX WHERE MODELO LIKE 'TORVEGOLT%' AND FASES_MOTOR IS NOT NULL"));
 }
 
+// Every package size's motor drives whatever its curves let it absorb: the motor of each of its pump
+// codes is at least the size's largest shaft power (the power the selection lists for it) with the
+// series' reserve, as the selected-pump form shows it, and the code's item names that motor.
+TEST_P(EscopoPacote, MotorDeCadaTamanhoAcionaOQueAsCurvasDeixamAbsorver)
+{
+    const QSqlDatabase d = this->d();
+    struct Codigo {
+        QString modelo, tamanho, descricao;
+        double motor, eixo;
+    };
+    std::vector<Codigo> codigos;
+    QSqlQuery q = db::exec(d, "SELECT b.MODELO, b.TAMANHO, b.POTENCIA_MOTOR, c.POTENCIA_MAX_EIXO, a.DESCRICAO_ACESSORIO "
+                              "FROM BOMBA_SYMIX b JOIN CONSTRUTIVOS c ON c.MODELO = b.MODELO AND c.TAMANHO = b.TAMANHO "
+                              "JOIN ACESSORIOS a ON a.COD_SYMIX = b.COD_SYMIX_BOMBA "
+                              "WHERE b.MODELO LIKE 'TORVEGOLT%' AND b.FASES_MOTOR IS NOT NULL");
+    while (q.next())
+        codigos.push_back({q.value(0).toString(), q.value(1).toString(), q.value(4).toString(), q.value(2).toDouble(),
+                           q.value(3).toDouble()});
+    ASSERT_FALSE(codigos.empty());
+    for (const Codigo& c : codigos) {
+        SCOPED_TRACE((c.modelo + " " + c.tamanho).toStdString());
+        ASSERT_GT(c.eixo, 0);
+        const auto faixas = catalogo::carregaFaixasReserva(d, c.modelo);
+        EXPECT_TRUE(catalogo::motorAciona(faixas, c.eixo, c.motor))
+            << c.motor << " cv for " << catalogo::motorComReserva(faixas, c.eixo) << " cv";
+        EXPECT_TRUE(c.descricao.endsWith(QLatin1Char(' ') + QString::number(c.motor, 'g', 6).replace('.', ',') + "CV"))
+            << c.descricao.toStdString();
+    }
+    // Every size of the three series has its codes.
+    for (const char* serie : {"TORVEGOLT", "TORVEGOLT FENDRIX", "TORVEGOLT SUBMERSA"})
+        EXPECT_EQ(conta(d, "SELECT COUNT(DISTINCT TAMANHO) FROM BOMBA_SYMIX WHERE MODELO = ? AND FASES_MOTOR IS NOT NULL",
+                        {QString(serie)}),
+                  conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO = ?", {QString(serie)}))
+            << serie;
+}
+
 TEST_P(MigracaoPacote, BancoDaVersao10EGrupoRepetido)
 {
     BancoTeste b(GetParam(), false);
@@ -274,7 +311,7 @@ TEST_P(EscopoPacote, TensoesDaEscolhaDeFases)
     EXPECT_EQ(b->codigo, db::scalar(d(), "SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = 'TORVEGOLT FENDRIX' AND TAMANHO = "
                                          "'TF-60' AND FASES_MOTOR = '3' AND FREQUENCIA_MOTOR = '60' AND VOLTAGEM_MOTOR = '380'")
                              .toString());
-    EXPECT_EQ(b->potencia, "12,5");
+    EXPECT_EQ(b->potencia, "25");
     EXPECT_EQ(b->rotacao, "3500");
     EXPECT_FALSE(bomba(d(), carrega(2).linha, Fases::Trifasica, "440").has_value());
     EXPECT_FALSE(bomba(d(), carrega(2).linha, Fases::Nenhuma, "380").has_value());
@@ -298,7 +335,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
          {"BOMBA", "MOTOR", "DESENHOS", "TESTES E ENSAIOS", "SELO MECANICO", "CABO", "CHAVE BOIA", "KIT"},
          [](const Linhas& m) {
              EXPECT_EQ(campo(m, "MOTOR", "QUANTIDADE").toDouble(), 2); // the set's quantity
-             EXPECT_EQ(ca(m, "MOTOR", 3), "12,5");
+             EXPECT_EQ(ca(m, "MOTOR", 3), "25");
              EXPECT_EQ(ca(m, "MOTOR", 4), "380");
              EXPECT_EQ(ca(m, "MOTOR", 10), "TRIFÁSICO");
              EXPECT_EQ(ca(m, "KIT", 2), "MÓVEL");
@@ -311,7 +348,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
          }},
         {"SUBMERSA", 3, Fases::Trifasica, "220", {"BOMBA", "MOTOR", "DESENHOS", "TESTES E ENSAIOS"},
          [](const Linhas& m) {
-             EXPECT_EQ(ca(m, "MOTOR", 3), "2");
+             EXPECT_EQ(ca(m, "MOTOR", 3), "4");
              EXPECT_EQ(ca(m, "MOTOR", 6), "WQB");
              EXPECT_EQ(ca(m, "MOTOR", 7), "220");
              EXPECT_EQ(ca(m, "MOTOR", 8), "TRIFÁSICO");

@@ -830,9 +830,9 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     gaxeta.diamProjetoExterno = 210;
     linhaComFamilia(db, n[0], versao, h2, gaxeta);
     linhaComFamilia(db, n[0], versao, h3);
-    // The package pump with its single-phase motor, priced on the sheet (its motor and seal come
-    // with it).
-    escopoDoPacote(db, n[0], versao, h3, {escopo::pacote::Fases::Monofasica, "220", false, "", {{"BOMBA", 3200}}});
+    // The package pump with its three-phase motor at 380 V, priced on the sheet (its motor and seal
+    // come with it).
+    escopoDoPacote(db, n[0], versao, h3, {escopo::pacote::Fases::Trifasica, "380", false, "", {{"BOMBA", 3200}}});
     Familia placas;
     placas.diamProjeto = placas.diamProjetoExterno = 300;
     placas.materiais = {{"MATL_CORPO_HOR", "A532 III A"},        {"MATL_ROTOR_HOR", "A532 III A"},
