@@ -6,6 +6,7 @@
 #include "db/Migracoes.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Projeto.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
@@ -20,6 +21,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -404,9 +406,14 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
         EXPECT_FALSE(codigo.isEmpty());
         EXPECT_EQ(campo(m, "BOMBA", "CODIGO_SYMIX"), codigo);
         EXPECT_EQ(campo(m, "BOMBA", "DESCRICAO"), "BOMBA MONOBLOCO");
-        // No row is priced, the drawings row neither; every row has the line's family letter.
+        // The pump row carries its code's catalogue price (none for the codes of the jet and "M"
+        // series, which the item catalogue lacks); no other row is priced, the drawings row neither;
+        // every row has the line's family letter.
+        const double catalogo =
+            db::scalar(d(), "SELECT PRECO_UNITARIO_ACESSORIO FROM ACESSORIOS WHERE COD_SYMIX = ?", {codigo}).toDouble();
+        EXPECT_EQ(catalogo > 0, c.item <= 3);
         for (const auto& [k, r] : m) {
-            EXPECT_EQ(r.value("VALOR_UNITARIO").toDouble(), 0) << k.toStdString();
+            EXPECT_EQ(r.value("VALOR_UNITARIO").toDouble(), k == QLatin1String("BOMBA") ? catalogo : 0.0) << k.toStdString();
             EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QString(kLinhas[c.item - 1].familia)) << k.toStdString();
         }
         c.confere(m);
@@ -442,8 +449,8 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     EXPECT_EQ(int(m.size()), antes - 2);
 }
 
-// No row of a package line carries a price, whichever form saved last: the tests programme and
-// the drawings list keep their prices out of the line's rows.
+// No row of a package line but its pump carries a price, whichever form saved last: the tests
+// programme and the drawings list keep their prices out of the line's rows.
 // The factor and discount that the price sheet applied stay through an untouched save.
 TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
 {
@@ -454,17 +461,55 @@ TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 2, [&] { grava(d(), kAdministrador, carrega(2)); });
 }
 
-// The package save prices no row: a price typed on the sheet for each stays through an untouched
-// save (the pump, which has a catalogue code, and the cable).
+// The package save prices the pump from its catalogue code and no other row: a price typed on the
+// sheet for the cable stays through an untouched save, one typed for the pump gives way to the
+// catalogue's, and the save names it.
 TEST_P(EscopoPacote, PrecoDaPlanilhaMantidoNaGravacao)
 {
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.cabo = true;
     e.comprimentoCabo = "15";
     grava(d(), kAdministrador, e);
-    for (const char* linha : {"BOMBA", "CABO"}) {
-        SCOPED_TRACE(linha);
-        teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, linha, nullptr, [&] { return grava(d(), kAdministrador, carrega(2)); });
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, "CABO", "BOMBA", [&] { return grava(d(), kAdministrador, carrega(2)); });
+}
+
+// The pump row carries the catalogue price of its code in the proposal's currency, for every
+// package series; the other rows have no code and no price. The price sheet then names as without a
+// catalogue price only a pump whose code has none (the jet and "M" codes of this proposal are not in
+// the item catalogue), never one whose price the catalogue holds.
+TEST_P(EscopoPacote, BombaComPrecoDoCatalogoNaMoedaDaProposta)
+{
+    struct Moeda {
+        const char* moeda;
+        const char* coluna;
+    };
+    const Moeda moedas[] = {{"R$", "PRECO_UNITARIO_ACESSORIO"}, {"US$", "PRECO_UNITARIO_USS"}, {"FPK", "PRECO_UNITARIO_FPK"}};
+    const int itens[] = {1, 2, 3, 4, 5};
+    for (const Moeda& m : moedas) {
+        SCOPED_TRACE(m.moeda);
+        db::exec(d(), "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {QString::fromUtf8(m.moeda), kNum});
+        for (const int item : itens)
+            grava(d(), kAdministrador, escolhido(item, Fases::Trifasica, "220"));
+        const std::vector<precos::SemPreco> sem = precos::itensSemPreco(precos::montaPlanilha(d(), kAdministrador, kNum, "0"));
+        for (const int item : itens) {
+            SCOPED_TRACE(kLinhas[item - 1].modelo);
+            const Linhas l = linhasGravadas(d(), item);
+            const QString codigo = campo(l, "BOMBA", "CODIGO_SYMIX");
+            ASSERT_FALSE(codigo.isEmpty());
+            const QVariant preco =
+                db::scalar(d(), QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(QLatin1String(m.coluna)), {codigo});
+            const bool noCatalogo = !preco.isNull() && preco.toDouble() > 0;
+            EXPECT_EQ(noCatalogo, item <= 3) << codigo.toStdString();
+            EXPECT_DOUBLE_EQ(l.at("BOMBA").value("VALOR_UNITARIO").toDouble(), noCatalogo ? preco.toDouble() : 0.0);
+            for (const auto& [k, r] : l) {
+                if (k == QLatin1String("BOMBA"))
+                    continue;
+                EXPECT_TRUE(r.value("CODIGO_SYMIX").toString().isEmpty()) << k.toStdString();
+                EXPECT_EQ(r.value("VALOR_UNITARIO").toDouble(), 0) << k.toStdString();
+            }
+            const auto s = std::find_if(sem.begin(), sem.end(), [&](const precos::SemPreco& x) { return x.linha == item; });
+            EXPECT_EQ(s != sem.end() && s->itens.contains("BOMBA MONOBLOCO"), !noCatalogo);
+        }
     }
 }
 
