@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "session/Relogio.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "proposals/Acessorios.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -265,7 +266,8 @@ TEST_P(DocumentosDemo, PropostasTemSobressalentesEncargosEAsTresMoedas)
 
 // The demo lines pass through their family's scope save (and the package lines through the package
 // save) and keep the prices written for the rows those saves do not price, as a price typed on the
-// price sheet stays: every pump line with scope rows carries a price.
+// price sheet stays: every pump line with scope rows carries a price. The package pumps carry their
+// codes' catalogue prices, which the package save writes.
 TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
 {
     if (!bancoDisponivel())
@@ -280,10 +282,10 @@ TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
     };
     const Caso casos[] = {
         {"Estação Elevatória Norte", 1, "OUTROS1", 90},       {"Estação Elevatória Norte", 1, "MANOMETRO", 185},
-        {"Estação Elevatória Norte", 1, "TESTES E ENSAIOS", 2100}, {"Estação Elevatória Norte", 3, "BOMBA", 3200},
+        {"Estação Elevatória Norte", 1, "TESTES E ENSAIOS", 2100},
         {"Drenagem da Unidade 2", 1, "KIT", 1850},             {"Drenagem da Unidade 2", 1, "CHAVE DE PARTIDA", 1280},
-        {"Drenagem da Unidade 2", 2, "BOMBA", 13650},          {"Drenagem da Unidade 2", 2, "CABO", 447},
-        {"Drenagem da Unidade 2", 4, "OUTROS1", 620},          {"Drenagem da Unidade 2", 6, "BOMBA", 4800},
+        {"Drenagem da Unidade 2", 2, "CABO", 447},
+        {"Drenagem da Unidade 2", 4, "OUTROS1", 620},
         {"Rejeito Barragem Sul", 1, "BASE", 5890},             {"Rejeito Barragem Sul", 2, "POLIAS", 2450},
         {"Recalque Vila Nova", 2, "KIT", 1850},
     };
@@ -296,6 +298,24 @@ TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
                              .toDouble(),
                          c.preco)
             << c.projeto << " " << c.linha << " " << c.chave;
+    const struct {
+        const char* projeto;
+        int linha;
+    } pacotes[] = {{"Estação Elevatória Norte", 3}, {"Drenagem da Unidade 2", 2}, {"Drenagem da Unidade 2", 6}};
+    for (const auto& c : pacotes) {
+        const auto r = db::first(d,
+                                 "SELECT a.VALOR_UNITARIO, p.MOEDA, a.CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA a JOIN PROPOSTA p "
+                                 "ON p.NUM_PROPOSTA = a.NUM_PROPOSTA AND p.VERSAO_PROPOSTA = a.VERSAO_PROPOSTA WHERE "
+                                 "p.NOME_PROJETO = ? AND a.LINHA_PROPOSTA = ? AND a.ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                                 {QString::fromUtf8(c.projeto), c.linha});
+        ASSERT_TRUE(r.has_value()) << c.projeto << " " << c.linha;
+        const double catalogo =
+            db::scalar(d, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(colunaPreco(r->value(1).toString())),
+                       {r->value(2)})
+                .toDouble();
+        EXPECT_GT(catalogo, 0) << c.projeto << " " << c.linha;
+        EXPECT_DOUBLE_EQ(r->value(0).toDouble(), catalogo) << c.projeto << " " << c.linha;
+    }
 }
 
 TEST_P(DocumentosDemo, PropostaFaxTemLinhaBasicaAlternativaEFeitaFora)

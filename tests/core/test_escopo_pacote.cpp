@@ -2,9 +2,11 @@
 // frequency, the voltage look-up, the rows of each package series, the load (reset first, by
 // number and version), the save with its checks, the refused save that changes nothing, the
 // delete and the rights; on SQLite and (when configured) PostgreSQL.
+#include "catalogue/ReservaMotor.h"
 #include "db/Migracoes.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Projeto.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
@@ -19,6 +21,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -52,13 +55,13 @@ struct LinhaTeste {
 // The lines of the proposal: one of every package series, a line of another series, a line made
 // outside the program.
 const LinhaTeste kLinhas[] = {
-    {1, "H", "TORVEGOLT", "TV-10", "60"},
+    {1, "H", "TORVEGOLT", "TV-05", "60"},
     {2, "B", "TORVEGOLT FENDRIX", "TF-60", "60"},
     {3, "S", "TORVEGOLT SUBMERSA", "TS-06", "50"},
     {4, "H", "TORVEGOLT JET", "JT-01", "60"},
     {5, "H", "TORVEGOLT M", "M-01", "60"},
     {6, "H", "WQB-ETA", "65-200", "60"},
-    {7, "H", "TORVEGOLT", "TV-10", "60", "F"},
+    {7, "H", "TORVEGOLT", "TV-05", "60", "F"},
 };
 
 void insereProposta(const QSqlDatabase& d, const QString& versao, const QString& status = QStringLiteral("RE"))
@@ -215,6 +218,42 @@ TEST_P(EscopoPacote, CodigosDasSeriesPorFasesTensaoEFrequencia)
               conta(d, "SELECT COUNT(DISTINCT COD_SYMIX_BOMBA) FROM BOMBA_SYMIX WHERE MODELO LIKE 'TORVEGOLT%' AND FASES_MOTOR IS NOT NULL"));
 }
 
+// Every package size's motor drives whatever its curves let it absorb: the motor of each of its pump
+// codes is at least the size's largest shaft power (the power the selection lists for it) with the
+// series' reserve, as the selected-pump form shows it, and the code's item names that motor.
+TEST_P(EscopoPacote, MotorDeCadaTamanhoAcionaOQueAsCurvasDeixamAbsorver)
+{
+    const QSqlDatabase d = this->d();
+    struct Codigo {
+        QString modelo, tamanho, descricao;
+        double motor, eixo;
+    };
+    std::vector<Codigo> codigos;
+    QSqlQuery q = db::exec(d, "SELECT b.MODELO, b.TAMANHO, b.POTENCIA_MOTOR, c.POTENCIA_MAX_EIXO, a.DESCRICAO_ACESSORIO "
+                              "FROM BOMBA_SYMIX b JOIN CONSTRUTIVOS c ON c.MODELO = b.MODELO AND c.TAMANHO = b.TAMANHO "
+                              "JOIN ACESSORIOS a ON a.COD_SYMIX = b.COD_SYMIX_BOMBA "
+                              "WHERE b.MODELO LIKE 'TORVEGOLT%' AND b.FASES_MOTOR IS NOT NULL");
+    while (q.next())
+        codigos.push_back({q.value(0).toString(), q.value(1).toString(), q.value(4).toString(), q.value(2).toDouble(),
+                           q.value(3).toDouble()});
+    ASSERT_FALSE(codigos.empty());
+    for (const Codigo& c : codigos) {
+        SCOPED_TRACE((c.modelo + " " + c.tamanho).toStdString());
+        ASSERT_GT(c.eixo, 0);
+        const auto faixas = catalogo::carregaFaixasReserva(d, c.modelo);
+        EXPECT_TRUE(catalogo::motorAciona(faixas, c.eixo, c.motor))
+            << c.motor << " cv for " << catalogo::motorComReserva(faixas, c.eixo) << " cv";
+        EXPECT_TRUE(c.descricao.endsWith(QLatin1Char(' ') + QString::number(c.motor, 'g', 6).replace('.', ',') + "CV"))
+            << c.descricao.toStdString();
+    }
+    // Every size of the three series has its codes.
+    for (const char* serie : {"TORVEGOLT", "TORVEGOLT FENDRIX", "TORVEGOLT SUBMERSA"})
+        EXPECT_EQ(conta(d, "SELECT COUNT(DISTINCT TAMANHO) FROM BOMBA_SYMIX WHERE MODELO = ? AND FASES_MOTOR IS NOT NULL",
+                        {QString(serie)}),
+                  conta(d, "SELECT COUNT(*) FROM CONSTRUTIVOS WHERE MODELO = ?", {QString(serie)}))
+            << serie;
+}
+
 TEST_P(MigracaoPacote, BancoDaVersao10EGrupoRepetido)
 {
     BancoTeste b(GetParam(), false);
@@ -274,7 +313,7 @@ TEST_P(EscopoPacote, TensoesDaEscolhaDeFases)
     EXPECT_EQ(b->codigo, db::scalar(d(), "SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = 'TORVEGOLT FENDRIX' AND TAMANHO = "
                                          "'TF-60' AND FASES_MOTOR = '3' AND FREQUENCIA_MOTOR = '60' AND VOLTAGEM_MOTOR = '380'")
                              .toString());
-    EXPECT_EQ(b->potencia, "12,5");
+    EXPECT_EQ(b->potencia, "25");
     EXPECT_EQ(b->rotacao, "3500");
     EXPECT_FALSE(bomba(d(), carrega(2).linha, Fases::Trifasica, "440").has_value());
     EXPECT_FALSE(bomba(d(), carrega(2).linha, Fases::Nenhuma, "380").has_value());
@@ -298,7 +337,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
          {"BOMBA", "MOTOR", "DESENHOS", "TESTES E ENSAIOS", "SELO MECANICO", "CABO", "CHAVE BOIA", "KIT"},
          [](const Linhas& m) {
              EXPECT_EQ(campo(m, "MOTOR", "QUANTIDADE").toDouble(), 2); // the set's quantity
-             EXPECT_EQ(ca(m, "MOTOR", 3), "12,5");
+             EXPECT_EQ(ca(m, "MOTOR", 3), "25");
              EXPECT_EQ(ca(m, "MOTOR", 4), "380");
              EXPECT_EQ(ca(m, "MOTOR", 10), "TRIFÁSICO");
              EXPECT_EQ(ca(m, "KIT", 2), "MÓVEL");
@@ -311,7 +350,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
          }},
         {"SUBMERSA", 3, Fases::Trifasica, "220", {"BOMBA", "MOTOR", "DESENHOS", "TESTES E ENSAIOS"},
          [](const Linhas& m) {
-             EXPECT_EQ(ca(m, "MOTOR", 3), "2");
+             EXPECT_EQ(ca(m, "MOTOR", 3), "4");
              EXPECT_EQ(ca(m, "MOTOR", 6), "WQB");
              EXPECT_EQ(ca(m, "MOTOR", 7), "220");
              EXPECT_EQ(ca(m, "MOTOR", 8), "TRIFÁSICO");
@@ -367,9 +406,14 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
         EXPECT_FALSE(codigo.isEmpty());
         EXPECT_EQ(campo(m, "BOMBA", "CODIGO_SYMIX"), codigo);
         EXPECT_EQ(campo(m, "BOMBA", "DESCRICAO"), "BOMBA MONOBLOCO");
-        // No row is priced, the drawings row neither; every row has the line's family letter.
+        // The pump row carries its code's catalogue price (none for the codes of the jet and "M"
+        // series, which the item catalogue lacks); no other row is priced, the drawings row neither;
+        // every row has the line's family letter.
+        const double catalogo =
+            db::scalar(d(), "SELECT PRECO_UNITARIO_ACESSORIO FROM ACESSORIOS WHERE COD_SYMIX = ?", {codigo}).toDouble();
+        EXPECT_EQ(catalogo > 0, c.item <= 3);
         for (const auto& [k, r] : m) {
-            EXPECT_EQ(r.value("VALOR_UNITARIO").toDouble(), 0) << k.toStdString();
+            EXPECT_EQ(r.value("VALOR_UNITARIO").toDouble(), k == QLatin1String("BOMBA") ? catalogo : 0.0) << k.toStdString();
             EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QString(kLinhas[c.item - 1].familia)) << k.toStdString();
         }
         c.confere(m);
@@ -405,8 +449,8 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     EXPECT_EQ(int(m.size()), antes - 2);
 }
 
-// No row of a package line carries a price, whichever form saved last: the tests programme and
-// the drawings list keep their prices out of the line's rows.
+// No row of a package line but its pump carries a price, whichever form saved last: the tests
+// programme and the drawings list keep their prices out of the line's rows.
 // The factor and discount that the price sheet applied stay through an untouched save.
 TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
 {
@@ -417,17 +461,55 @@ TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
     teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 2, [&] { grava(d(), kAdministrador, carrega(2)); });
 }
 
-// The package save prices no row: a price typed on the sheet for each stays through an untouched
-// save (the pump, which has a catalogue code, and the cable).
+// The package save prices the pump from its catalogue code and no other row: a price typed on the
+// sheet for the cable stays through an untouched save, one typed for the pump gives way to the
+// catalogue's, and the save names it.
 TEST_P(EscopoPacote, PrecoDaPlanilhaMantidoNaGravacao)
 {
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.cabo = true;
     e.comprimentoCabo = "15";
     grava(d(), kAdministrador, e);
-    for (const char* linha : {"BOMBA", "CABO"}) {
-        SCOPED_TRACE(linha);
-        teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, linha, nullptr, [&] { return grava(d(), kAdministrador, carrega(2)); });
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, "CABO", "BOMBA", [&] { return grava(d(), kAdministrador, carrega(2)); });
+}
+
+// The pump row carries the catalogue price of its code in the proposal's currency, for every
+// package series; the other rows have no code and no price. The price sheet then names as without a
+// catalogue price only a pump whose code has none (the jet and "M" codes of this proposal are not in
+// the item catalogue), never one whose price the catalogue holds.
+TEST_P(EscopoPacote, BombaComPrecoDoCatalogoNaMoedaDaProposta)
+{
+    struct Moeda {
+        const char* moeda;
+        const char* coluna;
+    };
+    const Moeda moedas[] = {{"R$", "PRECO_UNITARIO_ACESSORIO"}, {"US$", "PRECO_UNITARIO_USS"}, {"FPK", "PRECO_UNITARIO_FPK"}};
+    const int itens[] = {1, 2, 3, 4, 5};
+    for (const Moeda& m : moedas) {
+        SCOPED_TRACE(m.moeda);
+        db::exec(d(), "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {QString::fromUtf8(m.moeda), kNum});
+        for (const int item : itens)
+            grava(d(), kAdministrador, escolhido(item, Fases::Trifasica, "220"));
+        const std::vector<precos::SemPreco> sem = precos::itensSemPreco(precos::montaPlanilha(d(), kAdministrador, kNum, "0"));
+        for (const int item : itens) {
+            SCOPED_TRACE(kLinhas[item - 1].modelo);
+            const Linhas l = linhasGravadas(d(), item);
+            const QString codigo = campo(l, "BOMBA", "CODIGO_SYMIX");
+            ASSERT_FALSE(codigo.isEmpty());
+            const QVariant preco =
+                db::scalar(d(), QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(QLatin1String(m.coluna)), {codigo});
+            const bool noCatalogo = !preco.isNull() && preco.toDouble() > 0;
+            EXPECT_EQ(noCatalogo, item <= 3) << codigo.toStdString();
+            EXPECT_DOUBLE_EQ(l.at("BOMBA").value("VALOR_UNITARIO").toDouble(), noCatalogo ? preco.toDouble() : 0.0);
+            for (const auto& [k, r] : l) {
+                if (k == QLatin1String("BOMBA"))
+                    continue;
+                EXPECT_TRUE(r.value("CODIGO_SYMIX").toString().isEmpty()) << k.toStdString();
+                EXPECT_EQ(r.value("VALOR_UNITARIO").toDouble(), 0) << k.toStdString();
+            }
+            const auto s = std::find_if(sem.begin(), sem.end(), [&](const precos::SemPreco& x) { return x.linha == item; });
+            EXPECT_EQ(s != sem.end() && s->itens.contains("BOMBA MONOBLOCO"), !noCatalogo);
+        }
     }
 }
 
@@ -686,13 +768,22 @@ TEST_P(EscopoPacote, ExclusaoDaLinha)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE) VALUES (?, '0', 2, 'H', 'PCQ 01', 1)",
              {kNum});
-    const QString linhaProposta = retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA");
+    // The line's price came from its pump row, priced from the catalogue.
+    const double preco = db::scalar(d(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                         "LINHA_PROPOSTA = 2", {kNum}).toDouble();
+    EXPECT_GT(preco, 0.0);
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 0, VALOR_UNIT_LIN_PROPOSTA = 0 WHERE NUM_PROPOSTA = ? AND "
+                  "LINHA_PROPOSTA = 2", {kNum});
+    const QString semPreco = retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA");
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_UNIT_LIN_PROPOSTA = ? WHERE NUM_PROPOSTA = ? AND "
+                  "LINHA_PROPOSTA = 2", {preco, preco, kNum});
     exclui(d(), kAdministrador, e.linha.chave);
     EXPECT_TRUE(linhasGravadas(d(), 2).empty());
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_FALSE(linhasGravadas(d(), 1).empty()); // the other line keeps its rows
-    EXPECT_EQ(retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA"), linhaProposta);
+    // The line stays, with no price: the rows its price came from are gone.
+    EXPECT_EQ(retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA"), semPreco);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoPacote, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -5,6 +5,7 @@
 #include "hydraulics/Selecao.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
+#include "text/Texto.h"
 #include "translation/Dicionario.h"
 
 #include <gtest/gtest.h>
@@ -328,6 +329,58 @@ TEST(SelecaoRecusas, RendimentoOuPotenciaImpossivelRecusa)
     }
 }
 
+// A package size is sold with the motor of its pump codes: one smaller than the motor the size's
+// power needs with the series' reserve (as the selected-pump form shows it, two decimals) refuses
+// the size, and the refusal gives both figures in the power unit of the standard. The largest motor
+// of the codes counts; a size whose codes name no motor is not judged by it.
+TEST(SelecaoRecusas, MotorFixoMenorQueONecessarioRecusa)
+{
+    struct Caso {
+        const char* nome;
+        const char* modelo;
+        double potenciaMaxEixo; // listed as the power of a "TORVEGOLT" size; 0: the power of the curves
+        std::vector<double> motores;
+        double pFator;
+        const char* unidade;
+        Recusa motivo;
+        const char* detalhe;
+    };
+    // 7,30 cv takes 20 % (8,76 cv); the power of the curves, 80 m³/h at 45 m with 70 %, is 19,05 cv
+    // and takes 15 % (21,90 cv).
+    const Caso casos[] = {
+        {"2 cv for 7,30 cv", "TORVEGOLT", 7.3, {2}, 1, "cv", Recusa::MotorInsuficiente,
+         "Motor do conjunto de 2,00 cv abaixo dos 8,76 cv necessários"},
+        {"8,75 cv for 7,30 cv", "TORVEGOLT", 7.3, {8.75}, 1, "cv", Recusa::MotorInsuficiente,
+         "Motor do conjunto de 8,75 cv abaixo dos 8,76 cv necessários"},
+        {"8,76 cv as shown", "TORVEGOLT", 7.3, {8.76}, 1, "cv", Recusa::Nenhuma, ""},
+        {"10 cv", "TORVEGOLT", 7.3, {10}, 1, "cv", Recusa::Nenhuma, ""},
+        {"the largest of the codes", "TORVEGOLT", 7.3, {2, 10}, 1, "cv", Recusa::Nenhuma, ""},
+        {"no motor in the codes", "TORVEGOLT", 7.3, {}, 1, "cv", Recusa::Nenhuma, ""},
+        {"in kW", "TORVEGOLT", 7.3, {2}, 1.35962, "kW", Recusa::MotorInsuficiente,
+         "Motor do conjunto de 1,47 kW abaixo dos 6,44 kW necessários"},
+        {"power of the curves", "TESTE", 0, {20}, 1, "cv", Recusa::MotorInsuficiente,
+         "Motor do conjunto de 20,00 cv abaixo dos 21,90 cv necessários"},
+        {"power of the curves, 25 cv", "TESTE", 0, {25}, 1, "cv", Recusa::Nenhuma, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        catalogo::Tamanho t = tamanho("A", {160, 180, 200});
+        t.construtivo->potenciaMaxEixo = c.potenciaMaxEixo;
+        t.motoresFixos = c.motores;
+        catalogo::Serie s = serie({t});
+        s.modelo = QString::fromUtf8(c.modelo);
+        s.reservas = {{2, 50}, {5, 30}, {10, 20}, {50, 15}, {300, 10}};
+        ParametrosSelecao p = parametros(80, 45);
+        p.fatores.P_Fator = c.pFator;
+        p.unidadePotencia = QString::fromUtf8(c.unidade);
+        const ResultadoSelecao r = calculaSelecao(s, p, kSemViscosidade);
+        const Candidato& a = linha(r, "A");
+        EXPECT_EQ(a.recusa, c.motivo) << a.motivo().toStdString();
+        EXPECT_EQ(a.estado, c.motivo == Recusa::Nenhuma ? "T" : "F");
+        EXPECT_EQ(a.mensagemRecusa().texto(), c.motivo == Recusa::Nenhuma ? QString() : QString::fromUtf8(c.detalhe));
+    }
+}
+
 // The design impeller's head curve passes through the duty point; its first point is interpolated
 // like every other (no mean of the two shut-off heads).
 TEST(SelecaoRecusas, CurvaDeProjetoPassaPeloPontoDeTrabalho)
@@ -613,6 +666,72 @@ TEST_P(SelecaoRecusasBanco, SeriesSubmersiveisSelecionadas)
     }
 }
 
+// On the demo catalogue every package size the run lists at 16 m³/h and 32 m has a motor that
+// drives it (the largest motor of its pump codes at least the motor its power needs with the
+// reserve); a size whose codes at the run's frequency carry a smaller motor is refused with both
+// figures, in the three languages, while a smaller motor at the other frequency refuses nothing.
+TEST_P(SelecaoRecusasBanco, PacoteComMotorMenorQueONecessario)
+{
+    const QSqlDatabase d = banco.db();
+    const EntradaSelecao e = teste::pontoDeServico(QStringLiteral("TORVEGOLT"), QStringLiteral("FF"), "16", "32");
+    const std::vector<catalogo::FaixaReserva> faixas = catalogo::carregaFaixasReserva(d, QStringLiteral("TORVEGOLT"));
+    auto motor = [&](const QString& tamanho) {
+        return db::scalar(d, "SELECT MAX(POTENCIA_MOTOR) FROM BOMBA_SYMIX WHERE MODELO = 'TORVEGOLT' AND TAMANHO = ? AND "
+                             "FREQUENCIA_MOTOR = '60'",
+                          {tamanho})
+            .toDouble();
+    };
+    const ResultadoSelecao r = executaSelecao(d, e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    const double pFator = r.Fatores_Unidade_.P_Fator;
+    bool tv30 = false;
+    for (const Candidato* c : r.aceitos()) {
+        const double necessario = catalogo::motorComReserva(faixas, paraBase(c->potencia, pFator));
+        EXPECT_GE(motor(c->tamanho), std::round(necessario * 100) / 100 - 1e-9) << c->tamanho.toStdString();
+        tv30 = tv30 || c->tamanho == QLatin1String("TV-30");
+    }
+    ASSERT_TRUE(tv30) << "TV-30 meets the duty point";
+
+    const double eixo =
+        db::scalar(d, "SELECT POTENCIA_MAX_EIXO FROM CONSTRUTIVOS WHERE MODELO = 'TORVEGOLT' AND TAMANHO = 'TV-30'").toDouble();
+    const QString unidade = db::scalar(d, "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?", {e.padraoUnitario})
+                                .toString()
+                                .trimmed();
+    auto figura = [&](double cv) { return formataNumero(daBase(cv, pFator), 2) + QLatin1Char(' ') + unidade; };
+    struct Caso {
+        const char* frequencia; // the codes whose motor becomes 2 cv (cumulative)
+        bool recusado;
+    };
+    for (const Caso& c : {Caso{"50", false}, Caso{"60", true}}) {
+        SCOPED_TRACE(c.frequencia);
+        db::exec(d, "UPDATE BOMBA_SYMIX SET POTENCIA_MOTOR = 2 WHERE MODELO = 'TORVEGOLT' AND TAMANHO = 'TV-30' AND "
+                    "FREQUENCIA_MOTOR = ?",
+                 {QString::fromLatin1(c.frequencia)});
+        const ResultadoSelecao x = executaSelecao(d, e);
+        ASSERT_TRUE(x.ok);
+        const auto tv = std::find_if(x.linhas.begin(), x.linhas.end(), [](const Candidato& k) { return k.tamanho == "TV-30"; });
+        ASSERT_NE(tv, x.linhas.end());
+        EXPECT_EQ(tv->estado, c.recusado ? "F" : "T");
+        EXPECT_EQ(tv->recusa, c.recusado ? Recusa::MotorInsuficiente : Recusa::Nenhuma);
+        EXPECT_EQ(db::scalar(d, "SELECT ESTADO FROM TEMPORAL WHERE LOGIN_USUARIO = ? AND TAMANHO = 'TV-30'", {e.login}).toString(),
+                  c.recusado ? "F" : "T");
+        if (!c.recusado)
+            continue;
+        const Mensagem m = tv->mensagemRecusa();
+        const QString necessario = figura(catalogo::motorComReserva(faixas, eixo));
+        const struct {
+            int idioma;
+            QString esperado;
+        } idiomas[] = {
+            {0, "Motor do conjunto de " + figura(2) + " abaixo dos " + necessario + " necessários"},
+            {1, "Motor del conjunto de " + figura(2) + " por debajo de los " + necessario + " necesarios"},
+            {2, "Motor of the set of " + figura(2) + " below the " + necessario + " required"},
+        };
+        for (const auto& i : idiomas)
+            EXPECT_EQ(i.idioma == 0 ? m.texto() : m.texto([&](const QString& t) { return Traduz(d, t, i.idioma); }), i.esperado);
+    }
+}
+
 // Every head-test refusal of a real run keeps NPSH 0 and its head reason.
 TEST_P(SelecaoRecusasBanco, RecusadosNoTesteDeAlturaNoCatalogo)
 {
@@ -647,9 +766,11 @@ TEST_P(SelecaoRecusasBanco, MotivosEMensagensTraduzidos)
 {
     const QSqlDatabase d = banco.db();
     std::vector<QString> textos;
-    for (int i = static_cast<int>(Recusa::SemCurvaAltura); i <= static_cast<int>(Recusa::VelocidadePeriferica); ++i)
+    for (int i = static_cast<int>(Recusa::SemCurvaAltura); i <= static_cast<int>(Recusa::MotorInsuficiente); ++i)
         textos.push_back(textoRecusa(static_cast<Recusa>(i)));
     textos.push_back(QString::fromUtf8(kAvisoViscosidade));
+    textos.push_back(QString::fromUtf8(kRecusaNpshFiguras));
+    textos.push_back(QString::fromUtf8(kRecusaMotorFiguras));
     ResultadoSelecao vazio;
     vazio.ok = true;
     vazio.modelo = QStringLiteral("X");

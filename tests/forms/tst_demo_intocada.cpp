@@ -406,8 +406,9 @@ class TstDemoIntocada : public QObject {
     }
 
     // The price build-up sheet of the version with a price typed for every row that the lines'
-    // scope saves do not price (the other items, every row of a package line), written back;
-    // the lines so priced, with their sets.
+    // scope saves do not price (the other items, every row of a package line but its pump, which
+    // the package save prices from its catalogue code), written back; the lines so priced, with
+    // their sets.
     std::vector<std::pair<const LinhaDemo*, Conjunto>> digitaPrecos(const PropostaDemo& p)
     {
         std::vector<std::pair<const LinhaDemo*, Conjunto>> digitadas;
@@ -421,7 +422,8 @@ class TstDemoIntocada : public QObject {
             const Conjunto conjunto = escopo::conjuntoDaLinha(l->familia, l->modelo);
             bool digitada = false;
             for (precos::ItemPreco& i : f.itens)
-                if (conjunto == Conjunto::Pacote || i.chave.startsWith(QLatin1String("OUTROS"))) {
+                if ((conjunto == Conjunto::Pacote && i.chave != QLatin1String("BOMBA")) ||
+                    i.chave.startsWith(QLatin1String("OUTROS"))) {
                     i.preco += Decimal(250);
                     digitada = true;
                 }

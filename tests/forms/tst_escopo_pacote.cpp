@@ -2,8 +2,8 @@
 // Portuguese, Spanish and English: a TORVEGOLT duty point saved with "Gravar e Selec. Motor" opens
 // the page on the saved line of its proposal; the phases choice lists its voltages, the drawings
 // list opens on the line, the save writes the rows and ends the set; "Gravar e &Definir Preços" goes
-// on to the price sheet. The designer's project saves with "Finalizar" and offers no prices; a
-// refused save keeps the page. With VORTIGA_CAPTURAS set,
+// on to the price sheet, which names no priced pump as without a price. The designer's project
+// saves with "Finalizar" and offers no price sheet; a refused save keeps the page. With VORTIGA_CAPTURAS set,
 // the page is saved there as pictures.
 #include "app/TelaInicio.h"
 #include "db/Connection.h"
@@ -274,13 +274,26 @@ private slots:
                             chave)
                      .toString()
                      .isEmpty());
+        // Only the pump row is priced: its code's catalogue price in the proposal's currency (US$).
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 3 "
                        "AND VALOR_UNITARIO <> 0",
                        chave),
-                 0);
+                 1);
+        const double catalogo =
+            db::scalar(banco(), "SELECT c.PRECO_UNITARIO_USS FROM ACESSORIO_LIN_PROPOSTA a JOIN ACESSORIOS c ON c.COD_SYMIX = "
+                                "a.CODIGO_SYMIX WHERE a.NUM_PROPOSTA = ? AND a.VERSAO_PROPOSTA = ? AND a.LINHA_PROPOSTA = 3 AND "
+                                "a.ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                       chave)
+                .toDouble();
+        QVERIFY(catalogo > 0);
+        QCOMPARE(db::scalar(banco(), "SELECT VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                     "LINHA_PROPOSTA = 3 AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                            chave)
+                     .toDouble(),
+                 catalogo);
     }
 
-    // The designer's project: "Finalizar", no prices; a refused save keeps the page and says why.
+    // The designer's project: "Finalizar", no price sheet; a refused save keeps the page and says why.
     void projetistaFinalizaSemPrecos_data() { teste::linhasBancoEIdioma(); }
     void projetistaFinalizaSemPrecos()
     {
@@ -349,9 +362,14 @@ private slots:
         QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
         QVERIFY(principal.isEnabled());
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 6);
+        // The pump row only, at its code's catalogue price, as every family's save prices its codes.
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VALOR_UNITARIO <> 0",
                        {propostas::kNumProjeto}),
-                 0);
+                 1);
+        QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VALOR_UNITARIO <> 0 AND "
+                       "ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                       {propostas::kNumProjeto}),
+                 1);
 
         // Opened again on the line: the saved choices come back.
         abrePacote(&principal, propostas::kNumProjeto, versao);
@@ -475,6 +493,14 @@ private slots:
         TfPrecos* precos = teste::janelaVisivel<TfPrecos>();
         QVERIFY(precos);
         QVERIFY(!principal.isEnabled());
+        // The pump's code has its catalogue price: the sheet never names it as without one.
+        auto* semPreco = precos->findChild<QLabel*>(QStringLiteral("lblSemPreco"));
+        QVERIFY(semPreco);
+        QVERIFY2(!semPreco->text().contains(QStringLiteral("BOMBA MONOBLOCO")), qPrintable(semPreco->text()));
+        QVERIFY(db::scalar(banco(), "SELECT VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                    "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                           {numero, versao, item})
+                    .toDouble() > 0);
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
                        "AND TIPO_DATASHEET = 'S'",
                        {numero, versao, item}),

@@ -1,8 +1,10 @@
 #include "catalogue/CatalogoSerie.h"
 
 #include "db/Sql.h"
+#include "scope/Conjuntos.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vortiga::catalogo {
 
@@ -201,6 +203,24 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
                                {modelo, combMatl, QStringLiteral("ROTOR")});
         while (q.next())
             s.materiaisRotor.push_back(q.value(0).toString());
+    }
+    if (db::tableExists(db, QStringLiteral("RESERVA_POTENCIA")))
+        s.reservas = carregaFaixasReserva(db, modelo);
+    // The motor of a package size is fixed by its pump codes.
+    if (escopo::conjuntoDaLinha(s.tipoDatasheet, modelo) == escopo::Conjunto::Pacote &&
+        db::tableExists(db, QStringLiteral("BOMBA_SYMIX")) &&
+        db::tableRecord(db, QStringLiteral("BOMBA_SYMIX")).indexOf(QStringLiteral("POTENCIA_MOTOR")) >= 0) {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT TAMANHO, POTENCIA_MOTOR FROM BOMBA_SYMIX WHERE MODELO = ? AND "
+                                              "FREQUENCIA_MOTOR = ? AND POTENCIA_MOTOR IS NOT NULL"),
+                               {modelo, QString::number(frequencia)});
+        while (q.next()) {
+            const double cv = q.value(1).toDouble();
+            if (auto it = porNome.find(q.value(0).toString()); it != porNome.end() && std::isfinite(cv) && cv > 0)
+                it->second->motoresFixos.push_back(cv);
+        }
+        for (Tamanho& t : s.tamanhos)
+            std::sort(t.motoresFixos.begin(), t.motoresFixos.end());
     }
     if (s.tipoDatasheet == QLatin1String("V")) {
         QSqlQuery q = db::exec(db,

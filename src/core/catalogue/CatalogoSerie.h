@@ -1,5 +1,6 @@
 #pragma once
 // What a selection run needs of one pump series, read in a few statements and kept in memory.
+#include "catalogue/ReservaMotor.h"
 #include "hydraulics/PerdaCarga.h"
 #include "hydraulics/Rotacao.h"
 
@@ -42,6 +43,10 @@ struct Tamanho {
     std::vector<Ponto> perdaBomba;        // the pump's own loss (vertical pumps)
     std::optional<Construtivo> construtivo;
     QHash<QString, QString> dimensoes;    // DIM_BOMBA_A -> DIM_BOMBA_B (COMPLEMENTO '0')
+    // A package series (pump and motor sold as one item): the motor powers (cv) of the size's pump
+    // codes at the run's frequency (BOMBA_SYMIX.POTENCIA_MOTOR), ascending; empty for any other
+    // series, or a size whose codes name no motor.
+    std::vector<double> motoresFixos;
 
     const CurvaRotor* rotor(int interno, int externo) const;
     const CurvaRotor* rendimento(int interno, int externo) const;
@@ -66,6 +71,7 @@ struct Serie {
     std::vector<FaixaPressaoTemp> pressaoTemp;         // for the material combination, in order
     std::vector<FaixaFlange> flanges;                  // for the material combination, in order
     std::vector<QString> materiaisRotor;               // impeller materials of the combination
+    std::vector<FaixaReserva> reservas;                // motor reserve bands (RESERVA_POTENCIA)
     // Vertical pumps: column rows by type at rotacaoCurva, and the loss ladders by component and
     // diameter.
     std::map<QString, std::vector<LinhaColuna>> colunas;

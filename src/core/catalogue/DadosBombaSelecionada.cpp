@@ -42,34 +42,6 @@ DadosSerie carregaDadosSerie(const QSqlDatabase& db, const QString& modelo)
 // ---------------------------------------------------------------------------------------------
 // Motor power with reserve
 
-std::vector<FaixaReserva> carregaFaixasReserva(const QSqlDatabase& db, const QString& modelo)
-{
-    std::vector<FaixaReserva> faixas;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT FAIXA_POTENCIA, POTENCIA_RESERVA FROM RESERVA_POTENCIA WHERE MODELO = ? "
-                                          "ORDER BY FAIXA_POTENCIA"),
-                           {modelo});
-    while (q.next())
-        faixas.push_back({q.value(0).toDouble(), q.value(1).toDouble()});
-    return faixas;
-}
-
-double reservaMotor(const std::vector<FaixaReserva>& faixas, double potenciaBase)
-{
-    if (faixas.empty())
-        return 0;
-    const double inteira = std::isfinite(potenciaBase) ? std::trunc(potenciaBase) : 0.0;
-    const FaixaReserva* escolhida = nullptr;
-    const FaixaReserva* maior = nullptr;
-    for (const FaixaReserva& f : faixas) {
-        if (f.faixaPotencia >= inteira && (!escolhida || f.faixaPotencia < escolhida->faixaPotencia))
-            escolhida = &f;
-        if (!maior || f.faixaPotencia > maior->faixaPotencia)
-            maior = &f;
-    }
-    return escolhida ? escolhida->reserva : maior->reserva;
-}
-
 PotenciaMotor potenciaMotor(const std::vector<FaixaReserva>& faixas, double potenciaExibida, double pFator)
 {
     PotenciaMotor m;
@@ -77,7 +49,7 @@ PotenciaMotor potenciaMotor(const std::vector<FaixaReserva>& faixas, double pote
         return m;
     const double base = paraBase(potenciaExibida, pFator);
     m.reserva = reservaMotor(faixas, base);
-    m.potencia = daBase((m.reserva + 100.0) / 100.0 * base, pFator);
+    m.potencia = daBase(motorComReserva(faixas, base), pFator);
     return m;
 }
 

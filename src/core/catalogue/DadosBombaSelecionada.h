@@ -2,6 +2,7 @@
 // What the candidate list and the selected-pump form read of the catalogue for an accepted
 // candidate, and the rules they apply to it: motor power with reserve, nozzle flanges by nozzle
 // type, suggested materials by pump family, column data of a vertical pump.
+#include "catalogue/ReservaMotor.h"
 #include "hydraulics/Selecao.h"
 #include "units/Unidades.h"
 
@@ -25,22 +26,7 @@ struct DadosSerie {
 DadosSerie carregaDadosSerie(const QSqlDatabase& db, const QString& modelo);
 
 // ---------------------------------------------------------------------------------------------
-// Motor power with reserve
-
-// One band of RESERVA_POTENCIA: shaft powers up to `faixaPotencia` (base unit, cv) get a
-// motor `reserva` % larger.
-struct FaixaReserva {
-    double faixaPotencia = 0;
-    double reserva = 0;
-};
-
-// The bands of a series, by ascending power limit.
-std::vector<FaixaReserva> carregaFaixasReserva(const QSqlDatabase& db, const QString& modelo);
-
-// Reserve (%) for a shaft power in the base unit: the band with the smallest limit not below
-// the power cut to a whole number; a power above the highest band takes the highest band's
-// reserve; a series without bands has none.
-double reservaMotor(const std::vector<FaixaReserva>& faixas, double potenciaBase);
+// Motor power with reserve (the bands and their rule: catalogue/ReservaMotor.h)
 
 struct PotenciaMotor {
     double reserva = 0; // %

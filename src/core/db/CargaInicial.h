@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vortiga::db {
 
 class CargaInicial {
@@ -27,6 +29,10 @@ public:
     // sizes; the demo item codes of the pump code table, just created.
     virtual void construtivosLinha(const QSqlDatabase& db, const QStringList& colunas) const = 0;
     virtual void codigosBomba(const QSqlDatabase& db) const = 0;
+    // Version 11: the motor power (cv) of the pump codes the step makes for a size of a package
+    // series (pump and motor sold as one item); none when the size cannot be given one.
+    virtual std::optional<double> motorPacote(const QSqlDatabase& db, const QString& modelo,
+                                              const QString& tamanho) const = 0;
     // Version 12: construction and material values of the data sheets, the demo proposals with
     // typed lines (these on a new database only, see OpcoesCarga::bancoNovo).
     virtual void folhasDados(QSqlDatabase& db, const OpcoesCarga& opcoes) const = 0;

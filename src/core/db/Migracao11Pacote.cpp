@@ -1,8 +1,11 @@
 // The catalogue rows of the scope of supply of package pumps (the series beginning "TORVEGOLT",
 // delivered with their motor): BOMBA_SYMIX holds one item code per size, motor phases ("1" or
 // "3"), voltage ("220"; "380" three-phase only) and mains frequency ("50", "60"), with the motor's
-// power and speed. Single-phase motors are offered up to 3 CV. Every new code gets its ACESSORIOS
-// row. A catalogue whose package series already has codes by phases keeps them as they are.
+// power and speed. The motor of a size is the one the rows above this layer give it (the demo's:
+// a motor that drives whatever the size's curves let it absorb); a size they give none gets no
+// codes. Single-phase motors are offered up to 3 CV. Every new code gets its ACESSORIOS row. A
+// catalogue whose package series already has codes by phases keeps them as they are.
+#include "db/CargaInicial.h"
 #include "db/Lote.h"
 #include "db/MigracaoApoio.h"
 #include "db/Migracoes.h"
@@ -20,19 +23,6 @@ namespace {
 using namespace apoio;
 
 const QString kPrefixoSerie = QStringLiteral("TORVEGOLT");
-
-// Motor power (CV) of each size of a series, by the size's place in the series' sorted list; a
-// series or size not listed takes the last power of its list (or 3 CV).
-std::vector<double> potenciasDaSerie(const QString& serie)
-{
-    if (serie == QLatin1String("TORVEGOLT"))
-        return {0.5, 1, 1.5, 2, 3};
-    if (serie == QLatin1String("TORVEGOLT FENDRIX"))
-        return {7.5, 12.5, 20};
-    if (serie == QLatin1String("TORVEGOLT SUBMERSA"))
-        return {1, 2, 3, 5};
-    return {3};
-}
 
 // The first material combination of the series (byte order), from its materials or, failing
 // them, from its pump codes; empty when it has none.
@@ -55,7 +45,7 @@ QString primeiraCombinacao(const QSqlDatabase& db, const QString& serie)
 
 } // namespace
 
-void escopoPacote(QSqlDatabase& db, const OpcoesCarga&)
+void escopoPacote(QSqlDatabase& db, const OpcoesCarga& opcoes)
 {
     if (!tableExists(db, QStringLiteral("BOMBA_SYMIX")) || !tableExists(db, QStringLiteral("CONSTRUTIVOS")))
         return;
@@ -69,24 +59,23 @@ void escopoPacote(QSqlDatabase& db, const OpcoesCarga&)
     std::vector<NovoItem> itens;
     int n = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE COD_SYMIX_BOMBA LIKE 'TORV%'")).toInt();
     QString serie;
-    int indice = 0;
     bool pula = false;
     QString comb, roscada;
-    std::vector<double> potencias;
     for (const DadosTamanho& t : pacote) {
         if (t.modelo != serie) {
             serie = t.modelo;
-            indice = 0;
             // A series that has codes by motor phases already keeps them.
             pula = scalar(db, QStringLiteral("SELECT COUNT(*) FROM BOMBA_SYMIX WHERE MODELO = ? AND FASES_MOTOR IS NOT NULL"), {serie})
                        .toInt() > 0;
             comb = primeiraCombinacao(db, serie);
             roscada = t.roscada;
-            potencias = potenciasDaSerie(serie);
         }
-        const double cv = potencias[std::min<size_t>(static_cast<size_t>(indice++), potencias.size() - 1)];
         if (pula || comb.isEmpty())
             continue;
+        const std::optional<double> motor = carga(opcoes).motorPacote(db, serie, t.tamanho);
+        if (!motor || !(*motor > 0))
+            continue;
+        const double cv = *motor;
         for (const QString& fases : {QStringLiteral("1"), QStringLiteral("3")}) {
             if (fases == QLatin1String("1") && cv > 3)
                 continue;

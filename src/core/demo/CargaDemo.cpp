@@ -25,6 +25,11 @@ public:
 
     void codigosBomba(const QSqlDatabase& db) const override { catalogo::geraCodigosBombaDemo(db); }
 
+    std::optional<double> motorPacote(const QSqlDatabase& db, const QString& modelo, const QString& tamanho) const override
+    {
+        return catalogo::motorPacoteDemo(db, modelo, tamanho);
+    }
+
     void folhasDados(QSqlDatabase& db, const db::OpcoesCarga& opcoes) const override
     {
         folhasConstrutivosDemo(db, opcoes);

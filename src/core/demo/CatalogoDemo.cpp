@@ -7,6 +7,7 @@
 #include "demo/CatalogoDemo.h"
 
 #include "catalogue/GeradorCatalogo.h"
+#include "catalogue/ReservaMotor.h"
 #include "db/Lote.h"
 #include "db/Sql.h"
 
@@ -537,6 +538,30 @@ void geraCodigosBombaDemo(const QSqlDatabase& db, const QStringList& modelos)
                            QStringLiteral("BB%1").arg(++serie, 6, 10, QLatin1Char('0'))});
     }
     lote.descarrega();
+}
+
+double motorPadrao(double cv)
+{
+    static const double potencias[] = {1,  1.5, 2,  3,  4,  5,   6,   7.5, 10,  12.5, 15,  20,
+                                       25, 30,  40, 50, 60, 75, 100, 125, 150, 200,  250, 300};
+    for (const double p : potencias)
+        if (p >= cv)
+            return p;
+    return std::ceil(cv / 50.0) * 50.0;
+}
+
+std::optional<double> motorPacoteDemo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
+{
+    const QVariant eixo =
+        db::scalar(db, QStringLiteral("SELECT POTENCIA_MAX_EIXO FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                   {modelo, tamanho});
+    const double potencia = eixo.isNull() ? 0.0 : eixo.toDouble();
+    if (!std::isfinite(potencia) || potencia <= 0)
+        return std::nullopt;
+    const std::vector<FaixaReserva> reservas = db::tableExists(db, QStringLiteral("RESERVA_POTENCIA"))
+                                                   ? carregaFaixasReserva(db, modelo)
+                                                   : std::vector<FaixaReserva>{};
+    return motorPadrao(motorComReserva(reservas, potencia));
 }
 
 QStringList seriesDemo()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vortiga::catalogo {
 
 // The texts, formulas and formats the schema steps write the catalogue with (db/MigracaoApoio.h).
@@ -43,5 +45,14 @@ void completaConstrutivosDemo(const QSqlDatabase& db, const QStringList& colunas
 // Writes a demo item code into BOMBA_SYMIX for every size of the series `modelos` (every series
 // when empty) and every material combination of its series: codes "BB" and a serial number.
 void geraCodigosBombaDemo(const QSqlDatabase& db, const QStringList& modelos = {});
+
+// The next standard motor (cv) at or above a power.
+double motorPadrao(double cv);
+
+// The motor (cv) of the pump codes of a package size: the next standard motor at or above the
+// largest power the size's curves let it absorb (CONSTRUTIVOS.POTENCIA_MAX_EIXO, the power the
+// selection lists for it) with the series' motor reserve, so that the motor drives the size
+// wherever its curves let it work. None for a size without that power.
+std::optional<double> motorPacoteDemo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho);
 
 } // namespace vortiga::catalogo

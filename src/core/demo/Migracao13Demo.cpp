@@ -89,17 +89,6 @@ double pressaoDaClasse(const QString& classe)
     return 16.0; // threaded nozzles
 }
 
-// The next standard motor (cv) at or above a shaft power.
-double motorPadrao(double cv)
-{
-    static const double potencias[] = {1,  1.5, 2,  3,  4,  5,   6,   7.5, 10,  12.5, 15,  20,
-                                       25, 30,  40, 50, 60, 75, 100, 125, 150, 200,  250, 300};
-    for (const double p : potencias)
-        if (p >= cv)
-            return p;
-    return std::ceil(cv / 50.0) * 50.0;
-}
-
 void construtivosDemo(const QSqlDatabase& db)
 {
     const QString t = QStringLiteral("CONSTRUTIVOS");
@@ -169,7 +158,7 @@ void construtivosDemo(const QSqlDatabase& db)
             {QStringLiteral("PRESSAO_MAX_DESCARGA"), pressaoDaClasse(s.classe)},
         };
         if (s.potenciaEixo > 0)
-            novos[QStringLiteral("POTENCIA_MOTOR")] = motorPadrao(s.potenciaEixo * 1.1);
+            novos[QStringLiteral("POTENCIA_MOTOR")] = catalogo::motorPadrao(s.potenciaEixo * 1.1);
         if (familia == QLatin1String("B"))
             novos[QStringLiteral("ROTACAO_MAXIMA_S_CAMARA")] = QStringLiteral("3500");
         if (familia == QLatin1String("S")) {

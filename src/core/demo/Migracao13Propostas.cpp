@@ -65,7 +65,8 @@ QString material(const QSqlDatabase& db, const QString& modelo, const QString& c
 
 // A package line's scope as its one page saves it ("Acessórios para Torvegolt"): the motor's phases
 // and voltage and the power cable chosen there, and the unit prices typed on the price sheet for
-// its rows, which the package save does not price.
+// its rows without an item code, which the package save does not price (it prices the pump row
+// from the catalogue).
 struct EscopoPacote {
     escopo::pacote::Fases fases;
     const char* tensao;
@@ -87,9 +88,10 @@ void escopoDoPacote(const QSqlDatabase& db, const QString& numero, const QString
     e.tensao = u(p.tensao);
     e.cabo = p.cabo;
     e.comprimentoCabo = u(p.comprimentoCabo);
-    for (Reg_Aces r : escopo::pacote::linhasAcessorio(e, escopo::pacote::bomba(db, e.linha, e.fases, e.tensao))) {
+    for (Reg_Aces r : escopo::pacote::linhasComPreco(db, e, escopo::pacote::bomba(db, e.linha, e.fases, e.tensao),
+                                                      moedaProposta(db, numero, versao))) {
         for (const auto& [chave, preco] : p.precos)
-            if (r.ACESSORIO_PARA_BOMBA == u(chave))
+            if (r.ACESSORIO_PARA_BOMBA == u(chave) && r.CODIGO_SYMIX.isEmpty())
                 r.VALOR_UNITARIO = QString::number(preco, 'g', 12);
         Insere_Reg_Aces(db, r, e.linha.chave);
     }
@@ -825,9 +827,9 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     gaxeta.diamProjetoExterno = 210;
     linhaComFamilia(db, n[0], versao, h2, gaxeta);
     linhaComFamilia(db, n[0], versao, h3);
-    // The package pump with its single-phase motor, priced on the sheet (its motor and seal come
-    // with it).
-    escopoDoPacote(db, n[0], versao, h3, {escopo::pacote::Fases::Monofasica, "220", false, "", {{"BOMBA", 3200}}});
+    // The package pump with its three-phase motor at 380 V, its pump priced from the catalogue (its
+    // motor and seal come with it).
+    escopoDoPacote(db, n[0], versao, h3, {escopo::pacote::Fases::Trifasica, "380", false, "", {}});
     Familia placas;
     placas.diamProjeto = placas.diamProjetoExterno = 300;
     placas.materiais = {{"MATL_CORPO_HOR", "A532 III A"},        {"MATL_ROTOR_HOR", "A532 III A"},
@@ -856,9 +858,9 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     trifasicaCompleta.desenho = "C";
     linhaComFamilia(db, n[1], versao, b1, trifasicaCompleta);
     linhaComFamilia(db, n[1], versao, b2, fendrix);
-    // The drainage package pump: three-phase at 380 V, 15 m of power cable each, priced on the sheet.
-    escopoDoPacote(db, n[1], versao, b2,
-                   {escopo::pacote::Fases::Trifasica, "380", true, "15", {{"BOMBA", 13650}, {"CABO", 447}}});
+    // The drainage package pump: three-phase at 380 V, 15 m of power cable each, the cable priced on
+    // the sheet.
+    escopoDoPacote(db, n[1], versao, b2, {escopo::pacote::Fases::Trifasica, "380", true, "15", {{"CABO", 447}}});
     linhaComFamilia(db, n[1], versao, b3, trifasica);
     Familia submersa380;
     submersa380.tensao = "380";
@@ -868,7 +870,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     linhaComFamilia(db, n[1], versao, s4, submersa380T);
     linhaComFamilia(db, n[1], versao, s5, submersa380);
     linhaComFamilia(db, n[1], versao, s6, submersa380);
-    escopoDoPacote(db, n[1], versao, s6, {escopo::pacote::Fases::Trifasica, "380", false, "", {{"BOMBA", 4800}}});
+    escopoDoPacote(db, n[1], versao, s6, {escopo::pacote::Fases::Trifasica, "380", false, "", {}});
     precosDaPlanilha(db, n[1], versao, false);
     Atualiza_Totais(db, n[1], versao);
 

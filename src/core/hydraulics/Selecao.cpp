@@ -80,6 +80,7 @@ QString textoRecusa(Recusa r)
     case Recusa::RendimentoInvalido: return QStringLiteral("Rendimento corrigido igual ou menor que zero");
     case Recusa::PotenciaForaFaixa: return QStringLiteral("Potência fora da faixa calculável");
     case Recusa::VelocidadePeriferica: return QStringLiteral("Velocidade periférica acima do limite do material");
+    case Recusa::MotorInsuficiente: return QStringLiteral("Motor do conjunto abaixo da potência necessária");
     }
     return {};
 }
@@ -221,6 +222,7 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
                      Mensagem("O padrão unitário \"%1\" não está cadastrado.").arg(e.padraoUnitario));
     p.fatores = padrao->fatores;
     p.unidadeAltura = padrao->H_ORIGEM.trimmed();
+    p.unidadePotencia = padrao->P_ORIGEM.trimmed();
     p.vazaoBase = paraBase(vazao, p.fatores.Q_Fator);
     p.alturaBase = paraBase(altura, p.fatores.H_Fator);
     p.npshDisponivel = paraBase(npsh, p.fatores.H_Fator);
@@ -664,6 +666,21 @@ struct Avaliador {
             recusa(c, Recusa::RendimentoInvalido);
         else if (!potenciaNaFaixa(potenciaDoEixo ? c.potencia : bruta))
             recusa(c, Recusa::PotenciaForaFaixa);
+        else
+            avaliaMotorFixo(t, c);
+    }
+
+    // A package size is sold with the motor of its pump codes: one smaller than the motor its power
+    // needs (the power with the series' reserve, as the selected-pump form shows it) cannot drive
+    // it. The largest motor the codes offer at the frequency counts.
+    void avaliaMotorFixo(const Tamanho& t, Candidato& c) const
+    {
+        if (t.motoresFixos.empty())
+            return;
+        c.motorFixo = t.motoresFixos.back();
+        c.motorNecessario = catalogo::motorComReserva(serie.reservas, c.potencia);
+        if (!catalogo::motorAciona(serie.reservas, c.potencia, c.motorFixo))
+            recusa(c, Recusa::MotorInsuficiente);
     }
 
     // The bearing losses of a vertical size's column added to its power.
@@ -854,6 +871,12 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
                                                           daBase(p.npshDisponivel, p.fatores.H_Fator), 2);
             auto figura = [&](const QString& numero) { return (numero + QLatin1Char(' ') + p.unidadeAltura).trimmed(); };
             c.detalheRecusa = Mensagem(kRecusaNpshFiguras).arg(figura(f.maior)).arg(figura(f.menor));
+        } else if (c.recusa == Recusa::MotorInsuficiente) {
+            // The set's motor against the motor the duty needs, told apart as the NPSH figures are.
+            const FigurasComparadas f = figurasComparadas(daBase(c.motorNecessario, p.fatores.P_Fator),
+                                                          daBase(c.motorFixo, p.fatores.P_Fator), 2);
+            auto figura = [&](const QString& numero) { return (numero + QLatin1Char(' ') + p.unidadePotencia).trimmed(); };
+            c.detalheRecusa = Mensagem(kRecusaMotorFiguras).arg(figura(f.menor)).arg(figura(f.maior));
         }
     }
     return r;

@@ -37,6 +37,7 @@ struct ParametrosSelecao {
     QString login, modelo, combMatl;
     Fatores_Unidade fatores;
     QString unidadeAltura;         // head unit of the standard (H_ORIGEM), for the figures of a refusal
+    QString unidadePotencia;       // power unit of the standard (P_ORIGEM), for the figures of a refusal
     double vazaoBase = 0, alturaBase = 0, npshDisponivel = 0;
     double temperatura = 0, pressaoSuccao = 0, densidade = 1, viscosidade = 0;
     bool viscosidadeSSU = false;
@@ -72,6 +73,7 @@ enum class Recusa {
     RendimentoInvalido,     // the corrected efficiency is zero or negative
     PotenciaForaFaixa,      // the power is not above 0 or above 9999.99
     VelocidadePeriferica,   // peripheral speed above the limit of the impeller material
+    MotorInsuficiente,      // a package size whose fixed motor is smaller than its power with the reserve
 };
 
 // The reason as a Portuguese text (its dictionary key).
@@ -82,6 +84,9 @@ inline constexpr double kMargemNpsh = 0.5;
 
 // A size refused for its NPSH: the NPSH required shown and the NPSH available, each with its unit.
 inline constexpr const char* kRecusaNpshFiguras = "NPSH requerido de %1 acima do disponível de %2";
+// A package size refused for its motor: the motor of its pump codes and the motor it needs (its
+// power with the reserve), each with its unit.
+inline constexpr const char* kRecusaMotorFiguras = "Motor do conjunto de %1 abaixo dos %2 necessários";
 
 // One candidate row (the columns of TEMPORAL) and what the run knew about it.
 struct Candidato {
@@ -102,6 +107,8 @@ struct Candidato {
     // The reason as the list of refused sizes shows it: with its figures when it has them.
     Mensagem mensagemRecusa() const { return detalheRecusa.vazia() ? Mensagem(motivo()) : detalheRecusa; }
     double velocidadePeriferica = 0;   // m/s
+    // A package size: the largest motor of its pump codes and the motor its power needs (cv).
+    double motorFixo = 0, motorNecessario = 0;
     double alturaCorrigida = 0;        // head the size works against before column losses
     // What a vertical pump lifts beyond the duty head, in m: its column, bend and strainer and its
     // own loss, each once (hcalc is the duty head in water terms plus this; 0 for other series).

@@ -389,6 +389,16 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
     return out;
 }
 
+std::vector<Reg_Aces> linhasComPreco(const QSqlDatabase& db, const EstadoPacote& e, const std::optional<BombaPacote>& b,
+                                     const QString& moeda)
+{
+    std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
+    for (Reg_Aces& r : regs)
+        if (!r.CODIGO_SYMIX.trimmed().isEmpty())
+            Busca_Preco(db, r, moeda);
+    return regs;
+}
+
 Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPacote& estado)
 {
     db::Transaction t(db);
@@ -436,7 +446,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The line's price follows its priced rows when the save changes one of them.
     precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
-    const std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
+    const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, moedaProposta(db, chave.numero, chave.versao));
     const std::vector<PrecoTrocado> trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
 
     precosDaLinha.atualiza();

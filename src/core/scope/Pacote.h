@@ -5,9 +5,10 @@
 // catalogue look-ups (motor phases, the voltages of a phases choice, the pump code), the load of a
 // line's stored rows, the save of its accessory rows and the delete.
 //
-// No row of a package line carries a price. The save checks the phases choice and the voltage
-// against the catalogue, then writes in one transaction after the rights check; a failure changes
-// nothing and says what failed.
+// The pump row carries the catalogue price of its item code (pump and motor sold as one item), in
+// the proposal's currency; the other rows have no code and no price. The save checks the phases
+// choice and the voltage against the catalogue, then writes in one transaction after the rights
+// check; a failure changes nothing and says what failed.
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "scope/Horizontal.h"
@@ -137,6 +138,10 @@ void verificaEntradas(const EstadoPacote& e);
 
 // The rows of the line in their order for the pump row found (none: its values empty); no price.
 std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional<BombaPacote>& bomba);
+// The same rows as the save writes them: every row with an item code priced from the catalogue in
+// the currency `moeda` (Busca_Preco; a code the catalogue has no price for stays unpriced).
+std::vector<Reg_Aces> linhasComPreco(const QSqlDatabase& db, const EstadoPacote& e, const std::optional<BombaPacote>& bomba,
+                                     const QString& moeda);
 
 // Saves the line's scope: checks the choices, then in one transaction checks that the user may
 // change the proposal and that the line is still a package line of the selection, checks the
