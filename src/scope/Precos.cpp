@@ -15,6 +15,7 @@
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +26,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -488,14 +491,24 @@ bool TfPrecos::grava(bool* gravou)
 
 void TfPrecos::gravarClick()
 {
+    // The user stays on the sheet he was on, the keys back in it: what he types next goes into the
+    // cell he left, never into another sheet.
+    const QPointer<QAbstractItemView> vista = qobject_cast<QAbstractItemView*>(Planilha->currentWidget());
+    const QModelIndex celula = vista ? vista->currentIndex() : QModelIndex();
+    const int linha = celula.row(), coluna = celula.column();
+    const auto volta = qScopeGuard([this, vista, linha, coluna] {
+        if (QWidget* folha = Planilha->currentWidget())
+            folha->setFocus(Qt::OtherFocusReason);
+        // The save shows the sheets again: the cell he left is the current one again.
+        if (vista && vista == Planilha->currentWidget() && !vista->currentIndex().isValid() && linha >= 0 &&
+            vista->model() && linha < vista->model()->rowCount() && coluna < vista->model()->columnCount())
+            vista->setCurrentIndex(vista->model()->index(linha, coluna));
+    });
     bool gravou = false;
     if (!grava(&gravou))
         return;
-    if (!gravou) {
+    if (!gravou)
         ui::informa(this, Mensagem("Nenhum valor da planilha foi alterado: nada foi gravado."));
-        return;
-    }
-    Planilha->setCurrentIndex(Planilha->count() - 1);
 }
 
 void TfPrecos::aplicaFatorClick()

@@ -15,6 +15,7 @@
 #include "support/Dados.h"
 #include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
+#include "support/Traducoes.h"
 #include "text/Texto.h"
 
 #include <QDate>
@@ -622,8 +623,9 @@ TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
 
 // Two users on one database: the editor of B read the line, A's save changed one of its rows
 // (its price in the scope, its line row, its family row), B saves: refused, naming the item and
-// the row, nothing written. Opened again, B's save goes through, and a second save of the same
-// editor compares with what the first wrote.
+// the row in the user's words (the scope row by its description as the price sheet shows it, never
+// a table's name), in every language, nothing written. Opened again, B's save goes through, and a
+// second save of the same editor compares with what the first wrote.
 TEST_P(DataDaLinhaManual, EditorVelhoNaoGravaPorCimaDeOutraGravacao)
 {
     if (!d().isOpen())
@@ -641,14 +643,24 @@ TEST_P(DataDaLinhaManual, EditorVelhoNaoGravaPorCimaDeOutraGravacao)
     }
     const CabecalhoLinha guardada = cabecalho(QLatin1Char('H'), linha, true);
     teste::OutraConexao outra(banco);
+    // The pump row as the editor's price sheet shows it.
+    const QString bomba = db::scalar(d(),
+                                     "SELECT DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                     "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
+                                     {numero, linha})
+                              .toString()
+                              .trimmed();
+    ASSERT_FALSE(bomba.isEmpty());
     const struct {
         const char* sql; // A's save
-        const char* linha; // how the refusal names the row
+        QString mudanca; // how the refusal names what A did
     } casos[] = {
-        {"UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 1500 WHERE ACESSORIO_PARA_BOMBA = 'BOMBA' AND ", "BOMBA"},
-        {"UPDATE LINHA_PROPOSTA SET OBS1 = 'DE A' WHERE ", "LINHA_PROPOSTA"},
-        {"UPDATE HORIZONTAL SET MATL_CORPO_HOR = 'BRONZE' WHERE ", "HORIZONTAL"},
-        {"DELETE FROM HORIZONTAL WHERE ", "HORIZONTAL"},
+        {"UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 1500 WHERE ACESSORIO_PARA_BOMBA = 'BOMBA' AND ",
+         QStringLiteral("outra gravação alterou a linha \"%1\" do item %2").arg(bomba).arg(linha)},
+        {"UPDATE LINHA_PROPOSTA SET OBS1 = 'DE A' WHERE ", QStringLiteral("outra gravação alterou o item %1").arg(linha)},
+        {"UPDATE HORIZONTAL SET MATL_CORPO_HOR = 'BRONZE' WHERE ",
+         QStringLiteral("outra gravação alterou os dados técnicos do item %1").arg(linha)},
+        {"DELETE FROM HORIZONTAL WHERE ", QStringLiteral("outra gravação excluiu os dados técnicos do item %1").arg(linha)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.sql);
@@ -661,8 +673,12 @@ TEST_P(DataDaLinhaManual, EditorVelhoNaoGravaPorCimaDeOutraGravacao)
             f->grava(d(), teste::kAdministrador, b);
             ADD_FAILURE() << "the stale editor was saved";
         } catch (const LinhaDesatualizada& e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("O item %1 ").arg(linha))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.linha))) << e.message().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("O item %1 da proposta %2 revisão 0 não foi gravado: %3 depois que o "
+                                                  "editor abriu o item. Feche o editor e abra o item de novo para ver o "
+                                                  "que está gravado.")
+                                       .arg(linha)
+                                       .arg(numero, c.mudanca));
+            EXPECT_EQ(teste::semTraducao(d(), e.aviso()), QStringList());
         }
         EXPECT_EQ(fotografia(linha), depoisDeA);
 

@@ -12,7 +12,9 @@ TEST(Mensagem, TraduzOModeloEDepoisPreencheOsValores)
     const QHash<QString, QString> ingles{{"Correção Viscosidade: Q=%1 e H=%2", "Viscosity Correction: Q=%1 and H=%2"},
                                          {"O valor de \"%1\" não é um número: \"%2\".", "The value of \"%1\" is not a number: \"%2\"."},
                                          {"Vazão", "Flow"},
-                                         {"%1 e %2", "%2 then %1"}};
+                                         {"%1 e %2", "%2 then %1"},
+                                         {"outra gravação alterou %1", "another save changed %1"},
+                                         {"a linha \"%1\" do item %2", "the row \"%1\" of item %2"}};
     auto traduz = [&](const QString& t) { return ingles.value(t); }; // empty when there is no row
     struct Caso {
         Mensagem m;
@@ -31,6 +33,10 @@ TEST(Mensagem, TraduzOModeloEDepoisPreencheOsValores)
         {Mensagem("Sem tradução: %1").arg(3), "Sem tradução: 3", "Sem tradução: 3"},
         // A placeholder without a value stays as it is.
         {Mensagem("Falta %1 e %2").arg(1), "Falta 1 e %2", "Falta 1 e %2"},
+        // A part of the sentence with a pattern and values of its own: translated by its own row,
+        // its values filled in, never taken for the outer pattern's placeholders.
+        {Mensagem("outra gravação alterou %1").parte(Mensagem("a linha \"%1\" do item %2").arg(QString("BASE %2")).arg(1)),
+         "outra gravação alterou a linha \"BASE %2\" do item 1", "another save changed the row \"BASE %2\" of item 1"},
         {Mensagem(), "", ""},
     };
     for (const Caso& c : casos) {

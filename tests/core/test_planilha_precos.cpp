@@ -9,6 +9,7 @@
 #include "support/Dados.h"
 #include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
+#include "support/Traducoes.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -1023,55 +1024,85 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
 
 // Two users on one database: B builds the sheets, A's save changes a row B read, B writes back
 // untouched. B's stale values never go over A's (a BASE row mixing A's code with B's price): the
-// write-back is refused naming the item and the row, and writes nothing. Built again, the sheets
-// show A's row and write back; a second write-back of the same sheets compares with the first.
+// write-back is refused naming the item and the row as B's sheet showed it (its description, its
+// kind when it has none; the item itself for the line's own row; a save that changed a priced row
+// and the line's price with it names the priced row), in every language, and writes nothing. Built
+// again, the sheets show A's row and write back; a second write-back of the same sheets compares
+// with the first.
 TEST_P(PlanilhaBanco, PlanilhaVelhaNaoGravaPorCimaDeOutraGravacao)
 {
     if (!d.isValid()) return;
-    insereProposta(d, "RE", 0.02, 0.01);
-    insereLinha(d, 1, 1);
-    insereAces(d, 1, "BOMBA", 1, 5000.0);
-    insereAces(d, 1, "BASE", 1, 1150.0);
-    insereAces(d, 1, "GAXETA", 1, 30.0);
-    insereLinha(d, 2, 0, "P", "B", QVariant(QMetaType(QMetaType::Int)), "1");
-    inserePeca(d, 2, 1, 1, 10);
-    inserePeca(d, 2, 2, 1, 20);
+    // Each case on the same proposal, as inserted here.
+    const auto insere = [this] {
+        for (const char* tabela : {"ACESSORIO_LIN_PROPOSTA", "SOBRESSALENTES", "LINHA_PROPOSTA", "PROPOSTA"})
+            db::exec(d, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ?").arg(QLatin1String(tabela)), {kNum});
+        insereProposta(d, "RE", 0.02, 0.01);
+        insereLinha(d, 1, 1);
+        insereAces(d, 1, "BOMBA", 1, 5000.0);
+        insereAces(d, 1, "BASE", 1, 1150.0);
+        insereAces(d, 1, "GAXETA", 1, 30.0);
+        insereLinha(d, 2, 0, "P", "B", QVariant(QMetaType(QMetaType::Int)), "1");
+        inserePeca(d, 2, 1, 1, 10);
+        inserePeca(d, 2, 2, 1, 20);
+    };
     teste::OutraConexao outra(banco);
     const QSqlDatabase a = outra.db();
     struct Caso {
         const char* nome;
-        const char* sql; // A's save, on A's connection
-        const char* onde; // how B's refusal names the row
-        const char* mudanca;
+        const char* antes; // what B's sheets are built on, besides the rows above (none: nothing)
+        std::vector<const char*> sql; // A's save, on A's connection
+        const char* mudanca; // how B's refusal names what A did
     };
     const Caso casos[] = {
-        {"another base", "UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = 'BBSN-160L-1', VALOR_UNITARIO = 2719.2, "
-                         "DESCRICAO = 'BASE ESTRUTURAL CAR' WHERE LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'BASE'",
-         "(item 1, BASE)", "alterada"},
-        {"a row passed over", "UPDATE ACESSORIO_LIN_PROPOSTA SET QUANTIDADE = 2 WHERE ACESSORIO_PARA_BOMBA = 'GAXETA'",
-         "(item 1, GAXETA)", "alterada"},
-        {"a row deleted", "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'BASE'", "(item 1, BASE)",
-         "excluída"},
-        {"a row added", "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
-                        "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) VALUES "
-                        "('510SE09001', '0', 1, 'H', 'MANOMETRO', 1, 185, 1, 0)",
-         "(item 1, MANOMETRO)", "incluída"},
-        {"the line's pumps", "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 3 WHERE LINHA_PROPOSTA = 1", "(item 1)", "alterada"},
-        {"a spare part", "UPDATE SOBRESSALENTES SET VALOR_UNITARIO = 25 WHERE SEQUENCIA = 2", "(item 2, peça 2)", "alterada"},
-        {"the charges", "UPDATE PROPOSTA SET PERCENTO_FRETE = 0.05", "(percentuais da proposta)", "alterada"},
+        {"another base", nullptr,
+         {"UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = 'BBSN-160L-1', VALOR_UNITARIO = 2719.2, "
+          "DESCRICAO = 'BASE ESTRUTURAL CAR' WHERE LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'BASE'"},
+         "outra gravação alterou a linha \"desc BASE\" do item 1"},
+        {"a scope save: the base and the line's price", nullptr,
+         {"UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 1300 WHERE LINHA_PROPOSTA = 1 AND "
+          "ACESSORIO_PARA_BOMBA = 'BASE'",
+          "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 6300, VALOR_UNIT_LIN_PROPOSTA = 6300 WHERE LINHA_PROPOSTA = 1"},
+         "outra gravação alterou a linha \"desc BASE\" do item 1"},
+        {"a row passed over", nullptr, {"UPDATE ACESSORIO_LIN_PROPOSTA SET QUANTIDADE = 2 WHERE ACESSORIO_PARA_BOMBA = 'GAXETA'"},
+         "outra gravação alterou a linha \"desc GAXETA\" do item 1"},
+        {"a row without a description", "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = NULL WHERE ACESSORIO_PARA_BOMBA = 'BASE'",
+         {"UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 1200 WHERE ACESSORIO_PARA_BOMBA = 'BASE'"},
+         "outra gravação alterou a linha \"BASE\" do item 1"},
+        {"a row deleted", nullptr, {"DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'BASE'"},
+         "outra gravação excluiu a linha \"desc BASE\" do item 1"},
+        {"a row added", nullptr,
+         {"INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+          "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) VALUES "
+          "('510SE09001', '0', 1, 'H', 'MANOMETRO', 1, 185, 1, 0)"},
+         "outra gravação incluiu a linha \"MANOMETRO\" do item 1"},
+        {"the line's pumps", nullptr, {"UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 3 WHERE LINHA_PROPOSTA = 1"},
+         "outra gravação alterou o item 1"},
+        {"a spare part", nullptr, {"UPDATE SOBRESSALENTES SET VALOR_UNITARIO = 25 WHERE SEQUENCIA = 2"},
+         "outra gravação alterou a peça \"peça 2\" do item 2"},
+        {"a spare part without a description", "UPDATE SOBRESSALENTES SET DESCRICAO = NULL WHERE SEQUENCIA = 1",
+         {"UPDATE SOBRESSALENTES SET VALOR_UNITARIO = 15 WHERE SEQUENCIA = 1"},
+         "outra gravação alterou a peça 1 do item 2"},
+        {"the charges", nullptr, {"UPDATE PROPOSTA SET PERCENTO_FRETE = 0.05"},
+         "outra gravação alterou os percentuais da proposta"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        insere();
+        if (c.antes)
+            db::exec(d, QString::fromUtf8(c.antes));
         PlanilhaPrecos b = montaPlanilha(d, admin, kNum, kVer);
-        db::exec(a, QString::fromUtf8(c.sql));
+        for (const char* sql : c.sql)
+            db::exec(a, QString::fromUtf8(sql));
         const QString depoisDeA = retrato(d);
         try {
             gravaAlterada(d, admin, b);
             ADD_FAILURE() << "the stale sheets were written";
         } catch (const PlanilhaRecusada& e) {
             EXPECT_EQ(e.motivo, MotivoPlanilha::Desatualizada);
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.onde))) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.mudanca))) << e.message().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("Os preços não foram gravados: %1 depois que a planilha foi montada. "
+                                                  "Escolha a proposta de novo para ver o que está gravado.")
+                                       .arg(QString::fromUtf8(c.mudanca)));
+            EXPECT_EQ(teste::semTraducao(d, e.aviso()), QStringList());
         }
         EXPECT_EQ(retrato(d), depoisDeA);
         // Built again: A's rows, written back; the same sheets written back once more.

@@ -8,6 +8,7 @@
 #include "support/Dados.h"
 #include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
+#include "support/Traducoes.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -542,8 +543,9 @@ TEST_P(Sobressalentes, LinhaBasicaComReferenciaZero)
 }
 
 // Two users on one database: B chose the item, A's save changed the line B read (or made it, for
-// a new item); B's part is refused, naming the item, and nothing is written. Chosen again, the
-// item takes B's parts, each compared with what the part before it left.
+// a new item); B's part is refused, naming the item and what A did to it, in every language, and
+// nothing is written. Chosen again, the item takes B's parts, each compared with what the part
+// before it left.
 TEST_P(Sobressalentes, LinhaMudadaPorOutraGravacaoRecusaAPeca)
 {
     if (!bancoDisponivel())
@@ -553,13 +555,17 @@ TEST_P(Sobressalentes, LinhaMudadaPorOutraGravacaoRecusaAPeca)
     const struct {
         int item;
         const char* sql; // A's save, on A's connection
+        const char* mudanca; // how the refusal names what A did
     } casos[] = {
-        {3, "UPDATE LINHA_PROPOSTA SET OBS1 = 'DE A' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3"},
+        {3, "UPDATE LINHA_PROPOSTA SET OBS1 = 'DE A' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3",
+         "outra gravação alterou o item 3"},
         {3, "UPDATE LINHA_PROPOSTA SET TIPO_LINHA_PROPOSTA = 'B', LINHA_REF_ALTERN = 3 WHERE NUM_PROPOSTA = ? AND "
-            "LINHA_PROPOSTA = 3"},
+            "LINHA_PROPOSTA = 3",
+         "outra gravação alterou o item 3"},
         {4, "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, "
             "MODELO, TAMANHO, TAG, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN) VALUES (?, '0', 4, 'P', 'M', 'WQB-ETA', "
-            "'65-200', 'DE A', 'A', 1)"},
+            "'65-200', 'DE A', 'A', 1)",
+         "outra gravação incluiu o item 4"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.sql);
@@ -574,7 +580,10 @@ TEST_P(Sobressalentes, LinhaMudadaPorOutraGravacaoRecusaAPeca)
             ADD_FAILURE() << "the part was added over A's change";
         } catch (const PecaRecusada& e) {
             EXPECT_EQ(e.motivo, RecusaPeca::Desatualizada);
-            EXPECT_TRUE(e.message().contains(QStringLiteral("item %1").arg(c.item))) << e.message().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("A peça não foi gravada: %1 depois que o item foi escolhido. Escolha o "
+                                                  "item de novo para ver o que está gravado.")
+                                       .arg(QString::fromUtf8(c.mudanca)));
+            EXPECT_EQ(teste::semTraducao(d, e.aviso()), QStringList());
         }
         EXPECT_EQ(pecas(c.item), antes);
         EXPECT_EQ(linha(c.item, "OBS1").toString(), obs);

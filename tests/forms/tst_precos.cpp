@@ -125,6 +125,45 @@ private slots:
                     .toDouble() > 0);
     }
 
+    // "&Gravar" leaves the user on the sheet he was on, changed or not, the summary too, with the
+    // keys back in that sheet: what he types next goes into its current cell, never into another
+    // sheet's.
+    void gravarFicaNaFolha_data()
+    {
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<bool>("altera");
+        QTest::newRow("item 1 alterado") << 0 << true;
+        QTest::newRow("item 2 alterado") << 1 << true;
+        QTest::newRow("item 4 sem mudança") << 2 << false;
+        QTest::newRow("resumo") << 3 << false;
+    }
+    void gravarFicaNaFolha()
+    {
+        QFETCH(int, aba);
+        QFETCH(bool, altera);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->abas()->setCurrentIndex(aba);
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(aba));
+        QVERIFY(v);
+        QAbstractItemModel* m = v->model();
+        if (altera)
+            QVERIFY(m->setData(m->index(0, 0), "3"));
+        v->setCurrentIndex(m->index(0, 0));
+        QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+        QCOMPARE(mensagens.size(), altera ? 0 : 1);
+        QCOMPARE(form->abas()->currentIndex(), aba);
+        QCOMPARE(QApplication::focusWidget(), v);
+        if (aba == form->abas()->count() - 1)
+            return;
+        // The quantity typed next is the quantity of this sheet's first row.
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The editor commits what it holds once the key's events are handled.
+        QTRY_COMPARE(m->index(0, 0).data().toString(), QStringLiteral("2"));
+        QCOMPARE(form->abas()->currentIndex(), aba);
+    }
+
     // "Gravar" on sheets nobody changed writes nothing and says so; a proposal without charges shows
     // the defaults on the sheet and says that it does, until a change writes them.
     void gravarSemMudancaNaoGravaEPadraoDito()
@@ -278,10 +317,16 @@ private slots:
             QFile::copy(pdf, QDir(saida).filePath("precos.pdf"));
     }
 
-    // Another user's save changed a row the sheets were built from: "&Gravar" says which and
-    // writes nothing; the proposal chosen again shows that user's row and saves.
+    // Another user's save changed a row the sheets were built from: "&Gravar" says which, by the
+    // item and the row's description as the sheet shows it, and writes nothing; the proposal chosen
+    // again shows that user's row and saves.
     void outraGravacaoDepoisDaMontagemRecusaAGravacao()
     {
+        const auto& lidos = form->planilha().folhas[0].itens;
+        const auto base = std::find_if(lidos.begin(), lidos.end(), [](const auto& i) { return i.chave == QLatin1String("BASE"); });
+        QVERIFY(base != lidos.end());
+        const QString baseMostrada = base->descricao.trimmed();
+        QVERIFY(!baseMostrada.isEmpty());
         auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
         QVERIFY(v->model()->setData(v->model()->index(0, 0), "7"));
         teste::OutraConexao outra(*banco);
@@ -296,8 +341,9 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QCOMPARE(mensagens[0].second,
-                 QString("Os preços não foram gravados (item 1, BASE): a linha foi alterada por outra gravação depois que "
-                         "a planilha foi montada: escolha a proposta de novo para ver o que está gravado."));
+                 QString("Os preços não foram gravados: outra gravação alterou a linha \"%1\" do item 1 depois que a "
+                         "planilha foi montada. Escolha a proposta de novo para ver o que está gravado.")
+                     .arg(baseMostrada));
         mensagens.clear();
         form->escolheProposta(numero);
         const auto& itens = form->planilha().folhas[0].itens;

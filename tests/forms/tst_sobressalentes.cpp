@@ -310,8 +310,8 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QCOMPARE(mensagens[0].second,
-                 QString("A peça não foi gravada: a linha do item 3 foi alterada por outra gravação depois que o item foi "
-                         "escolhido. Escolha o item de novo para ver o que está gravado."));
+                 QString("A peça não foi gravada: outra gravação alterou o item 3 depois que o item foi escolhido. "
+                         "Escolha o item de novo para ver o que está gravado."));
         QCOMPARE(pecas(), 2);
         QCOMPARE(linha(3, "OBS1").toString(), "DE OUTRO USUARIO");
         mensagens.clear();

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace vortiga::db {
@@ -50,12 +51,43 @@ std::optional<DiferencaRetrato> diferenca(const RetratoLinhas& lido, const Retra
     return std::nullopt;
 }
 
-QString textoMudanca(Mudanca m)
+QString valorRetratado(const QString& texto, const QString& coluna)
+{
+    // Column after column: NAME=<NULL>| or NAME=[value]|, a value ending where "]|" is followed by
+    // the next column's name or by the end of the text.
+    static const QRegularExpression proxima(QStringLiteral("^[A-Z0-9_]+=[\\[<]"));
+    int i = 0;
+    while (i < texto.size()) {
+        const int igual = texto.indexOf(QLatin1Char('='), i);
+        if (igual < 0 || igual + 1 >= texto.size())
+            return {};
+        const QString nome = texto.mid(i, igual - i);
+        if (texto.at(igual + 1) == QLatin1Char('<')) {
+            const int fim = texto.indexOf(QLatin1Char('|'), igual);
+            if (nome == coluna || fim < 0)
+                return {};
+            i = fim + 1;
+            continue;
+        }
+        int fim = texto.indexOf(QStringLiteral("]|"), igual + 2);
+        while (fim >= 0 && fim + 2 < texto.size() &&
+               !proxima.match(QStringView(texto).mid(fim + 2)).hasMatch())
+            fim = texto.indexOf(QStringLiteral("]|"), fim + 1);
+        if (fim < 0)
+            return {};
+        if (nome == coluna)
+            return texto.mid(igual + 2, fim - igual - 2).trimmed();
+        i = fim + 2;
+    }
+    return {};
+}
+
+Mensagem mudancaDaLinha(Mudanca m, const Mensagem& linha)
 {
     switch (m) {
-    case Mudanca::Alterada: return QStringLiteral("foi alterada por outra gravação");
-    case Mudanca::Excluida: return QStringLiteral("foi excluída por outra gravação");
-    case Mudanca::Incluida: return QStringLiteral("foi incluída por outra gravação");
+    case Mudanca::Alterada: return Mensagem("outra gravação alterou %1").parte(linha);
+    case Mudanca::Excluida: return Mensagem("outra gravação excluiu %1").parte(linha);
+    case Mudanca::Incluida: return Mensagem("outra gravação incluiu %1").parte(linha);
     }
     return {};
 }

@@ -3,6 +3,8 @@
 // the rows as they are stored then, and refuses (writing nothing) when another save changed,
 // deleted or added one of them in the meantime, instead of writing the form's stale values over
 // that save's.
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -40,9 +42,13 @@ struct DiferencaRetrato {
 // holds and the reading did not; nothing when both hold the same rows.
 std::optional<DiferencaRetrato> diferenca(const RetratoLinhas& lido, const RetratoLinhas& agora);
 
-// What happened to the row, as the refusals say it (a word of the system, translated):
-// "foi alterada por outra gravação", "foi excluída por outra gravação", "foi incluída por outra
-// gravação".
-QString textoMudanca(Mudanca m);
+// The value of column `coluna` (upper case) in a row kept by textoDoRegistro, trimmed; empty when
+// the column is NULL or was not read.
+QString valorRetratado(const QString& texto, const QString& coluna);
+
+// What another save did to the row the refusal names in the user's words (`linha`, a part of the
+// sentence: "o item 3", "a linha \"BASE METÁLICA\" do item 1"): "outra gravação alterou %1",
+// "outra gravação excluiu %1", "outra gravação incluiu %1", each translated.
+Mensagem mudancaDaLinha(Mudanca m, const Mensagem& linha);
 
 } // namespace vortiga::db

@@ -319,6 +319,30 @@ db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab
     return r;
 }
 
+namespace {
+
+// The row of retrataLinha a refusal names, as the user sees it: the item for the line's own row, the
+// scope row by its description as the price sheet shows it (its kind when it has none), the
+// item's technical data for its family row.
+Mensagem linhaRetratada(const db::RetratoLinhas& lida, const db::RetratoLinhas& agora, const db::DiferencaRetrato& d,
+                        int item)
+{
+    if (d.chave == QLatin1String("LINHA_PROPOSTA"))
+        return Mensagem("o item %1").arg(item);
+    if (d.chave.startsWith(QLatin1String("ACESSORIO_LIN_PROPOSTA "))) {
+        const db::RetratoLinhas& onde = d.mudanca == db::Mudanca::Incluida ? agora : lida;
+        const auto r = onde.find(d.chave);
+        const QString texto = r == onde.end() ? QString() : r->second;
+        QString nome = db::valorRetratado(texto, QStringLiteral("DESCRICAO"));
+        if (nome.isEmpty())
+            nome = db::valorRetratado(texto, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        return Mensagem("a linha \"%1\" do item %2").arg(nome).arg(item);
+    }
+    return Mensagem("os dados técnicos do item %1").arg(item);
+}
+
+} // namespace
+
 EstadoLinha abreLinha(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab)
 {
     // Read before the load: a change that comes between them refuses the save rather than being
@@ -348,14 +372,13 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
         if (e.lida) {
             agora = retrataLinha(db, c, true);
             if (const std::optional<db::DiferencaRetrato> d = db::diferenca(*e.lida, *agora))
-                throw LinhaDesatualizada(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: a linha %4 %5 "
-                                                  "depois que o editor a leu. Feche o editor e abra o item de novo para ver "
-                                                  "o que está gravado.")
+                throw LinhaDesatualizada(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4 depois que o "
+                                                  "editor abriu o item. Feche o editor e abra o item de novo para ver o "
+                                                  "que está gravado.")
                                              .arg(c.linha)
                                              .arg(c.numero)
                                              .arg(c.versao)
-                                             .arg(d->chave)
-                                             .termo(db::textoMudanca(d->mudanca)));
+                                             .parte(db::mudancaDaLinha(d->mudanca, linhaRetratada(*e.lida, *agora, *d, c.linha))));
         }
         const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                                      QStringLiteral("LINHA_PROPOSTA")};

@@ -872,57 +872,55 @@ LidoPlanilha leLido(const QSqlDatabase& db, const PlanilhaPrecos& p, bool trava)
     return l;
 }
 
-// What the refusal of a row changed since the sheets were built says of it.
-QString motivoDesatualizada(db::Mudanca m)
+// A priced row of line `linha` a refusal names, as the sheet shows it: by its description, else by
+// its kind (an accessory row) or its number (a spare part).
+Mensagem linhaDaFolha(const db::RetratoLinhas& lida, const db::RetratoLinhas& agora, const db::DiferencaRetrato& d,
+                      int linha, bool pecas)
 {
-    switch (m) {
-    case db::Mudanca::Alterada:
-        return QStringLiteral("a linha foi alterada por outra gravação depois que a planilha foi montada: escolha a "
-                              "proposta de novo para ver o que está gravado.");
-    case db::Mudanca::Excluida:
-        return QStringLiteral("a linha foi excluída por outra gravação depois que a planilha foi montada: escolha a "
-                              "proposta de novo para ver o que está gravado.");
-    case db::Mudanca::Incluida:
-        return QStringLiteral("a linha foi incluída por outra gravação depois que a planilha foi montada: escolha a "
-                              "proposta de novo para ver o que está gravado.");
-    }
-    return {};
+    const db::RetratoLinhas& onde = d.mudanca == db::Mudanca::Incluida ? agora : lida;
+    const auto r = onde.find(d.chave);
+    const QString descricao = r == onde.end() ? QString() : db::valorRetratado(r->second, QStringLiteral("DESCRICAO"));
+    if (pecas)
+        return descricao.isEmpty() ? Mensagem("a peça %1 do item %2").arg(d.chave).arg(linha)
+                                   : Mensagem("a peça \"%1\" do item %2").arg(descricao).arg(linha);
+    return Mensagem("a linha \"%1\" do item %2").arg(descricao.isEmpty() ? d.chave : descricao).arg(linha);
 }
 
 // Refuses the write-back when a row the sheets were built from (the proposal's charges, the row
 // of a line with a non-empty sheet, its priced rows) differs now from what was read, naming the
-// first such item and row.
+// first such item and row in the user's words. A priced row is named before its line's own row: a
+// save that changed a row changed the line's price with it.
 void confereLido(const QSqlDatabase& db, const PlanilhaPrecos& p)
 {
     if (!p.lido)
         return;
     const LidoPlanilha agora = leLido(db, p, true);
-    // The step's message naming the item and the row (as a write that fails names it), and what
-    // happened to the row.
-    auto recusa = [](Mensagem onde, db::Mudanca m) {
-        throw PlanilhaRecusada(MotivoPlanilha::Desatualizada, std::move(onde.termo(motivoDesatualizada(m))));
+    auto recusa = [](db::Mudanca m, const Mensagem& linha) {
+        throw PlanilhaRecusada(MotivoPlanilha::Desatualizada,
+                               Mensagem("Os preços não foram gravados: %1 depois que a planilha foi montada. Escolha a "
+                                        "proposta de novo para ver o que está gravado.")
+                                   .parte(db::mudancaDaLinha(m, linha)));
     };
     for (const FolhaPrecos& f : p.folhas) {
         if (f.vazia())
             continue;
+        const auto itens = p.lido->itens.find(f.linha);
+        if (itens != p.lido->itens.end()) {
+            const auto atuais = agora.itens.find(f.linha);
+            const db::RetratoLinhas nenhuma;
+            const db::RetratoLinhas& atuaisDaLinha = atuais == agora.itens.end() ? nenhuma : atuais->second;
+            if (const std::optional<db::DiferencaRetrato> d = db::diferenca(itens->second, atuaisDaLinha))
+                recusa(d->mudanca, linhaDaFolha(itens->second, atuaisDaLinha, *d, f.linha, f.dePecas));
+        }
         const QString linha = QString::number(f.linha);
         const auto lida = p.lido->linhas.find(linha);
         const auto atual = agora.linhas.find(linha);
         if (lida != p.lido->linhas.end() && (atual == agora.linhas.end() || atual->second != lida->second))
-            recusa(Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha),
-                   atual == agora.linhas.end() ? db::Mudanca::Excluida : db::Mudanca::Alterada);
-        const auto itens = p.lido->itens.find(f.linha);
-        if (itens == p.lido->itens.end())
-            continue;
-        const auto atuais = agora.itens.find(f.linha);
-        if (const std::optional<db::DiferencaRetrato> d =
-                db::diferenca(itens->second, atuais == agora.itens.end() ? db::RetratoLinhas{} : atuais->second))
-            recusa(f.dePecas ? Mensagem("Os preços não foram gravados (item %1, peça %2): %3").arg(f.linha).arg(d->chave)
-                             : Mensagem("Os preços não foram gravados (item %1, %2): %3").arg(f.linha).arg(d->chave),
-                   d->mudanca);
+            recusa(atual == agora.linhas.end() ? db::Mudanca::Excluida : db::Mudanca::Alterada,
+                   Mensagem("o item %1").arg(f.linha));
     }
     if (p.folhaDosPercentuais() >= 0 && db::diferenca(p.lido->percentuais, agora.percentuais))
-        recusa(Mensagem("Os preços não foram gravados (percentuais da proposta): %1"), db::Mudanca::Alterada);
+        recusa(db::Mudanca::Alterada, Mensagem("os percentuais da proposta"));
 }
 
 } // namespace

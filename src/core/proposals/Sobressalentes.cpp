@@ -346,10 +346,9 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
         if (const std::optional<db::DiferencaRetrato> d =
                 db::diferenca(*peca.lida, retrataItemSobressalentes(db, peca.chave, peca.linha, true)))
             throw PecaRecusada(RecusaPeca::Desatualizada,
-                               Mensagem("A peça não foi gravada: a linha do item %1 %2 depois que o item foi escolhido. "
-                                        "Escolha o item de novo para ver o que está gravado.")
-                                   .arg(peca.linha)
-                                   .termo(db::textoMudanca(d->mudanca)));
+                               Mensagem("A peça não foi gravada: %1 depois que o item foi escolhido. Escolha o item de "
+                                        "novo para ver o que está gravado.")
+                                   .parte(db::mudancaDaLinha(d->mudanca, Mensagem("o item %1").arg(peca.linha))));
 
     PecaAdicionada r;
     std::optional<int> bomba;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vortiga {
@@ -21,6 +22,9 @@ public:
     Mensagem& arg(int valor);
     // … or a word of the system (a field caption, a reason) that is translated too.
     Mensagem& termo(const QString& palavra);
+    // … or a part of the sentence that is a message of its own (a row named in the user's words),
+    // translated with the same dictionary and filled in with its own values.
+    Mensagem& parte(const Mensagem& parte);
 
     bool vazia() const { return modelo_.isEmpty(); }
     const QString& modelo() const { return modelo_; }
@@ -38,6 +42,7 @@ private:
     struct Valor {
         QString texto;
         bool traduz = false;
+        std::shared_ptr<const Mensagem> parte; // a part of its own (texto holds its Portuguese text)
     };
     QString modelo_;
     std::vector<Valor> valores_;
