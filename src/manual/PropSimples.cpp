@@ -7,6 +7,7 @@
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -251,12 +252,20 @@ void TfPropSimples::FormShow()
 void TfPropSimples::CargaNumProposta()
 {
     QStringList numeros;
+    bool lida = true;
     try {
         numeros = propostasCabecalho(db::database(), propostas::autorDaSessao(), statusEscolhido());
     } catch (const db::DbError& e) {
+        lida = false;
         ui::erro(this, e);
     }
     preencheCombo(cbNum_Proposta, numeros);
+    // An empty list says why: the role, or no registered proposal within its reach ("Em aberto").
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida,
+                              statusEscolhido() == StatusCabecalho::EmAberto
+                                  ? propostas::CondicaoVazia{Mensagem("Não há proposta registrada ao alcance do seu cargo."),
+                                                             Mensagem("Não há proposta registrada.")}
+                                  : propostas::CondicaoVazia{});
 }
 
 void TfPropSimples::cbNum_PropostaChange()

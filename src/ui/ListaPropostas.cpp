@@ -4,7 +4,9 @@
 #include "proposals/Alteracao.h"
 #include "ui/Mensagens.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -18,32 +20,18 @@ namespace vortiga::ui {
 
 namespace {
 
-// The minimum width a widget had before a reason widened it.
+// The whole reason a list or field shows, kept for when its room changes.
+constexpr char kMotivoInteiro[] = "vortiga_motivoInteiro";
+// The minimum width the list had before a reason widened it.
 constexpr char kLarguraPropria[] = "vortiga_larguraPropria";
 
 // Room around a placeholder beyond what the style reserves: the margins the edit keeps inside its
 // field (two pixels each side) and a pixel each side of a list's label.
 constexpr int kFolgaMotivo = 6;
 
-// The widget `w` at least `largura` wide while it shows a reason (0: none), its own minimum width
-// again when it shows none.
-void alargaPara(QWidget* w, int largura)
-{
-    QVariant propria = w->property(kLarguraPropria);
-    if (!propria.isValid()) {
-        if (largura <= 0)
-            return;
-        propria = w->minimumWidth();
-        w->setProperty(kLarguraPropria, propria);
-    }
-    w->setMinimumWidth(std::max(propria.toInt(), largura));
-}
-
 // The width a combo box needs to show `texto` whole in its field.
 int larguraParaTexto(const QComboBox* c, const QString& texto)
 {
-    if (texto.isEmpty())
-        return 0;
     QStyleOptionComboBox opcao;
     opcao.initFrom(c);
     opcao.editable = c->isEditable();
@@ -56,8 +44,6 @@ int larguraParaTexto(const QComboBox* c, const QString& texto)
 // The width a line edit needs to show `texto` whole.
 int larguraParaTexto(const QLineEdit* e, const QString& texto)
 {
-    if (texto.isEmpty())
-        return 0;
     const QMargins m = e->textMargins() + e->contentsMargins();
     QStyleOptionFrame opcao;
     opcao.initFrom(e);
@@ -69,30 +55,131 @@ int larguraParaTexto(const QLineEdit* e, const QString& texto)
     return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, conteudo, e).width();
 }
 
-} // namespace
-
-void mostraMotivo(QComboBox* c, const QString& motivo)
+int larguraParaTexto(const QWidget* w, const QString& texto)
 {
-    if (c->lineEdit()) {
-        c->lineEdit()->setPlaceholderText(motivo);
-    } else {
+    if (texto.isEmpty())
+        return 0;
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return larguraParaTexto(c, texto);
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return larguraParaTexto(e, texto);
+    return 0;
+}
+
+// The room a placeholder is painted in: the label of a pick-only list one pixel inside each side of
+// its edit field; the text of an edit two pixels inside its contents.
+int larguraDoTexto(const QComboBox* c)
+{
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(c);
+    opcao.editable = false;
+    opcao.frame = c->hasFrame();
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, c).width() - 2;
+}
+
+int larguraDoTexto(const QLineEdit* e)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(e);
+    opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+    return e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).marginsRemoved(e->textMargins()).width() -
+           4;
+}
+
+// The reason as the list shows it: whole when it fits the room the list has, else cut with an
+// ellipsis (the whole reason stays in the tip).
+void mostraNoCampo(QWidget* lista)
+{
+    const QString motivo = lista->property(kMotivoInteiro).toString();
+    auto cabe = [&motivo](const QWidget* w, int largura) {
+        return w->fontMetrics().elidedText(motivo, Qt::ElideRight, std::max(largura, 0));
+    };
+    if (auto* e = qobject_cast<QLineEdit*>(lista)) {
+        e->setPlaceholderText(cabe(e, larguraDoTexto(e)));
+    } else if (auto* c = qobject_cast<QComboBox*>(lista); c && c->lineEdit()) {
+        c->lineEdit()->setPlaceholderText(cabe(c->lineEdit(), larguraDoTexto(c->lineEdit())));
+    } else if (c) {
         // A pick-only list chooses its first entry when its placeholder is cleared with none chosen:
         // the choice (none) is kept, with no change signal.
         const int indice = c->currentIndex();
         const QSignalBlocker bloqueio(c);
-        c->setPlaceholderText(motivo);
+        c->setPlaceholderText(cabe(c, larguraDoTexto(c)));
         if (c->currentIndex() != indice)
             c->setCurrentIndex(indice);
     }
-    c->setToolTip(motivo);
-    alargaPara(c, larguraParaTexto(c, motivo));
+}
+
+// The list at least as wide as its reason needs, as far as the room its window has beyond its
+// smallest size allows: the window never grows for a reason (a window not shown yet gives none;
+// the list asks again once it is shown). Its own minimum width again when it shows no reason.
+void alargaNaFolga(QWidget* lista)
+{
+    QVariant propria = lista->property(kLarguraPropria);
+    if (!propria.isValid()) {
+        propria = lista->minimumWidth();
+        lista->setProperty(kLarguraPropria, propria);
+    }
+    const QString motivo = lista->property(kMotivoInteiro).toString();
+    const int necessaria = larguraParaTexto(lista, motivo);
+    QWidget* janela = lista->window();
+    int largura = propria.toInt();
+    if (necessaria > largura && janela != lista && janela->isVisible()) {
+        // The room measured with the list at its own width, the window laid out for it.
+        lista->setMinimumWidth(largura);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int folga = janela->width() - janela->minimumSizeHint().expandedTo(janela->minimumSize()).width();
+        largura = std::clamp(necessaria, largura, largura + std::max(0, folga));
+    }
+    lista->setMinimumWidth(largura);
+}
+
+// Follows a list that shows a reason: once its window is shown, the list widens into the room the
+// window has (asked through a layout request to the list, which a shown window delivers after its
+// own layout); whenever its width changes, the reason is cut again to the room.
+class AjustaMotivo : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* lista = qobject_cast<QWidget*>(o);
+        if (!lista || lista->property(kMotivoInteiro).toString().isEmpty())
+            return false;
+        switch (e->type()) {
+        case QEvent::Show: QCoreApplication::postEvent(lista, new QEvent(QEvent::LayoutRequest)); break;
+        case QEvent::LayoutRequest: alargaNaFolga(lista); break;
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange: mostraNoCampo(lista); break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// `motivo` as the list's placeholder (through its field when it is editable) and tip.
+void mostraMotivoEm(QWidget* lista, const QString& motivo)
+{
+    static AjustaMotivo* const ajusta = new AjustaMotivo(qApp);
+    if (!motivo.isEmpty() && !lista->property(kMotivoInteiro).isValid())
+        lista->installEventFilter(ajusta);
+    lista->setProperty(kMotivoInteiro, motivo);
+    lista->setToolTip(motivo);
+    alargaNaFolga(lista);
+    mostraNoCampo(lista);
+}
+
+} // namespace
+
+void mostraMotivo(QComboBox* c, const QString& motivo)
+{
+    mostraMotivoEm(c, motivo);
 }
 
 void mostraMotivo(QLineEdit* e, const QString& motivo)
 {
-    e->setPlaceholderText(motivo);
-    e->setToolTip(motivo);
-    alargaPara(e, larguraParaTexto(e, motivo));
+    mostraMotivoEm(e, motivo);
 }
 
 Mensagem motivoListaPropostas(const propostas::CondicaoVazia& condicao)

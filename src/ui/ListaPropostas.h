@@ -15,9 +15,10 @@ class QWidget;
 namespace vortiga::ui {
 
 // `motivo` (in the interface language) as the list's placeholder text and tip; an empty text clears
-// both. The box widens while it shows a reason, so that the reason reads whole (a narrow list would
-// cut it), and takes its own minimum width back when the reason goes. Every reason shown in a
-// placeholder goes through here; the second form serves a line that shows why it is empty.
+// both. The list widens for the reason only into the room its window has beyond its smallest size,
+// never widening the window: a reason that needs more is cut with an ellipsis ("…") to the room the
+// list has, cut again whenever its width changes, the whole reason in the tip. Every reason shown in
+// a placeholder goes through here; the second form serves a line that shows why it is empty.
 void mostraMotivo(QComboBox* c, const QString& motivo);
 void mostraMotivo(QLineEdit* e, const QString& motivo);
 

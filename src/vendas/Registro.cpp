@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "session/Sessao.h"
 #include "ui/Componentes.h"
+#include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -401,18 +402,28 @@ void TfRegistro::Muda_Acao()
     chave_.reset();
     if (!alterar) {
         preencheCombo(cbNum_Proposta, {});
+        ui::mostraMotivo(cbNum_Proposta, QString());
         eVersao_Proposta->clear();
         eStatus->clear();
         seleciona(cbStatus, QString());
         dbgLinha_Proposta->setRowCount(0);
     } else {
+        bool lida = true;
         try {
             carregaPropostas(cbNum_Proposta,
                              propostas::consultasRegistradas(db::database(), propostas::autorDaSessao()));
         } catch (const db::DbError& e) {
+            lida = false;
             preencheCombo(cbNum_Proposta, {});
             ui::erro(this, e);
         }
+        // An empty list says why: the role, or no enquiry of the statuses "Alterar" works on within
+        // its reach.
+        ui::mostraMotivoPropostas(
+            cbNum_Proposta, lida,
+            {Mensagem("Nenhuma proposta registrada, declinada ou emitida (status \"RE\", \"DE\" ou \"EM\") está ao "
+                      "alcance do seu cargo."),
+             Mensagem("Nenhuma proposta registrada, declinada ou emitida (status \"RE\", \"DE\" ou \"EM\").")});
     }
     cbNum_Proposta->setEnabled(alterar);
     btnDeclinio->setEnabled(alterar);

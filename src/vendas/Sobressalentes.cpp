@@ -346,19 +346,21 @@ void TfSobressalentes::FormShow()
 {
     carregando_ = true;
     mostraMotivo({});
+    bool lida = false;
     try {
         const PropostasSobressalentes l = propostasSobressalentes(db::database(), autorDaSessao());
         carregaPropostas(cbNum_Proposta, l.chaves);
-        if (l.vazia == ListaVazia::Cargo)
-            mostraMotivo(QStringLiteral("O seu cargo não dá acesso a propostas: nenhuma proposta pode receber peças "
-                                        "sobressalentes."));
-        else if (l.vazia == ListaVazia::SemPropostas)
-            mostraMotivo(ui::motivoListaPropostas({Mensagem("Não há proposta registrada ao alcance do seu cargo."),
-                                                   Mensagem("Não há proposta registrada.")})
-                             .modelo());
+        lida = true;
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
+    // An empty list says why, as every proposal list does (the role, or no registered proposal
+    // within its reach), and the form's line says the same.
+    const propostas::CondicaoVazia condicao{Mensagem("Não há proposta registrada ao alcance do seu cargo."),
+                                            Mensagem("Não há proposta registrada.")};
+    ui::mostraMotivoPropostas(cbNum_Proposta, lida, condicao);
+    if (lida && cbNum_Proposta->count() == 0)
+        mostraMotivo(ui::motivoListaPropostas(condicao).modelo());
     Edit19->clear();
     carregando_ = false;
     ui::Traduz_Form(this);

@@ -14,6 +14,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "vendas/CadFap.h"
@@ -165,7 +166,7 @@ private slots:
             f.show();
             QCOMPARE(f.cbNum_Proposta->count(), 0);
             const QString motivo = QStringLiteral("O seu cargo não dá acesso a propostas: a lista não mostra nenhuma.");
-            QCOMPARE(f.cbNum_Proposta->placeholderText(), motivo);
+            QCOMPARE(teste::motivoMostrado(f.cbNum_Proposta), motivo);
             QCOMPARE(teste::textosMensagens(mensagens), QStringList());
             f.btnGravar->click();
             QCOMPARE(teste::textosMensagens(mensagens), QStringList{motivo});

@@ -12,6 +12,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -313,8 +314,8 @@ private slots:
         db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 700 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
         TfAcesPolpa1* p1 = abreNaLinha("2");
         QCOMPARE(p1->ComboBox3->count(), 0);
-        QCOMPARE(p1->ComboBox3->placeholderText(), traduzido("Nenhum motor do catálogo para esta rotação"));
-        QCOMPARE(p1->ComboBox3->toolTip(), p1->ComboBox3->placeholderText());
+        QCOMPARE(teste::motivoMostrado(p1->ComboBox3), traduzido("Nenhum motor do catálogo para esta rotação"));
+        QCOMPARE(p1->ComboBox3->toolTip(), traduzido("Nenhum motor do catálogo para esta rotação"));
         QVERIFY(p1->ComboBox1->placeholderText().isEmpty()); // no elastic coupling yet
 
         escolhe(p1->dblcbLinha_Proposta, "1");
@@ -322,10 +323,10 @@ private slots:
         QVERIFY(p1->ComboBox3->placeholderText().isEmpty());
         QVERIFY(p1->ComboBox3->toolTip().isEmpty());
         grupo(p1, "RadioGroup1")->botao(1)->click();
-        QCOMPARE(p1->ComboBox1->placeholderText(), traduzido("Escolha o fabricante da luva"));
+        QCOMPARE(teste::motivoMostrado(p1->ComboBox1), traduzido("Escolha o fabricante da luva"));
         escolhe(p1->ComboBox9, "OUTROS");
         QCOMPARE(p1->ComboBox1->count(), 0);
-        QCOMPARE(p1->ComboBox1->placeholderText(),
+        QCOMPARE(teste::motivoMostrado(p1->ComboBox1),
                  traduzido("Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos"));
         escolhe(p1->ComboBox9, "VULKAN NOR-MEX");
         QVERIFY(p1->ComboBox1->count() > 0);

@@ -17,6 +17,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -327,7 +328,7 @@ private slots:
         QVERIFY(dicionario.contains(pt));
         const QString esperado = idioma == 0 ? pt : dicionario.value(pt).value(idioma - 1);
         QCOMPARE(p->cbPotencia_Nominal->count(), 0);
-        QCOMPARE(p->cbPotencia_Nominal->placeholderText(), esperado);
+        QCOMPARE(teste::motivoMostrado(p->cbPotencia_Nominal), esperado);
         QCOMPARE(p->cbPotencia_Nominal->toolTip(), esperado);
         escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
         QVERIFY(p->cbPotencia_Nominal->count() > 0);

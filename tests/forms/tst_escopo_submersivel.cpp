@@ -17,6 +17,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -204,8 +205,8 @@ private slots:
         p1->cbTensao_Operacao->setEditText("999T");
         emit p1->cbTensao_Operacao->lineEdit()->editingFinished();
         QVERIFY(p1->eModelo_Tipo->text().isEmpty());
-        QCOMPARE(p1->eModelo_Tipo->placeholderText(), QString("Nenhum motor para esta potência, tensão e segurança"));
-        QCOMPARE(teste::placeholderCortado(p1->eModelo_Tipo), QString()); // read whole
+        QCOMPARE(teste::motivoMostrado(p1->eModelo_Tipo), QString("Nenhum motor para esta potência, tensão e segurança"));
+        QCOMPARE(teste::placeholderCortado(p1->eModelo_Tipo), QString()); // read whole or cut with an ellipsis
         escolhe(p1->cbTensao_Operacao, "380T");
         QVERIFY(!p1->eModelo_Tipo->text().isEmpty());
         grupo(p1, "rgCorr")->botao(0)->click();

@@ -19,6 +19,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -277,7 +278,7 @@ private slots:
         QCOMPARE(t1->cbPotencia->count(), 0);
         const QString semMotor = traduzido("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida");
         QVERIFY(!semMotor.isEmpty());
-        QCOMPARE(t1->cbPotencia->placeholderText(), semMotor);
+        QCOMPARE(teste::motivoMostrado(t1->cbPotencia), semMotor);
         QCOMPARE(t1->cbPotencia->toolTip(), semMotor);
         escolhe(t1->cbFabr_Mot, "WEG/STANDARD");
         QVERIFY(t1->cbPotencia->count() > 0);
@@ -287,7 +288,7 @@ private slots:
         TfAcesVert1* t2 = tela2();
         grupo(t2, "rgFornLuva")->botao(0)->click();
         QCOMPARE(t2->cbModLuva->count(), 0);
-        QCOMPARE(t2->cbModLuva->placeholderText(), traduzido("Escolha o fabricante da luva"));
+        QCOMPARE(teste::motivoMostrado(t2->cbModLuva), traduzido("Escolha o fabricante da luva"));
         escolhe(t2->cbFabrLuva, "FALK");
         QVERIFY(t2->cbModLuva->count() > 0);
         QCOMPARE(t2->cbModLuva->placeholderText(), QString());
@@ -307,10 +308,10 @@ private slots:
         QVERIFY(t2->cbModLuva->count() > 0);
         QVERIFY(!t2->ePesoLuva->text().isEmpty());
         escolhe(t1->cbFabr_Mot, "SULMOTOR");
-        QCOMPARE(t1->cbPotencia->placeholderText(), semMotor);
+        QCOMPARE(teste::motivoMostrado(t1->cbPotencia), semMotor);
         QCOMPARE(t2->cbModLuva->count(), 0);
         QCOMPARE(t2->ePesoLuva->text(), QString());
-        QCOMPARE(t2->cbModLuva->placeholderText(), traduzido("Escolha a potência do motor"));
+        QCOMPARE(teste::motivoMostrado(t2->cbModLuva), traduzido("Escolha a potência do motor"));
         botao(t2, "BitBtn4")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR"}));

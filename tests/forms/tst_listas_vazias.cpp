@@ -1,6 +1,7 @@
 // Every proposal list of the scope pages, of the price sheet, of the sales forms (revision, copy,
-// status update, the FAP register), of the fax-proposal form and of the horizontal data sheet says
-// why it is empty: the role reaches no proposal ("consulta", role S), the user's code reaches none
+// status update, the FAP register, the registration's "Alterar", the spare parts), of the manual
+// proposal header, of the fax-proposal form and of the horizontal data sheet says why it is empty,
+// in the interface language: the role reaches no proposal ("consulta", role S), the user's code reaches none
 // (to the administrator, whose role reaches every proposal, the reach is no reason), the one proposal
 // a narrowed list was opened on is out of reach, or the list waits for another choice (the copy's
 // origin, the status update's division) or that choice offers none; a list with proposals says
@@ -23,6 +24,7 @@
 #include "documents/Completa.h"
 #include "documents/Consulta.h"
 #include "documents/ImprimePropSimples.h"
+#include "manual/PropSimples.h"
 #include "print/Impressao.h"
 #include "print/Relatorios.h"
 #include "reports/Abertura.h"
@@ -55,11 +57,16 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
+#include "ui/Janela.h"
+#include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "vendas/Atualiza.h"
 #include "vendas/CadFap.h"
 #include "vendas/CopiaProp.h"
+#include "vendas/Registro.h"
 #include "vendas/Revisao.h"
+#include "vendas/Sobressalentes.h"
 #include "vendas/StatConsulta.h"
 
 #include <QComboBox>
@@ -70,6 +77,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -147,7 +155,7 @@ const Lista kListas[] = {
 // The placeholder text a combo box shows when nothing is chosen (that of its edit when it has one).
 QString textoVazio(const QComboBox* c)
 {
-    return c->lineEdit() ? c->lineEdit()->placeholderText() : c->placeholderText();
+    return teste::motivoMostrado(c);
 }
 
 // A management report form as the menu opens it, and what "&Imprimir" says to the administrator
@@ -180,6 +188,9 @@ const QString kOrigem = QStringLiteral("Escolha primeiro a proposta de origem.")
 const QString kDivisao = QStringLiteral("Escolha primeiro a divisão de vendas.");
 const QString kEmitidaSE =
     QStringLiteral("Nenhuma proposta emitida (status \"EM\") da divisão SE está ao alcance do seu cargo.");
+const QString kRegistradaAlcance = QStringLiteral("Não há proposta registrada ao alcance do seu cargo.");
+const QString kConsultaAlcance = QStringLiteral("Nenhuma proposta registrada, declinada ou emitida (status \"RE\", "
+                                                "\"DE\" ou \"EM\") está ao alcance do seu cargo.");
 
 // The windows a list test opened, deleted by fecha().
 QList<QPointer<QWidget>> abertas;
@@ -218,6 +229,24 @@ const ListaVendas kListasVendas[] = {
     {"proposta-fax", [] { return abreForm<documentos::TfImprimePropSimples>()->cbNum_Proposta; }, kCargo, kCodigo,
      QString()},
     {"cad-fap", [] { return abreForm<vendas::TfCadFap>()->cbNum_Proposta; }, kCargo, kCodigo, QString()},
+    {"registro-alterar",
+     [] {
+         auto* f = abreForm<vendas::TfRegistro>();
+         f->rgAcao->setItemIndex(1); // "Alterar"
+         return f->cbNum_Proposta;
+     },
+     kCargo, kConsultaAlcance, QString()},
+    {"sobressalentes", [] { return abreForm<vendas::TfSobressalentes>()->cbNum_Proposta; }, kCargo, kRegistradaAlcance,
+     QString()},
+    {"proposta-manual", [] { return abreForm<manual::TfPropSimples>()->cbNum_Proposta; }, kCargo, kRegistradaAlcance,
+     QString()},
+    {"proposta-manual-todas",
+     [] {
+         auto* f = abreForm<manual::TfPropSimples>();
+         f->rgStatProp->setItemIndex(1); // "Todas"
+         return f->cbNum_Proposta;
+     },
+     kCargo, kCodigo, QString()},
     {"folha-horizontal",
      [] {
          folhas::abreFolhas(folhas::Familia::Horizontal, nullptr);
@@ -613,6 +642,83 @@ private slots:
                 QCOMPARE(teste::placeholderCortado(lista), QString());
                 fecha();
             }
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+
+    // Every proposal list of every form, opened by a role that reaches no proposal in Portuguese,
+    // Spanish and English, says why in that language, the whole reason in its tip, and its window,
+    // made for a 1366 x 768 screen, stays within the screen: the reason never widens it.
+    void cadaListaDizPorQueNoIdioma_data() { teste::linhasIdioma(); }
+    void cadaListaDizPorQueNoIdioma()
+    {
+        QFETCH(int, idioma);
+        banco = std::make_unique<teste::BancoTeste>();
+        teste::entraComo(kConsulta);
+        sessao().Idioma_Sistema = quint8(idioma);
+        const auto repoe = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        const QString motivo = ui::traduzida(Mensagem(kCargo));
+        if (idioma != 0)
+            QVERIFY2(motivo != kCargo, qPrintable(motivo));
+        std::vector<std::pair<QByteArray, std::function<QComboBox*()>>> listas;
+        for (const Lista& l : kListas)
+            listas.emplace_back(l.nome, l.abre);
+        for (const ListaVendas& l : kListasVendas)
+            listas.emplace_back(l.nome, l.abre);
+        const teste::Tela1366 tela;
+        for (const auto& [nome, abre] : listas) {
+            QComboBox* lista = abre();
+            QVERIFY2(lista, nome.constData());
+            QCOMPARE(lista->count(), 0);
+            QCOMPARE(textoVazio(lista), motivo);
+            QCOMPARE(lista->toolTip(), motivo);
+            // The reason reads in the list's own room, whole or cut with an ellipsis: the window, and
+            // the smallest size its layout allows, stay within the screen's free area.
+            QCOMPARE(teste::placeholderCortado(lista), QString());
+            QWidget* janela = lista->window();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QSize espaco = teste::kTela1366.size().shrunkBy(ui::kMolduraJanela);
+            const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+            QVERIFY2(minimo.width() <= espaco.width() && janela->width() <= espaco.width(),
+                     qPrintable(QStringLiteral("%1: %2 pixels wide, at least %3, the screen leaves %4")
+                                    .arg(QString::fromUtf8(nome))
+                                    .arg(janela->width())
+                                    .arg(minimo.width())
+                                    .arg(espaco.width())));
+            fecha();
+        }
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+
+    // The status update with a division whose issued proposals are out of the role's reach, in
+    // Portuguese, Spanish and English: the long reason reads in the room the form has for the list
+    // (whole, or cut with an ellipsis), whole in its tip, and the form keeps the width it was made
+    // with for a 1366 x 768 screen, its smallest width never above it, division after division.
+    void motivoLongoNaoAlargaAForma_data() { teste::linhasIdioma(); }
+    void motivoLongoNaoAlargaAForma()
+    {
+        QFETCH(int, idioma);
+        banco = std::make_unique<teste::BancoTeste>();
+        teste::entraComo(kSemAlcance);
+        sessao().Idioma_Sistema = quint8(idioma);
+        const auto repoe = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        const teste::Tela1366 tela;
+        auto* f = abreForm<vendas::TfAtualiza>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int largura = f->width();
+        for (const char* divisao : {"NE", "SE", "NE"}) {
+            f->cbDiv_Vendas->setEditText(QString::fromLatin1(divisao));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QString motivo = ui::traduzida(
+                Mensagem("Nenhuma proposta emitida (status \"EM\") da divisão %1 está ao alcance do seu cargo.")
+                    .arg(QString::fromLatin1(divisao)));
+            QCOMPARE(f->cbNum_Proposta->count(), 0);
+            QCOMPARE(f->cbNum_Proposta->toolTip(), motivo);
+            QCOMPARE(textoVazio(f->cbNum_Proposta), motivo);
+            QCOMPARE(teste::placeholderCortado(f->cbNum_Proposta), QString());
+            QCOMPARE(f->width(), largura);
+            QVERIFY2(f->minimumSizeHint().width() <= largura, qPrintable(QString::number(f->minimumSizeHint().width())));
+        }
+        fecha();
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
     }
 

@@ -7,6 +7,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "vendas/NumeroProp.h"
 
 #include <QComboBox>
@@ -160,7 +161,7 @@ private slots:
             TfNumero_Prop f;
             f.show();
             QCOMPARE(f.cbNum_Proposta->count() == 0, !c.motivo.isEmpty());
-            QCOMPARE(f.cbNum_Proposta->placeholderText(), c.motivo);
+            QCOMPARE(teste::motivoMostrado(f.cbNum_Proposta), c.motivo);
             QCOMPARE(f.cbNum_Proposta->toolTip(), c.motivo);
         }
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
