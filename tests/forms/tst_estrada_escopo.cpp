@@ -584,7 +584,9 @@ private slots:
         QVERIFY(proposta);
         QCOMPARE(proposta->value(0).toLongLong(), bombas);
         QCOMPARE(*Decimal::deDouble(proposta->value(1).toDouble()), basica.arredonda(2));
-        QCOMPARE(precos->abas()->currentIndex(), precos->abas()->count() - 1);
+        // The user stays on the sheet he saved from; the summary shows the line's new total.
+        QCOMPARE(precos->abas()->currentIndex(), folha);
+        precos->abas()->setCurrentIndex(precos->abas()->count() - 1);
         QCOMPARE(resumo->model()->index(folha, 1).data().toString(), precos::formataValor(t3.total));
         fora = teste::foraDaTela(precos, QStringLiteral("estrada_%1_6_resumo").arg(sufixo));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
