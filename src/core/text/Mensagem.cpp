@@ -4,7 +4,7 @@ namespace vortiga {
 
 Mensagem& Mensagem::arg(const QString& valor)
 {
-    valores_.push_back({valor, false});
+    valores_.push_back({valor, false, nullptr});
     return *this;
 }
 
@@ -20,7 +20,13 @@ Mensagem& Mensagem::arg(int valor)
 
 Mensagem& Mensagem::termo(const QString& palavra)
 {
-    valores_.push_back({palavra, true});
+    valores_.push_back({palavra, true, nullptr});
+    return *this;
+}
+
+Mensagem& Mensagem::frase(const Mensagem& m)
+{
+    valores_.push_back({m.texto(), false, std::make_shared<const Mensagem>(m)});
     return *this;
 }
 
@@ -53,7 +59,7 @@ QString Mensagem::texto(const std::function<QString(const QString&)>& traduz) co
                 n = n * 10 + t[j++].digitValue();
             if (n >= 1 && n <= static_cast<int>(valores_.size())) {
                 const Valor& v = valores_[static_cast<std::size_t>(n - 1)];
-                const QString palavra = v.traduz ? traduz(v.texto) : QString();
+                const QString palavra = v.frase ? v.frase->texto(traduz) : v.traduz ? traduz(v.texto) : QString();
                 saida += palavra.isEmpty() ? v.texto : palavra;
                 i = j - 1;
                 continue;

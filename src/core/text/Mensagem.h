@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vortiga {
@@ -19,8 +20,10 @@ public:
     Mensagem& arg(const QString& valor);
     Mensagem& arg(double valor, char formato = 'g', int casas = -1);
     Mensagem& arg(int valor);
-    // … or a word of the system (a field caption, a reason) that is translated too.
+    // … or a word of the system (a field caption, a reason) that is translated too …
     Mensagem& termo(const QString& palavra);
+    // … or a message of its own (a cause told inside what it stopped), translated with its values.
+    Mensagem& frase(const Mensagem& m);
 
     bool vazia() const { return modelo_.isEmpty(); }
     const QString& modelo() const { return modelo_; }
@@ -38,6 +41,7 @@ private:
     struct Valor {
         QString texto;
         bool traduz = false;
+        std::shared_ptr<const Mensagem> frase;
     };
     QString modelo_;
     std::vector<Valor> valores_;
