@@ -98,7 +98,7 @@ void TfConfiguracao::btnSalvarClick()
         if (e.falhaDoBanco())
             ui::erro(this, e);
         else
-            naoGravou(e.message());
+            naoGravou(ui::textoFalha(e));
         return;
     }
     switch (r) {

@@ -124,11 +124,13 @@ TEST_P(FalhasBanco, CadaTipoTemSuaFraseNasTresLinguas)
                     const QString t = m.texto([&](const QString& s) { return dic->traduz(s, idioma); });
                     EXPECT_FALSE(t.trimmed().isEmpty()) << int(f);
                     EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("%\\d")))) << texto(t);
-                    if (idioma != 0 && f != Falha::SemPrivilegio)
+                    if (idioma != 0 && f != Falha::SemPrivilegio) {
                         EXPECT_NE(texto(t), texto(m.texto())) << "not translated (" << int(idioma) << "): " << texto(t);
+                    }
                 }
-                if (f == Falha::Outra && !codigo.isEmpty())
+                if (f == Falha::Outra && !codigo.isEmpty()) {
                     EXPECT_TRUE(m.texto().contains(codigo)) << texto(m.texto());
+                }
                 vistas << m.texto();
             }
         }

@@ -529,7 +529,10 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QVERIFY2(mensagens[0].second.startsWith("Os dados não foram Gravados.\n\n"), qPrintable(mensagens[0].second));
-        QVERIFY(mensagens[0].second.contains("instalação somente leitura"));
+        // The refusal in the user's words, with its code; the database's own text never.
+        QVERIFY2(mensagens[0].second.contains(QString::fromUtf8("O banco de dados recusou esta operação")),
+                 qPrintable(mensagens[0].second));
+        QVERIFY2(!mensagens[0].second.contains(QString::fromUtf8("instalação somente leitura")), qPrintable(mensagens[0].second));
         QVERIFY(!ui::encerramentoPedido());
         QVERIFY(f.isVisible());
         QCOMPARE(carregaInstalacao(banco->db(), "WQB").padraoUnitario, QString("SI"));
