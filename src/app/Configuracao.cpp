@@ -94,7 +94,11 @@ void TfConfiguracao::btnSalvarClick()
         r = gravaConfiguracao(db::database(), qMax(0, rgIdioma->itemIndex()), cbPadrao_Unitario->currentText(),
                               nomeInstalacao());
     } catch (const db::DbError& e) {
-        naoGravou(e.message());
+        // A failure of the database itself says by its sentence that nothing was saved.
+        if (e.falhaDoBanco())
+            ui::erro(this, e);
+        else
+            naoGravou(ui::textoFalha(e));
         return;
     }
     switch (r) {

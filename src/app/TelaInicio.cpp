@@ -44,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace vortiga::app {
 
@@ -169,6 +170,8 @@ bool TTela_Inicio::FormShow()
         }
         banco = db::database();
     }
+    // A database this login can only read is said once the interface speaks its language.
+    avisoInicial_ = db::avisoSomenteLeitura(banco);
     s.Tipo_Banco = db::tipoBanco(banco);
     try {
         const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
@@ -178,7 +181,7 @@ bool TTela_Inicio::FormShow()
         // The curve and dimension pictures of the manual lines' sheets, never over a file there.
         documentos::instalaCurvas(s.Pasta_Rtf);
     } catch (const db::DbError& e) {
-        ui::erro(this, db::avisoDoErro(banco, e));
+        ui::erro(this, e);
         ui::encerraPrograma();
         return false;
     }
@@ -250,9 +253,11 @@ void TTela_Inicio::FormActivate()
             ui::Traduz_Form(this);
             if (s.Idioma_Sistema == 0)
                 setWindowTitle(QStringLiteral("Tela Principal"));
+            if (const std::optional<Mensagem> aviso = std::exchange(avisoInicial_, std::nullopt))
+                ui::avisa(this, *aviso);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, db::avisoDoErro(db::database(), e));
+        ui::erro(this, e);
     }
     ativando_ = false;
 }

@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <optional>
 
 #include "scope/Conjuntos.h"
+#include "text/Mensagem.h"
 #include "selection/RegPropCliente.h"
 
 class QLabel;
@@ -78,6 +80,9 @@ private:
     bool mostrado_ = false;
     bool aberto_ = false;
     bool ativando_ = false;
+    // Said once the first activation has set the interface language: a database that cannot be
+    // written.
+    std::optional<Mensagem> avisoInicial_;
 };
 
 } // namespace vortiga::app

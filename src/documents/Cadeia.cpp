@@ -186,7 +186,7 @@ void CadeiaCompleta::imprimeTecnica(const EntradaParte& entrada)
         // The painting plans of the families the version has lines of.
         docs = documentosTecnicosDaVersao(db::database(), e.ctx.chave, e.ctx.partes);
     } catch (const db::DbError& x) {
-        ui::erro(completa_, Mensagem("A proposta técnica não foi impressa: %1").arg(x.aviso().texto()));
+        ui::erro(completa_, x, Mensagem("A proposta técnica não foi impressa: %1"));
         return;
     }
     if (!docs.empty())

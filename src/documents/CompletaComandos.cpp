@@ -121,7 +121,7 @@ void TfCompleta::CurvaCaracterstica1Click()
         p = lePaginaCurva(banco, ctx->chave, ctx->linha, ctx->idioma);
         dic = Dicionario::le(banco);
     } catch (const db::DbError& x) {
-        ui::erro(this, x.aviso());
+        ui::erro(this, x);
         return;
     }
     if (p.falha != FalhaCurva::Nenhuma) {
@@ -148,7 +148,7 @@ void TfCompleta::CurvadoSistema1Click()
     try {
         f = preparaSistemaLinha(banco, ctx->chave, ctx->linha, ctx->idioma, ctx->divisor);
     } catch (const db::DbError& x) {
-        ui::erro(this, x.aviso());
+        ui::erro(this, x);
         return;
     }
     if (f.falha != FalhaCurva::Nenhuma) {
@@ -178,7 +178,7 @@ void TfCompleta::ExportaDadosFUCOLP1Click()
         else
             ui::informa(this, Mensagem("%1 linha(s) exportada(s).").arg(r.linhas));
     } catch (const db::DbError& x) {
-        ui::erro(this, x.aviso());
+        ui::erro(this, x);
     }
 }
 
@@ -191,7 +191,7 @@ void TfCompleta::PlanodePintura1Click()
     try {
         planos = planosPintura(linhasPintura(db::database(), ctx->chave));
     } catch (const db::DbError& x) {
-        ui::erro(this, x.aviso());
+        ui::erro(this, x);
         return;
     }
     if (planos.empty()) {

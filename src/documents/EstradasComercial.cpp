@@ -31,7 +31,7 @@ impressao::Resultado imprimeParteComercial(QWidget* pai, const EntradaParte& e, 
             if (const FalhaTexto f = gravaEscopoImpresso(db::database(), e, docs); f != FalhaTexto::Nenhuma)
                 ui::erro(pai, mensagemFalhaTexto(f, TextoProposta::EscopoFor, e.ctx.chave));
         } catch (const db::DbError& x) {
-            ui::erro(pai, x.aviso());
+            ui::erro(pai, x);
         }
     }
     return r;

@@ -91,10 +91,11 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
                            .arg(ui::traduzida(e.aviso())));
         return impressao::Resultado::Falhou;
     } catch (const db::DbError& e) {
+        // What was printed is said with the failure, whatever failed.
         ui::erro(pai, Mensagem("A FAP foi impressa, mas a proposta %1 revisão %2 não foi emitida: %3")
                           .arg(chave.numero)
                           .arg(chave.versao)
-                          .arg(ui::textoFalha(e)));
+                          .parte(e.aviso()));
         return impressao::Resultado::Falhou;
     }
     ui::informa(pai, Mensagem("FAP enviada à impressora."));

@@ -80,7 +80,7 @@ void imprimeListagem(QWidget* pai, bool completa, int divisor)
                 contexto = contextoDoItem(banco, chave, linha, idioma, divisor);
         }
     } catch (const db::DbError& e) {
-        ui::erro(pai, Mensagem("A listagem não foi impressa: %1").arg(e.aviso().texto()));
+        ui::erro(pai, e, Mensagem("A listagem não foi impressa: %1"));
         return;
     }
     if (chave.versao.isEmpty()) {

@@ -205,7 +205,7 @@ void TfUtilitarios::showEvent(QShowEvent* e)
         administrador_ = ehAdministrador(d, sessao().Usuario_Logado, c.administradores);
     } catch (const db::DbError& erro) {
         administrador_ = false;
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
     }
     pAdministrador->setVisible(administrador_);
 }
@@ -269,7 +269,7 @@ void TfUtilitarios::btnEstatOrcClick()
     try {
         mostraRelatorio(relatorioSintetico(sintetico(db::database(), e)));
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
     }
 }
 
@@ -284,7 +284,7 @@ void TfUtilitarios::listagemDoOrcamentista(
     try {
         mostraRelatorio(monta(db::database(), e));
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
     }
 }
 
@@ -312,7 +312,7 @@ void TfUtilitarios::Button1Click()
     try {
         mostraRelatorio(relatorioContatos(contatosPropostas(db::database(), e)));
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
     }
 }
 

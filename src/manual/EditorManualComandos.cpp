@@ -230,11 +230,8 @@ void EditorManual::exclui()
         ui::erro(this, e.aviso());
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, Mensagem("O item %1 da proposta %2 versão %3 não foi excluído: %4")
-                           .arg(c.linha)
-                           .arg(c.numero)
-                           .arg(c.versao)
-                           .arg(ui::textoFalha(e)));
+        ui::erro(this, e,
+                 Mensagem("O item %1 da proposta %2 versão %3 não foi excluído: %4").arg(c.linha).arg(c.numero).arg(c.versao));
         return;
     }
     saida_ = SaidaEditor::Excluido;

@@ -111,7 +111,7 @@ void TfAEPD::geraRelatorio()
     try {
         dados = gerencial::leAepD(db::database(), e, c);
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
         return;
     }
     // No proposal read only because the role does not reach the division's: said instead of a page of

@@ -91,7 +91,7 @@ void TfAEPI::geraRelatorio()
     try {
         dados = gerencial::leAepI(db::database(), e, c);
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
         return;
     }
     // One report and one print job per chosen coordinator, each with its own factors.

@@ -104,7 +104,7 @@ void TfApvi::geraRelatorio()
             dados = gerencial::leApvi(db, e, ctx);
         } catch (const db::DbError& erro) {
             progresso({});
-            ui::erro(this, Mensagem(ui::textoFalha(erro)));
+            ui::erro(this, erro);
             return;
         }
         progresso({});

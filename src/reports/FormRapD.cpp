@@ -60,7 +60,7 @@ void TfRAPD::geraRelatorio()
     try {
         linhas = gerencial::leRapD(db::database(), e, ctx);
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
         return;
     }
     if (linhas.empty()) {

@@ -81,7 +81,7 @@ void TfRAPI::geraRelatorio()
             nome = gerencial::nomeCoordenador(db::database(), codigo);
             linhas = gerencial::leRapI(db::database(), e, codigo, ctx);
         } catch (const db::DbError& erro) {
-            ui::erro(this, Mensagem(ui::textoFalha(erro)));
+            ui::erro(this, erro);
             return;
         }
         if (linhas.empty()) {

@@ -48,7 +48,7 @@ void TfRAPM::geraRelatorio()
     try {
         linhas = gerencial::leRapM(db::database(), e, ctx);
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
         return;
     }
     if (linhas.empty()) {

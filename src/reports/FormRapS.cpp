@@ -201,7 +201,7 @@ void TfRAPS::geraRelatorio()
         linhas = gerencial::leRapS(db::database(), e, ctx);
     } catch (const db::DbError& erro) {
         status({});
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
         return;
     }
     if (linhas.empty()) {

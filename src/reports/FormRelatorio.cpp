@@ -368,7 +368,7 @@ void FormRelatorio::showEvent(QShowEvent* e)
     try {
         carregaListas();
     } catch (const db::DbError& erro) {
-        ui::erro(this, Mensagem(ui::textoFalha(erro)));
+        ui::erro(this, erro);
     }
     ui::Traduz_Form(this);
 }

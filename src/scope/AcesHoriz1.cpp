@@ -360,13 +360,16 @@ void TfAcesHoriz1::mudou(Mudanca m)
     if (TfAcesHoriz2* p2 = pagina2())
         p2->leTela();
     std::optional<Mensagem> aviso;
+    std::optional<db::DbError> erro;
     try {
         aviso = aplica(db::database(), estado_, m);
     } catch (const db::DbError& e) {
-        aviso = e.aviso();
+        erro = e;
     }
     mostraAmbas();
-    if (aviso && !aviso->vazia())
+    if (erro)
+        ui::erro(this, *erro);
+    else if (aviso && !aviso->vazia())
         ui::erro(this, *aviso);
 }
 

@@ -315,20 +315,17 @@ void TfAcesPolpa1::mudou(polpa::Mudanca m)
     if (TfAcesPolpa2* p2 = pagina2())
         p2->leTela();
     std::optional<Mensagem> aviso;
-    bool erro = false;
+    std::optional<db::DbError> erro;
     try {
         aviso = polpa::aplica(db::database(), estado_, m);
     } catch (const db::DbError& e) {
-        aviso = e.aviso();
-        erro = true;
+        erro = e;
     }
     mostraAmbas();
-    if (aviso && !aviso->vazia()) {
-        if (erro)
-            ui::erro(this, *aviso);
-        else
-            ui::informa(this, *aviso);
-    }
+    if (erro)
+        ui::erro(this, *erro);
+    else if (aviso && !aviso->vazia())
+        ui::informa(this, *aviso);
 }
 
 void TfAcesPolpa1::BitBtn2Click()

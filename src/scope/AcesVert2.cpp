@@ -341,7 +341,7 @@ void TfAcesVert2::showEvent(QShowEvent* e)
         try {
             estado_.t1.outrosOferecidos = outrosAcessorios(db::database(), QStringLiteral("V"));
         } catch (const db::DbError& erro) {
-            ui::erro(this, erro.aviso());
+            ui::erro(this, erro);
         }
         mostraTela();
     }

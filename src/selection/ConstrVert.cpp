@@ -242,9 +242,13 @@ void TfConstrVert::btnAvancarClick()
             ui::erro(this, r.aviso());
             return;
         } catch (const db::DbError& e) {
-            // The form stays open: nothing was written.
-            ui::erro(this, ui::tr_(QStringLiteral("Os dados construtivos não foram gravados.")) + QStringLiteral("\n\n") +
-                               e.message());
+            // The form stays open: nothing was written. A failure of the database itself says so by
+            // its sentence.
+            if (e.falhaDoBanco())
+                ui::erro(this, e);
+            else
+                ui::erro(this, ui::tr_(QStringLiteral("Os dados construtivos não foram gravados.")) + QStringLiteral("\n\n") +
+                                   ui::textoFalha(e));
             return;
         }
     }

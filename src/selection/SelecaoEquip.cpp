@@ -454,7 +454,7 @@ void TfSelecaoEquip::ComboBox2Enter()
         try {
             itens = catalogo::itensOferecidos(banco, numero, versao);
         } catch (const db::DataError& e) {
-            ui::erro(this, ui::textoFalha(e));
+            ui::erro(this, e);
         }
         preencheCombo(ComboBox2, itens, true);
 

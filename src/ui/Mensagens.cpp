@@ -26,9 +26,9 @@ bool& pedido()
 }
 
 // What the user has done: a key or a mouse button pressed outside a message box, or a work form
-// opened. A refusal for want of a right the same as the last one shown, with nothing done between,
-// is not shown again: the lists of a form, read one after another and refused alike by the
-// server, say it once.
+// opened. A failed statement the same as the last one shown, with nothing done between, is not
+// shown again: the lists of a form, read one after another and refused alike by the database,
+// say it once.
 struct UltimoErro {
     quint64 acoes = 0;
     std::optional<quint64> acoesAoMostrar;
@@ -52,7 +52,8 @@ public:
     }
 };
 
-// Whether the refusal `texto` was the last one shown with nothing done since; else it is now.
+// Whether the failure `texto` (its code and text) was the last one shown with nothing done since;
+// else it is now.
 bool repeteRecusa(const QString& texto)
 {
     static bool observando = false;
@@ -66,6 +67,15 @@ bool repeteRecusa(const QString& texto)
     u.acoesAoMostrar = u.acoes;
     u.texto = texto;
     return false;
+}
+} // namespace
+
+namespace {
+// What an error that came without a text reads.
+Mensagem semTexto()
+{
+    return Mensagem("A operação não foi concluída, e o motivo não pôde ser lido. Repita a operação; se esta mensagem "
+                    "voltar, avise o suporte.");
 }
 } // namespace
 
@@ -92,7 +102,10 @@ bool confirmaPadraoNao(QWidget* pai, const Mensagem& m, const QString& titulo)
 namespace {
 bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& legenda, RespostaPadrao padrao)
 {
-    const QString t = traduzida(m);
+    QString t = traduzida(m);
+    // No box says nothing.
+    if (tipo == TipoMensagem::Erro && t.trimmed().isEmpty())
+        t = traduzida(semTexto());
     if (tratador())
         return tratador()(tipo, t);
     const QString titulo = tr_(legenda.isEmpty() ? QStringLiteral("Vortiga") : legenda);
@@ -125,9 +138,15 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
 
 void erro(QWidget* pai, const db::DbError& e)
 {
-    if (e.semPrivilegio() && repeteRecusa(traduzida(e.aviso())))
+    const Mensagem aviso = e.aviso().vazia() ? semTexto() : e.aviso();
+    if (e.falha() != db::Falha::Nenhuma && repeteRecusa(e.codigo() + QLatin1Char('\n') + traduzida(aviso)))
         return;
-    mensagem(pai, TipoMensagem::Erro, e.aviso());
+    mensagem(pai, TipoMensagem::Erro, aviso);
+}
+
+void erro(QWidget* pai, const db::DbError& e, const Mensagem& quadro)
+{
+    erro(pai, e.noPasso(quadro));
 }
 
 QString textoFalha(const db::DbError& e)

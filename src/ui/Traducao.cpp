@@ -1,6 +1,7 @@
 #include "ui/Traducao.h"
 
 #include "db/Connection.h"
+#include "db/Sql.h"
 #include "session/Sessao.h"
 #include "translation/Dicionario.h"
 #include "ui/RadioGroup.h"
@@ -106,7 +107,15 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
 {
     if (!form || !db.isOpen())
         return;
-    const Tradutor t{Dicionario::daConexao(db), idioma};
+    // A dictionary that cannot be read (a connection lost, a login refused the tables) leaves the
+    // captions as they are: what the form reads next says why.
+    std::shared_ptr<const Dicionario> dicionario;
+    try {
+        dicionario = Dicionario::daConexao(db);
+    } catch (const db::DbError&) {
+        return;
+    }
+    const Tradutor t{dicionario, idioma};
     form->setWindowTitle(t(original(form, kOriginal, form->windowTitle())));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {

@@ -198,7 +198,7 @@ void TfAcessorios::btnGravarClick()
             eDesc_Matl_Ace->setFocus();
         return;
     } catch (const db::DbError& r) {
-        ui::erro(this, r.aviso());
+        ui::erro(this, r);
         return;
     }
     LimparCampos();

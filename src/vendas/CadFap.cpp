@@ -599,7 +599,7 @@ void TfCadFap::btnGravarClick()
         eValor_Unit->setFocus();
         return;
     } catch (const db::DbError& e) {
-        ui::erro(this, Mensagem("O item não foi gravado: %1").arg(ui::textoFalha(e)));
+        ui::erro(this, e, Mensagem("O item não foi gravado: %1"));
         return;
     }
     Limpa_Item();

@@ -291,7 +291,7 @@ void TfContato::btnGravarClick()
                 w->setFocus();
         return;
     } catch (const db::DbError& r) {
-        ui::erro(this, r.aviso());
+        ui::erro(this, r);
         return;
     }
     LimparTudo();

@@ -224,7 +224,7 @@ void TfDiv_Vendas::btnGravarClick()
     try {
         r = cadastros::gravaDivisao(db::database(), e);
     } catch (const db::DbError& falha) {
-        ui::erro(this, falha.aviso());
+        ui::erro(this, falha);
         return;
     }
     if (r.situacao != cadastros::ResultadoDivisao::Situacao::Gravada) {

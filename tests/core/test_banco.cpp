@@ -265,7 +265,7 @@ TEST_P(Banco, ConfiguracaoRecusadaNaoGravaNada)
         gravaConfiguracao(d, 2, "US");
         FAIL() << "the save should fail";
     } catch (const db::DbError& e) {
-        EXPECT_TRUE(e.message().contains("instalação somente leitura")) << e.message().toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QString::fromUtf8("instalação somente leitura"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
     }
     EXPECT_EQ(linha(), antes);
 }

@@ -291,7 +291,7 @@ TEST_P(Desenhos, FalhaDesfazTudo)
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains(QLatin1String("foi desfeita"))) << e.what();
         EXPECT_TRUE(e.message().contains(QLatin1String("linha 3"))) << e.what();
-        EXPECT_TRUE(e.message().contains(QLatin1String("linha recusada"))) << e.what();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("linha recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
     }
     EXPECT_EQ(contaDesenhos(desenhos), 1);
     EXPECT_EQ(t(*linhaDesenho(desenhos, 1), "TAG"), "ANTIGA");

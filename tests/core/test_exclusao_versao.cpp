@@ -138,7 +138,7 @@ TEST_P(ExclusaoVersao, RecusaEmQualquerTabelaNaoApagaNada)
             ADD_FAILURE() << "refused as a right";
         } catch (const db::DbError& e) {
             EXPECT_TRUE(e.message().contains(" " + tabela + ":")) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+            EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
         }
         EXPECT_EQ(contagens(d), antes);
     }

@@ -583,6 +583,7 @@ TEST_P(FolhaHorizontal, RecusaDaLinhaDaFamiliaDesfazTudo)
     const QSqlRecord totais = proposta();
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("INSERT"));
     QString mensagem;
+    bool doGatilho = false;
     try {
         hz::grava(d(), kAdministrador, linhaPreenchida(2));
         ADD_FAILURE() << "saved without an error";
@@ -590,9 +591,10 @@ TEST_P(FolhaHorizontal, RecusaDaLinhaDaFamiliaDesfazTudo)
         ADD_FAILURE() << "refused by a check";
     } catch (const db::DbError& e) {
         mensagem = e.message();
+        doGatilho = teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"));
     }
     EXPECT_TRUE(mensagem.contains(QStringLiteral("HORIZONTAL"))) << mensagem.toStdString();
-    EXPECT_TRUE(mensagem.contains(QStringLiteral("gravacao recusada"))) << mensagem.toStdString();
+    EXPECT_TRUE(doGatilho) << mensagem.toStdString();
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum}), 0);
     const QSqlRecord depois = proposta();
     for (int i = 0; i < totais.count(); ++i)

@@ -671,7 +671,7 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
         EXPECT_EQ(e.argumento, "6");
         EXPECT_TRUE(e.message().startsWith("Não foi possível gravar o ponto 6 da curva do sistema; nada foi gravado."))
             << e.message().toStdString();
-        EXPECT_TRUE(e.detalhe.contains("ponto recusado")) << e.detalhe.toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("ponto recusado"))) << e.detalhe.toStdString();
     }
     // Nothing of the save is kept: no formula row, the old points as they were.
     EXPECT_FALSE(carregaFormula(d, chave).has_value());
@@ -760,7 +760,7 @@ TEST_P(PerdaCargaBanco, MudancaDeMetodoNaGravacao)
         FAIL() << "the save should fail";
     } catch (const FalhaGravacao& e) {
         EXPECT_EQ(e.modelo, "Não foi possível gravar os dados da instalação; nada foi gravado.");
-        EXPECT_TRUE(e.detalhe.contains("instalação recusada")) << e.detalhe.toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QString::fromUtf8("instalação recusada"))) << e.detalhe.toStdString();
     }
     EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "H");
     EXPECT_EQ(carregaComponentes(d, chave).size(), 1u);

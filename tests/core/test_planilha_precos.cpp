@@ -824,7 +824,7 @@ TEST_P(PlanilhaBanco, FalhaNoMeioNaoMudaNada)
             ADD_FAILURE() << tabela;
         } catch (const db::DbError& e) {
             EXPECT_TRUE(e.message().startsWith("Os preços não foram gravados")) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+            EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
         }
         EXPECT_EQ(retrato(bd), antes) << tabela;
     }

@@ -478,7 +478,7 @@ TEST_P(Sobressalentes, GatilhoRecusaPecaNaoMudaNada)
         ADD_FAILURE() << "added";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains("SOBRESSALENTES")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
     }
     EXPECT_EQ(linhas(), 2);
     EXPECT_EQ(linha(2, "LINHA_VINCULO").toString(), "");

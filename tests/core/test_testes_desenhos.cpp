@@ -776,7 +776,7 @@ TEST_P(TestesDesenhos, GatilhoQueRecusaOProgramaNaoMudaNada)
         gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, 1, Inspecao::Com));
         ADD_FAILURE() << "the refused insert went unnoticed";
     } catch (const db::DbError& e) {
-        EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
     }
     EXPECT_EQ(carregaProgramaTestes(d, teste::kAdministrador, chave()), antes);
     EXPECT_DOUBLE_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 50.0);

@@ -166,7 +166,7 @@ void Transferencias::falhaNoMeio(const char* tabela)
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("A tabela %1 recusou").arg(QLatin1String(tabela))))
             << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("gravacao recusada")) << e.message().toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
     }
     EXPECT_EQ(enderecoDa(d, "T9001", "0"), (Endereco{kVelho, "Rui Lopes", "COMPRAS"}));
     EXPECT_EQ(enderecoDa(d, "T9001", "1"), (Endereco{kVelho, "Rui Lopes", "COMPRAS"}));

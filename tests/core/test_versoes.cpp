@@ -616,7 +616,7 @@ TEST_P(VersoesFalha, NadaMudaEAMensagemNomeiaATabela)
         EXPECT_TRUE(e.message().contains(
             QRegularExpression(QStringLiteral("tabela ") + caso.tabela + QStringLiteral("[):]"))))
             << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("gravacao recusada"))) << e.message().toStdString();
+        EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
     }
     const auto depois = estado();
     for (const auto& [t, l] : antes)

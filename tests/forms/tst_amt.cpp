@@ -555,7 +555,9 @@ private slots:
         QCOMPARE(textos().size(), 1);
         QVERIFY2(textos()[0].startsWith("Não foi possível gravar o ponto 6 da curva do sistema; nada foi gravado."),
                  qPrintable(textos()[0]));
-        QVERIFY(textos()[0].contains("ponto recusado"));
+        // The refusal in the user's words, with its code; the database's own text never.
+        QVERIFY2(textos()[0].contains(QString::fromUtf8("O banco de dados recusou esta operação")), qPrintable(textos()[0]));
+        QVERIFY2(!textos()[0].contains("ponto recusado"), qPrintable(textos()[0]));
         QCOMPARE(conta("SELECT COUNT(*) FROM PERDA_CARGA_FORMULA"), 0);
         QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 0);
         QVERIFY(a->eAmt->text().isEmpty());

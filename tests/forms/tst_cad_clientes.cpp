@@ -265,7 +265,8 @@ private slots:
         QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens.last().first, ui::TipoMensagem::Erro);
         QVERIFY2(mensagens.last().second.startsWith(QStringLiteral("A tabela CLIENTES recusou a alteração")) &&
-                     mensagens.last().second.contains(QStringLiteral("gravacao recusada")),
+                     mensagens.last().second.contains(QString::fromUtf8("O banco de dados recusou esta operação")) &&
+                     !mensagens.last().second.contains(QStringLiteral("gravacao recusada")),
                  qPrintable(mensagens.last().second));
         QVERIFY(f->pExclusao->isVisible());
         QCOMPARE(teste::conta("SELECT COUNT(*) FROM PROPOSTA WHERE NOME_FANTASIA = 'VELHO'"), 3);

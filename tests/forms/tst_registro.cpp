@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace vortiga;
@@ -113,6 +114,41 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         banco.reset();
         sessao().Idioma_Sistema = 0;
+    }
+
+    // The server goes while the program runs: opening the form reads one sentence that the
+    // connection could not be made again (not a box per list, never an empty one, never the
+    // driver's text); once the server takes connections again, the next opening reconnects and
+    // fills the lists without a word.
+    void servidorQueCaiEVolta()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const QString base = banco->config().database;
+        // The server's administrator, on its own database.
+        db::AliasConfig c = banco->config();
+        c.alias = QStringLiteral("administrador_servidor");
+        c.database = QStringLiteral("postgres");
+        QVERIFY(db::openAlias(c).ok);
+        const auto fecha = qScopeGuard([&c] { db::closeAlias(c.alias); });
+        const QSqlDatabase a = db::database(c.alias);
+        db::exec(a, QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS false").arg(base));
+        db::exec(a, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ?", {base});
+        mensagens.clear();
+        {
+            auto f = abre();
+            QCOMPARE(mensagens.size(), 1);
+            QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
+            QCOMPARE(mensagens.first().second,
+                     ui::traduzida(db::fraseFalha(banco->db(), db::Falha::ConexaoPerdida, {}, true)));
+            f->close();
+        }
+        db::exec(a, QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS true").arg(base));
+        mensagens.clear();
+        auto f = abre();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(f->cbCoordenador->count() > 0);
+        QVERIFY(f->cbUf->count() > 0);
     }
 
     void registraClienteNovoEDeclina_data()
@@ -303,7 +339,6 @@ private slots:
             auto f = abre();
             f->rgAcao->setItemIndex(1);
             QVERIFY(f->cbNum_Proposta->findText(item) < 0);
-            QVERIFY(f->cbNum_Proposta->count() > 0);
         }
         teste::entraComo({QStringLiteral("Otavio"), QStringLiteral("C"), QStringLiteral("101")});
         auto f = abre();

@@ -37,7 +37,18 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vortiga;
+
+namespace {
+void linhasBanco()
+{
+    QTest::addColumn<std::string>("backend");
+    for (const std::string& b : teste::backends())
+        QTest::newRow(b.c_str()) << b;
+}
+} // namespace
 
 class TstTelaInicio : public QObject {
     Q_OBJECT
@@ -89,6 +100,82 @@ private slots:
         QVERIFY(!ui::encerramentoPedido());
         QCOMPARE(sessao().Usuario_Logado, QString("Vortiga"));
         QVERIFY(w.item("Seleo1")->isEnabled());
+    }
+
+    void bancoSoDeLeituraDitoAoIniciar_data() { linhasBanco(); }
+    // A database this login can only read: the start says so once, in the user's words, and the
+    // program goes on for what only reads.
+    void bancoSoDeLeituraDitoAoIniciar()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        db::AliasConfig c = banco->config();
+        if (c.isServer())
+            db::exec(banco->db(),
+                     QStringLiteral("ALTER DATABASE \"%1\" SET default_transaction_read_only = on").arg(c.database));
+        else
+            c.somenteLeitura = true; // the file opened as one this login may not write
+        db::closeAlias(c.alias);
+        QVERIFY(db::openAlias(c).ok);
+        {
+            app::TTela_Inicio w;
+            QVERIFY(w.FormShow());
+            w.FormActivate();
+            w.FormActivate();
+            QVERIFY(!ui::encerramentoPedido());
+            QVERIFY(w.item("Seleo1")->isEnabled());
+        }
+        QStringList vistas;
+        for (const auto& m : std::as_const(mensagens))
+            vistas << m.second;
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Aviso);
+        QVERIFY2(mensagens.first().second.contains(QString::fromUtf8("nada poderá ser gravado")), qPrintable(vistas.join('\n')));
+        if (c.isServer()) {
+            db::exec(banco->db(), "SET default_transaction_read_only = off");
+            db::exec(banco->db(), QStringLiteral("ALTER DATABASE \"%1\" RESET default_transaction_read_only").arg(c.database));
+        }
+    }
+
+    void erroDoBancoLeSuaFraseUmaVezENuncaVazio_data() { linhasBanco(); }
+    // The one error call every form uses: a database failure reads its sentence in the interface's
+    // language, never the driver's text, once per action; a failure without a text reads a sentence,
+    // never an empty box.
+    void erroDoBancoLeSuaFraseUmaVezENuncaVazio()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const auto restaura = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+            sessao().Idioma_Sistema = idioma;
+            mensagens.clear();
+            ui::erro(nullptr, db::DbError(Mensagem(QString())));
+            std::optional<db::DbError> e;
+            try {
+                db::exec(banco->db(), "SELECT * FROM TABELA_QUE_NAO_HA");
+            } catch (const db::DbError& x) {
+                e = x;
+            }
+            QVERIFY(e);
+            ui::erro(nullptr, *e);
+            ui::erro(nullptr, *e); // the same failure with nothing done since: said once
+            QCOMPARE(mensagens.size(), 2);
+            for (const auto& m : std::as_const(mensagens)) {
+                QCOMPARE(m.first, ui::TipoMensagem::Erro);
+                QVERIFY(!m.second.trimmed().isEmpty());
+                QVERIFY2(!m.second.contains(QLatin1String("TABELA_QUE_NAO_HA"), Qt::CaseInsensitive), qPrintable(m.second));
+                QVERIFY2(!m.second.contains(QLatin1String("Erro no banco de dados")), qPrintable(m.second));
+            }
+            QCOMPARE(mensagens.at(1).second, ui::traduzida(e->aviso()));
+            if (idioma != 0) {
+                QVERIFY2(!mensagens.at(0).second.startsWith(QString::fromUtf8("A operação")), qPrintable(mensagens.at(0).second));
+                QVERIFY2(mensagens.at(1).second != e->message(), qPrintable(mensagens.at(1).second));
+            }
+        }
     }
 
     // The login dialog speaks the program's language: its buttons read "OK" and "Cancelar", "OK"
@@ -442,7 +529,10 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
         QVERIFY2(mensagens[0].second.startsWith("Os dados não foram Gravados.\n\n"), qPrintable(mensagens[0].second));
-        QVERIFY(mensagens[0].second.contains("instalação somente leitura"));
+        // The refusal in the user's words, with its code; the database's own text never.
+        QVERIFY2(mensagens[0].second.contains(QString::fromUtf8("O banco de dados recusou esta operação")),
+                 qPrintable(mensagens[0].second));
+        QVERIFY2(!mensagens[0].second.contains(QString::fromUtf8("instalação somente leitura")), qPrintable(mensagens[0].second));
         QVERIFY(!ui::encerramentoPedido());
         QVERIFY(f.isVisible());
         QCOMPARE(carregaInstalacao(banco->db(), "WQB").padraoUnitario, QString("SI"));

@@ -413,6 +413,12 @@ void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao)
     }
 }
 
+bool recusaDoGatilho(const db::DbError& e, const QString& gatilho)
+{
+    return e.detalhe().contains(gatilho) && !e.message().contains(gatilho) &&
+           e.message().contains(QString::fromUtf8("O banco de dados recusou esta operação"));
+}
+
 void recusaAcessorio(const BancoTeste& b, const QString& chave)
 {
     const QSqlDatabase d = b.db();

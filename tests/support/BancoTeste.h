@@ -6,6 +6,7 @@
 // copies a template file, PostgreSQL creates each database from a template database.
 #include "db/Connection.h"
 #include "db/Schema.h"
+#include "db/Sql.h"
 
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -78,6 +79,11 @@ void criaAteVersao(BancoTeste& b, int ate);
 // a failure half-way through a save would; the error it raises says "gravacao recusada". Once per
 // database.
 void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao);
+
+// Whether `e` is a refusal raised by a trigger (recusa(), recusaAcessorio() or a test's own) with the
+// text `gatilho`: the user reads the sentence of a refused statement, never the database's text,
+// which only the developer's detail (db::DbError::detalhe) keeps.
+bool recusaDoGatilho(const db::DbError& e, const QString& gatilho);
 
 // Makes the database of `b` refuse the insert of the accessory row `chave` (ACESSORIO_PARA_BOMBA)
 // only, so that a save fails half-way, after the rows before it were written; the error says

@@ -24,9 +24,7 @@ QSqlQuery passo(const QSqlDatabase& db, const char* tabela, const QString& sql, 
     try {
         return db::exec(db, sql, valores);
     } catch (const db::DbError& e) {
-        throw db::DbError(Mensagem("A tabela %1 recusou a alteração; nada foi alterado. %2")
-                              .arg(QLatin1String(tabela))
-                              .arg(e.message()));
+        throw e.noPasso(Mensagem("A tabela %1 recusou a alteração; nada foi alterado. %2").arg(QLatin1String(tabela)));
     }
 }
 

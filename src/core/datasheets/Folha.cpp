@@ -518,12 +518,11 @@ static void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const Cha
 
 static db::DbError falha(const ChaveLinha& c, const QString& passo, const db::DbError& e)
 {
-    return db::DbError(Mensagem("A linha %1 da proposta %2 versão %3 não foi gravada (%4): %5")
-                           .arg(c.linha)
-                           .arg(c.numero)
-                           .arg(c.versao)
-                           .arg(passo)
-                           .arg(e.message()));
+    return e.noPasso(Mensagem("A linha %1 da proposta %2 versão %3 não foi gravada (%4): %5")
+                         .arg(c.linha)
+                         .arg(c.numero)
+                         .arg(c.versao)
+                         .arg(passo));
 }
 
 // A new row: its key columns, then the others.

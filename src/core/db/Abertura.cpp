@@ -30,6 +30,7 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
             atualizaBanco(db, opcoes);
             // What a refusal of the server names, for the refusals met later inside a transaction.
             lembraAcesso(db);
+            r.aviso = avisoSomenteLeitura(db);
             r.ok = true;
         } catch (const DbError& e) {
             // A login the server refuses the tables to is told what gives it access.

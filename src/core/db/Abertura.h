@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 
 #include <functional>
+#include <optional>
 
 namespace vortiga::db {
 
@@ -12,6 +13,8 @@ struct ResultadoAbertura {
     bool criado = false; // a new database was created
     QString mensagem;
     bool semAcesso = false; // the server refused the login the program's tables
+    // Said at start of a database that opened but cannot be written (avisoSomenteLeitura).
+    std::optional<Mensagem> aviso;
 };
 
 // Opens the alias described by `cfg`; when a server asks for a password, `pedeSenha` is called

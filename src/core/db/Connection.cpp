@@ -1,5 +1,7 @@
 #include "db/Connection.h"
 
+#include "db/Sql.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -92,10 +94,14 @@ static OpenResult openSqlite(const AliasConfig& cfg)
     QDir().mkpath(QFileInfo(cfg.file).absolutePath());
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), cfg.alias);
     db.setDatabaseName(cfg.file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    QString opcoes = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (cfg.somenteLeitura)
+        opcoes += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(opcoes);
     if (!db.open()) {
-        r.message = QStringLiteral("Não foi possível abrir o banco de dados \"%1\": %2")
-                        .arg(cfg.file, db.lastError().text());
+        r.message = QStringLiteral("Não foi possível abrir o banco de dados \"%1\". %2")
+                        .arg(cfg.file, fraseFalha(db, classificaFalha(db, db.lastError()), db.lastError().nativeErrorCode())
+                                           .texto());
         return r;
     }
     // Before any statement: SQLite refuses to redefine a function while one is active.
@@ -107,15 +113,30 @@ static OpenResult openSqlite(const AliasConfig& cfg)
     QSqlQuery q(db);
     // A damaged or foreign file opens, but fails at the first read.
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        r.message = QStringLiteral("O arquivo \"%1\" não é um banco de dados válido ou está danificado: %2")
-                        .arg(cfg.file, q.lastError().text());
+        const QSqlError erro = q.lastError();
+        bool numero = false;
+        const int codigo = erro.nativeErrorCode().toInt(&numero) & 0xff;
+        if (numero && (codigo == 11 || codigo == 26)) // SQLITE_CORRUPT, SQLITE_NOTADB
+            r.message = QStringLiteral("O arquivo \"%1\" não é um banco de dados válido ou está danificado.").arg(cfg.file);
+        else
+            r.message = QStringLiteral("Não foi possível ler o banco de dados \"%1\". %2")
+                            .arg(cfg.file, fraseFalha(db, classificaFalha(db, erro), erro.nativeErrorCode()).texto());
+        q = QSqlQuery();
         db.close();
         return r;
     }
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-    q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    if (!cfg.somenteLeitura)
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     r.ok = true;
     return r;
+}
+
+// What every session of the server kind sets on a new connection.
+static void preparaSessao(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
 }
 
 static OpenResult openServer(const AliasConfig& cfg, const QString& password)
@@ -143,10 +164,45 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
                         .arg(cfg.host).arg(cfg.port).arg(cfg.database, err.trimmed());
         return r;
     }
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    preparaSessao(db);
     r.ok = true;
     return r;
+}
+
+bool reabreConexao(QSqlDatabase db)
+{
+    if (!isServer(db))
+        return db.isOpen();
+    db.close();
+    if (!db.open())
+        return false;
+    preparaSessao(db);
+    return true;
+}
+
+std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db)
+{
+    if (isServer(db)) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SHOW transaction_read_only")) && q.next() && q.value(0).toString() == QLatin1String("on"))
+            return Mensagem("O servidor do banco de dados só aceita leituras no banco \"%1\": as consultas funcionam, "
+                            "mas nada poderá ser gravado. Peça ao administrador do servidor que libere o banco para "
+                            "gravação.")
+                .arg(db.databaseName());
+        return std::nullopt;
+    }
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return std::nullopt;
+    sqlite3* conexao = *static_cast<sqlite3* const*>(h.constData());
+    QSqlQuery q(db);
+    const bool soConsulta = q.exec(QStringLiteral("PRAGMA query_only")) && q.next() && q.value(0).toInt() == 1;
+    if (conexao && (sqlite3_db_readonly(conexao, "main") == 1 || soConsulta))
+        return Mensagem("O arquivo do banco de dados \"%1\" só pode ser lido por este usuário: as consultas funcionam, "
+                        "mas nada poderá ser gravado. Peça ao administrador desta máquina permissão de gravação no "
+                        "arquivo e na pasta dele, e inicie o programa de novo.")
+            .arg(db.databaseName());
+    return std::nullopt;
 }
 
 OpenResult openAlias(const AliasConfig& cfg, const QString& password)

@@ -1,7 +1,10 @@
 #pragma once
 // The database aliases "vortiga" and "desenhos" as named Qt SQL connections.
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 namespace vortiga::db {
 
@@ -19,6 +22,7 @@ struct AliasConfig {
     int port = 5432;
     QString database;
     QString user;
+    bool somenteLeitura = false; // the SQLite file is opened for reading only
 
     bool isServer() const { return driver == QLatin1String("QPSQL"); }
 };
@@ -42,6 +46,14 @@ AliasConfig readAlias(const QString& alias, const QString& file = aliasFile());
 OpenResult openAlias(const AliasConfig& cfg, const QString& password = {});
 
 void closeAlias(const QString& alias);
+
+// Opens a server connection the driver found lost again, with the settings it was opened with, and
+// sets on it what every session sets on a new connection; false when the server does not take it.
+bool reabreConexao(QSqlDatabase db);
+
+// What is said at start of a database this login can only read (the embedded file opened for
+// reading only, a server that takes no writes); nothing when it can be written.
+std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db);
 
 // The named connection (already opened).
 QSqlDatabase database(const QString& alias = kAliasVortiga);

@@ -4,9 +4,11 @@
 #include "db/Connection.h"
 
 #include <QLocale>
+#include <QDateTime>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 
@@ -14,30 +16,236 @@
 
 namespace vortiga::db {
 
+DbError DbError::noPasso(Mensagem quadro) const
+{
+    if (falhaDoBanco())
+        return *this;
+    return DbError(quadro.parte(aviso_), codigo_, falha_, detalhe_);
+}
+
+Falha falhaDoCodigo(bool servidor, const QString& codigo)
+{
+    if (servidor) {
+        if (codigo.startsWith(QLatin1String("08")) || codigo == QLatin1String("57P01") ||
+            codigo == QLatin1String("57P02") || codigo == QLatin1String("57P03"))
+            return Falha::ConexaoPerdida;
+        if (codigo == QLatin1String("55P03"))
+            return Falha::Ocupado;
+        if (codigo == QLatin1String("40001") || codigo == QLatin1String("40P01"))
+            return Falha::Conflito;
+        if (codigo == QLatin1String("53100"))
+            return Falha::DiscoCheio;
+        if (codigo.startsWith(QLatin1String("53")))
+            return Falha::SemRecursos;
+        if (codigo == QLatin1String("25006"))
+            return Falha::SomenteLeitura;
+        if (codigo == QLatin1String("42501"))
+            return Falha::SemPrivilegio;
+        return Falha::Outra;
+    }
+    // The embedded database's result code, extended codes included (their low byte is the primary
+    // code).
+    bool ok = false;
+    const int n = codigo.toInt(&ok);
+    if (!ok)
+        return Falha::Outra;
+    switch (n & 0xff) {
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return Falha::Ocupado;
+    case 13: // SQLITE_FULL
+        return Falha::DiscoCheio;
+    case 8:  // SQLITE_READONLY
+        return Falha::SomenteLeitura;
+    case 3:  // SQLITE_PERM
+    case 10: // SQLITE_IOERR
+    case 11: // SQLITE_CORRUPT
+    case 14: // SQLITE_CANTOPEN
+    case 26: // SQLITE_NOTADB
+        return Falha::Arquivo;
+    default:
+        return Falha::Outra;
+    }
+}
+
+Falha classificaFalha(const QSqlDatabase& db, const QSqlError& erro)
+{
+    const bool servidor = isServer(db);
+    // The server may go before it says why: a connection the driver found closed is lost, with or
+    // without a code. The embedded database's driver gives every failed step the type of a
+    // connection error: the type says nothing there.
+    if (servidor && (!db.isOpen() || erro.type() == QSqlError::ConnectionError))
+        return Falha::ConexaoPerdida;
+    return falhaDoCodigo(servidor, erro.nativeErrorCode());
+}
+
+Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, bool semVolta)
+{
+    const bool servidor = isServer(db);
+    switch (falha) {
+    case Falha::ConexaoPerdida:
+        if (semVolta)
+            return Mensagem("O servidor do banco de dados não responde e a conexão não pôde ser refeita: nada desta "
+                            "operação foi gravado. Verifique a rede ou o servidor e repita a operação; se o servidor "
+                            "estiver no ar e esta mensagem voltar, feche o programa e inicie-o de novo.");
+        return Mensagem("A conexão com o servidor do banco de dados foi perdida, e nada desta operação foi gravado. "
+                        "Repita a operação: o programa se conecta de novo ao servidor.");
+    case Falha::Ocupado:
+        return Mensagem("O banco de dados está ocupado com a gravação de outro usuário e não ficou livre a tempo: nada "
+                        "desta operação foi gravado. Repita a operação em alguns instantes.");
+    case Falha::Conflito:
+        return Mensagem("Esta operação coincidiu com a de outro usuário sobre os mesmos dados e foi desfeita: nada dela "
+                        "foi gravado. Repita a operação.");
+    case Falha::DiscoCheio:
+        if (servidor)
+            return Mensagem("O disco do servidor do banco de dados está cheio: nada desta operação foi gravado. Peça ao "
+                            "administrador do servidor que libere espaço e repita a operação.");
+        return Mensagem("O disco do banco de dados está cheio: nada desta operação foi gravado. Libere espaço no disco "
+                        "do arquivo \"%1\" e repita a operação.")
+            .arg(db.databaseName());
+    case Falha::SemRecursos:
+        return Mensagem("O servidor do banco de dados está sem recursos (memória ou conexões) e não executou esta "
+                        "operação: nada dela foi gravado. Repita a operação em alguns instantes; se esta mensagem "
+                        "voltar, avise o administrador do servidor.");
+    case Falha::SomenteLeitura:
+        if (servidor)
+            return Mensagem("O servidor do banco de dados só aceita leituras neste banco: nada desta operação foi "
+                            "gravado. Peça ao administrador do servidor que libere o banco para gravação.");
+        return Mensagem("O arquivo do banco de dados \"%1\" só pode ser lido: nada desta operação foi gravado. Peça ao "
+                        "administrador desta máquina permissão de gravação no arquivo e na pasta dele, e inicie o "
+                        "programa de novo.")
+            .arg(db.databaseName());
+    case Falha::SemPrivilegio:
+        return fraseSemPrivilegio(db);
+    case Falha::Arquivo:
+        return Mensagem("O arquivo do banco de dados \"%1\" não pôde ser lido ou gravado (falha do disco, ou arquivo "
+                        "danificado): esta operação não foi concluída. Verifique o disco e repita a operação; se esta "
+                        "mensagem voltar, avise o suporte.")
+            .arg(db.databaseName());
+    case Falha::Nenhuma:
+    case Falha::Outra:
+        break;
+    }
+    if (codigo.isEmpty())
+        return Mensagem("O banco de dados recusou esta operação: nada dela foi gravado. Se esta mensagem voltar ao "
+                        "repeti-la, avise o suporte.");
+    return Mensagem("O banco de dados recusou esta operação (código %1): nada dela foi gravado. Se esta mensagem "
+                    "voltar ao repeti-la, informe o código ao suporte.")
+        .arg(codigo);
+}
+
+namespace {
+
+// Where and why a statement failed, as the database said it: for the developer, never shown.
+QString detalheDe(const QSqlError& erro, const QString& contexto)
+{
+    const QString texto = erro.text().trimmed();
+    return texto.isEmpty() ? contexto : QStringLiteral("%1: %2").arg(contexto, texto);
+}
+
+DbError erroConexao(const QSqlDatabase& db, const QString& codigo, bool semVolta, const QString& detalhe)
+{
+    return DbError(fraseFalha(db, Falha::ConexaoPerdida, codigo, semVolta), codigo, Falha::ConexaoPerdida, detalhe);
+}
+
+} // namespace
+
 DbError erroComando(const QSqlDatabase& db, const QSqlError& erro, const QString& contexto)
 {
     const QString codigo = erro.nativeErrorCode();
-    if (codigo == QLatin1String("42501") && isServer(db))
-        return DbError(fraseSemPrivilegio(db), codigo);
-    return DbError(Mensagem(QStringLiteral("%1: %2").arg(contexto, erro.text())), codigo);
+    const Falha falha = classificaFalha(db, erro);
+    return DbError(fraseFalha(db, falha, codigo), codigo, falha, detalheDe(erro, contexto));
+}
+
+namespace {
+
+// The server went while a connection was being opened again: the reads of one action that each
+// find it gone wait for it once, not each the connection's time-out.
+constexpr qint64 kPausaAposEspera = 2000; // ms during which the connection is not tried again
+constexpr qint64 kEsperaLonga = 500;      // ms: an attempt that waited this long is not repeated at once
+constexpr const char* kPropriedadeTentativa = "vortigaFimTentativa";
+
+// Opens the lost connection of the server kind again; false when the server does not take it.
+bool tentaReabrir(const QSqlDatabase& db)
+{
+    QSqlDriver* driver = db.driver();
+    const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    if (driver) {
+        const QVariant fim = driver->property(kPropriedadeTentativa);
+        if (fim.isValid() && agora - fim.toLongLong() < kPausaAposEspera)
+            return false;
+    }
+    if (reabreConexao(db)) {
+        if (driver)
+            driver->setProperty(kPropriedadeTentativa, QVariant());
+        return true;
+    }
+    const qint64 fim = QDateTime::currentMSecsSinceEpoch();
+    if (driver)
+        driver->setProperty(kPropriedadeTentativa, fim - agora >= kEsperaLonga ? QVariant(fim) : QVariant());
+    return false;
+}
+
+// A statement that only reads, which may run again on a connection opened again.
+bool soLeitura(const QString& sql)
+{
+    const QString t = sql.trimmed();
+    return t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+           t.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
+}
+
+// Runs `sql` with `values` on a new query; false with the query's error when it fails.
+bool corre(QSqlQuery& q, const QString& sql, const QVariantList& values, QString& contexto)
+{
+    q.setForwardOnly(true);
+    // Statements without values run directly: the server kind cannot prepare DDL.
+    if (values.isEmpty()) {
+        contexto = QStringLiteral("Erro no banco de dados");
+        return q.exec(sql);
+    }
+    if (!q.prepare(sql)) {
+        contexto = QStringLiteral("Erro no comando");
+        return false;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    contexto = QStringLiteral("Erro no banco de dados");
+    return q.exec();
+}
+
+} // namespace
+
+void garanteConexao(const QSqlDatabase& db)
+{
+    if (!isServer(db) || db.isOpen())
+        return;
+    if (emTransacao(db))
+        throw erroConexao(db, {}, false, QStringLiteral("a conexão caiu durante uma transação"));
+    if (!tentaReabrir(db))
+        throw erroConexao(db, {}, true, QStringLiteral("a conexão não pôde ser refeita: %1").arg(db.lastError().text()));
 }
 
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    // Statements without values run directly: the server kind cannot prepare DDL.
-    if (values.isEmpty()) {
-        if (!q.exec(sql))
-            throw erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
-        return q;
+    garanteConexao(db);
+    QString contexto;
+    {
+        QSqlQuery q(db);
+        if (corre(q, sql, values, contexto))
+            return q;
+        const QSqlError erro = q.lastError();
+        // A read that finds the connection lost runs once more on the connection opened again; a
+        // write is never run again, nor anything inside a transaction, whose work went with the
+        // connection.
+        if (!isServer(db) || emTransacao(db) || !soLeitura(sql) ||
+            classificaFalha(db, erro) != Falha::ConexaoPerdida)
+            throw erroComando(db, erro, contexto);
+        if (!tentaReabrir(db))
+            throw erroConexao(db, erro.nativeErrorCode(), true, detalheDe(erro, contexto));
     }
-    if (!q.prepare(sql))
-        throw erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
+    QSqlQuery q(db);
+    if (!corre(q, sql, values, contexto))
+        throw erroComando(db, q.lastError(), contexto);
     return q;
 }
 
@@ -178,9 +386,26 @@ QString likePrefixo(const QString& texto)
     return likeEscapado(texto) + QLatin1Char('%');
 }
 
+namespace {
+// The tables of the database; on the server kind a connection found lost by the catalogue read is
+// opened again and read once more (the read gives no error of its own: an empty list).
+QStringList tabelas(const QSqlDatabase& db)
+{
+    garanteConexao(db);
+    QStringList l = db.tables(QSql::Tables);
+    if (isServer(db) && !db.isOpen()) {
+        garanteConexao(db);
+        l = db.tables(QSql::Tables);
+        if (!db.isOpen())
+            throw erroConexao(db, {}, false, QStringLiteral("a conexão caiu na leitura das tabelas"));
+    }
+    return l;
+}
+} // namespace
+
 bool tableExists(const QSqlDatabase& db, const QString& table)
 {
-    const QStringList tables = db.tables(QSql::Tables);
+    const QStringList tables = tabelas(db);
     for (const QString& t : tables)
         if (t.compare(table, Qt::CaseInsensitive) == 0)
             return true;
@@ -189,7 +414,7 @@ bool tableExists(const QSqlDatabase& db, const QString& table)
 
 QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table)
 {
-    const QStringList tables = db.tables(QSql::Tables);
+    const QStringList tables = tabelas(db);
     for (const QString& t : tables)
         if (t.compare(table, Qt::CaseInsensitive) == 0)
             return db.record(t);
@@ -277,26 +502,44 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
         const QMutexLocker trava(&mutexTransacoes());
         if (transacoesAbertas().contains(conexao_))
             throw DbError(QStringLiteral("Uma transação já está aberta nesta conexão; transações não podem ser aninhadas."));
+    }
+    garanteConexao(db_);
+    {
+        const QMutexLocker trava(&mutexTransacoes());
         transacoesAbertas().insert(conexao_);
     }
-    const bool servidor = db_.driverName() == QLatin1String("QPSQL");
+    const bool servidor = isServer(db_);
     bool ok = false;
     QSqlError erro;
-    if (bloqueio != Bloqueio::Nenhum && !servidor) {
-        // The embedded database: the write lock of the whole file from the first statement on.
-        // Like the server's advisory lock, it is waited for as long as another client holds it
-        // (a schema being created may take longer than any busy time): each refused attempt has
-        // already waited the connection's busy time.
+    if (!servidor) {
+        // The embedded database: the write lock of the whole file from the first statement on, so
+        // that the connection's busy time is waited for another client's write, and what this one
+        // reads is what it then writes over. A lock of the program's (Bloqueio) is waited for, as
+        // the server's advisory lock is, as long as another client holds it (a schema being
+        // created may take longer than any busy time): each refused attempt has already waited
+        // the busy time.
         QSqlQuery q(db_);
         for (;;) {
             ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            if (ok || !sqliteOcupado(q.lastError()))
+            if (ok || bloqueio == Bloqueio::Nenhum || !sqliteOcupado(q.lastError()))
                 break;
         }
         erro = q.lastError();
     } else {
         ok = db_.transaction();
         erro = db_.lastError();
+        // A connection the server dropped meanwhile is found when the transaction begins: nothing
+        // has been done in it yet, so it begins again on the connection opened again.
+        if (!ok && classificaFalha(db_, erro) == Falha::ConexaoPerdida) {
+            if (!tentaReabrir(db_)) {
+                const QMutexLocker trava(&mutexTransacoes());
+                transacoesAbertas().remove(conexao_);
+                throw erroConexao(db_, erro.nativeErrorCode(), true,
+                                  detalheDe(erro, QStringLiteral("Não foi possível iniciar a transação")));
+            }
+            ok = db_.transaction();
+            erro = db_.lastError();
+        }
         if (ok && bloqueio != Bloqueio::Nenhum) {
             QSqlQuery q(db_);
             q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
@@ -304,7 +547,8 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
             if (!q.exec()) {
                 ok = false;
                 erro = q.lastError();
-                db_.rollback();
+                if (db_.isOpen())
+                    db_.rollback();
             }
         }
     }
@@ -325,7 +569,9 @@ void Transaction::termina()
 Transaction::~Transaction()
 {
     if (!done_) {
-        db_.rollback();
+        // A lost connection took the transaction with it.
+        if (db_.isOpen())
+            db_.rollback();
         termina();
     }
 }
@@ -336,7 +582,8 @@ void Transaction::commit()
         throw DbError(QStringLiteral("Os dados não foram gravados: a transação já foi encerrada."));
     if (!db_.commit()) {
         const QSqlError err = db_.lastError();
-        db_.rollback();
+        if (db_.isOpen())
+            db_.rollback();
         termina();
         throw erroComando(db_, err, QStringLiteral("Os dados não foram gravados"));
     }

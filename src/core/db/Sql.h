@@ -17,13 +17,40 @@
 
 namespace vortiga::db {
 
+// What failed when the database refused a statement or lost its connection: told by the
+// database's own code (the embedded database's result code, the server's SQLSTATE) and by the
+// state of the connection, never by the database's text.
+enum class Falha {
+    Nenhuma,        // no failure of the database: a refusal of the program's own, a stored value it cannot use
+    ConexaoPerdida, // the connection to the server is lost (08xxx, 57P01 to 57P03, a connection found closed)
+    Ocupado,        // another user's work holds the database or the rows (embedded BUSY and LOCKED, 55P03)
+    Conflito,       // the server undid the work against another user's (40001, 40P01)
+    DiscoCheio,     // embedded FULL, 53100
+    SemRecursos,    // the server's other resources: memory, connections (53xxx)
+    SomenteLeitura, // the database may only be read (embedded READONLY, 25006)
+    SemPrivilegio,  // the server refused the login a right (42501)
+    Arquivo,        // the embedded database's file cannot be read or written (IOERR, CANTOPEN, CORRUPT, NOTADB, PERM)
+    Outra,          // any other failed statement
+};
+
 // A failed statement or connection. The message is meant for the user: its Portuguese pattern
 // is translated before its values are filled in (`aviso`); message() is the Portuguese text.
+// A failed statement reads the sentence of its kind of failure (falha()), never the database's
+// own text, which detalhe() keeps.
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message) : DbError(Mensagem(message)) {}
     explicit DbError(Mensagem aviso, QString codigo = {})
-        : std::runtime_error(aviso.texto().toStdString()), aviso_(std::move(aviso)), codigo_(std::move(codigo))
+        : DbError(std::move(aviso), codigo,
+                  codigo.isEmpty()                       ? Falha::Nenhuma
+                  : codigo == QLatin1String("42501") ? Falha::SemPrivilegio
+                                                         : Falha::Outra,
+                  {})
+    {
+    }
+    DbError(Mensagem aviso, QString codigo, Falha falha, QString detalhe)
+        : std::runtime_error(aviso.texto().toStdString()), aviso_(std::move(aviso)), codigo_(std::move(codigo)),
+          detalhe_(std::move(detalhe)), falha_(falha)
     {
     }
     QString message() const { return aviso_.texto(); }
@@ -33,9 +60,22 @@ public:
     const QString& codigo() const { return codigo_; }
     // The server refused the statement for want of a privilege (SQLSTATE 42501).
     bool semPrivilegio() const { return codigo_ == QLatin1String("42501"); }
+    Falha falha() const { return falha_; }
+    // A failure of the database itself (its connection, its lock, its disk, its file, a right),
+    // not of what the statement asked: its sentence says all there is to say, whatever step met it.
+    bool falhaDoBanco() const { return falha_ != Falha::Nenhuma && falha_ != Falha::Outra; }
+    // Where the statement failed and the database's own text, for the developer; never shown.
+    const QString& detalhe() const { return detalhe_; }
+    // This failure as a step of the program tells it: `quadro` says what was not done and takes this
+    // failure's message as its last value; code, kind and detail go along. A failure of the database
+    // itself is told by its own sentence alone.
+    DbError noPasso(Mensagem quadro) const;
+
 private:
     Mensagem aviso_;
     QString codigo_;
+    QString detalhe_;
+    Falha falha_ = Falha::Nenhuma;
 };
 
 // Stored data that cannot be used: a table or column this database does not have (an old or
@@ -58,15 +98,40 @@ private:
     QString table_, column_;
 };
 
-// The error of a statement the database refused: "<contexto>: <the database's text>", with the
-// database's code. Where the server refused it for want of a privilege (SQLSTATE 42501: a login
-// removed from the program's users, or never given the tables), the error reads instead the
-// sentence the login reads at start (db/AcessoServidor.h), never the server's text: every failed
+// The error of a statement the database refused, or of a connection that failed: the sentence of
+// its kind of failure (classificaFalha), which says what happened and what to do, in the user's
+// words; `contexto` and the database's text go to detalhe() only. Where the server refused it for
+// want of a privilege (SQLSTATE 42501: a login removed from the program's users, or never given the
+// tables), the error reads the sentence the login reads at start (db/AcessoServidor.h): every failed
 // statement of the program goes through here.
 DbError erroComando(const QSqlDatabase& db, const QSqlError& erro, const QString& contexto);
 
+// The kind of failure a code names: the embedded database's result code (its primary code, the
+// extended ones included) or, with `servidor`, the server's SQLSTATE.
+Falha falhaDoCodigo(bool servidor, const QString& codigo);
+
+// The kind of a failure: by the embedded database's result code (its primary code, the extended
+// ones included) or the server's SQLSTATE; on the server kind a connection the driver found closed
+// (with or without a code) is a lost connection.
+Falha classificaFalha(const QSqlDatabase& db, const QSqlError& erro);
+
+// The sentence of a kind of failure on `db` (the file's name on the embedded database); `codigo`
+// is named for Falha::Outra. ConexaoPerdida reads, with `semVolta`, that the connection could not
+// be made again.
+Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo = {}, bool semVolta = false);
+
+// On the server kind, a connection the driver found lost is opened again, with the settings it was
+// opened with and what a session sets on a new connection (db/Connection.h), when no transaction
+// is open on it (the work of a transaction goes with its connection). Throws the lost connection's
+// DbError when it cannot; nothing to do on an open connection or on the embedded kind. exec(),
+// Transaction and the reads of the tables' shapes call it before they run; a statement run through
+// a QSqlQuery of its own calls it first.
+void garanteConexao(const QSqlDatabase& db);
+
 // Prepares `sql` (with "?" or ":name" placeholders), binds `values` in order and executes it.
-// Throws DbError when the statement fails.
+// Throws DbError when the statement fails. On the server kind a read (SELECT, SHOW) that finds the
+// connection lost outside a transaction runs once more on the connection opened again; a statement
+// that writes is never run again: its failure is told, and the next statement opens the connection.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 // First row of a SELECT, or nothing when there is no row.
@@ -129,6 +194,10 @@ enum class Bloqueio : qint64 {
 // Runs its work in one transaction: commits when commit() is called, rolls back otherwise.
 // Transactions do not nest: a second one on a connection that has one open is refused with a
 // DbError, on every kind of database, and the open one goes on untouched.
+// On the embedded database a transaction is a writer from its start (BEGIN IMMEDIATE): it waits
+// the connection's busy time for another client's write lock and then reads what that client
+// wrote, instead of failing at its first write; still held after the busy time, the lock is a
+// Falha::Ocupado. A transaction of a lock (Bloqueio) waits as long as it takes.
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db, Bloqueio bloqueio = Bloqueio::Nenhum);

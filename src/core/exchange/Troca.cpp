@@ -57,7 +57,8 @@ FalhaTroca falhaBanco(const db::DbError& e, const QString& tabela = {})
 {
     FalhaTroca f;
     f.tipo = FalhaTroca::Tipo::Banco;
-    f.tabela = tabela;
+    // A failure of the database itself is told by its sentence alone, whatever table met it.
+    f.tabela = e.falhaDoBanco() ? QString() : tabela;
     f.detalhe = e.message();
     return f;
 }

@@ -76,7 +76,9 @@ void emTransacao(const QSqlDatabase& db, const propostas::Autor& autor, const Ch
     } catch (const propostas::AlteracaoRecusada&) {
         throw;
     } catch (const db::DbError& e) {
-        throw FalhaGravacao(modelo, argumento, e.message());
+        if (e.falhaDoBanco())
+            throw;
+        throw FalhaGravacao(modelo, argumento, e);
     }
 }
 
@@ -100,7 +102,9 @@ void escreveCurva(const QSqlDatabase& db, const ChaveLinha& chave, const CurvaSi
                                     "I_PERDA, Q_PERDA, H_PERDA) VALUES (?, ?, ?, ?, ?, ?)"),
                      chaveValores(chave, {p.indice, p.vazao, p.altura}));
         } catch (const db::DbError& e) {
-            throw FalhaGravacao(kFalhaCurva, QString::number(p.indice + 1), e.message());
+            if (e.falhaDoBanco())
+                throw;
+            throw FalhaGravacao(kFalhaCurva, QString::number(p.indice + 1), e);
         }
     }
 }
@@ -357,8 +361,10 @@ std::optional<CurvaSistema> curvaFormula(const Expressao& formula, double vazaoS
 
 // ---- Tables --------------------------------------------------------------------------------------
 
-FalhaGravacao::FalhaGravacao(const QString& m, const QString& a, const QString& d)
-    : db::DbError((a.isEmpty() ? m : m.arg(a)) + QStringLiteral("\n\n") + d), modelo(m), argumento(a), detalhe(d)
+FalhaGravacao::FalhaGravacao(const QString& m, const QString& a, const db::DbError& causa)
+    : db::DbError(Mensagem((a.isEmpty() ? m : m.arg(a)) + QStringLiteral("\n\n") + causa.message()), causa.codigo(),
+                  causa.falha(), causa.detalhe()),
+      modelo(m), argumento(a), detalhe(causa.message())
 {
 }
 

@@ -151,10 +151,12 @@ std::optional<CurvaSistema> curvaFormula(const Expressao& formula, double vazaoS
 // ---- Tables ---------------------------------------------------------------------------------------
 
 // A failed write of the head-loss rows: nothing of the write was kept. `modelo` is the Portuguese
-// text of what failed (a dictionary key, "%1" filled by `argumento`), `detalhe` the database's reason.
+// text of what failed (a dictionary key, "%1" filled by `argumento`), `detalhe` the sentence of the
+// database's refusal (`causa`, whose code and kind it keeps). A failure of the database itself (its
+// connection, lock, disk …) is not one of these: it goes on as the DbError it is.
 class FalhaGravacao : public db::DbError {
 public:
-    FalhaGravacao(const QString& modelo, const QString& argumento, const QString& detalhe);
+    FalhaGravacao(const QString& modelo, const QString& argumento, const db::DbError& causa);
     QString mensagem(const QString& modeloTraduzido) const;
     QString modelo, argumento, detalhe;
 };

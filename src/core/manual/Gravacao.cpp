@@ -498,11 +498,10 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
     } catch (const LinhaDesatualizada&) {
         throw;
     } catch (const db::DbError& erro) {
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4")
-                              .arg(c.linha)
-                              .arg(c.numero)
-                              .arg(c.versao)
-                              .arg(erro.aviso().texto()));
+        throw erro.noPasso(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4")
+                               .arg(c.linha)
+                               .arg(c.numero)
+                               .arg(c.versao));
     }
 }
 

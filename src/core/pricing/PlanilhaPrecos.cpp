@@ -794,6 +794,7 @@ namespace {
 class FalhaGravacao : public db::DbError {
 public:
     using db::DbError::DbError;
+    explicit FalhaGravacao(const db::DbError& e) : db::DbError(e) {}
 };
 
 // Runs one step of the write-back; a failure names the step: `falha` is the message of the step
@@ -808,7 +809,7 @@ void passo(const Mensagem& falha, F&& f)
     } catch (const StatusDesatualizado&) {
         throw;
     } catch (const db::DbError& e) {
-        throw FalhaGravacao(Mensagem(falha).arg(e.message()));
+        throw FalhaGravacao(e.noPasso(falha));
     }
 }
 

@@ -313,7 +313,7 @@ ResultadoExportacao ExportaDadosZUDI(const QSqlDatabase& db, const QSqlDatabase&
             r.mensagem = QStringLiteral("%1 linha(s) exportada(s).").arg(r.linhas);
         return r;
     } catch (const db::DbError& e) {
-        throw db::DbError(QStringLiteral("%1 (%2): %3").arg(falhou, etapa, e.message()));
+        throw e.noPasso(Mensagem(QStringLiteral("%1 (%2): %3").arg(falhou, etapa, QStringLiteral("%1"))));
     }
 }
 

@@ -20,11 +20,10 @@ void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& pr
                 db::exec(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(tabela),
                          {chave.numero, chave.versao});
             } catch (const db::DbError& e) {
-                throw db::DbError(Mensagem("A exclusão da proposta %1 revisão %2 falhou na tabela %3: %4")
-                                      .arg(chave.numero)
-                                      .arg(chave.versao)
-                                      .arg(tabela)
-                                      .arg(e.message()));
+                throw e.noPasso(Mensagem("A exclusão da proposta %1 revisão %2 falhou na tabela %3: %4")
+                                    .arg(chave.numero)
+                                    .arg(chave.versao)
+                                    .arg(tabela));
             }
         }
         if (progresso)

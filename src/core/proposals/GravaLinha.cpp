@@ -57,6 +57,15 @@ FalhaLinha falhaBanco(const QString& parte, const QString& tabela, const QString
                       detalhe};
 }
 
+// A failure of the database itself (its connection, lock, disk …) is told by its sentence alone,
+// whatever part of the save met it.
+FalhaLinha falhaBanco(const QString& parte, const QString& tabela, const db::DbError& e)
+{
+    if (e.falhaDoBanco())
+        return FalhaLinha{e.aviso().modelo(), e.aviso().valores(), {}};
+    return falhaBanco(parte, tabela, e.message());
+}
+
 const QString kConstrutivos = QStringLiteral("CONSTRUTIVOS");
 
 const QString kChaveVerticais =
@@ -653,7 +662,7 @@ std::optional<FalhaLinha> validaLinhaSelecao(const QSqlDatabase& db, const Linha
     try {
         return validaProposta(db, l, *inteiroDigitado(l.item, 1));
     } catch (const db::DbError& e) {
-        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e.message());
+        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e);
     }
 }
 
@@ -667,7 +676,7 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
     try {
         transacao.emplace(db);
     } catch (const db::DbError& e) {
-        return falhaBanco(QStringLiteral("início da transação"), QStringLiteral("LINHA_PROPOSTA"), e.message());
+        return falhaBanco(QStringLiteral("início da transação"), QStringLiteral("LINHA_PROPOSTA"), e);
     }
 
     Gravador g(db, l, item);
@@ -682,7 +691,7 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
             // The totals refuse the line: the proposal's status has to be updated first.
             return FalhaLinha{e.aviso().modelo(), e.aviso().valores(), {}};
         } catch (const db::DbError& e) {
-            return falhaBanco(descricao, tabela, e.message());
+            return falhaBanco(descricao, tabela, e);
         } catch (const std::exception& e) {
             return falhaBanco(descricao, tabela, QString::fromLocal8Bit(e.what()));
         }
@@ -693,7 +702,7 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
         if (auto f = validaProposta(db, l, item))
             return f;
     } catch (const db::DbError& e) {
-        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e.message());
+        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e);
     }
 
     const QString familia = l.tipoDatasheet.trimmed().toUpper();

@@ -221,7 +221,7 @@ void Exclui_Linha_Proposta(const QSqlDatabase& db, const QString& numero, const 
     // Each failure is told once, with the step it stopped; the transaction of its own, when there
     // is one, is rolled back as it goes.
     const auto falha = [&onde](const QString& passo, const db::DbError& e) {
-        return db::DbError(QStringLiteral("%1%2: %3").arg(onde, passo, e.message()));
+        return e.noPasso(Mensagem(QStringLiteral("%1%2: %3").arg(onde, passo, QStringLiteral("%1"))));
     };
     // Inside the caller's transaction when one is open (a delete that checked the user's rights
     // first), else in one of its own.

@@ -106,7 +106,7 @@ QSqlQuery grava(const QSqlDatabase& db, const QString& tabela, const QString& sq
     try {
         return db::exec(db, sql, valores);
     } catch (const db::DbError& e) {
-        throw db::DbError(Mensagem("A peça não foi gravada (tabela %1): %2").arg(tabela).arg(e.message()));
+        throw e.noPasso(Mensagem("A peça não foi gravada (tabela %1): %2").arg(tabela));
     }
 }
 
@@ -417,7 +417,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
     } catch (const StatusDesatualizado&) {
         throw;
     } catch (const db::DbError& e) {
-        throw db::DbError(Mensagem("A peça não foi gravada (totais da proposta): %1").arg(e.message()));
+        throw e.noPasso(Mensagem("A peça não foi gravada (totais da proposta): %1"));
     }
     r.lida = retrataItemSobressalentes(db, peca.chave, peca.linha);
     t.commit();
@@ -449,12 +449,11 @@ void excluiLinhaSobressalentes(const QSqlDatabase& db, const Autor& autor, const
                                     "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
                      {chave.numero, chave.versao, bomba});
         } catch (const db::DbError& e) {
-            throw db::DbError(Mensagem("A linha %1 da proposta %2 versão %3 não foi excluída (tabela %4): %5")
-                                  .arg(linha)
-                                  .arg(chave.numero)
-                                  .arg(chave.versao)
-                                  .arg(kLinhas)
-                                  .arg(e.message()));
+            throw e.noPasso(Mensagem("A linha %1 da proposta %2 versão %3 não foi excluída (tabela %4): %5")
+                                .arg(linha)
+                                .arg(chave.numero)
+                                .arg(chave.versao)
+                                .arg(kLinhas));
         }
     }
     Exclui_Linha_Proposta(db, chave.numero, chave.versao, linha);

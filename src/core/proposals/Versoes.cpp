@@ -186,11 +186,10 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
                            .arg(outra));
 
         const auto falha = [&](const QString& tabela, const db::DbError& e) {
-            return db::DbError(Mensagem("A proposta %1 revisão %2 não foi revisada (tabela %3): %4. Nada foi alterado.")
-                                   .arg(chave.numero)
-                                   .arg(chave.versao)
-                                   .arg(tabela)
-                                   .arg(e.message()));
+            return e.noPasso(Mensagem("A proposta %1 revisão %2 não foi revisada (tabela %3): %4. Nada foi alterado.")
+                                 .arg(chave.numero)
+                                 .arg(chave.versao)
+                                 .arg(tabela));
         };
         const QString tabelaProposta = QStringLiteral("PROPOSTA");
         try {
@@ -218,10 +217,9 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
         try {
             apagaVersao(db, chave, [&](int f, int) { avisa(progresso, copiadas + f, total); });
         } catch (const db::DbError& e) {
-            throw db::DbError(Mensagem("A proposta %1 revisão %2 não foi revisada: %3. Nada foi alterado.")
-                                  .arg(chave.numero)
-                                  .arg(chave.versao)
-                                  .arg(e.message()));
+            throw e.noPasso(Mensagem("A proposta %1 revisão %2 não foi revisada: %3. Nada foi alterado.")
+                                .arg(chave.numero)
+                                .arg(chave.versao));
         }
         try {
             db::exec(db,
@@ -278,14 +276,13 @@ void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<
         verificaCopia(db, autor, origem, destino);
 
         const auto falha = [&](const QString& tabela, const db::DbError& e) {
-            return db::DbError(Mensagem("Os itens da proposta %1 revisão %2 não foram copiados para a proposta %3 "
-                                        "revisão %4 (tabela %5): %6. Nada foi alterado.")
-                                   .arg(origem->numero)
-                                   .arg(origem->versao)
-                                   .arg(destino->numero)
-                                   .arg(destino->versao)
-                                   .arg(tabela)
-                                   .arg(e.message()));
+            return e.noPasso(Mensagem("Os itens da proposta %1 revisão %2 não foram copiados para a proposta %3 "
+                                      "revisão %4 (tabela %5): %6. Nada foi alterado.")
+                                 .arg(origem->numero)
+                                 .arg(origem->versao)
+                                 .arg(destino->numero)
+                                 .arg(destino->versao)
+                                 .arg(tabela));
         };
 
         QStringList apaga = tabelasExclusaoVersao();

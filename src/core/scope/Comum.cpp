@@ -256,12 +256,11 @@ QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave)
 
 db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const db::DbError& erro)
 {
-    return db::DbError(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
-                           .arg(chave.linha)
-                           .arg(chave.numero)
-                           .arg(chave.versao)
-                           .arg(passo)
-                           .arg(erro.message()));
+    return erro.noPasso(Mensagem("O escopo do item %1 da proposta %2 revisão %3 não foi gravado (%4): %5")
+                            .arg(chave.linha)
+                            .arg(chave.numero)
+                            .arg(chave.versao)
+                            .arg(passo));
 }
 
 namespace {
@@ -393,12 +392,11 @@ void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QStrin
     try {
         db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + valores);
     } catch (const db::DbError& erro) {
-        throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
-                              .arg(chave.linha)
-                              .arg(chave.numero)
-                              .arg(chave.versao)
-                              .arg(tabela)
-                              .arg(erro.message()));
+        throw erro.noPasso(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(tabela));
     }
 }
 

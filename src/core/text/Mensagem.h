@@ -20,7 +20,7 @@ public:
     Mensagem& arg(const QString& valor);
     Mensagem& arg(double valor, char formato = 'g', int casas = -1);
     Mensagem& arg(int valor);
-    // … or a word of the system (a field caption, a reason) that is translated too.
+    // … or a word of the system (a field caption, a reason) that is translated too …
     Mensagem& termo(const QString& palavra);
     // … or a part of the sentence that is a message of its own (a row named in the user's words),
     // translated with the same dictionary and filled in with its own values.

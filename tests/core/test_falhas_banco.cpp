@@ -1,0 +1,425 @@
+// The database's failures as the user reads them: each kind told apart by its code (the embedded
+// database's result code, the server's SQLSTATE) into one sentence in the interface's language,
+// never the driver's text; a server connection that went comes back at the next action; two
+// writers on one embedded file wait for each other; a database that cannot be written is said at
+// start. On SQLite and PostgreSQL where the kind exists there.
+#include "db/Abertura.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "support/BancoTeste.h"
+#include "support/ServidorProprio.h"
+#include "support/TesteBanco.h"
+#include "translation/Dicionario.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include <unistd.h>
+
+using namespace vortiga;
+using db::Falha;
+
+namespace {
+
+std::string texto(const QString& s)
+{
+    return s.toStdString();
+}
+
+// The failure `f` throws, or nothing when it throws none.
+template <typename F>
+std::optional<db::DbError> falhaDe(F&& f)
+{
+    try {
+        f();
+    } catch (const db::DbError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
+// Texts of the drivers that no sentence may carry.
+const char* const kTextosDoDriver[] = {"database is locked", "disk is full", "readonly database", "Unable to",
+                                       "Não foi possível obter a linha", "server closed", "terminating connection",
+                                       "QPSQL", "QSQLITE", "FATAL", "ERROR:"};
+
+void esperaSentenca(const db::DbError& e, Falha falha, const Mensagem& frase)
+{
+    EXPECT_EQ(e.falha(), falha) << texto(e.message()) << " / " << texto(e.detalhe());
+    EXPECT_EQ(texto(e.message()), texto(frase.texto()));
+    EXPECT_FALSE(e.message().trimmed().isEmpty());
+    for (const char* t : kTextosDoDriver)
+        EXPECT_FALSE(e.message().contains(QLatin1String(t), Qt::CaseInsensitive)) << t << ": " << texto(e.message());
+}
+
+} // namespace
+
+// ---- The kind of a failure is its code's -------------------------------------------------------
+
+TEST(FalhasBanco, CadaCodigoDizOTipoDaFalha)
+{
+    struct Caso {
+        bool servidor;
+        const char* codigo;
+        Falha falha;
+    };
+    const Caso casos[] = {
+        // The server's SQLSTATE: classes and codes.
+        {true, "08006", Falha::ConexaoPerdida}, {true, "08003", Falha::ConexaoPerdida},
+        {true, "08001", Falha::ConexaoPerdida}, {true, "57P01", Falha::ConexaoPerdida},
+        {true, "57P02", Falha::ConexaoPerdida}, {true, "57P03", Falha::ConexaoPerdida},
+        {true, "53100", Falha::DiscoCheio},     {true, "53200", Falha::SemRecursos},
+        {true, "53300", Falha::SemRecursos},    {true, "25006", Falha::SomenteLeitura},
+        {true, "42501", Falha::SemPrivilegio},  {true, "40001", Falha::Conflito},
+        {true, "40P01", Falha::Conflito},       {true, "55P03", Falha::Ocupado},
+        {true, "23505", Falha::Outra},          {true, "P0001", Falha::Outra},
+        {true, "", Falha::Outra},
+        // The embedded database's result codes, primary and extended.
+        {false, "5", Falha::Ocupado},           {false, "517", Falha::Ocupado}, // BUSY_SNAPSHOT
+        {false, "6", Falha::Ocupado},           {false, "13", Falha::DiscoCheio},
+        {false, "8", Falha::SomenteLeitura},    {false, "1032", Falha::SomenteLeitura}, // READONLY_DBMOVED
+        {false, "3", Falha::Arquivo},           {false, "10", Falha::Arquivo},
+        {false, "3850", Falha::Arquivo},        {false, "14", Falha::Arquivo},
+        {false, "11", Falha::Arquivo},          {false, "26", Falha::Arquivo},
+        {false, "19", Falha::Outra},            {false, "1", Falha::Outra},
+        {false, "", Falha::Outra},              {false, "08006", Falha::Outra},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(db::falhaDoCodigo(c.servidor, QLatin1String(c.codigo)), c.falha)
+            << (c.servidor ? "server " : "embedded ") << c.codigo;
+}
+
+class FalhasBanco : public teste::TesteComBanco {
+protected:
+    void preenche() override
+    {
+        db::exec(d(), "CREATE TABLE NOTAS_TESTE (N INTEGER, T VARCHAR(4000))");
+        db::exec(d(), "INSERT INTO NOTAS_TESTE (N, T) VALUES (1, 'primeira')");
+    }
+    bool servidor() const { return db::isServer(d()); }
+};
+
+// Every kind has its sentence, in the three languages of the interface, saying what happened and
+// what to do; none is empty and none keeps a value unfilled.
+TEST_P(FalhasBanco, CadaTipoTemSuaFraseNasTresLinguas)
+{
+    const auto dic = Dicionario::le(d());
+    const Falha tipos[] = {Falha::ConexaoPerdida, Falha::Ocupado,       Falha::Conflito,      Falha::DiscoCheio,
+                           Falha::SemRecursos,    Falha::SomenteLeitura, Falha::SemPrivilegio, Falha::Arquivo,
+                           Falha::Outra};
+    QStringList vistas;
+    for (const Falha f : tipos) {
+        for (const bool semVolta : {false, true}) {
+            for (const QString& codigo : {QString(), QStringLiteral("XX123")}) {
+                const Mensagem m = db::fraseFalha(d(), f, codigo, semVolta);
+                for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+                    const QString t = m.texto([&](const QString& s) { return dic->traduz(s, idioma); });
+                    EXPECT_FALSE(t.trimmed().isEmpty()) << int(f);
+                    EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("%\\d")))) << texto(t);
+                    if (idioma != 0 && f != Falha::SemPrivilegio) {
+                        EXPECT_NE(texto(t), texto(m.texto())) << "not translated (" << int(idioma) << "): " << texto(t);
+                    }
+                }
+                if (f == Falha::Outra && !codigo.isEmpty()) {
+                    EXPECT_TRUE(m.texto().contains(codigo)) << texto(m.texto());
+                }
+                vistas << m.texto();
+            }
+        }
+    }
+    // The kinds read apart: a lost connection, a busy database, a full disk … each its own words.
+    QStringList distintas = vistas;
+    distintas.removeDuplicates();
+    EXPECT_GE(distintas.size(), 10);
+}
+
+// A statement the database refuses (a trigger here) reads the sentence with its code, never the
+// driver's text; where and what the database said go to the detail only.
+TEST_P(FalhasBanco, RecusaQualquerLeSuaFraseSemOTextoDoDriver)
+{
+    teste::recusa(banco, QStringLiteral("NOTAS_TESTE"), QStringLiteral("UPDATE"));
+    const auto e = falhaDe([&] { db::exec(d(), "UPDATE NOTAS_TESTE SET T = T"); });
+    ASSERT_TRUE(e);
+    esperaSentenca(*e, Falha::Outra, db::fraseFalha(d(), Falha::Outra, e->codigo()));
+    EXPECT_FALSE(e->codigo().isEmpty());
+    EXPECT_FALSE(e->message().contains(QLatin1String("gravacao recusada")));
+    EXPECT_TRUE(e->detalhe().contains(QLatin1String("gravacao recusada"))) << texto(e->detalhe());
+}
+
+// A full disk: on the embedded database a file that may not grow (its page limit), on the server
+// the code a full disk gives (injected: no small full file system here). Nothing is written.
+TEST_P(FalhasBanco, DiscoCheioDizQueNadaFoiGravado)
+{
+    const int antes = db::scalar(d(), "SELECT count(*) FROM NOTAS_TESTE").toInt();
+    if (servidor()) {
+        db::exec(d(), "CREATE FUNCTION disco_cheio() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION USING "
+                      "ERRCODE = 'disk_full', MESSAGE = 'could not extend file: No space left on device'; END $$ "
+                      "LANGUAGE plpgsql");
+        db::exec(d(), "CREATE TRIGGER disco_cheio BEFORE INSERT ON NOTAS_TESTE FOR EACH ROW EXECUTE FUNCTION "
+                      "disco_cheio()");
+    } else {
+        const int paginas = db::scalar(d(), "PRAGMA page_count").toInt();
+        db::exec(d(), QStringLiteral("PRAGMA max_page_count = %1").arg(paginas));
+    }
+    const auto e = falhaDe([&] {
+        db::Transaction t(d());
+        const QString longo(3000, QLatin1Char('x'));
+        for (int i = 0; i < 400; ++i)
+            db::exec(d(), "INSERT INTO NOTAS_TESTE (N, T) VALUES (?, ?)", {i, longo});
+        t.commit();
+    });
+    if (!servidor())
+        db::exec(d(), "PRAGMA max_page_count = 1073741823");
+    ASSERT_TRUE(e);
+    esperaSentenca(*e, Falha::DiscoCheio, db::fraseFalha(d(), Falha::DiscoCheio));
+    EXPECT_EQ(db::scalar(d(), "SELECT count(*) FROM NOTAS_TESTE").toInt(), antes);
+}
+
+// A database that may only be read: said at start, and a save reads the sentence of it (on the
+// embedded database a read-only copy of the file, on the server a database that takes reads only).
+TEST_P(FalhasBanco, BancoSoDeLeituraDitoAoIniciarEAoGravar)
+{
+    db::AliasConfig c = banco.config();
+    c.alias = QStringLiteral("somente_leitura");
+    QString copia;
+    if (servidor()) {
+        db::exec(d(), QStringLiteral("ALTER DATABASE \"%1\" SET default_transaction_read_only = on").arg(c.database));
+    } else {
+        db::exec(d(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        copia = banco.pasta() + QStringLiteral("/somente_leitura.db");
+        ASSERT_TRUE(QFile::copy(c.file, copia));
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        c.file = copia;
+        // The superuser writes any file: the copy is opened as a file this login cannot write.
+        c.somenteLeitura = geteuid() == 0;
+    }
+    const db::ResultadoAbertura r = db::abreBanco(c, banco.opcoes());
+    ASSERT_TRUE(r.ok) << texto(r.mensagem);
+    ASSERT_TRUE(r.aviso) << "nothing said at start";
+    EXPECT_TRUE(r.aviso->texto().contains(QString::fromUtf8("nada poderá ser gravado"))) << texto(r.aviso->texto());
+    const QSqlDatabase l = db::database(c.alias);
+    EXPECT_GT(db::scalar(l, "SELECT count(*) FROM PROPOSTA").toInt(), 0) << "reads still work";
+    const auto e = falhaDe([&] {
+        db::Transaction t(l);
+        db::exec(l, "UPDATE NOTAS_TESTE SET T = T");
+        t.commit();
+    });
+    const Mensagem frase = db::fraseFalha(l, Falha::SomenteLeitura);
+    db::closeAlias(c.alias);
+    if (servidor())
+        db::exec(d(), QStringLiteral("ALTER DATABASE \"%1\" RESET default_transaction_read_only").arg(c.database));
+    ASSERT_TRUE(e);
+    esperaSentenca(*e, Falha::SomenteLeitura, frase);
+    // The writable database opens without a word.
+    db::AliasConfig g = banco.config();
+    g.alias = QStringLiteral("gravavel");
+    const db::ResultadoAbertura w = db::abreBanco(g, banco.opcoes());
+    EXPECT_TRUE(w.ok);
+    EXPECT_FALSE(w.aviso);
+    db::closeAlias(g.alias);
+}
+
+// Two writers at once: the second transaction, begun while the first holds the write lock, waits
+// for it and both are written, also when the second read before it wrote (the embedded database's
+// transaction takes its write lock when it begins).
+TEST_P(FalhasBanco, DoisGravandoAoMesmoTempoAmbosGravam)
+{
+    const QStringList numeros = [&] {
+        QStringList l;
+        QSqlQuery q = db::exec(d(), "SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA ORDER BY NUM_PROPOSTA");
+        while (q.next() && l.size() < 2)
+            l << q.value(0).toString();
+        return l;
+    }();
+    ASSERT_EQ(numeros.size(), 2);
+    std::atomic<int> fase{0};
+    std::string falhaOutro;
+    std::thread outro([&] {
+        const QString alias = QStringLiteral("segundo_escritor");
+        {
+            db::AliasConfig c = banco.config();
+            c.alias = alias;
+            const db::OpenResult r = db::openAlias(c);
+            if (!r.ok) {
+                falhaOutro = texto(r.message);
+                fase = 1;
+                return;
+            }
+            const QSqlDatabase o = db::database(alias);
+            try {
+                db::Transaction t(o);
+                db::exec(o, "UPDATE PROPOSTA SET NOME_PROJETO = 'Gravado pelo outro' WHERE NUM_PROPOSTA = ?",
+                         {numeros[1]});
+                fase = 1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                t.commit();
+            } catch (const db::DbError& e) {
+                falhaOutro = texto(e.message() + QStringLiteral(" / ") + e.detalhe());
+                fase = 1;
+            }
+        }
+        db::closeAlias(alias);
+    });
+    while (fase == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto e = falhaDe([&] {
+        db::Transaction t(d());
+        db::exec(d(), "SELECT count(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numeros[0]});
+        db::exec(d(), "UPDATE PROPOSTA SET NOME_PROJETO = 'Gravado por este' WHERE NUM_PROPOSTA = ?", {numeros[0]});
+        t.commit();
+    });
+    outro.join();
+    EXPECT_EQ(falhaOutro, "");
+    EXPECT_FALSE(e) << (e ? texto(e->message() + QStringLiteral(" / ") + e->detalhe()) : std::string());
+    EXPECT_EQ(texto(db::scalar(d(), "SELECT MIN(NOME_PROJETO) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numeros[0]})
+                        .toString()),
+              "Gravado por este");
+    EXPECT_EQ(texto(db::scalar(d(), "SELECT MIN(NOME_PROJETO) FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numeros[1]})
+                        .toString()),
+              "Gravado pelo outro");
+}
+
+// Only a save that still cannot get the embedded database after the wait is refused, with the
+// sentence of a busy database; nothing of it is written.
+TEST_P(FalhasBanco, OcupadoDepoisDaEsperaLeSuaFrase)
+{
+    if (servidor())
+        GTEST_SKIP() << "a server's writers of different rows do not wait for each other";
+    std::atomic<int> fase{0};
+    std::thread outro([&] {
+        const QString alias = QStringLiteral("escritor_demorado");
+        {
+            db::AliasConfig c = banco.config();
+            c.alias = alias;
+            if (db::openAlias(c).ok) {
+                const QSqlDatabase o = db::database(alias);
+                QSqlQuery q(o);
+                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                fase = 1;
+                while (fase != 2)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            fase = 3;
+        }
+        db::closeAlias(alias);
+    });
+    while (fase == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    db::exec(d(), "PRAGMA busy_timeout = 300");
+    const auto inicio = std::chrono::steady_clock::now();
+    const auto e = falhaDe([&] {
+        db::Transaction t(d());
+        db::exec(d(), "UPDATE NOTAS_TESTE SET T = 'Nao gravado'");
+        t.commit();
+    });
+    const auto esperou = std::chrono::steady_clock::now() - inicio;
+    fase = 2;
+    outro.join();
+    db::exec(d(), "PRAGMA busy_timeout = 5000");
+    ASSERT_TRUE(e);
+    esperaSentenca(*e, Falha::Ocupado, db::fraseFalha(d(), Falha::Ocupado));
+    EXPECT_GE(esperou, std::chrono::milliseconds(250)) << "the configured wait was not waited";
+    EXPECT_EQ(db::scalar(d(), "SELECT count(*) FROM NOTAS_TESTE WHERE T = 'Nao gravado'").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FalhasBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// ---- A server that goes and comes back ---------------------------------------------------------
+
+class ServidorQueVolta : public teste::TesteBanco {};
+
+// A server of the test's own, stopped and started again under an open session: while it is away
+// every action reads that the connection could not be made again (never an empty text, never the
+// driver's), and the next action after it is back works on a connection opened again with the
+// session's login and settings; a transaction the server dropped is said lost and nothing of it
+// stays.
+TEST_P(ServidorQueVolta, AProximaAcaoReconecta)
+{
+    teste::ServidorProprio s;
+    ASSERT_EQ(texto(s.motivo()), "");
+    ASSERT_TRUE(s.sql(QStringLiteral("CREATE DATABASE vortiga_volta"))) << texto(s.saida());
+    const db::AliasConfig c = s.config(QStringLiteral("servidor_volta"), QStringLiteral("vortiga_volta"));
+    const db::OpenResult aberto = db::openAlias(c);
+    ASSERT_TRUE(aberto.ok) << texto(aberto.message);
+    const QSqlDatabase l = db::database(c.alias);
+    db::exec(l, "CREATE TABLE NOTAS (N INTEGER)");
+    db::exec(l, "INSERT INTO NOTAS (N) VALUES (1)");
+    auto sessaoMantida = [&] {
+        EXPECT_EQ(texto(db::scalar(l, "SHOW client_min_messages").toString()), "warning");
+        EXPECT_EQ(texto(db::scalar(l, "SELECT current_user").toString()), "postgres");
+    };
+    sessaoMantida();
+
+    // Away: reads and saves say so, each time, in the sentence that names a restart.
+    ASSERT_TRUE(s.para()) << texto(s.saida());
+    const Mensagem fora = db::fraseFalha(l, Falha::ConexaoPerdida, {}, true);
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto leitura = falhaDe([&] { db::scalar(l, "SELECT count(*) FROM NOTAS"); });
+        ASSERT_TRUE(leitura);
+        esperaSentenca(*leitura, Falha::ConexaoPerdida, fora);
+        const auto gravacao = falhaDe([&] {
+            db::Transaction t(l);
+            db::exec(l, "INSERT INTO NOTAS (N) VALUES (2)");
+            t.commit();
+        });
+        ASSERT_TRUE(gravacao);
+        esperaSentenca(*gravacao, Falha::ConexaoPerdida, fora);
+    }
+
+    // Back: the next save and read work, on the session's login and settings.
+    ASSERT_TRUE(s.inicia()) << texto(s.saida());
+    {
+        db::Transaction t(l);
+        db::exec(l, "INSERT INTO NOTAS (N) VALUES (3)");
+        t.commit();
+    }
+    EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS").toInt(), 2);
+    sessaoMantida();
+
+    // Gone and back between two actions, unnoticed: the save begins on a connection opened again.
+    ASSERT_TRUE(s.para());
+    ASSERT_TRUE(s.inicia());
+    {
+        db::Transaction t(l);
+        db::exec(l, "INSERT INTO NOTAS (N) VALUES (4)");
+        t.commit();
+    }
+    ASSERT_TRUE(s.para());
+    ASSERT_TRUE(s.inicia());
+    EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS").toInt(), 3) << "a read after an unnoticed restart";
+    sessaoMantida();
+
+    // Gone in the middle of a save: that save is lost and said so; the next one works.
+    {
+        const auto e = falhaDe([&] {
+            db::Transaction t(l);
+            db::exec(l, "INSERT INTO NOTAS (N) VALUES (5)");
+            EXPECT_TRUE(s.para());
+            EXPECT_TRUE(s.inicia());
+            db::exec(l, "INSERT INTO NOTAS (N) VALUES (6)");
+            t.commit();
+        });
+        ASSERT_TRUE(e);
+        esperaSentenca(*e, Falha::ConexaoPerdida, db::fraseFalha(l, Falha::ConexaoPerdida));
+    }
+    {
+        db::Transaction t(l);
+        db::exec(l, "INSERT INTO NOTAS (N) VALUES (7)");
+        t.commit();
+    }
+    EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS WHERE N IN (5, 6)").toInt(), 0);
+    EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS").toInt(), 4);
+    sessaoMantida();
+    db::closeAlias(c.alias);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServidorQueVolta, ::testing::Values(std::string("postgres")), teste::nomeBanco);
