@@ -48,7 +48,8 @@ public:
     // The factor of a row's currency: the default-currency slot when it is the default currency,
     // else its own slot; 1 when that was never asked.
     Decimal fator(const QString& moeda) const;
-    // A money value converted.
+    // A money value converted and then rounded to cents: the one place where the reports convert
+    // money (the value as stored keeps its places until it is multiplied).
     Decimal converte(const Decimal& valor, const QString& moeda) const;
 
     const std::vector<EntradaFator>& entradas() const { return entradas_; }

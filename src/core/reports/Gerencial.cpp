@@ -322,7 +322,7 @@ Decimal valorGuardado(const QVariant& v, const QString& tabela, const QString& c
     const auto d = Decimal::deDouble(*n);
     if (!d)
         throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
-    return d->arredonda(2);
+    return *d; // every place kept: a value is rounded to cents once converted (Fatores::converte)
 }
 
 PropostaLida propostaLida(const QSqlQuery& q)

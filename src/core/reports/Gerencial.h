@@ -118,8 +118,9 @@ struct PropostaLida {
 // LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA WHERE ..." and reads with lePropostas.
 QString colunasPropostaLida();
 QString fromPropostaLida(); // "PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA"
-// A stored money column read to the cent: zero for NULL or an empty text; a value that is no
-// finite number, or too large for the fixed-point type, throws db::DataError naming `linha`.
+// A stored money column read as stored (to the millionth): zero for NULL or an empty text; a value
+// that is no finite number, or too large for the fixed-point type, throws db::DataError naming
+// `linha`. It is rounded to cents only once converted into the report currency (Fatores::converte).
 Decimal valorGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha);
 
 // The currencies of the rows, in row order (for the factor questions).

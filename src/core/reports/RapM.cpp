@@ -73,7 +73,10 @@ std::vector<LinhaModeloRapM> leRapM(const QSqlDatabase& db, const EntradasRapM& 
         m.obs10 = q.value(6).toString().trimmed();
         m.quantidade = textoQuantidade(q.value(7));
         const QString linha = m.numero + QStringLiteral(" / ") + m.versao + QStringLiteral(" / ") + m.item;
-        m.valor = valorGuardado(q.value(8), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), linha);
+        // Printed in its own currency, unconverted: rounded to cents as read, so that the totals
+        // add the amounts the lines print.
+        m.valor = valorGuardado(q.value(8), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), linha)
+                      .arredonda(2);
         m.data = db::storedDateText(q.value(9));
         m.cliente = q.value(10).toString();
         m.status = q.value(11).toString().trimmed();
