@@ -223,7 +223,7 @@ ConteudoApvi conteudoApvi(const EntradasApvi& e, const DadosApvi& d, const Fator
                 l.temPlano = true;
             }
         }
-        l.valorPrevisto = decimalOuZero(plano.valorPedidos) * fatorPlano;
+        l.valorPrevisto = Fatores::convertido(decimalOuZero(plano.valorPedidos), fatorPlano);
         l.valorReal = l.ganho / mil;
         l.valorPct = percentual(l.valorReal, l.valorPrevisto);
         l.bombasPrevistas = plano.bombas;
