@@ -139,6 +139,9 @@ struct Sobregravacao {
     // stored rows of the versions the files bring back, with how many rows hold one: they come back
     // empty.
     std::vector<std::pair<QString, int>> vazias;
+    // A digest of every stored row of the number in the fifteen tables, every column: "Sim" goes on
+    // only while the rows are those the question read.
+    QByteArray guardado;
 
     // "Proposta já existe. Sobregravar ?" and what the overwrite deletes.
     Mensagem pergunta() const;
@@ -160,8 +163,9 @@ using ConfirmaSobregravar = std::function<bool(const Sobregravacao&)>;
 // The files are checked first; a number absent from them changes nothing, and so does the logins'
 // scratch project (ProjetoDoUsuario). When the number is stored, `confirmaSobregravar` decides,
 // told what the overwrite deletes; then the stored versions are deleted and the rows written, in
-// one transaction, unless what is stored changed since the question (SobregravacaoAlterada: nothing
-// changes).
+// one transaction that holds the tables against other writers, unless a stored row of the number
+// (any of the fifteen tables, any column) changed, appeared or went since the question
+// (SobregravacaoAlterada: nothing changes).
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
                             const ConfirmaSobregravar& confirmaSobregravar);
 // The same from a file set already read.
