@@ -842,6 +842,57 @@ TEST_P(TrocaImportacao, SobregravarRecusaQualquerMudancaDuranteAPergunta)
               0);
 }
 
+// The files carry no client nor contact: the import names those its versions name that the database
+// lacks, and only those.
+TEST_P(TrocaImportacao, NomeiaClientesEContatosQueOBancoNaoTem)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString numero =
+        db::scalar(d, QStringLiteral("SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P WHERE EXISTS (SELECT 1 FROM CONTATO C "
+                                     "WHERE C.NOME_FANTASIA = P.NOME_FANTASIA AND C.CONTATO = P.CONTATO AND "
+                                     "C.DEPTO = P.DEPTO)"))
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const auto campo = [&](const char* coluna) {
+        return db::scalar(d, QStringLiteral("SELECT %1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY VERSAO_PROPOSTA")
+                                 .arg(QLatin1String(coluna)),
+                          {numero})
+            .toString()
+            .trimmed();
+    };
+    const QString cliente = campo("NOME_FANTASIA"), contato = campo("CONTATO"), depto = campo("DEPTO");
+    QTemporaryDir pasta;
+    ASSERT_TRUE(exporta(d, pasta.path(), numero.left(3)).ok());
+    const auto sim = [](const Sobregravacao&) { return true; };
+
+    // Everything registered: nothing named.
+    ResultadoImportacao r = importa(d, pasta.path(), numero, sim);
+    ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_TRUE(r.clientesAusentes.isEmpty()) << r.clientesAusentes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.contatosAusentes.isEmpty()) << r.contatosAusentes.join(QLatin1Char('|')).toStdString();
+
+    // The contact gone: it is named with its department and client.
+    db::exec(d, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+             {cliente, contato, depto});
+    r = importa(d, pasta.path(), numero, sim);
+    ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_TRUE(r.clientesAusentes.isEmpty());
+    EXPECT_TRUE(r.contatosAusentes.contains(contato + QStringLiteral(" (") + depto + QStringLiteral("), ") + cliente))
+        << r.contatosAusentes.join(QLatin1Char('|')).toStdString();
+
+    // The client gone too: both named, once each, and the proposal is written all the same.
+    db::exec(d, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ?"), {cliente});
+    db::exec(d, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
+    r = importa(d, pasta.path(), numero, sim);
+    ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_EQ(r.clientesAusentes, QStringList{cliente});
+    EXPECT_EQ(r.contatosAusentes.count(contato + QStringLiteral(" (") + depto + QStringLiteral("), ") + cliente), 1);
+    EXPECT_GT(contaLinhas(d, "PROPOSTA", numero), 0);
+}
+
 // The logins' scratch project is never exported, deleted nor imported, whatever prefix selects it.
 TEST_P(TrocaImportacao, ProjetoDosUsuariosNuncaTocado)
 {

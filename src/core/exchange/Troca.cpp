@@ -805,6 +805,37 @@ QByteArray assinaturaGuardada(const QSqlDatabase& db, const QString& numero)
     return h.result();
 }
 
+// The clients and contacts the stored versions of `numero` name that CLIENTES and CONTATO lack,
+// each once, sorted.
+void ausentes(const QSqlDatabase& db, const QString& numero, ResultadoImportacao& r)
+{
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT P.NOME_FANTASIA FROM PROPOSTA P WHERE P.NUM_PROPOSTA = ? AND "
+                                              "P.NOME_FANTASIA IS NOT NULL AND P.NOME_FANTASIA <> '' AND NOT EXISTS "
+                                              "(SELECT 1 FROM CLIENTES C WHERE C.NOME_FANTASIA = P.NOME_FANTASIA)"),
+                               {numero});
+        while (q.next())
+            r.clientesAusentes << q.value(0).toString().trimmed();
+    }
+    QSqlQuery q = db::exec(db,
+                 QStringLiteral("SELECT P.CONTATO, P.DEPTO, P.NOME_FANTASIA FROM PROPOSTA P WHERE P.NUM_PROPOSTA = ? "
+                                "AND P.CONTATO IS NOT NULL AND P.CONTATO <> '' AND NOT EXISTS (SELECT 1 FROM CONTATO C "
+                                "WHERE C.NOME_FANTASIA = P.NOME_FANTASIA AND C.CONTATO = P.CONTATO AND "
+                                "C.DEPTO = P.DEPTO)"),
+                 {numero});
+    while (q.next()) {
+        const QString depto = q.value(1).toString().trimmed();
+        r.contatosAusentes << q.value(0).toString().trimmed() +
+                                  (depto.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(depto)) +
+                                  QStringLiteral(", ") + q.value(2).toString().trimmed();
+    }
+    for (QStringList* l : {&r.clientesAusentes, &r.contatosAusentes}) {
+        l->removeDuplicates();
+        l->sort();
+    }
+}
+
 // What overwriting `numero` with the lines `doArquivo` deletes, as stored now.
 Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
                               const std::map<QString, std::vector<LinhaTroca>>& doArquivo)
@@ -1005,6 +1036,8 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             }
             r.tabelas.push_back(c);
         }
+        tabelaAtual.clear();
+        ausentes(db, numero, r);
         t.commit();
         r.situacao = ResultadoImportacao::Situacao::Importada;
     } catch (const db::DbError& e) {

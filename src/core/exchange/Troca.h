@@ -154,6 +154,11 @@ struct ResultadoImportacao {
     std::optional<FalhaTroca> falha;
     std::vector<ContagemTabela> tabelas; // rows written per table, in export order
     bool semContagem = false;            // the set read carries no control list
+    // What the imported versions name that this database lacks (the files carry no client nor
+    // contact): the clients, and the contacts as "CONTATO (DEPTO), NOME_FANTASIA", each once, in
+    // byte order.
+    QStringList clientesAusentes;
+    QStringList contatosAusentes;
 };
 
 // Asked before a stored proposal is overwritten, with what the overwrite deletes; true goes on.
@@ -165,7 +170,8 @@ using ConfirmaSobregravar = std::function<bool(const Sobregravacao&)>;
 // told what the overwrite deletes; then the stored versions are deleted and the rows written, in
 // one transaction that holds the tables against other writers, unless a stored row of the number
 // (any of the fifteen tables, any column) changed, appeared or went since the question
-// (SobregravacaoAlterada: nothing changes).
+// (SobregravacaoAlterada: nothing changes). An imported proposal whose client or contact this
+// database lacks is written all the same; the result names them.
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
                             const ConfirmaSobregravar& confirmaSobregravar);
 // The same from a file set already read.
