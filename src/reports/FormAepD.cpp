@@ -114,9 +114,10 @@ void TfAEPD::geraRelatorio()
         ui::erro(this, Mensagem(ui::textoFalha(erro)));
         return;
     }
-    // No proposal read only because the role does not reach the division's: said instead of a page of
-    // zeros.
-    if (dados.propostas.empty() && foraDoAlcance({e.divisao, {}})) {
+    // No proposal read: said (the role's reason, or the period's) instead of a page of zeros, before any
+    // question or printer dialog.
+    if (vazio(dados.propostas.empty(), {e.divisao, {}},
+              Mensagem("Nenhuma proposta da divisão %1 no período escolhido.").arg(e.divisao))) {
         DBLookupComboBox1->setFocus();
         return;
     }

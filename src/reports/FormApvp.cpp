@@ -87,13 +87,17 @@ bool FormApvp::executa(
         return false;
     }
     progresso({});
-    if (linhas.empty() && foraDoAlcance(escopo))
+    if (vazio(linhas.empty(), escopo, Mensagem(motivoVazio)))
         return !ui::saindo(this);
     const std::optional<gerencial::Fatores> fatores =
         pedeFatores(gerencial::moedasApvp(linhas), cbMoeda->currentText().trimmed(), ctx);
     if (!fatores)
         return false; // the form is going
     auto c = std::make_shared<const gerencial::ConteudoApvp>(conteudo(linhas, *fatores, ctx, alvo));
+    if (c->vazio()) { // said before the printer dialog
+        ui::informa(this, Mensagem(motivoVazio));
+        return !ui::saindo(this);
+    }
     progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     saida(relatorio::Papel::Carta, true, false,
           [c](const relatorio::Medidor& m) { return gerencial::documentoApvp(db::database(), c, &m); }, motivoVazio);

@@ -293,6 +293,15 @@ bool FormRelatorio::foraDoAlcance(const gerencial::EscopoRelatorio& escopo)
     return true;
 }
 
+bool FormRelatorio::vazio(bool semLinhas, const gerencial::EscopoRelatorio& escopo, const Mensagem& motivo)
+{
+    if (!semLinhas)
+        return false;
+    if (!foraDoAlcance(escopo))
+        ui::informa(this, motivo);
+    return true;
+}
+
 gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
 {
     gerencial::ContextoRelatorio c;
