@@ -129,7 +129,11 @@ void TfAEPD::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda, c);
     if (!fatores)
         return; // the form is going
-    const gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, *fatores, c);
+    const std::optional<QString> nota = alcance({e.divisao, {}}, 0);
+    if (!nota)
+        return;
+    gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, *fatores, c);
+    conteudo.alcance = *nota;
     saida(relatorio::Papel::A4, false, false,
           [&conteudo](const relatorio::Medidor& m) {
               relatorio::Relatorio r = gerencial::layoutAepD(conteudo);

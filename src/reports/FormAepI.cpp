@@ -104,8 +104,12 @@ void TfAEPI::geraRelatorio()
         const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
         if (!fatores)
             return; // the form is going
-        const gerencial::ConteudoAepI conteudo =
+        const std::optional<QString> nota = alcance({e.divisao, codigo}, 0);
+        if (!nota)
+            return;
+        gerencial::ConteudoAepI conteudo =
             gerencial::conteudoAepI(e, codigo, dados.nomes.value(codigo), linhas, *fatores, c);
+        conteudo.alcance = *nota;
         saida(relatorio::Papel::Carta, true, false,
               [&conteudo](const relatorio::Medidor& m) {
                   relatorio::Relatorio r = gerencial::layoutAepI(conteudo);

@@ -302,6 +302,16 @@ bool FormRelatorio::vazio(bool semLinhas, const gerencial::EscopoRelatorio& esco
     return true;
 }
 
+std::optional<QString> FormRelatorio::alcance(const gerencial::EscopoRelatorio& escopo, quint8 idioma)
+{
+    try {
+        return gerencial::textoAlcanceParcial(db::database(), propostas::autorDaSessao(), escopo, idioma);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
+        return std::nullopt;
+    }
+}
+
 gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
 {
     gerencial::ContextoRelatorio c;

@@ -120,6 +120,11 @@ protected:
     // `semLinhas` is false; else true after saying why, the role (foraDoAlcance) or `motivo`.
     bool vazio(bool semLinhas, const gerencial::EscopoRelatorio& escopo, const Mensagem& motivo);
 
+    // The heading line of a run over `escopo` in the print language `idioma`
+    // (gerencial::textoAlcanceParcial): empty when the role reaches the whole scope; nothing, after
+    // the failure is shown, when the count fails (the run stops).
+    std::optional<QString> alcance(const gerencial::EscopoRelatorio& escopo, quint8 idioma);
+
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;
     // A factor question over this form (perguntaFator). Once the form was asked to close while one

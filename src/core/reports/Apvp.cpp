@@ -317,6 +317,7 @@ Banda cabecalhoApvp(const ConteudoApvp& c, const relatorio::Medidor& m)
     b.caixa(QStringLiteral("QRLabel2"), TipoItem::Texto, 40, 1.5, kLargura - 80, 6, c.titulo, relatorio::fonte(12, true),
             Alinhamento::Centro);
     b.figura(QStringLiteral("QRImage1"), kLargura - 30, 0, 30, 11, QStringLiteral("logotipo"));
+    notaAlcance(b, 40, 7.8, kLargura - 80, c.alcance);
 
     // Title part (first page only): names begin with "t".
     const relatorio::Fonte f = relatorio::fonte(9);

@@ -72,6 +72,7 @@ struct MesApvp {
 };
 
 struct ConteudoApvp {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     MembroApvp membro = MembroApvp::Divisao;
     quint8 idioma = 0;
     QString codigo;        // "APV-PD", "APV-PS", "APV-PI"

@@ -174,6 +174,7 @@ relatorio::Relatorio layoutRapM(const ConteudoRapM& conteudo)
               Alinhamento::Centro);
     cab.figura(QStringLiteral("logotipo"), 245, 0, 32, 12, QStringLiteral("logotipo"));
     cab.caixa(QStringLiteral("qrlCabTipo"), TipoItem::Texto, 40, 9, 190, 5, c->cabTipo, f9n, Alinhamento::Centro);
+    notaAlcance(cab, 40, 13.0, 190, c->alcance);
     cab.texto(QStringLiteral("rotRef"), 0, 17, QStringLiteral("Ref.:"), f9);
     cab.texto(QStringLiteral("referencia"), 10, 17, c->referencia, f9n);
     cab.texto(QStringLiteral("rotEmissao"), 215, 17, QStringLiteral("Emissão:"), f9);

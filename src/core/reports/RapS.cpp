@@ -264,6 +264,7 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
     cab.caixa(QStringLiteral("lblTitulo"), TipoItem::Texto, 45, 3, kLargura - 90, 7, c.titulo, fonte(12, true, true),
               Alinhamento::Centro);
     cab.figura(QStringLiteral("qrLogo"), kLargura - 32, 0, 32, 11, QStringLiteral("logotipo"));
+    notaAlcance(cab, 45, 9.6, kLargura - 90, c.alcance);
 
     const Fonte ft = fonte(10), ftn = fonte(10, true);
     const double y0 = kTopoTitulo;

@@ -85,6 +85,7 @@ struct ResumoRapS {
 };
 
 struct ConteudoRapS {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     QString codigo;        // "RAP-SC", "RAP-SP", "RAP-SG"
     QString titulo;        // "Aproveitamento de Propostas - por Segmento / Compra" ...
     QString segmento, periodo, emissao, moeda;
