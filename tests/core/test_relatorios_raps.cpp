@@ -443,11 +443,15 @@ TEST_P(RelatoriosRapSBanco, ClienteNaoCadastradoSobTituloProprio)
         EXPECT_EQ(p.texto("total_ausentes"), QString::fromUtf8(caso.total));
         // The heading comes after the segment's rows and before the unregistered client's row.
         ASSERT_NE(p.procura("titulo_ausentes"), nullptr);
-        for (const relatorio::ItemPosto& i : p.itens)
-            if (i.nome == QLatin1String("num_proposta") && i.texto == QLatin1String("003ZZ00003"))
+        for (const relatorio::ItemPosto& i : p.itens) {
+            if (i.nome != QLatin1String("num_proposta") || i.texto.isEmpty())
+                continue;
+            if (i.texto == QLatin1String("003ZZ00003")) {
                 EXPECT_GT(i.y, p.procura("titulo_ausentes")->y);
-            else if (i.nome == QLatin1String("num_proposta") && !i.texto.isEmpty())
+            } else {
                 EXPECT_LT(i.y, p.procura("titulo_ausentes")->y);
+            }
+        }
         // The segment's summary sums the segment's two proposals only.
         EXPECT_EQ(p.texto("resumo0_0"), QString::fromUtf8(caso.emitido));
     }
