@@ -17,9 +17,6 @@ struct ContextoRelatorio {
     QDate hoje;                     // the issue date printed and the year digits' reference
     quint8 idioma = 0;              // print language: 0 Portuguese, 1 Spanish, 2 English
     const relatorio::Medidor* medidor = nullptr; // none: the default measure
-    // The heading line of a run whose proposals the role rule narrows (textoAlcanceParcial, in the
-    // print language); empty when the role reaches every proposal of the report's scope.
-    QString alcance;
 };
 
 // Layout options that translate every label from its Portuguese caption into `idioma` through the
