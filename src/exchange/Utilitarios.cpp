@@ -58,6 +58,23 @@ QString semContagem(bool sem)
                : QString();
 }
 
+// Said of an imported proposal that names clients or contacts this database lacks (the files carry
+// none): each named, with where to register it.
+QString ausentes(const ResultadoImportacao& r)
+{
+    QString t;
+    if (!r.clientesAusentes.isEmpty())
+        t += QLatin1Char(' ') + ui::traduzida(Mensagem("Clientes que a proposta nomeia e que este banco de dados não "
+                                                       "tem: %1. Cadastre-os em Cadastros › Clientes: até lá os "
+                                                       "documentos dizem que o cliente não está cadastrado.")
+                                                  .arg(r.clientesAusentes.join(QStringLiteral("; "))));
+    if (!r.contatosAusentes.isEmpty())
+        t += QLatin1Char(' ') + ui::traduzida(Mensagem("Contatos que a proposta nomeia e que este banco de dados não "
+                                                       "tem: %1. Cadastre-os em Cadastros › Clientes.")
+                                                  .arg(r.contatosAusentes.join(QStringLiteral("; "))));
+    return t;
+}
+
 } // namespace
 
 TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
@@ -385,7 +402,7 @@ void TfUtilitarios::btnImportacaoClick()
                               .arg(numero)
                               .arg(QDir::toNativeSeparators(dir))
                               .arg(contagem(r.tabelas))
-                              .arg(semContagem(r.semContagem)));
+                              .arg(semContagem(r.semContagem) + ausentes(r)));
         eNum_Prop->clear();
         break;
     case ResultadoImportacao::Situacao::NaoEncontrada:

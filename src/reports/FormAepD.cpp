@@ -114,9 +114,10 @@ void TfAEPD::geraRelatorio()
         ui::erro(this, erro);
         return;
     }
-    // No proposal read only because the role does not reach the division's: said instead of a page of
-    // zeros.
-    if (dados.propostas.empty() && foraDoAlcance({e.divisao, {}})) {
+    // No proposal read: said (the role's reason, or the period's) instead of a page of zeros, before any
+    // question or printer dialog.
+    if (vazio(dados.propostas.empty(), {e.divisao, {}},
+              Mensagem("Nenhuma proposta da divisão %1 no período escolhido.").arg(e.divisao))) {
         DBLookupComboBox1->setFocus();
         return;
     }
@@ -128,7 +129,11 @@ void TfAEPD::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda, c);
     if (!fatores)
         return; // the form is going
-    const gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, *fatores, c);
+    const std::optional<QString> nota = alcance({e.divisao, {}}, 0);
+    if (!nota)
+        return;
+    gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, *fatores, c);
+    conteudo.alcance = *nota;
     saida(relatorio::Papel::A4, false, false,
           [&conteudo](const relatorio::Medidor& m) {
               relatorio::Relatorio r = gerencial::layoutAepD(conteudo);

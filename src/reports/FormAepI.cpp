@@ -97,19 +97,25 @@ void TfAEPI::geraRelatorio()
     // One report and one print job per chosen coordinator, each with its own factors.
     for (const QString& codigo : e.coordenadores) {
         const auto linhas = gerencial::propostasDoCoordenador(dados, codigo);
-        if (linhas.empty() && foraDoAlcance({e.divisao, codigo}))
+        const Mensagem semPropostas =
+            Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo);
+        if (vazio(linhas.empty(), {e.divisao, codigo}, semPropostas))
             continue;
         const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
         if (!fatores)
             return; // the form is going
-        const gerencial::ConteudoAepI conteudo =
+        const std::optional<QString> nota = alcance({e.divisao, codigo}, 0);
+        if (!nota)
+            return;
+        gerencial::ConteudoAepI conteudo =
             gerencial::conteudoAepI(e, codigo, dados.nomes.value(codigo), linhas, *fatores, c);
+        conteudo.alcance = *nota;
         saida(relatorio::Papel::Carta, true, false,
               [&conteudo](const relatorio::Medidor& m) {
                   relatorio::Relatorio r = gerencial::layoutAepI(conteudo);
                   return relatorio::monta(r, gerencial::opcoesRelatorio(db::database(), 0, &m));
               },
-              Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo));
+              semPropostas);
         if (ui::saindo(this))
             return; // closed during the set-up: the coordinators after it are not printed
     }

@@ -124,8 +124,11 @@ void TfApvi::geraRelatorio()
         const Decimal fatorPlano = gerencial::fatorPlanoApvi(*fatores, moeda, pergunta);
         if (saiu)
             return;
-        const gerencial::ConteudoApvi conteudo =
-            gerencial::conteudoApvi(e, dados, *fatores, fatorPlano, idioma, ctx.hoje);
+        const std::optional<QString> nota = alcance({divisao, codigo}, idioma);
+        if (!nota)
+            return;
+        gerencial::ConteudoApvi conteudo = gerencial::conteudoApvi(e, dados, *fatores, fatorPlano, idioma, ctx.hoje);
+        conteudo.alcance = *nota;
         escondeConcluido(); // "Impressão Concluida!" stays for the last print only
         progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
         const impressao::Resultado r = saida(

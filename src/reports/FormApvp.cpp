@@ -87,13 +87,22 @@ bool FormApvp::executa(
         return false;
     }
     progresso({});
-    if (linhas.empty() && foraDoAlcance(escopo))
+    if (vazio(linhas.empty(), escopo, Mensagem(motivoVazio)))
         return !ui::saindo(this);
     const std::optional<gerencial::Fatores> fatores =
         pedeFatores(gerencial::moedasApvp(linhas), cbMoeda->currentText().trimmed(), ctx);
     if (!fatores)
         return false; // the form is going
-    auto c = std::make_shared<const gerencial::ConteudoApvp>(conteudo(linhas, *fatores, ctx, alvo));
+    const std::optional<QString> nota = alcance(escopo, idioma());
+    if (!nota)
+        return false;
+    gerencial::ConteudoApvp feito = conteudo(linhas, *fatores, ctx, alvo);
+    feito.alcance = *nota;
+    auto c = std::make_shared<const gerencial::ConteudoApvp>(std::move(feito));
+    if (c->vazio()) { // said before the printer dialog
+        ui::informa(this, Mensagem(motivoVazio));
+        return !ui::saindo(this);
+    }
     progresso(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     saida(relatorio::Papel::Carta, true, false,
           [c](const relatorio::Medidor& m) { return gerencial::documentoApvp(db::database(), c, &m); }, motivoVazio);

@@ -36,11 +36,18 @@ void TfAPVPS::geraRelatorio()
     if (!exige(cbMoeda, cbMoeda->currentText(), "Indique uma Moeda."))
         return;
     const gerencial::EntradasApvpS e{segmento, ano(), cbMoeda->currentText().trimmed()};
-    executa([&](const gerencial::ContextoRelatorio& ctx) { return gerencial::leApvpS(db::database(), e, ctx); },
-            [&] { return gerencial::objetivoApvpS(db::database(), e); },
-            [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
-                return gerencial::conteudoApvpS(linhas, fatores, e, ctx, alvo);
-            },
+    QString ausentes;
+    executa(
+        [&](const gerencial::ContextoRelatorio& ctx) {
+            ausentes = gerencial::textoAusentesApvpS(db::database(), e, ctx);
+            return gerencial::leApvpS(db::database(), e, ctx);
+        },
+        [&] { return gerencial::objetivoApvpS(db::database(), e); },
+        [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
+            gerencial::ConteudoApvp c = gerencial::conteudoApvpS(linhas, fatores, e, ctx, alvo);
+            c.ausentes = ausentes;
+            return c;
+        },
             QStringLiteral("Nenhuma proposta do segmento no ano escolhido."), {});
     cbSegmento->setFocus();
 }

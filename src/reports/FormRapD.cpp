@@ -75,7 +75,11 @@ void TfRAPD::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(moedas, e.moeda, ctx);
     if (!fatores)
         return; // the form is going
-    const gerencial::ConteudoRap conteudo = gerencial::conteudoRapD(e, linhas, *fatores, ctx);
+    const std::optional<QString> nota = alcance({e.divisao, {}}, idioma);
+    if (!nota)
+        return;
+    gerencial::ConteudoRap conteudo = gerencial::conteudoRapD(e, linhas, *fatores, ctx);
+    conteudo.alcance = *nota;
     saida(relatorio::Papel::A4, true, true,
           [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapD(db::database(), conteudo, &m); },
           QStringLiteral("Nenhuma proposta atende às condições escolhidas."));

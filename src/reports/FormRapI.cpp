@@ -96,7 +96,11 @@ void TfRAPI::geraRelatorio()
         const std::optional<gerencial::Fatores> fatores = pedeFatores(moedas, e.moeda, ctx);
         if (!fatores)
             return; // the form is going
-        const gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, *fatores, ctx);
+        const std::optional<QString> nota = alcance({{}, codigo}, idioma);
+        if (!nota)
+            return;
+        gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, *fatores, ctx);
+        conteudo.alcance = *nota;
         saida(relatorio::Papel::A4, true, true,
               [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapI(db::database(), conteudo, &m); },
               QStringLiteral("Nenhuma proposta atende às condições escolhidas."));

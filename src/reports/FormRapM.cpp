@@ -56,7 +56,11 @@ void TfRAPM::geraRelatorio()
             ui::informa(this, Mensagem("Nenhuma linha de proposta atende às condições escolhidas."));
         return;
     }
-    const gerencial::ConteudoRapM conteudo = gerencial::conteudoRapM(e, linhas, ctx);
+    const std::optional<QString> nota = alcance({}, 0);
+    if (!nota)
+        return;
+    gerencial::ConteudoRapM conteudo = gerencial::conteudoRapM(e, linhas, ctx);
+    conteudo.alcance = *nota;
     saida(relatorio::Papel::A4, true, true,
           [&conteudo](const relatorio::Medidor& m) { return gerencial::documentoRapM(conteudo, &m); },
           QStringLiteral("Nenhuma linha de proposta atende às condições escolhidas."));

@@ -214,7 +214,13 @@ void TfRAPS::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda, ctx);
     if (!fatores)
         return; // the form is going
-    const gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, *fatores, e, ctx.hoje, idioma);
+    const std::optional<QString> nota = alcance({}, idioma);
+    if (!nota) {
+        status({});
+        return;
+    }
+    gerencial::ConteudoRapS conteudo = gerencial::conteudoRapS(linhas, *fatores, e, ctx.hoje, idioma);
+    conteudo.alcance = *nota;
     status(QStringLiteral("Imprimindo. Por Favor Aguarde ..."));
     // After the preview, as after a print: "Impressão Concluida!" for a moment.
     saida(relatorio::Papel::Carta, true, true,

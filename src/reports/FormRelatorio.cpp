@@ -293,6 +293,25 @@ bool FormRelatorio::foraDoAlcance(const gerencial::EscopoRelatorio& escopo)
     return true;
 }
 
+bool FormRelatorio::vazio(bool semLinhas, const gerencial::EscopoRelatorio& escopo, const Mensagem& motivo)
+{
+    if (!semLinhas)
+        return false;
+    if (!foraDoAlcance(escopo))
+        ui::informa(this, motivo);
+    return true;
+}
+
+std::optional<QString> FormRelatorio::alcance(const gerencial::EscopoRelatorio& escopo, quint8 idioma)
+{
+    try {
+        return gerencial::textoAlcanceParcial(db::database(), propostas::autorDaSessao(), escopo, idioma);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
+        return std::nullopt;
+    }
+}
+
 gerencial::ContextoRelatorio FormRelatorio::contexto(quint8 idioma) const
 {
     gerencial::ContextoRelatorio c;

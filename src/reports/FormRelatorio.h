@@ -116,6 +116,14 @@ protected:
     // none whatever its other conditions), or when the check failed (shown); false when the report's
     // own conditions are the reason, which the member then gives.
     bool foraDoAlcance(const gerencial::EscopoRelatorio& escopo);
+    // The one check of an empty read, before any factor question or printer dialog: false when
+    // `semLinhas` is false; else true after saying why, the role (foraDoAlcance) or `motivo`.
+    bool vazio(bool semLinhas, const gerencial::EscopoRelatorio& escopo, const Mensagem& motivo);
+
+    // The heading line of a run over `escopo` in the print language `idioma`
+    // (gerencial::textoAlcanceParcial): empty when the role reaches the whole scope; nothing, after
+    // the failure is shown, when the count fails (the run stops).
+    std::optional<QString> alcance(const gerencial::EscopoRelatorio& escopo, quint8 idioma);
 
     // The run's context for the print language `idioma`.
     gerencial::ContextoRelatorio contexto(quint8 idioma = 0) const;

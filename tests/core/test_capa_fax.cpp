@@ -4,6 +4,7 @@
 // translated and values as read. On SQLite and (when configured) on PostgreSQL.
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
+#include "documents/CartaDeclinio.h"
 #include "documents/FolhasDados.h"
 #include "documents/PropostaCompleta.h"
 #include "support/BancoTeste.h"
@@ -408,6 +409,43 @@ TEST_P(CapaFax, LegendasTraduzidasValoresComoLidos)
         EXPECT_EQ(p.texto(QStringLiteral("qrlCargoDe")), QString::fromUtf8(c.cargo));
         EXPECT_EQ(p.texto(QStringLiteral("qrlDepto_Coord")), "DIVISÃO TESTE");
     }
+}
+
+// A proposal whose client and contact this database lacks (imported from the exchange files, which
+// carry neither): every document that names the addressee says the client is not registered, in
+// its print language, and the department is the proposal's own; nothing is blank there.
+TEST_P(CapaFax, ClienteNaoCadastradoDitoOndeIriaODestinatario)
+{
+    db::exec(banco.db(), "DELETE FROM CONTATO WHERE NOME_FANTASIA = 'CAPA CLIENTE'");
+    db::exec(banco.db(), "DELETE FROM CLIENTES WHERE NOME_FANTASIA = 'CAPA CLIENTE'");
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(banco.db());
+    struct Caso {
+        quint8 idioma;
+        const char* razao;
+    };
+    const Caso casos[] = {
+        {0, "Cliente não cadastrado: CAPA CLIENTE"},
+        {1, "Cliente no registrado: CAPA CLIENTE"},
+        {2, "Client not registered: CAPA CLIENTE"},
+    };
+    const auto semQuebra = [](QString t) { return t.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        const relatorio::Pagina p = capaFax(banco.db(), kVersao0, c.idioma, kHoje).paginas.at(0);
+        EXPECT_EQ(semQuebra(p.texto(QStringLiteral("qrlRazaoPara"))), QString::fromUtf8(c.razao));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlDeptoPara")), QStringLiteral("COMPRAS"));
+        EXPECT_EQ(p.texto(QStringLiteral("qrlNomePara")), QStringLiteral("Ana Souza"));
+        const Tradutor traduz = [dic, c](const QString& t) { return dic->traduz(t, c.idioma); };
+        EXPECT_EQ(leDadosCarta(banco.db(), kVersao0, kHoje, traduz).razao, QString::fromUtf8(c.razao));
+    }
+    // The Portuguese-only documents: the manual cover and the decline letter.
+    const DadosCapa manual = leDadosCapaManual(banco.db(), kVersao0, kHoje);
+    EXPECT_EQ(manual.razaoPara, QStringLiteral("Cliente não cadastrado: CAPA CLIENTE"));
+    EXPECT_EQ(manual.deptoPara, QStringLiteral("COMPRAS"));
+    EXPECT_EQ(leDadosCartaDeclinio(banco.db(), {kVersao0.numero, kVersao0.versao}, QStringLiteral("TS"), kHoje).cliente,
+              QStringLiteral("Cliente não cadastrado: CAPA CLIENTE"));
+    // A version not found names no addressee.
+    EXPECT_EQ(leDadosCapa(banco.db(), {QStringLiteral("C0001"), QStringLiteral("7")}, 0, kHoje).razaoPara, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, CapaFax, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -2,6 +2,7 @@
 // coordinator): out of reach only when such proposals exist and the role rule reaches none of them,
 // with the message naming what was asked for. On SQLite and PostgreSQL.
 #include "db/Sql.h"
+#include "proposals/Projeto.h"
 #include "reports/Gerencial.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
@@ -80,3 +81,37 @@ TEST(RelatoriosAlcanceMensagem, NomeiaODivisaoEOCoordenador)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, RelatoriosAlcance, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// A role that reaches part of the scope: the heading line says how many of its proposals it reaches,
+// in the print language; a role that reaches all of them, or none, has no such line.
+TEST_P(RelatoriosAlcance, CabecalhoDizQueOAlcanceEParcial)
+{
+    struct Caso {
+        const char *cargo, *codigo, *divisao, *coordenador;
+        quint8 idioma;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"O", "99011", "ZZ", "", 0,
+         "Parcial: o cargo de teste alcança 2 das 3 propostas da divisão ZZ; o relatório mostra só essas."},
+        {"O", "99011", "ZZ", "", 1,
+         "Parcial: el cargo de teste alcanza 2 de las 3 propuestas de la división ZZ; el informe muestra solo esas."},
+        {"O", "99011", "ZZ", "", 2,
+         "Partial: the role of teste reaches 2 of the 3 proposals of division ZZ; the report shows only those."},
+        {"C", "9901", "ZZ", "9901", 0, ""}, // all of the coordinator's
+        {"A", "", "ZZ", "", 0, ""},
+        {"G", "9902", "ZZ", "9901", 0, ""}, // none: said before the report instead (mensagemForaDoAlcance)
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cargo) + " " + c.codigo + " / " + c.divisao + " / " + std::to_string(c.idioma));
+        const QString t = gerencial::textoAlcanceParcial(
+            d(), autor(c.cargo, c.codigo), {QString::fromLatin1(c.divisao), QString::fromLatin1(c.coordenador)},
+            c.idioma);
+        EXPECT_EQ(t.toStdString(), std::string(c.esperado));
+    }
+    // No division nor coordinator asked for: every proposal of the database is the scope.
+    const int todas = db::scalar(d(), "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA <> ?", {propostas::kNumProjeto}).toInt();
+    EXPECT_EQ(gerencial::textoAlcanceParcial(d(), autor("G", "9902"), {}, 2),
+              QStringLiteral("Partial: the role of teste reaches 1 of the %1 proposals; the report shows only those.")
+                  .arg(todas));
+}

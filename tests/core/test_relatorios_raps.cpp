@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace vortiga;
 using namespace vortiga::gerencial;
 
@@ -394,6 +396,65 @@ TEST_P(RelatoriosRapSBanco, PaginasNasTresLinguas)
     });
     EXPECT_TRUE(vazio.vazio());
     EXPECT_EQ(perguntas, 0);
+}
+
+// A proposal of the window whose client is not registered here (an imported one) has no segment to
+// tell: it is neither dropped nor counted in the segment's summary, but listed under its own heading
+// with its own total, in the print language; a proposal of another segment stays out.
+TEST_P(RelatoriosRapSBanco, ClienteNaoCadastradoSobTituloProprio)
+{
+    if (!banco.db().isOpen())
+        return;
+    const QSqlDatabase d = banco.db();
+    db::exec(d, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = 'HIDRO NOVA'"));
+    const PropostaRapS ps[] = {
+        {"005ZZ00001", "0", "GT", "C", "RAPS UM", QDate(2010, 5, 3), 100, 100, 0, 0, 0},
+        {"004ZZ00002", "0", "EM", "C", "RAPS DOIS", QDate(2010, 4, 3), 200, 0, 0, 0, 200},
+        {"003ZZ00003", "0", "EM", "C", "HIDRO NOVA", QDate(2010, 3, 3), 300, 0, 0, 0, 300},
+        {"003ZZ00004", "0", "EM", "C", "RAPS FORA", QDate(2010, 3, 4), 400, 0, 0, 0, 400},
+    };
+    for (const PropostaRapS& p : ps)
+        insereRapS(d, p);
+    const std::vector<LinhaLidaRapS> l = leRapS(d, entradas(5, 2010), contexto());
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const LinhaLidaRapS& r) { return r.clienteAusente; }), 1);
+
+    const struct {
+        quint8 idioma;
+        const char *titulo, *total, *emitido;
+    } casos[] = {
+        {0, "Propostas de clientes não cadastrados neste banco de dados (segmento desconhecido):",
+         "Total dos clientes não cadastrados =>", "300,00"},
+        {1, "Propuestas de clientes no registrados en esta base de datos (segmento desconocido):",
+         "Total de los clientes no registrados =>", "300,00"},
+        {2, "Proposals of clients not registered in this database (segment unknown):",
+         "Total of the clients not registered =>", "300.00"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.idioma));
+        const relatorio::Documento doc = documentoRapS(d, entradas(5, 2010), contexto(caso.idioma),
+                                                       [](const PerguntaFator&) { return std::optional<QString>(); });
+        ASSERT_EQ(doc.paginas.size(), 1u);
+        const relatorio::Pagina& p = doc.paginas.front();
+        const QStringList textos = p.textos();
+        EXPECT_TRUE(textos.contains(QStringLiteral("003ZZ00003")));
+        EXPECT_FALSE(textos.contains(QStringLiteral("003ZZ00004")));
+        EXPECT_EQ(p.texto("titulo_ausentes"), QString::fromUtf8(caso.titulo));
+        EXPECT_EQ(p.texto("total_ausentes"), QString::fromUtf8(caso.total));
+        // The heading comes after the segment's rows and before the unregistered client's row.
+        ASSERT_NE(p.procura("titulo_ausentes"), nullptr);
+        for (const relatorio::ItemPosto& i : p.itens) {
+            if (i.nome != QLatin1String("num_proposta") || i.texto.isEmpty())
+                continue;
+            if (i.texto == QLatin1String("003ZZ00003")) {
+                EXPECT_GT(i.y, p.procura("titulo_ausentes")->y);
+            } else {
+                EXPECT_LT(i.y, p.procura("titulo_ausentes")->y);
+            }
+        }
+        // The segment's summary sums the segment's two proposals only.
+        EXPECT_EQ(p.texto("resumo0_0"), QString::fromUtf8(caso.emitido));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, RelatoriosRapSBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -759,6 +760,137 @@ TEST_P(TrocaImportacao, SobregravarNomeiaOQueExclui)
                                              "COMENTARIOS_PROPOSTA IS NOT NULL"),
                            {numero}),
               0);
+}
+
+// Every stored row of a number in the fifteen tables, every column, as text: what the overwrite
+// question read and "Sim" must find unchanged.
+QStringList guardado(const QSqlDatabase& d, const QString& numero)
+{
+    QStringList l;
+    for (const TabelaTroca& t : tabelasTroca()) {
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ?").arg(t.tabela), {numero});
+        QStringList daTabela;
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < q.record().count(); ++i)
+                v << q.record().fieldName(i) + QLatin1Char('=') +
+                         (q.value(i).isNull() ? QStringLiteral("<NULL>") : q.value(i).toString());
+            daTabela << v.join(QLatin1Char(';'));
+        }
+        daTabela.sort();
+        l << t.tabela << daTabela;
+    }
+    return l;
+}
+
+// A change of the stored proposal between the question and "Sim", in any of its tables and columns
+// (those the files do not carry too), stops the import: nothing is written, the change stays.
+TEST_P(TrocaImportacao, SobregravarRecusaQualquerMudancaDuranteAPergunta)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    // A demo proposal of versions 0 and 1 whose version 1 has lines and horizontal rows.
+    const QString numero =
+        db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM HORIZONTAL WHERE VERSAO_PROPOSTA = '1' AND "
+                                     "NUM_PROPOSTA IN (SELECT NUM_PROPOSTA FROM PROPOSTA GROUP BY NUM_PROPOSTA "
+                                     "HAVING COUNT(*) = 2)"))
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    QTemporaryDir pasta;
+    ASSERT_TRUE(exporta(d, pasta.path(), numero.left(3)).ok());
+    db::exec(d, QStringLiteral("UPDATE PROPOSTA SET COMENTARIOS_PROPOSTA = 'Cliente pede prazo' WHERE NUM_PROPOSTA = ?"),
+             {numero});
+
+    const struct {
+        const char* nome;
+        const char* muda;
+    } casos[] = {
+        {"header column", "UPDATE PROPOSTA SET NOME_PROJETO = 'Mudado durante a pergunta' WHERE NUM_PROPOSTA = ? "
+                          "AND VERSAO_PROPOSTA = '1'"},
+        {"line column", "UPDATE LINHA_PROPOSTA SET TAG = 'X-999' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1' "
+                        "AND LINHA_PROPOSTA = 1"},
+        {"item table column", "UPDATE HORIZONTAL SET PINTURA = 'Z' WHERE NUM_PROPOSTA = ? AND "
+                              "VERSAO_PROPOSTA = '1'"},
+        {"item row removed", "DELETE FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '1' AND "
+                             "LINHA_PROPOSTA = 1"},
+        {"column the files do not carry", "UPDATE PROPOSTA SET COMENTARIOS_PROPOSTA = 'Prazo aceito' WHERE "
+                                          "NUM_PROPOSTA = ?"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList mudado;
+        const ResultadoImportacao r = importa(d, pasta.path(), numero, [&](const Sobregravacao&) {
+            db::exec(d, QString::fromLatin1(c.muda), {numero});
+            mudado = guardado(d, numero);
+            return true;
+        });
+        EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
+        ASSERT_TRUE(r.falha);
+        EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::SobregravacaoAlterada);
+        EXPECT_TRUE(r.falha->mensagem().contains(numero)) << r.falha->mensagem().toStdString();
+        EXPECT_EQ(guardado(d, numero), mudado);
+    }
+    // Unchanged since the question: "Sim" overwrites.
+    EXPECT_EQ(importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; }).situacao,
+              ResultadoImportacao::Situacao::Importada);
+    EXPECT_EQ(db::scalar(d, QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND NOME_PROJETO = "
+                                           "'Mudado durante a pergunta'"),
+                         {numero})
+                  .toInt(),
+              0);
+}
+
+// The files carry no client nor contact: the import names those its versions name that the database
+// lacks, and only those.
+TEST_P(TrocaImportacao, NomeiaClientesEContatosQueOBancoNaoTem)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString numero =
+        db::scalar(d, QStringLiteral("SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P WHERE EXISTS (SELECT 1 FROM CONTATO C "
+                                     "WHERE C.NOME_FANTASIA = P.NOME_FANTASIA AND C.CONTATO = P.CONTATO AND "
+                                     "C.DEPTO = P.DEPTO)"))
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const auto campo = [&](const char* coluna) {
+        return db::scalar(d, QStringLiteral("SELECT %1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY VERSAO_PROPOSTA")
+                                 .arg(QLatin1String(coluna)),
+                          {numero})
+            .toString()
+            .trimmed();
+    };
+    const QString cliente = campo("NOME_FANTASIA"), contato = campo("CONTATO"), depto = campo("DEPTO");
+    QTemporaryDir pasta;
+    ASSERT_TRUE(exporta(d, pasta.path(), numero.left(3)).ok());
+    const auto sim = [](const Sobregravacao&) { return true; };
+
+    // Everything registered: nothing named.
+    ResultadoImportacao r = importa(d, pasta.path(), numero, sim);
+    ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_TRUE(r.clientesAusentes.isEmpty()) << r.clientesAusentes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(r.contatosAusentes.isEmpty()) << r.contatosAusentes.join(QLatin1Char('|')).toStdString();
+
+    // The contact gone: it is named with its department and client.
+    db::exec(d, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+             {cliente, contato, depto});
+    r = importa(d, pasta.path(), numero, sim);
+    ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_TRUE(r.clientesAusentes.isEmpty());
+    EXPECT_TRUE(r.contatosAusentes.contains(contato + QStringLiteral(" (") + depto + QStringLiteral("), ") + cliente))
+        << r.contatosAusentes.join(QLatin1Char('|')).toStdString();
+
+    // The client gone too: both named, once each, and the proposal is written all the same.
+    db::exec(d, QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ?"), {cliente});
+    db::exec(d, QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
+    r = importa(d, pasta.path(), numero, sim);
+    ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+    EXPECT_EQ(r.clientesAusentes, QStringList{cliente});
+    EXPECT_EQ(r.contatosAusentes.count(contato + QStringLiteral(" (") + depto + QStringLiteral("), ") + cliente), 1);
+    EXPECT_GT(contaLinhas(d, "PROPOSTA", numero), 0);
 }
 
 // The logins' scratch project is never exported, deleted nor imported, whatever prefix selects it.

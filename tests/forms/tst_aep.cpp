@@ -332,6 +332,50 @@ private slots:
             QVERIFY(!QFile::exists(a));
     }
 
+    // An empty period: said before any factor question or printer dialog, in the interface language,
+    // by the division's page (which printed a page of zeros) and by the synthetic listing of a
+    // coordinator alike; nothing printed.
+    void periodoVazioDitoAntesDeQualquerDialogo_data() { teste::linhasIdioma(); }
+    void periodoVazioDitoAntesDeQualquerDialogo()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        int configuracoes = 0;
+        impressao::defineTratadorConfiguracao([&configuracoes](QWidget*, QPrinter&) {
+            ++configuracoes;
+            return false;
+        });
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        relatorios::TfAEPD d(nullptr);
+        d.show();
+        escolheDivisao(d.DBLookupComboBox1);
+        d.ComboBox1->setEditText(QStringLiteral("R$"));
+        d.meData_Inic->setText(QStringLiteral("01/05/2026"));
+        d.meData_Fim->setText(QStringLiteral("31/05/2026"));
+        d.imprime();
+        relatorios::TfAEPI i(nullptr);
+        i.show();
+        escolheDivisao(i.DBLookupComboBox1);
+        i.ComboBox1->setEditText(QStringLiteral("R$"));
+        i.meData_Inic->setText(QStringLiteral("01/05/2026"));
+        i.meData_Fim->setText(QStringLiteral("31/05/2026"));
+        i.RGTipo->setItemIndex(1);
+        i.coordenadores->adiciona(0);
+        i.imprime();
+        sessao().Idioma_Sistema = 0;
+        const char* divisao[] = {"Nenhuma proposta da divisão ZZ no período escolhido.",
+                                 "Ninguna propuesta de la división ZZ en el período elegido.",
+                                 "No proposals of division ZZ in the chosen period."};
+        const char* coordenador[] = {"O coordenador 97 não tem propostas de compra nem de projeto no período.",
+                                     "El coordinador 97 no tiene propuestas de compra ni de proyecto en el período.",
+                                     "Coordinator 97 has no purchase or project proposals in the period."};
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 (QStringList{QString::fromUtf8(divisao[idioma]), QString::fromUtf8(coordenador[idioma])}));
+        QCOMPARE(configuracoes, 0);
+        QVERIFY(perguntas.isEmpty());
+    }
+
     // A cancelled printer set-up: no file, no preview, no message.
     void cancela()
     {
@@ -427,7 +471,8 @@ private slots:
         QVERIFY(i.lblConcluido->isHidden());
 
         mensagens.clear();
-        d.meData_Fim->setText(QStringLiteral("31/12/2026"));
+        d.meData_Inic->setText(QStringLiteral("10/03/2026"));
+        d.meData_Fim->setText(QStringLiteral("10/03/2026"));
         d.imprime();
         QCOMPARE(arquivos.size(), 1); // the printer set-up was reached
     }

@@ -388,7 +388,35 @@ private slots:
         }
     }
 
-    // A chosen coordinator without proposals: its set-up, then the message and no page; the next
+    // A division without proposals in the year: said before the printer set-up, in the interface
+    // language; nothing printed, nothing asked.
+    void anoVazioDitoAntesDaImpressora_data() { teste::linhasIdioma(); }
+    void anoVazioDitoAntesDaImpressora()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        db::exec(banco->db(), "DELETE FROM PROPOSTA");
+        int dialogos = 0;
+        impressao::defineTratadorConfiguracao([&dialogos](QWidget*, QPrinter&) {
+            ++dialogos;
+            return false;
+        });
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        auto* d = abre<relatorios::TfAPVPD>(&relatorios::abreApvpD);
+        escolhe(d->cbDivisao, QStringLiteral("ZZ"));
+        d->cbMoeda->setEditText(QStringLiteral("R$"));
+        d->btnImprimir->click();
+        sessao().Idioma_Sistema = 0;
+        const char* esperados[] = {"Nenhuma proposta da divisão no ano escolhido.",
+                                   "Ninguna propuesta de la división en el año elegido.",
+                                   "No proposals of the division in the chosen year."};
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{QString::fromUtf8(esperados[idioma])});
+        QCOMPARE(dialogos, 0);
+        QVERIFY(perguntas.isEmpty());
+    }
+
+    // A chosen coordinator without proposals: the message before any set-up, and no page; the next
     // coordinator is printed as usual. Cancelling one set-up skips only that coordinator.
     void coordenadorSemPropostas_data() { teste::linhasBanco(); }
     void coordenadorSemPropostas()
@@ -415,11 +443,10 @@ private slots:
         QCOMPARE(i->seletor->escolhidos(), (QStringList{"9903", "9901"}));
         i->cbMoeda->setEditText(QStringLiteral("FPK"));
         i->btnImprimir->click();
-        QCOMPARE(dialogos, 2);
+        QCOMPARE(dialogos, 1);
         QCOMPARE(teste::textosMensagens(mensagens),
                  QStringList{"Nenhuma proposta do coordenador na divisão e no ano escolhidos."});
-        QVERIFY(!QFile::exists(arquivos[0]));
-        QCOMPARE(teste::paginasPdf(arquivos[1]), 2);
+        QCOMPARE(teste::paginasPdf(arquivos[0]), 2);
         QCOMPARE(perguntas, (QStringList{"Digite o Fator de Conversão de R$ para FPK.",
                                          "Digite o Fator de Conversão de US$ para FPK."}));
         // The chosen list survives the print; a cancelled set-up prints nothing.
@@ -427,9 +454,10 @@ private slots:
         aceita = false;
         mensagens.clear();
         i->btnImprimir->click();
-        QCOMPARE(dialogos, 4);
-        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
-        QVERIFY(!QFile::exists(arquivos[3]));
+        QCOMPARE(dialogos, 2);
+        QCOMPARE(teste::textosMensagens(mensagens),
+                 QStringList{"Nenhuma proposta do coordenador na divisão e no ano escolhidos."});
+        QVERIFY(!QFile::exists(arquivos[1]));
     }
 };
 

@@ -360,6 +360,39 @@ private slots:
         f->close();
     }
 
+    // A role that reaches part of the division: the heading says so under the title, in the print
+    // language, with how many of the division's proposals it reaches; an administrator's has no such
+    // line.
+    void alcanceParcialNoCabecalho_data() { teste::linhasIdioma(); }
+    void alcanceParcialNoCabecalho()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("parcial.pdf")));
+        const char* esperados[] = {
+            "Parcial: o cargo de lia alcança 1 das 6 propostas da divisão ZZ; o relatório mostra só essas.",
+            "Parcial: el cargo de lia alcanza 1 de las 6 propuestas de la división ZZ; el informe muestra solo esas.",
+            "Partial: the role of lia reaches 1 of the 6 proposals of division ZZ; the report shows only those."};
+        for (const bool parcial : {true, false}) {
+            previas.clear();
+            teste::entraComo(parcial ? propostas::Autor{QStringLiteral("lia"), QStringLiteral("G"), QStringLiteral("9902")}
+                                     : teste::kAdministrador);
+            auto* f = new relatorios::TfRAPD(nullptr);
+            f->show();
+            f->dblcbDivisao->setCurrentIndex(f->dblcbDivisao->findData(QStringLiteral("ZZ")));
+            f->cbMoeda->setEditText(QStringLiteral("R$"));
+            f->ePrefInic->setText(QStringLiteral("811"));
+            f->ePrefFinal->setText(QStringLiteral("902"));
+            f->RadioGroup1->setItemIndex(idioma);
+            f->imprime();
+            QCOMPARE(int(previas.size()), 1);
+            QCOMPARE(previas[0].paginas.at(0).texto(QStringLiteral("notaAlcance")),
+                     parcial ? QString::fromUtf8(esperados[idioma]) : QString());
+            f->close();
+        }
+    }
+
     // RAP-I and RAP-D in the print languages; RAP-M in Portuguese.
     void tresLinguas_data() { teste::linhasBanco(); }
     void tresLinguas()

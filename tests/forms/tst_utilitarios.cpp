@@ -175,6 +175,64 @@ private slots:
                  qPrintable(mensagens.front().second));
     }
 
+    // The files carry no client: an import whose proposal names a client and a contact this database
+    // lacks says which, in the interface's language, and the proposal is written all the same.
+    void importacaoNomeiaClienteAusente_data() { teste::linhasBanco(); }
+    void importacaoNomeiaClienteAusente()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        ConfiguracaoLocal c = carregaConfiguracaoLocal();
+        c.administradores = QStringLiteral("LUMICOR;VORTIGA;") + loginEmbutido(backend);
+        c.pastaTroca = pasta.filePath(QStringLiteral("ausente-") + QString::fromStdString(backend));
+        gravaConfiguracaoLocal(c);
+        teste::entraComo({loginEmbutido(backend), QStringLiteral("A"), QStringLiteral("1")});
+        const QString numero =
+            db::scalar(banco->db(), QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE NOME_FANTASIA IN "
+                                                   "(SELECT NOME_FANTASIA FROM CLIENTES)"))
+                .toString();
+        QVERIFY(!numero.isEmpty());
+        const QString cliente =
+            db::scalar(banco->db(), QStringLiteral("SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero})
+                .toString()
+                .trimmed();
+        auto f = abre();
+        QTest::keyClicks(f->ePrefixo, numero.left(3));
+        f->btnExporta->click();
+        QVERIFY(f->btnExclui->isEnabled());
+        db::exec(banco->db(), QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ?"), {cliente});
+        db::exec(banco->db(), QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
+
+        struct Caso {
+            quint8 idioma;
+            const char* clientes;
+            const char* contatos;
+        };
+        const Caso casos[] = {
+            {0, "Clientes que a proposta nomeia e que este banco de dados não tem: ",
+             "Contatos que a proposta nomeia e que este banco de dados não tem: "},
+            {1, "Clientes que la propuesta nombra y que esta base de datos no tiene: ",
+             "Contactos que la propuesta nombra y que esta base de datos no tiene: "},
+            {2, "Clients the proposal names that this database lacks: ", "Contacts the proposal names that this database lacks: "},
+        };
+        for (const Caso& caso : casos) {
+            sessao().Idioma_Sistema = caso.idioma;
+            mensagens.clear();
+            QTest::keyClicks(f->eNum_Prop, numero);
+            f->btnImportacao->click(); // the overwrite question is answered yes
+            sessao().Idioma_Sistema = 0;
+            QVERIFY(!mensagens.empty());
+            const QString m = mensagens.back().second;
+            QCOMPARE(mensagens.back().first, ui::TipoMensagem::Informacao);
+            QVERIFY2(m.contains(QString::fromUtf8(caso.clientes) + cliente + QLatin1Char('.')), qPrintable(m));
+            QVERIFY2(m.contains(QString::fromUtf8(caso.contatos)) && m.contains(QStringLiteral("), ") + cliente),
+                     qPrintable(m));
+            QVERIFY(teste::conta(banco->db(), QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"),
+                                 {numero}) > 0);
+        }
+    }
+
     // The folder typed in "Pasta dos arquivos" is the one the export writes, the delete names and the
     // import reads; it is kept as the setting, and every message names it. An empty one is said.
     void pastaDigitadaEUsadaEGuardada_data() { teste::linhasBanco(); }

@@ -33,8 +33,10 @@ std::optional<QSqlRecord> coordenador(const QSqlDatabase& db, const QString& cod
 
 // The proposal version, with the recipient (the client's company and the proposal's contact)
 // and the references filled in.
+// A client or contact this database lacks is said where the company goes; the department is then
+// the proposal's own.
 std::optional<QSqlRecord> leDestinatario(DadosCapa& d, const QSqlDatabase& db, const ChaveProposta& chave,
-                                         const QDate& hoje)
+                                         const QDate& hoje, const Tradutor& traduz)
 {
     d.dataHoje = hoje.toString(QStringLiteral("dd/MM/yyyy"));
     const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
@@ -47,11 +49,12 @@ std::optional<QSqlRecord> leDestinatario(DadosCapa& d, const QSqlDatabase& db, c
     const QString cliente = coluna(prop, "NOME_FANTASIA");
 
     const auto cli = db::first(db, QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
-    d.razaoPara = coluna(cli, "RAZAO_SOCIAL");
+    if (prop)
+        d.razaoPara = razaoDoCliente(cli, cliente, traduz);
     const auto contato = db::first(
         db, QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
         {cliente, coluna(prop, "CONTATO"), coluna(prop, "DEPTO")});
-    d.deptoPara = coluna(contato, "DEPTO");
+    d.deptoPara = contato ? coluna(contato, "DEPTO") : coluna(prop, "DEPTO");
     d.faxPara = coluna(contato, "FAX");
     d.telPara = coluna(contato, "FONE");
     return prop;
@@ -283,7 +286,7 @@ DadosCapa leDadosCapa(const QSqlDatabase& db, const ChaveProposta& chave, quint8
 {
     DadosCapa d;
     d.corpo = corpoCapa(idioma, traduz);
-    const auto prop = leDestinatario(d, db, chave, hoje);
+    const auto prop = leDestinatario(d, db, chave, hoje, traduz);
 
     // Signatures: the coordinator and the manager of the coordinator's division this year.
     // The staff titles and the division print as every stored value does (valorImpresso).
@@ -341,7 +344,7 @@ DadosCapa leDadosCapaManual(const QSqlDatabase& db, const ChaveProposta& chave, 
 {
     DadosCapa d;
     d.corpo = corpoCapaPortugues();
-    const auto prop = leDestinatario(d, db, chave, hoje);
+    const auto prop = leDestinatario(d, db, chave, hoje, {});
 
     // The coordinator signs and is the sender; his division names the department and the
     // letterhead, and its manager signs beside him.

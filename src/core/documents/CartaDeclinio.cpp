@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/Valor.h"
 
 namespace vortiga::documentos {
 
@@ -53,7 +54,8 @@ DadosCartaDeclinio leDadosCartaDeclinio(const QSqlDatabase& db, const propostas:
     d.encontrada = prop.has_value();
     const QString cliente = coluna(prop, "NOME_FANTASIA");
     const auto cli = db::first(db, QStringLiteral("SELECT RAZAO_SOCIAL FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
-    d.cliente = coluna(cli, "RAZAO_SOCIAL");
+    if (prop)
+        d.cliente = razaoDoCliente(cli, cliente, {});
     const auto contato = db::first(
         db, QStringLiteral("SELECT FAX FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
         {cliente, coluna(prop, "CONTATO"), coluna(prop, "DEPTO")});

@@ -30,7 +30,7 @@ QStringList anexosComerciaisPadrao()
     return l;
 }
 
-DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje)
+DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje, const Tradutor& traduz)
 {
     DadosCarta d;
     const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
@@ -45,7 +45,8 @@ DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, cons
     // The client; abroad ("EX") the country stands where the state goes.
     const auto cli = db::first(db, QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"),
                                {coluna(prop, "NOME_FANTASIA")});
-    d.razao = coluna(cli, "RAZAO_SOCIAL");
+    if (prop)
+        d.razao = razaoDoCliente(cli, coluna(prop, "NOME_FANTASIA"), traduz);
     d.endereco = coluna(cli, "ENDERECO1");
     d.municipio = coluna(cli, "MUNICIPIO");
     d.cep = coluna(cli, "CEP");

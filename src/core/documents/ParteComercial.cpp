@@ -508,7 +508,7 @@ relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& 
             continue;
         switch (doc) {
         case DocComercial::Capa:
-            relatorios.push_back(relatorioCarta(Parte::Comercial, leDadosCarta(db, chave, e.hoje),
+            relatorios.push_back(relatorioCarta(Parte::Comercial, leDadosCarta(db, chave, e.hoje, traduz),
                                                 corpoCarta(e.ctx.idioma, traduz), traduz, Formato::doIdioma(e.ctx.idioma)));
             break;
         case DocComercial::Complemento:

@@ -675,7 +675,7 @@ static std::vector<relatorio::Relatorio> relatoriosComTradutor(const QSqlDatabas
     for (DocTecnico d : docs) {
         switch (d) {
         case DocTecnico::Capa:
-            relatorios.push_back(relatorioCarta(Parte::Tecnica, leDadosCarta(db, k, e.hoje), corpoCarta(e.ctx.idioma, traduz),
+            relatorios.push_back(relatorioCarta(Parte::Tecnica, leDadosCarta(db, k, e.hoje, traduz), corpoCarta(e.ctx.idioma, traduz),
                                                 traduz, Formato::doIdioma(e.ctx.idioma)));
             break;
         case DocTecnico::Complemento:

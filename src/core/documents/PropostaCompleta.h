@@ -57,7 +57,8 @@ struct DadosCarta {
     QString razaoInstalacao, rodape;                   // the letterhead (RODAPE_CARTA: its lines)
     bool proposta = false;                              // the proposal version was found
 };
-DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje);
+DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje,
+                        const Tradutor& traduz = {});
 QStringList corpoCartaPortugues();   // nine lines stored with the covers
 QStringList corpoCartaIngles();      // eleven lines (the English body of the complete-proposal form)
 // The body of a cover in a print language: the English body for 2 (alone or in the composite);

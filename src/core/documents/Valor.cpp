@@ -1,6 +1,7 @@
 #include "documents/Valor.h"
 
 #include "db/MigracaoApoio.h"
+#include "db/Sql.h"
 
 namespace vortiga::documentos {
 
@@ -49,6 +50,14 @@ QString textoFixo(const QString& portugues, const Tradutor& traduz)
         return portugues;
     const qsizetype inicio = portugues.indexOf(t);
     return portugues.left(inicio) + traduzido + portugues.mid(inicio + t.size());
+}
+
+QString razaoDoCliente(const std::optional<QSqlRecord>& cliente, const QString& nomeFantasia, const Tradutor& traduz)
+{
+    if (cliente)
+        return db::text(*cliente, QStringLiteral("RAZAO_SOCIAL"));
+    const QString aviso = textoFixo(QStringLiteral("Cliente não cadastrado"), traduz);
+    return nomeFantasia.trimmed().isEmpty() ? aviso : aviso + QStringLiteral(": ") + nomeFantasia.trimmed();
 }
 
 QStringList textosFixos(QStringList portugues, const Tradutor& traduz)

@@ -4,11 +4,13 @@
 // same value never prints in two languages, or with two decimal separators, in one document.
 #include "documents/Formato.h"
 
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace vortiga::documentos {
 
@@ -40,6 +42,12 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
 QString textoFixo(const QString& portugues, const Tradutor& traduz);
 // The lines of a fixed Portuguese text (a letter's body) each in the print language (textoFixo).
 QStringList textosFixos(QStringList portugues, const Tradutor& traduz);
+// Where a document names the company of a proposal's client: the client's stored company name; for
+// a client this database lacks (a proposal imported from the exchange files, which carry no
+// client) "Cliente não cadastrado: " and the name the proposal gives, in the print language, so
+// that the addressee is never blank.
+QString razaoDoCliente(const std::optional<QSqlRecord>& cliente, const QString& nomeFantasia, const Tradutor& traduz);
+
 // A text joined from fixed pieces (the lines of a letter, each in the print language) as it reads:
 // no blank between a word and the full stop, comma, semicolon or colon after it ("desejados ."
 // reads "desejados."), one blank after a comma or semicolon between two words ("epígrafe,temos"

@@ -235,6 +235,16 @@ struct LinhasTabela {
     std::vector<ChaveVersao> versoes;
 };
 
+// The fifteen tables held against other writers until the transaction open on `db` ends (on the
+// server; the embedded database's file is held by the transaction's lock).
+void travaTabelas(const QSqlDatabase& db)
+{
+    QStringList nomes;
+    for (const TabelaTroca& t : tabelasTroca())
+        nomes << t.tabela;
+    db::exec(db, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(nomes.join(QStringLiteral(", "))));
+}
+
 // Reads a table's rows of the prefix as the files write them. With `confere`, a value the files
 // cannot carry stops the read and is returned as the fault. Throws db::DbError.
 std::optional<FalhaTroca> leTabela(const QSqlDatabase& db, const TabelaTroca& t, const std::vector<TipoValor>& tipos,
@@ -413,12 +423,8 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
     try {
         // The tables are held against other writers from the check to the end of the delete.
         db::Transaction t(db, kBloqueioTroca);
-        if (db::isServer(db)) {
-            QStringList nomes;
-            for (const TabelaTroca& tab : tabelas)
-                nomes << tab.tabela;
-            db::exec(db, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(nomes.join(QStringLiteral(", "))));
-        }
+        if (db::isServer(db))
+            travaTabelas(db);
         // Every exported version must still hold exactly what was written of it.
         std::set<ChaveVersao> exportadas;
         for (const propostas::Chave& k : exportacao.chaves)
@@ -771,6 +777,66 @@ QString linhas(int n)
     return n == 1 ? QStringLiteral("1 linha") : QStringLiteral("%1 linhas").arg(n);
 }
 
+// A digest of every stored row of `numero` in the fifteen tables, every column by name, whatever
+// order the database returns rows and columns in.
+QByteArray assinaturaGuardada(const QSqlDatabase& db, const QString& numero)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const TabelaTroca& t : tabelasTroca()) {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ?").arg(t.tabela), {numero});
+        q.setForwardOnly(true);
+        QStringList linhas;
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QStringList campos;
+            for (int i = 0; i < r.count(); ++i)
+                campos << r.fieldName(i).toUpper() + QLatin1Char('\x1e') +
+                              (r.isNull(i) ? QStringLiteral("\x1d") : r.value(i).toString());
+            campos.sort();
+            linhas << campos.join(QLatin1Char('\x1f'));
+        }
+        linhas.sort();
+        h.addData(t.tabela.toUtf8());
+        h.addData(QByteArrayView("\n"));
+        for (const QString& l : linhas) {
+            h.addData(l.toUtf8());
+            h.addData(QByteArrayView("\n"));
+        }
+    }
+    return h.result();
+}
+
+// The clients and contacts the stored versions of `numero` name that CLIENTES and CONTATO lack,
+// each once, sorted.
+void ausentes(const QSqlDatabase& db, const QString& numero, ResultadoImportacao& r)
+{
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT P.NOME_FANTASIA FROM PROPOSTA P WHERE P.NUM_PROPOSTA = ? AND "
+                                              "P.NOME_FANTASIA IS NOT NULL AND P.NOME_FANTASIA <> '' AND NOT EXISTS "
+                                              "(SELECT 1 FROM CLIENTES C WHERE C.NOME_FANTASIA = P.NOME_FANTASIA)"),
+                               {numero});
+        while (q.next())
+            r.clientesAusentes << q.value(0).toString().trimmed();
+    }
+    QSqlQuery q = db::exec(db,
+                 QStringLiteral("SELECT P.CONTATO, P.DEPTO, P.NOME_FANTASIA FROM PROPOSTA P WHERE P.NUM_PROPOSTA = ? "
+                                "AND P.CONTATO IS NOT NULL AND P.CONTATO <> '' AND NOT EXISTS (SELECT 1 FROM CONTATO C "
+                                "WHERE C.NOME_FANTASIA = P.NOME_FANTASIA AND C.CONTATO = P.CONTATO AND "
+                                "C.DEPTO = P.DEPTO)"),
+                 {numero});
+    while (q.next()) {
+        const QString depto = q.value(1).toString().trimmed();
+        r.contatosAusentes << q.value(0).toString().trimmed() +
+                                  (depto.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(depto)) +
+                                  QStringLiteral(", ") + q.value(2).toString().trimmed();
+    }
+    for (QStringList* l : {&r.clientesAusentes, &r.contatosAusentes}) {
+        l->removeDuplicates();
+        l->sort();
+    }
+}
+
 // What overwriting `numero` with the lines `doArquivo` deletes, as stored now.
 Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
                               const std::map<QString, std::vector<LinhaTroca>>& doArquivo)
@@ -791,6 +857,7 @@ Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
             s.guardadas << q.value(0).toString();
     }
     ordenaVersoes(s.guardadas);
+    s.guardado = assinaturaGuardada(db, numero); // also of rows whose version has no header
     if (s.guardadas.isEmpty())
         return s; // nothing to overwrite
     QHash<QString, int> linhasDe;
@@ -925,8 +992,12 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             r.situacao = ResultadoImportacao::Situacao::Cancelada;
             return r;
         }
-        db::Transaction t(db);
-        // The delete takes what the question named, or nothing.
+        // The tables are held against other writers from the check to the end of the import.
+        db::Transaction t(db, kBloqueioTroca);
+        if (db::isServer(db))
+            travaTabelas(db);
+        // The delete takes what the question read, or nothing: every stored row of the number as it
+        // was then.
         if (leSobregravacao(db, numero, achado->second) != antes) {
             FalhaTroca f;
             f.tipo = FalhaTroca::Tipo::SobregravacaoAlterada;
@@ -966,6 +1037,8 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             }
             r.tabelas.push_back(c);
         }
+        tabelaAtual.clear();
+        ausentes(db, numero, r);
         t.commit();
         r.situacao = ResultadoImportacao::Situacao::Importada;
     } catch (const db::DbError& e) {

@@ -139,6 +139,9 @@ struct Sobregravacao {
     // stored rows of the versions the files bring back, with how many rows hold one: they come back
     // empty.
     std::vector<std::pair<QString, int>> vazias;
+    // A digest of every stored row of the number in the fifteen tables, every column: "Sim" goes on
+    // only while the rows are those the question read.
+    QByteArray guardado;
 
     // "Proposta já existe. Sobregravar ?" and what the overwrite deletes.
     Mensagem pergunta() const;
@@ -151,6 +154,11 @@ struct ResultadoImportacao {
     std::optional<FalhaTroca> falha;
     std::vector<ContagemTabela> tabelas; // rows written per table, in export order
     bool semContagem = false;            // the set read carries no control list
+    // What the imported versions name that this database lacks (the files carry no client nor
+    // contact): the clients, and the contacts as "CONTATO (DEPTO), NOME_FANTASIA", each once, in
+    // byte order.
+    QStringList clientesAusentes;
+    QStringList contatosAusentes;
 };
 
 // Asked before a stored proposal is overwritten, with what the overwrite deletes; true goes on.
@@ -160,8 +168,10 @@ using ConfirmaSobregravar = std::function<bool(const Sobregravacao&)>;
 // The files are checked first; a number absent from them changes nothing, and so does the logins'
 // scratch project (ProjetoDoUsuario). When the number is stored, `confirmaSobregravar` decides,
 // told what the overwrite deletes; then the stored versions are deleted and the rows written, in
-// one transaction, unless what is stored changed since the question (SobregravacaoAlterada: nothing
-// changes).
+// one transaction that holds the tables against other writers, unless a stored row of the number
+// (any of the fifteen tables, any column) changed, appeared or went since the question
+// (SobregravacaoAlterada: nothing changes). An imported proposal whose client or contact this
+// database lacks is written all the same; the result names them.
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
                             const ConfirmaSobregravar& confirmaSobregravar);
 // The same from a file set already read.

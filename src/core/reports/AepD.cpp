@@ -170,6 +170,7 @@ relatorio::Relatorio layoutAepD(const ConteudoAepD& ct)
     b.figura(QStringLiteral("imgLogo"), 154.8, 0.7, 34.7, 14.9, documentos::kFiguraLogotipo);
     b.caixa(QStringLiteral("lblTitulo"), TipoItem::Texto, 0, 30.8, kLarguraUtil, 0, ct.titulo, fonte(16, true, true),
             Alinhamento::Centro);
+    notaAlcance(b, 0, 39.0, kLarguraUtil, ct.alcance);
 
     b.rotulo(QStringLiteral("lblDivisao"), 10.9, 45.6, QStringLiteral("Divisão:"), negrito);
     b.texto(QStringLiteral("txtDivisao"), 27.5, 45.6, ct.divisao, normal);

@@ -45,6 +45,7 @@ struct LinhaAepD {
 };
 
 struct ConteudoAepD {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     QString codigo = QStringLiteral("AEP-D");
     QString titulo;
     QString divisao, referencia, emissao, moeda;

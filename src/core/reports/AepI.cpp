@@ -292,6 +292,7 @@ relatorio::Relatorio layoutAepI(const ConteudoAepI& ct)
     h.caixa(QStringLiteral("lblTitulo"), TipoItem::Texto, 0, 7.9, kLargura, 0, ct.titulo, fonte(16, true, true),
             Alinhamento::Centro);
     h.figura(QStringLiteral("imgLogo"), 224.6, 0.3, 34.7, 14.9, documentos::kFiguraLogotipo);
+    notaAlcance(h, 40.0, 13.9, 180.0, ct.alcance);
 
     const double yt = kAltCabecalho;
     const Fonte normal = fonte(10), negrito = fonte(10, true);

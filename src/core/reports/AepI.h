@@ -72,6 +72,7 @@ struct ResumoAepI {
 };
 
 struct ConteudoAepI {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     QString codigo = QStringLiteral("AEP-I");
     QString titulo;
     QString divisao, coordenador, nome, referencia, emissao, moeda;

@@ -223,7 +223,7 @@ ConteudoApvi conteudoApvi(const EntradasApvi& e, const DadosApvi& d, const Fator
                 l.temPlano = true;
             }
         }
-        l.valorPrevisto = decimalOuZero(plano.valorPedidos) * fatorPlano;
+        l.valorPrevisto = Fatores::convertido(decimalOuZero(plano.valorPedidos), fatorPlano);
         l.valorReal = l.ganho / mil;
         l.valorPct = percentual(l.valorReal, l.valorPrevisto);
         l.bombasPrevistas = plano.bombas;
@@ -348,6 +348,7 @@ relatorio::Relatorio layoutApvi(const ConteudoApvi& c, const relatorio::Medidor*
               QStringLiteral("Análise de Performance de Vendas - Individual"), relatorio::fonte(14, true),
               Alinhamento::Centro);
     cab.figura(QStringLiteral("logo"), kLargura - 30.1, 0, 30.1, 12.9, documentos::kFiguraLogotipo);
+    notaAlcance(cab, 40, 10.0, kLargura - 80, c.alcance);
     cab.reguaHorizontal(QStringLiteral("reguaCab"), 0, 14, kLargura, 3);
 
     const double y1 = kTopoTitulo, y2 = kTopoTitulo + 6, y3 = kTopoTitulo + 16;

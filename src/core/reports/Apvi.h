@@ -86,6 +86,7 @@ struct LinhaApvi {
 };
 
 struct ConteudoApvi {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     quint8 idioma = 0;
     QString divisao, coordenador, ano, dataEmissao;
     QString segmentos;       // "C / B / A"

@@ -317,6 +317,11 @@ Banda cabecalhoApvp(const ConteudoApvp& c, const relatorio::Medidor& m)
     b.caixa(QStringLiteral("QRLabel2"), TipoItem::Texto, 40, 1.5, kLargura - 80, 6, c.titulo, relatorio::fonte(12, true),
             Alinhamento::Centro);
     b.figura(QStringLiteral("QRImage1"), kLargura - 30, 0, 30, 11, QStringLiteral("logotipo"));
+    notaAlcance(b, 40, 7.8, kLargura - 80, c.alcance);
+    if (!c.ausentes.isEmpty())
+        b.caixa(QStringLiteral("notaAusentes"), TipoItem::Texto, 40, 10.8, kLargura - 80, 0, c.ausentes,
+                relatorio::fonte(8, true), Alinhamento::Centro)
+            .encolhe = true;
 
     // Title part (first page only): names begin with "t".
     const relatorio::Fonte f = relatorio::fonte(9);

@@ -72,6 +72,9 @@ struct MesApvp {
 };
 
 struct ConteudoApvp {
+    // APV-PS: the line of the year's proposals whose client is not registered (textoAusentesApvpS).
+    QString ausentes;
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     MembroApvp membro = MembroApvp::Divisao;
     quint8 idioma = 0;
     QString codigo;        // "APV-PD", "APV-PS", "APV-PI"

@@ -18,6 +18,10 @@ EntradasApvp entradasDeApvpS(const EntradasApvpS& x);
 std::vector<PropostaLida> leApvpS(const QSqlDatabase& db, const EntradasApvpS& x, const ContextoRelatorio& ctx);
 // The annual objective (0 when there is none). Throws db::DbError.
 int objetivoApvpS(const QSqlDatabase& db, const EntradasApvpS& x);
+// The heading line of the proposals of the year whose client is not registered here (imported
+// ones: their segment cannot be told, so the figures leave them out), within the role rule, in the
+// print language of `ctx`: how many there are; empty when there is none. Throws db::DbError.
+QString textoAusentesApvpS(const QSqlDatabase& db, const EntradasApvpS& x, const ContextoRelatorio& ctx);
 // Pure: rows, factors and objective -> content in the print language of `ctx`.
 ConteudoApvp conteudoApvpS(const std::vector<PropostaLida>& linhas, const Fatores& fatores, const EntradasApvpS& x,
                            const ContextoRelatorio& ctx, int objetivoAnual);

@@ -85,7 +85,14 @@ Decimal Fatores::fator(const QString& moeda) const
 
 Decimal Fatores::converte(const Decimal& valor, const QString& moeda) const
 {
-    return valor * fator(moeda);
+    return convertido(valor, fator(moeda));
+}
+
+Decimal Fatores::convertido(const Decimal& valor, const Decimal& fator)
+{
+    // Converted first, then rounded: a stored value with more places than cents keeps them through
+    // the factor (1 234 567,891234567 x 5 is 6 172 839,46, not 6 172 839,45).
+    return (valor * fator).arredonda(2);
 }
 
 QString Fatores::texto(quint8 idioma) const

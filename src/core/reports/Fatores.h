@@ -48,8 +48,12 @@ public:
     // The factor of a row's currency: the default-currency slot when it is the default currency,
     // else its own slot; 1 when that was never asked.
     Decimal fator(const QString& moeda) const;
-    // A money value converted.
+    // A money value converted and then rounded to cents: the one place where the reports convert
+    // money (the value as stored keeps its places until it is multiplied).
     Decimal converte(const Decimal& valor, const QString& moeda) const;
+    // A money value times a factor, rounded to cents: what converte does with the factor of a
+    // currency, for an amount whose factor the report settled otherwise (the planned sales).
+    static Decimal convertido(const Decimal& valor, const Decimal& fator);
 
     const std::vector<EntradaFator>& entradas() const { return entradas_; }
     bool algumPerguntado() const { return !entradas_.empty(); }

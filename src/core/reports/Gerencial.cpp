@@ -5,6 +5,7 @@
 #include "documents/Formato.h"
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
+#include "translation/Dicionario.h"
 
 #include <QSet>
 #include <QSqlQuery>
@@ -322,7 +323,7 @@ Decimal valorGuardado(const QVariant& v, const QString& tabela, const QString& c
     const auto d = Decimal::deDouble(*n);
     if (!d)
         throw db::DataError::badValue(tabela, coluna, v.toString(), linha);
-    return d->arredonda(2);
+    return *d; // every place kept: a value is rounded to cents once converted (Fatores::converte)
 }
 
 PropostaLida propostaLida(const QSqlQuery& q)
@@ -370,7 +371,7 @@ void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Auto
     propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo, QStringLiteral("P"));
 }
 
-AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
+ContagemAlcance contagemAlcance(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
 {
     QString sql = QStringLiteral("SELECT COUNT(*) FROM PROPOSTA P WHERE P.NUM_PROPOSTA <> ?");
     QVariantList valores{propostas::kNumProjeto};
@@ -386,10 +387,54 @@ AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& auto
         const auto r = db::first(db, s, v);
         return r ? r->value(0).toLongLong() : 0;
     };
-    if (conta(sql, valores) == 0)
-        return AlcanceEscopo::Alcanca; // nothing to reach: the report's own conditions say why
+    ContagemAlcance c;
+    c.total = conta(sql, valores);
+    if (c.total == 0)
+        return c;
     acrescentaAcesso(sql, valores, autor);
-    return conta(sql, valores) == 0 ? AlcanceEscopo::Fora : AlcanceEscopo::Alcanca;
+    c.alcancadas = conta(sql, valores);
+    return c;
+}
+
+QString textoAlcanceParcial(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo,
+                            quint8 idioma)
+{
+    const ContagemAlcance c = contagemAlcance(db, autor, escopo);
+    if (!c.parcial())
+        return {};
+    const QString divisao = escopo.divisao.trimmed(), codigo = escopo.coordenador.trimmed();
+    Mensagem m;
+    if (!codigo.isEmpty())
+        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas do coordenador %4; o relatório mostra só "
+                     "essas.");
+    else if (!divisao.isEmpty())
+        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas da divisão %4; o relatório mostra só essas.");
+    else
+        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas; o relatório mostra só essas.");
+    m.arg(autor.login.trimmed()).arg(QString::number(c.alcancadas)).arg(QString::number(c.total));
+    if (!codigo.isEmpty())
+        m.arg(codigo);
+    else if (!divisao.isEmpty())
+        m.arg(divisao);
+    const std::shared_ptr<const Dicionario> dic = Dicionario::le(db);
+    return m.texto([&dic, idioma](const QString& t) { return dic->traduz(t, idioma); });
+}
+
+void notaAlcance(relatorio::Banda& b, double x, double y, double largura, const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    b.caixa(QStringLiteral("notaAlcance"), relatorio::TipoItem::Texto, x, y, largura, 0, texto,
+            relatorio::fonte(8, true), relatorio::Alinhamento::Centro)
+        .encolhe = true;
+}
+
+AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
+{
+    const ContagemAlcance c = contagemAlcance(db, autor, escopo);
+    if (c.total == 0)
+        return AlcanceEscopo::Alcanca; // nothing to reach: the report's own conditions say why
+    return c.alcancadas == 0 ? AlcanceEscopo::Fora : AlcanceEscopo::Alcanca;
 }
 
 Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador)

@@ -3,6 +3,7 @@
 // prefixes they select by, the year list, the number formats, the rating against an objective,
 // the month captions, the page footer, the installation's default currency and the input lists.
 // Everything here is GUI-free; the reports themselves live beside this file, one per member.
+#include "documents/Relatorio.h"
 #include "pricing/Decimal.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
@@ -118,8 +119,9 @@ struct PropostaLida {
 // LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA WHERE ..." and reads with lePropostas.
 QString colunasPropostaLida();
 QString fromPropostaLida(); // "PROPOSTA P LEFT JOIN CLIENTES C ON C.NOME_FANTASIA = P.NOME_FANTASIA"
-// A stored money column read to the cent: zero for NULL or an empty text; a value that is no
-// finite number, or too large for the fixed-point type, throws db::DataError naming `linha`.
+// A stored money column read as stored (to the millionth): zero for NULL or an empty text; a value
+// that is no finite number, or too large for the fixed-point type, throws db::DataError naming
+// `linha`. It is rounded to cents only once converted into the report currency (Fatores::converte).
 Decimal valorGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha);
 
 // The currencies of the rows, in row order (for the factor questions).
@@ -148,6 +150,26 @@ struct EscopoRelatorio {
 // The designer's scratch proposal is never counted. Throws db::DbError.
 enum class AlcanceEscopo { Alcanca, Fora };
 AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo);
+
+// The proposals of the scope (the designer's scratch proposal never counted) and how many of them
+// the role rule of `autor` reaches. Throws db::DbError.
+struct ContagemAlcance {
+    qint64 total = 0;
+    qint64 alcancadas = 0;
+    // Some of them, not all (none reached is said before the report: mensagemForaDoAlcance).
+    bool parcial() const { return alcancadas > 0 && alcancadas < total; }
+};
+ContagemAlcance contagemAlcance(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo);
+
+// The heading line of a report whose proposals the role rule narrows, in the print language
+// `idioma`: how many of the scope's proposals the role of `autor` reaches, and that the report holds
+// only those; empty when the role reaches every proposal of the scope. Throws db::DbError.
+QString textoAlcanceParcial(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo,
+                            quint8 idioma);
+
+// The heading line (textoAlcanceParcial) printed under a report's title, centred in its width,
+// set smaller when long; nothing when it is empty.
+void notaAlcance(relatorio::Banda& b, double x, double y, double largura, const QString& texto);
 
 // What a report says for AlcanceEscopo::Fora: the coordinator ("code - name" when `nomeCoordenador`
 // is given) and the division asked for, or, asked for neither, that no proposal is within reach.

@@ -311,6 +311,7 @@ relatorio::Relatorio layoutRap(const ConteudoRap& conteudo, bool comCoordenador)
               Alinhamento::Centro);
     cab.figura(QStringLiteral("logotipo"), 245, 0, 32, 12, QStringLiteral("logotipo"));
     cab.caixa(QStringLiteral("qrlAberto"), TipoItem::Texto, 40, 9, 190, 5, c->emAberto, f9n, Alinhamento::Centro);
+    notaAlcance(cab, 40, 12.6, 190, c->alcance);
     cab.texto(QStringLiteral("rotDivisao"), 0, 16, QStringLiteral("Divisão:"), f9);
     cab.texto(QStringLiteral("divisao"), 15, 16, c->divisao, f9n);
     if (comCoordenador) {

@@ -98,6 +98,7 @@ const std::array<QString, 4>& rotulosSubtotalRap();
 
 // The heading texts and the listing of one RAP-I or RAP-D report.
 struct ConteudoRap {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     QString codigo;       // "RAP-I", "RAP-DC" ...
     QString titulo;
     QString emAberto;     // "(Em aberto)" or "" (RAP-I)

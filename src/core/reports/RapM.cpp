@@ -73,7 +73,10 @@ std::vector<LinhaModeloRapM> leRapM(const QSqlDatabase& db, const EntradasRapM& 
         m.obs10 = q.value(6).toString().trimmed();
         m.quantidade = textoQuantidade(q.value(7));
         const QString linha = m.numero + QStringLiteral(" / ") + m.versao + QStringLiteral(" / ") + m.item;
-        m.valor = valorGuardado(q.value(8), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), linha);
+        // Printed in its own currency, unconverted: rounded to cents as read, so that the totals
+        // add the amounts the lines print.
+        m.valor = valorGuardado(q.value(8), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), linha)
+                      .arredonda(2);
         m.data = db::storedDateText(q.value(9));
         m.cliente = q.value(10).toString();
         m.status = q.value(11).toString().trimmed();
@@ -171,6 +174,7 @@ relatorio::Relatorio layoutRapM(const ConteudoRapM& conteudo)
               Alinhamento::Centro);
     cab.figura(QStringLiteral("logotipo"), 245, 0, 32, 12, QStringLiteral("logotipo"));
     cab.caixa(QStringLiteral("qrlCabTipo"), TipoItem::Texto, 40, 9, 190, 5, c->cabTipo, f9n, Alinhamento::Centro);
+    notaAlcance(cab, 40, 13.0, 190, c->alcance);
     cab.texto(QStringLiteral("rotRef"), 0, 17, QStringLiteral("Ref.:"), f9);
     cab.texto(QStringLiteral("referencia"), 10, 17, c->referencia, f9n);
     cab.texto(QStringLiteral("rotEmissao"), 215, 17, QStringLiteral("Emissão:"), f9);

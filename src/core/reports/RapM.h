@@ -41,6 +41,7 @@ struct TotalRapM {
 };
 
 struct ConteudoRapM {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     QString codigo;       // "RAP-M"
     QString titulo;       // "Aproveitamento de Propostas - Por Modelo"
     QString cabTipo;      // the class text

@@ -74,7 +74,8 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
     if (!janela)
         return {};
     // The columns of PropostaLida (their issue date is the proposal date) and the project.
-    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(", P.NOME_PROJETO FROM ") +
+    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() +
+                  QStringLiteral(", P.NOME_PROJETO, CASE WHEN C.NOME_FANTASIA IS NULL THEN 1 ELSE 0 END FROM ") +
                   fromPropostaLida() + QStringLiteral(" WHERE P.STATUS <> 'DE'");
     QVariantList valores;
     acrescentaPrefixosRap(sql, valores, QStringLiteral("P.NUM_PROPOSTA"), janela->prefixos);
@@ -83,8 +84,10 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
         sql += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
         valores << letraClasse(classe);
     }
-    // The clients of the segment, as a set: the proposals are walked once.
-    sql += QStringLiteral(" AND P.NOME_FANTASIA IN (SELECT NOME_FANTASIA FROM CLIENTES WHERE SEGMENTO_MERCADO = ?)");
+    // The clients of the segment, as a set: the proposals are walked once. A proposal whose client is
+    // not registered here has no segment to tell: it is read too, and listed apart.
+    sql += QStringLiteral(" AND (P.NOME_FANTASIA IN (SELECT NOME_FANTASIA FROM CLIENTES WHERE SEGMENTO_MERCADO = ?) "
+                          "OR C.NOME_FANTASIA IS NULL)");
     valores << e.segmento;
     // The year digit stands for the window's own years only.
     sql += QStringLiteral(" AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
@@ -101,6 +104,7 @@ std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e,
         const QDate dp = db::storedDate(q.value(10));
         r.dataProposta = dp.isValid() ? dataEmissao(dp) : QString();
         r.projeto = q.value(21).toString();
+        r.clienteAusente = q.value(22).toInt() == 1;
         l.push_back(std::move(r));
     }
     return l;
@@ -146,7 +150,9 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
     c.idioma = idioma;
 
     SomasRapS& s = c.somas;
-    c.linhas.reserve(linhas.size());
+    c.linhas.reserve(linhas.size() + 2);
+    std::vector<DetalheRapS> ausentes;
+    ValoresRapS somaAusentes;
     for (const LinhaLidaRapS& r : linhas) {
         const PropostaLida& p = r.proposta;
         DetalheRapS d;
@@ -165,6 +171,12 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
         d.valores = {total, gt ? ganho : Decimal(), gp ? ganho : Decimal(), perdido, cancelado, aberto};
         for (int i = 0; i < kColunasRapS; ++i)
             d.textos[i] = formataValor(d.valores[i], idioma);
+        if (r.clienteAusente) {
+            for (int i = 0; i < kColunasRapS; ++i)
+                somaAusentes[i] += d.valores[i];
+            ausentes.push_back(std::move(d));
+            continue;
+        }
 
         s.emitido += total;
         if (gt)
@@ -184,6 +196,20 @@ ConteudoRapS conteudoRapS(const std::vector<LinhaLidaRapS>& linhas, const Fatore
             s.abertoExc += aberto;
         }
         c.linhas.push_back(std::move(d));
+    }
+    c.ausentes = int(ausentes.size());
+    if (!ausentes.empty()) {
+        DetalheRapS titulo;
+        titulo.tipo = DetalheRapS::Tipo::TituloAusentes;
+        c.linhas.push_back(titulo);
+        for (DetalheRapS& d : ausentes)
+            c.linhas.push_back(std::move(d));
+        DetalheRapS total;
+        total.tipo = DetalheRapS::Tipo::TotalAusentes;
+        total.valores = somaAusentes;
+        for (int i = 0; i < kColunasRapS; ++i)
+            total.textos[i] = formataValor(somaAusentes[i], idioma);
+        c.linhas.push_back(total);
     }
 
     const auto pct = [idioma](const Decimal& a, const Decimal& b) {
@@ -264,6 +290,7 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
     cab.caixa(QStringLiteral("lblTitulo"), TipoItem::Texto, 45, 3, kLargura - 90, 7, c.titulo, fonte(12, true, true),
               Alinhamento::Centro);
     cab.figura(QStringLiteral("qrLogo"), kLargura - 32, 0, 32, 11, QStringLiteral("logotipo"));
+    notaAlcance(cab, 45, 9.6, kLargura - 90, c.alcance);
 
     const Fonte ft = fonte(10), ftn = fonte(10, true);
     const double y0 = kTopoTitulo;
@@ -335,9 +362,17 @@ relatorio::Relatorio layoutRapS(const ConteudoRapS& c, const relatorio::Medidor&
         det.caixa(QStringLiteral("valor%1").arg(i), TipoItem::Texto, xValor(i), 0.3, kLarguraValor - 0.5, 4, {}, fd,
                   Alinhamento::Direita)
             .encolhe = true;
+    // The captions of the lines of the proposals whose client is not registered.
+    det.rotulo(QStringLiteral("titulo_ausentes"), 0, 0.3, {}, fonte(8, true));
+    det.caixa(QStringLiteral("total_ausentes"), TipoItem::Rotulo, 42.5, 0.3, kXValores - 43.5, 4, {}, fonte(8, true),
+              Alinhamento::Direita);
     r.detalhe = det;
     r.antesDetalhe = [&c](Banda& b, int linha, const InfoPagina&) {
         const DetalheRapS& d = c.linhas.at(std::size_t(linha));
+        if (d.tipo == DetalheRapS::Tipo::TituloAusentes)
+            b.item(QStringLiteral("titulo_ausentes")).com(kTituloAusentesRapS);
+        else if (d.tipo == DetalheRapS::Tipo::TotalAusentes)
+            b.item(QStringLiteral("total_ausentes")).com(kTotalAusentesRapS);
         b.item(QStringLiteral("num_proposta")).com(d.numero);
         b.item(QStringLiteral("versao_proposta")).com(d.versao);
         b.item(QStringLiteral("data_proposta")).com(d.data);

@@ -48,11 +48,13 @@ struct LinhaLidaRapS {
     PropostaLida proposta;
     QString dataProposta; // "dd/mm/yyyy" ("" when none)
     QString projeto;
+    bool clienteAusente = false; // its client is not registered here: its segment is unknown
 };
 
 // The rows of a run: one bound query over the window's prefixes and registration dates, the
-// segment's clients, the class, without declined proposals, within the role rule, in number
-// order. Throws db::DbError.
+// segment's clients and the proposals whose client is not registered (an imported proposal: its
+// segment cannot be told, so it is listed apart rather than dropped), the class, without declined
+// proposals, within the role rule, in number order. Throws db::DbError.
 std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e, const ContextoRelatorio& contexto);
 
 // The currencies of the rows, in row order (for the factor questions).
@@ -64,6 +66,9 @@ using ValoresRapS = std::array<Decimal, kColunasRapS>;
 using TextosRapS = std::array<QString, kColunasRapS>;
 
 struct DetalheRapS {
+    // A proposal; the heading of the proposals whose client is not registered; their total.
+    enum class Tipo { Proposta, TituloAusentes, TotalAusentes };
+    Tipo tipo = Tipo::Proposta;
     QString numero, versao, data, cliente, projeto, status;
     ValoresRapS valores; // converted
     TextosRapS textos;   // formatted ("0,00" for the won column that does not apply)
@@ -85,15 +90,26 @@ struct ResumoRapS {
 };
 
 struct ConteudoRapS {
+    QString alcance; // the heading line of a run the role rule narrows (textoAlcanceParcial); empty otherwise
     QString codigo;        // "RAP-SC", "RAP-SP", "RAP-SG"
     QString titulo;        // "Aproveitamento de Propostas - por Segmento / Compra" ...
     QString segmento, periodo, emissao, moeda;
     QString colchete, textoFator; // the factor bracket and text in the print language
     quint8 idioma = 0;
+    // The segment's proposals; after them, when there are any, the heading of the proposals whose
+    // client is not registered here, those proposals and their total (outside the summary, which
+    // sums the segment's own).
     std::vector<DetalheRapS> linhas;
+    int ausentes = 0; // proposals whose client is not registered
     SomasRapS somas;
     ResumoRapS resumo;
 };
+
+// The captions of the lines of the proposals whose client is not registered (labels, translated
+// into the print language when laid out).
+inline const QString kTituloAusentesRapS =
+    QStringLiteral("Propostas de clientes não cadastrados neste banco de dados (segmento desconhecido):");
+inline const QString kTotalAusentesRapS = QStringLiteral("Total dos clientes não cadastrados =>");
 
 // Pure: the rows, the factors and the inputs give the report's content. Nothing selected gives no
 // lines (and the layout no pages).
