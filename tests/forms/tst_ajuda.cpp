@@ -44,21 +44,6 @@ class TstAjuda : public QObject {
     teste::Mensagens mensagens;
     QList<QPair<QString, int>> pedidos; // the form that asked for the help, and the topic
 
-    // Every form a command left open goes; `principal` stays.
-    static void liberaTudo(const QSet<QWidget*>& antes, const QWidget* principal)
-    {
-        teste::liberaSelecao();
-        teste::liberaEscopo();
-        for (folhas::Familia f : {folhas::Familia::Horizontal, folhas::Familia::Vertical, folhas::Familia::Submersivel,
-                                  folhas::Familia::Submersa, folhas::Familia::Polpa})
-            teste::liberaFolha(f);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) && w != principal && !w->parentWidget()) {
-                w->close();
-                w->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private slots:
     void initTestCase()
@@ -165,7 +150,7 @@ private slots:
                 vistos.insert(classe(janela), pedidos.first().second);
             }
         }
-        liberaTudo(antes, &w);
+        teste::liberaFormasAbertas(antes, &w);
 
         QStringList falhas;
         for (const auto& [nome, contexto] : formularios)

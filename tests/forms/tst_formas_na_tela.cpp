@@ -117,21 +117,6 @@ class TstFormasNaTela : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    // Every form a command left open goes; `principal` stays.
-    static void liberaTudo(const QSet<QWidget*>& antes, const QWidget* principal)
-    {
-        teste::liberaSelecao();
-        teste::liberaEscopo();
-        for (folhas::Familia f : {folhas::Familia::Horizontal, folhas::Familia::Vertical, folhas::Familia::Submersivel,
-                                  folhas::Familia::Submersa, folhas::Familia::Polpa})
-            teste::liberaFolha(f);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) && w != principal && !w->parentWidget()) {
-                w->close();
-                w->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
 private slots:
     void initTestCase()
@@ -209,7 +194,7 @@ private slots:
                 if (const QString fora = teste::foraDaTela(janela); !fora.isEmpty())
                     falhas << onde + QStringLiteral(": ") + fora;
             }
-            liberaTudo(antes, &w);
+            teste::liberaFormasAbertas(antes, &w);
             mensagens.clear();
         }
         QVERIFY2(formas >= 40, qPrintable(QString::number(formas)));

@@ -12,12 +12,14 @@
 #include "support/FormasEscopo.h"
 #include "ui/Mensagens.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDate>
 #include <QList>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -43,6 +45,23 @@ inline void liberaFolha(folhas::Familia familia)
 {
     if (folhas::ConjuntoFolhas* c = folhas::ConjuntoFolhas::atual(familia))
         c->liberaTodos();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every form a command left open goes: the selection, the scope and every family's sheet, and
+// each top-level window that was not open in `antes`; `principal` stays.
+inline void liberaFormasAbertas(const QSet<QWidget*>& antes, const QWidget* principal)
+{
+    liberaSelecao();
+    liberaEscopo();
+    for (folhas::Familia f : {folhas::Familia::Horizontal, folhas::Familia::Vertical, folhas::Familia::Submersivel,
+                              folhas::Familia::Submersa, folhas::Familia::Polpa})
+        liberaFolha(f);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!antes.contains(w) && w != principal && !w->parentWidget()) {
+            w->close();
+            w->deleteLater();
+        }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
