@@ -44,7 +44,6 @@ class TstAjuda : public QObject {
     teste::Mensagens mensagens;
     QList<QPair<QString, int>> pedidos; // the form that asked for the help, and the topic
 
-
 private slots:
     void initTestCase()
     {

@@ -117,7 +117,6 @@ class TstFormasNaTela : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-
 private slots:
     void initTestCase()
     {
