@@ -116,7 +116,8 @@ void TfAEPD::geraRelatorio()
     }
     // No proposal read: said (the role's reason, or the period's) instead of a page of zeros, before any
     // question or printer dialog.
-    if (vazio(dados.propostas.empty(), {e.divisao, {}},
+    const gerencial::EscopoRelatorio escopo{e.divisao, {}, gerencial::selecaoAepD(e)};
+    if (vazio(dados.propostas.empty(), escopo,
               Mensagem("Nenhuma proposta da divisão %1 no período escolhido.").arg(e.divisao))) {
         DBLookupComboBox1->setFocus();
         return;
@@ -129,7 +130,7 @@ void TfAEPD::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepD(dados), e.moeda, c);
     if (!fatores)
         return; // the form is going
-    const std::optional<QString> nota = alcance({e.divisao, {}}, 0);
+    const std::optional<QString> nota = alcance(escopo, 0);
     if (!nota)
         return;
     gerencial::ConteudoAepD conteudo = gerencial::conteudoAepD(e, dados, *fatores, c);

@@ -99,12 +99,13 @@ void TfAEPI::geraRelatorio()
         const auto linhas = gerencial::propostasDoCoordenador(dados, codigo);
         const Mensagem semPropostas =
             Mensagem("O coordenador %1 não tem propostas de compra nem de projeto no período.").arg(codigo);
-        if (vazio(linhas.empty(), {e.divisao, codigo}, semPropostas))
+        const gerencial::EscopoRelatorio escopo{e.divisao, codigo, gerencial::selecaoAepI(e, {codigo})};
+        if (vazio(linhas.empty(), escopo, semPropostas))
             continue;
         const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasAepI(linhas), e.moeda, c);
         if (!fatores)
             return; // the form is going
-        const std::optional<QString> nota = alcance({e.divisao, codigo}, 0);
+        const std::optional<QString> nota = alcance(escopo, 0);
         if (!nota)
             return;
         gerencial::ConteudoAepI conteudo =

@@ -113,8 +113,9 @@ void TfApvi::geraRelatorio()
                                           .arg(codigo)
                                           .arg(divisao)
                                           .arg(QString::number(ano));
+        const gerencial::EscopoRelatorio escopo{divisao, codigo, gerencial::selecaoApvi(e)};
         if (dados.propostas.empty()) {
-            if (!foraDoAlcance({divisao, codigo}))
+            if (!foraDoAlcance(escopo))
                 ui::informa(this, semPropostas);
             continue;
         }
@@ -124,7 +125,7 @@ void TfApvi::geraRelatorio()
         const Decimal fatorPlano = gerencial::fatorPlanoApvi(*fatores, moeda, pergunta);
         if (saiu)
             return;
-        const std::optional<QString> nota = alcance({divisao, codigo}, idioma);
+        const std::optional<QString> nota = alcance(escopo, idioma);
         if (!nota)
             return;
         gerencial::ConteudoApvi conteudo = gerencial::conteudoApvi(e, dados, *fatores, fatorPlano, idioma, ctx.hoje);

@@ -36,7 +36,8 @@ void TfAPVPD::geraRelatorio()
             [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
                 return gerencial::conteudoApvpD(linhas, fatores, e, ctx, alvo);
             },
-            QStringLiteral("Nenhuma proposta da divisão no ano escolhido."), {divisao, {}});
+            QStringLiteral("Nenhuma proposta da divisão no ano escolhido."),
+            {divisao, {}, gerencial::selecaoApvp(gerencial::entradasDeApvpD(e))});
     cbDivisao->setFocus();
 }
 

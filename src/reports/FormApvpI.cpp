@@ -57,7 +57,8 @@ void TFAPVPI::geraRelatorio()
             [&](const auto& linhas, const auto& fatores, const auto& ctx, int alvo) {
                 return gerencial::conteudoApvpI(linhas, fatores, e, ctx, alvo, nome);
             },
-            QStringLiteral("Nenhuma proposta do coordenador na divisão e no ano escolhidos."), {divisao, codigo});
+            QStringLiteral("Nenhuma proposta do coordenador na divisão e no ano escolhidos."),
+            {divisao, codigo, gerencial::selecaoApvp(gerencial::entradasDeApvpI(e))});
         if (!seguiu)
             break; // a failure, or the form closed, ends the print: the coordinators after it are not printed
     }

@@ -48,7 +48,8 @@ void TfAPVPS::geraRelatorio()
             c.ausentes = ausentes;
             return c;
         },
-            QStringLiteral("Nenhuma proposta do segmento no ano escolhido."), {});
+        QStringLiteral("Nenhuma proposta do segmento no ano escolhido."),
+        {{}, {}, gerencial::selecaoApvp(gerencial::entradasDeApvpS(e))});
     cbSegmento->setFocus();
 }
 

@@ -63,8 +63,9 @@ void TfRAPD::geraRelatorio()
         ui::erro(this, erro);
         return;
     }
+    const gerencial::EscopoRelatorio escopo{e.divisao, {}, gerencial::selecaoRapD(e)};
     if (linhas.empty()) {
-        if (!foraDoAlcance({e.divisao, {}}))
+        if (!foraDoAlcance(escopo))
             ui::informa(this, Mensagem("Nenhuma proposta atende às condições escolhidas."));
         dblcbDivisao->setFocus();
         return;
@@ -75,7 +76,7 @@ void TfRAPD::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(moedas, e.moeda, ctx);
     if (!fatores)
         return; // the form is going
-    const std::optional<QString> nota = alcance({e.divisao, {}}, idioma);
+    const std::optional<QString> nota = alcance(escopo, idioma);
     if (!nota)
         return;
     gerencial::ConteudoRap conteudo = gerencial::conteudoRapD(e, linhas, *fatores, ctx);

@@ -84,8 +84,9 @@ void TfRAPI::geraRelatorio()
             ui::erro(this, erro);
             return;
         }
+        const gerencial::EscopoRelatorio escopo{{}, codigo, gerencial::selecaoRapI(e, codigo)};
         if (linhas.empty()) {
-            if (!foraDoAlcance({{}, codigo}))
+            if (!foraDoAlcance(escopo))
                 ui::informa(this, Mensagem("Nenhuma proposta do coordenador %1 atende às condições escolhidas.")
                                       .arg(nome.isEmpty() ? codigo : nome));
             continue;
@@ -96,7 +97,7 @@ void TfRAPI::geraRelatorio()
         const std::optional<gerencial::Fatores> fatores = pedeFatores(moedas, e.moeda, ctx);
         if (!fatores)
             return; // the form is going
-        const std::optional<QString> nota = alcance({{}, codigo}, idioma);
+        const std::optional<QString> nota = alcance(escopo, idioma);
         if (!nota)
             return;
         gerencial::ConteudoRap conteudo = gerencial::conteudoRapI(e, nome, linhas, *fatores, ctx);

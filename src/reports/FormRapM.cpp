@@ -51,12 +51,13 @@ void TfRAPM::geraRelatorio()
         ui::erro(this, erro);
         return;
     }
+    const gerencial::EscopoRelatorio escopo{{}, {}, gerencial::selecaoRapM(e)};
     if (linhas.empty()) {
-        if (!foraDoAlcance({}))
+        if (!foraDoAlcance(escopo))
             ui::informa(this, Mensagem("Nenhuma linha de proposta atende às condições escolhidas."));
         return;
     }
-    const std::optional<QString> nota = alcance({}, 0);
+    const std::optional<QString> nota = alcance(escopo, 0);
     if (!nota)
         return;
     gerencial::ConteudoRapM conteudo = gerencial::conteudoRapM(e, linhas, ctx);

@@ -204,9 +204,10 @@ void TfRAPS::geraRelatorio()
         ui::erro(this, erro);
         return;
     }
+    const gerencial::EscopoRelatorio escopo{{}, {}, gerencial::selecaoRapS(e)};
     if (linhas.empty()) {
         status({});
-        if (!foraDoAlcance({}))
+        if (!foraDoAlcance(escopo))
             ui::informa(this, Mensagem(kSemLinhas));
         DBLookupComboBox1->setFocus();
         return;
@@ -214,7 +215,7 @@ void TfRAPS::geraRelatorio()
     const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasRapS(linhas), e.moeda, ctx);
     if (!fatores)
         return; // the form is going
-    const std::optional<QString> nota = alcance({}, idioma);
+    const std::optional<QString> nota = alcance(escopo, idioma);
     if (!nota) {
         status({});
         return;

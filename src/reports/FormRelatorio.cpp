@@ -282,11 +282,12 @@ bool FormRelatorio::foraDoAlcance(const gerencial::EscopoRelatorio& escopo)
 {
     try {
         const QSqlDatabase banco = db::database();
-        if (gerencial::alcanceEscopo(banco, propostas::autorDaSessao(), escopo) == gerencial::AlcanceEscopo::Alcanca)
+        const gerencial::AlcanceEscopo alcance = gerencial::alcanceEscopo(banco, propostas::autorDaSessao(), escopo);
+        if (alcance == gerencial::AlcanceEscopo::Alcanca)
             return false;
         const QString nome =
             escopo.coordenador.isEmpty() ? QString() : gerencial::nomeCoordenador(banco, escopo.coordenador);
-        ui::informa(this, gerencial::mensagemForaDoAlcance(escopo, nome));
+        ui::informa(this, gerencial::mensagemForaDoAlcance(escopo, nome, alcance));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }

@@ -371,9 +371,12 @@ private slots:
         abreBanco("sqlite");
         teste::imprimeEmPdf(pasta.filePath(QStringLiteral("parcial.pdf")));
         const char* esperados[] = {
-            "Parcial: o cargo de lia alcança 1 das 6 propostas da divisão ZZ; o relatório mostra só essas.",
-            "Parcial: el cargo de lia alcanza 1 de las 6 propuestas de la división ZZ; el informe muestra solo esas.",
-            "Partial: the role of lia reaches 1 of the 6 proposals of division ZZ; the report shows only those."};
+            "Parcial: o cargo de lia alcança 1 das 6 propostas da divisão ZZ que o relatório seleciona; o relatório "
+            "mostra só essas.",
+            "Parcial: el cargo de lia alcanza 1 de las 6 propuestas de la división ZZ que el informe selecciona; el "
+            "informe muestra solo esas.",
+            "Partial: the role of lia reaches 1 of the 6 proposals of division ZZ that the report selects; the report "
+            "shows only those."};
         for (const bool parcial : {true, false}) {
             previas.clear();
             teste::entraComo(parcial ? propostas::Autor{QStringLiteral("lia"), QStringLiteral("G"), QStringLiteral("9902")}

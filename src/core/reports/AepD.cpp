@@ -38,6 +38,15 @@ void linhaFatoresAep(relatorio::Banda& b, const QString& nomeRotulo, const QStri
         .quebra = true;
 }
 
+SelecaoRelatorio selecaoAepD(const EntradasAepD& e)
+{
+    SelecaoRelatorio s;
+    s.de = fromPropostaLida() + QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "
+                                               "AND P.DATA_CONSULTA < ?");
+    s.valores = {QStringLiteral("___") + db::likePrefixo(e.divisao), e.inicio, e.fim.addDays(1)};
+    return s;
+}
+
 DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRelatorio& c)
 {
     DadosAepD d;
@@ -48,12 +57,9 @@ DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRe
     if (q.next())
         d.orcamentistas = q.value(0).toInt();
 
-    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(" FROM ") + fromPropostaLida() +
-                  QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "
-                                 "AND P.DATA_CONSULTA < ?");
-    QVariantList valores{QStringLiteral("___") + db::likePrefixo(e.divisao), e.inicio, e.fim.addDays(1)};
-    acrescentaAcesso(sql, valores, c.autor);
-    sql += QStringLiteral(" ORDER BY P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
+    QVariantList valores;
+    const QString sql = sqlDaSelecao(selecaoAepD(e), colunasPropostaLida(), c.autor, valores,
+                                     QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA"));
     d.propostas = lePropostas(db, sql, valores);
     return d;
 }

@@ -27,6 +27,10 @@ struct DadosAepD {
     std::vector<PropostaLida> propostas; // the division's proposals in the date range
 };
 
+// What the report selects (before the role rule): the division's proposals with DATA_CONSULTA
+// from `inicio` to `fim`.
+SelecaoRelatorio selecaoAepD(const EntradasAepD& e);
+
 // The estimators of the division and its proposals with DATA_CONSULTA from `inicio` to `fim`
 // (compared as dates), limited by the role rule of the author. Throws db::DbError.
 DadosAepD leAepD(const QSqlDatabase& db, const EntradasAepD& e, const ContextoRelatorio& c);

@@ -61,6 +61,24 @@ QString dataImpressa(const QString& iso)
 
 } // namespace
 
+SelecaoRelatorio selecaoAepI(const EntradasAepI& e, const QStringList& coordenadores)
+{
+    SelecaoRelatorio s;
+    QStringList marcas;
+    for (const QString& cod : coordenadores) {
+        marcas << QStringLiteral("?");
+        s.valores << cod;
+    }
+    s.de = QStringLiteral("PROPOSTA P WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "
+                          "AND P.DATA_CONSULTA < ? AND P.CLASSE_PROPOSTA IN ('C', 'P') AND ") +
+           (marcas.isEmpty() ? QStringLiteral("1 = 0")
+                             : QStringLiteral("P.COD_COORDENADOR IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    s.valores.prepend(e.fim.addDays(1));
+    s.valores.prepend(e.inicio);
+    s.valores.prepend(QStringLiteral("___") + db::likePrefixo(e.divisao));
+    return s;
+}
+
 DadosAepI leAepI(const QSqlDatabase& db, const EntradasAepI& e, const ContextoRelatorio& c)
 {
     DadosAepI d;
@@ -77,14 +95,9 @@ DadosAepI leAepI(const QSqlDatabase& db, const EntradasAepI& e, const ContextoRe
     // The reader's segment slot carries the project name: this report shows no segment.
     QString colunas = colunasPropostaLida();
     colunas.replace(QStringLiteral("C.SEGMENTO_MERCADO"), QStringLiteral("P.NOME_PROJETO"));
-    QString sql = QStringLiteral("SELECT ") + colunas +
-                  QStringLiteral(" FROM PROPOSTA P WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "
-                                 "AND P.DATA_CONSULTA < ? AND P.CLASSE_PROPOSTA IN ('C', 'P') AND P.COD_COORDENADOR") +
-                  em;
-    QVariantList valores{QStringLiteral("___") + db::likePrefixo(e.divisao), e.inicio, e.fim.addDays(1)};
-    valores += codigos;
-    acrescentaAcesso(sql, valores, c.autor);
-    sql += QStringLiteral(" ORDER BY P.COD_COORDENADOR, P.STATUS, P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
+    QVariantList valores;
+    const QString sql = sqlDaSelecao(selecaoAepI(e, e.coordenadores), colunas, c.autor, valores,
+                                     QStringLiteral("P.COD_COORDENADOR, P.STATUS, P.NUM_PROPOSTA, P.VERSAO_PROPOSTA"));
     for (PropostaLida& p : lePropostas(db, sql, valores)) {
         PropostaAepI a;
         a.projeto = p.segmento;

@@ -37,6 +37,10 @@ struct DadosAepI {
     QMap<QString, QString> nomes;        // coordinator code -> "name surname" (kind "C" only)
 };
 
+// What the report selects of the coordinators (before the role rule): their class "C" and "P"
+// proposals of the division with DATA_CONSULTA from `inicio` to `fim`.
+SelecaoRelatorio selecaoAepI(const EntradasAepI& e, const QStringList& coordenadores);
+
 // One statement for every chosen coordinator: their class "C" and "P" proposals of the division
 // with DATA_CONSULTA from `inicio` to `fim` (as dates), limited by the role rule; and the names.
 // Throws db::DbError.

@@ -69,6 +69,18 @@ void preencheTextos(LinhaApvi& l, bool anual, quint8 idioma)
 
 } // namespace
 
+SelecaoRelatorio selecaoApvi(const EntradasApvi& e)
+{
+    const QString digito = QString::number(((e.ano % 10) + 10) % 10);
+    SelecaoRelatorio s;
+    s.de = fromPropostaLida() + QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.COD_COORDENADOR = ? "
+                                               "AND P.CLASSE_PROPOSTA = 'C' AND P.STATUS <> 'DE' "
+                                               "AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
+    s.valores = {db::likeEscapado(digito) + QStringLiteral("__") + db::likePrefixo(e.divisao), e.coordenador,
+                 QDate(e.ano, 1, 1), QDate(e.ano + 1, 1, 1)};
+    return s;
+}
+
 DadosApvi leApvi(const QSqlDatabase& db, const EntradasApvi& e, const ContextoRelatorio& contexto)
 {
     DadosApvi d;
@@ -80,19 +92,14 @@ DadosApvi leApvi(const QSqlDatabase& db, const EntradasApvi& e, const ContextoRe
     else
         d.nomeCoordenador = QStringLiteral(" ");
 
-    const QString digito = QString::number(((e.ano % 10) + 10) % 10);
     // The shared proposal column list names a column PROPOSTA does not have (DATA_EMISSAO): the
     // report reads the columns it needs itself.
-    QString sql = QStringLiteral(
-        "SELECT P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.STATUS, P.MOEDA, P.NOME_FANTASIA, C.SEGMENTO_MERCADO, "
-        "P.VALOR_TOTAL_PROPOSTA, P.VALOR_GANHO, P.VALOR_CANCELADO, P.QTD_BOMBAS_GANHO FROM ") +
-                  fromPropostaLida() +
-                  QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.COD_COORDENADOR = ? "
-                                 "AND P.CLASSE_PROPOSTA = 'C' AND P.STATUS <> 'DE' "
-                                 "AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
-    QVariantList valores{db::likeEscapado(digito) + QStringLiteral("__") + db::likePrefixo(e.divisao), e.coordenador,
-                         QDate(e.ano, 1, 1), QDate(e.ano + 1, 1, 1)};
-    acrescentaAcesso(sql, valores, contexto.autor);
+    QVariantList valores;
+    const QString sql = sqlDaSelecao(selecaoApvi(e),
+                                     QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA, P.STATUS, P.MOEDA, P.NOME_FANTASIA, "
+                                                    "C.SEGMENTO_MERCADO, P.VALOR_TOTAL_PROPOSTA, P.VALOR_GANHO, "
+                                                    "P.VALOR_CANCELADO, P.QTD_BOMBAS_GANHO"),
+                                     contexto.autor, valores);
     {
         QSqlQuery q = db::exec(db, sql, valores);
         q.setForwardOnly(true);

@@ -42,6 +42,9 @@ struct DadosApvi {
     std::map<int, PlanoMesApvi> plano; // by month (the first row of each month)
 };
 
+// What the report selects (before the role rule): the rows leApvi reads.
+SelecaoRelatorio selecaoApvi(const EntradasApvi& e);
+
 // The proposals of the coordinator in the division and year (number begins with the year's last
 // digit, any month, the division code; DATA_CONSULTA within the year), class "C", not declined,
 // limited by the role rule of `contexto.autor`; the plan of the coordinator's year is read once.

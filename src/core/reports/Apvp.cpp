@@ -65,28 +65,32 @@ QString chaveObjetivoApvp(const EntradasApvp& e)
     return {};
 }
 
-std::vector<PropostaLida> leApvp(const QSqlDatabase& db, const EntradasApvp& e, const ContextoRelatorio& ctx)
+SelecaoRelatorio selecaoApvp(const EntradasApvp& e)
 {
     const QString digito = QString::number(((e.ano % 10) + 10) % 10);
-    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() + QStringLiteral(" FROM ") + fromPropostaLida() +
-                  QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.STATUS <> 'DE'"
-                                 " AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
-    QVariantList valores;
+    SelecaoRelatorio s;
+    s.de = fromPropostaLida() + QStringLiteral(" WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.STATUS <> 'DE'"
+                                               " AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
     if (e.membro == MembroApvp::Segmento)
-        valores << digito + QLatin1Char('%');
+        s.valores << digito + QLatin1Char('%');
     else
-        valores << digito + QStringLiteral("__") + db::likePrefixo(e.divisao);
-    valores << QDate(e.ano, 1, 1) << QDate(e.ano + 1, 1, 1);
+        s.valores << digito + QStringLiteral("__") + db::likePrefixo(e.divisao);
+    s.valores << QDate(e.ano, 1, 1) << QDate(e.ano + 1, 1, 1);
     if (e.membro == MembroApvp::Segmento) {
-        sql += QStringLiteral(" AND C.SEGMENTO_MERCADO = ?");
-        valores << e.segmento;
+        s.de += QStringLiteral(" AND C.SEGMENTO_MERCADO = ?");
+        s.valores << e.segmento;
     } else if (e.membro == MembroApvp::Individual) {
-        sql += QStringLiteral(" AND P.COD_COORDENADOR = ?");
-        valores << e.coordenador;
+        s.de += QStringLiteral(" AND P.COD_COORDENADOR = ?");
+        s.valores << e.coordenador;
     }
-    acrescentaAcesso(sql, valores, ctx.autor);
-    sql += QStringLiteral(" ORDER BY P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
+    return s;
+}
 
+std::vector<PropostaLida> leApvp(const QSqlDatabase& db, const EntradasApvp& e, const ContextoRelatorio& ctx)
+{
+    QVariantList valores;
+    const QString sql = sqlDaSelecao(selecaoApvp(e), colunasPropostaLida(), ctx.autor, valores,
+                                     QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA"));
     return lePropostas(db, sql, valores);
 }
 

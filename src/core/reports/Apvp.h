@@ -40,6 +40,9 @@ struct EntradasApvp {
 QString tipoObjetivoApvp(MembroApvp m);
 QString chaveObjetivoApvp(const EntradasApvp& e);
 
+// What a run selects (before the role rule): the rows leApvp reads.
+SelecaoRelatorio selecaoApvp(const EntradasApvp& e);
+
 // The proposals of the year (the year's digit and, per division and coordinator, the division
 // code in the number; DATA_CONSULTA within the year; per segment the clients of the segment; per
 // coordinator its code), declined ones left out, in number order, within the author's reach. One

@@ -371,28 +371,57 @@ void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Auto
     propostas::acrescentaAcesso(sql, valores, autor.cargo, autor.codigo, QStringLiteral("P"));
 }
 
-ContagemAlcance contagemAlcance(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
+QString sqlDaSelecao(const SelecaoRelatorio& s, const QString& colunas, const propostas::Autor& autor,
+                     QVariantList& valores, const QString& ordem)
 {
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM PROPOSTA P WHERE P.NUM_PROPOSTA <> ?");
-    QVariantList valores{propostas::kNumProjeto};
+    QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + s.de;
+    valores = s.valores;
+    acrescentaAcesso(sql, valores, autor);
+    if (!ordem.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordem;
+    return sql;
+}
+
+namespace {
+
+// Every proposal of the division and coordinator asked for, the designer's scratch proposal never
+// counted: the selection of a scope given without one.
+SelecaoRelatorio selecaoDoEscopo(const EscopoRelatorio& escopo)
+{
+    SelecaoRelatorio s;
+    s.de = QStringLiteral("PROPOSTA P WHERE P.NUM_PROPOSTA <> ?");
+    s.valores << propostas::kNumProjeto;
     if (!escopo.divisao.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND P.NUM_PROPOSTA LIKE ? ESCAPE '!'");
-        valores << QStringLiteral("___") + db::likePrefixo(escopo.divisao.trimmed());
+        s.de += QStringLiteral(" AND P.NUM_PROPOSTA LIKE ? ESCAPE '!'");
+        s.valores << QStringLiteral("___") + db::likePrefixo(escopo.divisao.trimmed());
     }
     if (!escopo.coordenador.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND P.COD_COORDENADOR = ?");
-        valores << escopo.coordenador.trimmed();
+        s.de += QStringLiteral(" AND P.COD_COORDENADOR = ?");
+        s.valores << escopo.coordenador.trimmed();
     }
-    const auto conta = [&db](const QString& s, const QVariantList& v) {
-        const auto r = db::first(db, s, v);
+    return s;
+}
+
+} // namespace
+
+ContagemAlcance contagemAlcance(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
+{
+    const SelecaoRelatorio s = escopo.selecao.de.isEmpty() ? selecaoDoEscopo(escopo) : escopo.selecao;
+    // The proposal versions the selection holds, each once (a report that reads lines reads a
+    // proposal once per line), without and with the role rule.
+    const auto conta = [&db, &s](const std::optional<propostas::Autor>& a) {
+        QVariantList valores = s.valores;
+        QString sql = QStringLiteral("SELECT DISTINCT ") + s.proposta + QStringLiteral(" FROM ") + s.de;
+        if (a)
+            acrescentaAcesso(sql, valores, *a);
+        const auto r = db::first(db, QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(") S"), valores);
         return r ? r->value(0).toLongLong() : 0;
     };
     ContagemAlcance c;
-    c.total = conta(sql, valores);
+    c.total = conta(std::nullopt);
     if (c.total == 0)
         return c;
-    acrescentaAcesso(sql, valores, autor);
-    c.alcancadas = conta(sql, valores);
+    c.alcancadas = conta(autor);
     return c;
 }
 
@@ -405,12 +434,14 @@ QString textoAlcanceParcial(const QSqlDatabase& db, const propostas::Autor& auto
     const QString divisao = escopo.divisao.trimmed(), codigo = escopo.coordenador.trimmed();
     Mensagem m;
     if (!codigo.isEmpty())
-        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas do coordenador %4; o relatório mostra só "
-                     "essas.");
+        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas do coordenador %4 que o relatório seleciona; o "
+                     "relatório mostra só essas.");
     else if (!divisao.isEmpty())
-        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas da divisão %4; o relatório mostra só essas.");
+        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas da divisão %4 que o relatório seleciona; o "
+                     "relatório mostra só essas.");
     else
-        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas; o relatório mostra só essas.");
+        m = Mensagem("Parcial: o cargo de %1 alcança %2 das %3 propostas que o relatório seleciona; o relatório mostra "
+                     "só essas.");
     m.arg(autor.login.trimmed()).arg(QString::number(c.alcancadas)).arg(QString::number(c.total));
     if (!codigo.isEmpty())
         m.arg(codigo);
@@ -431,14 +462,20 @@ void notaAlcance(relatorio::Banda& b, double x, double y, double largura, const 
 
 AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo)
 {
-    const ContagemAlcance c = contagemAlcance(db, autor, escopo);
-    if (c.total == 0)
-        return AlcanceEscopo::Alcanca; // nothing to reach: the report's own conditions say why
-    return c.alcancadas == 0 ? AlcanceEscopo::Fora : AlcanceEscopo::Alcanca;
+    // Nothing to reach: the report's own conditions say why.
+    const auto fora = [](const ContagemAlcance& c) { return c.total > 0 && c.alcancadas == 0; };
+    if (fora(contagemAlcance(db, autor, {escopo.divisao, escopo.coordenador, {}})))
+        return AlcanceEscopo::Fora;
+    if (!escopo.selecao.de.isEmpty() && fora(contagemAlcance(db, autor, escopo)))
+        return AlcanceEscopo::ForaDaSelecao;
+    return AlcanceEscopo::Alcanca;
 }
 
-Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador)
+Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador, AlcanceEscopo alcance)
 {
+    if (alcance == AlcanceEscopo::ForaDaSelecao)
+        return Mensagem("O seu cargo não alcança nenhuma das propostas que o relatório seleciona: o relatório não "
+                        "mostra nenhuma.");
     const QString divisao = escopo.divisao.trimmed();
     const QString codigo = escopo.coordenador.trimmed();
     const QString coordenador =

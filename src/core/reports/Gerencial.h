@@ -136,23 +136,43 @@ std::vector<PropostaLida> lePropostas(const QSqlDatabase& db, const QString& sql
 // Appends the role rule of `autor` on P's coordinator and estimator codes (" AND (...)").
 void acrescentaAcesso(QString& sql, QVariantList& valores, const propostas::Autor& autor);
 
-// What a report was asked for besides its own conditions (period, class, segment, currency …): the
-// proposals of a division (letters 4 and 5 of the number) and of a coordinator (COD_COORDENADOR);
-// an empty member asks for any.
+// The proposals a report selects by its own conditions (period or number prefixes, statuses,
+// classes, segment, coordinator, the versions it reads), before the role rule: the FROM clause and
+// its WHERE conditions as the report's statement has them (PROPOSTA as P), their bound values, and
+// the columns that name one proposal version in it. Every report builds its statement from its
+// selection (`sqlDaSelecao`), so that what it counts is what it reads.
+struct SelecaoRelatorio {
+    QString de;           // "PROPOSTA P LEFT JOIN CLIENTES C ON ... WHERE ..."; empty: none given
+    QVariantList valores;
+    QString proposta = QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
+};
+// "SELECT " + `colunas` + " FROM " + the selection + the role rule of `autor` + " ORDER BY " +
+// `ordem` (none when empty); `valores` receives the bound values.
+QString sqlDaSelecao(const SelecaoRelatorio& s, const QString& colunas, const propostas::Autor& autor,
+                     QVariantList& valores, const QString& ordem = {});
+
+// What a report was asked for: the proposals of a division (letters 4 and 5 of the number) and of a
+// coordinator (COD_COORDENADOR), an empty member asking for any, which name the report's reach in
+// its messages; and the report's own selection within them (period, statuses, versions …), whose
+// proposals the role line counts. Without a selection, every proposal of the division and
+// coordinator is the selection (the designer's scratch proposal never counted).
 struct EscopoRelatorio {
     QString divisao;
     QString coordenador;
+    SelecaoRelatorio selecao{};
 };
 
-// Whether the role rule of `autor` reaches proposals of the scope: Fora when proposals of the scope
-// exist and it reaches none of them (a report of that scope then finds nothing because of the
-// role, whatever its own conditions); Alcanca when it reaches some, or when there is none to reach.
-// The designer's scratch proposal is never counted. Throws db::DbError.
-enum class AlcanceEscopo { Alcanca, Fora };
+// Whether the role rule of `autor` reaches the proposals a report is asked for: Fora when the
+// division and coordinator asked for have proposals and it reaches none of them (a report of that
+// scope finds nothing because of the role, whatever its own conditions); ForaDaSelecao when it
+// reaches some of those but none of the report's selection, which holds some; Alcanca when it
+// reaches some of the selection, or when there is none to reach (the report's own conditions say
+// why). Throws db::DbError.
+enum class AlcanceEscopo { Alcanca, Fora, ForaDaSelecao };
 AlcanceEscopo alcanceEscopo(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo);
 
-// The proposals of the scope (the designer's scratch proposal never counted) and how many of them
-// the role rule of `autor` reaches. Throws db::DbError.
+// The proposal versions of the report's selection and how many of them the role rule of `autor`
+// reaches. Throws db::DbError.
 struct ContagemAlcance {
     qint64 total = 0;
     qint64 alcancadas = 0;
@@ -162,8 +182,8 @@ struct ContagemAlcance {
 ContagemAlcance contagemAlcance(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo);
 
 // The heading line of a report whose proposals the role rule narrows, in the print language
-// `idioma`: how many of the scope's proposals the role of `autor` reaches, and that the report holds
-// only those; empty when the role reaches every proposal of the scope. Throws db::DbError.
+// `idioma`: how many of the proposals the report selects the role of `autor` reaches, and that the
+// report holds only those; empty when the role reaches every one of them. Throws db::DbError.
 QString textoAlcanceParcial(const QSqlDatabase& db, const propostas::Autor& autor, const EscopoRelatorio& escopo,
                             quint8 idioma);
 
@@ -172,7 +192,9 @@ QString textoAlcanceParcial(const QSqlDatabase& db, const propostas::Autor& auto
 void notaAlcance(relatorio::Banda& b, double x, double y, double largura, const QString& texto);
 
 // What a report says for AlcanceEscopo::Fora: the coordinator ("code - name" when `nomeCoordenador`
-// is given) and the division asked for, or, asked for neither, that no proposal is within reach.
-Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador = {});
+// is given) and the division asked for, or, asked for neither, that no proposal is within reach;
+// for ForaDaSelecao, that the role reaches none of the proposals the report selects.
+Mensagem mensagemForaDoAlcance(const EscopoRelatorio& escopo, const QString& nomeCoordenador = {},
+                               AlcanceEscopo alcance = AlcanceEscopo::Fora);
 
 } // namespace vortiga::gerencial

@@ -34,21 +34,30 @@ QStringList padroesRapD(const EntradasRapD& e)
     return l;
 }
 
+SelecaoRelatorio selecaoRapD(const EntradasRapD& e)
+{
+    SelecaoRelatorio s;
+    const auto prefixos = listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed());
+    if (!prefixos || e.divisao.trimmed().isEmpty()) {
+        s.de = fromPropostaLida() + QStringLiteral(" WHERE 1 = 0");
+        return s;
+    }
+    s.de = fromPropostaLida() + QStringLiteral(" WHERE P.STATUS <> 'DE'");
+    acrescentaPrefixosRap(s.de, s.valores, QStringLiteral("P.NUM_PROPOSTA"), *prefixos, e.divisao.trimmed());
+    if (e.classe != Classe::Geral) {
+        s.de += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
+        s.valores << letraClasse(e.classe);
+    }
+    return s;
+}
+
 std::vector<PropostaRap> leRapD(const QSqlDatabase& db, const EntradasRapD& e, const ContextoRelatorio& contexto)
 {
-    const auto prefixos = listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed());
-    if (!prefixos || e.divisao.trimmed().isEmpty())
+    if (!listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed()) || e.divisao.trimmed().isEmpty())
         return {};
-    QString sql = QStringLiteral("SELECT ") + colunasPropostaRap() + QStringLiteral(" FROM ") + fromPropostaLida() +
-                  QStringLiteral(" WHERE P.STATUS <> 'DE'");
     QVariantList v;
-    acrescentaPrefixosRap(sql, v, QStringLiteral("P.NUM_PROPOSTA"), *prefixos, e.divisao.trimmed());
-    if (e.classe != Classe::Geral) {
-        sql += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
-        v << letraClasse(e.classe);
-    }
-    acrescentaAcesso(sql, v, contexto.autor);
-    sql += QStringLiteral(" ORDER BY P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
+    const QString sql = sqlDaSelecao(selecaoRapD(e), colunasPropostaRap(), contexto.autor, v,
+                                     QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA"));
     return lePropostasRap(db, sql, v);
 }
 

@@ -23,6 +23,10 @@ QString tituloRapD(Classe c);
 // (only the non-empty prefixes); nothing when the first prefix is not valid.
 QStringList padroesRapD(const EntradasRapD& e);
 
+// What the report selects (before the role rule): the division's months of the prefix list, not
+// declined, of the class; nothing when the first prefix is not valid or no division is given.
+SelecaoRelatorio selecaoRapD(const EntradasRapD& e);
+
 // The division's rows in number order. Throws db::DbError.
 std::vector<PropostaRap> leRapD(const QSqlDatabase& db, const EntradasRapD& e, const ContextoRelatorio& contexto);
 

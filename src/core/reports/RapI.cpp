@@ -21,32 +21,39 @@ QString tituloRapI(Classe c)
     return base;
 }
 
+SelecaoRelatorio selecaoRapI(const EntradasRapI& e, const QString& coordenador)
+{
+    SelecaoRelatorio s;
+    const auto prefixos = listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed());
+    s.de = fromPropostaLida() + (prefixos ? QStringLiteral(" WHERE 1 = 1") : QStringLiteral(" WHERE 1 = 0"));
+    if (!prefixos)
+        return s;
+    acrescentaPrefixosRap(s.de, s.valores, QStringLiteral("P.NUM_PROPOSTA"), *prefixos);
+    if (e.somenteAberto)
+        s.de += QStringLiteral(" AND (P.STATUS = 'EM' OR P.STATUS = 'RE')");
+    else
+        s.de += QStringLiteral(" AND P.STATUS <> 'DE'");
+    s.de += QStringLiteral(" AND P.COD_COORDENADOR = ?");
+    s.valores << coordenador;
+    if (e.classe != Classe::Geral) {
+        s.de += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
+        s.valores << letraClasse(e.classe);
+    }
+    if (!e.segmento.trimmed().isEmpty()) {
+        s.de += QStringLiteral(" AND C.SEGMENTO_MERCADO = ?");
+        s.valores << e.segmento.trimmed();
+    }
+    return s;
+}
+
 std::vector<PropostaRap> leRapI(const QSqlDatabase& db, const EntradasRapI& e, const QString& coordenador,
                                 const ContextoRelatorio& contexto)
 {
-    const auto prefixos = listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed());
-    if (!prefixos)
+    if (!listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed()))
         return {};
-    QString sql = QStringLiteral("SELECT ") + colunasPropostaRap() + QStringLiteral(" FROM ") + fromPropostaLida() +
-                  QStringLiteral(" WHERE 1 = 1");
     QVariantList v;
-    acrescentaPrefixosRap(sql, v, QStringLiteral("P.NUM_PROPOSTA"), *prefixos);
-    if (e.somenteAberto)
-        sql += QStringLiteral(" AND (P.STATUS = 'EM' OR P.STATUS = 'RE')");
-    else
-        sql += QStringLiteral(" AND P.STATUS <> 'DE'");
-    sql += QStringLiteral(" AND P.COD_COORDENADOR = ?");
-    v << coordenador;
-    if (e.classe != Classe::Geral) {
-        sql += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
-        v << letraClasse(e.classe);
-    }
-    if (!e.segmento.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND C.SEGMENTO_MERCADO = ?");
-        v << e.segmento.trimmed();
-    }
-    acrescentaAcesso(sql, v, contexto.autor);
-    sql += QStringLiteral(" ORDER BY P.NUM_PROPOSTA, P.VERSAO_PROPOSTA");
+    const QString sql = sqlDaSelecao(selecaoRapI(e, coordenador), colunasPropostaRap(), contexto.autor, v,
+                                     QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA"));
     return lePropostasRap(db, sql, v);
 }
 

@@ -22,6 +22,11 @@ QString codigoRapI(Classe c);
 // "Aproveitamento de Propostas - Individual" and its "/Compra" ... variants.
 QString tituloRapI(Classe c);
 
+// What the report selects of one coordinator (before the role rule): the months of the prefix list,
+// the open ones or all but the declined, the coordinator's code, the class, the segment (through
+// the client); nothing when the first prefix is not valid.
+SelecaoRelatorio selecaoRapI(const EntradasRapI& e, const QString& coordenador);
+
 // The coordinator's rows, in number order: the months of the prefix list, the coordinator's code,
 // the class, the segment (through the client), the role rule of the user. Nothing when the first
 // prefix is not valid. Throws db::DbError.

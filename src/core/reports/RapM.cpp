@@ -38,26 +38,40 @@ QString cabecalhoTipoRapM(Classe c)
     return {};
 }
 
+SelecaoRelatorio selecaoRapM(const EntradasRapM& e)
+{
+    SelecaoRelatorio s;
+    // The proposals of the lines it lists: a proposal version is counted once, however many lines.
+    s.proposta = QStringLiteral("L.NUM_PROPOSTA, L.VERSAO_PROPOSTA");
+    s.de = QStringLiteral("LINHA_PROPOSTA L LEFT JOIN PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA "
+                          "AND P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA ");
+    const auto prefixos = listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed());
+    if (!prefixos) {
+        s.de += QStringLiteral("WHERE 1 = 0");
+        return s;
+    }
+    s.de += QStringLiteral("WHERE (L.MODELO LIKE ? ESCAPE '!' OR L.OBS9 LIKE ? ESCAPE '!')");
+    const QString modelo = db::likePrefixo(e.modelo);
+    s.valores << modelo << modelo;
+    acrescentaPrefixosRap(s.de, s.valores, QStringLiteral("L.NUM_PROPOSTA"), *prefixos);
+    if (e.classe != Classe::Geral) {
+        s.de += QStringLiteral(" AND L.NUM_PROPOSTA IN (SELECT NUM_PROPOSTA FROM PROPOSTA WHERE CLASSE_PROPOSTA = ?)");
+        s.valores << letraClasse(e.classe);
+    }
+    return s;
+}
+
 std::vector<LinhaModeloRapM> leRapM(const QSqlDatabase& db, const EntradasRapM& e, const ContextoRelatorio& contexto)
 {
-    const auto prefixos = listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed());
-    if (!prefixos)
+    if (!listaPrefixos(e.prefixoInicial.trimmed(), e.prefixoFinal.trimmed()))
         return {};
-    QString sql = QStringLiteral(
-        "SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA, L.MODELO, L.TAMANHO, L.OBS9, L.OBS10, "
-        "L.QTD_BOMBAS, L.VALOR_UNITARIO, P.DATA_PROPOSTA, P.NOME_FANTASIA, P.STATUS, P.CLASSE_PROPOSTA, P.MOEDA "
-        "FROM LINHA_PROPOSTA L LEFT JOIN PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA "
-        "AND P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA "
-        "WHERE (L.MODELO LIKE ? ESCAPE '!' OR L.OBS9 LIKE ? ESCAPE '!')");
-    const QString modelo = db::likePrefixo(e.modelo);
-    QVariantList v{modelo, modelo};
-    acrescentaPrefixosRap(sql, v, QStringLiteral("L.NUM_PROPOSTA"), *prefixos);
-    if (e.classe != Classe::Geral) {
-        sql += QStringLiteral(" AND L.NUM_PROPOSTA IN (SELECT NUM_PROPOSTA FROM PROPOSTA WHERE CLASSE_PROPOSTA = ?)");
-        v << letraClasse(e.classe);
-    }
-    acrescentaAcesso(sql, v, contexto.autor);
-    sql += QStringLiteral(" ORDER BY L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA");
+    QVariantList v;
+    const QString sql = sqlDaSelecao(
+        selecaoRapM(e),
+        QStringLiteral("L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA, L.MODELO, L.TAMANHO, L.OBS9, L.OBS10, "
+                       "L.QTD_BOMBAS, L.VALOR_UNITARIO, P.DATA_PROPOSTA, P.NOME_FANTASIA, P.STATUS, P.CLASSE_PROPOSTA, "
+                       "P.MOEDA"),
+        contexto.autor, v, QStringLiteral("L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA"));
 
     QSqlQuery q = db::exec(db, sql, v);
     q.setForwardOnly(true);

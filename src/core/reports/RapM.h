@@ -26,6 +26,11 @@ struct LinhaModeloRapM {
 // "(Propostas para COMPRA)" ... for a class; "" for Geral.
 QString cabecalhoTipoRapM(Classe c);
 
+// What the report selects (before the role rule): the lines of the model (or of "VÁRIOS MODELOS"
+// naming it) in the months of the prefix list, of the class; their proposal versions are what it
+// counts. Nothing when the first prefix is not valid.
+SelecaoRelatorio selecaoRapM(const EntradasRapM& e);
+
 // The lines in number order. Typed texts are bound, "%" and "_" of the model matched as themselves.
 // Throws db::DbError.
 std::vector<LinhaModeloRapM> leRapM(const QSqlDatabase& db, const EntradasRapM& e, const ContextoRelatorio& contexto);

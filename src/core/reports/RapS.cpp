@@ -68,32 +68,42 @@ std::optional<std::pair<int, int>> leMesRapS(const QString& texto)
 // ---------------------------------------------------------------------------------------------
 // The rows.
 
-std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e, const ContextoRelatorio& contexto)
+SelecaoRelatorio selecaoRapS(const EntradasRapS& e)
 {
+    SelecaoRelatorio s;
     const auto janela = janelaRapS(e.mes, e.ano);
-    if (!janela)
-        return {};
-    // The columns of PropostaLida (their issue date is the proposal date) and the project.
-    QString sql = QStringLiteral("SELECT ") + colunasPropostaLida() +
-                  QStringLiteral(", P.NOME_PROJETO, CASE WHEN C.NOME_FANTASIA IS NULL THEN 1 ELSE 0 END FROM ") +
-                  fromPropostaLida() + QStringLiteral(" WHERE P.STATUS <> 'DE'");
-    QVariantList valores;
-    acrescentaPrefixosRap(sql, valores, QStringLiteral("P.NUM_PROPOSTA"), janela->prefixos);
+    if (!janela) {
+        s.de = fromPropostaLida() + QStringLiteral(" WHERE 1 = 0");
+        return s;
+    }
+    s.de = fromPropostaLida() + QStringLiteral(" WHERE P.STATUS <> 'DE'");
+    acrescentaPrefixosRap(s.de, s.valores, QStringLiteral("P.NUM_PROPOSTA"), janela->prefixos);
     const Classe classe = classeRapS(e.classe);
     if (classe != Classe::Geral) {
-        sql += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
-        valores << letraClasse(classe);
+        s.de += QStringLiteral(" AND P.CLASSE_PROPOSTA = ?");
+        s.valores << letraClasse(classe);
     }
     // The clients of the segment, as a set: the proposals are walked once. A proposal whose client is
     // not registered here has no segment to tell: it is read too, and listed apart.
-    sql += QStringLiteral(" AND (P.NOME_FANTASIA IN (SELECT NOME_FANTASIA FROM CLIENTES WHERE SEGMENTO_MERCADO = ?) "
-                          "OR C.NOME_FANTASIA IS NULL)");
-    valores << e.segmento;
+    s.de += QStringLiteral(" AND (P.NOME_FANTASIA IN (SELECT NOME_FANTASIA FROM CLIENTES WHERE SEGMENTO_MERCADO = ?) "
+                           "OR C.NOME_FANTASIA IS NULL)");
+    s.valores << e.segmento;
     // The year digit stands for the window's own years only.
-    sql += QStringLiteral(" AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
-    valores << janela->inicio << janela->depois;
-    acrescentaAcesso(sql, valores, contexto.autor);
-    sql += QStringLiteral(" ORDER BY ") + db::ordemBytes(db, QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA"));
+    s.de += QStringLiteral(" AND P.DATA_CONSULTA >= ? AND P.DATA_CONSULTA < ?");
+    s.valores << janela->inicio << janela->depois;
+    return s;
+}
+
+std::vector<LinhaLidaRapS> leRapS(const QSqlDatabase& db, const EntradasRapS& e, const ContextoRelatorio& contexto)
+{
+    if (!janelaRapS(e.mes, e.ano))
+        return {};
+    // The columns of PropostaLida (their issue date is the proposal date) and the project.
+    QVariantList valores;
+    const QString sql = sqlDaSelecao(selecaoRapS(e),
+                                     colunasPropostaLida() +
+                                         QStringLiteral(", P.NOME_PROJETO, CASE WHEN C.NOME_FANTASIA IS NULL THEN 1 ELSE 0 END"),
+                                     contexto.autor, valores, db::ordemBytes(db, QStringLiteral("P.NUM_PROPOSTA, P.VERSAO_PROPOSTA")));
 
     QSqlQuery q = db::exec(db, sql, valores);
     q.setForwardOnly(true);

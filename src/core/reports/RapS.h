@@ -51,6 +51,9 @@ struct LinhaLidaRapS {
     bool clienteAusente = false; // its client is not registered here: its segment is unknown
 };
 
+// What a run selects (before the role rule): the rows leRapS reads.
+SelecaoRelatorio selecaoRapS(const EntradasRapS& e);
+
 // The rows of a run: one bound query over the window's prefixes and registration dates, the
 // segment's clients and the proposals whose client is not registered (an imported proposal: its
 // segment cannot be told, so it is listed apart rather than dropped), the class, without declined
