@@ -301,7 +301,9 @@ TEST_P(Fap, DezLinhasPorPaginaNaOrdemDosItens)
             const QString s = QString::number(n);
             EXPECT_EQ(pagina.texto(QStringLiteral("Item") + s), item <= 23 ? QString::number(item) : QString())
                 << "page " << p + 1 << " row " << n;
-            EXPECT_EQ(pagina.texto(QStringLiteral("Qtd") + s), item <= 23 ? QString::number(item % 3 + 1) : QString());
+            // A spare-parts line (22, 23) holds one set of parts, whatever its pumps column says.
+            const QString quantidade = item >= 22 ? QStringLiteral("1 jogo") : QString::number(item % 3 + 1);
+            EXPECT_EQ(pagina.texto(QStringLiteral("Qtd") + s), item <= 23 ? quantidade : QString());
         }
         // The same banner (none for a registered proposal) and values on every page.
         EXPECT_EQ(pagina.texto(QStringLiteral("qrlReemissao")), QString());

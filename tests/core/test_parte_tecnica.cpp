@@ -97,7 +97,7 @@ TEST(Sobressalentes, PrecosDasPecas)
     const Caso casos[] = {
         {"2", 100.0, 1.5, 0.1, "162,00", "324,00"},   // 100 x 1.5 x 0.9 x 1.2
         {"1", 1000.0, 1.0, 0.0, "1.200,00", "1.200,00"},
-        {"3", 0.005, 1.0, 0.0, "0,01", "0,02"},        // 0.006 and 0.018: rounded only when printed
+        {"3", 0.005, 1.0, 0.0, "0,01", "0,03"},        // 0.006 prints 0,01: three of them as printed
         {"1", 1e7, 1.0, 0.0, "12.000.000,00", "12.000.000,00"}, // never in exponent form
         {"", 100.0, 1.0, 0.0, "120,00", ""},           // no quantity: no total
         {"2", std::nullopt, 1.0, 0.0, "", ""},         // no price: nothing
@@ -134,13 +134,15 @@ TEST(Sobressalentes, TotalDaLista)
     EXPECT_EQ(en.total, QStringLiteral("1,524.00"));
 }
 
-// The list's total is the value the line stores; when the parts' sum differs from it (the price
-// build-up truncates the sum and adds its rounding value), the sum and the rounding between them
-// print above it, so that the list adds up to the figure of the offer's other pages.
+// The list's total is the value the line stores; when the parts' sum as printed differs from it
+// (the price build-up truncates the exact sum and adds its rounding value), that sum and the
+// rounding between them print above it, so that the list adds up to the figure of the offer's
+// other pages.
 TEST(Sobressalentes, TotalDaListaEOValorDaLinha)
 {
     const precos::EncargosLinha pc = encargos("0", "0", "0", "0", "0");
-    // 3 x 4141,263333 = 12423,79; the build-up sheet stores TRUNC: 12423.
+    // 4141,263333 prints 4141,26: three of them 12423,78; the build-up sheet stores TRUNC of the
+    // exact 12423,79: 12423.
     const std::vector<PecaEntrada> pecas{{QStringLiteral("3"), QStringLiteral("ROTOR"), {}, 4141.263333, 1.0, 0.0}};
     struct Caso {
         quint8 idioma;
@@ -148,11 +150,11 @@ TEST(Sobressalentes, TotalDaListaEOValorDaLinha)
         const char *total, *soma, *arredondamento;
     };
     const Caso casos[] = {
-        {0, 12423.0, "12.423,00", "12.423,79", "-0,79"},
-        {2, 12423.0, "12,423.00", "12,423.79", "-0.79"},
-        {0, 12500.0, "12.500,00", "12.423,79", "76,21"},  // a rounding value added on the sheet
-        {0, 12423.79, "12.423,79", "", ""},               // the sum as it prints: nothing between
-        {0, std::nullopt, "12.423,79", "", ""},           // no value stored: the sum
+        {0, 12423.0, "12.423,00", "12.423,78", "-0,78"},
+        {2, 12423.0, "12,423.00", "12,423.78", "-0.78"},
+        {0, 12500.0, "12.500,00", "12.423,78", "76,22"},  // a rounding value added on the sheet
+        {0, 12423.78, "12.423,78", "", ""},               // the sum as it prints: nothing between
+        {0, std::nullopt, "12.423,78", "", ""},           // no value stored: the sum
     };
     for (const Caso& c : casos) {
         const std::optional<Decimal> valor = c.valorDaLinha ? Decimal::deDouble(*c.valorDaLinha) : std::nullopt;
@@ -329,7 +331,8 @@ TEST_P(ParteTecnica, SobressalentesTerminamNoValorDaLinha)
 }
 
 // A proposal without charges prices its parts with the defaults the build-up sheet prices the
-// line with: the list prints the parts' unit prices with them and adds up to the stored price.
+// line with: the list prints the parts' unit prices with them, each part's total the quantity times its
+// unit price as printed, and adds up to the stored price by the rounding it states.
 TEST_P(ParteTecnica, SobressalentesComOsEncargosDaLinha)
 {
     db::exec(banco.db(),
@@ -350,9 +353,11 @@ TEST_P(ParteTecnica, SobressalentesComOsEncargosDaLinha)
     const relatorio::Pagina& p = *paginas[0];
     const QStringList textos = p.textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("142,43"))) << textos.join(u'|').toStdString(); // 135 x 1,055
+    // Two parts at the unit price as printed: 2 x 142,43.
+    EXPECT_TRUE(textos.contains(QStringLiteral("284,86"))) << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos.contains(QStringLiteral("1.055,00"))) << textos.join(u'|').toStdString();
-    EXPECT_EQ(p.texto(QStringLiteral("qrlSomaPecas")), QStringLiteral("1.339,85"));
-    EXPECT_EQ(p.texto(QStringLiteral("qrlArredondamento")), QStringLiteral("-0,85"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlSomaPecas")), QStringLiteral("1.339,86"));
+    EXPECT_EQ(p.texto(QStringLiteral("qrlArredondamento")), QStringLiteral("-0,86"));
     EXPECT_EQ(p.texto(QStringLiteral("qrlTotal")), QStringLiteral("1.339,00"));
 }
 

@@ -37,7 +37,8 @@ protected:
             return;
         banco.abre(GetParam());
         teste::insereProposta(banco.db(), kNum);
-        teste::insereLinhaFax(banco.db(), kNum, 1);
+        // A model whose motor is priced apart (not "ZOQ").
+        teste::insereLinhaFax(banco.db(), kNum, 1, QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("ZQX"));
         teste::insereHorizontal(banco.db(), kNum, 1);
     }
 
@@ -264,10 +265,14 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
         const char* testes;     // printed apart
         const char* unitario;   // each pump's price without its share of the tests
         const char* motor;
+        // Under the set price when the printed prices do not make the total: the sum they make
+        // (22 633,00 + 1 740,38 is 24 373,38 for 24 373,37); the tests then print a row lower.
+        const char* nota;
     };
     const Caso casos[] = {
-        {1, "24373.37", "US$ 1,740.38", "US$ 22,633.00", "US$ 3,315.00"},
-        {2, "48746.73", "US$ 3,480.75", "US$ 22,632.99", "US$ 3,315.00"}, // one set's motor
+        {1, "24373.37", "US$ 1,740.38", "US$ 22,633.00", "US$ 3,315.00",
+         "Rounded to the cent: 1 x US$ 22,633.00 + US$ 1,740.38 = US$ 24,373.38; item total US$ 24,373.37."},
+        {2, "48746.73", "US$ 3,480.75", "US$ 22,632.99", "US$ 3,315.00", nullptr}, // one set's motor
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.bombas);
@@ -301,9 +306,11 @@ TEST_P(PrecosFax, PrecosAparteContamAQuantidadeDasLinhas)
         PaginasGravadas g(1);
         desenhaPropostaFax(g, d, p);
         const auto& pg = g.pagina(0);
-        EXPECT_EQ(textoEm(pg, 1300, 5950), QString::fromLatin1(c.testes));
+        EXPECT_EQ(textoEm(pg, 1300, c.nota ? 6050 : 5950), QString::fromLatin1(c.testes));
+        EXPECT_EQ(textoEm(pg, 250, 5915), c.nota ? QString::fromLatin1(c.nota) : QStringLiteral("<nada>"));
         EXPECT_EQ(textoEm(pg, 1870, 5800), QString::fromLatin1(c.unitario));
         EXPECT_EQ(textoEm(pg, 3400, 5800), QString::fromLatin1(c.motor));
+        semSobreposicao(pg);
     }
 
     // Three hours of supervision for two pumps: the three hours print apart, each pump carries half;

@@ -16,8 +16,11 @@
 // one motor prints one price on every page, a unit price times the pumps is the printed total or
 // the page says the rounding, no price is negative, every price typed on a manual editor is in its
 // line's total, the figures typed on the editors print as typed on the simplified proposal and
-// the one-page sheet; and both databases print the same text. With VORTIGA_CAPTURAS set the PDF
-// files are kept there, with pictures of their pages (pdftoppm).
+// the one-page sheet; the spare-parts line's own page (picked by itself) prints its own price once
+// and the one set of parts it holds; a motor prints apart on the simplified proposal and the price
+// sheet by one rule; each part of the spare-parts list is its quantity times its printed unit
+// price; a rounding is said under the figure it concerns; and both databases print the same text.
+// With VORTIGA_CAPTURAS set the PDF files are kept there, with pictures of their pages (pdftoppm).
 #include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
@@ -135,19 +138,20 @@ struct Impresso {
     std::vector<QStringList> paginas;
     relatorio::Documento doc;
     std::shared_ptr<documentos::PaginasGravadas> tela;
+    std::vector<int> itens; // the lines of the simplified proposal's pages, in order
 };
 
 Impresso impresso(const QString& nome, relatorio::Documento doc)
 {
-    Impresso r{nome, {}, std::move(doc), nullptr};
+    Impresso r{nome, {}, std::move(doc), nullptr, {}};
     for (const relatorio::Pagina& p : r.doc.paginas)
         r.paginas.push_back(p.textos());
     return r;
 }
 
-Impresso impresso(const QString& nome, std::shared_ptr<documentos::PaginasGravadas> g)
+Impresso impresso(const QString& nome, std::shared_ptr<documentos::PaginasGravadas> g, std::vector<int> itens)
 {
-    Impresso r{nome, {}, {}, g};
+    Impresso r{nome, {}, {}, g, std::move(itens)};
     for (int i = 0; i < g->paginas(); ++i) {
         QStringList t;
         for (const auto& c : g->pagina(i).comandos())
@@ -657,8 +661,11 @@ class TstOfertaPelasEstradas : public QObject {
                 QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
             r.push_back(impresso(nome, std::move(doc)));
         };
-        // The simplified proposal, with the motor and the tests apart and without.
-        for (const bool aparte : {true, false}) {
+        // The simplified proposal, with the motor and the tests apart and without; and the page of
+        // the spare-parts line picked by itself (the whole proposal prints its price on its pump
+        // line's page).
+        for (const QString& nome : {QStringLiteral("fax_aparte"), QStringLiteral("fax"), QStringLiteral("fax_sobressalentes")}) {
+            const bool aparte = nome == QLatin1String("fax_aparte");
             documentos::PedidoFax p;
             p.chave = chave;
             p.divisor = 1;
@@ -666,13 +673,14 @@ class TstOfertaPelasEstradas : public QObject {
             p.idiomaFormulario = idioma;
             p.precoMotor = p.precoTestes = aparte;
             p.hoje = hoje;
+            if (nome == QLatin1String("fax_sobressalentes"))
+                p.linha = kItemSobressalentes;
             auto g = std::make_shared<documentos::PaginasGravadas>(1);
             g->defineMedida(impressao::medidaTela());
             documentos::desenhaPropostaFax(*g, d, p);
-            const QString nome = aparte ? QStringLiteral("fax_aparte") : QStringLiteral("fax");
             if (!impressao::salvaPaginasPdf(QDir(pasta).filePath(nome + QLatin1Char('_') + sufixo + QStringLiteral(".pdf")), *g, nome))
                 QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
-            r.push_back(impresso(nome, g));
+            r.push_back(impresso(nome, g, p.linha ? std::vector<int>{*p.linha} : documentos::linhasDoFax(d, p)));
         }
         guarda(QStringLiteral("capa_fax"), documentos::capaFax(d, chave, idioma, hoje, &medidor));
 
@@ -785,7 +793,7 @@ class TstOfertaPelasEstradas : public QObject {
             // The simplified proposal: one page per line it prints.
             if (i.tela) {
                 const bool aparte = i.nome == QLatin1String("fax_aparte");
-                const std::vector<int>& itens = itensDoFax;
+                const std::vector<int>& itens = i.itens;
                 if (int(itens.size()) != i.tela->paginas()) {
                     erros << QStringLiteral("%1: %2 pages for %3 lines").arg(nome).arg(i.tela->paginas()).arg(itens.size());
                     continue;
@@ -817,24 +825,59 @@ class TstOfertaPelasEstradas : public QObject {
                     const Decimal motor = motorPorConjunto(*r, unitario);
                     const auto u = confereValor(onde + QStringLiteral(" set price"), depoisDe(documentos::fax::legendaPrecoUnitario(r->familia)),
                                                 unitario);
+                    // What the line holds: its pumps, or the one set of parts of a spare-parts line.
+                    const bool pecasDaLinha = r->familia == QLatin1String("P");
+                    const QString quantidade = pecasDaLinha ? tr(QStringLiteral("1 jogo")) : QString::number(r->bombas);
+                    if (depoisDe("Quantidade:") != quantidade)
+                        erros << QStringLiteral("%1: quantity %2, the line holds %3")
+                                     .arg(onde, depoisDe("Quantidade:").value_or(QStringLiteral("nothing")), quantidade);
+                    // A spare-parts line's page prints its own price, once.
+                    if (pecasDaLinha) {
+                        QStringList precos;
+                        for (const auto* c : textos)
+                            if (dinheiro(c->texto, idioma))
+                                precos << c->texto;
+                        if (precos.size() != 1)
+                            erros << QStringLiteral("%1: prices %2, its own once").arg(onde, precos.join(QStringLiteral(", ")));
+                    }
+                    // A motor apart by the one rule of every page: never a "ZOQ" line's.
                     if (const auto m = confereValor(onde + QStringLiteral(" motor"), depoisDe("Preço do Motor por Conjunto"),
-                                                    aparte && !motor.ehZero() ? std::optional(motor) : std::nullopt))
+                                                    aparte && precos::modeloComMotorAparte(r->modelo) && !motor.ehZero()
+                                                        ? std::optional(motor)
+                                                        : std::nullopt))
                         motoresNoFax[r->item] = *m;
                     const auto te = confereValor(onde + QStringLiteral(" tests"), depoisDe("Preço dos Testes (total do item)"),
                                                  aparte && separa && !r->testes.ehZero() ? std::optional(r->testes) : std::nullopt);
                     const auto su = confereValor(onde + QStringLiteral(" supervision"),
                                                  depoisDe("Preço de Sup. de Montagem (total do item)"),
                                                  separa && !r->supervisao.ehZero() ? std::optional(r->supervisao) : std::nullopt);
-                    const Referencia* pecas = r->vinculo ? ref(r->vinculo) : nullptr;
+                    // A pump line's spare parts (a spare-parts line names the pump line it serves).
+                    const Referencia* pecas = !pecasDaLinha && r->vinculo ? ref(r->vinculo) : nullptr;
+                    if (pecas && pecas->familia != QLatin1String("P"))
+                        pecas = nullptr;
                     confereValor(onde + QStringLiteral(" spare parts"), depoisDe("Preço de Sobressalentes"),
                                  pecas ? std::optional(pecas->total) : std::nullopt);
-                    // The set price times the pumps and the prices split off it make the line's total.
+                    // The set price times the pumps and the prices split off it, as printed, make the
+                    // line's total to the cent, or the page says under the set price the sum they make.
+                    QString nota;
+                    for (const auto* c : textos)
+                        if (c->texto.startsWith(tr(QStringLiteral("Arredondado ao centavo:"))))
+                            nota = c->texto;
                     if (u) {
                         const Decimal soma = *u * n + te.value_or(Decimal{}) + su.value_or(Decimal{});
-                        const Decimal folga = Decimal::deMicros(5000) * (n + Decimal{2});
-                        if (soma - r->total > folga || r->total - soma > folga)
-                            erros << QStringLiteral("%1: the split adds up to %2, the line's total is %3")
-                                         .arg(onde, soma.texto(2), r->total.texto(2));
+                        const Decimal total = r->total.arredonda(2);
+                        QString conta = QString::number(r->bombas) + QStringLiteral(" x ") + formato.dinheiro(*u);
+                        for (const auto& a : {te, su})
+                            if (a)
+                                conta += QStringLiteral(" + ") + formato.dinheiro(*a);
+                        const QString esperada = soma == total ? QString()
+                                                               : tr(QStringLiteral("Arredondado ao centavo:")) + QLatin1Char(' ') +
+                                                                     conta + QStringLiteral(" = ") + formato.dinheiro(soma) +
+                                                                     QStringLiteral("; ") + tr(QStringLiteral("total do item")) +
+                                                                     QLatin1Char(' ') + formato.dinheiro(total) + QLatin1Char('.');
+                        if (nota != esperada)
+                            erros << QStringLiteral("%1: the split adds up to %2, the line's total is %3; the page says \"%4\"")
+                                         .arg(onde, soma.texto(2), total.texto(2), nota);
                     }
                     // The figures the line's editor took print as typed, in the unit typed (the
                     // proposal's, "cv"), as on the line's one-page sheet.
@@ -906,7 +949,17 @@ class TstOfertaPelasEstradas : public QObject {
             for (const relatorio::Pagina& pg : i.doc.paginas) {
                 if (pg.relatorio == QLatin1String("Precos")) {
                     const Referencia* r = nullptr;
+                    const relatorio::ItemPosto *totalDaLinha = nullptr, *motorDaLinha = nullptr;
                     for (const relatorio::ItemPosto& it : pg.itens) {
+                        // The rounding of a set row stands right under that row, above its motor row.
+                        if (it.nome == QLatin1String("qrlTotal"))
+                            totalDaLinha = &it;
+                        else if (it.nome == QLatin1String("qrlMotorTotal"))
+                            motorDaLinha = &it;
+                        else if (it.nome == QLatin1String("qrlArredondamento") && !it.texto.isEmpty() && totalDaLinha &&
+                                 (it.y < totalDaLinha->y + totalDaLinha->altura ||
+                                  (motorDaLinha && !motorDaLinha->texto.isEmpty() && motorDaLinha->y < it.y + it.altura)))
+                            erros << QStringLiteral("%1: \"%2\" not between its set row and its motor row").arg(nome, it.texto);
                         if (it.nome == QLatin1String("qrlItem")) {
                             r = ref(it.texto.toInt());
                             if (!r)
@@ -1007,10 +1060,14 @@ class TstOfertaPelasEstradas : public QObject {
                             continue;
                         }
                         const Decimal unitario = valor(q.value(2)) * valor(q.value(3)) * (Decimal{1} - valor(q.value(4))) * enc.todos;
-                        // The list prints its amounts without the currency.
+                        // The list prints its amounts without the currency; a part's total is its
+                        // quantity times its unit price as printed, to the cent.
                         const QString moeda = QStringLiteral("R$ ");
-                        confereValor(onde + QStringLiteral(" unit"), moeda + t.value(k + 2), unitario);
-                        confereValor(onde + QStringLiteral(" total"), moeda + t.value(k + 3), unitario * valor(q.value(0)));
+                        const auto u = confereValor(onde + QStringLiteral(" unit"), moeda + t.value(k + 2), unitario);
+                        const auto total = confereValor(onde + QStringLiteral(" total"), moeda + t.value(k + 3),
+                                                        unitario.arredonda(2) * valor(q.value(0)));
+                        if (u && total && *u * valor(q.value(0)) != *total)
+                            erros << QStringLiteral("%1: %2 x %3 printed as %4").arg(onde, q.value(0).toString(), t.value(k + 2), t.value(k + 3));
                     }
                     confereValor(nome + QStringLiteral(" spare parts total"),
                                  QStringLiteral("R$ ") + depoisDe("Total =>").value_or(QString()), r->total);

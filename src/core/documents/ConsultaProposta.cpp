@@ -132,7 +132,8 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.sRef = tr("S/Ref.:") + blank + v(prop, "NUM_SOLICITACAO_CLIENTE");
     p.item = tr("Item:") + blank + v(linha, "LINHA_PROPOSTA");
     p.data = tr("Data:") + blank + (prop ? dataTexto(prop->value(QStringLiteral("DATA_PROPOSTA")), f) : QString());
-    p.quantidade = tr("Quantidade:") + blank + v(linha, "QTD_BOMBAS");
+    p.quantidade = tr("Quantidade:") + blank +
+                   quantidadeDaLinha(l.value(QStringLiteral("TIPO_DATASHEET")), l.value(QStringLiteral("QTD_BOMBAS")), f, traduz);
     p.tag = tr("Tag:") + blank + v(linha, "TAG");
 
     p.vazao = v(linha, "VAZAO_NOMINAL") + blank + u.q;

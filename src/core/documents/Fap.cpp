@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/ValoresLinha.h"
 
 #include <QHash>
 
@@ -458,7 +459,8 @@ relatorio::Relatorio relatorioFap(const DadosFap& dados, const QDate& hoje,
 
     // Page `pagina` shows lines 10 * pagina + 1 to 10 * pagina + 10; rows past the last line stay empty.
     const std::vector<LinhaFap> linhas = dados.linhas;
-    r.antesDetalhe = [linhas, traduz](Banda& banda, int pagina, const relatorio::InfoPagina&) {
+    const Formato formato = Formato::doIdioma(dados.idioma);
+    r.antesDetalhe = [linhas, traduz, formato](Banda& banda, int pagina, const relatorio::InfoPagina&) {
         for (int n = 1; n <= kLinhasPorPaginaFap; ++n) {
             const std::size_t i = std::size_t(pagina) * kLinhasPorPaginaFap + std::size_t(n - 1);
             if (i >= linhas.size())
@@ -468,7 +470,8 @@ relatorio::Relatorio relatorioFap(const DadosFap& dados, const QDate& hoje,
             const QString s = QString::number(n);
             banda.item(QStringLiteral("Item") + s).com(l.item);
             banda.item(QStringLiteral("Tipo") + s).com(l.tipoLinha);
-            banda.item(QStringLiteral("Qtd") + s).com(l.quantidade);
+            // What the line holds: its pumps, or the one set of parts of a spare-parts line.
+            banda.item(QStringLiteral("Qtd") + s).com(quantidadeDaLinha(l.tipoDatasheet, l.quantidade, formato, traduz));
             banda.item(QStringLiteral("Modelo") + s).com(mt.modelo);
             banda.item(QStringLiteral("Tamanho") + s).com(mt.tamanho);
         }

@@ -79,8 +79,16 @@ const char* legendaPrecoUnitario(const QString& familia)
 
 bool temVinculo(const QSqlRecord& linha)
 {
-    const QString v = campo(linha, QStringLiteral("LINHA_VINCULO"));
-    return !v.isEmpty() && v != QLatin1String("0");
+    // A spare-parts line names the pump line it serves there: that is no line of its spare parts.
+    if (campo(linha, QStringLiteral("TIPO_DATASHEET")) == QLatin1String("P"))
+        return false;
+    const QString v = campo(linha, QStringLiteral("LINHA_VINCULO")).trimmed();
+    return !v.isEmpty() && v != QLatin1String("0") && v != campo(linha, QStringLiteral("LINHA_PROPOSTA")).trimmed();
+}
+
+bool nomeiaSobressalentes(const QSqlRecord& linha)
+{
+    return temVinculo(linha) || campo(linha, QStringLiteral("TIPO_DATASHEET")) == QLatin1String("P");
 }
 
 PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
@@ -109,7 +117,8 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
     // The supervision and the tests priced apart are the whole line's: each set's price carries its
     // share of them, so that the set price times the pumps plus the prices printed apart make the
     // line's total.
-    if (const auto v = decimal(linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")))) {
+    r.precoDoConjunto = decimal(linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")));
+    if (const auto v = r.precoDoConjunto) {
         const Decimal aparte = r.supervisao + (testesSeparados ? r.testes : Decimal{});
         const Decimal unitario = *v - aparte / bombas;
         r.separa = !(unitario < Decimal{});
@@ -131,6 +140,41 @@ PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, cons
         r.sobressalentes = s ? decimal(s->value(0)) : std::optional<Decimal>(Decimal{});
     }
     return r;
+}
+
+std::optional<SomaDosPrecos> arredondada(const PrecosFax& r, bool testesSeparados)
+{
+    if (!r.unitario || !r.precoDoConjunto)
+        return std::nullopt;
+    SomaDosPrecos s;
+    s.bombas = r.bombas;
+    const Decimal bombas = Decimal::deInteiro(r.bombas);
+    s.unitario = r.unitario->arredonda(2);
+    // What the page prints apart: the prices it splits off the set price.
+    if (r.separa) {
+        if (testesSeparados && !r.testes.ehZero())
+            s.aparte.push_back(r.testes.arredonda(2));
+        if (!r.supervisao.ehZero())
+            s.aparte.push_back(r.supervisao.arredonda(2));
+    }
+    s.soma = s.unitario * bombas;
+    for (const Decimal& a : s.aparte)
+        s.soma += a;
+    s.total = (*r.precoDoConjunto * bombas).arredonda(2);
+    if (s.soma == s.total)
+        return std::nullopt;
+    return s;
+}
+
+QString notaDeArredondamento(const SomaDosPrecos& s, const Formato& f, const std::function<QString(const QString&)>& traduz)
+{
+    const auto tr = [&traduz](const QString& t) { return traduz ? traduz(t) : t; };
+    QString conta = QString::number(s.bombas) + QStringLiteral(" x ") + f.dinheiro(s.unitario);
+    for (const Decimal& a : s.aparte)
+        conta += QStringLiteral(" + ") + f.dinheiro(a);
+    return tr(QStringLiteral("Arredondado ao centavo:")) + QLatin1Char(' ') + conta + QStringLiteral(" = ") +
+           f.dinheiro(s.soma) + QStringLiteral("; ") + tr(QStringLiteral("total do item")) + QLatin1Char(' ') +
+           f.dinheiro(s.total) + QLatin1Char('.');
 }
 
 EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString& familia, precos::RegraPreco regra,
@@ -177,13 +221,21 @@ constexpr int kFolgaValor = 60;
 constexpr int kFolgaColunas = 120;
 constexpr int kDireita = 4650;
 
-// One price of the foot: its caption (translated) and value, where the page places them.
+// One price of the foot: its caption (translated) and value, where the page places them, and the
+// note that says under it what its figure was rounded from (none when nothing was).
 struct PrecoRodape {
     QString legenda;
     std::optional<Decimal> valor;
     int xLegenda = 250;
     int xValor = 0;
+    QString nota{};
 };
+
+// Room a note takes under its price, how far under its price's top it starts, and its size (italic).
+constexpr int kPassoNota = 100;
+constexpr int kDesceNota = 115;
+constexpr int kTamanhoNota = 10;
+constexpr int kMenorNota = 7;
 
 // The prices in rows of two, as the page places them: the set price and the set's motor, the
 // tests and the supervision, then the spare parts, each row with its left and right price. A
@@ -219,30 +271,43 @@ int fimDoPreco(PaginaFax& p, const PrecoRodape& r, int x, int estilo)
     return xValor + largura(p.tela, p.formato.dinheiro(*r.valor), 12, estilo);
 }
 
-// The rows the prices take once placed: a right price that does not fit beside its left one (up
-// to the frame's right end) takes a row of its own. `desenha` draws them from `y`; the rows are
-// counted either way.
-int linhasDePrecos(PaginaFax& p, const std::vector<LinhaPrecos>& linhas, int y, int estilo, bool desenha)
+// The height the prices take once placed: a right price that does not fit beside its left one (up
+// to the frame's right end) takes a row of its own; a price's note takes a line under its row.
+// `desenha` draws them from `y`; the height is measured either way.
+int alturaDosPrecos(PaginaFax& p, const std::vector<LinhaPrecos>& linhas, int y, int estilo, bool desenha)
 {
-    int n = 0;
+    int altura = 0;
     for (const auto& [esquerda, direita] : linhas) {
+        const int yLinha = y + altura;
         int fim = 0;
         if (esquerda)
-            fim = desenha ? desenhaPreco(p, *esquerda, esquerda->xLegenda, y + n * kPassoPrecos, estilo)
+            fim = desenha ? desenhaPreco(p, *esquerda, esquerda->xLegenda, yLinha, estilo)
                           : fimDoPreco(p, *esquerda, esquerda->xLegenda, estilo);
+        // A note goes under its own price, on a line of its own before the next row, set smaller
+        // when it would pass the frame's right end.
+        if (esquerda && !esquerda->nota.isEmpty()) {
+            if (desenha) {
+                int tamanho = kTamanhoNota;
+                while (tamanho > kMenorNota &&
+                       esquerda->xLegenda + largura(p.tela, esquerda->nota, tamanho, curvas::Italico) > kDireita)
+                    --tamanho;
+                textoFax(p, esquerda->xLegenda, yLinha + kDesceNota, esquerda->nota, tamanho, curvas::Italico);
+            }
+            altura += kPassoNota;
+        }
         if (direita) {
             const int x = std::max(direita->xLegenda, esquerda ? fim + kFolgaColunas : 0);
             if (fimDoPreco(p, *direita, x, estilo) > kDireita) {
-                ++n; // a row of its own, from the left margin
+                altura += kPassoPrecos; // a row of its own, from the left margin
                 if (desenha)
-                    desenhaPreco(p, *direita, 250, y + n * kPassoPrecos, estilo);
+                    desenhaPreco(p, *direita, 250, y + altura, estilo);
             } else if (desenha) {
-                desenhaPreco(p, *direita, x, y + n * kPassoPrecos, estilo);
+                desenhaPreco(p, *direita, x, yLinha, estilo);
             }
         }
-        ++n;
+        altura += kPassoPrecos;
     }
-    return n;
+    return altura;
 }
 
 } // namespace
@@ -272,9 +337,12 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
         return PrecoRodape{tr(QString::fromUtf8(legenda)), v, xLegenda, xValor};
     };
     std::optional<PrecoRodape> unitario, motor, testes, supervisao, sobressalentes;
-    if (!p.projetista())
+    if (!p.projetista()) {
         unitario = preco(legendaPrecoUnitario(familia), 250, 1870, precos.unitario);
-    if (p.pedido.precoMotor && !precos.motor.ehZero())
+        if (const auto soma = arredondada(precos, p.pedido.precoTestes))
+            unitario->nota = notaDeArredondamento(*soma, p.formato, tr);
+    }
+    if (vortiga::precos::motorImpressoAparte(p.pedido.precoMotor, campo(p.registro, QStringLiteral("MODELO")), precos.motor))
         motor = preco("Preço do Motor por Conjunto", 2650, 3400, precos.motor.porConjunto);
     if (precos.separa && p.pedido.precoTestes && !precos.testes.ehZero())
         testes = preco("Preço dos Testes (total do item)", 250, 1300, precos.testes);
@@ -291,15 +359,15 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     } else {
         linhas.push_back({sobressalentes, supervisao});
     }
-    const int rowsPrecos = std::max(2, linhasDePrecos(p, linhas, 0, estilo, false));
+    const int alturaPrecos = std::max(2 * kPassoPrecos, alturaDosPrecos(p, linhas, 0, estilo, false));
 
     // Scope of supply: the lines the page has room for above the prices.
     const std::vector<QSqlRecord> acessorios =
         acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
                           campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
-    const EscopoFax escopo = escopoDaLinha(acessorios, familia, precos.encargos.regra, temVinculo(p.registro), p.formato, tr,
+    const EscopoFax escopo = escopoDaLinha(acessorios, familia, precos.encargos.regra, nomeiaSobressalentes(p.registro), p.formato, tr,
                                            [&p](const QString& t) { return largura(p.tela, t, 11, Normal); });
-    const int fechoSemDescer = 5800 + rowsPrecos * kPassoPrecos;
+    const int fechoSemDescer = 5800 + alturaPrecos;
     const QStringList linhasEscopo = escopoQueCabe(escopo, 2 + (kFechoMaisBaixo - fechoSemDescer) / kPassoEscopo, tr);
     for (qsizetype i = 0; i < linhasEscopo.size(); ++i)
         textoFax(p, 250, 5475 + int(i) * kPassoEscopo, linhasEscopo.at(i), 11, Normal);
@@ -307,7 +375,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     // leaves room for.
     const int desce = int(std::max<qsizetype>(0, linhasEscopo.size() - 2)) * kPassoEscopo;
 
-    linhasDePrecos(p, linhas, 5800 + desce, estilo, true);
+    alturaDosPrecos(p, linhas, 5800 + desce, estilo, true);
 
     if (!p.projetista()) {
         textoFax(p, 250, fechoSemDescer + desce,

@@ -33,7 +33,9 @@ struct PrecosFax {
     // Nothing when the line's price is empty.
     std::optional<Decimal> unitario;
     bool separa = true;
-    // The spare-parts line (LINHA_VINCULO neither empty nor "0"): whether there is one, and its
+    // VALOR_UNIT_LIN_PROPOSTA as stored: one set's price, of which the line's total is `bombas` times.
+    std::optional<Decimal> precoDoConjunto;
+    // The spare-parts line of a pump line (temVinculo): whether there is one, and its
     // VALOR_UNIT_LIN_PROPOSTA (0 when that line does not exist; nothing when its price is empty).
     bool temSobressalentes = false;
     std::optional<Decimal> sobressalentes;
@@ -44,6 +46,22 @@ struct PrecosFax {
 // number, db::DbError when a row cannot be read.
 PrecosFax precosDaLinha(const QSqlDatabase& db, const ChaveProposta& chave, const QSqlRecord& linha,
                         const std::optional<QSqlRecord>& proposta, const QString& familia, bool testesSeparados);
+
+// The prices a page prints of its line's price, each as printed (to the cent), against the line's
+// total: the set price times the pumps, and the prices split off it (the supervision; the tests
+// when priced apart). When they do not add up to the total (a set price rounded to the cent),
+// `arredondada` gives the sum they make, so that the page says so under the set price; nothing when
+// they do, or when the line has no price.
+struct SomaDosPrecos {
+    int bombas = 1;
+    Decimal unitario;            // the set price as printed
+    std::vector<Decimal> aparte; // the prices split off it, as printed
+    Decimal soma, total;
+};
+std::optional<SomaDosPrecos> arredondada(const PrecosFax& precos, bool testesSeparados);
+// The note of such a sum, in the print language: "Arredondado ao centavo: 3 x R$ 4.360,63 +
+// R$ 852,12 = R$ 13.934,01; total do item R$ 13.934,00."
+QString notaDeArredondamento(const SomaDosPrecos& s, const Formato& formato, const std::function<QString(const QString&)>& traduz);
 
 // The scope-of-supply lines of a page from the line's scope rows (in the fixed order of
 // acessoriosDaLinha): each row's name as documents print it (nomeDoAcessorioImpresso: its
@@ -76,7 +94,12 @@ bool conjuntoMotobomba(const QString& familia);
 // set, "Preço Unitário" for another line.
 const char* legendaPrecoUnitario(const QString& familia);
 
-// True when LINHA_VINCULO names a spare-parts line (neither empty nor "0").
+// True when the line is a pump line (any family but the spare parts, "P") whose LINHA_VINCULO names
+// the line of its spare parts (neither empty nor "0", nor the line itself). A spare-parts line names
+// in LINHA_VINCULO the pump line it serves: its page prints its own price, never that line's.
 bool temVinculo(const QSqlRecord& linha);
+// Whether a line's scope of supply names the spare parts: a pump line with its spare-parts line
+// (temVinculo), or the spare-parts line itself.
+bool nomeiaSobressalentes(const QSqlRecord& linha);
 
 } // namespace vortiga::documentos::fax

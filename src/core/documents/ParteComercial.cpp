@@ -24,8 +24,6 @@ using relatorio::TipoItem;
 
 const QString kVariosModelos = QStringLiteral("VÁRIOS MODELOS");
 const QString kVariosTamanhos = QStringLiteral("VÁRIOS TAMANHOS");
-// A model whose motor is never priced apart.
-const QString kModeloSemMotorSeparado = QStringLiteral("ZOQ");
 
 QString traduzido(const std::function<QString(const QString&)>& traduz, const QString& t)
 {
@@ -111,6 +109,11 @@ DesenhoTexto desenhoGarantia()
 
 // ---------------------------------------------------------------------------------------------
 // Price sheet
+
+// The note of a rounded set total: its top in the line's band, under the set row's prices, and the
+// room it takes when a motor row follows.
+constexpr double kTopoNotaPrecos = 5.8;
+constexpr double kAlturaNotaPrecos = 3.4;
 
 struct DadosPrecos {
     QString numero, cliente, data;
@@ -252,14 +255,19 @@ relatorio::Relatorio relatorioPrecos(std::shared_ptr<const DadosPrecos> d)
     b.texto(QStringLiteral("qrlMotorDescricao"), 25.8, 6.3, {}, normal);
     b.caixa(QStringLiteral("qrlMotorUnitario"), TipoItem::Texto, 128.3, 6.9, 25.5, 0, {}, normal, Alinhamento::Direita);
     b.caixa(QStringLiteral("qrlMotorTotal"), TipoItem::Texto, 157.8, 6.9, 30.1, 0, {}, normal, Alinhamento::Direita);
-    // Under the line, only when the unit price times the pumps is not the total: the product the
-    // total was rounded from (the band grows for it).
-    b.caixa(QStringLiteral("qrlArredondamento"), TipoItem::Texto, 94.6, 10.6, 93.3, 0, {}, fonte(8, false, true),
+    // Right under the set row's prices, only when its unit price times the pumps is not its total:
+    // the product the total was rounded from. A motor row then moves down under it (the band grows).
+    b.caixa(QStringLiteral("qrlArredondamento"), TipoItem::Texto, 94.6, kTopoNotaPrecos, 93.3, 0, {}, fonte(8, false, true),
             Alinhamento::Direita)
         .cresce = true;
     r.detalhe = std::move(b);
     r.antesDetalhe = [d](relatorio::Banda& b, int linha, const relatorio::InfoPagina&) {
         const LinhaPreco& l = d->planilha.linhas.at(std::size_t(linha));
+        if (!l.arredondamento.isEmpty() && !l.motorTotal.isEmpty()) {
+            for (const char* motor : {"qrlMotorQtde", "qrlMotorDescricao", "qrlMotorUnitario", "qrlMotorTotal"})
+                b.item(QLatin1String(motor)).y += kAlturaNotaPrecos;
+            b.altura += kAlturaNotaPrecos;
+        }
         b.item(QStringLiteral("qrlItem")).com(QString::number(l.item));
         b.item(QStringLiteral("qrlQtde")).com(l.qtd);
         b.item(QStringLiteral("qrlModelo")).com(l.modelo);
@@ -425,13 +433,13 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
 
         Decimal t, m;
         const bool separa = motorSeparado && e.acionador && e.acionador->valorUnitario &&
-                            e.modelo != kModeloSemMotorSeparado;
+                            precos::modeloComMotorAparte(e.modelo);
         if (separa) {
             const auto& a = *e.acionador;
             t = bombas.value_or(Decimal{}) * e.valorUnitLinha.value_or(Decimal{});
-            // The motor as every page prints it apart; none for the client's motor or a motor of
-            // no price.
-            if (!a.motor.ehZero()) {
+            // The motor as every page prints it apart, by the one rule of every page; none for the
+            // client's motor or a motor of no price.
+            if (precos::motorImpressoAparte(motorSeparado, e.modelo, a.motor)) {
                 m = a.motor.total;
                 // The motor never costs more than the line.
                 if (t - m < Decimal{})

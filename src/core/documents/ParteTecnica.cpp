@@ -623,7 +623,8 @@ ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas,
         const std::optional<double> qtd = Formato::numero(e.quantidade);
         const std::optional<Decimal> preco = e.valorUnitario ? Decimal::deDouble(*e.valorUnitario) : std::nullopt;
         if (preco) {
-            const Decimal unitario = *preco * dec(e.fator) * (Decimal(1) - dec(e.desconto)) * acrescimo;
+            // The unit price as it prints, to the cent: the part's total is the quantity times it.
+            const Decimal unitario = (*preco * dec(e.fator) * (Decimal(1) - dec(e.desconto)) * acrescimo).arredonda(2);
             s.unitario = f.dinheiro(unitario);
             if (qtd) {
                 const Decimal total = dec(*qtd) * unitario;

@@ -186,16 +186,17 @@ struct ListaSobressalentes {
     std::vector<PecaSaida> pecas;
     QString total;          // the list's total: the line's value when it has one, else the parts' sum
     double valorTotal = 0;
-    Decimal soma;           // the parts' sum, exact
+    Decimal soma;           // the parts' sum: the sum of their printed totals
     // When the line's value differs from the parts' sum as printed (the price build-up truncates
     // it and adds its rounding value): that sum and the difference, printed above the total so
     // that the list adds up to the value the offer's other pages print. Empty otherwise.
     QString somaPecas, arredondamento;
 };
 // Unit price = VALOR_UNITARIO x FATOR x (1 - PERC_DESCONTO) x (1 + the line's five charges, as
-// its price counts them: precos::leEncargosDaLinha), part total = quantity x unit price, neither rounded before printing. A part without a
-// price prints empty amounts, and one without a numeric quantity an empty total; neither adds to
-// the list total. `valorDaLinha` is the spare-parts line's VALOR_UNIT_LIN_PROPOSTA (none when
+// its price counts them: precos::leEncargosDaLinha), rounded to the cent as it prints; part total =
+// quantity x that printed unit price, so that each row's figures multiply as they read. A part
+// without a price prints empty amounts, and one without a numeric quantity an empty total; neither
+// adds to the list total (the sum of the printed part totals). `valorDaLinha` is the spare-parts line's VALOR_UNIT_LIN_PROPOSTA (none when
 // empty): the list's total, reached from the parts' sum by the rounding between them. Amounts are
 // written by `formato` (the print language's, without a currency: "1.524,00", "1,524.00").
 ListaSobressalentes calculaSobressalentes(const std::vector<PecaEntrada>& pecas, const precos::EncargosLinha& encargos,

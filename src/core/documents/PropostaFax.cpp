@@ -5,6 +5,7 @@
 #include "curves/FolhaCaracteristica.h"
 #include "documents/FaxPrecos.h"
 #include "documents/FolhasDados.h"
+#include "documents/ValoresLinha.h"
 #include "db/Sql.h"
 #include "translation/Dicionario.h"
 
@@ -89,8 +90,11 @@ void cabecalho(fax::PaginaFax& p)
     texto(t, 280, 700, tr(QStringLiteral("Item:")), 12, Normal);
     texto(t, 600, 700, textoItem(p), 12, Negrito);
     texto(t, 2000, 700, tr(QStringLiteral("Quantidade:")), 12, Normal);
-    texto(t, 2650, 700, p.formato.printf(p.registro.value(QStringLiteral("QTD_BOMBAS")), QStringLiteral("%d")), 12,
-          Negrito);
+    // What the line holds: its pump sets, or the one set of parts of a spare-parts line.
+    texto(t, 2650, 700,
+          quantidadeDaLinha(p.registro.value(QStringLiteral("TIPO_DATASHEET")), p.registro.value(QStringLiteral("QTD_BOMBAS")),
+                            p.formato, tr),
+          12, Negrito);
     texto(t, 3300, 700, tr(QStringLiteral("Tag: ")), 12, Normal);
     texto(t, 3500, 700, tag, 12, Negrito);
 }

@@ -111,6 +111,14 @@ QString solidosDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>&
     return construtivos ? valorImpresso(construtivos->value(QStringLiteral("LARGURA_SOLIDOS")), f, traduz) : QString();
 }
 
+QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBombas, const Formato& f,
+                          const Tradutor& traduz)
+{
+    if (tipoDatasheet.toString().trimmed() == QLatin1String("P"))
+        return textoFixo(QStringLiteral("1 jogo"), traduz);
+    return f.printf(qtdBombas, QStringLiteral("%d"));
+}
+
 PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optional<QSqlRecord>& acionador,
                                      const QString& unidadeProposta, const Formato& f, const Tradutor& traduz)
 {

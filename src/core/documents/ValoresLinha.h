@@ -60,6 +60,16 @@ QString solidosDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>&
                        const Tradutor& traduz = {});
 
 // ---------------------------------------------------------------------------------------------
+// What a line holds
+
+// What a line holds, as every page that prints it after "Quantidade:" prints it: its number of pump
+// sets (QTD_BOMBAS as a whole number; nothing when empty); for a spare-parts line (TIPO_DATASHEET
+// "P"), whose price is that of its whole list of parts, the one set of parts it is ("1 jogo",
+// translated), whatever its QTD_BOMBAS holds (the spare-parts form writes 0 there).
+QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBombas, const Formato& f,
+                          const Tradutor& traduz = {});
+
+// ---------------------------------------------------------------------------------------------
 // The driver's power
 
 // A power as a page prints it: the number as stored (valorImpresso) and the unit it is held in.

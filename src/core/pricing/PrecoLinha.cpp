@@ -437,4 +437,14 @@ MotorDaLinha motorDaLinha(const std::vector<ItemPreco>& itens, const EncargosLin
     return m;
 }
 
+bool modeloComMotorAparte(const QString& modelo)
+{
+    return modelo != QLatin1String("ZOQ");
+}
+
+bool motorImpressoAparte(bool pedido, const QString& modelo, const MotorDaLinha& motor)
+{
+    return pedido && modeloComMotorAparte(modelo) && !motor.ehZero();
+}
+
 } // namespace vortiga::precos

@@ -208,6 +208,14 @@ struct MotorDaLinha {
 MotorDaLinha motorDaLinha(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, int bombas,
                           std::optional<Decimal> precoDoConjunto);
 
+// Whether a line's motor prints apart from its set price on the pages that print it apart when the
+// user asks for it (`pedido`: the simplified proposal's "Preço do Motor por Conjunto", the price
+// sheet's motor row): a motor the line's price holds (`motor` not zero) of a model whose motor is
+// sold apart. The model "ZOQ" never has its motor priced apart (modeloComMotorAparte). Every page
+// asks this one rule, so that a motor shows apart on all of them or on none.
+bool modeloComMotorAparte(const QString& modelo);
+bool motorImpressoAparte(bool pedido, const QString& modelo, const MotorDaLinha& motor);
+
 // A stored money, factor or fraction column: 0 when empty; db::DataError naming `tabela`, `coluna`
 // and `linha` when it is not a finite number within the range of Decimal.
 Decimal decimalGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha);
