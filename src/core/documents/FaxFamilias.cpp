@@ -176,7 +176,10 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
         linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
     linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
     const PotenciaImpressa potenciaMotor = potenciaDoAcionador(p.registro, motor, potencia, p.formato, p.traduz);
-    const QString figuraMotor = p.formato.printf(potenciaMotor.numero, QStringLiteral("%7.1f"));
+    // A power left to choose prints as such ("a definir").
+    QString figuraMotor = p.formato.printf(potenciaMotor.numero, QStringLiteral("%7.1f"));
+    if (figuraMotor.isEmpty())
+        figuraMotor = potenciaMotor.valor;
     linhaFax(p, 2550, QStringLiteral("Potência do Motor"), figuraMotor, figuraMotor.isEmpty() ? QString() : potenciaMotor.unidade);
 
     // Construction data: the discharge nozzles, each under its own caption: the outlet bend's
@@ -313,12 +316,16 @@ CorpoFax corpoPolpa(PaginaFax& p)
         if (tipo == QLatin1String("BASE")) {
             base = p.impresso(r, "CA1");
         } else if (tipo == QLatin1String("LUVA ELASTICA")) {
-            luva = campo(r, QStringLiteral("CA6")) == QLatin1String("SEM") ? naoIncluso : p.impresso(r, "CA3");
+            // A model left to choose on a coupling the maker supplies prints "a definir".
+            luva = campo(r, QStringLiteral("CA6")) == QLatin1String("SEM")
+                       ? naoIncluso
+                       : valorDoItem(p.registro, r, QStringLiteral("CA3"), p.formato, p.traduz);
         } else if (tipo == QLatin1String("ACIONADOR")) {
             const QString fabricante = campo(r, QStringLiteral("CA2"));
-            motor = p.impresso(r, "CA2");
-            // No details for a driver that is not supplied (stored in Portuguese or in the print language).
-            if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso"))
+            motor = valorDoItem(p.registro, r, QStringLiteral("CA2"), p.formato, p.traduz);
+            // No details for a driver that is not supplied (stored in Portuguese or in the print
+            // language), nor for a motor left to choose whole ("a definir" says it).
+            if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso") || acionadorADefinir(p.registro, r))
                 detalhes.clear();
             else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
                 detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();

@@ -146,7 +146,8 @@ CorpoFax corpoHorizontal(PaginaFax& p)
                 base = naoIncluso;
         }
         if (tipo == QLatin1String("LUVA ELASTICA")) {
-            luva = p.impresso(r, "CA3");
+            // A model left to choose on a coupling the maker supplies prints "a definir".
+            luva = valorDoItem(l, r, QStringLiteral("CA3"), f, tr);
             temLuva = true;
         }
         if (tipo == QLatin1String("ACIONADOR")) {
@@ -156,8 +157,11 @@ CorpoFax corpoHorizontal(PaginaFax& p)
                 motor = textoMotorCombustao(p, r, potenciaMotor, detalhes);
             } else {
                 const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
-                motor = cliente ? tr(QStringLiteral("CLIENTE")) : p.impresso(r, "CA2");
-                detalhes = motor == naoIncluso ? QString() : detalhesAcionador(p, r, potenciaMotor, cliente);
+                // A maker left to choose prints "a definir"; a motor left to choose whole, no
+                // details either.
+                motor = cliente ? tr(QStringLiteral("CLIENTE")) : valorDoItem(l, r, QStringLiteral("CA2"), f, tr);
+                detalhes = motor == naoIncluso || acionadorADefinir(l, r) ? QString()
+                                                                          : detalhesAcionador(p, r, potenciaMotor, cliente);
             }
         }
         if (tipo == QLatin1String("SELO MECANICO"))

@@ -478,9 +478,11 @@ private:
                 poe("valPesoBase", pesoDoEscopo(a_.formato, ca(2)));
             }
             if (tipo == QLatin1String("LUVA ELASTICA")) {
-                if (!ca(5).isEmpty()) {
-                    poe("valLuva", v(5));
-                    poe("valLuvaModelo", v(3));
+                // A coupling the maker supplies whose maker or model was left to choose prints
+                // "a definir" there (valorDoItem), as every page of the line does.
+                if (!ca(5).isEmpty() || itemDoFabricante(d_.linha, r)) {
+                    poe("valLuva", valorDoItem(d_.linha, r, QStringLiteral("CA5"), a_.formato, a_.traduz));
+                    poe("valLuvaModelo", valorDoItem(d_.linha, r, QStringLiteral("CA3"), a_.formato, a_.traduz));
                 } else {
                     poe("valLuva", naoPrevisto);
                     poe("valLuvaModelo", QString());
@@ -528,9 +530,14 @@ private:
         const QString barra = QStringLiteral(" / ");
         if (ca(6).toUpper() == QLatin1String("MOTOR CLIENTE"))
             return tr("CLIENTE") + barra + potencia.texto() + barra + v(1);
+        // A motor left to choose whole: "a definir", no details; a maker left to choose, the same
+        // words in its place.
+        if (acionadorADefinir(d_.linha, r))
+            return textoADefinir(a_.traduz);
+        const QString fabricante = valorDoItem(d_.linha, r, QStringLiteral("CA2"), a_.formato, a_.traduz);
         if (!propostas::acionadorEletrico(ca(5), ca(2)))
-            return v(2) + barra + potencia.texto();
-        return v(2) + barra + potencia.texto() + barra + v(11) + QLatin1Char(' ') + tr("Pólos") + barra + v(1) + barra +
+            return fabricante + barra + potencia.texto();
+        return fabricante + barra + potencia.texto() + barra + v(11) + QLatin1Char(' ') + tr("Pólos") + barra + v(1) + barra +
                v(4) + barra + v(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
     }
 

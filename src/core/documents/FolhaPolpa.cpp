@@ -187,10 +187,11 @@ Banda bandaPolpa()
 // The texts of the drive rows, their fixed words in the print language and their values as every
 // value prints (AmbienteFolhas::valor).
 
-// The coupling text of a coupling row: maker, model, spacer and guard ("COM ESPAÇADOR").
-QString textoLuva(const AmbienteFolhas& a, const QSqlRecord& r)
+// The coupling text of a coupling row: maker, model, spacer and guard ("COM ESPAÇADOR"); a maker or
+// model left to choose on a coupling the maker supplies prints "a definir" (valorDoItem).
+QString textoLuva(const AmbienteFolhas& a, const QSqlRecord& linha, const QSqlRecord& r)
 {
-    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    const auto v = [&](int n) { return valorDoItem(linha, r, QStringLiteral("CA%1").arg(n), a.formato, a.traduz); };
     return a.traduz(QStringLiteral("LUVA ELÁSTICA")) + QLatin1Char(' ') + v(5) + QLatin1Char(' ') + v(3) +
            QLatin1Char(' ') + a.traduz(ca(r, 1) + QStringLiteral(" ESPAÇADOR")) + QLatin1Char(' ') +
            a.traduz(ca(r, 2) + QStringLiteral(" PROTETOR"));
@@ -209,14 +210,17 @@ QString textoPolias(const AmbienteFolhas& a, const QSqlRecord& r)
 }
 
 // The driver: its make and power in the unit it is held in (potenciaDoAcionador); an electric
-// motor's poles, frame, protection and voltage after them.
+// motor's poles, frame, protection and voltage after them. A motor left to choose prints "a definir"
+// (its maker or power alone, or the whole motor).
 QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& linha, const QSqlRecord& r)
 {
     if (ca(r, 6) == QLatin1String("SEM MOTOR"))
         return {};
+    if (acionadorADefinir(linha, r))
+        return textoADefinir(a.traduz);
     const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
-    const QString motor =
-        v(2) + QLatin1Char('/') + potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto();
+    const QString motor = valorDoItem(linha, r, QStringLiteral("CA2"), a.formato, a.traduz) + QLatin1Char('/') +
+                          potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto();
     if (!propostas::acionadorEletrico(ca(r, 5), ca(r, 2)))
         return motor;
     return motor + QStringLiteral(" / ") + v(11) + QLatin1Char(' ') + a.traduz(QStringLiteral("Pólos")) +
@@ -318,9 +322,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         if (tipo == QLatin1String("BASE"))
             poe("vBase", a.valor(r, QStringLiteral("CA1")));
         else if (tipo == QLatin1String("LUVA") && ca(r, 1) == QLatin1String("COM"))
-            poe("vAcoplamento", textoLuva(a, r));
+            poe("vAcoplamento", textoLuva(a, l, r));
         else if (tipo == QLatin1String("LUVA ELASTICA") && ca(r, 6) == QLatin1String("WQB"))
-            poe("vAcoplamento", textoLuva(a, r)); // the elastic coupling as the slurry scope stores it
+            poe("vAcoplamento", textoLuva(a, l, r)); // the elastic coupling as the slurry scope stores it
         else if (tipo == QLatin1String("POLIAS") && ca(r, 1) == QLatin1String("COM"))
             poe("vAcoplamento", textoPolias(a, r));
         else if (tipo == QLatin1String("ACIONADOR")) {

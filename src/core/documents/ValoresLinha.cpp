@@ -132,13 +132,49 @@ PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optiona
         else if (tipo == QLatin1String("MOTOR"))
             coluna = QStringLiteral("CA3");
         const QVariant v = coluna.isEmpty() ? QVariant() : acionador->value(coluna);
+        const bool doEditor = doEditorManual(linha, *acionador, letra);
         if (!coluna.isEmpty() && !texto(*acionador, coluna).isEmpty())
-            return {valorImpresso(v, f, traduz),
-                    doEditorManual(linha, *acionador, letra) ? unidadeProposta : propostas::kUnidadePotenciaCatalogo, v};
+            return {valorImpresso(v, f, traduz), doEditor ? unidadeProposta : propostas::kUnidadePotenciaCatalogo, v};
+        // A scope form's driver whose power was left to choose: no motor's power is known.
+        if (tipo == QLatin1String("ACIONADOR") && !doEditor)
+            return {textoADefinir(traduz), QString(), QVariant()};
     }
     const QVariant v = linha.value(QStringLiteral("MOTOR_RECOMENDADO"));
     const QString recomendado = valorImpresso(v, f, traduz);
     return {recomendado, recomendado.isEmpty() ? QString() : unidadeProposta, v};
+}
+
+QString textoADefinir(const Tradutor& traduz)
+{
+    return textoFixo(QStringLiteral("a definir"), traduz);
+}
+
+bool itemDoFabricante(const QSqlRecord& linha, const QSqlRecord& acessorio)
+{
+    if (texto(linha, QStringLiteral("TIPO_SELECAO")) == QLatin1String("S"))
+        return false;
+    const QString tipo = texto(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    const QString ca6 = texto(acessorio, QStringLiteral("CA6"));
+    if (tipo == QLatin1String("ACIONADOR"))
+        return ca6 != QLatin1String("MOTOR CLIENTE") && ca6 != QLatin1String("SEM MOTOR");
+    if (tipo == QLatin1String("LUVA ELASTICA"))
+        return ca6 == QLatin1String("WQB");
+    return false;
+}
+
+QString valorDoItem(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna, const Formato& f,
+                    const Tradutor& traduz)
+{
+    if (texto(acessorio, coluna).isEmpty() && itemDoFabricante(linha, acessorio))
+        return textoADefinir(traduz);
+    return valorImpresso(acessorio.value(coluna), f, traduz);
+}
+
+bool acionadorADefinir(const QSqlRecord& linha, const QSqlRecord& acionador)
+{
+    return texto(acionador, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("ACIONADOR") &&
+           itemDoFabricante(linha, acionador) && texto(acionador, QStringLiteral("CA2")).isEmpty() &&
+           texto(acionador, QStringLiteral("CA9")).isEmpty();
 }
 
 } // namespace vortiga::documentos

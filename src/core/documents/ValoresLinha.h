@@ -77,8 +77,8 @@ struct PotenciaImpressa {
     QString valor;
     QString unidade;
     QVariant numero; // the value as stored, for a page that prints it in a picture of its own
-    // "30 cv"; nothing without a value.
-    QString texto() const { return valor.isEmpty() ? QString() : valor + QLatin1Char(' ') + unidade; }
+    // "30 cv"; nothing without a value; a value without a unit ("a definir") alone.
+    QString texto() const { return valor.isEmpty() || unidade.isEmpty() ? valor : valor + QLatin1Char(' ') + unidade; }
 };
 
 // The power of a line's driver as every page that prints a driver prints it. `acionador` is the
@@ -95,9 +95,35 @@ struct PotenciaImpressa {
 // and winding, or the length and weight, in a "MOTOR" row's CA1 and CA2; a power in the "MOTOR"
 // row of a submersa set, which the submersa editor keeps on the line).
 //
-// A line without such a row, or whose row holds no power, prints its recommended motor
-// (MOTOR_RECOMENDADO), typed in the proposal's power unit.
+// A driver row ("ACIONADOR") a scope form wrote that holds no power (a motor whose power was left
+// to choose) prints "a definir" (textoADefinir), with no unit: never the line's recommended motor,
+// which is no motor anyone offers. A line without such a row, a "MOTOR" row without a power (the
+// submersible and submersa sets print the line's motor there), or a manual editor's row without one
+// (the editor keeps the motor's power on the line) prints the recommended motor (MOTOR_RECOMENDADO),
+// typed in the proposal's power unit.
 PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optional<QSqlRecord>& acionador,
                                      const QString& unidadeProposta, const Formato& f, const Tradutor& traduz = {});
+
+// ---------------------------------------------------------------------------------------------
+// An item the maker supplies whose choice the scope left open
+
+// What every page prints for a value the scope forms left to choose on an item the maker supplies
+// (a driver's maker or power, a coupling's maker or model): "a definir", in the print language.
+QString textoADefinir(const Tradutor& traduz);
+
+// Whether a scope row is an item the maker supplies, written by a scope form: a driver
+// ("ACIONADOR") that is neither the client's motor (CA6 "MOTOR CLIENTE") nor no motor ("SEM MOTOR"),
+// or a coupling ("LUVA ELASTICA") the maker supplies (CA6 "WQB"). A manual editor's row (the line
+// typed by hand, TIPO_SELECAO "S") is none: its editor asks for what it prices.
+bool itemDoFabricante(const QSqlRecord& linha, const QSqlRecord& acessorio);
+
+// A column of a scope row as every page prints it: the stored value (valorImpresso), or "a definir"
+// when the row is an item the maker supplies (itemDoFabricante) and the column was left empty.
+QString valorDoItem(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna, const Formato& f,
+                    const Tradutor& traduz = {});
+
+// Whether a driver of the maker's was left to choose whole: neither its maker (CA2) nor its power
+// (CA9) chosen. Its pages print "a definir" as the motor and no details of it.
+bool acionadorADefinir(const QSqlRecord& linha, const QSqlRecord& acionador);
 
 } // namespace vortiga::documentos

@@ -386,6 +386,41 @@ Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, cons
     return g;
 }
 
+Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs)
+{
+    // "Motor (fabricante e potência); Luva Elástica (modelo)", each word in the user's language.
+    std::optional<Mensagem> itens;
+    for (const Reg_Aces& r : regs) {
+        const char* item = nullptr;
+        std::vector<const char*> faltam;
+        const auto falta = [&faltam](const QString& valor, const char* nome) {
+            if (valor.trimmed().isEmpty())
+                faltam.push_back(nome);
+        };
+        if (r.ACESSORIO_PARA_BOMBA == QLatin1String("ACIONADOR") && !mesmoCodigo(r.CA6, QStringLiteral("MOTOR CLIENTE")) &&
+            !mesmoCodigo(r.CA6, QStringLiteral("SEM MOTOR"))) {
+            item = "Motor";
+            falta(r.CA2, "fabricante");
+            falta(r.CA9, "potência");
+        } else if (r.ACESSORIO_PARA_BOMBA == QLatin1String("LUVA ELASTICA") && mesmoCodigo(r.CA6, QStringLiteral("WQB"))) {
+            item = "Luva Elástica";
+            falta(r.CA5, "fabricante");
+            falta(r.CA3, "modelo");
+        }
+        if (faltam.empty())
+            continue;
+        Mensagem oQue = Mensagem("%1").termo(QString::fromUtf8(faltam.front()));
+        if (faltam.size() > 1)
+            oQue = Mensagem("%1 e %2").termo(QString::fromUtf8(faltam[0])).termo(QString::fromUtf8(faltam[1]));
+        const Mensagem m = Mensagem("%1 (%2)").termo(QString::fromUtf8(item)).parte(oQue);
+        itens = itens ? Mensagem("%1; %2").parte(*itens).parte(m) : m;
+    }
+    if (!itens)
+        return {};
+    return Mensagem("Gravado. Ficou por escolher, e as páginas da proposta imprimem \"a definir\" no seu lugar: %1.")
+        .parte(*itens);
+}
+
 void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
                    const QVariantList& valores)
 {

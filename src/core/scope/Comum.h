@@ -225,6 +225,12 @@ std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector
 // stored price the catalogue's replaced and their message, designer mode.
 Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const std::vector<PrecoTrocado>& trocados = {});
 
+// The message of a save whose rows leave an item the maker supplies to choose, which every page of
+// the line then prints as "a definir": a driver ("ACIONADOR" neither the client's motor nor none)
+// without its maker (CA2) or power (CA9), a coupling the maker supplies ("LUVA ELASTICA" with CA6
+// "WQB") without its maker (CA5) or model (CA3). Empty when the rows leave nothing to choose.
+Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs);
+
 // Deletes the line's rows of `tabela` matching the key and `condicao`; a failure says the item was
 // not deleted and names the table.
 void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {},

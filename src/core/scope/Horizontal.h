@@ -405,6 +405,7 @@ struct Gravacao {
     Mensagem aviso;        // for the user when items have no price; empty otherwise
     std::vector<PrecoTrocado> precosTrocados; // rows that took the save's price instead of the stored one
     Mensagem avisoPrecos;  // naming them with both prices; empty when none
+    Mensagem avisoADefinir; // the items left to choose, printed "a definir" (avisoADefinir); empty when none
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 

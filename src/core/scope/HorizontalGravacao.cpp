@@ -339,7 +339,10 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    // A motor or coupling left to choose is said, as its pages print it: "a definir".
+    g.avisoADefinir = avisoADefinir(linhas.regs);
+    return g;
 }
 
 // ---------------------------------------------------------------------------------------------

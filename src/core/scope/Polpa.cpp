@@ -847,7 +847,10 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // No designer mode on slurry lines.
     precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
+    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
+    // A motor or coupling left to choose is said, as its pages print it: "a definir".
+    g.avisoADefinir = avisoADefinir(linhas.regs);
+    return g;
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
