@@ -50,6 +50,11 @@ namespace {
 
 const QString kNum = QStringLiteral("409SE00007");
 const QString kVer = QStringLiteral("0");
+// What a save says of a motor and a coupling the maker supplies left to choose on page 1.
+const QString kADefinir = QStringLiteral("Gravado. Ficou por escolher, e as páginas da proposta imprimem \"a definir\" no "
+                                         "seu lugar: %1.");
+const QString kMotorELuva =
+    kADefinir.arg(QStringLiteral("Motor (fabricante e potência); Luva Elástica (fabricante e modelo)"));
 
 // A tests programme whose own delete can be simulated.
 class PcqDeTeste : public TfPCQAX {
@@ -245,7 +250,10 @@ private slots:
         esperadas.sort();
         mensagens.clear();
         botao(p2, "BitBtn5")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // The motor was chosen, the coupling left to choose: the save says so, and nothing else.
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
+        QCOMPARE(mensagens[0].second, kADefinir.arg(QStringLiteral("Luva Elástica (fabricante e modelo)")));
         const auto palavras = [] {
             QStringList l;
             QSqlQuery q = db::exec(db::database(),
@@ -499,7 +507,9 @@ private slots:
         botao(p1, "BitBtn2")->click();
         QVERIFY(pagina2()->isVisible());
         botao(pagina2(), "BitBtn2")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // Page 1 as it opened: the save says the motor and the coupling are left to choose.
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, kMotorELuva);
         QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
                       {kNum}) == 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -662,7 +672,8 @@ private slots:
 
         mensagens.clear();
         botao(p2, "BitBtn5")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, kMotorELuva);
         QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}) > 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
@@ -699,9 +710,11 @@ private slots:
         botao(p1, "BitBtn2")->click();
         mensagens.clear();
         botao(pagina2(), "BitBtn5")->click();
-        QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Erro);
-        QVERIFY2(mensagens[0].second.contains("banco de desenhos"), qPrintable(mensagens[0].second));
+        // What was left to choose, then why the export failed.
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[0].second, kMotorELuva);
+        QCOMPARE(mensagens[1].first, ui::TipoMensagem::Erro);
+        QVERIFY2(mensagens[1].second.contains("banco de desenhos"), qPrintable(mensagens[1].second));
         QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}) > 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
