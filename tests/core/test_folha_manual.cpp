@@ -161,6 +161,29 @@ TEST(FolhaManualValores, PrecosNoFormatoDoIdioma)
     const PrecosFolha nada = precosFolhaManual(Formato::doIdioma(0), QVariant(), QVariant());
     EXPECT_EQ(nada.unitario, QStringLiteral("0,00"));
     EXPECT_EQ(nada.total, QStringLiteral("0,00"));
+    EXPECT_EQ(p.arredondamento, QString());
+    EXPECT_EQ(nada.arredondamento, QString());
+}
+
+// A unit price printed to the cent times the pumps is the printed total, or the sheet says under
+// the total what it was rounded from: 21 206 for 3 pumps prints 7 068,67 each and 21 206,00, and
+// 3 x 7 068,67 is 21 206,01; in the print language.
+TEST(FolhaManualValores, TotalArredondadoDito)
+{
+    const char* const notas[] = {"Total arredondado de R$ 21.206,01", "Total redondeado de R$ 21.206,01",
+                                 "Total rounded from R$ 21,206.01"};
+    const char* const traducoes[] = {"Total arredondado de", "Total redondeado de", "Total rounded from"};
+    for (quint8 idioma = 0; idioma < 3; ++idioma) {
+        SCOPED_TRACE(int(idioma));
+        const auto traduz = [&](const QString& t) {
+            return t == QStringLiteral("Total arredondado de") ? QString::fromUtf8(traducoes[idioma]) : t;
+        };
+        const PrecosFolha p = precosFolhaManual(Formato::doIdioma(idioma, QStringLiteral("R$")), QVariant(21206.0 / 3),
+                                                QVariant(3), traduz);
+        EXPECT_EQ(p.unitario, idioma == 2 ? QStringLiteral("R$ 7,068.67") : QStringLiteral("R$ 7.068,67"));
+        EXPECT_EQ(p.total, idioma == 2 ? QStringLiteral("R$ 21,206.00") : QStringLiteral("R$ 21.206,00"));
+        EXPECT_EQ(p.arredondamento, QString::fromUtf8(notas[idioma]));
+    }
 }
 
 QSqlRecord escopo(const char* chave, std::initializer_list<std::pair<int, const char*>> cas = {})

@@ -1112,8 +1112,19 @@ class TstOfertaPelasEstradas : public QObject {
                     if (!unitario)
                         continue;
                     const QString onde = QStringLiteral("%1 one-page sheet item %2").arg(nome).arg(item);
-                    confereValor(onde + QStringLiteral(" unit"), unitario, r->porBomba);
-                    confereValor(onde + QStringLiteral(" total"), depoisDe("Preço Total:"), r->total);
+                    const auto u = confereValor(onde + QStringLiteral(" unit"), unitario, r->porBomba);
+                    const auto total = confereValor(onde + QStringLiteral(" total"), depoisDe("Preço Total:"), r->total);
+                    // The unit price as printed times the pumps is the printed total, or the sheet
+                    // says what the total was rounded from.
+                    if (u && total) {
+                        const Decimal produto = *u * Decimal::deInteiro(r->bombas);
+                        const QString nota = tr(QStringLiteral("Total arredondado de")) + QLatin1Char(' ') + formato.dinheiro(produto);
+                        if (produto != *total && !t.contains(nota))
+                            erros << QStringLiteral("%1: %2 x %3 is not %4, and the sheet does not say \"%5\"")
+                                         .arg(onde)
+                                         .arg(r->bombas)
+                                         .arg(*unitario, depoisDe("Preço Total:").value_or(QString()), nota);
+                    }
                 }
             }
         }

@@ -181,11 +181,13 @@ private:
         Formato dinheiro = a_.formato;
         dinheiro.defineMoeda(proposta("MOEDA"));
         const PrecosFolha precos = precosFolhaManual(dinheiro, d_.linha.value(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA")),
-                                                     d_.linha.value(QStringLiteral("QTD_BOMBAS")));
+                                                     d_.linha.value(QStringLiteral("QTD_BOMBAS")), a_.traduz);
         rot(QStringLiteral("lblPrecoUnitario"), 4.3, 261.6, QStringLiteral("Preço Unitário:"), dado(), 32.4);
         val(QStringLiteral("qrlValor_Unit_Lin_Proposta"), 32.4, 261.6, precos.unitario);
         rot(QStringLiteral("lblPrecoTotal"), 67.8, 261.6, QStringLiteral("Preço Total:"), dado(), 90.0);
         val(QStringLiteral("qrlValor_Total_Lin_Proposta"), 90.0, 261.6, precos.total);
+        // Right under the total, what it was rounded from when the unit price times the pumps is not it.
+        val(QStringLiteral("qrlArredondamento"), 90.0, 265.4, precos.arredondamento, 189.0, relatorio::fonte(7, false, true));
 
         b_.quadro(QStringLiteral("qdObservacao"), 0, 269.2, kLargura, 7.6, 3);
         rot(QStringLiteral("lblObservacao"), 1.7, 270.9, QStringLiteral("Observação:"), legenda(), 23.5);

@@ -85,12 +85,15 @@ QString valorNaoNulo(const Formato& f, const QVariant& v);
 
 // The price texts of the price row, as every amount of the documents in the print language: the
 // formatter's money (its currency, a blank, two decimals and thousands separators). The unit price
-// is VALOR_UNIT_LIN_PROPOSTA; the total QTD_BOMBAS (a whole number) times it. A missing or
-// unreadable value counts as 0.
+// is VALOR_UNIT_LIN_PROPOSTA; the total QTD_BOMBAS (a whole number) times it; under the total, when
+// the unit price as printed times the pumps is not the printed total, what it was rounded from
+// (notaTotalArredondado, translated by `traduz`). A missing or unreadable value counts as 0.
 struct PrecosFolha {
     QString unitario, total;
+    QString arredondamento;
 };
-PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, const QVariant& qtdBombas);
+PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, const QVariant& qtdBombas,
+                              const std::function<QString(const QString&)>& traduz = {});
 
 // ---------------------------------------------------------------------------------------------
 // Scope of supply.

@@ -252,7 +252,8 @@ QString valorNaoNulo(const Formato& f, const QVariant& v)
     return f.gravado(v);
 }
 
-PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, const QVariant& qtdBombas)
+PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, const QVariant& qtdBombas,
+                              const std::function<QString(const QString&)>& traduz)
 {
     std::optional<Decimal> unitario;
     if (valorUnitario.typeId() == QMetaType::QString)
@@ -261,13 +262,14 @@ PrecosFolha precosFolhaManual(const Formato& f, const QVariant& valorUnitario, c
         unitario = Decimal::deDouble(*n);
     const Decimal u = unitario.value_or(Decimal());
     const std::optional<double> q = Formato::numero(qtdBombas);
+    const Decimal bombas = Decimal::deInteiro(q ? std::llround(*q) : 0);
     Decimal total;
     try {
-        total = Decimal::deInteiro(q ? std::llround(*q) : 0) * u;
+        total = bombas * u;
     } catch (const Decimal::ForaDoAlcance&) {
         total = Decimal();
     }
-    return {f.dinheiro(u), f.dinheiro(total)};
+    return {f.dinheiro(u), f.dinheiro(total), notaTotalArredondado(u, bombas, total, f, traduz)};
 }
 
 int vagasEscopo(QChar letra)

@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/Valor.h"
+#include "documents/ValoresLinha.h"
 #include "documents/TiposEscopo.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "translation/Dicionario.h"
@@ -463,13 +464,9 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
         }
         // The unit price is printed to the cent: when that times the pumps is not the total, the
         // page says so.
-        if (porBomba && !l.unitario.isEmpty()) {
-            const Decimal unitario = (separa ? t / *bombas : e.valorUnitLinha.value_or(Decimal{})).arredonda(2);
-            const Decimal produto = unitario * *bombas;
-            if (produto != t.arredonda(2))
-                l.arredondamento = traduzido(traduz, QStringLiteral("Total arredondado de")) + QLatin1Char(' ') +
-                                   f.dinheiro(produto);
-        }
+        if (porBomba && !l.unitario.isEmpty())
+            l.arredondamento = notaTotalArredondado(separa ? t / *bombas : e.valorUnitLinha.value_or(Decimal{}), *bombas, t,
+                                                    f, traduz);
 
         l.valor = t + m;
         l.basica = e.tipoLinha == QLatin1String("B");

@@ -111,6 +111,17 @@ QString solidosDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>&
     return construtivos ? valorImpresso(construtivos->value(QStringLiteral("LARGURA_SOLIDOS")), f, traduz) : QString();
 }
 
+QString notaTotalArredondado(const Decimal& unitario, const Decimal& quantidade, const Decimal& total, const Formato& f,
+                             const Tradutor& traduz)
+{
+    if (quantidade.ehZero())
+        return {};
+    const Decimal produto = unitario.arredonda(2) * quantidade;
+    if (produto == total.arredonda(2))
+        return {};
+    return textoFixo(QStringLiteral("Total arredondado de"), traduz) + QLatin1Char(' ') + f.dinheiro(produto);
+}
+
 QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBombas, const Formato& f,
                           const Tradutor& traduz)
 {

@@ -5,6 +5,7 @@
 // value, in the order it was typed and in the unit it was typed or stored in.
 #include "documents/Formato.h"
 #include "documents/Valor.h"
+#include "pricing/Decimal.h"
 
 #include <QChar>
 #include <QSqlRecord>
@@ -58,6 +59,16 @@ QString diametrosProjeto(const QString& tabela, const std::optional<QSqlRecord>&
 // solids in ppm.
 QString solidosDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>& construtivos, const Formato& f,
                        const Tradutor& traduz = {});
+
+// ---------------------------------------------------------------------------------------------
+// A total beside its unit price
+
+// What a page prints right under a total it prints beside a unit price of `quantidade` units:
+// when the unit price as printed (to the cent) times the quantity is not the total as printed, the
+// translated "Total arredondado de" and that product, so that the page says what its total was
+// rounded from; nothing when they agree (or without a quantity).
+QString notaTotalArredondado(const Decimal& unitario, const Decimal& quantidade, const Decimal& total, const Formato& f,
+                             const Tradutor& traduz = {});
 
 // ---------------------------------------------------------------------------------------------
 // What a line holds
