@@ -28,7 +28,8 @@ struct PrecosFax {
     precos::MotorDaLinha motor;
     // VALOR_UNIT_LIN_PROPOSTA (one set) less each set's share of the supervision and, when the tests
     // are priced apart, of the tests: unitario x bombas + supervision (+ tests apart) is the line's
-    // total. When that would leave a negative set price, nothing is split off (`separa` false): the
+    // total (as printed, to the cent, it may miss it by a cent: `arredondada` says by what). When
+    // that would leave a negative set price, nothing is split off (`separa` false): the
     // set price is VALOR_UNIT_LIN_PROPOSTA and the supervision and tests print nowhere apart.
     // Nothing when the line's price is empty.
     std::optional<Decimal> unitario;
