@@ -89,7 +89,7 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     // sleeve or wear ring: the page prints no rows for them (a base or coupling it has still
     // prints, with its caption).
     const bool combustao = manual::letraEditor(modelo, valor(l, "TIPO_DATASHEET")) == QLatin1Char('E');
-    const bool semDesempenho = compacta || combustao;
+    const bool semDesempenho = compacta || (combustao && valor(l, "TIPO_SELECAO") == QLatin1String("S"));
     const QString q = valor(p.unidades, "Q_ORIGEM");
     const QString h = valor(p.unidades, "H_ORIGEM");
     // The power values are held in the standard's unit and printed unconverted, so their unit word

@@ -27,12 +27,16 @@ bool familiaComPagina(const QString& letra)
 }
 
 // The family page a line's data print on: the page of the family row the line's editor or form
-// stores, not its catalogue letter. An engine-driven set (the engine-driven editor's models, the
-// catalogue's "E" among them) keeps a HORIZONTAL row with its engine as driver: the horizontal page,
-// which prints them; a drainage set keeps a SUBMERSIVEL row: the submersible page.
+// stores, not its catalogue letter. A line of a manual editor (TIPO_SELECAO "S") keeps the row of
+// its editor's family: an engine-driven set (the engine-driven editor's models, the catalogue's "E"
+// among them) a HORIZONTAL row with its engine as driver, the horizontal page, which prints them; a
+// drainage set a SUBMERSIVEL row, the submersible page. The selection and the data sheets keep the
+// row of the catalogue's letter.
 QString letraDaPagina(const QSqlRecord& linha)
 {
     const QString letra = campo(linha, QStringLiteral("TIPO_DATASHEET"));
+    if (campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("S"))
+        return letra;
     const QChar editor = manual::letraEditor(campo(linha, QStringLiteral("MODELO")), letra);
     if (editor == QLatin1Char('E'))
         return QStringLiteral("H");
