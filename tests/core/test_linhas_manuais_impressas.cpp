@@ -333,11 +333,13 @@ TEST_P(LinhasManuaisImpressas, PotenciaAbsorvidaComUmaPrecisaoEmTodaPagina)
             QString esperada = QString::fromLatin1(c.valor);
             if (idioma == Ingles)
                 esperada.replace(QLatin1Char(','), QLatin1Char('.'));
-            if (c.fax)
+            if (c.fax) {
                 EXPECT_EQ(aoLado(*fax(c.letra, idioma), tr(c.fax, idioma)), esperada);
+            }
             EXPECT_EQ(folha(c.letra, idioma).texto("qrlPotencia_Absorvida_Nominal"), esperada);
-            if (c.dados)
+            if (c.dados) {
                 EXPECT_EQ(folhaDeDados(c.letra, idioma).texto(QLatin1String(c.dados)), esperada);
+            }
         }
 }
 
