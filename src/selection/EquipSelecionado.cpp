@@ -508,7 +508,7 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     const catalogo::FigurasCandidato figuras = catalogo::figurasCandidato(c, r.Fatores_Unidade_, padrao);
     eRendimento->setText(QString::number(catalogo::rendimentoExibido(figuras.rendimento.valor)));
     eNpshReq->setText(formataNumero(figuras.npsh.valor, 2));
-    ePotCons->setText(formataNumero(figuras.potencia.valor, 1));
+    ePotCons->setText(formataNumero(figuras.potencia.valor, 2)); // as the candidate list and the line keep it
     eDiamRot->setText(QString::number(c.diamInterno));
 
     // Motor power: the shaft power with the reserve of its band.

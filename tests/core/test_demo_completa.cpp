@@ -182,7 +182,7 @@ TEST_P(DemoCompleta, TotaisSaoOsDasLinhas)
     // The prices the proposal's price build-up sheet writes back: its items at their factor and
     // discount with the proposal's charges (the supervision keeps the price written for it, which
     // the scope save does not compute).
-    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 69548.0);
+    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 71413.0);
     EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 32645.0);
     // Six parts at their factor and discount, with the charges.
     EXPECT_NEAR(p->value(2).toDouble(), 12423.0, 0.005);

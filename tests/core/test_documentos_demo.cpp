@@ -156,11 +156,13 @@ TEST_P(DocumentosDemo, LinhasDeCadaFamiliaTemCadaTipoDeEscopoQueSuasPaginasImpri
               1);
     // A priced driver with a factor and a discount.
     EXPECT_GE(escopos(d, QStringLiteral("a.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND a.FATOR > 1 AND a.PERC_DESCONTO > 0")), 1);
-    // A line of every family without scope rows keeps its defaults: one submersa line has none.
-    EXPECT_GE(linhas(d, QStringLiteral("l.TIPO_DATASHEET = 'S' AND NOT EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA a WHERE "
+    // Every priced pump line holds the scope rows its price comes from, as the saves write them
+    // (a borehole line typed on its sheet has the scope chosen on the borehole page).
+    EXPECT_EQ(linhas(d, QStringLiteral("l.TIPO_DATASHEET <> 'P' AND l.TIPO_SELECAO <> 'F' AND l.VALOR_UNIT_LIN_PROPOSTA > 0 "
+                                       "AND NOT EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA a WHERE "
                                        "a.NUM_PROPOSTA = l.NUM_PROPOSTA AND a.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND "
                                        "a.LINHA_PROPOSTA = l.LINHA_PROPOSTA)")),
-              1);
+              0);
 }
 
 TEST_P(DocumentosDemo, CatalogoDaOsPesosEDadosDoMotorDasLinhas)
@@ -189,8 +191,8 @@ TEST_P(DocumentosDemo, CatalogoDaOsPesosEDadosDoMotorDasLinhas)
                              "m.LIGACAO <> '' AND m.EFICIENCIA_100 <> '' AND m.FATOR_POTENCIA_100 <> '' AND "
                              "m.CORRENTE_NOMINAL_100 <> '' AND m.CLASSE_PROTECAO <> '' AND m.CLASSE_ISOLACAO <> '')")),
               motores);
-    // The construction of every size of a demo line (the wear-plate series has no catalogue rows).
-    EXPECT_EQ(linhas(d, QStringLiteral("l.MODELO <> 'OXRATEMS' AND NOT EXISTS (SELECT 1 FROM CONSTRUTIVOS c WHERE "
+    // The construction of every size of a demo line, the wear-plate series' too.
+    EXPECT_EQ(linhas(d, QStringLiteral("NOT EXISTS (SELECT 1 FROM CONSTRUTIVOS c WHERE "
                                        "c.MODELO = l.MODELO AND c.TAMANHO = l.TAMANHO AND c.CONSTRUTIVOS_PESO > 0 AND "
                                        "c.PRESSAO_MAX_DESCARGA > 0)")),
               0);
@@ -316,6 +318,54 @@ TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
         EXPECT_GT(catalogo, 0) << c.projeto << " " << c.linha;
         EXPECT_DOUBLE_EQ(r->value(0).toDouble(), catalogo) << c.projeto << " " << c.linha;
     }
+}
+
+// The lines of the demo offers a customer gets printed (the documents, the complete proposal, the
+// revision and copy of items) hold nothing a customer would query: every driver is at least the
+// power its pump absorbs, every priced pump line holds the scope rows its price comes from, and
+// every line's size has its catalogue row with the pump's weight the sheets print.
+TEST_P(DocumentosDemo, LinhasDasOfertasSemOQueUmClienteQuestionaria)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const QString ofertas = QStringLiteral("p.COMENTARIOS_PROPOSTA IN ('Proposta de demonstração dos documentos.', "
+                                           "'Proposta de demonstração da proposta completa.', "
+                                           "'Proposta de demonstração da revisão e da cópia de itens.')");
+    QSqlQuery q = db::exec(d, QStringLiteral("SELECT l.NUM_PROPOSTA, l.LINHA_PROPOSTA, l.MODELO, l.TIPO_DATASHEET, "
+                                             "l.POTENCIA_ABSORVIDA_NOMINAL, a.ACESSORIO_PARA_BOMBA, a.CA3, a.CA4, a.CA9 "
+                                             "FROM LINHA_PROPOSTA l JOIN PROPOSTA p ON p.NUM_PROPOSTA = l.NUM_PROPOSTA AND "
+                                             "p.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA JOIN ACESSORIO_LIN_PROPOSTA a ON "
+                                             "a.NUM_PROPOSTA = l.NUM_PROPOSTA AND a.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA AND "
+                                             "a.LINHA_PROPOSTA = l.LINHA_PROPOSTA WHERE a.ACESSORIO_PARA_BOMBA IN "
+                                             "('ACIONADOR', 'MOTOR') AND ") +
+                               ofertas);
+    const auto numero = [](const QVariant& v) { return v.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    int acionadores = 0;
+    while (q.next()) {
+        const QString tipo = q.value(5).toString();
+        const bool combustao = q.value(3).toString() == QLatin1String("E") || q.value(2).toString() == QLatin1String("OXRAPOLDEN");
+        const QVariant potencia = tipo == QLatin1String("MOTOR") ? q.value(6) : (combustao ? q.value(7) : q.value(8));
+        if (potencia.toString().trimmed().isEmpty())
+            continue; // a motor priced with the pump, its power kept on the line
+        ++acionadores;
+        EXPECT_GE(numero(potencia), numero(q.value(4)))
+            << q.value(0).toString().toStdString() << " item " << q.value(1).toInt() << " " << q.value(2).toString().toStdString();
+    }
+    EXPECT_GT(acionadores, 10);
+    EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA l JOIN PROPOSTA p ON p.NUM_PROPOSTA = l.NUM_PROPOSTA "
+                                      "AND p.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA WHERE l.TIPO_DATASHEET <> 'P' AND "
+                                      "l.TIPO_SELECAO <> 'F' AND l.VALOR_UNIT_LIN_PROPOSTA > 0 AND NOT EXISTS (SELECT 1 FROM "
+                                      "ACESSORIO_LIN_PROPOSTA a WHERE a.NUM_PROPOSTA = l.NUM_PROPOSTA AND a.VERSAO_PROPOSTA = "
+                                      "l.VERSAO_PROPOSTA AND a.LINHA_PROPOSTA = l.LINHA_PROPOSTA) AND ") +
+                        ofertas),
+              0);
+    EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA l JOIN PROPOSTA p ON p.NUM_PROPOSTA = l.NUM_PROPOSTA "
+                                      "AND p.VERSAO_PROPOSTA = l.VERSAO_PROPOSTA WHERE l.TIPO_DATASHEET <> 'P' AND "
+                                      "l.TIPO_SELECAO <> 'F' AND NOT EXISTS (SELECT 1 FROM CONSTRUTIVOS c WHERE c.MODELO = "
+                                      "l.MODELO AND c.TAMANHO = l.TAMANHO AND c.CONSTRUTIVOS_PESO > 0) AND ") +
+                        ofertas),
+              0);
 }
 
 TEST_P(DocumentosDemo, PropostaFaxTemLinhaBasicaAlternativaEFeitaFora)

@@ -358,7 +358,7 @@ TEST_P(FolhaDadosHorizontal, ValoresDeUmaLinhaComum)
         {"valNpshDisponivel", "8,00"},
         {"valRotacao", "1750"},
         {"valRendimento", "74,50"}, // two decimals, as the simplified proposal prints it
-        {"valPotenciaConsumida", "26,4"},
+        {"valPotenciaConsumida", "26,40"},
         {"valPotenciaMotor", "20"},
         {"valVazaoMinima", "30,0"},
         {"valGd2", "0,123"},

@@ -253,8 +253,8 @@ TEST_P(FolhaDadosSubmersivel, DadosDoMotorPelaTensaoDaLinha)
     const Caso casos[] = {
         {"valModeloMotor", "DKN 75-4", 164.5, 58.6},
         {"valTipoDkn", "DKN 75-4", 161.8, 71.8},
-        {"valPotNominal", "7,50", 161.8, 76.1},
-        {"valMotorRecomendado", "7,50", 71.8, 118.9},
+        {"valPotNominal", "7,5", 161.8, 76.1},
+        {"valMotorRecomendado", "7,5", 71.8, 118.9},
         {"valNumPolos", "4", 161.8, 80.4},
         {"valNumFases", "3", 161.8, 84.7},
         {"valFrequencia", "60", 161.8, 89.0},
@@ -415,9 +415,9 @@ TEST_P(FolhaDadosSubmersivel, SemMotorOuSemLinhaDaFamilia)
     };
     const Caso casos[] = {
         {"sem linha de motor", false, "", nullptr, false},
-        {"potência que não é número", true, "sete", nullptr, true},
+        {"potência que não é número", true, "sete", "sete", true},
         {"potência vazia", true, "", nullptr, true},
-        {"potência com vírgula", true, "12,5", "12,50", true},
+        {"potência com vírgula", true, "12,5", "12,5", true},
     };
     int n = 0;
     std::vector<int> linhas;
@@ -500,7 +500,7 @@ TEST_P(FolhaDadosSubmersivel, NumerosGuardadosComoTextoNoFormatoDaPagina)
     const struct {
         quint8 idioma;
         const char *corrente, *fator, *potencia;
-    } casos[] = {{0, "14,2", "0,84", "7,50"}, {1, "14,2", "0,84", "7,50"}, {2, "14.2", "0.84", "7.50"}};
+    } casos[] = {{0, "14,2", "0,84", "7,5"}, {1, "14,2", "0,84", "7,5"}, {2, "14.2", "0.84", "7.5"}};
     for (const auto& c : casos) {
         const relatorio::Pagina p = imprime({1}, c.idioma).paginas.at(0);
         EXPECT_EQ(p.texto("valCorrente"), QString::fromLatin1(c.corrente)) << int(c.idioma);

@@ -350,6 +350,21 @@ TEST_P(GravaLinha, TabelaDeCasosDaLinha)
         {"vazio", [](LinhaSelecao& l) { l.temperatura = ""; }, "TEMPERATURA_OPERACAO", 0.0},
         {"tag vazio", [](LinhaSelecao& l) { l.tag = QString(); }, "TAG", ""},
         {"apostrofo", [](LinhaSelecao& l) { l.liquido = "ÓLEO D'OLIVA"; }, "LIQUIDO_BOMBEAR", "ÓLEO D'OLIVA"},
+        {"temperatura com decimal", [](LinhaSelecao& l) { l.temperatura = "22,5"; }, "TEMPERATURA_OPERACAO", 22.5},
+        // The absorbed power the selection worked out for the size, to the hundredth as its
+        // candidate list shows it, whatever decimals the selected-pump form shows of it.
+        {"potencia absorvida da selecao",
+         [](LinhaSelecao& l) {
+             l.candidato.potencia = 20.5483;
+             l.potenciaConsumida = "20,5";
+         },
+         "POTENCIA_ABSORVIDA_NOMINAL", 20.55},
+        {"potencia absorvida arredondada para baixo",
+         [](LinhaSelecao& l) {
+             l.candidato.potencia = 7.4849;
+             l.potenciaConsumida = "7,5";
+         },
+         "POTENCIA_ABSORVIDA_NOMINAL", 7.48},
     };
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();

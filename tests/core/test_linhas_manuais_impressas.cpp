@@ -36,8 +36,16 @@ protected:
     void preenche() override
     {
         chave = teste::propostaDasLinhasManuais(d());
-        // The engine-driven series catalogued as a horizontal pump: the simplified proposal prints it.
-        linhas = teste::gravaLinhasManuais(d(), teste::digitaForaDoCatalogo, {{QLatin1Char('E'), QStringLiteral("OXRAPOLDEN")}});
+        // A line of every editor with a one-page sheet, and of both engine-driven series: the one
+        // catalogued as a horizontal pump and the one catalogued with the engine-driven letter "E".
+        linhas = teste::gravaLinhasDosEditores(d(), chave, teste::digitaForaDoCatalogo,
+                                               {{QLatin1Char('H'), {}},
+                                            {QLatin1Char('E'), QStringLiteral("OXRAPOLDEN")},
+                                            {QLatin1Char('E'), QStringLiteral("OXRADIESEL")},
+                                            {QLatin1Char('F'), {}},
+                                            {QLatin1Char('B'), {}},
+                                            {QLatin1Char('D'), {}},
+                                            {QLatin1Char('S'), {}}});
         dic = Dicionario::le(d());
     }
 
@@ -49,32 +57,45 @@ protected:
         throw std::logic_error("no line of that editor");
     }
 
+    const teste::LinhaManualDeTeste& linhaDoModelo(const char* modelo) const
+    {
+        for (const teste::LinhaManualDeTeste& l : linhas)
+            if (l.modelo == QLatin1String(modelo))
+                return l;
+        throw std::logic_error("no line of that model");
+    }
+
     QString tr(const char* pt, quint8 idioma) const { return dic->traduz(QString::fromUtf8(pt), idioma); }
 
-    // The one-page sheet of the line of an editor.
-    relatorio::Pagina folha(char letra, quint8 idioma) const
+    // The one-page sheet of the line of an editor, or of line `item`.
+    relatorio::Pagina folha(char letra, quint8 idioma) const { return folhaDoItem(linha(letra).linha, idioma); }
+    relatorio::Pagina folhaDoItem(int item, quint8 idioma) const
     {
         const ContextoImpressao c = contextoDaProposta(d(), chave, idioma, 1);
-        const relatorio::Documento doc = folhaManual(d(), c, linha(letra).linha);
-        EXPECT_FALSE(doc.vazio()) << letra;
+        const relatorio::Documento doc = folhaManual(d(), c, item);
+        EXPECT_FALSE(doc.vazio()) << item;
         return doc.vazio() ? relatorio::Pagina{} : doc.paginas.front();
     }
 
-    // The simplified proposal's page of the line of an editor, recorded undivided; with
-    // `todas`, the pages of every line of the proposal.
+    // The simplified proposal's page of the line of an editor (or of line `item`), recorded
+    // undivided; with `todas`, the pages of every line of the proposal.
     std::unique_ptr<PaginasGravadas> fax(char letra, quint8 idioma, bool todas = false) const
+    {
+        return faxDoItem(todas ? 0 : linha(letra).linha, idioma);
+    }
+    std::unique_ptr<PaginasGravadas> faxDoItem(int item, quint8 idioma) const
     {
         PedidoFax p;
         p.chave = chave;
-        if (!todas)
-            p.linha = linha(letra).linha;
+        if (item > 0)
+            p.linha = item;
         p.divisor = 1;
         p.idioma = idioma;
         p.hoje = QDate(2024, 3, 7);
         auto g = std::make_unique<PaginasGravadas>(1);
         const int paginas = desenhaPropostaFax(*g, d(), p);
-        if (!todas) {
-            EXPECT_EQ(paginas, 1) << letra;
+        if (item > 0) {
+            EXPECT_EQ(paginas, 1) << item;
         }
         return g;
     }
@@ -119,6 +140,23 @@ std::vector<QString> emCadaPagina(const PaginasGravadas& g, int x, int y)
         r.push_back(t.join(QLatin1Char('|')));
     }
     return r;
+}
+
+// The value of the operating row captioned `legenda` (translated) of a recorded page: the first
+// text after its ":" on the caption's row; nothing when the page has no such row.
+QString aoLado(const PaginasGravadas& g, const QString& legenda)
+{
+    const auto& comandos = g.pagina(0).comandos();
+    for (const auto& c : comandos)
+        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.ox1 == 250 && c.texto == legenda) {
+            const curvas::CanvasGravador::Comando* valor = nullptr;
+            for (const auto& v : comandos)
+                if (v.tipo == curvas::CanvasGravador::Tipo::Texto && v.oy1 == c.oy1 && v.ox1 >= 1130 &&
+                    v.texto != QLatin1String(":") && (!valor || v.ox1 < valor->ox1))
+                    valor = &v;
+            return valor ? valor->texto : QString();
+        }
+    return {};
 }
 
 QString legenda(const PaginasGravadas& g, int y)
@@ -220,22 +258,152 @@ TEST_P(LinhasManuaisImpressas, BocaisDaSubmersivelEDaDrenagem)
     }
 }
 
-// An engine-driven set prints its engine: maker and model, its power in the unit it was typed in,
-// its speed and fuel; nothing of an electric motor.
+// An engine-driven set prints its engine on its simplified-proposal page, whichever the letter its
+// series has in the catalogue ("H" or the engine-driven "E"): maker and model, its power in the unit
+// it was typed in, its speed and fuel, as its one-page sheet prints them; nothing of an electric
+// motor, and no rows the engine-driven editor does not keep.
 TEST_P(LinhasManuaisImpressas, MotorACombustao)
 {
     if (!bancoDisponivel())
         return;
+    ASSERT_EQ(db::scalar(d(), "SELECT TIPO_DATASHEET FROM MODELO_BOMBAS WHERE MODELO = 'OXRADIESEL'").toString(), "E");
+    for (const char* modelo : {"OXRAPOLDEN", "OXRADIESEL"})
+        for (const quint8 idioma : kIdiomas) {
+            SCOPED_TRACE(std::string(modelo) + " " + std::to_string(idioma));
+            const int item = linhaDoModelo(modelo).linha;
+            const auto g = faxDoItem(item, idioma);
+            EXPECT_EQ(em(*g, 250, 1150), tr("Dados Operacionais:", idioma));
+            EXPECT_EQ(legenda(*g, 4300), tr("Motor", idioma));
+            EXPECT_EQ(valor(*g, 4300), QStringLiteral("MWM D229-4"));
+            const QString potencia = idioma == Ingles ? QStringLiteral("27.5") : QStringLiteral("27,5");
+            EXPECT_EQ(em(*g, 350, 4400), potencia + QStringLiteral(" cv / 1800 rpm / ") + tr("DIESEL", idioma));
+            const std::vector<QString> textos = g->pagina(0).textos();
+            for (const char* eletrico : {"Trifásico", "Monofásico"})
+                EXPECT_EQ(std::count(textos.begin(), textos.end(), tr(eletrico, idioma)), 0) << eletrico;
+            for (const char* sem : {"NPSH (Requerido)", "Rendimento", "Diam.Rotor Projeto", "Potência Consumida", "Base"})
+                EXPECT_EQ(std::count(textos.begin(), textos.end(), tr(sem, idioma)), 0) << sem;
+            // The same engine on the line's one-page sheet.
+            const relatorio::Pagina f = folhaDoItem(item, idioma);
+            EXPECT_EQ(f.texto("qrlMotorFabricante"), QStringLiteral("MWM"));
+            EXPECT_EQ(f.texto("qrlMotorModelo"), QStringLiteral("D229-4"));
+            EXPECT_EQ(f.texto("qrlMotorPotencia"), potencia);
+        }
+}
+
+// The operating temperature prints as the line stores it on every page of the offer: 72,5 typed
+// on each editor prints 72,5 (72.5 in English) on the simplified proposal, the one-page sheet and
+// the full data sheet, never rounded to whole degrees.
+TEST_P(LinhasManuaisImpressas, TemperaturaComoGuardadaEmTodaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const quint8 idioma : kIdiomas) {
+        const QString esperada = idioma == Ingles ? QStringLiteral("72.5") : QStringLiteral("72,5");
+        for (const teste::LinhaManualDeTeste& l : linhas) {
+            SCOPED_TRACE(l.modelo.toStdString() + " " + std::to_string(idioma));
+            EXPECT_EQ(aoLado(*faxDoItem(l.linha, idioma), tr("Temperatura", idioma)), esperada);
+            EXPECT_EQ(folhaDoItem(l.linha, idioma).texto("qrlTemperatura_Operacao"), esperada);
+        }
+        EXPECT_EQ(folhaDeDados('H', idioma).texto("valTemperatura"), esperada);
+        EXPECT_EQ(folhaDeDados('B', idioma).texto("valTemperatura"), esperada);
+        EXPECT_EQ(folhaDeDados('S', idioma).texto("vTemperatura"), esperada);
+    }
+}
+
+// The absorbed power prints to the hundredth on every page that prints it: 20,55 as 20,55 and 6,5
+// as 6,50 on the simplified proposal, the one-page sheet and the full data sheet.
+TEST_P(LinhasManuaisImpressas, PotenciaAbsorvidaComUmaPrecisaoEmTodaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    const struct {
+        char letra;
+        const char* fax;   // the simplified proposal's caption (none: the page prints no such row)
+        const char* dados; // the item of the full data sheet (none: blank for the model)
+        const char* valor;
+    } casos[] = {
+        {'H', "Potência Consumida", "valPotenciaConsumida", "20,55"},
+        {'B', "Pot.Consumida", "valPotConsumida", "6,50"},
+        // The compact submersa prints it on its one-page sheet only.
+        {'S', nullptr, nullptr, "3,25"},
+    };
+    for (const quint8 idioma : kIdiomas)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(1, c.letra) + " " + std::to_string(idioma));
+            QString esperada = QString::fromLatin1(c.valor);
+            if (idioma == Ingles)
+                esperada.replace(QLatin1Char(','), QLatin1Char('.'));
+            if (c.fax) {
+                EXPECT_EQ(aoLado(*fax(c.letra, idioma), tr(c.fax, idioma)), esperada);
+            }
+            EXPECT_EQ(folha(c.letra, idioma).texto("qrlPotencia_Absorvida_Nominal"), esperada);
+            if (c.dados) {
+                EXPECT_EQ(folhaDeDados(c.letra, idioma).texto(QLatin1String(c.dados)), esperada);
+            }
+        }
+}
+
+// Every row the one-page sheet's price holds is named on the sheet, as the simplified proposal
+// names it: the submersible set installed fixed names its outlet bend and guide cables, in every
+// language.
+TEST_P(LinhasManuaisImpressas, CadaLinhaDoPrecoNomeadaNaFolha)
+{
+    if (!bancoDisponivel())
+        return;
+    const struct {
+        char letra;
+        const char* tipo;
+        const char* nome;
+    } casos[] = {{'B', "CURVA DE SAIDA", "Curva de Saída"},
+                 {'B', "CABOS GUIA", "Cabos Guia"}};
+    for (const auto& c : casos) {
+        // The row is one the line's price holds.
+        const auto r = db::first(d(),
+                                 "SELECT QUANTIDADE, VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                                 {chave.numero, chave.versao, linha(c.letra).linha, QLatin1String(c.tipo)});
+        ASSERT_TRUE(r.has_value()) << c.tipo;
+        ASSERT_GT(r->value(0).toDouble(), 0.0) << c.tipo;
+        ASSERT_FALSE(r->value(1).isNull()) << c.tipo;
+        for (const quint8 idioma : kIdiomas) {
+            SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(idioma));
+            const relatorio::Pagina p = folha(c.letra, idioma);
+            const QString nome = tr(c.nome, idioma);
+            int achados = 0;
+            for (const relatorio::ItemPosto& i : p.itens)
+                if (i.nome.startsWith(QLatin1String("qrlAce")) && i.texto.startsWith(nome, Qt::CaseInsensitive))
+                    ++achados;
+            EXPECT_EQ(achados, 1) << nome.toStdString();
+        }
+    }
+}
+
+// One driver and one sealing read the same on every page: a borehole set whose motor row is gone
+// prints its recommended motor on its full data sheet as on its simplified proposal; a horizontal
+// set whose sealing row is gone prints the sealing its family row keeps on both.
+TEST_P(LinhasManuaisImpressas, UmAcionadorEUmaVedacaoEmTodaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const char* tipo : {"MOTOR", "GAXETA", "SELO MECANICO"})
+        db::exec(d(),
+                 "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA IN "
+                 "(?, ?) AND ACESSORIO_PARA_BOMBA = ?",
+                 {chave.numero, chave.versao, linha('S').linha, linha('H').linha, QLatin1String(tipo)});
+    const QString vedacaoGuardada =
+        db::scalar(d(), "SELECT VEDACAO_GAXETA_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                        "LINHA_PROPOSTA = ?",
+                   {chave.numero, chave.versao, linha('H').linha})
+            .toString();
+    ASSERT_TRUE(vedacaoGuardada == QLatin1String("G") || vedacaoGuardada == QLatin1String("M"));
+    const char* vedacao = vedacaoGuardada == QLatin1String("G") ? "Gaxeta" : "Selo Mecânico";
     for (const quint8 idioma : kIdiomas) {
         SCOPED_TRACE(int(idioma));
-        const auto g = fax('E', idioma);
-        EXPECT_EQ(legenda(*g, 4300), tr("Motor", idioma));
-        EXPECT_EQ(valor(*g, 4300), QStringLiteral("MWM D229-4"));
-        EXPECT_EQ(em(*g, 350, 4400), (idioma == Ingles ? QStringLiteral("27.5") : QStringLiteral("27,5")) +
-                                         QStringLiteral(" cv / 1800 rpm / ") + tr("DIESEL", idioma));
-        const std::vector<QString> textos = g->pagina(0).textos();
-        for (const char* eletrico : {"Trifásico", "Monofásico"})
-            EXPECT_EQ(std::count(textos.begin(), textos.end(), tr(eletrico, idioma)), 0) << eletrico;
+        EXPECT_EQ(valor(*fax('S', idioma), 3700), QStringLiteral("4 cv"));
+        EXPECT_EQ(folhaDeDados('S', idioma).texto("vPotenciaMotor"), QStringLiteral("4"));
+        EXPECT_EQ(folhaDeDados('S', idioma).texto("uPotenciaMotor"), QStringLiteral("cv"));
+        EXPECT_EQ(valor(*fax('H', idioma), 4500), tr(vedacao, idioma));
+        EXPECT_EQ(folhaDeDados('H', idioma).texto("valVedacao"), tr(vedacao, idioma).toUpper());
     }
 }
 

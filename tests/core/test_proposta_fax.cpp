@@ -362,7 +362,7 @@ TEST_P(PropostaFax, PaginaHorizontalDadosOperacionaisEConstrutivos)
         {1130, 2250, QStringLiteral("   1,00")},
         {1550, 2250, QStringLiteral("cSt")},
         {250, 2350, QStringLiteral("Potência Consumida")},
-        {1130, 2350, QStringLiteral("   3,10")},
+        {1130, 2350, QStringLiteral("3,10")},
         {1550, 2350, QStringLiteral("cv")},
         {250, 2750, QStringLiteral("Dados Construtivos:")},
         {1130, 2900, QStringLiteral("50")},

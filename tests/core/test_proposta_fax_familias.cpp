@@ -234,13 +234,13 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
             {1650, "Rendimento", "71,46", "%", k.rendimento},
             {1750, "Diam.Rotor Projeto", "244,6", "mm", k.rendimento}, // as stored
             {1850, "Líquido Bombeado", "ÁGUA", "", true},
-            {1950, "Temperatura", "26", "C", true},
+            {1950, "Temperatura", "25,6", "C", true},
             {2050, "Densidade", "1,050", "Kgf/dm3", true},
             {2150, "Velocidade", "1750", "rpm", true},
             {2250, "Viscosidade", "   1,00", "cSt", true},
-            {2350, "Pot.Consumida", "  15,23", "CV", k.rendimento},
+            {2350, "Pot.Consumida", "15,23", "CV", k.rendimento},
             {2450, "Tensão Operação", k.tensao, "", true},
-            {2550, "Potência do Motor", "   20,0", "CV", true},
+            {2550, "Potência do Motor", "20", "CV", true},
             // Each nozzle under its own caption; a drainage model's one nozzle is its pump's.
             {2900, k.grupoInferior ? "Diam. Rec.(Curva)" : "Diam. Recalque", k.grupoInferior ? "100" : "80", "", true},
             {3000, "Posição", k.grupoInferior ? "HORIZONTAL" : "VERTICAL", "", true},
@@ -402,7 +402,7 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
         } else {
             linhas.insert(linhas.end(), {{1550, "NPSH (Requerido)", " 3,10", "mca"},
                                          {1650, "Rendimento", "71,46", "%"},
-                                         {2350, "Potência Consumida", "  15,23", "CV"},
+                                         {2350, "Potência Consumida", "15,23", "CV"},
                                          {3300, "Potência Motor", "7,5", "cv"},
                                          {3400, "Tensão Operação", "380V", ""},
                                          {3500, "Corrente", "TRIFÁSICA", ""},
@@ -552,7 +552,7 @@ TEST_P(FaxFamilias, PolpaLinhas)
         {1650, "", "", ""},
         {1750, "Diam.Rotor Projeto", "330,4", "mm"}, // as stored, as the data sheet prints it
         {1850, "Líquido Bombeado", "ÁGUA", ""},
-        {1950, "Temperatura", "26", "C"},
+        {1950, "Temperatura", "25,6", "C"},
         {2050, "Densidade", "1,050", "Kgf/dm3"},
         {2150, "Velocidade", "1750", "rpm"},
         {2250, "Viscosidade", "   1,00", "cSt"},

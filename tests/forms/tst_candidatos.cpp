@@ -435,7 +435,7 @@ private slots:
         QCOMPARE(texto(equip(), "eDiamRot"), QString::number(c.diamInterno));
         QCOMPARE(texto(equip(), "eRendimento"), QString::number(int(std::nearbyint(c.rendimento)))); // halves to even
         QCOMPARE(texto(equip(), "eNpshReq"), formataNumero(c.npsh, 2));
-        QCOMPARE(texto(equip(), "ePotCons"), formataNumero(c.potencia, 1));
+        QCOMPARE(texto(equip(), "ePotCons"), formataNumero(c.potencia, 2)); // as the candidate list and the line keep it
         QCOMPARE(texto(equip(), "eVelPer"), formataNumero(c.diamInterno * 3.1416 * 3500 / 60000.0, 2));
         QVERIFY(texto(equip(), "eVelPer") != formataNumero(ctx->resultado.Velocidade_Periferica, 2));
         QCOMPARE(rotulo(equip(), "lblUnVelPer"), QString("m/s"));
@@ -535,7 +535,7 @@ private slots:
         ctx->resultado.linhas[static_cast<size_t>(indice)].potencia = potencia;
         aceita(0);
         QCOMPARE(equip()->reservaAplicada(), reserva);
-        QCOMPARE(texto(equip(), "ePotCons"), formataNumero(potencia, 1));
+        QCOMPARE(texto(equip(), "ePotCons"), formataNumero(potencia, 2));
         QCOMPARE(texto(equip(), "ePotRec"), formataNumero(potencia * (100 + reserva) / 100, 2));
     }
 
@@ -595,7 +595,7 @@ private slots:
         QCOMPARE(c.tamanho, tamanhosSI[0]);
         QCOMPARE(texto(equip(), "Edit22"), tamanhosSI[0]);
         QCOMPARE(texto(equip(), "eDiamRot"), QString::number(si[0].first));
-        QCOMPARE(texto(equip(), "ePotCons"), formataNumero(si[0].second / kHpCv, 1));
+        QCOMPARE(texto(equip(), "ePotCons"), formataNumero(si[0].second / kHpCv, 2));
         QCOMPARE(rotulo(equip(), "lblUnPotCons"), QString("hp"));
         QCOMPARE(rotulo(equip(), "Label26"), QString("hp"));
         QCOMPARE(rotulo(equip(), "lblUnNpshReq"), QString("ft"));

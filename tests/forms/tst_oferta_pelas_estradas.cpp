@@ -19,8 +19,12 @@
 // the one-page sheet; the spare-parts line's own page (picked by itself) prints its own price once
 // and the one set of parts it holds; a motor prints apart on the simplified proposal and the price
 // sheet by one rule; each part of the spare-parts list is its quantity times its printed unit
-// price; a rounding is said under the figure it concerns; and both databases print the same text.
-// With VORTIGA_CAPTURAS set the PDF files are kept there, with pictures of their pages (pdftoppm).
+// price; a rounding is said under the figure it concerns; one figure of a line reads the same on
+// every page that prints it (the absorbed power, to the hundredth as the selection worked it out,
+// the temperature as stored, the driver of every kind, electric, engine or the customer's, and the
+// sealing), a line of each engine-driven series prints its engine, and every row a page's price
+// holds is named on it; and both databases print the same text. With VORTIGA_CAPTURAS set the PDF
+// files are kept there, with pictures of their pages (pdftoppm).
 #include "catalogue/ListasSelecao.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
@@ -33,6 +37,8 @@
 #include "documents/PropostaFax.h"
 #include "documents/TiposEscopo.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "documents/ValoresLinha.h"
+#include "manual/Cabecalho.h"
 #include "manual/Linha.h"
 #include "print/Relatorios.h"
 #include "print/Tela.h"
@@ -90,23 +96,24 @@ QSqlDatabase banco()
     return db::database();
 }
 
-// A line the selection saves: the series, the duty point typed in the SI standard, the pumps and
-// the line it is an alternative to (0: a basic line).
+// A line the selection saves: the series, the duty point typed in the SI standard, the pumps, the
+// line it is an alternative to (0: a basic line) and the operating temperature (none: 20 °C).
 struct LinhaDaSelecao {
     int item;
     const char *modelo, *vazao, *altura, *rotacao;
     int bombas;
     int alternativaDe = 0;
+    const char* temperatura = nullptr;
 };
 
 const LinhaDaSelecao kLinhas[] = {
-    {1, "WQB-ETA", "100", "50", "3500", 1},   {2, "WQB-ETA", "100", "50", "3500", 3},
+    {1, "WQB-ETA", "100", "50", "3500", 1, 0, "22,5"}, {2, "WQB-ETA", "100", "50", "3500", 3},
     {3, "WQB-VT", "50", "80", "3500", 1},     {4, "WQB-DRENO", "55", "24", "3500", 2},
     {5, "WQB-SUB", "17", "150", "3500", 1},   {6, "TORVEGOLT", "16", "32", "3500", 1},
     {7, "WQB-POLPA", "100", "32", "1750", 2, 4},
 };
 // The spare-parts line, after the lines of the selection and of the manual editors, for item 1.
-const int kItemSobressalentes = 14;
+const int kItemSobressalentes = 15;
 
 // The rows of a line stored now, whole.
 QStringList linhasDe(const QString& numero, int item)
@@ -310,8 +317,10 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
             const bool aoLado = !editor && (x.tipo == QLatin1String("GAXETA") || x.tipo == QLatin1String("KIT") ||
                                             (l.familia == QLatin1String("B") && x.tipo == QLatin1String("MOTOR")));
             const bool motor = x.tipo == QLatin1String("ACIONADOR") || x.tipo == QLatin1String("MOTOR");
-            // A row of no quantity is nothing of the price.
-            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero())
+            // A row of no quantity is nothing of the price; a motor the customer supplies, priced at
+            // nothing, is no part of the supply.
+            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero() ||
+                (x.tipo == QLatin1String("ACIONADOR") && x.ca6 == QLatin1String("MOTOR CLIENTE") && x.valor().ehZero()))
                 continue;
             l.contadas.push_back(x);
             const bool supervisao = x.tipo == QLatin1String("SUPMONTAGEM");
@@ -398,6 +407,77 @@ const Figura kFiguras[] = {
     {'S', "Potência", "Motor Recomendado", "4"},
 };
 
+// One figure of a line as every page prints it, read from what the line stores (here, apart from
+// the documents' code): the absorbed power to the hundredth, the temperature as stored, the
+// driver's power as stored (the recommended motor where the line has no driver row), an engine's
+// maker and model, the customer's motor, the sealing of a horizontal-table pump.
+enum class Figura1 { Potencia, Temperatura, Acionador, Combustao, Cliente, Vedacao };
+
+// Where a page prints a figure: the page ('f' the simplified proposal, 'd' the full data sheet,
+// 'm' the one-page sheet of a manual line), the page families it is on (the simplified proposal's
+// page family, the data sheet's family, the one-page sheet's editor; '*' every one), and the place:
+// a caption on the simplified proposal (the value after its ":"), "@x,y" a fixed place of it, or
+// the name of a data sheet's item. The value read is the figure, or the figure and then its unit
+// or details ("20 cv / ..."); on a text of its own ("SULMOTOR/30 cv / ...") it follows a "/".
+struct LugarFigura {
+    char pagina;
+    const char* familias;
+    Figura1 figura;
+    const char* onde;
+};
+const LugarFigura kLugares[] = {
+    {'f', "*", Figura1::Temperatura, "Temperatura"},
+    {'f', "HS", Figura1::Potencia, "Potência Consumida"},
+    {'f', "B", Figura1::Potencia, "Pot.Consumida"},
+    {'f', "HL", Figura1::Acionador, "@350,4400"},
+    {'f', "B", Figura1::Acionador, "Potência do Motor"},
+    {'f', "S", Figura1::Acionador, "Potência Motor"},
+    {'f', "S", Figura1::Acionador, "Potência"},
+    {'f', "H", Figura1::Combustao, "@1130,4300"},
+    {'f', "H", Figura1::Cliente, "@1130,4300"},
+    {'f', "H", Figura1::Vedacao, "@1130,4500"},
+    {'d', "HBV", Figura1::Temperatura, "valTemperatura"},
+    {'d', "SL", Figura1::Temperatura, "vTemperatura"},
+    {'d', "H", Figura1::Potencia, "valPotenciaConsumida"},
+    {'d', "B", Figura1::Potencia, "valPotConsumida"},
+    {'d', "S", Figura1::Potencia, "vPotConsumida"},
+    {'d', "H", Figura1::Acionador, "valPotenciaMotor"},
+    {'d', "B", Figura1::Acionador, "valPotNominal"},
+    {'d', "S", Figura1::Acionador, "vPotenciaMotor"},
+    {'d', "L", Figura1::Acionador, "vAcionamento"},
+    {'d', "H", Figura1::Cliente, "valMotor"},
+    {'d', "H", Figura1::Vedacao, "valVedacao"},
+    {'m', "*", Figura1::Temperatura, "qrlTemperatura_Operacao"},
+    {'m', "HBS", Figura1::Potencia, "qrlPotencia_Absorvida_Nominal"},
+    {'m', "EBD", Figura1::Acionador, "qrlMotorPotencia"},
+    {'m', "HS", Figura1::Acionador, "qrlMotor_Recomendado"},
+    {'m', "E", Figura1::Combustao, "qrlMotorModelo"},
+};
+
+// A text in small letters without its accents: two names compared whatever a page's case and
+// accents ("Rele de Nível" names the "Relé de nível").
+QString semAcentos(const QString& t)
+{
+    QString r;
+    for (const QChar c : t.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            r += c;
+    return r.toLower();
+}
+
+const char* nomeFigura(Figura1 f)
+{
+    switch (f) {
+    case Figura1::Potencia: return "absorbed power";
+    case Figura1::Temperatura: return "temperature";
+    case Figura1::Acionador: return "driver's power";
+    case Figura1::Combustao: return "engine";
+    case Figura1::Cliente: return "customer's motor";
+    case Figura1::Vedacao: return "sealing";
+    }
+    return "";
+}
+
 } // namespace
 
 class TstOfertaPelasEstradas : public QObject {
@@ -411,6 +491,8 @@ class TstOfertaPelasEstradas : public QObject {
     std::vector<int> ordemFolhas_;                 // the lines of the data sheets' pages, in order
     std::map<int, Decimal> totaisDosEditores_;     // each manual line's total as its editor showed it
     std::map<int, QChar> letrasManuais_;           // each manual line's editor
+    std::map<int, double> potenciasDaSelecao_;     // each selection line's absorbed power as worked out
+    std::map<int, int> linhasEscopo_;              // the scope lines of each one-page sheet in Portuguese
 
     QString ultimas() const { return teste::textos(mensagens); }
 
@@ -445,6 +527,8 @@ class TstOfertaPelasEstradas : public QObject {
         hidraulica::EntradaSelecao e = teste::pontoDeServico(QString::fromUtf8(l.modelo), QString(),
                                                              QString::fromUtf8(l.vazao), QString::fromUtf8(l.altura));
         e.rotacao = QString::fromUtf8(l.rotacao);
+        if (l.temperatura)
+            e.temperatura = QString::fromUtf8(l.temperatura);
         const QString semBomba = teste::mostraPrimeiroAceito(ctx, banco(), e);
         QVERIFY2(semBomba.isEmpty(), qPrintable(semBomba));
         // A vertical pump's construction data are asked first: the first option of every list.
@@ -457,6 +541,9 @@ class TstOfertaPelasEstradas : public QObject {
                     f->findChild<QPushButton*>(QStringLiteral("btnAvancar"))->click();
                 }
         });
+        // The absorbed power the selection worked out for the size it accepted.
+        QVERIFY(ctx->candidatoAtual());
+        potenciasDaSelecao_[l.item] = ctx->candidatoAtual()->potencia;
         teste::botao(ctx->fEquipSelecionado, QStringLiteral("btnGravarSelec"))->click();
         for (const auto& [tipo, texto] : mensagens)
             QVERIFY2(tipo == ui::TipoMensagem::Informacao, qPrintable(texto));
@@ -495,6 +582,11 @@ class TstOfertaPelasEstradas : public QObject {
             const escopo::Carga c = escopo::carregaLinha(d, kAdministrador, numero, versao, item);
             QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
             escopo::EstadoEscopo e = c.estado;
+            // Item 2 is driven by the customer's own motor.
+            if (item == 2) {
+                e.p1.fornecMotor = escopo::FornecMotor::MotorCliente;
+                escopo::aplica(d, e, escopo::Mudanca::FornecMotor);
+            }
             e.p1.fabricante = primeiro(e.p1.fabricantes);
             escopo::aplica(d, e, escopo::Mudanca::FabricanteMotor);
             e.p1.luvaFabricante = primeiro(e.p1.luvaFabricantes);
@@ -621,8 +713,16 @@ class TstOfertaPelasEstradas : public QObject {
         precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
         int digitados = 0;
         for (int f = 0; f < int(p.folhas.size()); ++f)
+            // The manual lines are priced on their editors (their installation kit, which no sheet row
+            // of its editor prices, stays at nothing).
+            if (db::scalar(d, "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                              "LINHA_PROPOSTA = ?",
+                           {numero, versao, p.folhas[size_t(f)].linha})
+                    .toString() != QLatin1String("S"))
             for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
-                if (p.folhas[size_t(f)].itens[size_t(i)].preco.ehZero() && p.folhas[size_t(f)].itens[size_t(i)].quantidade > 0) {
+                // (The customer supplies item 2's motor: no price for it.)
+                if (p.folhas[size_t(f)].itens[size_t(i)].preco.ehZero() && p.folhas[size_t(f)].itens[size_t(i)].quantidade > 0 &&
+                    !(p.folhas[size_t(f)].linha == 2 && p.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String("ACIONADOR"))) {
                     ++digitados;
                     const QString texto = QStringLiteral("%1.%2,%3")
                                               .arg(1 + digitados % 4)
@@ -723,6 +823,177 @@ class TstOfertaPelasEstradas : public QObject {
             return nullptr;
         const auto i = std::find(ordemFolhas_.begin(), ordemFolhas_.end(), item);
         return i == ordemFolhas_.end() ? nullptr : &folhas.paginas[size_t(i - ordemFolhas_.begin())];
+    }
+
+    // The laid-out page of the data sheets of line `item` (see paginaDaFolha).
+    const relatorio::Pagina* paginaRelatorio(const Impresso& folhas, int item)
+    {
+        const QStringList* t = paginaDaFolha(folhas, item);
+        return t ? &folhas.doc.paginas[size_t(t - folhas.paginas.data())] : nullptr;
+    }
+
+    // The figures of every line as every page prints them: each place of kLugares a line's page
+    // has prints the figure the line stores, the same on the simplified proposal, the full data
+    // sheet and the one-page sheet, in the page's language; a place a page has for a figure the line
+    // stores is not left blank.
+    QStringList confereFiguras(quint8 idioma, const std::vector<Impresso>& docs, std::map<QString, int>& lidas)
+    {
+        const QSqlDatabase d = banco();
+        const std::shared_ptr<const Dicionario> dic = Dicionario::le(d);
+        const auto tr = [&](const QString& t) { return dic->traduz(t, idioma); };
+        const QString lingua = QLatin1String(kIdiomas[idioma]);
+        // A stored number as the page's language writes it.
+        const auto noIdioma = [idioma](QString t) {
+            t = t.trimmed();
+            if (idioma == 2)
+                t.replace(QLatin1Char(','), QLatin1Char('.'));
+            else
+                t.replace(QLatin1Char('.'), QLatin1Char(','));
+            return t;
+        };
+        const auto numeroGuardado = [&](const QVariant& v) {
+            return v.isNull() ? QString() : noIdioma(QString::number(v.toDouble(), 'g', 15));
+        };
+        QStringList erros;
+        const Impresso *fax = nullptr, *folhas = nullptr;
+        for (const Impresso& i : docs) {
+            if (i.nome == QLatin1String("fax"))
+                fax = &i;
+            if (i.nome == QLatin1String("folhas"))
+                folhas = &i;
+        }
+        if (!fax || !folhas)
+            return {QStringLiteral("no simplified proposal or data sheets")};
+        documentos::PedidoFax todas;
+        todas.chave = {numero, versao};
+        const std::vector<int> itensDoFax = documentos::linhasDoFax(d, todas);
+
+        QSqlQuery q = db::exec(d,
+                               "SELECT LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, POTENCIA_ABSORVIDA_NOMINAL, "
+                               "TEMPERATURA_OPERACAO, MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                               "VERSAO_PROPOSTA = ? AND TIPO_DATASHEET <> 'P' ORDER BY LINHA_PROPOSTA",
+                               {numero, versao});
+        std::vector<QSqlRecord> linhas;
+        while (q.next())
+            linhas.push_back(q.record());
+        q.finish();
+        for (const QSqlRecord& l : linhas) {
+            const int item = l.value(0).toInt();
+            const QString letra = l.value(1).toString().trimmed(), modelo = l.value(3).toString();
+            const QChar editor = manual::letraEditor(modelo, letra);
+            const bool combustao = editor == QLatin1Char('E');
+            const bool manual = l.value(2).toString() == QLatin1String("S");
+            // The figures the line stores.
+            std::map<Figura1, QString> figuras;
+            if (!l.value(4).isNull())
+                figuras[Figura1::Potencia] = noIdioma(QString::number(std::round(l.value(4).toDouble() * 100.0) / 100.0, 'f', 2));
+            figuras[Figura1::Temperatura] = numeroGuardado(l.value(5));
+            const auto acionador = db::first(d,
+                                             "SELECT ACESSORIO_PARA_BOMBA, CA1, CA2, CA3, CA4, CA6, CA9 FROM ACESSORIO_LIN_PROPOSTA "
+                                             "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                                             "ACESSORIO_PARA_BOMBA IN ('ACIONADOR', 'MOTOR') ORDER BY ACESSORIO_PARA_BOMBA",
+                                             {numero, versao, item});
+            QString potenciaAcionador;
+            if (acionador) {
+                const bool motor = acionador->value(0).toString() == QLatin1String("MOTOR");
+                potenciaAcionador = acionador->value(motor ? 3 : (combustao ? 4 : 6)).toString().trimmed();
+                if (combustao)
+                    figuras[Figura1::Combustao] = (acionador->value(1).toString() + QLatin1Char(' ') + acionador->value(2).toString()).trimmed();
+                if (acionador->value(5).toString() == QLatin1String("MOTOR CLIENTE"))
+                    figuras[Figura1::Cliente] = tr(QStringLiteral("CLIENTE"));
+            }
+            figuras[Figura1::Acionador] = potenciaAcionador.isEmpty() ? numeroGuardado(l.value(6)) : noIdioma(potenciaAcionador);
+            if (documentos::tabelaDaFamilia(editor.isNull() ? QChar() : editor) == QLatin1String("HORIZONTAL") &&
+                editor != QLatin1Char('F')) {
+                const QString codigo = db::scalar(d,
+                                                  "SELECT VEDACAO_GAXETA_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND "
+                                                  "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                                  {numero, versao, item})
+                                           .toString();
+                if (codigo == QLatin1String("G") || codigo == QLatin1String("M"))
+                    figuras[Figura1::Vedacao] = tr(codigo == QLatin1String("G") ? QStringLiteral("Gaxeta") : QStringLiteral("Selo Mecânico"));
+            }
+            const QString onde = QStringLiteral("%1 item %2 (%3)").arg(lingua).arg(item).arg(modelo);
+
+            // Each page of the line and its family.
+            struct Pagina {
+                char tipo;
+                QChar familia;
+                const relatorio::Pagina* folha = nullptr;
+                std::vector<const curvas::CanvasGravador::Comando*> textos;
+            };
+            std::vector<Pagina> paginas;
+            const auto noFax = std::find(itensDoFax.begin(), itensDoFax.end(), item);
+            if (noFax != itensDoFax.end()) {
+                // The page of the family row the line's editor stores: an engine-driven set's the
+                // horizontal page, a drainage set's the submersible page.
+                const QChar familia = combustao                    ? QLatin1Char('H')
+                                      : editor == QLatin1Char('D') ? QLatin1Char('B')
+                                                                   : (letra.isEmpty() ? QChar() : letra.at(0));
+                Pagina p{'f', familia, nullptr, {}};
+                for (const auto& c : fax->tela->pagina(int(noFax - itensDoFax.begin())).comandos())
+                    if (c.tipo == curvas::CanvasGravador::Tipo::Texto)
+                        p.textos.push_back(&c);
+                paginas.push_back(p);
+            }
+            if (const relatorio::Pagina* f = paginaRelatorio(*folhas, item))
+                paginas.push_back({manual ? 'm' : 'd', manual ? editor : (letra.isEmpty() ? QChar() : letra.at(0)), f, {}});
+            else
+                erros << onde + QStringLiteral(": no data sheet page");
+
+            for (const Pagina& p : paginas)
+                for (const LugarFigura& lugar : kLugares) {
+                    if (lugar.pagina != p.tipo ||
+                        (QLatin1String(lugar.familias) != QLatin1String("*") && !QString::fromLatin1(lugar.familias).contains(p.familia)))
+                        continue;
+                    const auto esperado = figuras.find(lugar.figura);
+                    // The place as the page prints it: nothing when the page has no such place.
+                    std::optional<QString> lido;
+                    const QString local = QString::fromUtf8(lugar.onde);
+                    if (p.folha) {
+                        if (const relatorio::ItemPosto* i = p.folha->procura(local))
+                            lido = i->texto.trimmed();
+                    } else if (local.startsWith(QLatin1Char('@'))) {
+                        const QStringList xy = local.mid(1).split(QLatin1Char(','));
+                        for (const auto* c : p.textos)
+                            if (c->ox1 == xy[0].toInt() && c->oy1 == xy[1].toInt() && !c->texto.trimmed().isEmpty())
+                                lido = c->texto.trimmed();
+                    } else {
+                        for (const auto* c : p.textos)
+                            if (c->ox1 == 250 && c->texto == tr(local)) {
+                                const curvas::CanvasGravador::Comando* valor = nullptr;
+                                for (const auto* v : p.textos)
+                                    if (v->oy1 == c->oy1 && v->ox1 >= 1130 && v->texto != QLatin1String(":") &&
+                                        (!valor || v->ox1 < valor->ox1))
+                                        valor = v;
+                                lido = valor ? valor->texto.trimmed() : QString();
+                            }
+                    }
+                    if (!lido || esperado == figuras.end())
+                        continue;
+                    const QString lugarTexto = QStringLiteral("%1 %2 %3").arg(onde, QChar(QLatin1Char(p.tipo)), local);
+                    const QString& e = esperado->second;
+                    if (e.isEmpty())
+                        continue;
+                    // A compact series prints no absorbed power; a page of a model that blanks a place.
+                    if (lido->isEmpty()) {
+                        if (!(lugar.figura == Figura1::Potencia && modelo.startsWith(QLatin1String("TORVEGOLT"))))
+                            erros << QStringLiteral("%1: %2 blank, the line stores %3").arg(lugarTexto, QLatin1String(nomeFigura(lugar.figura)), e);
+                        continue;
+                    }
+                    ++lidas[QStringLiteral("%1/%2").arg(QChar(QLatin1Char(p.tipo))).arg(QLatin1String(nomeFigura(lugar.figura)))];
+                    const bool igual = lugar.figura == Figura1::Vedacao || lugar.figura == Figura1::Cliente
+                                           ? lido->startsWith(e, Qt::CaseInsensitive)
+                                       : lugar.figura == Figura1::Combustao
+                                           ? (*lido == e || e.endsWith(QLatin1Char(' ') + *lido)) // the model in a place of its own
+                                           : (*lido == e || lido->startsWith(e + QLatin1Char(' ')) ||
+                                              lido->contains(QLatin1Char('/') + e + QLatin1Char(' ')));
+                    if (!igual)
+                        erros << QStringLiteral("%1: %2 prints \"%3\", the line stores %4")
+                                     .arg(lugarTexto, QLatin1String(nomeFigura(lugar.figura)), *lido, e);
+                }
+        }
+        return erros;
     }
 
     // What is wrong with the printed documents of one language against the stored rows.
@@ -1095,15 +1366,37 @@ class TstOfertaPelasEstradas : public QObject {
                                                  .arg(nome).arg(pg + 1).arg(item)
                                                  .arg(QString::fromUtf8(f.folha), v.value_or(QStringLiteral("nothing")), esperado);
                             }
-                    // A line the simplified proposal does not print is named on its sheet: every row
-                    // by its description or its kind (the pump by the sheet itself).
-                    if (std::find(itensDoFax.begin(), itensDoFax.end(), item) == itensDoFax.end())
+                    // Every row a one-page sheet's price holds is named on it (and every row of a line
+                    // the simplified proposal does not print on its sheet): by its description or its
+                    // kind (the pump by the sheet itself), as the Portuguese sheet names it; the sheet
+                    // in another language keeps every scope line of the Portuguese one (its own words
+                    // for a kind, "Coupling:" or "Clip", are translations of the sheet's captions).
+                    const bool folhaManual = r->tipoSelecao == QLatin1String("S");
+                    if (folhaManual)
+                        if (const relatorio::Pagina* pagina = paginaRelatorio(i, item)) {
+                            int linhasEscopo = 0;
+                            for (const relatorio::ItemPosto& e : pagina->itens)
+                                linhasEscopo += e.nome.startsWith(QLatin1String("qrlAce")) && !e.texto.trimmed().isEmpty() ? 1 : 0;
+                            if (idioma == 0)
+                                linhasEscopo_[item] = linhasEscopo;
+                            else if (linhasEscopo != linhasEscopo_[item])
+                                erros << QStringLiteral("%1 p%2 item %3: %4 scope lines, %5 in Portuguese")
+                                             .arg(nome).arg(pg + 1).arg(item).arg(linhasEscopo).arg(linhasEscopo_[item]);
+                        }
+                    if ((folhaManual && idioma == 0) ||
+                        std::find(itensDoFax.begin(), itensDoFax.end(), item) == itensDoFax.end())
                         for (const Linha& x : r->contadas) {
                             ++nomes;
                             const QString descricao = nomeDe(x), tipo = Capitaliza(tr(documentos::nomeDoTipo(x.tipo)));
-                            const bool achado = std::any_of(t.begin(), t.end(), [&](const QString& e) {
-                                return e.contains(descricao, Qt::CaseInsensitive) || e.contains(tipo, Qt::CaseInsensitive) ||
-                                       (!e.trimmed().isEmpty() && descricao.startsWith(e.trimmed(), Qt::CaseInsensitive));
+                            // By its name, or by the first word of its kind's name as the sheet's
+                            // caption of its line ("Luva: ...", "Pintura da Bomba: Especial").
+                            const QString d = semAcentos(descricao), k = semAcentos(tipo);
+                            const QString palavra = k.section(QLatin1Char(' '), 0, 0);
+                            const bool achado = std::any_of(t.begin(), t.end(), [&](const QString& texto) {
+                                const QString e = semAcentos(texto).trimmed();
+                                return e.contains(d) || e.contains(k) || (!e.isEmpty() && d.startsWith(e)) ||
+                                       (palavra.size() >= 4 &&
+                                        (e.startsWith(palavra + QLatin1Char(':')) || e.startsWith(palavra + QLatin1Char(' '))));
                             });
                             if (!achado && x.tipo != QLatin1String("BOMBA"))
                                 erros << QStringLiteral("%1 p%2 item %3: %4 (%5) not named").arg(nome).arg(pg + 1).arg(item).arg(descricao, x.tipo);
@@ -1151,7 +1444,16 @@ class TstOfertaPelasEstradas : public QObject {
         // horizontal line's packing too), the horizontal, submersible and borehole lines with 8 % of
         // charges of their own and no financial charge, a rounding value in cents.
         totaisDosEditores_.clear();
-        teste::gravaLinhasManuais(d, {numero, versao}, [this](QChar letra, manual::EstadoLinha& e) {
+        // A line of each manual editor, and of both engine-driven series (the one catalogued "E" and
+        // the one catalogued as a horizontal pump).
+        const std::vector<teste::EditorDaLinha> editores{{QLatin1Char('H'), {}},
+                                                         {QLatin1Char('E'), QStringLiteral("OXRADIESEL")},
+                                                         {QLatin1Char('E'), QStringLiteral("OXRAPOLDEN")},
+                                                         {QLatin1Char('F'), {}},
+                                                         {QLatin1Char('B'), {}},
+                                                         {QLatin1Char('D'), {}},
+                                                         {QLatin1Char('S'), {}}};
+        teste::gravaLinhasDosEditores(d, {numero, versao}, [this](QChar letra, manual::EstadoLinha& e) {
             teste::digitaForaDoCatalogo(letra, e);
             letrasManuais_[e.cab.linha] = letra;
             for (int i = 0; i < e.planilha.n(); ++i)
@@ -1164,7 +1466,7 @@ class TstOfertaPelasEstradas : public QObject {
                                        Decimal{}};
             e.planilha.arredondamento = Decimal::deMicros(400000);
             totaisDosEditores_[e.cab.linha] = e.planilha.total();
-        });
+        }, editores);
         sobressalentes();
     }
 
@@ -1255,18 +1557,47 @@ class TstOfertaPelasEstradas : public QObject {
         QTemporaryDir temporaria;
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS", temporaria.path());
         QDir().mkpath(pasta);
+        // Each selection line keeps the absorbed power the selection worked out, to the hundredth.
+        for (const auto& [item, potencia] : potenciasDaSelecao_) {
+            const double guardada = db::scalar(banco(),
+                                               "SELECT POTENCIA_ABSORVIDA_NOMINAL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                               "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                               {numero, versao, item})
+                                        .toDouble();
+            if (std::abs(guardada - std::round(potencia * 100.0) / 100.0) > 1e-9)
+                erros << QStringLiteral("item %1: the line keeps the absorbed power %2, the selection worked out %3")
+                             .arg(item)
+                             .arg(guardada)
+                             .arg(potencia, 0, 'f', 4);
+        }
         comparados = nomes = 0;
         ordemFolhas_.clear();
+        std::map<QString, int> lidas;
         for (quint8 idioma = 0; idioma < 3; ++idioma) {
             const std::vector<Impresso> docs = imprime(idioma, pasta);
             erros << confere(idioma, docs, refs);
+            erros << confereFiguras(idioma, docs, lidas);
             for (const Impresso& i : docs)
                 for (size_t p = 0; p < i.paginas.size(); ++p)
                     for (const QString& t : i.paginas[p])
                         textos << QStringLiteral("%1_%2 p%3: %4").arg(i.nome, QLatin1String(kIdiomas[idioma])).arg(p + 1).arg(t);
         }
-        qInfo("%s: built in %lld ms, printed in %lld ms; %d prices and %d names checked", backend.c_str(), construida,
-              relogioTeste.elapsed() - construida, comparados, nomes);
+        // Every figure is read on every kind of page that prints it.
+        for (const char pagina : {'f', 'd', 'm'})
+            for (const Figura1 f : {Figura1::Potencia, Figura1::Temperatura, Figura1::Acionador, Figura1::Combustao,
+                                    Figura1::Cliente, Figura1::Vedacao}) {
+                const bool temLugar = std::any_of(std::begin(kLugares), std::end(kLugares), [&](const LugarFigura& l) {
+                    return l.pagina == pagina && l.figura == f;
+                });
+                const QString chave = QStringLiteral("%1/%2").arg(QChar(QLatin1Char(pagina))).arg(QLatin1String(nomeFigura(f)));
+                if (temLugar && lidas[chave] == 0)
+                    erros << QStringLiteral("no %1 read on a page of kind %2").arg(QLatin1String(nomeFigura(f))).arg(QChar(QLatin1Char(pagina)));
+            }
+        int figurasLidas = 0;
+        for (const auto& [chave, n] : lidas)
+            figurasLidas += n;
+        qInfo("%s: built in %lld ms, printed in %lld ms; %d prices, %d names and %d figures checked", backend.c_str(),
+              construida, relogioTeste.elapsed() - construida, comparados, nomes, figurasLidas);
         QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
         banco_.reset();
     }

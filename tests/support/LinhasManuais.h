@@ -42,18 +42,22 @@ using DigitaLinha = std::function<void(QChar letra, manual::EstadoLinha& e)>;
 
 // What a test types into each editor besides what a new line brings: values other than the
 // catalogue's (the design diameters, a solids size, the recommended motor, the nozzles, the engine,
-// the borehole set's voltage and materials), so that each page can be checked to print the line's.
+// the borehole set's voltage and materials), a temperature with a decimal and an absorbed power
+// with one or two, so that each page can be checked to print the line's.
 inline void digitaForaDoCatalogo(QChar letra, manual::EstadoLinha& e)
 {
     auto poe = [&e](const char* campo, const char* texto) { e.textos[QLatin1String(campo)] = QString::fromUtf8(texto); };
     poe("ePeso_Especifico", "1,05");
+    poe("eTemperatura_Operacao", "72,5");
     switch (letra.unicode()) {
     case 'H':
         poe("eRotor_Dia_Proj_Int_Hor", "209");
         poe("eRotor_Dia_Proj_Ext_Hor", "219");
         poe("eMotor_Recomendado", "30");
+        poe("ePotencia_Absorvida_Nominal", "20,55");
         break;
     case 'B':
+        poe("ePotencia_Absorvida_Nominal", "6,5");
         poe("eSolido_Suspensao", "45");
         poe("eRotor_Dia_Proj_Int", "160");
         poe("eRotor_Dia_Proj_Ext", "172");
@@ -81,6 +85,7 @@ inline void digitaForaDoCatalogo(QChar letra, manual::EstadoLinha& e)
         poe("eCombustivel", "DIESEL");
         break;
     case 'S':
+        poe("ePotencia_Absorvida_Nominal", "3,25");
         poe("eDiam_Rotor_Projeto", "98");
         poe("eTensao_Operacao_Subsa", "380");
         poe("eMotor_Recomendado", "4");
@@ -95,13 +100,21 @@ inline void digitaForaDoCatalogo(QChar letra, manual::EstadoLinha& e)
     }
 }
 
-// Saves one manual line of each editor of kEditoresComFolha after the last line of the proposal
-// `chave`, as the administrator, of the model `modelos` names for its editor (the first model
-// offered to that editor otherwise), with what `digita` types into it. Throws db::DbError (or the
-// editors' refusals).
-inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d, const documentos::ChaveProposta& chave,
-                                                         const DigitaLinha& digita = {},
-                                                         const QHash<QChar, QString>& modelos = {})
+// An editor and the model of its line: empty for the first model offered to that editor.
+struct EditorDaLinha {
+    QChar letra;
+    QString modelo;
+};
+
+// Saves one manual line of each editor of `editores`, in that order, after the last line of the
+// proposal `chave`, as the administrator, of its model (the first model offered to that editor
+// when none is named), with what `digita` types into it. Every scope box the editor lets the user
+// tick is ticked and every radio group left without a choice takes its first item (the
+// submersible set's installation "Fixa", with its outlet bend and guide cables), each with its
+// reaction. Throws db::DbError (or the editors' refusals).
+inline std::vector<LinhaManualDeTeste> gravaLinhasDosEditores(const QSqlDatabase& d, const documentos::ChaveProposta& chave,
+                                                             const DigitaLinha& digita,
+                                                             const std::vector<EditorDaLinha>& editores)
 {
     if (chave.numero.isEmpty())
         throw db::DbError(QStringLiteral("no proposal for the manual lines"));
@@ -110,7 +123,8 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d,
                                              "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                            {chave.numero, chave.versao})
                     .toInt();
-    for (const QChar letra : kEditoresComFolha) {
+    for (const EditorDaLinha& editor : editores) {
+        const QChar letra = editor.letra;
         manual::CabecalhoLinha cab;
         cab.numero = chave.numero;
         cab.versao = chave.versao;
@@ -122,7 +136,7 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d,
                                                  "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
         while (q.next() && cab.modelo.isEmpty())
             if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra &&
-                modelos.value(letra, q.value(0).toString()) == q.value(0).toString())
+                (editor.modelo.isEmpty() || editor.modelo == q.value(0).toString()))
                 cab.modelo = q.value(0).toString();
         q.finish();
         const manual::Familia* f = manual::familia(letra);
@@ -132,21 +146,39 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d,
             db::scalar(d, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {cab.modelo}).toString();
         manual::completaLetras(d, cab);
 
-        // Every scope box the editor lets the user tick, each with its reaction.
+        // Every scope box the editor lets the user tick, and every radio group without a choice,
+        // each with its reaction.
         manual::EstadoLinha e = f->nova(d, cab);
         for (const manual::Pagina& p : f->descritor().paginas)
-            for (const manual::Controle& c : p.controles)
-                if (c.tipo == manual::TipoControle::Caixa && !c.fixoDesabilitado && !e.desabilitados.contains(c.nome) &&
-                    !e.marcado(c.nome)) {
+            for (const manual::Controle& c : p.controles) {
+                if (c.fixoDesabilitado || e.desabilitados.contains(c.nome))
+                    continue;
+                if (c.tipo == manual::TipoControle::Caixa && !e.marcado(c.nome)) {
                     e.marca(c.nome, true);
                     f->reage(d, e, c.nome);
+                } else if (c.tipo == manual::TipoControle::Grupo && !c.itens.isEmpty() && e.escolha(c.nome) < 0) {
+                    e.escolhas[c.nome] = 0;
+                    f->reage(d, e, c.nome);
                 }
+            }
         if (digita)
             digita(letra, e);
         f->grava(d, kAdministrador, e);
         r.push_back({letra, cab.linha, cab.modelo});
     }
     return r;
+}
+
+// One line of each editor of kEditoresComFolha, of the model `modelos` names for its editor (the
+// first model offered to that editor otherwise).
+inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d, const documentos::ChaveProposta& chave,
+                                                         const DigitaLinha& digita = {},
+                                                         const QHash<QChar, QString>& modelos = {})
+{
+    std::vector<EditorDaLinha> editores;
+    for (const QChar letra : kEditoresComFolha)
+        editores.push_back({letra, modelos.value(letra)});
+    return gravaLinhasDosEditores(d, chave, digita, editores);
 }
 
 // The same in the proposal of propostaDasLinhasManuais.

@@ -83,6 +83,13 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
 void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
                     const std::vector<Peca>& pecas, const char* vinculo = "");
 
+// The scope of a borehole line (family "S") as its page saves it: the first motor power offered
+// for the line's absorbed power with the first starting method and voltage its catalogue has, and
+// the supplies of `incluidos` ("BRACADEIRA", "PRESILHA", "EMENDA", "RELE", "TESTES E ENSAIOS"),
+// priced from the catalogue; the chosen motor on its SUBMERSA row.
+void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                      const std::vector<const char*>& incluidos);
+
 // Every pump line's prices as the price sheet writes them back (its total, rounding value and
 // price of one pump, the pumps of its pump row): a print of the sheets, which writes them back
 // first, leaves them as they are. Unless `sobressalentesTambem`, a spare-parts line keeps the price

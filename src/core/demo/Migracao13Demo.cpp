@@ -4,6 +4,7 @@
 //   of the demo series; the highest speed without cooling jacket of the submersible sizes; the
 //   threaded nozzle, the largest set diameter, the set length and the smallest well of the borehole
 //   sizes;
+// - the wear-plate series "OXRATEMS": its model and the construction row of its size "100-315";
 // - MOTOR_SUBMERSIVEL: the connection, the full-load efficiency and power factor of the demo
 //   motors (those the demo series pair with their sizes in BOMBA_MOTORSUB), consistent with the
 //   rated current the catalogue has.
@@ -174,6 +175,58 @@ void construtivosDemo(const QSqlDatabase& db)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The wear-plate series
+
+// "OXRATEMS", the wear-plate series a demo line is typed for on the horizontal data sheet, which
+// offers only the catalogue's models and sizes: its model row (without curves, not offered to the
+// selection) and the construction row of its size "100-315", with the pump's weight the pages print.
+void placasDesgasteDemo(const QSqlDatabase& db)
+{
+    if (!tableExists(db, QStringLiteral("CONSTRUTIVOS")) || !tableExists(db, QStringLiteral("MODELO_BOMBAS")))
+        return;
+    const QString modelo = QStringLiteral("OXRATEMS");
+    if (!first(db, QStringLiteral("SELECT 1 FROM MODELO_BOMBAS WHERE MODELO = ?"), {modelo}))
+        insere(db, QStringLiteral("MODELO_BOMBAS"),
+               {{QStringLiteral("MODELO"), modelo},
+                {QStringLiteral("DESCRICAO"), QStringLiteral("Bomba de polpa leve com placas de desgaste")},
+                {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("H")},
+                {QStringLiteral("COM_CURVA"), QStringLiteral("N")},
+                {QStringLiteral("SELECAO_PROJETISTA"), QStringLiteral("N")},
+                {QStringLiteral("ROSCADA_FLANGEADA"), QStringLiteral("F")}});
+    if (!first(db, QStringLiteral("SELECT 1 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = '100-315'"), {modelo}))
+        insere(db, QStringLiteral("CONSTRUTIVOS"),
+               {{QStringLiteral("MODELO"), modelo},
+                {QStringLiteral("TAMANHO"), QStringLiteral("100-315")},
+                {QStringLiteral("CONSTRUTIVOS_PESO"), 345.0},
+                {QStringLiteral("PRESSAO_MAX_DESCARGA"), 12.0},
+                {QStringLiteral("NUM_ESTAGIOS_CON"), 1},
+                {QStringLiteral("VAZAO_MINIMA"), 30.0},
+                {QStringLiteral("COMPRIM_TOTAL_CON"), 1180.0},
+                {QStringLiteral("COMPR_ESPACADOR"), 0.0},
+                {QStringLiteral("DIAM_EIXO_CON"), 48.0},
+                {QStringLiteral("LARGURA_SOLIDOS"), 30.0},
+                {QStringLiteral("DIAM_ROTOR_INTERNO_MAX"), 315.0},
+                {QStringLiteral("DIAM_ROTOR_INTERNO_MIN"), 260.0},
+                {QStringLiteral("FLANGE_SUCCAO_DN1"), QStringLiteral("125")},
+                {QStringLiteral("FLANGE_SUCCAO_NORMA_CON"), QStringLiteral("ANSI B16.1")},
+                {QStringLiteral("FLANGE_SUCCAO_CLASSE_CON"), QStringLiteral("125#")},
+                {QStringLiteral("FLANGE_SUCCAO_POSICAO_CON"), QStringLiteral("HORIZONTAL")},
+                {QStringLiteral("FLANGE_DESCARGA_DN2"), QStringLiteral("100")},
+                {QStringLiteral("FLANGE_DESCARGA_NORMA_CON"), QStringLiteral("ANSI B16.1")},
+                {QStringLiteral("FLANGE_DESCARGA_CLASSE_CON"), QStringLiteral("125#")},
+                {QStringLiteral("FLANGE_DESCARGA_POSICAO_CON"), QStringLiteral("VERTICAL")},
+                {QStringLiteral("CARCACA_TIPO"), QStringLiteral("BIPARTIDA RADIALMENTE")},
+                {QStringLiteral("CARCACA_MONTAGEM"), QStringLiteral("SUPORTE")},
+                {QStringLiteral("ROTOR_TIPO_CON"), QStringLiteral("ABERTO")},
+                {QStringLiteral("ROTOR_ENTRADA"), QStringLiteral("SIMPLES")},
+                {QStringLiteral("ROTOR_MONTAGEM"), QStringLiteral("EM BALANÇO")},
+                {QStringLiteral("ROTOR_FLUXO_CON"), QStringLiteral("RADIAL")},
+                {QStringLiteral("MANCAIS_TIPO"), QStringLiteral("ROLAMENTOS")},
+                {QStringLiteral("MANCAIS_LUBRIFICACAO"), QStringLiteral("GRAXA")},
+                {QStringLiteral("SENTIDO_ROTACAO"), QStringLiteral("H")}});
+}
+
+// ---------------------------------------------------------------------------------------------
 // Submersible motors
 
 void motoresDemo(const QSqlDatabase& db)
@@ -234,6 +287,7 @@ void motoresDemo(const QSqlDatabase& db)
 void documentosCatalogoDemo(QSqlDatabase& db, const OpcoesCarga&)
 {
     construtivosDemo(db);
+    placasDesgasteDemo(db);
     motoresDemo(db);
 }
 

@@ -24,12 +24,14 @@
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "scope/Pacote.h"
+#include "scope/Submersa.h"
 #include "session/Relogio.h"
 
 #include <QDate>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -452,6 +454,61 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
     }
 }
 
+void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                      const std::vector<const char*>& incluidos)
+{
+    namespace sa = escopo::submersa;
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    const sa::Carga c = sa::carregaLinha(db, demonstracao, numero, versao, linha);
+    if (c.resultado != sa::ResultadoCarga::Carregada)
+        return;
+    sa::EstadoSubmersa e = c.estado;
+    // The smallest power the page offers for the line's absorbed power, started direct at 380 V
+    // three-phase, as the demo's other borehole motors; another method and voltage its catalogue
+    // has a motor for otherwise.
+    QStringList potencias = e.potencias;
+    std::sort(potencias.begin(), potencias.end(), [](const QString& a, const QString& b) {
+        return QString(a).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() <
+               QString(b).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    });
+    QStringList partidas = sa::metodosPartida(), tensoes = sa::tensoesMotor(db);
+    partidas.move(std::max<qsizetype>(0, partidas.indexOf(QStringLiteral("DIRETA"))), 0);
+    tensoes.move(std::max<qsizetype>(0, tensoes.indexOf(QStringLiteral("380T"))), 0);
+    for (const QString& potencia : potencias)
+        for (const QString& partida : partidas)
+            for (const QString& tensao : tensoes)
+                if (e.motor.codigo.isEmpty()) {
+                    e.potencia = potencia;
+                    sa::aplica(db, e, sa::Mudanca::Potencia);
+                    e.partida = sa::partidaDe(partida);
+                    e.tensao = tensao;
+                    sa::aplica(db, e, sa::Mudanca::Tensao);
+                }
+    for (const char* item : incluidos) {
+        const QString i = u(item);
+        if (i == QLatin1String("BRACADEIRA")) {
+            e.abracadeiras = {true, QStringLiteral("12"), QStringLiteral("2")};
+        } else if (i == QLatin1String("PRESILHA")) {
+            e.presilhas = {true, QStringLiteral("30")};
+        } else if (i == QLatin1String("EMENDA")) {
+            e.emenda = {true, QStringLiteral("1"), QStringLiteral("TERMOCONTRÁTIL")};
+        } else if (i == QLatin1String("RELE")) {
+            e.rele = {true, QStringLiteral("1"), QStringLiteral("220"), QStringLiteral("60")};
+        } else if (i == QLatin1String("TESTES E ENSAIOS")) {
+            e.testes = true;
+        }
+    }
+    for (const Reg_Aces& r : sa::linhasAcessorio(db, e))
+        Insere_Reg_Aces(db, r, e.linha.chave);
+    // The motor chosen on the family row, as the save keeps it.
+    exec(db,
+         QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, "
+                        "COD_SYMIX_MOTOR_SUBSA = ?, DIAM_MAX_CONJ_SUBSA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                        "AND LINHA_PROPOSTA = ?"),
+         {e.tensao, sa::textoPartida(e), sa::enrolamento(e.tensao, e.partida), e.motor.codigo, e.motor.diametro, numero,
+          versao, linha});
+}
+
 void precosDaPlanilha(const QSqlDatabase& db, const QString& numero, const QString& versao, bool sobressalentesTambem)
 {
     const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
@@ -642,8 +699,8 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // Scope rows of a horizontal line with everything its pages print.
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 11900, "MOT0230",
-         {"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}},
+        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 12703.8, "MBS602-0400",
+         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3500", "215"}},
         {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
@@ -666,8 +723,8 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     };
     const std::vector<Escopo> escopoOxratems = {
         {"BOMBA", "BOMBA DE POLPA LEVE", 1, 16400, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 8950, "MOT0120",
-         {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "20", "3", "4", "1750", "120"}},
+        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 11947.15, "MBS604-0300",
+         {"180M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "30", "3", "4", "1750", "170"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
     };
     // Vertical pumps as the vertical scope saves them: each supplied item marked "WQB", the motor
@@ -762,8 +819,8 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // which the submersible scope save leaves).
     std::vector<Escopo> escopoFax = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 6200, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 1000, "MOT0210",
-         {"132S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "10", "3", "2", "3500", "62"}, 1.2, 0.1},
+        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 6565.8, "MBS602-0200",
+         {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "20", "3", "2", "3500", "105"}, 1.2, 0.1},
         {"BASE", "BASE METÁLICA", 1, 780, "BAS0101", {"DOBRADA", "28"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 410, "LUV0101", {"SEM", "COM", "H-55", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11"}},
@@ -869,6 +926,8 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     submersa380T.diametroConjunto = "142"; // its motor's
     linhaComFamilia(db, n[1], versao, s4, submersa380T);
     linhaComFamilia(db, n[1], versao, s5, submersa380);
+    // The borehole line typed on its sheet, its scope chosen on the borehole page.
+    escopoDaSubmersa(db, n[1], versao, s5.linha, {"BRACADEIRA", "EMENDA", "TESTES E ENSAIOS"});
     linhaComFamilia(db, n[1], versao, s6, submersa380);
     escopoDoPacote(db, n[1], versao, s6, {escopo::pacote::Fases::Trifasica, "380", false, "", {}});
     precosDaPlanilha(db, n[1], versao, false);

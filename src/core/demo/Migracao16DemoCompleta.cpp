@@ -158,8 +158,8 @@ void vendasDemoCompleta(const QSqlDatabase& db)
     const char* agua = "Água bruta";
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 2, 11900.5, "MOT0230",
-         {"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "30", "3", "2", "3500", "160"}, 1.125,
+        {"ACIONADOR", "MOTOR ELÉTRICO", 2, 2443.04, "MBS602-0400",
+         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3500", "215"}, 1.125,
          0.05},
         {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
@@ -196,6 +196,8 @@ void vendasDemoCompleta(const QSqlDatabase& db)
     insereProposta(db, numero, versao);
     for (const Linha& l : {h1, v2, l3, b4, s5})
         linhaComFamilia(db, numero, versao, l);
+    // The borehole line's scope as its page saved it before the proposal was issued.
+    escopoDaSubmersa(db, numero, versao, s5.linha, {"PRESILHA", "RELE"});
     sobressalentes(db, numero, versao, 6, h1,
                    {{"ROTOR", "ASTM A743 CF8M", 2, 2380.5, 1.2, 0.05},
                     {"ANÉIS DE DESGASTE (JOGO)", "AISI 316", 2, 540, 1.2},

@@ -141,11 +141,11 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.npsh = v(linha, "NPSH_REQUERIDO") + blank + u.h;
     p.rendimento = v(linha, "RENDIMENTO_NOMINAL") + QStringLiteral(" %");
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
-    p.temperatura = v(linha, "TEMPERATURA_OPERACAO") + QStringLiteral(" C");
+    p.temperatura = temperaturaImpressa(l, f) + QStringLiteral(" C");
     p.densidade = f.gravado(l.value(colunaPesoEspecifico(l))) + QStringLiteral(" Kgf/dm3");
     p.velocidade = v(linha, "ROTACAO_NOMINAL") + QStringLiteral(" rpm");
     p.viscosidade = v(linha, "VISCOSIDADE") + blank + v(linha, "VISCOSIDADE_UNIDADE");
-    p.potencia = v(linha, "POTENCIA_ABSORVIDA_NOMINAL") + blank + u.p;
+    p.potencia = potenciaAbsorvidaImpressa(l, f) + blank + u.p;
     p.motor = v(linha, "MOTOR_RECOMENDADO") + blank + u.p;
 
     const QString modelo = v(linha, "MODELO"), tamanho = v(linha, "TAMANHO");

@@ -50,7 +50,7 @@ struct CorpoFax {
     int diamInterno = 0;          // design impeller diameters (mm) for the curve box
     int diamExterno = 0;
     QStringList materiais;        // the five material values, drawn by the foot at x 1130, y 4800..5200
-    QString familia;              // "H", "B", "S", "L"
+    QString familia;              // the line's own letter, by which the foot prices it
 };
 
 // Column scheme of the operating, construction and material rows: caption at 250 and ":" at
@@ -86,11 +86,11 @@ CorpoFax corpoSubmersivel(PaginaFax& p);
 CorpoFax corpoSubmersa(PaginaFax& p);
 CorpoFax corpoPolpa(PaginaFax& p);
 // The page of a line without a family page of its own (the vertical, valve and spare-parts
-// families and every letter but "H", "B", "S" and "L"; a line registered only on the follow-up
-// sheet): the operating rows the line holds, under the heading "Dados Operacionais:" (drawn only
-// over rows) one under the other from the first row (flow, head, liquid, temperature, density,
-// speed and viscosity, each when the line stores it: not empty and not 0), no construction or
-// material data; the foot names its scope and prices.
+// families and every other letter but an engine-driven set's; a line registered only on the
+// follow-up sheet): the operating rows the line holds, under the heading "Dados Operacionais:"
+// (drawn only over rows) one under the other from the first row (flow, head, liquid, temperature,
+// density, speed and viscosity, each when the line stores it: not empty and not 0), no
+// construction or material data; the foot names its scope and prices.
 CorpoFax corpoDaLinha(PaginaFax& p);
 
 // The model line's text: MODELO + " " + TAMANHO + the family's suffix (the submersible family

@@ -136,7 +136,7 @@ void vazaoAmt(PaginaFax& p)
 void liquidoAViscosidade(PaginaFax& p, const QString& unidadeDensidade)
 {
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(p.registro, "LIQUIDO_BOMBEAR"));
-    linhaFax(p, 1950, QStringLiteral("Temperatura"), formatoLinha(p, "TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
+    linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(p.registro, p.formato, p.traduz), QStringLiteral("C"));
     linhaFax(p, 2050, QStringLiteral("Densidade"),
              p.formato.printf(p.registro.value(colunaPesoEspecifico(p.registro)), QStringLiteral("%1.3f")), unidadeDensidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), formatoLinha(p, "ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
@@ -173,14 +173,10 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     }
     liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
     if (!zoq)
-        linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
+        linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato), potencia);
     linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
     const PotenciaImpressa potenciaMotor = potenciaDoAcionador(p.registro, motor, potencia, p.formato, p.traduz);
-    // A power left to choose prints as such ("a definir").
-    QString figuraMotor = p.formato.printf(potenciaMotor.numero, QStringLiteral("%7.1f"));
-    if (figuraMotor.isEmpty())
-        figuraMotor = potenciaMotor.valor;
-    linhaFax(p, 2550, QStringLiteral("Potência do Motor"), figuraMotor, figuraMotor.isEmpty() ? QString() : potenciaMotor.unidade);
+    linhaFax(p, 2550, QStringLiteral("Potência do Motor"), potenciaMotor.valor, potenciaMotor.unidade);
 
     // Construction data: the discharge nozzles, each under its own caption: the outlet bend's
     // ("Curva") and the pump's ("Bomba"). A drainage model has one discharge nozzle: the group
@@ -246,7 +242,7 @@ CorpoFax corpoSubmersa(PaginaFax& p)
              QStringLiteral("mm"));
     liquidoAViscosidade(p, QStringLiteral("Kg/dm3"));
     if (!compacta)
-        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), formatoLinha(p, "POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"),
+        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato),
                  unidadePotencia(p));
 
     // Construction data: the set's dimensions, then the motor. A set typed by hand keeps its
@@ -391,7 +387,7 @@ CorpoFax corpoDaLinha(PaginaFax& p)
         {"Vazão", QStringLiteral("VAZAO_NOMINAL"), "%7.2f", unidade(p, "Q_ORIGEM")},
         {"Amt", QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), "%7.2f", unidade(p, "H_ORIGEM")},
         {"Líquido Bombeado", QStringLiteral("LIQUIDO_BOMBEAR"), nullptr, {}},
-        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), "%d", QStringLiteral("C")},
+        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), nullptr, QStringLiteral("C")},
         {"Densidade", colunaPesoEspecifico(l), "%1.3f", QStringLiteral("Kgf/dm3")},
         {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},
         {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"))},

@@ -84,6 +84,12 @@ CorpoFax corpoHorizontal(PaginaFax& p)
 
     const QString modelo = valor(l, "MODELO");
     const bool compacta = ehTorvegolt(modelo);
+    // An engine-driven set's driver row holds its engine: maker, model, speed, power and fuel. Its
+    // editor keeps no NPSH, efficiency, design diameter, absorbed power, base, coupling, shaft
+    // sleeve or wear ring: the page prints no rows for them (a base or coupling it has still
+    // prints, with its caption).
+    const bool combustao = manual::letraEditor(modelo, valor(l, "TIPO_DATASHEET")) == QLatin1Char('E');
+    const bool semDesempenho = compacta || (combustao && valor(l, "TIPO_SELECAO") == QLatin1String("S"));
     const QString q = valor(p.unidades, "Q_ORIGEM");
     const QString h = valor(p.unidades, "H_ORIGEM");
     // The power values are held in the standard's unit and printed unconverted, so their unit word
@@ -96,20 +102,20 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     // Operating data.
     linhaFax(p, 1350, QStringLiteral("Vazão"), numero("VAZAO_NOMINAL", "%7.2f"), q);
     linhaFax(p, 1450, QStringLiteral("Amt"), numero("ALTURA_MANOMETRICA_TOTAL", "%7.2f"), h);
-    if (!compacta) {
+    if (!semDesempenho) {
         linhaFax(p, 1550, QStringLiteral("NPSH (Requerido)"), numero("NPSH_REQUERIDO", "%5.2f"), h);
         linhaFax(p, 1650, QStringLiteral("Rendimento"), numero("RENDIMENTO_NOMINAL", "%4.2f"), QStringLiteral("%"));
         linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"),
                  diametrosProjeto(QStringLiteral("HORIZONTAL"), familia, f, p.traduz), QStringLiteral("mm"));
     }
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(l, "LIQUIDO_BOMBEAR"));
-    linhaFax(p, 1950, QStringLiteral("Temperatura"), numero("TEMPERATURA_OPERACAO", "%d"), QStringLiteral("C"));
+    linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(l, f, p.traduz), QStringLiteral("C"));
     linhaFax(p, 2050, QStringLiteral("Densidade"), f.printf(l.value(colunaPesoEspecifico(l)), QStringLiteral("%1.3f")),
              QStringLiteral("Kgf/dm3"));
     linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaFax(p, 2250, QStringLiteral("Viscosidade"), numero("VISCOSIDADE", "%7.2f"));
-    if (!compacta)
-        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), numero("POTENCIA_ABSORVIDA_NOMINAL", "%7.2f"), potencia);
+    if (!semDesempenho)
+        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(l, f), potencia);
     textoFax(p, 1550, 2250, valor(l, "VISCOSIDADE_UNIDADE"), 10, Normal);
 
     // Construction data: the captions, then what the scope rows give, then the values.
@@ -123,16 +129,15 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     }
     linhaFax(p, 4300, QStringLiteral("Motor"), {});
     linhaFax(p, 4500, QStringLiteral("Vedação"), {});
-    // An engine-driven set's driver row holds its engine: maker, model, speed, power and fuel.
-    const bool combustao = manual::letraEditor(modelo, valor(l, "TIPO_DATASHEET")) == QLatin1Char('E');
 
     // The scope rows, in their fixed order; a later row of a kind stands over an earlier one, so
     // each place carries one text.
-    QString base, luva, motor, detalhes, vedacao;
+    QString base, luva, motor, detalhes;
     bool temLuva = false, temMotor = false;
     const QString naoIncluso = tr(QStringLiteral("Não Incluso"));
-    for (const QSqlRecord& r :
-         acessoriosDaLinha(p.db, valor(l, "NUM_PROPOSTA"), valor(l, "VERSAO_PROPOSTA"), l.value(QStringLiteral("LINHA_PROPOSTA")))) {
+    const std::vector<QSqlRecord> acessorios =
+        acessoriosDaLinha(p.db, valor(l, "NUM_PROPOSTA"), valor(l, "VERSAO_PROPOSTA"), l.value(QStringLiteral("LINHA_PROPOSTA")));
+    for (const QSqlRecord& r : acessorios) {
         const QString tipo = valor(r, "ACESSORIO_PARA_BOMBA");
         if (tipo == QLatin1String("BASE")) {
             const QString ca1 = valor(r, "CA1");
@@ -164,21 +169,16 @@ CorpoFax corpoHorizontal(PaginaFax& p)
                                                                           : detalhesAcionador(p, r, potenciaMotor, cliente);
             }
         }
-        if (tipo == QLatin1String("SELO MECANICO"))
-            vedacao = tr(QStringLiteral("Selo Mecânico"));
-        if (tipo == QLatin1String("GAXETA"))
-            vedacao = tr(QStringLiteral("Gaxeta"));
     }
-    // Sealing by model: the stored suction norm is compared, whatever the print language.
-    if ((modelo == QLatin1String("OXRAGOLT") &&
-         valor(familia, "FLANGE_SUCCAO_NORMA_HOR") == QLatin1String("ROSCA BSP")) ||
-        (compacta && valor(l, "TAMANHO").startsWith(QLatin1Char('M'))))
-        vedacao = tr(QStringLiteral("Selo Mecânico"));
+    // One sealing, the one every page prints.
+    const QString nome = nomeVedacao(vedacaoDaLinha(l, familia, acessorios));
+    const QString vedacao = nome.isEmpty() ? QString() : tr(nome);
 
-    // The compact series has no base and coupling captions; a value it prints has its caption.
-    if (!compacta || !base.isEmpty())
+    // The compact series and an engine-driven set have no base and coupling captions; a value it
+    // prints has its caption.
+    if (!semDesempenho || !base.isEmpty())
         linhaFax(p, 4100, QStringLiteral("Base"), {});
-    if (!compacta || (temLuva && !luva.isEmpty()))
+    if (!semDesempenho || (temLuva && !luva.isEmpty()))
         linhaFax(p, 4200, QStringLiteral("Luva Elástica"), {});
     if (temLuva)
         textoFax(p, 1130, 4200, luva, 10, Negrito | Italico);
@@ -213,14 +213,16 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     // Material captions; the foot draws the values. The compact series names only casing and
     // impeller, and the other values it prints.
     CorpoFax c;
-    c.familia = QStringLiteral("H");
+    // The foot prices the line by its own letter: an engine-driven set's rows carry the catalogue's
+    // letter of its model ("E" for one, "H" for another).
+    c.familia = valor(l, "TIPO_DATASHEET").isEmpty() ? QStringLiteral("H") : valor(l, "TIPO_DATASHEET");
     materiaisFax(p, c,
                  {{QStringLiteral("Carcaça"), p.impresso(familia, "MATL_CORPO_HOR")},
                   {QStringLiteral("Rotor"), p.impresso(familia, "MATL_ROTOR_HOR")},
                   {QStringLiteral("Eixo"), p.impresso(familia, "MATL_EIXO_HOR"), !compacta},
-                  {QStringLiteral("Luva Protetora Eixo"), p.impresso(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"), !compacta},
+                  {QStringLiteral("Luva Protetora Eixo"), p.impresso(familia, "MATL_LUVA_PROTETORA_EIXO_HOR"), !semDesempenho},
                   {modelo == QLatin1String("OXRATEMS") ? QStringLiteral("Placa Desgaste") : QStringLiteral("Anel de Desgaste"),
-                   p.impresso(familia, "MATL_ANEL_DESGASTE_CORPO_HOR"), !compacta}});
+                   p.impresso(familia, "MATL_ANEL_DESGASTE_CORPO_HOR"), !semDesempenho}});
     c.diamInterno = int(inteiro(familia, "ROTOR_DIA_PROJ_INT_HOR").value_or(0));
     c.diamExterno = int(inteiro(familia, "ROTOR_DIA_PROJ_EXT_HOR").value_or(0));
     return c;

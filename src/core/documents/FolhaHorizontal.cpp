@@ -349,7 +349,7 @@ private:
         const QString liquido = linha("LIQUIDO_BOMBEAR");
         poe("valLiquido", liquido);
         b_.item(QStringLiteral("valLiquido")).fonte.pontos = liquido.size() <= 15 ? 10 : 8;
-        poe("valTemperatura", linha("TEMPERATURA_OPERACAO"));
+        poe("valTemperatura", temperaturaImpressa(d_.linha, a_.formato, a_.traduz));
         const QByteArray pesoEspecifico = colunaPesoEspecifico(d_.linha).toLatin1();
         poe("valPesoEspecifico", figura(pesoEspecifico.constData(), "#0.00"));
         poe("uniPesoEspecifico", u.pe);
@@ -373,7 +373,7 @@ private:
         poe("valRotacao", linha("ROTACAO_NOMINAL"));
         poe("valRendimento", figura("RENDIMENTO_NOMINAL", "#0.00")); // as the simplified proposal prints it
         // Powers in the unit of their value: the power unit of the standard (cv, hp, kW).
-        poe("valPotenciaConsumida", figura("POTENCIA_ABSORVIDA_NOMINAL", "###0.0"));
+        poe("valPotenciaConsumida", potenciaAbsorvidaImpressa(d_.linha, a_.formato));
         poe("uniPotenciaConsumida", u.p);
         poe("valVazaoMinima", figura("VAZAO_MINIMA_CONTINUA", "###0.0"));
         poe("uniVazaoMinima", u.q);
@@ -429,13 +429,12 @@ private:
         poe("valDiametroProj", diametrosProjeto(QStringLiteral("HORIZONTAL"), d_.familia, a_.formato, a_.traduz));
         poe("valMancaisTipo", construtivo("MANCAIS_TIPO"));
         poe("valMancaisLubrificacao", construtivo("MANCAIS_LUBRIFICACAO"));
-        if (codigo(d_.familia, "VEDACAO_GAXETA_HOR") == QLatin1String("G")) {
-            poe("valVedacao", tr("GAXETA"));
-            poe("valVedacaoMaterial", familia("GAXETA_MAT_HOR"));
-        } else {
-            poe("valVedacao", tr("SELO MECÂNICO"));
-            poe("valVedacaoMaterial", QString());
-        }
+        // One sealing, the one every page prints (vedacaoDaLinha), in the same words, in this
+        // sheet's capitals; the packing with its material.
+        const VedacaoEixo vedacao = vedacaoDaLinha(d_.linha, d_.familia, d_.acessorios);
+        const QString nomeDaVedacao = nomeVedacao(vedacao);
+        poe("valVedacao", tr(nomeDaVedacao).toUpper());
+        poe("valVedacaoMaterial", vedacao == VedacaoEixo::Gaxeta ? familia("GAXETA_MAT_HOR") : QString());
         poe("valLiqVedacaoVazao", familia("VEDACAO_VAZAO_HOR"));
         poe("valLiqVedacaoPressao", familia("VEDACAO_PRESSAO_HOR"));
         auto simNao = [this](const char* c) { return tr(codigo(d_.construtivos, c) == QLatin1String("N") ? "NÃO" : "SIM"); };

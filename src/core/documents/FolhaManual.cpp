@@ -76,7 +76,8 @@ public:
     PaginaManual(const AmbienteFolhas& a, QChar letra, const DadosPagina& d, const DimensoesValvula& dim)
         : a_(a), letra_(letra), d_(d), dim_(dim)
     {
-        escopo_ = escopoFolhaManual(letra_, d_.acessorios, linha("FREQUENCIA"), daLinha("TAMANHO"), a_.traduz, a_.formato);
+        escopo_ = escopoFolhaManual(letra_, d_.acessorios, linha("FREQUENCIA"), daLinha("TAMANHO"), a_.traduz, a_.formato,
+                                    daLinha("TIPO_DATASHEET"), d_.regra());
     }
 
     Banda banda()
@@ -279,7 +280,8 @@ private:
     Operacional amt() const { return op("Altura_Manometrica_Total", "AMT", linha("ALTURA_MANOMETRICA_TOTAL"), u().h); }
     Operacional temperatura() const
     {
-        return op("Temperatura_Operacao", "Temperatura", linha("TEMPERATURA_OPERACAO"), QStringLiteral("C"), true);
+        return op("Temperatura_Operacao", "Temperatura", temperaturaImpressa(d_.linha, a_.formato, a_.traduz),
+                  QStringLiteral("C"), true);
     }
     Operacional pesoEspecifico() const
     {
@@ -327,8 +329,9 @@ private:
     Operacional potencia(bool zero) const
     {
         const QVariant v = d_.linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"));
+        const QString potencia = potenciaAbsorvidaImpressa(d_.linha, a_.formato);
         return op("Potencia_Absorvida_Nominal", "Potência Absorvida",
-                  zero ? valorNaoNulo(a_.formato, v) : a_.formato.gravado(v), u().p);
+                  zero && valorNaoNulo(a_.formato, v).isEmpty() ? QString() : potencia, u().p);
     }
     // The design diameters in the order they were typed (diametrosProjeto), in whole millimetres
     // whatever the unit standard.

@@ -9,6 +9,7 @@
 #include "documents/FolhasDados.h"
 #include "documents/ValoresLinha.h"
 #include "pricing/Decimal.h"
+#include "pricing/PrecoLinha.h"
 #include "text/Mensagem.h"
 
 #include <QChar>
@@ -107,10 +108,15 @@ struct EscopoFolha {
     QStringList linhas;
     QHash<QString, QString> campos;
 };
-// The attributes print as every stored value does (valorImpresso, with `formato`).
+// The attributes print as every stored value does (valorImpresso, with `formato`). Every row the
+// printed price holds (of the line's family letter `familiaLinha` under the line's rule `regra`,
+// precos::contaNaLinha, of a quantity above 0) is named: a row for which the sheet's table places
+// no line of its own gets one, its name as the simplified proposal prints it
+// (nomeDoAcessorioImpresso), so that every row counted in the sheet's price is named on it.
 EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessorios, const QString& frequencia,
                               const QString& tamanho, const std::function<QString(const QString&)>& traduz,
-                              const Formato& formato = Formato());
+                              const Formato& formato = Formato(), const QString& familiaLinha = {},
+                              precos::RegraPreco regra = precos::RegraPreco::Editor);
 
 // ---------------------------------------------------------------------------------------------
 // Valve dimensions: up to 15 legend ("A:") and value pairs from DIM_BOMBA_DETALHE of the

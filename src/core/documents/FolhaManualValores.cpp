@@ -5,7 +5,9 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "documents/TiposEscopo.h"
 #include "manual/Cabecalho.h"
+#include "text/Texto.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -294,13 +296,15 @@ int vagasEscopo(QChar letra)
 // print in this order whatever order the database returns them in; other keys after them.
 static int ordemChave(QChar letra, const QString& chave)
 {
-    static const QStringList h{"BOMBA", "ACIONADOR", "BASE", "LUVA ELASTICA", "SERVICO CONJUGACAO", "MANOMETRO",
-                               "MANOVACUOMETRO", "GAXETA", "SELO MECANICO", "PINTURA", "DESENHOS", "TESTES E ENSAIOS"};
+    static const QStringList h{"BOMBA",         "ACIONADOR", "BASE",          "LUVA ELASTICA", "SERVICO CONJUGACAO",
+                               "MANOMETRO",     "MANOVACUOMETRO", "GAXETA",   "SELO MECANICO", "PLANO SELAGEM",
+                               "PINTURA",       "DESENHOS",  "TESTES E ENSAIOS", "PROTETOR"};
     static const QStringList e{"BOMBA", "ACIONADOR", "ESCORVA", "CARRINHO", "DESENHOS", "PINTURA", "TESTES E ENSAIOS"};
     static const QStringList f{"VALVULA", "ATUADOR", "CAIXA", "DESENHOS", "TESTES E ENSAIOS"};
-    static const QStringList b{"BOMBA", "MOTOR", "KIT", "CABO", "CHAVE BOIA", "CHAVE DE PARTIDA", "CORRENTE",
-                               "DESENHOS", "MANGUEIRA", "PINTURA", "SENSOR DE UMIDADE", "SENSOR NIVEL OLEO",
-                               "SENSOR TERMICO", "CABO CONTROLE", "SUPMONTAGEM", "TESTES E ENSAIOS"};
+    static const QStringList b{"BOMBA", "MOTOR", "KIT", "CURVA DE SAIDA", "PE DE APOIO", "CABOS GUIA", "CABO",
+                               "CHAVE BOIA", "CHAVE DE PARTIDA", "CORRENTE", "DESENHOS", "MANGUEIRA", "PINTURA",
+                               "SENSOR DE UMIDADE", "SENSOR NIVEL OLEO", "SENSOR TERMICO", "CABO CONTROLE",
+                               "SUPMONTAGEM", "TESTES E ENSAIOS"};
     static const QStringList s{"BOMBA", "BRACADEIRA", "PRESILHA", "CABO", "EMENDA", "ELETRODO", "FIO PARA ELETRODO",
                                "RELE", "SERVICO CONJUGACAO", "SUPMONTAGEM", "DESENHOS", "TESTES E ENSAIOS"};
     const QStringList* lista = &b;
@@ -315,9 +319,20 @@ static int ordemChave(QChar letra, const QString& chave)
     return i < 0 ? int(lista->size()) : i;
 }
 
+// Whether a scope row is counted in the line's printed price: a row the price holds (its family
+// letter, a price; precos::contaNaLinha) of a quantity above 0.
+static bool contadaNoPreco(const QSqlRecord& r, const QString& familiaLinha, precos::RegraPreco regra)
+{
+    const QVariant preco = r.value(QStringLiteral("VALOR_UNITARIO"));
+    const std::optional<double> quantidade = Formato::numero(r.value(QStringLiteral("QUANTIDADE")));
+    return quantidade && *quantidade > 0 &&
+           precos::contaNaLinha(regra, familiaLinha, campo(r, QStringLiteral("TIPO_DATASHEET")),
+                                campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")), preco.isValid() && !preco.isNull());
+}
+
 EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessoriosLidos, const QString& frequencia,
                               const QString& tamanho, const std::function<QString(const QString&)>& traduz,
-                              const Formato& formato)
+                              const Formato& formato, const QString& familiaLinha, precos::RegraPreco regra)
 {
     std::vector<QSqlRecord> acessorios = acessoriosLidos;
     std::stable_sort(acessorios.begin(), acessorios.end(), [letra](const QSqlRecord& a, const QSqlRecord& b) {
@@ -335,6 +350,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
         const QString k = semEspacos(campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")));
         auto e_ = [&k](const char* chave) { return k == QLatin1String(chave); };
         QStringList& l = e.linhas;
+        const qsizetype linhasAntes = l.size();
         // The abbreviated caption of an attribute on the line of its row (" Bit:", " Diam:" ...).
         auto abrev = [&T](const char* a) { return QLatin1Char(' ') + T(QString::fromLatin1(a)) + QLatin1Char(':'); };
         const QString desenhos = T(QStringLiteral("Jogo de Desenhos"));
@@ -479,6 +495,13 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
                     l << T(QString::fromUtf8(u.texto));
                     break;
                 }
+        }
+        // A row the printed price holds is named on the page, as the simplified proposal names it,
+        // also one the sheet's own lines leave out (an outlet bend, guide cables, a seal plan).
+        if (l.size() == linhasAntes && contadaNoPreco(r, familiaLinha, regra)) {
+            const QString nome = nomeDoAcessorioImpresso(r, familiaLinha, regra, formato, traduz);
+            if (!nome.isEmpty())
+                l << Capitaliza(nome);
         }
     }
     return e;

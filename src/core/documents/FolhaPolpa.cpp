@@ -273,7 +273,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vServico", daLinha("SERVICO"));
     // The figures the selection computes, with the decimals every sheet prints them with.
     poe("vNpshReq", f.figura(l.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("##0.00")));
-    poe("vTemperatura", daLinha("TEMPERATURA_OPERACAO"));
+    poe("vTemperatura", temperaturaImpressa(l, f, a.traduz));
     poe("vVelSuccao", daPolpa("VELOC_SUCCAO"));
     poe("vPressaoSuccao", daLinha("PRESSAO_SUCCAO"));
     poe("vVelDescarga", daPolpa("VELOC_RECALQUE"));

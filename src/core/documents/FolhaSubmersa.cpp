@@ -246,7 +246,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
 
     // 1- Service conditions, with the unit standard's captions.
     poe("vLiquido", daLinha("LIQUIDO_BOMBEAR"));
-    poe("vTemperatura", daLinha("TEMPERATURA_OPERACAO"));
+    poe("vTemperatura", temperaturaImpressa(d.linha, f, a.traduz));
     poe("vPesoEspecifico", guardado(f, lin, colunaPesoEspecifico(d.linha)));
     poe("uPesoEspecifico", u.pe);
     poe("vVazao", daLinha("VAZAO_NOMINAL"));
@@ -260,7 +260,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("uNpshDisp", u.h);
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
     poe("vRendimento", f.figura(d.linha.value(QStringLiteral("RENDIMENTO_NOMINAL")), QStringLiteral("#0.00")));
-    poe("vPotConsumida", f.figura(d.linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00")));
+    poe("vPotConsumida", potenciaAbsorvidaImpressa(d.linha, f));
     poe("uPotConsumida", u.p);
     poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));
     poe("vDiamGrupo", daSubmersa("DIAM_MAX_CONJ_SUBSA"));
@@ -278,6 +278,18 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vEnrolamento", daSubmersa("ENROLAMENTO_SUBSA"));
     poe("vMetodoPartida", daSubmersa("METODO_PARTIDA_SUBSA"));
 
+    // The driver's power as every page prints it: the motor row's, the line's recommended motor
+    // when it has none (potenciaDoAcionador), so that no page leaves blank what another prints.
+    {
+        std::optional<QSqlRecord> motor;
+        for (const QSqlRecord& r : d.acessorios)
+            if (campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("MOTOR"))
+                motor = r;
+        const PotenciaImpressa potencia = potenciaDoAcionador(d.linha, motor, u.p, f, a.traduz);
+        poe("vPotenciaMotor", potencia.valor);
+        poe("uPotenciaMotor", potencia.unidade);
+    }
+
     // 3 to 5: the scope rows, in the order they are read.
     QString pesoBomba, pesoMotor;
     for (const QSqlRecord& r : d.acessorios) {
@@ -286,9 +298,6 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         if (tipo == QLatin1String("BOMBA")) {
             pesoBomba = ca(r, 2);
         } else if (tipo == QLatin1String("MOTOR")) {
-            const PotenciaImpressa potencia = potenciaDoAcionador(d.linha, r, u.p, f, a.traduz);
-            poe("vPotenciaMotor", potencia.valor);
-            poe("uPotenciaMotor", potencia.unidade);
             poe("vRotacaoMotor", doEscopo(r, 5));
             poe("vCorrente100", doEscopo(r, 7));
             poe("vRendimento100", doEscopo(r, 8));

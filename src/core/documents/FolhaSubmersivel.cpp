@@ -345,7 +345,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
         potenciaDoAcionador(l, motor ? std::optional<QSqlRecord>(*motor) : std::nullopt, a.contexto.unidades.p, f, a.traduz);
     poe(QStringLiteral("valLiquido"), valor(&l, QStringLiteral("LIQUIDO_BOMBEAR")));
     poe(QStringLiteral("valDiamSolidos"), solidosDaLinha(l, d.construtivos, f, a.traduz));
-    poe(QStringLiteral("valTemperatura"), valor(&l, QStringLiteral("TEMPERATURA_OPERACAO")));
+    poe(QStringLiteral("valTemperatura"), temperaturaImpressa(l, f, a.traduz));
     poe(QStringLiteral("valPesoEspecifico"), valor(&l, colunaPesoEspecifico(l)));
     poe(QStringLiteral("valViscosidade"), valor(&l, QStringLiteral("VISCOSIDADE")));
     poe(QStringLiteral("valVazao"), valor(&l, QStringLiteral("VAZAO_NOMINAL")));
@@ -354,13 +354,11 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valRotacao"), valor(&l, QStringLiteral("ROTACAO_NOMINAL")));
     poe(QStringLiteral("valRendimento"),
         folhasVB::numeroDaLinha(f, &l, QStringLiteral("RENDIMENTO_NOMINAL"), QStringLiteral("#0.00")));
-    poe(QStringLiteral("valPotConsumida"),
-        folhasVB::numeroDaLinha(f, &l, QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), QStringLiteral("#.00")));
-    // The sheet's picture of the power: blank when it is not a number.
-    const QString figuraPotencia = f.figura(potenciaMotor.numero, QStringLiteral("#.00"));
+    poe(QStringLiteral("valPotConsumida"), potenciaAbsorvidaImpressa(l, f));
+    // The driver's power as every page prints it (potenciaDoAcionador), with its unit.
     const auto poePotencia = [&](const QString& valor, const QString& unidade) {
-        poe(valor, figuraPotencia);
-        if (!figuraPotencia.isEmpty())
+        poe(valor, potenciaMotor.valor);
+        if (!potenciaMotor.valor.isEmpty())
             poe(unidade, potenciaMotor.unidade);
     };
     poePotencia(QStringLiteral("valMotorRecomendado"), QStringLiteral("uniMotorRecomendado"));

@@ -336,7 +336,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valLiquido"), valor(&l, "LIQUIDO_BOMBEAR"));
     poe(QStringLiteral("valSolidos"), valor(&l, "SOLIDO_SUSPENSAO"));
     poe(QStringLiteral("valNpshDisponivel"), valor(&l, "NPSH_DISPONIVEL"));
-    poe(QStringLiteral("valTemperatura"), valor(&l, "TEMPERATURA_OPERACAO"));
+    poe(QStringLiteral("valTemperatura"), temperaturaImpressa(l, f, a.traduz));
     poe(QStringLiteral("valRotacao"), valor(&l, "ROTACAO_NOMINAL"));
     poe(QStringLiteral("valDensidade"), folhasVB::numeroDaLinha(f, &l, colunaPesoEspecifico(l), QStringLiteral("#0.00")));
     poe(QStringLiteral("valRendimento"), daLinha("RENDIMENTO_NOMINAL", "#0.00"));

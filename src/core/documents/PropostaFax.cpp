@@ -7,6 +7,7 @@
 #include "documents/FolhasDados.h"
 #include "documents/ValoresLinha.h"
 #include "db/Sql.h"
+#include "manual/Cabecalho.h"
 #include "translation/Dicionario.h"
 
 #include <algorithm>
@@ -26,14 +27,32 @@ bool familiaComPagina(const QString& letra)
            letra == QLatin1String("L");
 }
 
+// The family page a line's data print on: the page of the family row the line's editor or form
+// stores, not its catalogue letter. A line of a manual editor (TIPO_SELECAO "S") keeps the row of
+// its editor's family: an engine-driven set (the engine-driven editor's models, the catalogue's "E"
+// among them) a HORIZONTAL row with its engine as driver, the horizontal page, which prints them; a
+// drainage set a SUBMERSIVEL row, the submersible page. The selection and the data sheets keep the
+// row of the catalogue's letter.
+QString letraDaPagina(const QSqlRecord& linha)
+{
+    const QString letra = campo(linha, QStringLiteral("TIPO_DATASHEET"));
+    if (campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("S"))
+        return letra;
+    const QChar editor = manual::letraEditor(campo(linha, QStringLiteral("MODELO")), letra);
+    if (editor == QLatin1Char('E'))
+        return QStringLiteral("H");
+    if (editor == QLatin1Char('D'))
+        return QStringLiteral("B");
+    return letra;
+}
+
 // Whether a line prints its family's page: a line of such a family made by the selection or typed
 // on a data sheet or an editor. A line registered only on the follow-up sheet (TIPO_SELECAO "F")
 // has no family row: it prints, as the lines of the other families do, the page of the line's own
 // data (fax::corpoDaLinha).
 bool paginaDaFamilia(const QSqlRecord& linha)
 {
-    return campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("F") &&
-           familiaComPagina(campo(linha, QStringLiteral("TIPO_DATASHEET")));
+    return campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("F") && familiaComPagina(letraDaPagina(linha));
 }
 
 void texto(curvas::Canvas& t, int x, int y, const QString& s, int tamanho, int estilo)
@@ -99,10 +118,11 @@ void cabecalho(fax::PaginaFax& p)
     texto(t, 3500, 700, tag, 12, Negrito);
 }
 
-fax::CorpoFax corpoDaFamilia(fax::PaginaFax& p, const QString& letra)
+fax::CorpoFax corpoDaFamilia(fax::PaginaFax& p)
 {
     if (!paginaDaFamilia(p.registro))
         return fax::corpoDaLinha(p);
+    const QString letra = letraDaPagina(p.registro);
     if (letra == QLatin1String("H"))
         return fax::corpoHorizontal(p);
     if (letra == QLatin1String("B"))
@@ -147,7 +167,7 @@ void desenhaPagina(fax::PaginaFax& p)
     t.defineTamanhoFonte(11);
     t.defineEstiloFonte(Normal);
 
-    fax::CorpoFax corpo = corpoDaFamilia(p, letra);
+    fax::CorpoFax corpo = corpoDaFamilia(p);
     if (corpo.familia.isEmpty())
         corpo.familia = letra;
     fax::rodapeFax(p, corpo);

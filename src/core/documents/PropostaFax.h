@@ -34,11 +34,14 @@ PedidoFax pedidoProjetista(int divisor, quint8 idioma, const QString& versao = Q
 // The lines the request prints, ascending: the picked line when the version has it, or every line
 // of the version that the proposal's totals count (propostas' Atualiza_Totais counts them all), so
 // that every item of the printed total is named on the document. The lines of the families "H",
-// "B", "S" and "L" print their family's page; the others (vertical, valves, engine-driven sets,
-// spare parts and any other letter) and the lines registered only on the follow-up sheet
-// (TIPO_SELECAO "F") a page of the line's own data (fax::corpoDaLinha). Left out is only a
-// spare-parts line ("P") that another line names in its LINHA_VINCULO: that line's page names it
-// with its price ("Preço de Sobressalentes"). Throws db::DbError when the lines cannot be read.
+// "B", "S" and "L" print their family's page; a line of a manual editor the page of the family row
+// its editor stores, not of its catalogue letter: an engine-driven set (the engine-driven editor's
+// models, "E" in the catalogue or not) the horizontal page with its engine, a drainage set the
+// submersible page; the others (vertical, valves, spare parts and any other letter) and the lines
+// registered only on the follow-up sheet (TIPO_SELECAO "F") a page of the line's own data
+// (fax::corpoDaLinha). Left out is only a spare-parts line ("P") that another line names in its
+// LINHA_VINCULO: that line's page names it with its price ("Preço de Sobressalentes"). Throws
+// db::DbError when the lines cannot be read.
 std::vector<int> linhasDoFax(const QSqlDatabase& db, const PedidoFax& p);
 
 // Draws the request: one page per line of `linhasDoFax`, a new page started only between two

@@ -130,6 +130,54 @@ QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBomb
     return f.printf(qtdBombas, QStringLiteral("%d"));
 }
 
+QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f)
+{
+    return f.figura(linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00"));
+}
+
+QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tradutor& traduz)
+{
+    return valorImpresso(linha.value(QStringLiteral("TEMPERATURA_OPERACAO")), f, traduz);
+}
+
+VedacaoEixo vedacaoDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>& familia,
+                           const std::vector<QSqlRecord>& acessorios)
+{
+    // Sealing by construction: the stored suction norm is compared, whatever the print language.
+    const QString modelo = texto(linha, QStringLiteral("MODELO"));
+    if ((modelo == QLatin1String("OXRAGOLT") && familia &&
+         texto(*familia, QStringLiteral("FLANGE_SUCCAO_NORMA_HOR")) == QLatin1String("ROSCA BSP")) ||
+        (modelo.left(9) == QLatin1String("TORVEGOLT") && texto(linha, QStringLiteral("TAMANHO")).startsWith(QLatin1Char('M'))))
+        return VedacaoEixo::SeloMecanico;
+    const QString codigo = familia ? texto(*familia, QStringLiteral("VEDACAO_GAXETA_HOR")).toUpper() : QString();
+    if (codigo == QLatin1String("G"))
+        return VedacaoEixo::Gaxeta;
+    if (codigo == QLatin1String("M"))
+        return VedacaoEixo::SeloMecanico;
+    VedacaoEixo v = VedacaoEixo::Nenhuma;
+    for (const QSqlRecord& r : acessorios) {
+        const QString tipo = texto(r, QStringLiteral("ACESSORIO_PARA_BOMBA")).toUpper();
+        if (tipo == QLatin1String("SELO MECANICO"))
+            v = VedacaoEixo::SeloMecanico;
+        else if (tipo == QLatin1String("GAXETA"))
+            v = VedacaoEixo::Gaxeta;
+    }
+    return v;
+}
+
+QString nomeVedacao(VedacaoEixo v)
+{
+    switch (v) {
+    case VedacaoEixo::Gaxeta:
+        return QStringLiteral("Gaxeta");
+    case VedacaoEixo::SeloMecanico:
+        return QStringLiteral("Selo Mecânico");
+    case VedacaoEixo::Nenhuma:
+        break;
+    }
+    return {};
+}
+
 PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optional<QSqlRecord>& acionador,
                                      const QString& unidadeProposta, const Formato& f, const Tradutor& traduz)
 {

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace vortiga::documentos {
 
@@ -81,9 +82,42 @@ QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBomb
                           const Tradutor& traduz = {});
 
 // ---------------------------------------------------------------------------------------------
+// Operating figures
+
+// The absorbed power (POTENCIA_ABSORVIDA_NOMINAL) as every page prints it: to the hundredth of the
+// unit it is held in, two decimals always ("20,55", "7,50"), the page's decimal separator; nothing
+// for a value that is empty or no number. The selection keeps the power it worked out to the
+// hundredth, as its candidate list shows it, and the editors and sheets take it as "Number (7,2)".
+QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f);
+
+// The operating temperature (TEMPERATURA_OPERACAO) as every page prints it: the value as the line
+// stores it ("72,5", "25"; valorImpresso), never rounded to whole degrees.
+QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tradutor& traduz = {});
+
+// ---------------------------------------------------------------------------------------------
+// Shaft sealing
+
+enum class VedacaoEixo { Nenhuma, Gaxeta, SeloMecanico };
+
+// The shaft sealing of a line whose family row is HORIZONTAL (the selection's horizontal pumps,
+// the horizontal and engine-driven editors, the horizontal data sheet) as every page prints it: a
+// mechanical seal where the model has one by construction (an "OXRAGOLT" with threaded suction,
+// "ROSCA BSP"; a size of the compact series "TORVEGOLT" beginning with "M"); else the sealing the
+// family row keeps (VEDACAO_GAXETA_HOR "G" packing, "M" mechanical seal), which every save of such
+// a line writes together with its sealing row; for a row holding neither, the line's "SELO
+// MECANICO" or "GAXETA" scope row (the later one standing); else none.
+VedacaoEixo vedacaoDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>& familia,
+                           const std::vector<QSqlRecord>& acessorios);
+
+// The Portuguese name of a sealing as the pages print it in their own case ("Gaxeta", "Selo
+// Mecânico"); empty for none.
+QString nomeVedacao(VedacaoEixo v);
+
+// ---------------------------------------------------------------------------------------------
 // The driver's power
 
 // A power as a page prints it: the number as stored (valorImpresso) and the unit it is held in.
+// Every page that prints a line's driver prints `valor`, so that one driver reads one figure.
 struct PotenciaImpressa {
     QString valor;
     QString unidade;

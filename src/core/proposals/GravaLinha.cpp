@@ -302,7 +302,9 @@ public:
             finito(perdaColuna),
             finito(c_.npsh),
             finito(c_.rendimento),
-            numero(l_.potenciaConsumida),
+            // The absorbed power the selection worked out for the accepted size, to the hundredth
+            // as its candidate list shows it, whatever decimals a form shows of it.
+            finito(std::round(c_.potencia * 100.0) / 100.0),
             numero(l_.motorRecomendado),
             c_.modelo,
             c_.tamanho,

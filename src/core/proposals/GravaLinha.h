@@ -91,7 +91,7 @@ struct LinhaSelecao {
 
     // The selected pump, as the selected-pump form shows it.
     QString tipoDatasheet;      // family letter of the series
-    QString potenciaConsumida;  // power unit of the standard
+    QString potenciaConsumida;  // power unit of the standard, as shown (checked; the line keeps the candidate's)
     QString motorRecomendado;   // power unit of the standard
     bool roscada = false;       // threaded nozzles
     QString combMatlBomba;      // the form's combination code ("99": materials of the user's own)

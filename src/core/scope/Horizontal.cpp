@@ -227,7 +227,8 @@ void selecionaMotor(const QSqlDatabase& db, Pagina1& p)
 {
     const MotorEscolhido m = motorEscolhido(db, filtroMotor(p), p.fornecMotor);
     p.codSymixMotor = m.codigo;
-    p.pesoMotor = m.peso;
+    // A motor without a catalogue weight (the customer's) shows 0, as its row loaded again does.
+    p.pesoMotor = m.peso.isEmpty() ? QStringLiteral("0") : m.peso;
     p.numPolos = m.polos;
 }
 
