@@ -1223,8 +1223,11 @@ class TstOfertaPelasEstradas : public QObject {
                     const relatorio::ItemPosto *totalDaLinha = nullptr, *motorDaLinha = nullptr;
                     for (const relatorio::ItemPosto& it : pg.itens) {
                         // The rounding of a set row stands right under that row, above its motor row.
-                        if (it.nome == QLatin1String("qrlTotal"))
+                        if (it.nome == QLatin1String("qrlTotal")) {
+                            // A new line: the motor row seen so far was the line's above.
                             totalDaLinha = &it;
+                            motorDaLinha = nullptr;
+                        }
                         else if (it.nome == QLatin1String("qrlMotorTotal"))
                             motorDaLinha = &it;
                         else if (it.nome == QLatin1String("qrlArredondamento") && !it.texto.isEmpty() && totalDaLinha &&
