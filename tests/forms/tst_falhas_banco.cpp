@@ -478,6 +478,11 @@ private slots:
         const Mensagem frase = db::fraseFalha(d, db::Falha::ConexaoPerdida, {}, true);
         umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
         QCOMPARE(teste::textosForaDoDicionario(f.get(), dic, idioma), QStringList());
+        if (const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS"); !capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            f->grab().save(QDir(capturas).filePath(
+                QStringLiteral("registro_servidor_fora_%1.png").arg(teste::kSufixosIdioma[idioma])));
+        }
         f->close();
     }
 
