@@ -13,8 +13,11 @@
 #include "support/TesteBanco.h"
 #include "translation/Dicionario.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -112,6 +115,52 @@ TEST(FalhasBanco, CadaCodigoDizOTipoDaFalha)
     for (const Caso& c : casos)
         EXPECT_EQ(db::falhaDoCodigo(c.servidor, QLatin1String(c.codigo), c.erroSistema), c.falha)
             << (c.servidor ? "server " : "embedded ") << c.codigo << " errno " << c.erroSistema;
+}
+
+// Whether a server's address takes a connection is told by the socket's own error: nothing
+// listening (refused), a host name that does not exist, or something listening (a refusal then is
+// the server's, of the login). Each reads its sentence at start, with host, port and the alias file,
+// in the three languages, never the driver's text.
+TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
+{
+    QTcpServer escuta;
+    ASSERT_TRUE(escuta.listen(QHostAddress::LocalHost));
+    const int aberta = escuta.serverPort();
+    QTcpServer fechada;
+    ASSERT_TRUE(fechada.listen(QHostAddress::LocalHost));
+    const int semNinguem = fechada.serverPort();
+    fechada.close();
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), aberta), db::Alcance::Aceita);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), semNinguem), db::Alcance::Recusada);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("vortiga-servidor-que-nao-ha.invalid"), 5432),
+              db::Alcance::EnderecoDesconhecido);
+    // A server's socket folder without the server's socket file.
+    EXPECT_EQ(db::alcancaServidor(QDir::tempPath(), semNinguem), db::Alcance::Recusada);
+
+    db::AliasConfig c;
+    c.driver = QStringLiteral("QPSQL");
+    c.host = QStringLiteral("10.1.2.3");
+    c.port = 5524;
+    c.database = QStringLiteral("vortiga");
+    c.user = QStringLiteral("maria");
+    const auto dic = Dicionario::doPrograma();
+    QStringList vistas;
+    for (const db::Alcance a : {db::Alcance::Aceita, db::Alcance::Recusada, db::Alcance::EnderecoDesconhecido,
+                                db::Alcance::SemRota, db::Alcance::SemResposta, db::Alcance::Outra}) {
+        const Mensagem m = db::fraseConexaoRecusada(c, a);
+        for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+            const QString t = m.texto([&](const QString& x) { return dic->traduz(x, idioma); });
+            EXPECT_TRUE(t.contains(QStringLiteral("10.1.2.3:5524"))) << texto(t);
+            EXPECT_TRUE(t.contains(db::aliasFile())) << texto(t);
+            EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("%\\d")))) << texto(t);
+            if (idioma != 0) {
+                EXPECT_NE(texto(t), texto(m.texto())) << "not translated (" << int(idioma) << "): " << texto(t);
+            }
+            vistas << t;
+        }
+    }
+    vistas.removeDuplicates();
+    EXPECT_EQ(vistas.size(), 18); // each reason its own words in each language
 }
 
 class FalhasBanco : public teste::TesteComBanco {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QLocalSocket>
 #include <QTcpSocket>
 #include <QSettings>
@@ -13,6 +14,9 @@
 #include <QSqlDriver>
 
 #include <sqlite3.h>
+
+#include <netdb.h>
+#include <sys/socket.h>
 
 #include <string>
 
@@ -183,6 +187,28 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     return r;
 }
 
+namespace {
+// The addresses a host name stands for, as the system resolves it (as the client library does);
+// none when the name is not known.
+QList<QHostAddress> enderecosDe(const QString& host)
+{
+    QList<QHostAddress> r;
+    addrinfo pedido{};
+    pedido.ai_family = AF_UNSPEC;
+    pedido.ai_socktype = SOCK_STREAM;
+    addrinfo* lista = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), nullptr, &pedido, &lista) != 0)
+        return r;
+    for (const addrinfo* a = lista; a; a = a->ai_next) {
+        const QHostAddress e(a->ai_addr);
+        if (!e.isNull() && !r.contains(e))
+            r << e;
+    }
+    ::freeaddrinfo(lista);
+    return r;
+}
+} // namespace
+
 Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
 {
     if (host.startsWith(QLatin1Char('/'))) {
@@ -203,25 +229,36 @@ Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
             return Alcance::Outra;
         }
     }
-    QTcpSocket s;
-    s.connectToHost(host.isEmpty() ? QStringLiteral("localhost") : host, quint16(porta));
-    if (s.waitForConnected(esperaMs)) {
-        s.abort();
-        return Alcance::Aceita;
-    }
-    switch (s.error()) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return Alcance::Recusada;
-    case QAbstractSocket::HostNotFoundError:
+    const QList<QHostAddress> enderecos = enderecosDe(host.isEmpty() ? QStringLiteral("localhost") : host);
+    if (enderecos.isEmpty())
         return Alcance::EnderecoDesconhecido;
-    case QAbstractSocket::NetworkError:
-        return Alcance::SemRota;
-    case QAbstractSocket::SocketTimeoutError:
-        return Alcance::SemResposta;
-    default:
-        // A connection still under way when the wait ended is a host that does not answer.
-        return s.state() == QAbstractSocket::ConnectingState ? Alcance::SemResposta : Alcance::Outra;
+    // Each address of the name in turn (a name may stand for an IPv6 and an IPv4 address, the
+    // server listening on one only): the first that takes the connection, else the last refusal.
+    Alcance alcance = Alcance::Outra;
+    for (const QHostAddress& endereco : enderecos) {
+        QTcpSocket s;
+        s.connectToHost(endereco, quint16(porta));
+        if (s.waitForConnected(esperaMs)) {
+            s.abort();
+            return Alcance::Aceita;
+        }
+        switch (s.error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            alcance = Alcance::Recusada;
+            break;
+        case QAbstractSocket::NetworkError:
+            alcance = Alcance::SemRota;
+            break;
+        case QAbstractSocket::SocketTimeoutError:
+            alcance = Alcance::SemResposta;
+            break;
+        default:
+            // A connection still under way when the wait ended is a host that does not answer.
+            alcance = s.state() == QAbstractSocket::ConnectingState ? Alcance::SemResposta : Alcance::Outra;
+            break;
+        }
     }
+    return alcance;
 }
 
 Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance)
