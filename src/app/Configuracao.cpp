@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "install/Configuracao.h"
 #include "install/Instalacao.h"
 #include "session/Sessao.h"
 #include "ui/Mensagens.h"
@@ -112,6 +113,8 @@ void TfConfiguracao::btnSalvarClick()
     case ResultadoConfiguracao::Gravada:
         break;
     }
+    // The next start speaks it also before it reads the database.
+    gravaIdiomaLocal(qMax(0, rgIdioma->itemIndex()));
     ui::informa(this, QStringLiteral("Configuração gravada. O programa será encerrado; o novo idioma vale a partir da próxima abertura."));
     ui::encerraPrograma();
 }

@@ -428,9 +428,14 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
     a.divisor = divisor;
     a.padraoUnitario = cbNome_Padrao_Unitario->currentText();
     a.frequencia = cbFrequencia->currentText();
-    if (const QString problema = selecao::corrigeEVerificaFolha(a, unidadeVisc, *altura, *vazao, a.padraoUnitario);
-        !problema.isEmpty()) {
-        falha(nullptr, problema);
+    try {
+        if (const QString problema = selecao::corrigeEVerificaFolha(a, unidadeVisc, *altura, *vazao, a.padraoUnitario);
+            !problema.isEmpty()) {
+            falha(nullptr, problema);
+            return std::nullopt;
+        }
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
         return std::nullopt;
     }
     return f;

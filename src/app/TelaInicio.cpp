@@ -145,6 +145,10 @@ bool TTela_Inicio::FormShow()
     s.Mostra_Login = cfg.mostraLogin;
     QSqlDatabase banco = db::database();
     if (!banco.isOpen()) {
+        // Until the database is read, the start speaks the language of this workstation's last
+        // session: a server that does not answer is said in it.
+        s.Idioma_Sistema = static_cast<quint8>(cfg.idioma);
+        ui::carregaTraducaoQt(s.Idioma_Sistema);
         db::OpcoesCarga opcoes = demo::opcoesCarga();
         opcoes.pastaDados = db::dataDir();
         const db::AliasConfig alias = db::readAlias(db::kAliasVortiga);
@@ -164,7 +168,10 @@ bool TTela_Inicio::FormShow()
         };
         const db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha);
         if (!r.ok) {
-            ui::erro(this, r.mensagem);
+            // The driver's own text is for the developer only.
+            if (!r.detalhe.isEmpty())
+                qWarning("%s", qPrintable(r.detalhe));
+            ui::erro(this, Mensagem("%1 %2").parte(r.falha).parte(Mensagem("O programa será encerrado.")));
             ui::encerraPrograma();
             return false;
         }
@@ -246,9 +253,16 @@ void TTela_Inicio::FormActivate()
         if (login()) {
             Sessao& s = sessao();
             const QSqlDatabase banco = db::database();
-            const Instalacao inst = carregaInstalacao(banco, s.Nome_Instalacao);
-            s.Idioma_Sistema = static_cast<quint8>(inst.idioma);
-            ui::carregaTraducaoQt(s.Idioma_Sistema);
+            // The interface language is the installation's as the session starts; a language saved
+            // meanwhile (by another workstation's Configuração) is spoken from its next start on.
+            if (!idiomaLido_) {
+                const Instalacao inst = carregaInstalacao(banco, s.Nome_Instalacao);
+                s.Idioma_Sistema = static_cast<quint8>(inst.idioma);
+                idiomaLido_ = true;
+                ui::carregaTraducaoQt(s.Idioma_Sistema);
+                // What the next start speaks before it has read the database.
+                gravaIdiomaLocal(s.Idioma_Sistema);
+            }
             aplicaDireitos();
             ui::Traduz_Form(this);
             if (s.Idioma_Sistema == 0)

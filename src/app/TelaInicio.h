@@ -80,6 +80,9 @@ private:
     bool mostrado_ = false;
     bool aberto_ = false;
     bool ativando_ = false;
+    // The session's interface language has been read (at its first activation): it stays what it
+    // was when the session started, whatever another workstation saves meanwhile.
+    bool idiomaLido_ = false;
     // Said once the first activation has set the interface language: a database that cannot be
     // written.
     std::optional<Mensagem> avisoInicial_;

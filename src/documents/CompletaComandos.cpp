@@ -40,8 +40,7 @@ void imprimeCurva(TfCompleta* f, const ContextoImpressao& ctx, const QString& tr
         desenha(paginas);
         return true;
     });
-    if (s.resultado == impressao::Resultado::Falhou)
-        ui::erro(f, falha.arg(s.erro));
+    impressao::avisaFalha(f, s, falha);
 }
 
 Editor editorDoPlano(PlanoPintura p)

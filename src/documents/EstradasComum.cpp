@@ -19,7 +19,7 @@ void avisaSaida(QWidget* pai, const impressao::SaidaImpressao& s, const std::opt
             vazio();
         break;
     case impressao::Resultado::Falhou:
-        ui::erro(pai, falha.arg(s.erro));
+        impressao::avisaFalha(pai, s, falha);
         break;
     }
 }

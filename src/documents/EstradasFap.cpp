@@ -65,7 +65,7 @@ impressao::Resultado imprimeFap(QWidget* pai, const ChaveProposta& chave, quint8
                                  .arg(chave.versao));
         return s.resultado;
     case impressao::Resultado::Falhou:
-        ui::erro(pai, Mensagem("A FAP não foi impressa: %1").arg(s.erro));
+        impressao::avisaFalha(pai, s, Mensagem("A FAP não foi impressa: %1"));
         return s.resultado;
     case impressao::Resultado::Impresso:
         break;

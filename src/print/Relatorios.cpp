@@ -4,6 +4,7 @@
 #include "print/Recursos.h"
 #include "session/Sessao.h"
 #include "ui/Dialogos.h"
+#include "ui/Mensagens.h"
 
 #include <QDir>
 #include <QHash>
@@ -362,22 +363,33 @@ void preparaPapel(QPrinter& impressora, relatorio::Papel papel, bool paisagem = 
     impressora.setCopyCount(1);
 }
 
-// Runs a builder, turning its exceptions into a failure.
+// Runs a builder, turning its exceptions into the failure of `s`: a database's with its code and kind.
 template <class F>
-bool protegido(F&& f, QString& erro)
+bool protegido(F&& f, SaidaImpressao& s)
 {
     try {
         f();
         return true;
     } catch (const db::DbError& e) {
-        erro = e.aviso().texto();
+        s.erro = e.aviso();
+        s.falhaBanco = e;
     } catch (const std::exception& e) {
-        erro = QString::fromUtf8(e.what());
+        s.erro = Mensagem(QString::fromUtf8(e.what()));
     }
     return false;
 }
 
 } // namespace
+
+void avisaFalha(QWidget* pai, const SaidaImpressao& s, const Mensagem& quadro)
+{
+    if (s.resultado != Resultado::Falhou)
+        return;
+    if (s.falhaBanco)
+        ui::erro(pai, *s.falhaBanco, quadro);
+    else
+        ui::erro(pai, Mensagem(quadro).parte(s.erro));
+}
 
 SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel,
                                 const std::function<relatorio::Documento(const relatorio::Medidor&)>& monta)
@@ -396,7 +408,7 @@ SaidaImpressao visualizaComConfiguracao(QWidget* pai, relatorio::Papel papel, bo
         return s;
     }
     relatorio::Documento doc;
-    if (!protegido([&] { doc = monta(medidorImpressao()); }, s.erro))
+    if (!protegido([&] { doc = monta(medidorImpressao()); }, s))
         return s;
     if (doc.vazio()) {
         s.resultado = Resultado::Vazio;
@@ -425,9 +437,8 @@ SaidaImpressao pintaNaImpressora(QPrinter& impressora, const relatorio::Document
     for (int n : paginasPedidas(impressora, total))
         indices.push_back(n - 1);
     if (indices.empty()) {
-        s.erro = total == 1 ? QStringLiteral("o intervalo de páginas pedido não existe: o documento tem 1 página.")
-                            : QStringLiteral("o intervalo de páginas pedido não existe: o documento tem %1 páginas.")
-                                  .arg(total);
+        s.erro = total == 1 ? Mensagem("o intervalo de páginas pedido não existe: o documento tem 1 página.")
+                            : Mensagem("o intervalo de páginas pedido não existe: o documento tem %1 páginas.").arg(total);
         return s;
     }
     impressora.setDocName(nome);
@@ -435,7 +446,7 @@ SaidaImpressao pintaNaImpressora(QPrinter& impressora, const relatorio::Document
     if (!pintaTrabalho(impressora, doc, gravadas, indices, copiasPintadas(impressora))) {
         if (!arquivo.isEmpty())
             QFile::remove(arquivo);
-        s.erro = QStringLiteral("Não foi possível imprimir o documento.");
+        s.erro = Mensagem("Não foi possível imprimir o documento.");
         return s;
     }
     s.resultado = Resultado::Impresso;
@@ -471,7 +482,7 @@ SaidaImpressao imprimeDocumento(QWidget* pai, relatorio::Papel papel, bool paisa
         return s;
     }
     relatorio::Documento doc;
-    if (!protegido([&] { doc = monta(medidorImpressao()); }, s.erro))
+    if (!protegido([&] { doc = monta(medidorImpressao()); }, s))
         return s;
     if (doc.vazio()) {
         s.resultado = Resultado::Vazio;
@@ -501,7 +512,7 @@ SaidaImpressao imprimeDocumentoComPaginas(QWidget* pai, relatorio::Papel papel,
                 if (!doc.vazio() && desenha)
                     algo = desenha(paginas);
             },
-            s.erro))
+            s))
         return s;
     if (doc.vazio()) {
         s.resultado = Resultado::Vazio;
@@ -530,7 +541,7 @@ SaidaImpressao imprimePaginasNaImpressora(QPrinter& impressora, int divisor, con
     documentos::PaginasGravadas paginas(divisor);
     paginas.defineMedida(medidaTela());
     bool algo = false;
-    if (!protegido([&] { algo = desenha(paginas); }, s.erro))
+    if (!protegido([&] { algo = desenha(paginas); }, s))
         return s;
     if (!algo || paginas.paginas() == 0) {
         s.resultado = Resultado::Vazio;

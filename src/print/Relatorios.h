@@ -7,14 +7,17 @@
 // Every print road goes: printer set-up (Cancel: nothing is built, printed or changed) -> build
 // the document (a database error: a message, nothing printed) -> paint it on the chosen printer
 // (or PDF file). The set-up dialog is replaced in tests with impressao::defineTratadorConfiguracao.
+#include "db/Sql.h"
 #include "documents/Paginas.h"
 #include "documents/Relatorio.h"
 #include "print/Impressao.h"
+#include "text/Mensagem.h"
 
 #include <QImage>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -52,12 +55,20 @@ void reproduzPagina(const curvas::CanvasGravador& pagina, Tela& tela);
 enum class Resultado { Impresso, Cancelado, Vazio, Falhou };
 struct SaidaImpressao {
     Resultado resultado = Resultado::Falhou;
-    QString erro;                 // what failed (Portuguese), for Falhou
+    Mensagem erro;                // what failed, for Falhou (translated when shown)
+    std::optional<db::DbError> falhaBanco; // the database's failure that stopped the build, when one did
     int paginas = 0;              // pages of the document (Impresso)
     int impressas = 0;            // of them, those printed: fewer when a page range was chosen
     bool ok() const { return resultado == Resultado::Impresso; }
     bool inteiro() const { return ok() && impressas == paginas; }
 };
+
+// Says a failed job (Falhou) over `pai` as `quadro` (a pattern whose last value is what failed)
+// tells it, in the interface's language: a database failure met while the document was built, after
+// the printer set-up, through the one call of database failures (ui::erro: its sentence by its code,
+// alone when it is a failure of the database itself, shown once per action); any other failure
+// inside the frame. Nothing for the other results.
+void avisaFalha(QWidget* pai, const SaidaImpressao& s, const Mensagem& quadro);
 
 // Set-up, build, print: the pages of the range chosen in the set-up (every page by default).
 // `monta` receives the measure to lay out with; it may throw db::DbError or

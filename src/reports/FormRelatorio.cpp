@@ -362,7 +362,7 @@ impressao::Resultado FormRelatorio::saida(relatorio::Papel papel, bool paisagem,
         ui::informa(this, motivoVazio);
         break;
     case impressao::Resultado::Falhou:
-        ui::erro(this, Mensagem("O relatório não foi impresso: %1").arg(s.erro));
+        impressao::avisaFalha(this, s, Mensagem("O relatório não foi impresso: %1"));
         break;
     }
     return s.resultado;

@@ -417,8 +417,14 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     a.divisor = divisor;
     a.padraoUnitario = e.padraoUnitario;
     a.frequencia = QString::number(c->freq > 0 ? c->freq : e.frequencia);
-    if (const QString falha = corrigeEVerificaFolha(a, unidadeVisc, r.Altura_Servico, r.Vazao_Servico); !falha.isEmpty()) {
-        ui::erro(this, falha);
+    try {
+        if (const QString falha = corrigeEVerificaFolha(a, unidadeVisc, r.Altura_Servico, r.Vazao_Servico);
+            !falha.isEmpty()) {
+            ui::erro(this, falha);
+            return std::nullopt;
+        }
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
         return std::nullopt;
     }
     return f;
@@ -454,7 +460,7 @@ bool imprimeFolhaCurva(QWidget* pai, const FolhaCurva& folha, const std::functio
 {
     QPrinter impressora(QPrinter::HighResolution);
     impressao::preparaImpressora(impressora);
-    QString falha;
+    std::optional<db::DbError> falha;
     const bool ok = impressao::imprime(
         pai, impressora,
         [&](impressao::Trabalho& trabalho) {
@@ -463,12 +469,13 @@ bool imprimeFolhaCurva(QWidget* pai, const FolhaCurva& folha, const std::functio
             try {
                 desenhaFolhaCurva(trabalho.tela(), db::database(), folha);
             } catch (const db::DbError& e) {
-                falha = e.message();
+                falha = e;
             }
         },
         folha.argumentos.divisor);
-    if (!falha.isEmpty()) {
-        ui::erro(pai, falha);
+    // A failure met after the printer set-up reads as every database failure does.
+    if (falha) {
+        ui::erro(pai, *falha);
         return false;
     }
     return ok;

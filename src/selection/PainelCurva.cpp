@@ -235,21 +235,17 @@ void fechaPainelLateral(QVBoxLayout* lado, QWidget* painelImpressao, std::initia
 QString corrigeEVerificaFolha(curvas::ArgumentosFolhaSelecao& a, const QString& unidadeVisc, double altura,
                               double vazao, const std::optional<QString>& padrao)
 {
-    try {
-        const QSqlDatabase banco = db::database();
-        double qFator = 1, hFator = 1;
-        if (padrao) {
-            const std::optional<PadraoUnitario> p = Carga_Padrao_Unitario(banco, *padrao);
-            qFator = p && p->fatores.Q_Fator > 0 ? p->fatores.Q_Fator : 1;
-            hFator = p && p->fatores.H_Fator > 0 ? p->fatores.H_Fator : 1;
-        }
-        // The correction charts read the duty point in base units.
-        a.fatores = hidraulica::Correcao_Viscosidade(banco, unidadeVisc, paraBase(altura, hFator), paraBase(vazao, qFator),
-                                                     a.viscosidade);
-        return curvas::verificaFolhaSelecao(banco, a);
-    } catch (const db::DbError& e) {
-        return e.message();
+    const QSqlDatabase banco = db::database();
+    double qFator = 1, hFator = 1;
+    if (padrao) {
+        const std::optional<PadraoUnitario> p = Carga_Padrao_Unitario(banco, *padrao);
+        qFator = p && p->fatores.Q_Fator > 0 ? p->fatores.Q_Fator : 1;
+        hFator = p && p->fatores.H_Fator > 0 ? p->fatores.H_Fator : 1;
     }
+    // The correction charts read the duty point in base units.
+    a.fatores = hidraulica::Correcao_Viscosidade(banco, unidadeVisc, paraBase(altura, hFator), paraBase(vazao, qFator),
+                                                 a.viscosidade);
+    return curvas::verificaFolhaSelecao(banco, a);
 }
 
 } // namespace vortiga::selecao

@@ -125,7 +125,8 @@ void fechaPainelLateral(QVBoxLayout* lado, QWidget* painelImpressao, std::initia
 // Before the characteristic sheet is printed: the viscosity factors of `a` (of its viscosity in
 // `unidadeVisc`) for the duty point `altura`/`vazao`, typed in the units of the unit standard
 // `padrao` (in base units when there is none), and then the check that the sheet can be drawn.
-// The reason it cannot (a database fault included); empty when it can.
+// The reason it cannot; empty when it can. Throws db::DbError when the database fails: the caller
+// shows it through ui::erro.
 QString corrigeEVerificaFolha(curvas::ArgumentosFolhaSelecao& a, const QString& unidadeVisc, double altura,
                               double vazao, const std::optional<QString>& padrao = std::nullopt);
 

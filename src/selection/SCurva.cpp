@@ -229,7 +229,12 @@ void Tfscurva::FormActivate()
     try {
         dados_ = curvas::carregaAssociacao(db::database(), e, &falha);
     } catch (const db::DbError& x) {
-        falha = {x.message(), QString()};
+        // The view says in its chart's place why there is none, and the failure reads as every
+        // database failure does.
+        dados_.reset();
+        semGrafico(ui::textoFalha(x));
+        ui::erro(this, x);
+        return;
     }
     if (!dados_) {
         semGrafico(textoFalha(falha));
@@ -305,7 +310,8 @@ void Tfscurva::BitBtn3Click()
         if (const auto entrada = entradaFolha(&falha))
             folha = curvas::preparaFolhaSistema(db::database(), *entrada, &falha);
     } catch (const db::DbError& x) {
-        falha = {x.message(), QString()};
+        ui::erro(this, x);
+        return;
     }
     if (!folha) {
         ui::erro(this, textoFalha(falha));
@@ -314,19 +320,20 @@ void Tfscurva::BitBtn3Click()
     QPrinter impressora(QPrinter::HighResolution);
     impressao::preparaImpressora(impressora);
     const QSqlDatabase banco = db::database();
-    QString erro;
+    std::optional<db::DbError> erro;
     const bool impresso = impressao::imprime(
         this, impressora,
         [&](impressao::Trabalho& t) {
             try {
                 curvas::Imprime_Curva_Sistema(t.tela(), banco, *folha);
             } catch (const db::DbError& x) {
-                erro = x.message();
+                erro = x;
             }
         },
         folha->entrada.divisor);
-    if (!erro.isEmpty())
-        ui::erro(this, erro);
+    // A failure met after the printer set-up reads as every database failure does.
+    if (erro)
+        ui::erro(this, *erro);
     else if (impresso)
         BitBtn1Click();
 }

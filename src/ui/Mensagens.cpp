@@ -52,8 +52,8 @@ public:
     }
 };
 
-// Whether the failure `texto` (its code and text) was the last one shown with nothing done since;
-// else it is now.
+// Whether the failure `texto` (its kind, or its sentence) was the last one shown with nothing done
+// since; else it is now.
 bool repeteRecusa(const QString& texto)
 {
     static bool observando = false;
@@ -139,7 +139,11 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
 void erro(QWidget* pai, const db::DbError& e)
 {
     const Mensagem aviso = e.aviso().vazia() ? semTexto() : e.aviso();
-    if (e.falha() != db::Falha::Nenhuma && repeteRecusa(e.codigo() + QLatin1Char('\n') + traduzida(aviso)))
+    // A failure of the database itself is told once by its kind, whatever code each statement met
+    // (a lost connection reads 57P01 on the first statement, no code on the next); any other
+    // refusal by its sentence, which names its code.
+    const QString chave = e.falhaDoBanco() ? QStringLiteral("falha %1").arg(int(e.falha())) : traduzida(aviso);
+    if (e.falha() != db::Falha::Nenhuma && repeteRecusa(chave))
         return;
     mensagem(pai, TipoMensagem::Erro, aviso);
 }

@@ -27,10 +27,10 @@ inline void avisa(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem:
 inline void erro(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::Erro, m); }
 // A database failure, its message as an error: the one call every form shows one by. A failed
 // statement (db::DbError::falha: a lost connection, a busy database, a refusal for want of a
-// right …) the same as the last one shown, for the same reason, with nothing done since (a key or
-// mouse button pressed outside a message box, a work form opened), is not shown again: a form
-// whose lists fail alike says so once. A failure without a text reads a sentence, never an empty
-// box.
+// right …) of the same kind as the last one shown (or, for any other refusal, with the same
+// sentence), with nothing done since (a key or mouse button pressed outside a message box, a work
+// form opened), is not shown again, whatever code each statement carried: one action, one box. A
+// failure without a text reads a sentence, never an empty box.
 void erro(QWidget* pai, const db::DbError& e);
 // The same, told inside what the form was doing: `quadro` takes the failure's message as its last
 // value. A failure of the database itself (db::DbError::falhaDoBanco) reads its own sentence alone.

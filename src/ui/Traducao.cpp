@@ -105,17 +105,11 @@ void traduzLista(QListWidget* lista, const Tradutor& t)
 
 void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
 {
-    if (!form || !db.isOpen())
+    if (!form)
         return;
-    // A dictionary that cannot be read (a connection lost, a login refused the tables) leaves the
-    // captions as they are: what the form reads next says why.
-    std::shared_ptr<const Dicionario> dicionario;
-    try {
-        dicionario = Dicionario::daConexao(db);
-    } catch (const db::DbError&) {
-        return;
-    }
-    const Tradutor t{dicionario, idioma};
+    // The dictionary in memory, also while the connection is closed or lost: a form opened then
+    // speaks the interface's language too, and what it reads next says why it is empty.
+    const Tradutor t{Dicionario::daInterface(db), idioma};
     form->setWindowTitle(t(original(form, kOriginal, form->windowTitle())));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {

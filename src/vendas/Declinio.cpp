@@ -37,7 +37,7 @@ impressao::Resultado imprimeCartaDeclinio(QWidget* pai, const propostas::Chave& 
                                     .arg(chave.versao));
         break;
     case impressao::Resultado::Falhou:
-        ui::erro(pai, Mensagem("A Carta de Declínio não foi impressa: %1").arg(s.erro));
+        impressao::avisaFalha(pai, s, Mensagem("A Carta de Declínio não foi impressa: %1"));
         break;
     }
     return s.resultado;

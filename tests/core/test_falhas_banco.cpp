@@ -7,18 +7,25 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
+#include "support/DiscoQueFalha.h"
 #include "support/ServidorProprio.h"
+#include "support/SistemaDeArquivos.h"
 #include "support/TesteBanco.h"
 #include "translation/Dicionario.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -70,6 +77,7 @@ TEST(FalhasBanco, CadaCodigoDizOTipoDaFalha)
         bool servidor;
         const char* codigo;
         Falha falha;
+        int erroSistema = 0; // the system's code of a file operation the embedded database could not do
     };
     const Caso casos[] = {
         // The server's SQLSTATE: classes and codes.
@@ -91,10 +99,68 @@ TEST(FalhasBanco, CadaCodigoDizOTipoDaFalha)
         {false, "11", Falha::Arquivo},          {false, "26", Falha::Arquivo},
         {false, "19", Falha::Outra},            {false, "1", Falha::Outra},
         {false, "", Falha::Outra},              {false, "08006", Falha::Outra},
+        // A file operation the system refused, by the system's own code: a full disk, a file
+        // system turned read-only or a file the login may not write; any other is a fault of the file.
+        {false, "778", Falha::DiscoCheio, ENOSPC},     // IOERR_WRITE
+        {false, "1034", Falha::DiscoCheio, EDQUOT},    // IOERR_FSYNC
+        {false, "778", Falha::SomenteLeitura, EROFS},
+        {false, "10", Falha::SomenteLeitura, EACCES},
+        {false, "14", Falha::SomenteLeitura, EPERM},   // CANTOPEN
+        {false, "778", Falha::Arquivo, EIO},
+        {false, "14", Falha::Arquivo, ENOENT},
+        {false, "13", Falha::DiscoCheio, EROFS},       // FULL is full whatever the last call was
+        {false, "11", Falha::Arquivo, EROFS},          // CORRUPT: the system's code is not its
+        {true, "42501", Falha::SemPrivilegio, EROFS},  // the server's code alone
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(db::falhaDoCodigo(c.servidor, QLatin1String(c.codigo)), c.falha)
-            << (c.servidor ? "server " : "embedded ") << c.codigo;
+        EXPECT_EQ(db::falhaDoCodigo(c.servidor, QLatin1String(c.codigo), c.erroSistema), c.falha)
+            << (c.servidor ? "server " : "embedded ") << c.codigo << " errno " << c.erroSistema;
+}
+
+// Whether a server's address takes a connection is told by the socket's own error: nothing
+// listening (refused), a host name that does not exist, or something listening (a refusal then is
+// the server's, of the login). Each reads its sentence at start, with host, port and the alias file,
+// in the three languages, never the driver's text.
+TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
+{
+    QTcpServer escuta;
+    ASSERT_TRUE(escuta.listen(QHostAddress::LocalHost));
+    const int aberta = escuta.serverPort();
+    QTcpServer fechada;
+    ASSERT_TRUE(fechada.listen(QHostAddress::LocalHost));
+    const int semNinguem = fechada.serverPort();
+    fechada.close();
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), aberta), db::Alcance::Aceita);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), semNinguem), db::Alcance::Recusada);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("vortiga-servidor-que-nao-ha.invalid"), 5432),
+              db::Alcance::EnderecoDesconhecido);
+    // A server's socket folder without the server's socket file.
+    EXPECT_EQ(db::alcancaServidor(QDir::tempPath(), semNinguem), db::Alcance::Recusada);
+
+    db::AliasConfig c;
+    c.driver = QStringLiteral("QPSQL");
+    c.host = QStringLiteral("10.1.2.3");
+    c.port = 5524;
+    c.database = QStringLiteral("vortiga");
+    c.user = QStringLiteral("maria");
+    const auto dic = Dicionario::doPrograma();
+    QStringList vistas;
+    for (const db::Alcance a : {db::Alcance::Aceita, db::Alcance::Recusada, db::Alcance::EnderecoDesconhecido,
+                                db::Alcance::SemRota, db::Alcance::SemResposta, db::Alcance::Outra}) {
+        const Mensagem m = db::fraseConexaoRecusada(c, a);
+        for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+            const QString t = m.texto([&](const QString& x) { return dic->traduz(x, idioma); });
+            EXPECT_TRUE(t.contains(QStringLiteral("10.1.2.3:5524"))) << texto(t);
+            EXPECT_TRUE(t.contains(db::aliasFile())) << texto(t);
+            EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("%\\d")))) << texto(t);
+            if (idioma != 0) {
+                EXPECT_NE(texto(t), texto(m.texto())) << "not translated (" << int(idioma) << "): " << texto(t);
+            }
+            vistas << t;
+        }
+    }
+    vistas.removeDuplicates();
+    EXPECT_EQ(vistas.size(), 18); // each reason its own words in each language
 }
 
 class FalhasBanco : public teste::TesteComBanco {
@@ -181,6 +247,75 @@ TEST_P(FalhasBanco, DiscoCheioDizQueNadaFoiGravado)
     ASSERT_TRUE(e);
     esperaSentenca(*e, Falha::DiscoCheio, db::fraseFalha(d(), Falha::DiscoCheio));
     EXPECT_EQ(db::scalar(d(), "SELECT count(*) FROM NOTAS_TESTE").toInt(), antes);
+}
+
+// A save whose failure meets the commit, where everything it wrote reaches the files: a full disk
+// reads the sentence of a full disk (free space) and a file system that turned read-only the
+// sentence of a database that may only be read, by their codes; nothing of the save is written and
+// the next one, once the disk takes writes again, goes through. On the embedded database its files
+// refuse the commit's writes as the system does (DiscoQueFalha); on the server a check deferred
+// to the commit fails with the code the server gives such a failure.
+TEST_P(FalhasBanco, FalhaNoCommitLeSuaFrase)
+{
+    struct Caso {
+        Falha falha;
+        int erroSistema;      // what the embedded database's files meet
+        const char* sqlstate; // what the server meets
+    };
+    const Caso casos[] = {{Falha::DiscoCheio, ENOSPC, "disk_full"}, {Falha::SomenteLeitura, EROFS, "read_only_sql_transaction"}};
+    std::optional<teste::DiscoQueFalha> disco;
+    QSqlDatabase l = d();
+    const QString alias = QStringLiteral("disco_que_falha");
+    if (!servidor()) {
+        db::exec(d(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        disco.emplace();
+        db::AliasConfig c = banco.config();
+        c.alias = alias;
+        const db::OpenResult r = disco->abre(c);
+        ASSERT_TRUE(r.ok) << texto(r.message);
+        l = db::database(alias);
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.falha));
+        const int antes = db::scalar(l, "SELECT count(*) FROM NOTAS_TESTE").toInt();
+        if (servidor()) {
+            db::exec(d(), QStringLiteral("CREATE OR REPLACE FUNCTION falha_no_commit() RETURNS trigger AS $$ BEGIN "
+                                         "RAISE EXCEPTION USING ERRCODE = '%1', MESSAGE = 'could not write'; END $$ "
+                                         "LANGUAGE plpgsql")
+                              .arg(QLatin1String(c.sqlstate)));
+            db::exec(d(), "DROP TRIGGER IF EXISTS falha_no_commit ON NOTAS_TESTE");
+            db::exec(d(), "CREATE CONSTRAINT TRIGGER falha_no_commit AFTER INSERT ON NOTAS_TESTE DEFERRABLE INITIALLY "
+                          "DEFERRED FOR EACH ROW EXECUTE FUNCTION falha_no_commit()");
+        }
+        bool chegouAoCommit = false;
+        const auto e = falhaDe([&] {
+            db::Transaction t(l);
+            db::exec(l, "INSERT INTO NOTAS_TESTE (N, T) VALUES (2, 'nao gravada')");
+            db::exec(l, "UPDATE NOTAS_TESTE SET T = 'alterada' WHERE N = 1");
+            if (disco)
+                disco->recusaEscritas(c.erroSistema);
+            chegouAoCommit = true;
+            t.commit();
+        });
+        if (disco)
+            disco->recusaEscritas(0);
+        if (servidor())
+            db::exec(d(), "DROP TRIGGER falha_no_commit ON NOTAS_TESTE");
+        EXPECT_TRUE(chegouAoCommit);
+        ASSERT_TRUE(e);
+        esperaSentenca(*e, c.falha, db::fraseFalha(l, c.falha));
+        EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS_TESTE").toInt(), antes);
+        EXPECT_EQ(texto(db::scalar(l, "SELECT T FROM NOTAS_TESTE WHERE N = 1").toString()), "primeira");
+        // The disk takes writes again: the next save goes through on the same connection.
+        {
+            db::Transaction t(l);
+            db::exec(l, "INSERT INTO NOTAS_TESTE (N, T) VALUES (3, 'gravada')");
+            t.commit();
+        }
+        EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS_TESTE").toInt(), antes + 1);
+    }
+    if (disco)
+        db::closeAlias(alias);
 }
 
 // A database that may only be read: said at start, and a save reads the sentence of it (on the
@@ -332,6 +467,77 @@ TEST_P(FalhasBanco, OcupadoDepoisDaEsperaLeSuaFrase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FalhasBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// ---- The embedded database on a file system of its own ----------------------------------------
+
+// The embedded database's file on a small file system of the test's own, where this machine lets
+// one be mounted: filled up under a save, its commit reads the sentence of a full disk (free space
+// in the file's folder); turned read-only by the system under a save (a fault of an ext4 file
+// system mounted errors=remount-ro), its commit reads the sentence of a database that may only be
+// read. Nothing of the save is written. Where no file system can be mounted, FalhaNoCommitLeSuaFrase
+// refuses the same writes through SQLite's own file layer.
+TEST(FalhasBancoEmbutido, DiscoDeVerdadeCheioOuSoDeLeituraNoCommit)
+{
+    struct Caso {
+        teste::SistemaDeArquivos::Tipo tipo;
+        Falha falha;
+    };
+    const Caso casos[] = {{teste::SistemaDeArquivos::Tipo::Memoria, Falha::DiscoCheio},
+                          {teste::SistemaDeArquivos::Tipo::Ext4, Falha::SomenteLeitura}};
+    QStringList semDisco;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.falha));
+        teste::SistemaDeArquivos disco(c.tipo, 4096);
+        if (!disco.motivo().isEmpty()) {
+            semDisco << disco.motivo();
+            continue;
+        }
+        db::AliasConfig cfg;
+        cfg.alias = QStringLiteral("disco_pequeno");
+        cfg.file = disco.pasta() + QStringLiteral("/vortiga.db");
+        {
+            const db::OpenResult r = db::openAlias(cfg);
+            ASSERT_TRUE(r.ok) << texto(r.message);
+            const QSqlDatabase l = db::database(cfg.alias);
+            db::exec(l, "CREATE TABLE NOTAS_TESTE (N INTEGER, T VARCHAR(4000))");
+            db::exec(l, "INSERT INTO NOTAS_TESTE (N, T) VALUES (1, 'primeira')");
+            // The journal emptied, so that the commit must take new room on the disk.
+            db::exec(l, "PRAGMA wal_checkpoint(TRUNCATE)");
+            bool preparado = true;
+            const auto e = falhaDe([&] {
+                db::Transaction t(l);
+                db::exec(l, "INSERT INTO NOTAS_TESTE (N, T) VALUES (2, ?)", {QString(3000, QLatin1Char('x'))});
+                db::exec(l, "UPDATE NOTAS_TESTE SET T = 'alterada' WHERE N = 1");
+                preparado = c.falha == Falha::DiscoCheio ? disco.enche() : disco.tornaSomenteLeitura();
+                t.commit();
+            });
+            if (!preparado) {
+                db::closeAlias(cfg.alias);
+                semDisco << QStringLiteral("the file system could not be %1 here")
+                                .arg(c.falha == Falha::DiscoCheio ? QStringLiteral("filled") : QStringLiteral("turned read-only"));
+                continue;
+            }
+            ASSERT_TRUE(e) << "the commit went through";
+            esperaSentenca(*e, c.falha, db::fraseFalha(l, c.falha));
+            if (c.falha == Falha::DiscoCheio) {
+                EXPECT_TRUE(e->message().contains(cfg.file)) << texto(e->message());
+                disco.esvazia();
+            }
+            EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS_TESTE").toInt(), 1);
+            EXPECT_EQ(texto(db::scalar(l, "SELECT T FROM NOTAS_TESTE WHERE N = 1").toString()), "primeira");
+            if (c.falha == Falha::DiscoCheio) {
+                db::Transaction t(l);
+                db::exec(l, "INSERT INTO NOTAS_TESTE (N, T) VALUES (3, 'gravada')");
+                t.commit();
+            }
+        }
+        db::closeAlias(cfg.alias);
+    }
+    if (semDisco.size() == 2)
+        GTEST_SKIP() << texto(semDisco.join(QStringLiteral("; ")));
+    if (!semDisco.isEmpty())
+        std::cout << "[ SKIPPED  ] in part: " << texto(semDisco.join(QStringLiteral("; "))) << '\n';
+}
 
 // ---- A server that goes and comes back ---------------------------------------------------------
 

@@ -209,8 +209,9 @@ private slots:
     }
 
     // A refusal for want of a right the same as the last shown, with nothing done between, is
-    // shown once; a key pressed (not in a message box) or a work form opened between shows it
-    // again; another failure, or the same text for another reason, always shows.
+    // shown once, whatever code it came with; a key pressed (not in a message box) or a work form
+    // opened between shows it again; a failure of another kind, or the same text for another
+    // reason, always shows.
     void mesmaRecusaSemAcaoEntreMostraUmaVez()
     {
         const QString texto = QStringLiteral("Sem direito");
@@ -225,10 +226,14 @@ private slots:
         ui::erro(principal.get(), db::DbError(Mensagem(texto)));
         ui::erro(principal.get(), Mensagem(texto));
         QCOMPARE(vezes(), 4);
-        ui::erro(principal.get(), db::DbError(Mensagem(QStringLiteral("Outra recusa")), QStringLiteral("42501")));
+        ui::erro(principal.get(),
+                 db::DbError(Mensagem(QStringLiteral("Outra recusa")), QStringLiteral("55P03"), db::Falha::Ocupado, {}));
         ui::erro(principal.get(), recusa);
         QCOMPARE(vezes(), 5);
         ui::erro(principal.get(), recusa);
+        QCOMPARE(vezes(), 5);
+        // The same kind of failure met by the next statement of the action without a code.
+        ui::erro(principal.get(), db::DbError(Mensagem(texto), QString(), db::Falha::SemPrivilegio, {}));
         QCOMPARE(vezes(), 5);
         QTest::keyClick(&campo, Qt::Key_A);
         ui::erro(principal.get(), recusa);

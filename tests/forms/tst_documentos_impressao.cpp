@@ -187,7 +187,8 @@ private slots:
             throw db::DbError(QStringLiteral("A tabela COORDENADOR não existe."));
         });
         QCOMPARE(s.resultado, Resultado::Falhou);
-        QVERIFY2(s.erro.contains(QStringLiteral("COORDENADOR")), qPrintable(s.erro));
+        QVERIFY2(s.erro.texto().contains(QStringLiteral("COORDENADOR")), qPrintable(s.erro.texto()));
+        QVERIFY(s.falhaBanco);
         QVERIFY(!QFile::exists(arquivo));
 
         const SaidaImpressao p = imprimePaginas(nullptr, 2, QStringLiteral("Proposta"), [](documentos::Paginador& pg) -> bool {
@@ -195,7 +196,7 @@ private slots:
             throw db::DbError(QStringLiteral("Falha no meio da proposta."));
         });
         QCOMPARE(p.resultado, Resultado::Falhou);
-        QCOMPARE(p.erro, QStringLiteral("Falha no meio da proposta."));
+        QCOMPARE(p.erro.texto(), QStringLiteral("Falha no meio da proposta."));
         QVERIFY(!QFile::exists(arquivo));
         QVERIFY(mensagens.isEmpty()); // the caller shows the failure
     }
@@ -221,7 +222,7 @@ private slots:
                                        relogio::hoje(), &m);
         });
         QCOMPARE(s.resultado, Resultado::Falhou);
-        QVERIFY(!s.erro.isEmpty());
+        QVERIFY(!s.erro.vazia());
         QVERIFY(!QFile::exists(arquivo));
     }
 
@@ -333,7 +334,7 @@ private slots:
         const SaidaImpressao s =
             imprimeDocumento(nullptr, relatorio::Papel::A4, [](const relatorio::Medidor&) { return documentoDe(6); });
         QCOMPARE(s.resultado, Resultado::Falhou);
-        QCOMPARE(s.erro, QStringLiteral("o intervalo de páginas pedido não existe: o documento tem 6 páginas."));
+        QCOMPARE(s.erro.texto(), QStringLiteral("o intervalo de páginas pedido não existe: o documento tem 6 páginas."));
         QVERIFY(!QFile::exists(fora));
         QVERIFY(mensagens.isEmpty());
     }

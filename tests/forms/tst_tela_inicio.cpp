@@ -403,25 +403,39 @@ private slots:
     void idiomaInglesTraduzAJanelaEVolta()
     {
         gravaConfiguracao(banco->db(), 2, "SI");
+        {
+            app::TTela_Inicio w;
+            QVERIFY(w.FormShow());
+            w.FormActivate();
+            QCOMPARE(w.windowTitle(), QString("Main Screen"));
+            QCOMPARE(w.item("Seleo1")->text(), QString("&Selection"));
+            QCOMPARE(w.item("Sair1")->text(), QString("E&xit"));
+            QCOMPARE(w.item("Registro1")->text(), QString("Enquiry &Registration")); // second level
+            QCOMPARE(w.findChild<QLabel*>("Label1")->text(), QString("WQB  VORTIGA DESIGNER - 2013"));
+            // A window translated again goes back to its Portuguese originals.
+            ui::Traduz_Form(&w, banco->db(), 0);
+            QCOMPARE(w.item("Seleo1")->text(), QString("&Seleção"));
+            ui::Traduz_Form(&w, banco->db(), 1);
+            QCOMPARE(w.item("Seleo1")->text(), QString("&Selección"));
+        }
+        // The language saved in Configuração is spoken from the next start on.
+        gravaConfiguracao(banco->db(), 1, "SI");
+        {
+            app::TTela_Inicio w;
+            QVERIFY(w.FormShow());
+            w.FormActivate();
+            QCOMPARE(w.item("Seleo1")->text(), QString("&Selección"));
+        }
+        gravaConfiguracao(banco->db(), 0, "SI");
         app::TTela_Inicio w;
         QVERIFY(w.FormShow());
-        w.FormActivate();
-        QCOMPARE(w.windowTitle(), QString("Main Screen"));
-        QCOMPARE(w.item("Seleo1")->text(), QString("&Selection"));
-        QCOMPARE(w.item("Sair1")->text(), QString("E&xit"));
-        QCOMPARE(w.item("Registro1")->text(), QString("Enquiry &Registration")); // second level
-        QCOMPARE(w.findChild<QLabel*>("Label1")->text(), QString("WQB  VORTIGA DESIGNER - 2013"));
-        gravaConfiguracao(banco->db(), 1, "SI");
-        w.FormActivate();
-        QCOMPARE(w.item("Seleo1")->text(), QString("&Selección"));
-        gravaConfiguracao(banco->db(), 0, "SI");
         w.FormActivate();
         QCOMPARE(w.windowTitle(), QString("Tela Principal"));
         QCOMPARE(w.item("Seleo1")->text(), QString("&Seleção"));
     }
 
     // Qt's own dialogs (printer set-up, file chooser, message-box buttons) follow the interface
-    // language of the installation row once the main window is activated.
+    // language of the installation row once the main window is activated at the session's start.
     void dialogosDoQtNoIdiomaDaInterface()
     {
         const auto cancelar = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
@@ -432,10 +446,10 @@ private slots:
             const char* imprimir;
         };
         const Caso casos[] = {{1, "Cancelar", "Imprimir"}, {0, "Cancelar", "Imprimir"}, {2, "Cancel", "Print"}};
-        app::TTela_Inicio w;
-        QVERIFY(w.FormShow());
         for (const Caso& c : casos) {
             gravaConfiguracao(banco->db(), c.idioma, "SI");
+            app::TTela_Inicio w;
+            QVERIFY(w.FormShow());
             w.FormActivate();
             QCOMPARE(cancelar(), QString::fromUtf8(c.cancelar));
             QCOMPARE(imprimir(), QString::fromUtf8(c.imprimir));

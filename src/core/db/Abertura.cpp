@@ -20,7 +20,9 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
         }
     }
     if (!aberto.ok) {
+        r.falha = aberto.aviso;
         r.mensagem = aberto.message;
+        r.detalhe = aberto.detalhe;
         return r;
     }
     {
@@ -34,7 +36,9 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
             r.ok = true;
         } catch (const DbError& e) {
             // A login the server refuses the tables to is told what gives it access.
-            r.mensagem = avisoDoErro(db, e).texto();
+            r.falha = avisoDoErro(db, e);
+            r.mensagem = r.falha.texto();
+            r.detalhe = e.detalhe();
             r.semAcesso = e.semPrivilegio();
         }
     }

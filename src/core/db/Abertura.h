@@ -11,7 +11,9 @@ namespace vortiga::db {
 struct ResultadoAbertura {
     bool ok = false;
     bool criado = false; // a new database was created
-    QString mensagem;
+    Mensagem falha;      // for the user when not ok, translated when shown
+    QString mensagem;    // its Portuguese text
+    QString detalhe;     // what the driver said, for the developer; never shown
     bool semAcesso = false; // the server refused the login the program's tables
     // Said at start of a database that opened but cannot be written (avisoSomenteLeitura).
     std::optional<Mensagem> aviso;

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QLocalSocket>
+#include <QTcpSocket>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,6 +14,9 @@
 #include <QSqlDriver>
 
 #include <sqlite3.h>
+
+#include <netdb.h>
+#include <sys/socket.h>
 
 #include <string>
 
@@ -99,14 +105,17 @@ static OpenResult openSqlite(const AliasConfig& cfg)
         opcoes += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(opcoes);
     if (!db.open()) {
-        r.message = QStringLiteral("Não foi possível abrir o banco de dados \"%1\". %2")
-                        .arg(cfg.file, fraseFalha(db, classificaFalha(db, db.lastError()), db.lastError().nativeErrorCode())
-                                           .texto());
+        r.aviso = Mensagem("Não foi possível abrir o banco de dados \"%1\". %2")
+                      .arg(cfg.file)
+                      .parte(fraseFalha(db, classificaFalha(db, db.lastError()), db.lastError().nativeErrorCode()));
+        r.message = r.aviso.texto();
+        r.detalhe = db.lastError().text();
         return r;
     }
     // Before any statement: SQLite refuses to redefine a function while one is active.
     if (!registraFuncoes(db)) {
-        r.message = QStringLiteral("O banco de dados \"%1\" não pôde ser preparado para as pesquisas.").arg(cfg.file);
+        r.aviso = Mensagem("O banco de dados \"%1\" não pôde ser preparado para as pesquisas.").arg(cfg.file);
+        r.message = r.aviso.texto();
         db.close();
         return r;
     }
@@ -117,10 +126,13 @@ static OpenResult openSqlite(const AliasConfig& cfg)
         bool numero = false;
         const int codigo = erro.nativeErrorCode().toInt(&numero) & 0xff;
         if (numero && (codigo == 11 || codigo == 26)) // SQLITE_CORRUPT, SQLITE_NOTADB
-            r.message = QStringLiteral("O arquivo \"%1\" não é um banco de dados válido ou está danificado.").arg(cfg.file);
+            r.aviso = Mensagem("O arquivo \"%1\" não é um banco de dados válido ou está danificado.").arg(cfg.file);
         else
-            r.message = QStringLiteral("Não foi possível ler o banco de dados \"%1\". %2")
-                            .arg(cfg.file, fraseFalha(db, classificaFalha(db, erro), erro.nativeErrorCode()).texto());
+            r.aviso = Mensagem("Não foi possível ler o banco de dados \"%1\". %2")
+                          .arg(cfg.file)
+                          .parte(fraseFalha(db, classificaFalha(db, erro), erro.nativeErrorCode()));
+        r.message = r.aviso.texto();
+        r.detalhe = erro.text();
         q = QSqlQuery();
         db.close();
         return r;
@@ -144,7 +156,8 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     OpenResult r;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), cfg.alias);
     if (!db.isValid()) {
-        r.message = QStringLiteral("O driver do servidor de banco de dados não está instalado.");
+        r.aviso = Mensagem("O driver do servidor de banco de dados não está instalado.");
+        r.message = r.aviso.texto();
         return r;
     }
     db.setHostName(cfg.host);
@@ -156,17 +169,135 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     db.setConnectOptions(QStringLiteral("connect_timeout=5"));
     if (!db.open()) {
         const QString err = db.lastError().text();
-        // The driver gives no code for a refused connection: the client library's text is read
-        // here, once, into the result's flags.
-        r.passwordRefused = err.contains(QLatin1String("password"), Qt::CaseInsensitive);
+        // The driver gives no code for a refused connection: whether the server's address takes a
+        // connection at all (the socket's own error) tells a server not running or not reachable
+        // from a login the server refused.
+        const Alcance alcance = alcancaServidor(cfg.host, cfg.port);
+        // Which refusal of the server asks for a password the driver does not code either: the
+        // client library's text is read here, once, into the result's flags.
+        r.passwordRefused = alcance == Alcance::Aceita && err.contains(QLatin1String("password"), Qt::CaseInsensitive);
         r.needsPassword = password.isEmpty() && r.passwordRefused;
-        r.message = QStringLiteral("Não foi possível conectar ao servidor %1:%2 (banco \"%3\"): %4")
-                        .arg(cfg.host).arg(cfg.port).arg(cfg.database, err.trimmed());
+        r.aviso = fraseConexaoRecusada(cfg, alcance);
+        r.message = r.aviso.texto();
+        r.detalhe = err.trimmed();
         return r;
     }
     preparaSessao(db);
     r.ok = true;
     return r;
+}
+
+namespace {
+// The addresses a host name stands for, as the system resolves it (as the client library does);
+// none when the name is not known.
+QList<QHostAddress> enderecosDe(const QString& host)
+{
+    QList<QHostAddress> r;
+    addrinfo pedido{};
+    pedido.ai_family = AF_UNSPEC;
+    pedido.ai_socktype = SOCK_STREAM;
+    addrinfo* lista = nullptr;
+    if (::getaddrinfo(host.toUtf8().constData(), nullptr, &pedido, &lista) != 0)
+        return r;
+    for (const addrinfo* a = lista; a; a = a->ai_next) {
+        const QHostAddress e(a->ai_addr);
+        if (!e.isNull() && !r.contains(e))
+            r << e;
+    }
+    ::freeaddrinfo(lista);
+    return r;
+}
+} // namespace
+
+Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
+{
+    if (host.startsWith(QLatin1Char('/'))) {
+        // The server's socket file in that folder, as the client library names it.
+        QLocalSocket s;
+        s.connectToServer(QDir(host).filePath(QStringLiteral(".s.PGSQL.%1").arg(porta)));
+        if (s.waitForConnected(esperaMs)) {
+            s.disconnectFromServer();
+            return Alcance::Aceita;
+        }
+        switch (s.error()) {
+        case QLocalSocket::ServerNotFoundError:
+        case QLocalSocket::ConnectionRefusedError:
+            return Alcance::Recusada;
+        case QLocalSocket::SocketTimeoutError:
+            return Alcance::SemResposta;
+        default:
+            return Alcance::Outra;
+        }
+    }
+    const QList<QHostAddress> enderecos = enderecosDe(host.isEmpty() ? QStringLiteral("localhost") : host);
+    if (enderecos.isEmpty())
+        return Alcance::EnderecoDesconhecido;
+    // Each address of the name in turn (a name may stand for an IPv6 and an IPv4 address, the
+    // server listening on one only): the first that takes the connection, else the last refusal.
+    Alcance alcance = Alcance::Outra;
+    for (const QHostAddress& endereco : enderecos) {
+        QTcpSocket s;
+        s.connectToHost(endereco, quint16(porta));
+        if (s.waitForConnected(esperaMs)) {
+            s.abort();
+            return Alcance::Aceita;
+        }
+        switch (s.error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            alcance = Alcance::Recusada;
+            break;
+        case QAbstractSocket::NetworkError:
+            alcance = Alcance::SemRota;
+            break;
+        case QAbstractSocket::SocketTimeoutError:
+            alcance = Alcance::SemResposta;
+            break;
+        default:
+            // A connection still under way when the wait ended is a host that does not answer.
+            alcance = s.state() == QAbstractSocket::ConnectingState ? Alcance::SemResposta : Alcance::Outra;
+            break;
+        }
+    }
+    return alcance;
+}
+
+Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance)
+{
+    const QString host = cfg.host.isEmpty() ? QStringLiteral("localhost") : cfg.host;
+    if (alcance == Alcance::Aceita)
+        return Mensagem("O servidor do banco de dados em %1:%2 recusou a conexão do usuário \"%3\" ao banco \"%4\". "
+                        "Verifique o usuário, a senha e o nome do banco no arquivo \"%5\" e peça ao administrador do "
+                        "servidor que permita essa conexão.")
+            .arg(host)
+            .arg(cfg.port)
+            .arg(cfg.user)
+            .arg(cfg.database)
+            .arg(QDir::toNativeSeparators(aliasFile()));
+    QString motivo;
+    switch (alcance) {
+    case Alcance::Recusada:
+        motivo = QStringLiteral("nenhum servidor aceita conexões nesse endereço e porta");
+        break;
+    case Alcance::EnderecoDesconhecido:
+        motivo = QStringLiteral("o nome da máquina não foi encontrado na rede");
+        break;
+    case Alcance::SemRota:
+        motivo = QStringLiteral("a rede não tem caminho até essa máquina");
+        break;
+    case Alcance::SemResposta:
+        motivo = QStringLiteral("a máquina não respondeu a tempo");
+        break;
+    case Alcance::Aceita:
+    case Alcance::Outra:
+        motivo = QStringLiteral("a rede não permitiu a conexão");
+        break;
+    }
+    return Mensagem("O servidor do banco de dados não está no ar ou não pode ser alcançado em %1:%2 (%3). Verifique se "
+                    "o servidor está no ar e se o arquivo \"%4\" aponta para ele (host e port).")
+        .arg(host)
+        .arg(cfg.port)
+        .termo(motivo)
+        .arg(QDir::toNativeSeparators(aliasFile()));
 }
 
 bool reabreConexao(QSqlDatabase db)

@@ -31,8 +31,29 @@ struct OpenResult {
     bool ok = false;
     bool passwordRefused = false; // the server refused the connection for its password (none or a wrong one)
     bool needsPassword = false;   // refused so with no password given: one should be asked for
-    QString message;              // for the user when not ok
+    Mensagem aviso;               // for the user when not ok, translated when shown
+    QString message;              // its Portuguese text
+    QString detalhe;              // what the driver said, for the developer; never shown
 };
+
+// Whether a server's address takes a connection, told by the socket's own error, never by a text.
+enum class Alcance {
+    Aceita,               // something listens there: a refusal then is the server's, of the login
+    Recusada,             // nothing listens on that port (or socket file): no server running there
+    EnderecoDesconhecido, // the host's name is not known
+    SemRota,              // the network has no way to the host
+    SemResposta,          // the host did not answer in time
+    Outra,                // any other refusal of the network
+};
+
+// Tries a connection to `host`:`porta` (a TCP port, or the server's socket file in the folder `host`
+// names when it begins with "/"), waiting at most `esperaMs`.
+Alcance alcancaServidor(const QString& host, int porta, int esperaMs = 5000);
+
+// What a server connection that could not be opened reads at start: a server not running or not
+// reachable at host:port (told by `alcance`), or a connection refused by the server itself, in the
+// user's words, with what to check; never the driver's text.
+Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance);
 
 QString dataDir();   // user's application data folder (created on demand)
 QString configDir(); // user's configuration folder

@@ -18,8 +18,6 @@
 #include <utility>
 #include <vector>
 
-static void initCoreResources() { Q_INIT_RESOURCE(core); }
-
 namespace vortiga::db {
 
 const CargaInicial& carga(const OpcoesCarga& opcoes)
@@ -41,29 +39,9 @@ int versaoAtual(const QSqlDatabase& db)
     return scalar(db, QStringLiteral("SELECT MAX(VERSAO) FROM SCHEMA_VERSAO")).toInt();
 }
 
-// Every dictionary file shipped with the program (":/data/dicionario*.tsv"), one after the other.
-static QByteArray dicionarioEmbutido()
-{
-    initCoreResources();
-    QDir pasta(QStringLiteral(":/data"));
-    const QStringList arquivos = pasta.entryList({QStringLiteral("dicionario*.tsv")}, QDir::Files, QDir::Name);
-    QByteArray dados;
-    for (const QString& nome : arquivos) {
-        QFile f(pasta.filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            throw DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
-        dados += f.readAll();
-        if (!dados.endsWith('\n'))
-            dados += '\n';
-    }
-    if (dados.isEmpty())
-        throw DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
-    return dados;
-}
-
 void sincronizaDicionario(QSqlDatabase db)
 {
-    const QByteArray dados = dicionarioEmbutido();
+    const QByteArray dados = dicionarioDoPrograma();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex());
     auto gravado = [&db] {
         return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0")).toString();
@@ -74,15 +52,7 @@ void sincronizaDicionario(QSqlDatabase db)
     Transaction t(db, Bloqueio::Esquema);
     if (gravado() == hash)
         return;
-    const QStringList linhas = QString::fromUtf8(dados).split(QLatin1Char('\n'));
-    for (const QString& linha : linhas) {
-        // A comment is a line beginning with "#" that holds no tab: a row whose Portuguese text
-        // begins with "#" ("# Tag") is a row.
-        if (linha.trimmed().isEmpty() || (linha.startsWith(QLatin1Char('#')) && !linha.contains(QLatin1Char('\t'))))
-            continue;
-        const QStringList c = linha.split(QLatin1Char('\t'));
-        if (c.size() < 3)
-            continue;
+    for (const auto& c : linhasDoDicionario(dados)) {
         QSqlQuery u = exec(db, QStringLiteral("UPDATE DICIONARIO SET DIC_ESPANHOL = ?, DIC_INGLES = ? WHERE DIC_PORTUGUES = ?"),
                            {c[1], c[2], c[0]});
         if (u.numRowsAffected() == 0)

@@ -12,6 +12,9 @@
 #include <QSqlError>
 #include <QSqlField>
 
+#include <sqlite3.h>
+
+#include <cerrno>
 #include <cmath>
 
 namespace vortiga::db {
@@ -23,7 +26,7 @@ DbError DbError::noPasso(Mensagem quadro) const
     return DbError(quadro.parte(aviso_), codigo_, falha_, detalhe_);
 }
 
-Falha falhaDoCodigo(bool servidor, const QString& codigo)
+Falha falhaDoCodigo(bool servidor, const QString& codigo, int erroSistema)
 {
     if (servidor) {
         if (codigo.startsWith(QLatin1String("08")) || codigo == QLatin1String("57P01") ||
@@ -57,10 +60,17 @@ Falha falhaDoCodigo(bool servidor, const QString& codigo)
         return Falha::DiscoCheio;
     case 8:  // SQLITE_READONLY
         return Falha::SomenteLeitura;
-    case 3:  // SQLITE_PERM
     case 10: // SQLITE_IOERR
-    case 11: // SQLITE_CORRUPT
     case 14: // SQLITE_CANTOPEN
+        // A file operation the system refused: its own code says why (a file system full, or one
+        // that may only be read, such as one the system turned read-only after a fault).
+        if (erroSistema == ENOSPC || erroSistema == EDQUOT)
+            return Falha::DiscoCheio;
+        if (erroSistema == EROFS || erroSistema == EACCES || erroSistema == EPERM)
+            return Falha::SomenteLeitura;
+        return Falha::Arquivo;
+    case 3:  // SQLITE_PERM
+    case 11: // SQLITE_CORRUPT
     case 26: // SQLITE_NOTADB
         return Falha::Arquivo;
     default:
@@ -76,7 +86,18 @@ Falha classificaFalha(const QSqlDatabase& db, const QSqlError& erro)
     // connection error: the type says nothing there.
     if (servidor && (!db.isOpen() || erro.type() == QSqlError::ConnectionError))
         return Falha::ConexaoPerdida;
-    return falhaDoCodigo(servidor, erro.nativeErrorCode());
+    return falhaDoCodigo(servidor, erro.nativeErrorCode(), servidor ? 0 : erroDoSistema(db));
+}
+
+int erroDoSistema(const QSqlDatabase& db)
+{
+    if (isServer(db) || !db.isOpen() || !db.driver())
+        return 0;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return 0;
+    sqlite3* conexao = *static_cast<sqlite3* const*>(h.constData());
+    return conexao ? sqlite3_system_errno(conexao) : 0;
 }
 
 Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, bool semVolta)
@@ -580,6 +601,27 @@ void Transaction::commit()
 {
     if (done_)
         throw DbError(QStringLiteral("Os dados não foram gravados: a transação já foi encerrada."));
+    if (!isServer(db_)) {
+        // The embedded database ends its transaction by a statement of its own, as it begins it:
+        // a commit that fails keeps its result code (a full disk, a file that may only be read),
+        // which the driver's own commit call loses.
+        std::optional<DbError> falha;
+        {
+            QSqlQuery q(db_);
+            if (!q.exec(QStringLiteral("COMMIT")))
+                // Told before any other statement runs: the system's code of the failure goes with it.
+                falha = erroComando(db_, q.lastError(), QStringLiteral("Os dados não foram gravados"));
+        }
+        if (falha) {
+            // What the failed commit left of the transaction goes: nothing of it is written.
+            QSqlQuery desfaz(db_);
+            desfaz.exec(QStringLiteral("ROLLBACK"));
+        }
+        termina();
+        if (falha)
+            throw *falha;
+        return;
+    }
     if (!db_.commit()) {
         const QSqlError err = db_.lastError();
         if (db_.isOpen())

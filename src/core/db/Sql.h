@@ -107,8 +107,14 @@ private:
 DbError erroComando(const QSqlDatabase& db, const QSqlError& erro, const QString& contexto);
 
 // The kind of failure a code names: the embedded database's result code (its primary code, the
-// extended ones included) or, with `servidor`, the server's SQLSTATE.
-Falha falhaDoCodigo(bool servidor, const QString& codigo);
+// extended ones included) or, with `servidor`, the server's SQLSTATE. A file operation the embedded
+// database could not do (IOERR, CANTOPEN) is told by the system's code of it, `erroSistema` (errno):
+// a file system full (ENOSPC, EDQUOT) or one that may only be read (EROFS, EACCES, EPERM).
+Falha falhaDoCodigo(bool servidor, const QString& codigo, int erroSistema = 0);
+
+// The system's code (errno) of the embedded database's last file operation that failed on `db`; 0
+// on the server kind or when there is none.
+int erroDoSistema(const QSqlDatabase& db);
 
 // The kind of a failure: by the embedded database's result code (its primary code, the extended
 // ones included) or the server's SQLSTATE; on the server kind a connection the driver found closed

@@ -27,13 +27,15 @@ ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo)
     c.exportaDesenhos = s.value(QStringLiteral("desenhos/exportar"), c.exportaDesenhos).toString();
     c.administradores = s.value(QStringLiteral("utilitarios/administradores"), c.administradores).toString();
     c.pastaTroca = s.value(QStringLiteral("troca/pasta"), c.pastaTroca).toString();
+    const int idioma = s.value(QStringLiteral("instalacao/idioma"), c.idioma).toInt();
+    c.idioma = idioma >= 0 && idioma <= 2 ? idioma : 0;
     return c;
 }
 
-void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
+namespace {
+// The file readable and writable by its owner only, from the first byte written.
+void protegeArquivo(const QString& arquivo)
 {
-    // The file holds the built-in login: only its owner may read it, from the first byte written
-    // and also when it was there before with wider rights.
     const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
     if (!QFileInfo::exists(arquivo)) {
@@ -42,6 +44,28 @@ void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
             novo.close();
     }
     QFile::setPermissions(arquivo, soDono);
+}
+} // namespace
+
+void gravaIdiomaLocal(int idioma, const QString& arquivo)
+{
+    if (carregaConfiguracaoLocal(arquivo).idioma == idioma && QFileInfo::exists(arquivo))
+        return;
+    protegeArquivo(arquivo);
+    {
+        QSettings s(arquivo, QSettings::IniFormat);
+        s.setValue(QStringLiteral("instalacao/idioma"), idioma);
+        s.sync();
+    }
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
+{
+    // The file holds the built-in login: only its owner may read it, from the first byte written
+    // and also when it was there before with wider rights.
+    const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    protegeArquivo(arquivo);
     {
         QSettings s(arquivo, QSettings::IniFormat);
         s.setValue(QStringLiteral("login/usuario"), c.usuarioPadrao);
@@ -53,6 +77,7 @@ void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
         s.setValue(QStringLiteral("desenhos/exportar"), c.exportaDesenhos);
         s.setValue(QStringLiteral("utilitarios/administradores"), c.administradores);
         s.setValue(QStringLiteral("troca/pasta"), c.pastaTroca);
+        s.setValue(QStringLiteral("instalacao/idioma"), c.idioma);
         s.sync();
     }
     QFile::setPermissions(arquivo, soDono);

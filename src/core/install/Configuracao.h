@@ -22,6 +22,9 @@ struct ConfiguracaoLocal {
     QString administradores = QStringLiteral("LUMICOR;VORTIGA");
     // The folder of the exchange files; empty: "troca" in the data folder.
     QString pastaTroca;
+    // The interface language of this workstation's last session (0 Portuguese, 1 Spanish, 2 English):
+    // what the next start speaks until it has read the installation's language from the database.
+    int idioma = 0;
 };
 
 QString arquivoConfiguracao(); // configDir()/vortiga.ini
@@ -31,5 +34,8 @@ QString arquivoConfiguracao(); // configDir()/vortiga.ini
 ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo = arquivoConfiguracao());
 // Writes the file readable and writable by its owner only (also when it existed with wider rights).
 void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo = arquivoConfiguracao());
+// Keeps `idioma` as the language of the last session (ConfiguracaoLocal::idioma), when it differs;
+// the file stays readable by its owner only.
+void gravaIdiomaLocal(int idioma, const QString& arquivo = arquivoConfiguracao());
 
 } // namespace vortiga

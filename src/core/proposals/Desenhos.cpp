@@ -221,7 +221,7 @@ QSqlDatabase abreBancoDesenhos(const QString& arquivoAlias)
     if (!d.isOpen()) {
         const db::OpenResult r = db::openAlias(db::readAlias(db::kAliasDesenhos, arquivoAlias));
         if (!r.ok)
-            throw db::DbError(QStringLiteral("O banco de desenhos não pôde ser aberto: %1").arg(r.message));
+            throw db::DbError(Mensagem("O banco de desenhos não pôde ser aberto: %1").parte(r.aviso));
         d = db::database(db::kAliasDesenhos);
     }
     criaTabelaDesenhos(d);

@@ -2,8 +2,12 @@
 
 #include "db/Sql.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMutex>
 #include <QSqlQuery>
+
+static void iniciaRecursosDoNucleo() { Q_INIT_RESOURCE(core); }
 
 namespace vortiga {
 
@@ -121,17 +125,85 @@ void Dicionario::descarta(const QString& conexao)
     dicionarios().remove(conexao);
 }
 
+std::shared_ptr<const Dicionario> Dicionario::guardado(const QSqlDatabase& db)
+{
+    const QMutexLocker trava(&mutexDicionarios());
+    const auto it = dicionarios().constFind(db.connectionName());
+    if (it == dicionarios().constEnd() || it->identidade != identidade(db))
+        return nullptr;
+    return it->dicionario;
+}
+
+std::shared_ptr<const Dicionario> Dicionario::doPrograma()
+{
+    static const std::shared_ptr<const Dicionario> embutido = [] {
+        auto d = std::make_shared<Dicionario>();
+        try {
+            for (const auto& l : linhasDoDicionario(dicionarioDoPrograma()))
+                d->linhas_.insert(l[0], {l[1], l[2]});
+        } catch (const db::DbError&) {
+            // No file shipped: every text reads as it is.
+        }
+        return d;
+    }();
+    return embutido;
+}
+
+std::shared_ptr<const Dicionario> Dicionario::daInterface(const QSqlDatabase& db)
+{
+    if (std::shared_ptr<const Dicionario> d = guardado(db))
+        return d;
+    // Read only from a connection that is open: a closed one is not opened again to translate.
+    if (db.isOpen()) {
+        try {
+            return daConexao(db);
+        } catch (const db::DbError&) {
+            // A dictionary that cannot be read (a connection lost, a login the server refuses the
+            // tables to): the rows shipped with the program say why in the interface's language.
+        }
+    }
+    return doPrograma();
+}
+
+QByteArray dicionarioDoPrograma()
+{
+    iniciaRecursosDoNucleo();
+    QDir pasta(QStringLiteral(":/data"));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("dicionario*.tsv")}, QDir::Files, QDir::Name);
+    QByteArray dados;
+    for (const QString& nome : arquivos) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw db::DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
+        dados += f.readAll();
+        if (!dados.endsWith('\n'))
+            dados += '\n';
+    }
+    if (dados.isEmpty())
+        throw db::DbError(QStringLiteral("O dicionário do programa não foi encontrado."));
+    return dados;
+}
+
+std::vector<std::array<QString, 3>> linhasDoDicionario(const QByteArray& dados)
+{
+    std::vector<std::array<QString, 3>> linhas;
+    const QStringList texto = QString::fromUtf8(dados).split(QLatin1Char('\n'));
+    for (const QString& linha : texto) {
+        if (linha.trimmed().isEmpty() || (linha.startsWith(QLatin1Char('#')) && !linha.contains(QLatin1Char('\t'))))
+            continue;
+        const QStringList c = linha.split(QLatin1Char('\t'));
+        if (c.size() < 3)
+            continue;
+        linhas.push_back({c[0], c[1], c[2]});
+    }
+    return linhas;
+}
+
 QString Traduz(const QSqlDatabase& db, const QString& texto, quint8 idioma)
 {
-    if (texto.isEmpty() || !db.isOpen())
+    if (texto.isEmpty())
         return texto;
-    // A dictionary that cannot be read (a login the server refuses the tables to) leaves the text
-    // as it is: the message that says why still reaches the user.
-    try {
-        return Dicionario::daConexao(db)->traduz(texto, idioma);
-    } catch (const db::DbError&) {
-        return texto;
-    }
+    return Dicionario::daInterface(db)->traduz(texto, idioma);
 }
 
 } // namespace vortiga

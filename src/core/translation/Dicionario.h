@@ -43,6 +43,19 @@ public:
     // Reads the connection's rows again and keeps them: at start and after a dictionary update.
     static void carrega(const QSqlDatabase& db);
 
+    // The dictionary kept for the connection, without a statement: nothing when none was read for
+    // it (or it now points at another database). An open connection is not needed.
+    static std::shared_ptr<const Dicionario> guardado(const QSqlDatabase& db);
+
+    // The rows shipped with the program (the files the database's DICIONARIO is written from), read
+    // once: what the interface speaks before a database has been read.
+    static std::shared_ptr<const Dicionario> doPrograma();
+
+    // The dictionary the interface translates by: the one kept for the connection, closed or not;
+    // else the connection's, read now while it can be; else the rows shipped with the program. Never
+    // throws: the interface's language never depends on the database being reachable.
+    static std::shared_ptr<const Dicionario> daInterface(const QSqlDatabase& db);
+
     // Forgets the dictionary kept for the named connection.
     static void descarta(const QString& conexao);
 
@@ -83,8 +96,16 @@ private:
     ConsultasDicionario* anterior_ = nullptr;
 };
 
-// The text in the given language, from the dictionary kept for the connection (see above).
-// A closed connection, or a dictionary that cannot be read, leaves the text as it is.
+// The dictionary files shipped with the program (":/data/dicionario*.tsv"), one after the other.
+// Throws db::DbError when there is none.
+QByteArray dicionarioDoPrograma();
+
+// The rows of such a text: Portuguese, Spanish, English. A comment is a line beginning with "#"
+// that holds no tab (a row whose Portuguese text begins with "#", "# Tag", is a row).
+std::vector<std::array<QString, 3>> linhasDoDicionario(const QByteArray& dados);
+
+// The text in the given language, by the interface's dictionary of the connection
+// (Dicionario::daInterface): the same whether the connection is open, closed or lost.
 QString Traduz(const QSqlDatabase& db, const QString& texto, quint8 idioma);
 
 } // namespace vortiga

@@ -1,0 +1,611 @@
+// Database failures as the user meets them in the forms, in the three interface languages: every
+// kind of failure (a lost connection, a busy database, a full disk, a database that may only be
+// read, a right the server refuses, a server refused at start) with the connection in the state
+// the failure leaves it (closed, in a commit, behind a printer dialog, not opened) reads one box per
+// action, its sentence in the interface's language and never the driver's text; forms opened while
+// the server is away keep the interface's language; a language saved by another workstation leaves
+// a running session's language as it started; every document and report built after its printer
+// dialog says a database failure through the one call of database failures.
+#include "app/TelaInicio.h"
+#include "db/AcessoServidor.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "documents/Contexto.h"
+#include "documents/Estradas.h"
+#include "documents/PropostaCompleta.h"
+#include "documents/PropostaFax.h"
+#include "install/Configuracao.h"
+#include "install/Instalacao.h"
+#include "print/Relatorios.h"
+#include "selection/Curva.h"
+#include "session/Relogio.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/DiscoQueFalha.h"
+#include "support/Documentos.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "translation/Dicionario.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "vendas/Abertura.h"
+#include "vendas/Registro.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <optional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace vortiga;
+using vendas::TfRegistro;
+
+namespace {
+
+// Texts of the drivers and of the server that no box may carry.
+const char* const kTextosDoDriver[] = {"QPSQL", "QSQLITE", "Connection refused", "connection to server", "FATAL",
+                                       "ERROR:", "server closed", "terminating connection", "database is locked",
+                                       "database or disk is full", "disk I/O error", "readonly database", "permission denied",
+                                       "Unable to connect", "Could not commit", "Unable to fetch"};
+
+// Why the box `texto` carries a driver's text; empty when it carries none.
+QString textoDoDriver(const QString& texto)
+{
+    for (const char* t : kTextosDoDriver)
+        if (texto.contains(QLatin1String(t), Qt::CaseInsensitive))
+            return QString::fromLatin1(t);
+    return {};
+}
+
+// `m` in the interface language `idioma` as the dictionary's rows `dic` give it.
+QString naLingua(const Mensagem& m, int idioma, const teste::Dicionario& dic)
+{
+    return m.texto([&](const QString& t) {
+        if (idioma == 0 || !dic.contains(t))
+            return t;
+        return dic.value(t).value(idioma - 1);
+    });
+}
+
+// A port of the loopback address that nothing listens on.
+int portaSemServidor()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int porta = 0;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        porta = ntohs(a.sin_port);
+    if (s >= 0)
+        ::close(s);
+    return porta;
+}
+
+// What the user does between two actions: a mouse button pressed on `w`.
+void acao(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// The kinds of failure, with the state each leaves the connection in.
+enum class Tipo {
+    ConexaoPerdida,  // the server went: the connection found closed, not opened again
+    Ocupado,         // another workstation's save holds the embedded file past the wait
+    DiscoCheio,      // the disk refuses the commit's writes for want of space
+    SomenteLeitura,  // the file system turned read-only under the commit
+    SemDireito,      // the server refuses a right to what a document reads after its printer dialog
+    ServidorFora,    // at start, nothing listens at the server's address
+    LoginRecusado,   // at start, the server refuses the login
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tipo)
+
+class TstFalhasBanco : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QTemporaryDir pasta;
+
+    std::unique_ptr<TfRegistro> abreRegistro()
+    {
+        auto f = std::make_unique<TfRegistro>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+    // A new client's enquiry typed on the three pages, as the user does.
+    static void preencheConsulta(TfRegistro* f)
+    {
+        f->cbNome_Fantasia->setEditText(QStringLiteral("CLIENTE DA FALHA"));
+        f->eRazao_Social->setText(QStringLiteral("Cliente da Falha Ltda."));
+        f->eEndereco1->setText(QStringLiteral("Rua A, 1"));
+        f->eMunicipio->setText(QStringLiteral("Campinas"));
+        f->eCep->setText(QStringLiteral("13000-000"));
+        f->cbUf->setCurrentIndex(f->cbUf->findText(QStringLiteral("SP")));
+        f->ePais->setText(QStringLiteral("BRASIL"));
+        f->eFone->setText(QStringLiteral("+55 19 3000-0000"));
+        f->cbContato->setEditText(QStringLiteral("ANA SOUZA"));
+        f->eDepto->setText(QStringLiteral("COMPRAS"));
+        f->eCargo->setText(QStringLiteral("Compradora"));
+        f->eEmail->setText(QStringLiteral("ana@falha.example"));
+        f->eNome_Projeto->setText(QStringLiteral("Adutora da Falha"));
+        f->cbUf_Projeto->setCurrentIndex(f->cbUf_Projeto->findText(QStringLiteral("SP")));
+        f->cbNome_Padrao_Unitario->setCurrentIndex(f->cbNome_Padrao_Unitario->findText(QStringLiteral("SI")));
+        f->meData_Vencimento->setText(QStringLiteral("30/06/2031"));
+        f->eQuantidade_Itens->setText(QStringLiteral("3"));
+        f->eQtd_Itens_Sobre->setText(QStringLiteral("2"));
+        for (QComboBox* c : {f->cbCoordenador, f->cbOrcamentista}) {
+            const QString prefixo = c == f->cbCoordenador ? QStringLiteral("101 ") : QStringLiteral("1011 ");
+            for (int i = 0; i < c->count(); ++i)
+                if (c->itemText(i).startsWith(prefixo)) {
+                    c->setCurrentIndex(i);
+                    emit c->activated(i);
+                    break;
+                }
+        }
+    }
+
+    // The server as it is when it stops: every connection of the test's database ended, and none
+    // taken again until servidorVolta().
+    void servidorFora(bool fora)
+    {
+        db::AliasConfig c = banco->config();
+        c.alias = QStringLiteral("administrador_servidor");
+        c.database = QStringLiteral("postgres");
+        QVERIFY(db::openAlias(c).ok);
+        {
+            const QSqlDatabase a = db::database(c.alias);
+            const QString base = banco->config().database;
+            db::exec(a, QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS %2").arg(base, fora ? "false" : "true"));
+            if (fora)
+                db::exec(a, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ?", {base});
+        }
+        db::closeAlias(c.alias);
+    }
+
+    // A role of the server without any right to the program's tables, which the program's
+    // connection takes on while a printer dialog is open (as a login an administrator removed).
+    QString papelSemDireito() const { return banco->config().database + QStringLiteral("_sem_direito"); }
+    void criaPapelSemDireito()
+    {
+        db::exec(banco->db(), QStringLiteral("CREATE ROLE \"%1\" NOLOGIN").arg(papelSemDireito()));
+    }
+    void tiraDireito() { db::exec(banco->db(), QStringLiteral("SET ROLE \"%1\"").arg(papelSemDireito())); }
+    void devolveDireito()
+    {
+        db::exec(banco->db(), "RESET ROLE");
+    }
+    void removePapelSemDireito()
+    {
+        db::exec(banco->db(), "RESET ROLE");
+        db::exec(banco->db(), QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(papelSemDireito()));
+    }
+
+    // The sentence of a statement the server refuses for want of a right, as the program tells it.
+    Mensagem fraseSemDireito()
+    {
+        tiraDireito();
+        Mensagem m;
+        try {
+            db::exec(banco->db(), "SELECT count(*) FROM PROPOSTA");
+        } catch (const db::DbError& e) {
+            m = e.aviso();
+        }
+        devolveDireito();
+        return m;
+    }
+
+    // A proposal version of the demo with a line of a family that has a full data sheet.
+    documentos::ChaveProposta propostaDemo()
+    {
+        const auto r = db::first(banco->db(), "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM LINHA_PROPOSTA WHERE "
+                                              "TIPO_DATASHEET = 'H' AND TIPO_SELECAO <> 'F' ORDER BY NUM_PROPOSTA, "
+                                              "VERSAO_PROPOSTA");
+        if (!r)
+            return {};
+        return {r->value(0).toString(), r->value(1).toString()};
+    }
+
+    // The alias file of this workstation pointing the alias "vortiga" at a server.
+    static void aliasServidor(const QString& host, int porta, const QString& usuario)
+    {
+        QSettings s(db::aliasFile(), QSettings::IniFormat);
+        s.beginGroup(db::kAliasVortiga);
+        s.setValue(QStringLiteral("driver"), QStringLiteral("QPSQL"));
+        s.setValue(QStringLiteral("host"), host);
+        s.setValue(QStringLiteral("port"), porta);
+        s.setValue(QStringLiteral("database"), QStringLiteral("vortiga"));
+        s.setValue(QStringLiteral("user"), usuario);
+        s.endGroup();
+        s.sync();
+    }
+
+    // One box of an error, reading `esperado`, no driver's text in it, and in another language than
+    // Portuguese not the Portuguese sentence `portugues`.
+    void umaCaixa(const QString& esperado, const QString& portugues, int idioma)
+    {
+        const QStringList vistas = teste::textosMensagens(mensagens);
+        QVERIFY2(mensagens.size() == 1, qPrintable(QStringLiteral("%1 boxes: ").arg(mensagens.size()) +
+                                                   vistas.join(QStringLiteral(" | "))));
+        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens.first().second, esperado);
+        QVERIFY2(textoDoDriver(esperado).isEmpty(), qPrintable(esperado));
+        if (idioma != 0)
+            QVERIFY2(mensagens.first().second != portugues, qPrintable(mensagens.first().second));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        QVERIFY(pasta.isValid());
+    }
+
+    void init()
+    {
+        teste::entraComo(teste::kAdministrador);
+        sessao().Nome_Instalacao = QStringLiteral("WQB");
+        mensagens.clear();
+        ui::limpaEncerramento();
+    }
+
+    void cleanup()
+    {
+        impressao::defineTratadorConfiguracao(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        banco.reset();
+        QFile::remove(db::aliasFile());
+        sessao().Idioma_Sistema = 0;
+        ui::limpaEncerramento();
+    }
+
+    // Every kind of failure, each in the state it leaves the connection in, in each language: one
+    // action shows one box, its sentence in the interface's language, never the driver's text.
+    void cadaFalhaUmaCaixaNaLinguaDaInterface_data()
+    {
+        QTest::addColumn<Tipo>("tipo");
+        QTest::addColumn<int>("idioma");
+        const struct {
+            const char* nome;
+            Tipo tipo;
+        } tipos[] = {{"conexao-perdida", Tipo::ConexaoPerdida}, {"ocupado", Tipo::Ocupado},
+                     {"disco-cheio", Tipo::DiscoCheio},         {"somente-leitura", Tipo::SomenteLeitura},
+                     {"sem-direito", Tipo::SemDireito},         {"servidor-fora-ao-iniciar", Tipo::ServidorFora},
+                     {"login-recusado-ao-iniciar", Tipo::LoginRecusado}};
+        for (const auto& t : tipos)
+            for (int idioma = 0; idioma < 3; ++idioma)
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(t.nome), teste::kSufixosIdioma[idioma])))
+                    << t.tipo << idioma;
+    }
+    void cadaFalhaUmaCaixaNaLinguaDaInterface()
+    {
+        QFETCH(Tipo, tipo);
+        QFETCH(int, idioma);
+        const bool servidor = tipo == Tipo::ConexaoPerdida || tipo == Tipo::SemDireito || tipo == Tipo::LoginRecusado;
+        if (tipo == Tipo::ServidorFora) {
+            // Nothing opened: the start finds nothing at the server's address, in the language of
+            // this workstation's last session.
+            const teste::Dicionario dic = [] {
+                teste::BancoTeste b("sqlite");
+                return teste::dicionario(b.db());
+            }();
+            const int porta = portaSemServidor();
+            aliasServidor(QStringLiteral("127.0.0.1"), porta, QStringLiteral("maria"));
+            gravaIdiomaLocal(idioma);
+            db::AliasConfig cfg = db::readAlias(db::kAliasVortiga);
+            const Mensagem frase = Mensagem("%1 %2")
+                                       .parte(db::fraseConexaoRecusada(cfg, db::Alcance::Recusada))
+                                       .parte(Mensagem("O programa será encerrado."));
+            mensagens.clear();
+            {
+                app::TTela_Inicio w;
+                QVERIFY(!w.FormShow());
+            }
+            QVERIFY(ui::encerramentoPedido());
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            QVERIFY2(mensagens.first().second.contains(QStringLiteral("127.0.0.1:%1").arg(porta)),
+                     qPrintable(mensagens.first().second));
+            QVERIFY2(mensagens.first().second.contains(QStringLiteral("aliases.ini")), qPrintable(mensagens.first().second));
+            return;
+        }
+        EXIGE_BANCO(servidor ? "postgres" : "sqlite");
+        if (tipo == Tipo::LoginRecusado) {
+            // The server answers at its address and refuses the login: said apart from a server not
+            // running.
+            banco = std::make_unique<teste::BancoTeste>("postgres");
+            const teste::Dicionario dic = teste::dicionario(banco->db());
+            const db::AliasConfig teste = banco->config();
+            banco.reset();
+            aliasServidor(teste.host, teste.port, QStringLiteral("vortiga_login_que_nao_ha"));
+            gravaIdiomaLocal(idioma);
+            const Mensagem frase = Mensagem("%1 %2")
+                                       .parte(db::fraseConexaoRecusada(db::readAlias(db::kAliasVortiga), db::Alcance::Aceita))
+                                       .parte(Mensagem("O programa será encerrado."));
+            mensagens.clear();
+            {
+                app::TTela_Inicio w;
+                QVERIFY(!w.FormShow());
+            }
+            QVERIFY(ui::encerramentoPedido());
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            QVERIFY2(mensagens.first().second.contains(QStringLiteral("vortiga_login_que_nao_ha")),
+                     qPrintable(mensagens.first().second));
+            return;
+        }
+
+        std::optional<teste::DiscoQueFalha> disco;
+        const auto fechaDisco = qScopeGuard([&] {
+            // The files go before the layer they were opened through.
+            if (disco)
+                db::closeAlias(db::kAliasVortiga);
+        });
+        banco = std::make_unique<teste::BancoTeste>(servidor ? "postgres" : "sqlite");
+        if (tipo == Tipo::DiscoCheio || tipo == Tipo::SomenteLeitura) {
+            disco.emplace();
+            const db::OpenResult r = disco->abre(banco->config());
+            QVERIFY2(r.ok, qPrintable(r.message));
+        }
+        const QSqlDatabase d = banco->db();
+        const teste::Dicionario dic = teste::dicionario(d);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        (void)ui::tr_(QStringLiteral("Vortiga")); // the interface's dictionary read, as at start
+
+        switch (tipo) {
+        case Tipo::ConexaoPerdida: {
+            // Vendas › Registro de Consulta open, the server stops, one click on "Alterar consulta".
+            auto f = abreRegistro();
+            servidorFora(true);
+            const auto volta = qScopeGuard([this] { servidorFora(false); });
+            const Mensagem frase = db::fraseFalha(d, db::Falha::ConexaoPerdida, {}, true);
+            mensagens.clear();
+            acao(f->rgAcao->botao(1));
+            QVERIFY(f->rgAcao->botao(1)->isChecked());
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            f->close();
+            break;
+        }
+        case Tipo::Ocupado: {
+            // Another workstation's save holds the file past the wait; one click on the save.
+            auto f = abreRegistro();
+            preencheConsulta(f.get());
+            db::exec(d, "PRAGMA busy_timeout = 200");
+            const auto espera = qScopeGuard([&d] { db::exec(d, "PRAGMA busy_timeout = 5000"); });
+            db::AliasConfig c = banco->config();
+            c.alias = QStringLiteral("outra_estacao");
+            QVERIFY(db::openAlias(c).ok);
+            {
+                QSqlQuery outra(db::database(c.alias));
+                QVERIFY(outra.exec(QStringLiteral("BEGIN IMMEDIATE")));
+                mensagens.clear();
+                acao(f->btnRegistrar);
+                outra.exec(QStringLiteral("ROLLBACK"));
+            }
+            db::closeAlias(c.alias);
+            const Mensagem frase = db::fraseFalha(d, db::Falha::Ocupado);
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            f->close();
+            break;
+        }
+        case Tipo::DiscoCheio:
+        case Tipo::SomenteLeitura: {
+            // The save's writes reach the disk at its commit, which the disk refuses.
+            const db::Falha falha = tipo == Tipo::DiscoCheio ? db::Falha::DiscoCheio : db::Falha::SomenteLeitura;
+            const int antes = db::scalar(d, "SELECT count(*) FROM PROPOSTA").toInt();
+            auto f = abreRegistro();
+            preencheConsulta(f.get());
+            mensagens.clear();
+            disco->recusaEscritas(tipo == Tipo::DiscoCheio ? ENOSPC : EROFS);
+            acao(f->btnRegistrar);
+            disco->recusaEscritas(0);
+            const Mensagem frase = db::fraseFalha(d, falha);
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            QCOMPARE(db::scalar(d, "SELECT count(*) FROM PROPOSTA").toInt(), antes);
+            f->close();
+            break;
+        }
+        case Tipo::SemDireito: {
+            // Documentos › Proposta-Fax, "Capa": the right is taken while the printer dialog is open.
+            criaPapelSemDireito();
+            const auto remove = qScopeGuard([this] { removePapelSemDireito(); });
+            const documentos::ChaveProposta chave = propostaDemo();
+            QVERIFY(!chave.numero.isEmpty());
+            const Mensagem frase = fraseSemDireito();
+            QVERIFY(!frase.vazia());
+            const QString pdf = pasta.filePath(QStringLiteral("capa.pdf"));
+            teste::imprimeEmPdf(pdf, true, nullptr, [this] { tiraDireito(); });
+            QWidget janela;
+            janela.show();
+            mensagens.clear();
+            acao(&janela);
+            documentos::imprimeCapaFax(&janela, chave, quint8(idioma));
+            devolveDireito();
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            QVERIFY(!QFile::exists(pdf));
+            break;
+        }
+        case Tipo::ServidorFora:
+        case Tipo::LoginRecusado:
+            break;
+        }
+    }
+
+    // While the server is away, a form opened shows every caption in the interface's language (the
+    // dictionary is in memory), and says once, in that language, why its lists are empty.
+    void formaAbertaComServidorForaNaLingua_data() { teste::linhasIdioma(); }
+    void formaAbertaComServidorForaNaLingua()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const QSqlDatabase d = banco->db();
+        const teste::Dicionario dic = teste::dicionario(d);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        (void)ui::tr_(QStringLiteral("Vortiga"));
+        servidorFora(true);
+        const auto volta = qScopeGuard([this] { servidorFora(false); });
+        // An action found the connection gone: it is closed now.
+        try {
+            db::scalar(d, "SELECT count(*) FROM PROPOSTA");
+        } catch (const db::DbError&) {
+        }
+        QVERIFY(!d.isOpen());
+        QWidget janela;
+        janela.show();
+        acao(&janela);
+        mensagens.clear();
+        auto f = abreRegistro();
+        const Mensagem frase = db::fraseFalha(d, db::Falha::ConexaoPerdida, {}, true);
+        umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+        QCOMPARE(teste::textosForaDoDicionario(f.get(), dic, idioma), QStringList());
+        if (const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS"); !capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            f->grab().save(QDir(capturas).filePath(
+                QStringLiteral("registro_servidor_fora_%1.png").arg(teste::kSufixosIdioma[idioma])));
+        }
+        f->close();
+    }
+
+    // The session's interface language is the installation's as the session starts: a language
+    // another workstation saves meanwhile in Configuração ("vale a partir da próxima abertura")
+    // leaves it, on the main window's next activation and in the next form opened; this
+    // workstation's next start speaks the session's language before it reads the database.
+    void idiomaDaSessaoFixoAoIniciar_data() { teste::linhasBancoEIdioma(); }
+    void idiomaDaSessaoFixoAoIniciar()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const teste::Dicionario dic = teste::dicionario(d);
+        teste::entraComo(teste::kAdministrador);
+        QCOMPARE(gravaConfiguracao(d, idioma, QStringLiteral("SI")), ResultadoConfiguracao::Gravada);
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QCOMPARE(int(sessao().Idioma_Sistema), idioma);
+        QCOMPARE(carregaConfiguracaoLocal().idioma, idioma);
+        // Another workstation's Configuração saves another language for the installation.
+        const int outro = (idioma + 1) % 3;
+        QCOMPARE(gravaConfiguracao(d, outro, QStringLiteral("SI")), ResultadoConfiguracao::Gravada);
+        // A work form closes: the main window is active again.
+        w.FormActivate();
+        QCOMPARE(int(sessao().Idioma_Sistema), idioma);
+        auto f = abreRegistro();
+        QCOMPARE(teste::textosForaDoDicionario(f.get(), dic, idioma), QStringList());
+        f->close();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+    }
+
+    // A database failure met while a document or report is built after its printer dialog (the
+    // right taken meanwhile, as Cadastros › Permissões takes it): every road says it in one box,
+    // the failure's own sentence in the interface's language, and prints nothing.
+    void falhaAposADialogoDeImpressoraNaLingua_data() { teste::linhasIdioma(); }
+    void falhaAposADialogoDeImpressoraNaLingua()
+    {
+        QFETCH(int, idioma);
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const QSqlDatabase d = banco->db();
+        const teste::Dicionario dic = teste::dicionario(d);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        sessao().Pasta_Rtf = pasta.filePath(QStringLiteral("rtf"));
+        criaPapelSemDireito();
+        const auto remove = qScopeGuard([this] { removePapelSemDireito(); });
+        const documentos::ChaveProposta chave = propostaDemo();
+        QVERIFY(!chave.numero.isEmpty());
+        const Mensagem frase = fraseSemDireito();
+        const QString esperado = naLingua(frase, idioma, dic);
+        const QString pdf = pasta.filePath(QStringLiteral("documento.pdf"));
+        teste::imprimeEmPdf(pdf, true, nullptr, [this] { tiraDireito(); });
+        const documentos::ContextoImpressao ctx = documentos::contextoDaProposta(d, chave, 0, 1);
+        QWidget janela;
+        janela.show();
+
+        // Each road; every one but the curve view's (which draws on the job it began) builds its
+        // document whole before the job, so nothing is printed.
+        const std::vector<std::pair<const char*, std::function<void()>>> estradas = {
+            {"capa do fax", [&] { documentos::imprimeCapaFax(&janela, chave, 0); }},
+            {"Proposta-Fax",
+             [&] {
+                 documentos::PedidoFax p;
+                 p.chave = chave;
+                 documentos::imprimePropostaFax(&janela, p);
+             }},
+            {"FAP", [&] { documentos::imprimeFap(&janela, chave, 0); }},
+            {"folhas de dados", [&] { documentos::imprimeFolhasDados(&janela, ctx); }},
+            {"parte comercial",
+             [&] {
+                 documentos::EntradaParte e;
+                 e.ctx = ctx;
+                 e.pasta = sessao().Pasta_Rtf;
+                 e.hoje = relogio::hoje();
+                 documentos::imprimeParteComercial(&janela, e, {documentos::DocComercial::Precos});
+             }},
+            {"complemento comercial", [&] { documentos::imprimeComplementoComercial(&janela, chave, 0); }},
+            {"carta de declínio", [&] { vendas::imprimeCartaDeclinio(&janela, {chave.numero, chave.versao}); }},
+            {"relatório",
+             [&] {
+                 // What every report form does after its printer dialog (FormRelatorio::saida).
+                 const impressao::SaidaImpressao s = impressao::visualizaComConfiguracao(
+                     &janela, relatorio::Papel::A4, true, [&](const relatorio::Medidor&) -> relatorio::Documento {
+                         db::exec(d, "SELECT count(*) FROM PROPOSTA");
+                         return {};
+                     });
+                 impressao::avisaFalha(&janela, s, Mensagem("O relatório não foi impresso: %1"));
+             }},
+            {"curva característica",
+             [&] {
+                 selecao::FolhaCurva folha;
+                 folha.argumentos.modelo = QStringLiteral("WQB-ETA");
+                 folha.argumentos.tamanho = QStringLiteral("32-160");
+                 folha.argumentos.rotacaoCurva = 3500;
+                 folha.argumentos.rotacaoImpressao = 3500;
+                 folha.argumentos.diamInterno = 160;
+                 folha.argumentos.diamExterno = 160;
+                 folha.argumentos.vazao = 10;
+                 folha.argumentos.altura = 30;
+                 folha.argumentos.padraoUnitario = QStringLiteral("SI");
+                 folha.argumentos.frequencia = QStringLiteral("60");
+                 selecao::imprimeFolhaCurva(&janela, folha);
+             }},
+        };
+        for (const auto& [nome, imprime] : estradas) {
+            QFile::remove(pdf);
+            mensagens.clear();
+            acao(&janela);
+            imprime();
+            devolveDireito();
+            const QStringList vistas = teste::textosMensagens(mensagens);
+            QVERIFY2(vistas == QStringList{esperado},
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nome), vistas.join(QStringLiteral(" | ")))));
+            if (QLatin1String(nome) != QLatin1String("curva característica"))
+                QVERIFY2(!QFile::exists(pdf), nome);
+        }
+        QFile::remove(pdf);
+    }
+};
+
+QTEST_MAIN(TstFalhasBanco)
+#include "tst_falhas_banco.moc"
