@@ -291,13 +291,23 @@ void TfCopiaProp::btnCopiaClick()
                   .arg(origem->versao)
                   .arg(destino->numero)
                   .arg(destino->versao);
-    if (!ui::confirma(this, pergunta, QStringLiteral("Atenção")))
+    // The prices are worked out again under the destination's charges: the question says so when
+    // the two proposals carry different ones.
+    std::optional<Mensagem> encargos;
+    try {
+        encargos = propostas::avisoEncargosDaCopia(db::database(), *origem, *destino);
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
+        return;
+    }
+    if (!ui::confirma(this, encargos ? Mensagem("%1 %2").parte(*encargos).parte(pergunta) : pergunta, QStringLiteral("Atenção")))
         return;
     Tempo->setValue(4);
     Tempo->show();
     repaint();
+    propostas::CopiaFeita feita;
     try {
-        propostas::copiaItens(db::database(), propostas::autorDaSessao(), origem, destino, [this](int feitas, int total) {
+        feita = propostas::copiaItens(db::database(), propostas::autorDaSessao(), origem, destino, [this](int feitas, int total) {
             Tempo->setValue(total > 0 ? feitas * 100 / total : 100);
             Tempo->repaint();
         });
@@ -309,12 +319,18 @@ void TfCopiaProp::btnCopiaClick()
     Tempo->setValue(100);
     mostraDestino();
     // The lines the destination now has are the copy's, not a warning: the line says the copy was made.
-    mostraAtencao(Mensagem("Cópia concluída: a proposta %1 revisão %2 recebeu as %3 linhas da proposta %4 revisão %5.")
-                      .arg(destino->numero)
-                      .arg(destino->versao)
-                      .arg(linhasDestino_)
-                      .arg(origem->numero)
-                      .arg(origem->versao),
+    const Mensagem concluida = Mensagem("Cópia concluída: a proposta %1 revisão %2 recebeu as %3 linhas da proposta %4 revisão %5.")
+                                   .arg(destino->numero)
+                                   .arg(destino->versao)
+                                   .arg(linhasDestino_)
+                                   .arg(origem->numero)
+                                   .arg(origem->versao);
+    mostraAtencao(feita.reprecificadas.empty()
+                      ? concluida
+                      : Mensagem("%1 %2")
+                            .parte(concluida)
+                            .parte(Mensagem("Os preços de %1 linhas foram calculados com os percentuais desta proposta.")
+                                       .arg(int(feita.reprecificadas.size()))),
                   false);
     btnOk->show();
 }

@@ -1315,6 +1315,38 @@ TEST_P(EscopoHorizontal, PrecoDaPlanilhaMantidoNaGravacao)
     });
 }
 
+// A quantity typed on the price sheet for any row but the pump stays through an untouched save (the
+// gauges of the demo line, two per pump, the supervision, the other item), and so does the line's
+// price. An other item's quantity typed on page 2 afterwards is the page's, and the save names it
+// with both quantities and the line's price.
+TEST_P(EscopoHorizontal, QuantidadeDaPlanilhaMantidaNaGravacao)
+{
+    const QString numero = QStringLiteral("612NE00003");
+    teste::confereQuantidadesDaPlanilha(d(), numero, "0", 1, [&] {
+        return grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
+    });
+
+    EstadoEscopo e = carrega();
+    e.p2.manometro = FornecInstrumento::WQB;
+    e.p2.supervisao = true;
+    e.p2.outros[0] = {"1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", ""};
+    grava(d(), kAdministrador, e);
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    EstadoEscopo outro = carrega();
+    EXPECT_EQ(outro.p2.outros[0].quantidade, "3");
+    outro.p2.outros[0].quantidade = "5";
+    const Gravacao g = grava(d(), kAdministrador, outro);
+    EXPECT_EQ(teste::campo(linhasGravadas(d(), 1), "OUTROS1", "QUANTIDADE").toDouble(), 5);
+    ASSERT_EQ(g.quantidadesTrocadas.size(), 1u);
+    EXPECT_EQ(g.quantidadesTrocadas.front(), (QuantidadeTrocada{"PLACA DE IDENTIFICAÇÃO EM AÇO INOX", Decimal(3), Decimal(5)}));
+    const Decimal preco = *Decimal::deDouble(
+        db::scalar(d(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}).toDouble());
+    EXPECT_EQ(g.avisoQuantidades.texto(),
+              QStringLiteral("Quantidade da página gravada no lugar da quantidade anterior: PLACA DE IDENTIFICAÇÃO EM AÇO INOX: "
+                             "3 → 5. O item 1 passa a R$ %1.")
+                  .arg(preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+}
+
 // An other item is told apart by its description too: its typed price stays with it and does not
 // pass to another item typed in its place. The drawings row keeps its typed price while the list
 // prices nothing, and takes the list's total, named with both prices, once the list has one.

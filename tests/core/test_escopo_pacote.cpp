@@ -473,6 +473,61 @@ TEST_P(EscopoPacote, PrecoDaPlanilhaMantidoNaGravacao)
     teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, "CABO", "BOMBA", [&] { return grava(d(), kAdministrador, carrega(2)); });
 }
 
+// A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
+// so does the line's price.
+TEST_P(EscopoPacote, QuantidadeDaPlanilhaMantidaNaGravacao)
+{
+    EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
+    e.desenhos = e.testes = e.cabo = e.chaveBoia = true;
+    e.comprimentoCabo = "15";
+    grava(d(), kAdministrador, e);
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 2, [&] { return grava(d(), kAdministrador, carrega(2)); });
+}
+
+// The pump's item code is pump and motor sold as one item, with the pump's seal: the motor (or
+// driver) row and the seal carry no price of their own, and the price sheet neither offers them nor
+// asks a price for them. A price typed for them earlier goes at the next save, named.
+TEST_P(EscopoPacote, MotorESeloNoPrecoDoConjunto)
+{
+    for (const int item : {1, 2, 3}) {
+        EstadoPacote e = escolhido(item, Fases::Trifasica, "220");
+        e.desenhos = e.testes = e.cabo = e.chaveBoia = true;
+        e.comprimentoCabo = "15";
+        grava(d(), kAdministrador, e);
+    }
+    const precos::PlanilhaPrecos p = precos::montaPlanilha(d(), kAdministrador, kNum, "0");
+    const std::vector<precos::SemPreco> sem = precos::itensSemPreco(p);
+    for (const int item : {1, 2, 3}) {
+        SCOPED_TRACE(kLinhas[item - 1].modelo);
+        const Linhas l = linhasGravadas(d(), item);
+        const char* const doConjunto[] = {"ACIONADOR", "MOTOR", "SELO MECANICO"};
+        int noConjunto = 0;
+        for (const char* k : doConjunto)
+            if (l.count(k)) {
+                ++noConjunto;
+                EXPECT_TRUE(l.at(k).value("VALOR_UNITARIO").isNull()) << k;
+            }
+        EXPECT_EQ(noConjunto, item == 3 ? 1 : 2);
+        const int f = p.folhaDaLinha(item);
+        ASSERT_GE(f, 0);
+        for (const precos::ItemPreco& i : p.folhas[size_t(f)].itens)
+            for (const char* k : doConjunto)
+                EXPECT_NE(i.chave, QLatin1String(k));
+        const auto s = std::find_if(sem.begin(), sem.end(), [&](const precos::SemPreco& x) { return x.linha == item; });
+        if (s != sem.end()) {
+            for (const QString& d : s->itens)
+                EXPECT_TRUE(!d.contains("MOTOR") && !d.contains("SELO")) << d.toStdString();
+        }
+    }
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 300 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 AND "
+                  "ACESSORIO_PARA_BOMBA = 'SELO MECANICO'",
+             {kNum});
+    const Gravacao g = grava(d(), kAdministrador, carrega(1));
+    EXPECT_TRUE(linhasGravadas(d(), 1).at("SELO MECANICO").value("VALOR_UNITARIO").isNull());
+    ASSERT_EQ(g.precosTrocados.size(), 1u);
+    EXPECT_EQ(g.precosTrocados.front(), (escopo::PrecoTrocado{"SELO MECANICO", Decimal(300), Decimal()}));
+}
+
 // The pump row carries the catalogue price of its code in the proposal's currency, for every
 // package series; the other rows have no code and no price. The price sheet then names as without a
 // catalogue price only a pump whose code has none (the jet and "M" codes of this proposal are not in

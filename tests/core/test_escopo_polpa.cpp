@@ -401,6 +401,14 @@ TEST_P(EscopoPolpa, PrecoDaPlanilhaMantidoNaGravacao)
     teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "BASE", "LUVA ELASTICA", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
+// A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
+// so does the line's price.
+TEST_P(EscopoPolpa, QuantidadeDaPlanilhaMantidaNaGravacao)
+{
+    gravaComTudo();
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+}
+
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
 {
     EstadoPolpa e = carrega();

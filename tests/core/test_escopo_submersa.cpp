@@ -419,6 +419,14 @@ TEST_P(EscopoSubmersa, PrecoDaPlanilhaMantidoNaGravacao)
     teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "RELE", "MOTOR", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
+// A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
+// so does the line's price.
+TEST_P(EscopoSubmersa, QuantidadeDaPlanilhaMantidaNaGravacao)
+{
+    gravaComTudo();
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+}
+
 TEST_P(EscopoSubmersa, LinhasGravadas)
 {
     const QSqlDatabase& db = d();

@@ -463,6 +463,54 @@ TEST_P(EscopoSubmersivel, PrecoDaPlanilhaMantidoNaGravacao)
     teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "KIT", "CORRENTE", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
+// A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
+// so does the line's price; the cable's too, worked out from its length, while the length stays.
+// A length changed on the page gives the cable the quantity of the new length, and the save names it
+// with both quantities and the line's price.
+TEST_P(EscopoSubmersivel, QuantidadeDaPlanilhaMantidaNaGravacao)
+{
+    gravaComTudo();
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    const double digitada = numero(linhasGravadas(d(), 1), "CABO", "QUANTIDADE");
+    Estado e = carrega();
+    e.p1.caboComprimento = "20";
+    const escopo::Gravacao g = grava(d(), kAdministrador, e);
+    EXPECT_DOUBLE_EQ(numero(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 40);
+    ASSERT_EQ(g.quantidadesTrocadas.size(), 1u);
+    EXPECT_EQ(g.quantidadesTrocadas.front().item, "CABO ELÉTRICO");
+    EXPECT_EQ(g.quantidadesTrocadas.front().antes, Decimal::deDouble(digitada));
+    EXPECT_EQ(g.quantidadesTrocadas.front().depois, Decimal(40));
+    const Decimal preco = *Decimal::deDouble(
+        db::scalar(d(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}).toDouble());
+    EXPECT_EQ(g.avisoQuantidades.texto(),
+              QStringLiteral("Quantidade da página gravada no lugar da quantidade anterior: CABO ELÉTRICO: %1 → 40. O item 1 "
+                             "passa a R$ %2.")
+                  .arg(digitada)
+                  .arg(preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+}
+
+// The installation chosen with the kit is the line's installation, which every page prints; a
+// line without a kit keeps the one it holds.
+TEST_P(EscopoSubmersivel, InstalacaoDoKitEDaLinha)
+{
+    auto instalacao = [&] {
+        return db::scalar(d(), "SELECT CARCACA_MONTAGEM_SUBVEL FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                          {kNum})
+            .toString();
+    };
+    for (const auto& [tipo, texto] : {std::pair{TipoKit::Fixa, "FIXA"}, std::pair{TipoKit::Movel, "MÓVEL"}}) {
+        Estado e = carrega();
+        e.p1.kit = Fornec::Incluso;
+        e.p1.tipoKit = tipo;
+        grava(d(), kAdministrador, e);
+        EXPECT_EQ(instalacao(), QString::fromUtf8(texto));
+    }
+    Estado e = carrega();
+    e.p1.kit = Fornec::NaoIncluso;
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(instalacao(), QStringLiteral("MÓVEL"));
+}
+
 // A motor's power, code, current and classes belong to one motor: a line whose recommended motor was
 // changed after its motor row was saved (a power the pump's catalogue has no motor of) loads the
 // stored motor with its own power, and the save writes that pair, the recommended motor with it.

@@ -525,6 +525,14 @@ TEST_P(EscopoVertical, PrecoDaPlanilhaMantidoNaGravacao)
     teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "OUTROS2", "MOTOR", [&] { return grava(d(), kAdministrador, carrega()); });
 }
 
+// A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
+// so does the line's price.
+TEST_P(EscopoVertical, QuantidadeDaPlanilhaMantidaNaGravacao)
+{
+    gravaComTudo();
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+}
+
 TEST_P(EscopoVertical, VinteEQuatroLinhas)
 {
     if (!bancoDisponivel())

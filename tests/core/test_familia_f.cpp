@@ -825,10 +825,12 @@ TEST_P(FamiliaValvula, FalhaNoTerceiroEscopoDesfazTudo)
     teste::recusaAcessorio(banco, QStringLiteral("CAIXA"));
     EXPECT_THROW(F().grava(d(), kAdmin, preenchida(2)), db::DbError);
     EXPECT_EQ(fotografia(), antes);
-    // The stored line changed and saved again: nothing of the change is kept either.
+    // The stored line changed and saved again, the box's row too: nothing of the change is kept
+    // either.
     EstadoLinha e = F().carrega(d(), cabecalho(1));
     e.textos["eObs1"] = QStringLiteral("mudada");
     e.planilha.itens[0].valor = Decimal(5);
+    e.planilha.itens[2].valor = Decimal(7);
     EXPECT_THROW(F().grava(d(), kAdmin, e), db::DbError);
     EXPECT_EQ(fotografia(), antes);
 }

@@ -13,6 +13,8 @@
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/ColunasDaLinha.h"
+#include "support/LinhasManuais.h"
 #include "support/OutraConexao.h"
 #include "support/TesteBanco.h"
 #include "support/Traducoes.h"
@@ -23,6 +25,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vortiga;
 using namespace vortiga::manual;
@@ -603,6 +607,8 @@ TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
         const Familia* f = familia(c.letraEditor);
         if (!f || itemRecusado(leItem(d(), numero, c.versao, linha)))
             continue; // a spare-parts, vertical or slurry line: no editor takes it
+        if (recusaEscopo(d(), *f, c))
+            continue; // priced rows the editor cannot show: it does not open (UmPrecoMudadoNoEditorMudaSoOPreco)
         SCOPED_TRACE(QStringLiteral("%1 / 0 / %2").arg(numero).arg(linha).toStdString());
         ++editadas;
         const std::string antes = fotografia(linha);
@@ -619,6 +625,82 @@ TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
                   QStringLiteral("S"));
     }
     EXPECT_GE(editadas, 3);
+}
+
+// Every editor opened on the demo's lines it takes (lines of the scope forms, of the data sheets)
+// and on a line of its own: one price changed on its sheet and saved, every other stored column of
+// the line is as it was, the columns the editor does not show (a motor the client supplies, item
+// codes, weights, materials, a coupling of the client) included; only that row's price, the line's
+// price and date, its kind (now the editor's) and the charges it is now priced with change. A line
+// whose price holds rows the editor cannot show is refused as it opens, naming them, and nothing
+// changes.
+TEST_P(DataDaLinhaManual, UmPrecoMudadoNoEditorMudaSoOPreco)
+{
+    if (!d().isOpen())
+        return;
+    const documentos::ChaveProposta manuais = teste::propostaDasLinhasManuais(d());
+    const std::vector<teste::LinhaManualDeTeste> proprias = teste::gravaLinhasManuais(d(), manuais);
+    ASSERT_EQ(proprias.size(), 6u);
+    std::vector<std::pair<QString, int>> linhas;
+    {
+        QSqlQuery q = db::exec(d(), "SELECT NUM_PROPOSTA, LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE VERSAO_PROPOSTA = '0' "
+                                    "AND TIPO_SELECAO <> 'F' ORDER BY NUM_PROPOSTA, LINHA_PROPOSTA");
+        while (q.next())
+            linhas.emplace_back(q.value(0).toString(), q.value(1).toInt());
+    }
+    const QStringList oferecidos = modelosOferecidos(d());
+    QString letrasAbertas, letrasDaSelecao;
+    int recusadas = 0;
+    bool exemplo = false;
+    for (const auto& [n, linha] : linhas) {
+        const CabecalhoLinha c = cabecalhoGuardado(d(), n, QStringLiteral("0"), linha);
+        const Familia* f = familia(c.letraEditor);
+        if (!f || itemRecusado(leItem(d(), n, c.versao, linha)) || destinoDoItem(oferecidos, c) != DestinoItem::Editor)
+            continue;
+        SCOPED_TRACE(QStringLiteral("%1 / 0 / %2 (%3)").arg(n).arg(linha).arg(c.letraEditor).toStdString());
+        db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {n});
+        const QString tipoSelecao =
+            db::scalar(d(), "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                            "LINHA_PROPOSTA = ?",
+                       {n, linha})
+                .toString()
+                .trimmed();
+        const teste::ColunasGuardadas antes = teste::colunasDaLinha(d(), n, QStringLiteral("0"), linha);
+        EstadoLinha e;
+        try {
+            e = abreLinha(d(), *f, c);
+        } catch (const LinhaRecusada& r) {
+            ++recusadas;
+            EXPECT_TRUE(r.message().contains(QStringLiteral("item %1 não pode ser aberto").arg(linha))) << r.message().toStdString();
+            EXPECT_TRUE(teste::mudancasFora(antes, teste::colunasDaLinha(d(), n, QStringLiteral("0"), linha), {}).isEmpty());
+            continue;
+        }
+        if (!letrasAbertas.contains(c.letraEditor))
+            letrasAbertas += c.letraEditor;
+        if (tipoSelecao != QLatin1String("S") && !letrasDaSelecao.contains(c.letraEditor))
+            letrasDaSelecao += c.letraEditor;
+        // One price changed: the first row in use (the example: the base of 612SE00014).
+        exemplo = exemplo || (n == QLatin1String("612SE00014") && linha == 2);
+        const QString tipo =
+            teste::mudaUmPreco(d(), *f, e, n == QLatin1String("612SE00014") ? QStringLiteral("BASE") : QString());
+        ASSERT_FALSE(tipo.isEmpty());
+        f->grava(d(), teste::kAdministrador, e);
+        const teste::ColunasGuardadas depois = teste::colunasDaLinha(d(), n, QStringLiteral("0"), linha);
+        const QStringList fora = teste::mudancasAlemDoPreco(antes, depois, c.tipoDatasheet, tipo);
+        EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
+        const QString chaveRow = QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 %2").arg(c.tipoDatasheet, tipo);
+        ASSERT_TRUE(depois.count(chaveRow)) << chaveRow.toStdString();
+        EXPECT_NE(depois.at(chaveRow).at(QStringLiteral("VALOR_UNITARIO")),
+                  antes.count(chaveRow) ? antes.at(chaveRow).at(QStringLiteral("VALOR_UNITARIO")) : QString());
+    }
+    // Every editor opened a line of its own, and the horizontal, submersible and borehole editors
+    // lines of the scope forms or the data sheets (the example among them).
+    for (const QChar l : QStringLiteral("HBDEFS"))
+        EXPECT_TRUE(letrasAbertas.contains(l)) << letrasAbertas.toStdString();
+    for (const QChar l : QStringLiteral("HBS"))
+        EXPECT_TRUE(letrasDaSelecao.contains(l)) << letrasDaSelecao.toStdString();
+    EXPECT_TRUE(exemplo);
+    EXPECT_GE(recusadas, 1);
 }
 
 // Two users on one database: the editor of B read the line, A's save changed one of its rows

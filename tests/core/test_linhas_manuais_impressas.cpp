@@ -11,6 +11,7 @@
 #include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
 #include "documents/PropostaFax.h"
+#include "manual/Gravacao.h"
 #include "support/LinhasManuais.h"
 #include "support/TesteBanco.h"
 #include "support/Vizinhos.h"
@@ -471,6 +472,52 @@ TEST_P(LinhasManuaisImpressas, UmValorEmTodaPagina)
             EXPECT_EQ(folha(c.letra, idioma).texto(QLatin1String(c.folha)), esperado);
             EXPECT_EQ(folhaDeDados(c.letra, idioma).texto(QLatin1String(c.dados)), esperado);
         }
+}
+
+// The installation chosen on the submersible editor ("Tipo Instalação") is the line's: the editor
+// stores it and shows it in the mounting field, and the simplified proposal ("Construção"), the
+// one-page sheet ("Tipo de Instalação") and the full data sheet print it, never the catalogue's
+// mounting of the size, in the three languages.
+TEST_P(LinhasManuaisImpressas, InstalacaoEscolhidaEmTodaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    const manual::Familia& f = manual::familiaB();
+    manual::CabecalhoLinha c;
+    c.numero = chave.numero;
+    c.versao = chave.versao;
+    c.linha = linha('B').linha;
+    manual::aplicaItem(c, manual::leItem(d(), c.numero, c.versao, c.linha));
+    c.padraoUnitario = QStringLiteral("SI");
+    manual::completaLetras(d(), c);
+    ASSERT_EQ(c.letraEditor, QLatin1Char('B'));
+    const QString catalogo =
+        db::scalar(d(), "SELECT CARCACA_MONTAGEM FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?", {c.modelo, c.tamanho})
+            .toString();
+    // The installation other than the catalogue's mounting.
+    const bool fixa = !catalogo.startsWith(QStringLiteral("FIX"));
+    const QString escolhida = fixa ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
+    manual::EstadoLinha e = manual::abreLinha(d(), f, c);
+    e.escolhas[QStringLiteral("rgTipoKit")] = fixa ? 0 : 1;
+    f.reage(d(), e, QStringLiteral("rgTipoKit"));
+    EXPECT_EQ(e.texto(QStringLiteral("eCarcaca_Montagem")), escolhida);
+    f.grava(d(), teste::kAdministrador, e);
+    EXPECT_EQ(db::scalar(d(), "SELECT CARCACA_MONTAGEM_SUBVEL FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                              "AND LINHA_PROPOSTA = ?",
+                         {c.numero, c.versao, c.linha})
+                  .toString(),
+              escolhida);
+    EXPECT_EQ(f.carrega(d(), c).texto(QStringLiteral("eCarcaca_Montagem")), escolhida);
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const QString impressa = dic->traduz(escolhida, idioma);
+        ASSERT_NE(impressa, dic->traduz(catalogo, idioma));
+        const auto g = fax('B', idioma);
+        EXPECT_EQ(legenda(*g, 3700), tr("Construção", idioma));
+        EXPECT_EQ(valor(*g, 3700), impressa);
+        EXPECT_EQ(folha('B', idioma).texto(QStringLiteral("qrlInstalacao")), impressa);
+        EXPECT_EQ(folhaDeDados('B', idioma).texto(QStringLiteral("CARCACA_MONTAGEM")), impressa);
+    }
 }
 
 // Every page that prints a line's driver prints its power in the unit it was typed in: the

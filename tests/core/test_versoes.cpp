@@ -3,6 +3,7 @@
 // and a statement refused half-way that leaves everything as it was; on SQLite and (when
 // configured) on PostgreSQL.
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Tabelas.h"
 #include "proposals/Versoes.h"
 #include "session/Relogio.h"
@@ -421,6 +422,47 @@ TEST_P(Versoes, CopiaSubstituiOsItensDoDestinoERecalculaOsTotais)
 
     ASSERT_FALSE(avisos.empty());
     EXPECT_EQ(avisos.back(), std::make_pair(28, 28));
+}
+
+// The items of a proposal with its charges copied onto one with other charges: the question says the
+// lines will be priced with the destination's charges, naming both; the copy prices every line of
+// the build-up sheet under the destination's charges, so that the sheet shows each line at its
+// stored price and, written back untouched, writes nothing, and the totals add the new prices. The
+// issue's demo road: 612SE00014/0 (12 %) onto 612SE00001/0 (none set: the defaults).
+TEST_P(Versoes, CopiaEntrePropostasDeEncargosDiferentesPrecificaComOsDoDestino)
+{
+    const Chave origem{QStringLiteral("612SE00014"), QStringLiteral("0")};
+    const Chave destino{QStringLiteral("612SE00001"), QStringLiteral("0")};
+    db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?", {destino.numero, destino.versao});
+    db::exec(d,
+             "UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = 0, PERCENTO_FRETE = 0, PERCENTO_ENCARGOS_FINAN = 0, PERCENTO_OUTROS = 0, "
+             "PERCENTO_COMISSAO = 0, MOEDA = (SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?) "
+             "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+             {origem.numero, origem.versao, destino.numero, destino.versao});
+    const std::optional<Mensagem> aviso = propostas::avisoEncargosDaCopia(d, origem, destino);
+    ASSERT_TRUE(aviso.has_value());
+    EXPECT_EQ(aviso->texto().toStdString(),
+              QStringLiteral("Os preços das linhas serão calculados com os percentuais da proposta de destino (Embalagem 1%, "
+                             "Frete 2%, Encargos Financeiros 2,5%, Outros 0%, Comissão 0%), não com os da proposta de origem "
+                             "(%1); uma linha de proposta manual mantém os seus percentuais.")
+                  .arg(aviso->valores().value(1))
+                  .toStdString());
+    EXPECT_FALSE(propostas::avisoEncargosDaCopia(d, origem, origem).has_value());
+
+    const propostas::CopiaFeita feita = propostas::copiaItens(d, teste::kAdministrador, origem, destino);
+    EXPECT_EQ(feita.linhas, propostas::linhasDaVersao(d, destino));
+    EXPECT_FALSE(feita.reprecificadas.empty());
+    precos::PlanilhaPrecos p = precos::montaPlanilha(d, teste::kAdministrador, destino.numero, destino.versao);
+    EXPECT_TRUE(p.linhasComPrecoDiferente().empty());
+    Decimal total;
+    for (int f = 0; f < int(p.folhas.size()); ++f)
+        if (!p.folhas[size_t(f)].alternativa() && !p.folhas[size_t(f)].sobressalentes())
+            total = total + p.totalDaLinha(f);
+    EXPECT_NEAR(db::scalar(d, "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                           {destino.numero, destino.versao})
+                    .toDouble(),
+                total.paraDouble(), 0.005);
+    EXPECT_FALSE(precos::gravaPlanilha(d, teste::kAdministrador, p));
 }
 
 TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)

@@ -132,6 +132,12 @@ private slots:
         QCOMPARE(mensagens.at(0).first, ui::TipoMensagem::Confirmacao);
         QVERIFY(mensagens.at(0).second.contains(kDestino.numero));
         QVERIFY(mensagens.at(0).second.contains(QStringLiteral("2")));
+        // The destination has no charges set (the defaults), the origin its own: the question says
+        // the lines are priced with the destination's, naming both.
+        QVERIFY2(mensagens.at(0).second.contains(QStringLiteral("Os preços das linhas serão calculados com os percentuais da "
+                                                                "proposta de destino (Embalagem 1%, Frete 2%, Encargos "
+                                                                "Financeiros 2,5%, Outros 0%, Comissão 0%)")),
+                 qPrintable(mensagens.at(0).second));
         QCOMPARE(conta(d, QStringLiteral("LINHA_PROPOSTA"), kDestino), 2);
         mensagens.clear();
 
@@ -144,10 +150,20 @@ private slots:
                               {kDestino.numero}),
                  0);
         QCOMPARE(f.lblQtd_Dest->text(), QStringLiteral("6"));
+        // Priced anew under the destination's charges: the lines whose price differs from the origin's.
+        const int reprecificadas =
+            teste::conta(d,
+                         "SELECT COUNT(*) FROM LINHA_PROPOSTA o JOIN LINHA_PROPOSTA n ON n.LINHA_PROPOSTA = o.LINHA_PROPOSTA "
+                         "WHERE o.NUM_PROPOSTA = ? AND o.VERSAO_PROPOSTA = ? AND n.NUM_PROPOSTA = ? AND n.VERSAO_PROPOSTA = ? "
+                         "AND (n.VALOR_UNITARIO <> o.VALOR_UNITARIO OR n.VALOR_UNIT_LIN_PROPOSTA <> o.VALOR_UNIT_LIN_PROPOSTA)",
+                         {demo.numero, demo.versao, kDestino.numero, kDestino.versao});
+        QVERIFY(reprecificadas > 0);
         // The line under the destination says the copy was made, no longer a warning in red.
         QCOMPARE(f.lblAtencao->text(),
-                 QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 6 linhas da proposta %3 revisão %4.")
-                     .arg(kDestino.numero, kDestino.versao, demo.numero, demo.versao));
+                 QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 6 linhas da proposta %3 revisão %4. "
+                                "Os preços de %5 linhas foram calculados com os percentuais desta proposta.")
+                     .arg(kDestino.numero, kDestino.versao, demo.numero, demo.versao)
+                     .arg(reprecificadas));
         QVERIFY(!f.lblAtencao->styleSheet().contains(QStringLiteral("red")));
         QVERIFY(f.lblAtencao->width() >= f.lblAtencao->sizeHint().width()); // read whole
         const QString depois = teste::foraDaTela(&f, QStringLiteral("copia_prop_feita"));

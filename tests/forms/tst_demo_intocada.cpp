@@ -3,7 +3,8 @@
 // each road a user runs without typing: the scope set of its family ("Próxima", "Gravar e Voltar",
 // twice in a row), its data sheet saved untouched, the manual editor ("Gravar") for a line made by
 // it (the demo has none of its own: the editors first save one line each, as they do) or on a data
-// sheet ("M") of a family it takes, the price
+// sheet ("M") of a family it takes (a line whose priced rows it cannot show it refuses as it opens,
+// saying why), the price
 // build-up sheet printed to a file (which writes the sheets back first) and the follow-up sheet's
 // item save. Lines made outside the program ("F") are refused by the scope sets, the data sheets
 // and the editors, and a line whose scope was never saved has nothing stored for its scope set to
@@ -16,6 +17,7 @@
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/EditorManual.h"
+#include "manual/Gravacao.h"
 #include "manual/Linha.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "print/Impressao.h"
@@ -485,7 +487,10 @@ class TstDemoIntocada : public QObject {
             }
             manual::EditorManual ed(nullptr, *f, cab);
             if (!ed.carrega()) {
-                falhas << onde + QStringLiteral(": not loaded: ") + teste::textos(mensagens);
+                // A line whose priced rows the editor cannot show is refused as it opens, saying why
+                // (only noted: nothing is written).
+                if (!manual::recusaEscopo(d(), *f, cab))
+                    falhas << onde + QStringLiteral(": not loaded: ") + teste::textos(mensagens);
                 return;
             }
             ed.show();

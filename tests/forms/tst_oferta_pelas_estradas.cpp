@@ -39,12 +39,14 @@
 #include "pricing/PlanilhaPrecos.h"
 #include "documents/ValoresLinha.h"
 #include "manual/Cabecalho.h"
+#include "manual/Gravacao.h"
 #include "manual/Linha.h"
 #include "print/Relatorios.h"
 #include "print/Tela.h"
 #include "proposals/Registro.h"
 #include "proposals/Sobressalentes.h"
 #include "proposals/Status.h"
+#include "proposals/Versoes.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
 #include "scope/ListaDesenhos.h"
@@ -62,6 +64,7 @@
 #include "session/Sessao.h"
 #include "text/Texto.h"
 #include "support/BancoTeste.h"
+#include "support/ColunasDaLinha.h"
 #include "support/Consulta.h"
 #include "support/Dados.h"
 #include "support/Documentos.h"
@@ -745,6 +748,205 @@ class TstOfertaPelasEstradas : public QObject {
         precos::gravaPlanilha(d, kAdministrador, p);
     }
 
+    // The simplified proposal in the language `idioma`, with the motor and the tests apart and
+    // without, written to PDF files in `pasta` (the prefix `prefixo` before their names).
+    void imprimeFax(quint8 idioma, const QString& pasta, std::vector<Impresso>& r, const QString& prefixo = {})
+    {
+        const QString sufixo = QLatin1String(kIdiomas[idioma]);
+        // The simplified proposal, with the motor and the tests apart and without; and the page of
+        // the spare-parts line picked by itself (the whole proposal prints its price on its pump
+        // line's page).
+        QStringList nomes = {QStringLiteral("fax_aparte"), QStringLiteral("fax")};
+        if (prefixo.isEmpty())
+            nomes << QStringLiteral("fax_sobressalentes");
+        for (const QString& nome : nomes) {
+            const bool aparte = nome == QLatin1String("fax_aparte");
+            documentos::PedidoFax p;
+            p.chave = {numero, versao};
+            p.divisor = 1;
+            p.idioma = idioma;
+            p.idiomaFormulario = idioma;
+            p.precoMotor = p.precoTestes = aparte;
+            p.hoje = relogio::hoje();
+            if (nome == QLatin1String("fax_sobressalentes"))
+                p.linha = kItemSobressalentes;
+            auto g = std::make_shared<documentos::PaginasGravadas>(1);
+            g->defineMedida(impressao::medidaTela());
+            documentos::desenhaPropostaFax(*g, banco(), p);
+            if (!impressao::salvaPaginasPdf(QDir(pasta).filePath(prefixo + nome + QLatin1Char('_') + sufixo + QStringLiteral(".pdf")),
+                                            *g, nome))
+                QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
+            r.push_back(impresso(nome, g, p.linha ? std::vector<int>{*p.linha} : documentos::linhasDoFax(banco(), p)));
+        }
+    }
+
+    // The package line's build-up sheet: the pump row's catalogue price holds the motor and the
+    // seal, whose rows carry no price of their own; the sheet neither offers them nor asked a price
+    // for them.
+    void conferePacote()
+    {
+        const precos::PlanilhaPrecos p = precos::montaPlanilha(banco(), kAdministrador, numero, versao);
+        const int f = p.folhaDaLinha(6);
+        QVERIFY(f >= 0);
+        QVERIFY(!p.folhas[size_t(f)].itens.empty());
+        for (const precos::ItemPreco& i : p.folhas[size_t(f)].itens)
+            QVERIFY2(i.chave != QLatin1String("ACIONADOR") && i.chave != QLatin1String("MOTOR") &&
+                         i.chave != QLatin1String("SELO MECANICO"),
+                     qPrintable(i.descricao));
+        QCOMPARE(teste::conta(banco(),
+                              "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 6 AND "
+                              "ACESSORIO_PARA_BOMBA IN ('ACIONADOR', 'SELO MECANICO') AND VALOR_UNITARIO IS NULL",
+                              {numero}),
+                 2);
+    }
+
+    // Quantities typed on the build-up sheet as a user types them, for every row of the lines of the
+    // selection but the pump and its driver (two more than each had: the gauges of items 1 and 2
+    // among them), written back; every family's untouched save keeps them afterwards (regravaTodas).
+    void digitaQuantidades()
+    {
+        precos::PlanilhaPrecos p = precos::montaPlanilha(banco(), kAdministrador, numero, versao);
+        QStringList digitados;
+        for (const LinhaDaSelecao& l : kLinhas) {
+            const int f = p.folhaDaLinha(l.item);
+            QVERIFY(f >= 0);
+            for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i) {
+                const precos::ItemPreco& x = p.folhas[size_t(f)].itens[size_t(i)];
+                if (x.chave == QLatin1String("BOMBA") || x.chave == QLatin1String("ACIONADOR") || x.chave == QLatin1String("MOTOR"))
+                    continue;
+                const std::optional<Mensagem> m = precos::editaCelula(p, f, i, 0, QString::number(x.quantidade + 2));
+                QVERIFY2(!m, qPrintable(m ? m->texto() : QString()));
+                digitados << QStringLiteral("%1 %2").arg(l.item).arg(x.chave);
+            }
+        }
+        for (const char* manometro : {"1 MANOMETRO", "2 MANOMETRO"})
+            QVERIFY2(digitados.contains(QLatin1String(manometro)), qPrintable(digitados.join(", ")));
+        QVERIFY(precos::gravaPlanilha(banco(), kAdministrador, p));
+    }
+
+    // Every manual editor opened on the lines of the scope forms whose series it takes and on its
+    // own line, one price changed on its sheet and saved: every other stored column of the line is as
+    // it was (the submersible line of the scope forms). A line whose price holds rows the editor
+    // cannot show (the horizontal lines' supervision and other item, priced on the build-up sheet) is
+    // refused as the editor opens, naming them, and nothing changes.
+    void editores()
+    {
+        const QSqlDatabase d = banco();
+        const QStringList oferecidos = manual::modelosOferecidos(d);
+        QString abertas;
+        int recusadas = 0;
+        const int linhas = teste::conta(d, "SELECT MAX(LINHA_PROPOSTA) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {numero});
+        for (int linha = 1; linha <= linhas; ++linha) {
+            manual::CabecalhoLinha c;
+            c.numero = numero;
+            c.versao = versao;
+            c.linha = linha;
+            const manual::ItemCabecalho item = manual::leItem(d, numero, versao, linha);
+            manual::aplicaItem(c, item);
+            c.padraoUnitario = QStringLiteral("SI");
+            manual::completaLetras(d, c);
+            const manual::Familia* f = manual::familia(c.letraEditor);
+            if (!f || manual::itemRecusado(item) || manual::destinoDoItem(oferecidos, c) != manual::DestinoItem::Editor)
+                continue;
+            const teste::ColunasGuardadas antes = teste::colunasDaLinha(d, numero, versao, linha);
+            manual::EstadoLinha e;
+            try {
+                e = manual::abreLinha(d, *f, c);
+            } catch (const manual::LinhaRecusada& r) {
+                ++recusadas;
+                QVERIFY2(!letrasManuais_.count(linha), qPrintable(r.message()));
+                QVERIFY2(r.message().contains(QStringLiteral("Supervisão de Montagem"), Qt::CaseInsensitive), qPrintable(r.message()));
+                QVERIFY(teste::mudancasFora(antes, teste::colunasDaLinha(d, numero, versao, linha), {}).isEmpty());
+                continue;
+            }
+            abertas += c.letraEditor;
+            const QString tipo = teste::mudaUmPreco(d, *f, e);
+            QVERIFY(!tipo.isEmpty());
+            f->grava(d, kAdministrador, e);
+            totaisDosEditores_[linha] = e.planilha.total();
+            const QStringList fora =
+                teste::mudancasAlemDoPreco(antes, teste::colunasDaLinha(d, numero, versao, linha), c.tipoDatasheet, tipo);
+            QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("item %1: %2").arg(linha).arg(fora.join(QStringLiteral("; ")))));
+        }
+        // The submersible editor opened the submersible line of the scope forms (item 4).
+        QCOMPARE(abertas.count(QLatin1Char('B')), 2);
+        for (const QChar l : QStringLiteral("HBDEFS"))
+            QVERIFY2(abertas.contains(l), qPrintable(abertas));
+        QCOMPARE(recusadas, 2); // items 1 and 2
+    }
+
+    // The installation chosen on the submersible editor ("Fixa") prints on the line's page of the
+    // simplified proposal and on its one-page sheet, never the catalogue's mounting ("Móvel").
+    QStringList confereInstalacao(quint8 idioma, const std::vector<Impresso>& docs)
+    {
+        QStringList erros;
+        const std::shared_ptr<const Dicionario> dic = Dicionario::le(banco());
+        const QString fixa = dic->traduz(QStringLiteral("FIXA"), idioma), movel = dic->traduz(QStringLiteral("MÓVEL"), idioma);
+        int linha = 0;
+        for (const auto& [l, letra] : letrasManuais_)
+            if (letra == QLatin1Char('B'))
+                linha = l;
+        int paginas = 0;
+        for (const Impresso& i : docs) {
+            if (i.nome != QLatin1String("fax") && i.nome != QLatin1String("folhas"))
+                continue;
+            for (const QStringList& p : i.paginas) {
+                // The line's page: its tag ("P-11"), in a text of its own or after "Tag:".
+                const QString tag = QStringLiteral("P-%1").arg(linha);
+                const bool daLinha = std::any_of(p.begin(), p.end(), [&](const QString& t) {
+                    return t.trimmed() == tag || t.trimmed().endsWith(QLatin1Char(' ') + tag);
+                });
+                if (!daLinha)
+                    continue;
+                ++paginas;
+                if (!p.contains(fixa) || p.contains(movel))
+                    erros << QStringLiteral("%1_%2 item %3: the installation chosen (%4) is not the one printed")
+                                 .arg(i.nome, QLatin1String(kIdiomas[idioma]))
+                                 .arg(linha)
+                                 .arg(fixa);
+            }
+        }
+        if (paginas != 2)
+            erros << QStringLiteral("%1: %2 pages of the submersible editor's line, not 2").arg(QLatin1String(kIdiomas[idioma])).arg(paginas);
+        return erros;
+    }
+
+    // The offer's items copied, as "Cópia de Propostas" copies them, onto a new enquiry without
+    // charges of its own (priced with the defaults): the question names both charges; the copy prices
+    // each line under the destination's charges (the manual lines keep their own), so that its
+    // build-up sheet shows every line at its stored price and writes nothing untouched, and its
+    // simplified proposal prints those prices in the three languages.
+    QStringList copiaParaOutrosEncargos(const QString& pasta)
+    {
+        QStringList erros;
+        const QSqlDatabase d = banco();
+        propostas::Consulta c = teste::consultaNova(QStringLiteral("CLIENTE DA CÓPIA"));
+        c.quantidadeItens = QStringLiteral("1");
+        const QString destino = propostas::registraConsulta(d, c);
+        const QString origem = numero;
+        if (!propostas::avisoEncargosDaCopia(d, {origem, versao}, {destino, versao}))
+            erros << QStringLiteral("copy: the question does not name the charges");
+        propostas::copiaItens(d, kAdministrador, propostas::Chave{origem, versao}, propostas::Chave{destino, versao});
+        numero = destino;
+        precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+        for (const int l : p.linhasComPrecoDiferente())
+            erros << QStringLiteral("copy: item %1 stored at another price than its sheet's").arg(l);
+        if (precos::gravaPlanilha(d, kAdministrador, p))
+            erros << QStringLiteral("copy: the untouched build-up sheet wrote");
+        const std::vector<Referencia> refs = referencias(d, numero);
+        for (const Referencia& r : refs)
+            if (r.guardado != r.total)
+                erros << QStringLiteral("copy: item %1: stored total %2, worked out %3").arg(r.item).arg(r.guardado.texto(2), r.total.texto(2));
+        for (quint8 idioma = 0; idioma < 3; ++idioma) {
+            std::vector<Impresso> docs;
+            imprimeFax(idioma, pasta, docs, QStringLiteral("copia_"));
+            for (const QString& e : confere(idioma, docs, refs))
+                erros << QStringLiteral("copy: ") + e;
+        }
+        numero = origem;
+        return erros;
+    }
+
     // Every document of the proposal in the language `idioma`, laid out with the printer's measure
     // and written to PDF files in `pasta`.
     std::vector<Impresso> imprime(quint8 idioma, const QString& pasta)
@@ -761,27 +963,7 @@ class TstOfertaPelasEstradas : public QObject {
                 QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
             r.push_back(impresso(nome, std::move(doc)));
         };
-        // The simplified proposal, with the motor and the tests apart and without; and the page of
-        // the spare-parts line picked by itself (the whole proposal prints its price on its pump
-        // line's page).
-        for (const QString& nome : {QStringLiteral("fax_aparte"), QStringLiteral("fax"), QStringLiteral("fax_sobressalentes")}) {
-            const bool aparte = nome == QLatin1String("fax_aparte");
-            documentos::PedidoFax p;
-            p.chave = chave;
-            p.divisor = 1;
-            p.idioma = idioma;
-            p.idiomaFormulario = idioma;
-            p.precoMotor = p.precoTestes = aparte;
-            p.hoje = hoje;
-            if (nome == QLatin1String("fax_sobressalentes"))
-                p.linha = kItemSobressalentes;
-            auto g = std::make_shared<documentos::PaginasGravadas>(1);
-            g->defineMedida(impressao::medidaTela());
-            documentos::desenhaPropostaFax(*g, d, p);
-            if (!impressao::salvaPaginasPdf(QDir(pasta).filePath(nome + QLatin1Char('_') + sufixo + QStringLiteral(".pdf")), *g, nome))
-                QTest::qFail(qPrintable(QStringLiteral("no PDF of ") + nome), __FILE__, __LINE__);
-            r.push_back(impresso(nome, g, p.linha ? std::vector<int>{*p.linha} : documentos::linhasDoFax(d, p)));
-        }
+        imprimeFax(idioma, pasta, r);
         guarda(QStringLiteral("capa_fax"), documentos::capaFax(d, chave, idioma, hoje, &medidor));
 
         documentos::EntradaParte e;
@@ -1459,6 +1641,11 @@ class TstOfertaPelasEstradas : public QObject {
         teste::gravaLinhasDosEditores(d, {numero, versao}, [this](QChar letra, manual::EstadoLinha& e) {
             teste::digitaForaDoCatalogo(letra, e);
             letrasManuais_[e.cab.linha] = letra;
+            // The submersible set's installation chosen other than the catalogue's mounting.
+            if (letra == QLatin1Char('B')) {
+                e.escolhas[QStringLiteral("rgTipoKit")] = 0;
+                manual::familia(letra)->reage(banco(), e, QStringLiteral("rgTipoKit"));
+            }
             for (int i = 0; i < e.planilha.n(); ++i)
                 if (!e.planilha.itens[size_t(i)].quantidade.ehZero())
                     e.planilha.itens[size_t(i)].valor = Decimal(1000 + 137 * i);
@@ -1522,7 +1709,16 @@ class TstOfertaPelasEstradas : public QObject {
         precifica();
         if (QTest::currentTestFailed())
             return;
+        conferePacote();
+        if (QTest::currentTestFailed())
+            return;
+        digitaQuantidades();
+        if (QTest::currentTestFailed())
+            return;
         regravaTodas();
+        if (QTest::currentTestFailed())
+            return;
+        editores();
         if (QTest::currentTestFailed())
             return;
         const qint64 construida = relogioTeste.elapsed();
@@ -1580,6 +1776,7 @@ class TstOfertaPelasEstradas : public QObject {
             const std::vector<Impresso> docs = imprime(idioma, pasta);
             erros << confere(idioma, docs, refs);
             erros << confereFiguras(idioma, docs, lidas);
+            erros << confereInstalacao(idioma, docs);
             for (const Impresso& i : docs)
                 for (size_t p = 0; p < i.paginas.size(); ++p)
                     for (const QString& t : i.paginas[p])
@@ -1596,6 +1793,7 @@ class TstOfertaPelasEstradas : public QObject {
                 if (temLugar && lidas[chave] == 0)
                     erros << QStringLiteral("no %1 read on a page of kind %2").arg(QLatin1String(nomeFigura(f))).arg(QChar(QLatin1Char(pagina)));
             }
+        erros << copiaParaOutrosEncargos(pasta);
         int figurasLidas = 0;
         for (const auto& [chave, n] : lidas)
             figurasLidas += n;

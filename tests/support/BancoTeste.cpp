@@ -427,12 +427,13 @@ void recusaAcessorio(const BancoTeste& b, const QString& chave)
                                    "IF NEW.ACESSORIO_PARA_BOMBA = '%1' THEN RAISE EXCEPTION 'linha recusada'; END IF; "
                                    "RETURN NEW; END $$ LANGUAGE plpgsql")
                         .arg(chave));
-        db::exec(d, "CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW EXECUTE FUNCTION "
-                    "recusa_acessorio()");
+        db::exec(d, "CREATE TRIGGER recusa_acessorio BEFORE INSERT OR UPDATE ON ACESSORIO_LIN_PROPOSTA FOR EACH ROW "
+                    "EXECUTE FUNCTION recusa_acessorio()");
     } else {
-        db::exec(d, QStringLiteral("CREATE TRIGGER recusa_acessorio BEFORE INSERT ON ACESSORIO_LIN_PROPOSTA "
-                                   "WHEN NEW.ACESSORIO_PARA_BOMBA = '%1' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
-                        .arg(chave));
+        for (const char* evento : {"INSERT", "UPDATE"})
+            db::exec(d, QStringLiteral("CREATE TRIGGER recusa_acessorio_%1 BEFORE %1 ON ACESSORIO_LIN_PROPOSTA "
+                                       "WHEN NEW.ACESSORIO_PARA_BOMBA = '%2' BEGIN SELECT RAISE(ABORT, 'linha recusada'); END")
+                            .arg(QLatin1String(evento), chave));
     }
 }
 

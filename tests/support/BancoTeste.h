@@ -85,9 +85,9 @@ void recusa(const BancoTeste& b, const QString& tabela, const QString& operacao)
 // which only the developer's detail (db::DbError::detalhe) keeps.
 bool recusaDoGatilho(const db::DbError& e, const QString& gatilho);
 
-// Makes the database of `b` refuse the insert of the accessory row `chave` (ACESSORIO_PARA_BOMBA)
-// only, so that a save fails half-way, after the rows before it were written; the error says
-// "linha recusada". Once per database.
+// Makes the database of `b` refuse the insert and the update of the accessory row `chave`
+// (ACESSORIO_PARA_BOMBA) only, so that a save fails half-way, after the rows before it were
+// written; the error says "linha recusada". Once per database.
 void recusaAcessorio(const BancoTeste& b, const QString& chave);
 
 } // namespace vortiga::teste

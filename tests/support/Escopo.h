@@ -2,8 +2,10 @@
 // Helpers of the core tests of the scope of supply: the accessory rows a save left on a line, the
 // reason a change was refused, and a fixture holding one test database.
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Alteracao.h"
 #include "scope/Horizontal.h"
+#include "support/Dados.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlDatabase>
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -143,6 +146,42 @@ inline void conferePrecoDaPlanilha(const QSqlDatabase& d, const QString& numero,
     EXPECT_EQ(h.precosTrocados.front().antes, Decimal::deDouble(1.25));
     EXPECT_EQ(h.precosTrocados.front().depois, Decimal::deDouble(daGravacao));
     EXPECT_TRUE(h.avisoPrecos.texto().contains(QStringLiteral(": 1,25 → "))) << h.avisoPrecos.texto().toStdString();
+}
+
+// A quantity typed on the price build-up sheet for every row of a line but its pump (two more than
+// each had) and written back by the sheet, then the line saved untouched again (`regrava`): every
+// row and the line's price stay as the sheet left them, and the save names no quantity.
+inline void confereQuantidadesDaPlanilha(const QSqlDatabase& d, const QString& numero, const QString& versao, int item,
+                                         const std::function<escopo::Gravacao()>& regrava)
+{
+    regrava();
+    precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+    const int f = p.folhaDaLinha(item);
+    ASSERT_GE(f, 0);
+    QStringList digitados;
+    for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i) {
+        const precos::ItemPreco& x = p.folhas[size_t(f)].itens[size_t(i)];
+        if (x.chave == QLatin1String("BOMBA"))
+            continue;
+        const std::optional<Mensagem> recusa = precos::editaCelula(p, f, i, 0, QString::number(x.quantidade + 2));
+        ASSERT_FALSE(recusa) << recusa->texto().toStdString();
+        digitados << x.chave;
+    }
+    ASSERT_GE(digitados.size(), 3) << digitados.join(' ').toStdString();
+    ASSERT_TRUE(precos::gravaPlanilha(d, kAdministrador, p));
+    auto precoDaLinha = [&] {
+        return db::scalar(d, "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                          {numero, versao, item})
+            .toDouble();
+    };
+    const QStringList digitadas = linhasInteiras(d, numero, versao, item);
+    const double preco = precoDaLinha();
+    const escopo::Gravacao g = regrava();
+    EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), digitadas.join('\n').toStdString())
+        << "typed: " << digitados.join(", ").toStdString();
+    EXPECT_EQ(precoDaLinha(), preco);
+    EXPECT_TRUE(g.quantidadesTrocadas.empty());
+    EXPECT_TRUE(g.avisoQuantidades.vazia()) << g.avisoQuantidades.texto().toStdString();
 }
 
 // The keys of the rows, in key order.

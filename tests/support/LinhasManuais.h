@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "documents/Contexto.h"
 #include "manual/Cabecalho.h"
+#include "manual/Gravacao.h"
 #include "manual/Linha.h"
 #include "support/Dados.h"
 
@@ -186,6 +187,28 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasManuais(const QSqlDatabase& d,
                                                          const QHash<QChar, QString>& modelos = {})
 {
     return gravaLinhasManuais(d, propostaDasLinhasManuais(d), digita, modelos);
+}
+
+// One price changed on an editor's sheet as a user types it: ten more on the first row in use (or on
+// the row described `descricao`, when one is in use). Returns the kind of the scope row the save
+// keeps that price in; empty when no row's price changed.
+inline QString mudaUmPreco(const QSqlDatabase& d, const manual::Familia& f, manual::EstadoLinha& e,
+                           const QString& descricao = {})
+{
+    int item = -1;
+    for (int i = 0; i < e.planilha.n() && item < 0; ++i)
+        if (!e.planilha.itens[size_t(i)].quantidade.ehZero() &&
+            (descricao.isEmpty() || e.planilha.itens[size_t(i)].descricao == descricao))
+            item = i;
+    if (item < 0)
+        item = 0;
+    const std::vector<Reg_Aces> antes = f.gravacao(d, e).escopo;
+    e.planilha.itens[size_t(item)].valor = e.planilha.itens[size_t(item)].valor + Decimal(10);
+    const std::vector<Reg_Aces> depois = f.gravacao(d, e).escopo;
+    for (size_t i = 0; i < antes.size() && i < depois.size(); ++i)
+        if (antes[i].VALOR_UNITARIO != depois[i].VALOR_UNITARIO)
+            return depois[i].ACESSORIO_PARA_BOMBA;
+    return {};
 }
 
 } // namespace vortiga::teste

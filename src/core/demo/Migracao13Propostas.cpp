@@ -699,27 +699,27 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // Scope rows of a horizontal line with everything its pages print.
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 12703.8, "MBS602-0400",
+        {"ACIONADOR", "MOTOR ELÉTRICO", 2, 12703.8, "MBS602-0400",
          {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3500", "215"}},
-        {"BASE", "BASE METÁLICA", 1, 1150, "BAS0102", {"DOBRADA", "46"}},
-        {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
-        {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
-        {"MANOMETRO", "MANÔMETRO", 1, 185, "", {"WQB"}},
-        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 1, 210, "", {"CLIENTE"}},
+        {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
+        {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
+        {"SELO MECANICO", "SELO MECÂNICO", 2, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
+        {"MANOMETRO", "MANÔMETRO", 2, 185, "", {"WQB"}},
+        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 2, 210, "", {"CLIENTE"}},
         {"OUTROS1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", 1, 90, "", {}},
         {"OUTROS2", "CHUMBADORES", 1, 120, "", {}},
         {"OUTROS3", "FERRAMENTAS ESPECIAIS", 1, 350, "", {}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "", {"COM"}},
-        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 1800, "", {"INCLUSO"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 2, 2100, "", {"COM"}},
+        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 2, 1800, "", {"INCLUSO"}},
     };
     // The customer's motor, a packing, a base of another kind and a coupling of the customer.
     const std::vector<Escopo> escopoCliente = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 11200, "", {}},
-        {"ACIONADOR", "MOTOR DO CLIENTE", 1, 0, "", {"200M", "", "", "IP55", "ELÉTRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
-        {"GAXETA", "GAXETA", 1, 0, "", {"PTFE"}},
-        {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
-        {"LUVA ELASTICA", "LUVA ELÁSTICA DO CLIENTE", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "", {"COM"}},
+        {"ACIONADOR", "MOTOR DO CLIENTE", 2, 0, "", {"200M", "", "", "IP55", "ELÉTRICO", "Motor Cliente", "", "440", "40", "3", "2"}},
+        {"GAXETA", "GAXETA", 2, 0, "", {"PTFE"}},
+        {"BASE", "BASE METÁLICA", 2, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
+        {"LUVA ELASTICA", "LUVA ELÁSTICA DO CLIENTE", 2, 0, "", {"SEM", "", "", "", "", "CLIENTE"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 2, 1200, "", {"COM"}},
     };
     const std::vector<Escopo> escopoOxratems = {
         {"BOMBA", "BOMBA DE POLPA LEVE", 1, 16400, "", {}},
@@ -756,21 +756,21 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // cable is the manual sheet's row; the scope keeps its type with the power cable).
     const std::vector<Escopo> escopoB = {
         {"BOMBA", "BOMBA + MOTOR", 2, 12400, "", {}},
-        {"MOTOR", "MOTOR", 1, 0, "",
+        {"MOTOR", "MOTOR", 2, 0, "",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "10", "380T", "3500", "MSB021000S40", "S", "IP68", "F", "3"}},
-        {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
-        {"CABO", "CABO ELÉTRICO", 10, 46.2, "", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
-        {"CORRENTE", "CORRENTE", 5, 2.5, "", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
-        {"MANGUEIRA", "MANGUEIRA", 20, 38, "", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
-        {"CHAVE DE PARTIDA", "CHAVE DE PARTIDA", 1, 1280, "", {"INCLUSO", "PARTEC", "10", "380", "15", "2074001"}},
+        {"KIT", "KIT DE INSTALAÇÃO", 2, 1850, "", {"INCLUSO", "FIXA"}},
+        {"CABO", "CABO ELÉTRICO", 20, 46.2, "", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
+        {"CORRENTE", "CORRENTE", 10, 2.5, "", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
+        {"MANGUEIRA", "MANGUEIRA", 40, 38, "", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
+        {"CHAVE DE PARTIDA", "CHAVE DE PARTIDA", 2, 1280, "", {"INCLUSO", "PARTEC", "10", "380", "15", "2074001"}},
         {"CHAVE BOIA", "CHAVE BÓIA", 2, 210, "", {"INCLUSO", "NIVELTEC", "250V", "60", "10A", "2075001"}},
-        {"SENSOR TERMICO", "SENSOR TÉRMICO", 1, 190, "", {"INCLUSO", "2073002"}},
-        {"SENSOR DE UMIDADE", "SENSOR DE UMIDADE", 1, 340, "", {"INCLUSO", "2073001"}},
-        {"SENSOR NIVEL OLEO", "SENSOR DE NÍVEL DE ÓLEO", 1, 410, "", {"INCLUSO", "2073003"}},
+        {"SENSOR TERMICO", "SENSOR TÉRMICO", 2, 190, "", {"INCLUSO", "2073002"}},
+        {"SENSOR DE UMIDADE", "SENSOR DE UMIDADE", 2, 340, "", {"INCLUSO", "2073001"}},
+        {"SENSOR NIVEL OLEO", "SENSOR DE NÍVEL DE ÓLEO", 2, 410, "", {"INCLUSO", "2073003"}},
         {"DESENHOS", "DESENHOS", 1, 350, "", {"COM"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "", {"COM"}},
-        {"OUTROS1", "CURVA DE DESCARGA", 1, 480, "", {}},
-        {"OUTROS2", "GUIAS DE IÇAMENTO", 1, 260, "", {}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 2, 1200, "", {"COM"}},
+        {"OUTROS1", "CURVA DE DESCARGA", 2, 480, "", {}},
+        {"OUTROS2", "GUIAS DE IÇAMENTO", 2, 260, "", {}},
     };
     const std::vector<Escopo> escopoBPequena = {
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
@@ -799,18 +799,18 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     // demo's last step saves them through the slurry scope, which prices them from the catalogue.
     const std::vector<Escopo> escopoL = {
         {"BOMBA", "BOMBA DE POLPA", 2, 21800, "", {}},
-        {"ACIONADOR", "MOTOR ELÉTRICO", 1, 29400, "MOT0175",
+        {"ACIONADOR", "MOTOR ELÉTRICO", 2, 29400, "MOT0175",
          {"225S/M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "75", "3", "4", "1750", "390"}},
-        {"BASE", "BASE METÁLICA", 1, 5890, "", {"ATRÁS ALINHADO"}},
-        {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 2180, "LUV0202", {"COM", "COM", "E-110", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
+        {"BASE", "BASE METÁLICA", 2, 5890, "", {"ATRÁS ALINHADO"}},
+        {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 2180, "LUV0202", {"COM", "COM", "E-110", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"OUTROS1", "CARRETEL DE DESMONTAGEM", 1, 1250, "", {}},
         {"OUTROS2", "REVESTIMENTO SOBRESSALENTE", 1, 4300, "", {}},
         {"OUTROS3", "CHAVE DE AJUSTE DO ROTOR", 1, 180, "", {}},
     };
     const std::vector<Escopo> escopoLPolias = {
         {"BOMBA", "BOMBA DE POLPA", 2, 26900, "", {}},
-        {"BASE", "BASE METÁLICA", 1, 1150, "", {"EM CIMA"}},
-        {"LUVA ELASTICA", "", 1, 0, "", {"SEM", "", "", "", "", "CLIENTE", "5"}},
+        {"BASE", "BASE METÁLICA", 2, 1150, "", {"EM CIMA"}},
+        {"LUVA ELASTICA", "", 2, 0, "", {"SEM", "", "", "", "", "CLIENTE", "5"}},
         {"POLIAS", "POLIAS E CORREIAS", 1, 2450, "", {"COM", "250", "4", "B", "315", "4", "B"}},
         {"OUTROS1", "PROTETOR DAS CORREIAS", 1, 380, "", {}},
     };

@@ -195,7 +195,7 @@ void propostaCompletaDemo(const QSqlDatabase& db)
         {"SELO MECANICO", "SELO MECÂNICO", 2, 980, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 23", "CARB.SIL./CARB.SIL."}},
         {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},
         {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "TST0102", {"COM"}},
-        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 1800, "", {"INCLUSO"}},
+        {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 2, 1800, "", {"INCLUSO"}},
     };
     // Its alternative, hotter, driven by the client's own motor (priced at nothing).
     const std::vector<Escopo> escopoAlternativa = {

@@ -104,7 +104,8 @@ void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, c
             p.*kMateriais[i] = v(c.materiais[i]);
     if (c.posicaoRecalque)
         p.recalquePosicao = QString::fromLatin1(c.posicaoRecalque);
-    if (c.construcao)
+    // The installation the line holds; without one, the catalogue's mounting stays.
+    if (c.construcao && !v(c.construcao).trimmed().isEmpty())
         p.construcao = v(c.construcao);
     if (c.lubrificacao)
         p.lubrificacao = v(c.lubrificacao);

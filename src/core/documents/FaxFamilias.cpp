@@ -201,7 +201,7 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
         bocal(2900, "Diam. Rec.(Curva)", QStringLiteral("CURVA"));
         bocal(3300, "Diam. Rec.(Bomba)", QStringLiteral("BOMBA"));
     }
-    linhaFax(p, 3700, QStringLiteral("Construção"), p.impresso(k, "CARCACA_MONTAGEM"));
+    linhaFax(p, 3700, QStringLiteral("Construção"), montagemDaLinha(f, k, p.formato, p.traduz));
     linhaFax(p, 3800, QStringLiteral("Mancais"), p.impresso(k, "MANCAIS_TIPO"));
     linhaFax(p, 3900, QStringLiteral("Lubrificação"), p.impresso(k, "MANCAIS_LUBRIFICACAO"));
     linhaFax(p, 4000, QStringLiteral("Rotação(v.l.acion)"), rotacao(p));

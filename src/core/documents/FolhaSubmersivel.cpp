@@ -393,9 +393,10 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     for (const char* coluna : {"FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_CURVA_DIAM_SUBVEL"})
         poe(QLatin1String(coluna), a.bocal(s, QLatin1String(coluna)));
     for (const char* coluna : {"NUM_ESTAGIOS_CON", "DIAM_ROTOR_INTERNO_MAX", "DIAM_ROTOR_INTERNO_MIN", "CARCACA_TIPO",
-                               "CARCACA_MONTAGEM", "ROTOR_TIPO_CON", "ROTOR_ENTRADA", "ROTOR_FLUXO_CON", "MANCAIS_TIPO",
-                               "MANCAIS_LUBRIFICACAO"})
+                               "ROTOR_TIPO_CON", "ROTOR_ENTRADA", "ROTOR_FLUXO_CON", "MANCAIS_TIPO", "MANCAIS_LUBRIFICACAO"})
         poe(QLatin1String(coluna), valor(c, QLatin1String(coluna)));
+    // The installation the line holds, else the catalogue's mounting.
+    poe(QStringLiteral("CARCACA_MONTAGEM"), montagemDaLinha(d.familia, d.construtivos, f, a.traduz));
     const bool especial = campo(d.familia, QStringLiteral("PINTURA_SUBVEL")) == QLatin1String("E");
     poe(QStringLiteral("valPintura"), a.traduz(especial ? QStringLiteral("Especial") : QStringLiteral("Padrão")));
 

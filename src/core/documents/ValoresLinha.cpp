@@ -178,6 +178,17 @@ QString nomeVedacao(VedacaoEixo v)
     return {};
 }
 
+QString montagemDaLinha(const std::optional<QSqlRecord>& familia, const std::optional<QSqlRecord>& construtivos,
+                        const Formato& f, const Tradutor& traduz)
+{
+    if (familia) {
+        const QVariant daLinha = familia->value(QStringLiteral("CARCACA_MONTAGEM_SUBVEL"));
+        if (!daLinha.toString().trimmed().isEmpty())
+            return valorImpresso(daLinha, f, traduz);
+    }
+    return construtivos ? valorImpresso(construtivos->value(QStringLiteral("CARCACA_MONTAGEM")), f, traduz) : QString();
+}
+
 PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optional<QSqlRecord>& acionador,
                                      const QString& unidadeProposta, const Formato& f, const Tradutor& traduz)
 {

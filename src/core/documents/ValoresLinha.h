@@ -114,6 +114,16 @@ VedacaoEixo vedacaoDaLinha(const QSqlRecord& linha, const std::optional<QSqlReco
 QString nomeVedacao(VedacaoEixo v);
 
 // ---------------------------------------------------------------------------------------------
+// Installation of a submersible line
+
+// The installation of a submersible line ("FIXA", "MÓVEL") as every page prints it (valorImpresso):
+// the one the line stores (SUBMERSIVEL.CARCACA_MONTAGEM_SUBVEL, the installation chosen on the
+// manual editor, the scope pages or the data sheet) when it holds one; the catalogue's mounting
+// (CONSTRUTIVOS.CARCACA_MONTAGEM of the line's model and size) only when the line holds none.
+QString montagemDaLinha(const std::optional<QSqlRecord>& familia, const std::optional<QSqlRecord>& construtivos,
+                        const Formato& f, const Tradutor& traduz = {});
+
+// ---------------------------------------------------------------------------------------------
 // The driver's power
 
 // A power as a page prints it: the number as stored (valorImpresso) and the unit it is held in.

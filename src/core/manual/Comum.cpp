@@ -8,6 +8,8 @@
 
 #include <QSqlField>
 
+#include <algorithm>
+
 namespace vortiga::manual {
 
 const QString kOndeChave = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
@@ -181,6 +183,11 @@ std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLin
     std::vector<QSqlRecord> r;
     while (q.next())
         r.push_back(q.record());
+    // A kind stored under the line's letter and another (a row left from what the line was before)
+    // shows the line's own: the load applies the rows in order, the later winning.
+    std::stable_partition(r.begin(), r.end(), [&c](const QSqlRecord& x) {
+        return campo(x, QStringLiteral("TIPO_DATASHEET")).trimmed() != c.tipoDatasheet;
+    });
     return r;
 }
 

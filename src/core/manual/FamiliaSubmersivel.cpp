@@ -125,6 +125,23 @@ const QString kRetentor = QStringLiteral("RETENTOR");
 const QString kSeloAcoCarvao = QStringLiteral("SELO MECÂNICO AÇO/CARVÃO");
 const QString kSeloCarbSil = QStringLiteral("SELO MECÂNICO CARB.SIL.");
 
+// The installation chosen ("Tipo Instalação": "Fixa", "Móvel") as the line stores it: "FIXA",
+// "MÓVEL"; empty while none is chosen.
+QString instalacao(const EstadoLinha& e)
+{
+    const int kit = e.escolha(QStringLiteral("rgTipoKit"));
+    return kit == 0 ? QStringLiteral("FIXA") : (kit == 1 ? QStringLiteral("MÓVEL") : QString());
+}
+
+// The installation chosen shown in the mounting field, whose text the save stores as the line's
+// (CARCACA_MONTAGEM_SUBVEL), as the kit row stores it: the catalogue's mounting stands only while
+// none is chosen.
+void mostraInstalacao(EstadoLinha& e)
+{
+    if (const QString i = instalacao(e); !i.isEmpty())
+        e.textos[QStringLiteral("eCarcaca_Montagem")] = i;
+}
+
 } // namespace
 
 FamiliaSubmersivel::FamiliaSubmersivel(bool drenagem)
@@ -306,6 +323,8 @@ EstadoLinha FamiliaSubmersivel::carrega(const QSqlDatabase& db, const CabecalhoL
     }
     for (const auto& [r, linhaPlanilha] : precos)
         itemDoEscopo(*r, e.planilha, linhaPlanilha - 1);
+    if (!drenagem_)
+        mostraInstalacao(e);
     alteraPlan(e);
     return e;
 }
@@ -333,6 +352,8 @@ void FamiliaSubmersivel::reage(const QSqlDatabase& db, EstadoLinha& e, const QSt
             return;
         }
     }
+    if (!drenagem_ && controle == QLatin1String("rgTipoKit"))
+        mostraInstalacao(e);
     if (controle == QLatin1String("TabSheet5") || (!drenagem_ && controle == QLatin1String("rgTipoKit")))
         alteraPlan(e);
 }
@@ -423,7 +444,8 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
         g.linha.push_back({QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), potencia});
     }
 
-    // The family row.
+    // The family row. The mounting is the installation chosen, when one is (mostraInstalacao).
+    const QString montagem = drenagem_ || instalacao(e).isEmpty() ? texto("eCarcaca_Montagem") : instalacao(e);
     g.familia = {
         {QStringLiteral("NUM_POLOS"), QString::number(numeroPolos(texto("eRotacao_Nominal")))},
         {QStringLiteral("TENSAO_OPERACAO"), texto("cbMotTensao")},
@@ -432,7 +454,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
         {QStringLiteral("FLANGE_BOMBA_CLASSE_SUBVEL"), texto("eFlange_Bomba_Classe_Subvel")},
         {QStringLiteral("FLANGE_BOMBA_POSICAO_SUBVEL"), texto("cbFlange_Bomba_Posicao_Subvel")},
         {QStringLiteral("CARCACA_SUBVEL"), texto("eCarcaca_Tipo")},
-        {QStringLiteral("CARCACA_MONTAGEM_SUBVEL"), texto("eCarcaca_Montagem")},
+        {QStringLiteral("CARCACA_MONTAGEM_SUBVEL"), montagem},
         {QStringLiteral("ROTOR_TIPO_SUBVEL"), texto("eRotor_Tipo_Con")},
         {QStringLiteral("ROTOR_ENTRADA_SUBVEL"), texto("eRotor_Entrada")},
         {QStringLiteral("ROTOR_FLUXO_RADIAL_SUBVEL"), texto("eRotor_Montagem")},
@@ -506,6 +528,10 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
             k.ACESSORIO_PARA_BOMBA = QStringLiteral("KIT");
             k.DESCRICAO = nomeDoAcessorio(k.ACESSORIO_PARA_BOMBA);
             k.QUANTIDADE = QStringLiteral("1");
+            // Priced in its own rows (outlet bend, guide cables, foot): no price of its own, so that no
+            // sheet asks one.
+            k.semPreco = true;
+            k.VALOR_UNITARIO.clear();
             k.CA1 = QStringLiteral("INCLUSO");
             k.CA2 = kit == 0 ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
             g.escopo.push_back(k);

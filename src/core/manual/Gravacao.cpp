@@ -13,11 +13,13 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace vortiga::manual {
 
@@ -294,6 +296,7 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
     if (r.semPreco)
         r.VALOR_UNITARIO.clear();
     if (item >= 0 && item < p.n()) {
+        r.daPlanilha = true;
         const ItemManual& i = p.itens[std::size_t(item)];
         r.QUANTIDADE = textoDecimal(i.quantidade);
         r.VALOR_UNITARIO = textoDecimal(i.valor);
@@ -343,8 +346,141 @@ Mensagem linhaRetratada(const db::RetratoLinhas& lida, const db::RetratoLinhas& 
 
 } // namespace
 
+namespace {
+
+// The scope rows of a list by their kind; nothing when a kind occurs twice.
+std::optional<std::map<QString, const Reg_Aces*>> porTipo(const std::vector<Reg_Aces>& regs)
+{
+    std::map<QString, const Reg_Aces*> m;
+    for (const Reg_Aces& r : regs)
+        if (!m.emplace(r.ACESSORIO_PARA_BOMBA, &r).second)
+            return std::nullopt;
+    return m;
+}
+
+// The columns of a row whose figures make the line's price: the editor's sheet priced the line
+// with them, so its row holds them as the sheet shows them.
+bool colunaDePreco(const QString& coluna)
+{
+    static const QStringList c{QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_UNITARIO"), QStringLiteral("PERC_DESCONTO"),
+                               QStringLiteral("FATOR")};
+    return c.contains(coluna);
+}
+
+// The scope rows of a stored line written with what the user changed on the editor, every column
+// the editor does not show kept: a row of a kind the editor writes (`novas`) and wrote from the line
+// as stored (`carregadas`) takes the figures of the sheet where they differ from the stored ones
+// and, of its other columns, those that differ from what the editor wrote from the line as stored;
+// a row the user added is written whole, one he took out is deleted; a row the editor does not
+// write is left as stored. False, writing nothing, when a kind occurs twice in either list (the
+// caller then writes the rows whole).
+bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString& letra, const std::vector<Reg_Aces>& carregadas,
+                  const std::vector<Reg_Aces>& novas)
+{
+    const auto antes = porTipo(carregadas);
+    const auto agora = porTipo(novas);
+    if (!antes || !agora)
+        return false;
+    QStringList tipos;
+    for (const auto& [t, _] : *antes)
+        tipos << t;
+    for (const auto& [t, _] : *agora)
+        if (!tipos.contains(t))
+            tipos << t;
+    const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
+    const QString onde = kOndeChave + QStringLiteral(" AND TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA = ?");
+    for (const QString& tipo : tipos) {
+        const auto a = antes->find(tipo);
+        const auto n = agora->find(tipo);
+        const QVariantList chaveRow = chave(c) << letra << tipo;
+        const std::optional<QSqlRecord> guardada =
+            db::first(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + onde, chaveRow);
+        if (n == agora->end()) {
+            // Taken out on the editor.
+            if (guardada)
+                db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + onde, chaveRow);
+            continue;
+        }
+        const std::vector<std::pair<QString, QVariant>> colunas = colunasReg_Aces(*n->second);
+        if (a == antes->end() || !guardada) {
+            // Added on the editor (or a row of the editor's own the line did not have): whole, unless
+            // it is the one the editor made up from the line as stored and nobody changed it.
+            if (!guardada && a != antes->end() && mesmoRegistro(*a->second, *n->second))
+                continue;
+            if (guardada)
+                db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + onde, chaveRow);
+            Insere_Reg_Aces(db, *n->second, ch);
+            continue;
+        }
+        const std::vector<std::pair<QString, QVariant>> carregada = colunasReg_Aces(*a->second);
+        // The figures of a row of the sheet are the sheet's. A row the sheet has no item row for
+        // (priced with the set) keeps its stored ones, unless its price would count them: it then
+        // takes the editor's, which count for nothing.
+        const Reg_Aces& nova = *n->second;
+        const bool contaGuardada = guardada->value(QStringLiteral("QUANTIDADE")).toDouble() != 0 &&
+                                   !guardada->value(QStringLiteral("VALOR_UNITARIO")).isNull();
+        const bool contaNova = !nova.semPreco && lerNumeroFinito(nova.QUANTIDADE).value_or(0) != 0;
+        const bool figurasDoEditor = nova.daPlanilha || (contaGuardada && !contaNova);
+        Colunas mudadas;
+        for (size_t i = 0; i < colunas.size(); ++i) {
+            const auto& [coluna, valor] = colunas[i];
+            const bool muda = colunaDePreco(coluna) ? figurasDoEditor && !propostas::mesmoGuardado(guardada->value(coluna), valor)
+                                                    : !propostas::mesmoValor(carregada[i].second, valor);
+            if (muda)
+                mudadas.emplace_back(coluna, valor);
+        }
+        if (!mudadas.empty())
+            db::atualizaLinhas(db, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), mudadas,
+                               condicaoChave({QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
+                                              QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("TIPO_DATASHEET"),
+                                              QStringLiteral("ACESSORIO_PARA_BOMBA")}),
+                               chaveRow);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Mensagem> recusaEscopo(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab)
+{
+    if (!cab.linhaExiste)
+        return std::nullopt;
+    const std::optional<GravacaoManual> g = gravacaoGuardada(db, f, cab);
+    if (!g)
+        return std::nullopt;
+    // The kinds whose figures the editor's sheet holds.
+    QStringList doEditor;
+    for (const Reg_Aces& r : g->escopo)
+        if (r.daPlanilha)
+            doEditor << r.ACESSORIO_PARA_BOMBA;
+    QStringList fora;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO FROM "
+                                          "ACESSORIO_LIN_PROPOSTA") +
+                               kOndeChave + QStringLiteral(" AND TIPO_DATASHEET = ? ORDER BY ACESSORIO_PARA_BOMBA"),
+                           chave(cab) << g->tipoDatasheet);
+    while (q.next()) {
+        const QString tipo = q.value(0).toString();
+        if (doEditor.contains(tipo) || q.value(3).isNull() || q.value(3).toDouble() == 0 || q.value(2).toDouble() == 0)
+            continue;
+        const QString descricao = q.value(1).toString().trimmed();
+        fora << (descricao.isEmpty() ? nomeDoAcessorio(tipo) : descricao);
+    }
+    if (fora.isEmpty())
+        return std::nullopt;
+    return Mensagem("O item %1 não pode ser aberto neste editor: tem itens de escopo com preço que o editor não mostra (%2), "
+                    "que o preço do editor deixaria de fora. Altere o item nos formulários de escopo e na Composição de "
+                    "Preços.")
+        .arg(cab.linha)
+        .arg(fora.join(QStringLiteral(", ")));
+}
+
 EstadoLinha abreLinha(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab)
 {
+    // A line whose price holds rows the editor cannot show is not opened: a save would price it
+    // without them.
+    if (const std::optional<Mensagem> recusa = recusaEscopo(db, f, cab))
+        throw LinhaRecusada(*recusa);
     // Read before the load: a change that comes between them refuses the save rather than being
     // written over.
     db::RetratoLinhas lida = retrataLinha(db, cab);
@@ -481,10 +617,19 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
             insere(db, g.tabelaFamilia, chaveFamilia, valoresFamilia, g.familia);
 
         if (escopoMudou || escopoOutraLetra) {
-            db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(c));
-            const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
-            for (const Reg_Aces& r : g.escopo)
-                Insere_Reg_Aces(db, r, ch);
+            // A stored line keeps every column of its rows the editor does not show; a new one,
+            // or one the editor cannot load as stored, is written whole.
+            if (escopoOutraLetra)
+                db::exec(db,
+                         QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
+                             QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
+                         valoresFamilia);
+            if (!antes || !mesclaEscopo(db, c, letra, antes->escopo, g.escopo)) {
+                db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(c));
+                const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
+                for (const Reg_Aces& r : g.escopo)
+                    Insere_Reg_Aces(db, r, ch);
+            }
         }
 
         Atualiza_Totais(db, c.numero, c.versao);

@@ -109,9 +109,22 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
 // they are locked on the server until the transaction ends.
 db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab, bool trava = false);
 
+// A stored line an editor cannot carry whole, refused as it opens.
+class LinhaRecusada : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
+
+// Why the editor of family `f` cannot open the header's stored line: it has scope rows of its
+// family letter with a price and a quantity whose figures the editor's sheet does not hold (a
+// supervision or an other item of the scope forms, a kit typed on the build-up sheet), which its
+// price would leave out, named in the message. Nothing when it can, and for a new line.
+std::optional<Mensagem> recusaEscopo(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab);
+
 // The state an editor opens the header's line in: the stored rows read first (retrataLinha, kept in
 // EstadoLinha::lida), then the family's load of them (Familia::carrega), or a new line
-// (Familia::nova) when the item has no row. Throws db::DbError as the load.
+// (Familia::nova) when the item has no row. Throws LinhaRecusada (recusaEscopo), db::DbError as the
+// load.
 EstadoLinha abreLinha(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab);
 
 // "Gravar" of family `f`: checks and builds what `e` writes (Familia::gravacao; throws

@@ -117,7 +117,7 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda)
     r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
 }
 
-void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave)
+std::vector<std::pair<QString, QVariant>> colunasReg_Aces(const Reg_Aces& r)
 {
     // Texts longer than their columns are refused here, as the server would refuse them.
     const struct {
@@ -142,25 +142,35 @@ void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha
     const double desconto = numeroObrigatorio(r.PERC_DESCONTO, "Desconto");
     const double fator = numeroObrigatorio(r.FATOR, "Fator");
 
-    QVariantList valores{chave.numero,
-                         chave.linha,
-                         chave.versao,
-                         db::textNotNull(chave.tipoDatasheet),
-                         db::textNotNull(r.ACESSORIO_PARA_BOMBA),
-                         db::textNotNull(r.DESCRICAO),
-                         quantidade,
-                         r.semPreco ? QVariant(QMetaType(QMetaType::Double)) : QVariant(valor),
-                         desconto,
-                         fator,
-                         db::textNotNull(r.CODIGO_SYMIX)};
+    std::vector<std::pair<QString, QVariant>> c{
+        {QStringLiteral("ACESSORIO_PARA_BOMBA"), db::textNotNull(r.ACESSORIO_PARA_BOMBA)},
+        {QStringLiteral("DESCRICAO"), db::textNotNull(r.DESCRICAO)},
+        {QStringLiteral("QUANTIDADE"), quantidade},
+        {QStringLiteral("VALOR_UNITARIO"), r.semPreco ? QVariant(QMetaType(QMetaType::Double)) : QVariant(valor)},
+        {QStringLiteral("PERC_DESCONTO"), desconto},
+        {QStringLiteral("FATOR"), fator},
+        {QStringLiteral("CODIGO_SYMIX"), db::textNotNull(r.CODIGO_SYMIX)},
+    };
     for (int i = 1; i <= 15; ++i)
-        valores << db::textNotNull(r.ca(i));
+        c.emplace_back(QStringLiteral("CA%1").arg(i), db::textNotNull(r.ca(i)));
+    return c;
+}
+
+void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave)
+{
+    QStringList colunas{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
+                        QStringLiteral("TIPO_DATASHEET")};
+    QVariantList valores{chave.numero, chave.linha, chave.versao, db::textNotNull(chave.tipoDatasheet)};
+    for (const auto& [coluna, valor] : colunasReg_Aces(r)) {
+        colunas << coluna;
+        valores << valor;
+    }
+    QStringList marcas;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        marcas << QStringLiteral("?");
     db::exec(db,
-             QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, "
-                            "TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, "
-                            "FATOR, CODIGO_SYMIX, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, "
-                            "CA14, CA15) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                            "?, ?)"),
+             QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (%1) VALUES (%2)")
+                 .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
              valores);
 }
 

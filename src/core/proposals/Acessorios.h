@@ -4,8 +4,22 @@
 // the selling price of one unit.
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 namespace vortiga {
+
+// Where a scope save takes a row's quantity from, which decides what a quantity typed on the price
+// build-up sheet for that row becomes at the next save of the scope (escopo::insereLinhas).
+enum class OrigemQuantidade {
+    Bombas,   // the line's pumps: a quantity typed on the sheet stays
+    Conjunto, // a fixed count whatever the pumps (one set of drawings): the sheet's stays
+    Medida,   // a measure the row keeps times the pumps (a length): the sheet's stays while the row's
+              // attributes are as stored
+    Digitada, // typed on the page: the page's, the sheet's it replaces named
+};
 
 // One accessory row less its key. Numbers are held as text, as typed (a decimal comma is
 // accepted) or as read from the catalogue. The defaults are those of Inic_Reg_Aces.
@@ -20,6 +34,11 @@ struct Reg_Aces {
     // A row with no price of its own (a manual editor prices it with the set): VALOR_UNITARIO is
     // stored empty, so that no sheet offers it a price its editor would not count.
     bool semPreco = false;
+    // Not stored: where the scope save took QUANTIDADE from.
+    OrigemQuantidade origemQuantidade = OrigemQuantidade::Bombas;
+    // Not stored: a manual editor's row whose quantity, price, factor and discount are those of an
+    // item row of its price sheet (manual::regDaPlanilha).
+    bool daPlanilha = false;
     QString CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, CA14, CA15;
 
     // Attribute CA1 to CA15 by its number (1 to 15).
@@ -68,6 +87,10 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda);
 // not a finite number ("inf" and "nan" are not), when a text is longer than its column, or when
 // the database refuses the row (a row of that kind exists already); no row is written then.
 void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave);
+// The columns of the row as Insere_Reg_Aces writes them, less the key (number, line, version and
+// family letter): ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR,
+// CODIGO_SYMIX, CA1 to CA15. Throws db::DbError as Insere_Reg_Aces does.
+std::vector<std::pair<QString, QVariant>> colunasReg_Aces(const Reg_Aces& r);
 
 // Selling price of one unit: unit price x factor x (1 - discount) x (1 + packing + freight +
 // commission + financial charges + other), all rates fractions of one.

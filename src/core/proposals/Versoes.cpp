@@ -1,6 +1,8 @@
 #include "proposals/Versoes.h"
 
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Consulta.h"
 #include "proposals/Linhas.h"
 #include "proposals/Tabelas.h"
@@ -267,10 +269,42 @@ void verificaCopia(const QSqlDatabase& db, const Autor& autor, const std::option
                    .arg(moedaDestino.isEmpty() ? QStringLiteral("(sem moeda)") : moedaDestino));
 }
 
-void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
-                const std::optional<Chave>& destino, const Progresso& progresso)
+namespace {
+
+// A proposal's charges as the build-up sheet takes them.
+precos::EncargosLinha encargosDe(const QSqlDatabase& db, const Chave& k)
 {
-    emTransacao(db, [&]() {
+    return precos::encargosDaProposta(
+        db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {k.numero, k.versao}),
+        QStringLiteral("%1/%2").arg(k.numero, k.versao));
+}
+
+// The five charges as the build-up sheet shows them.
+Mensagem textoEncargos(const precos::Percentuais& p)
+{
+    Mensagem m("Embalagem %1, Frete %2, Encargos Financeiros %3, Outros %4, Comissão %5");
+    for (const Decimal& v : p)
+        m.arg(precos::textoPercentual(v) + QLatin1Char('%'));
+    return m;
+}
+
+} // namespace
+
+std::optional<Mensagem> avisoEncargosDaCopia(const QSqlDatabase& db, const Chave& origem, const Chave& destino)
+{
+    const precos::EncargosLinha o = encargosDe(db, origem), d = encargosDe(db, destino);
+    if (o.percentuais == d.percentuais)
+        return std::nullopt;
+    return Mensagem("Os preços das linhas serão calculados com os percentuais da proposta de destino (%1), não com os da "
+                    "proposta de origem (%2); uma linha de proposta manual mantém os seus percentuais.")
+        .parte(textoEncargos(d.percentuais))
+        .parte(textoEncargos(o.percentuais));
+}
+
+CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
+                      const std::optional<Chave>& destino, const Progresso& progresso)
+{
+    return emTransacao(db, [&]() {
         // Checked inside the transaction: the form checked before asking, but another workstation
         // may have changed either proposal since.
         verificaCopia(db, autor, origem, destino);
@@ -319,6 +353,29 @@ void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<
                      QStringLiteral("UPDATE PROPOSTA SET QUANTIDADE_ITENS = ?, STATUS = ? WHERE NUM_PROPOSTA = ? AND "
                                     "VERSAO_PROPOSTA = ?"),
                      {itens, kStatusRegistrada, destino->numero, destino->versao});
+        } catch (const db::DbError& e) {
+            throw falha(tabelaProposta, e);
+        }
+        // The prices were built on the origin's charges: each line is priced again under the ones
+        // it takes here, so that it has one price on the sheet and on every page.
+        CopiaFeita feita;
+        const QString tabelaLinha = QStringLiteral("LINHA_PROPOSTA");
+        try {
+            QSqlQuery q = db::exec(db,
+                                   QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                  "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                                   {destino->numero, destino->versao});
+            std::vector<int> linhas;
+            while (q.next())
+                linhas.push_back(q.value(0).toInt());
+            feita.linhas = int(linhas.size());
+            for (int l : linhas)
+                if (precos::regravaPrecoDaLinha(db, destino->numero, destino->versao, l))
+                    feita.reprecificadas.push_back(l);
+        } catch (const db::DbError& e) {
+            throw falha(tabelaLinha, e);
+        }
+        try {
             Atualiza_Totais(db, destino->numero, destino->versao);
         } catch (const StatusDesatualizado&) {
             throw;
@@ -326,6 +383,7 @@ void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<
             throw falha(tabelaProposta, e);
         }
         avisa(progresso, total, total);
+        return feita;
     });
 }
 

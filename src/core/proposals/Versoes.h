@@ -89,18 +89,34 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
 // ---------------------------------------------------------------------------------------------
 // Copy of the items of one proposal onto another
 
+// What a copy of items did: the lines the destination received, and those of them whose price was
+// worked out again under the destination's charges (by line number).
+struct CopiaFeita {
+    int linhas = 0;
+    std::vector<int> reprecificadas;
+};
+
 // Replaces the items of `destino` by copies of the items of `origem`, in one transaction: the
 // fourteen item tables of the destination are emptied (children first), the origin's rows of the
 // fourteen tables are copied under the destination's number and version, the destination takes
-// the origin's QUANTIDADE_ITENS and status "RE", and its totals are recomputed (Atualiza_Totais).
-// The destination keeps the rest of its header. The origin must be one the user may see
-// (exigeVisivel), the destination one he may change (exigeAlteracao: role and "RE"), and they must
-// be different proposal numbers priced in the same currency (MOEDA): prices are copied as they
-// stand, so a copy between currencies is refused (MoedasDiferentes). `progresso` is told after every table (28 in all).
-// Throws VersaoRecusada or AlteracaoRecusada (nothing written), db::DbError naming the table that
-// failed (nothing written).
-void copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
-                const std::optional<Chave>& destino, const Progresso& progresso = {});
+// the origin's QUANTIDADE_ITENS and status "RE", each copied line is priced under the charges it
+// takes in the destination (precos::regravaPrecoDaLinha: the destination's charges, or those a
+// manual line keeps as its own), and the totals are recomputed (Atualiza_Totais); a line whose price
+// was given outside the build-up sheet (no priced row) keeps it. The destination keeps the rest of
+// its header. The origin must be one the user may see (exigeVisivel), the destination one he may
+// change (exigeAlteracao: role and "RE"), and they must be different proposal numbers priced in the
+// same currency (MOEDA): a copy between currencies is refused (MoedasDiferentes). `progresso` is
+// told after every table (28 in all). Throws VersaoRecusada or AlteracaoRecusada (nothing written),
+// db::DbError naming the table that failed (nothing written).
+CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
+                      const std::optional<Chave>& destino, const Progresso& progresso = {});
+
+// What the confirmation of a copy says of its prices when the two proposals carry different
+// charges (the defaults standing for a proposal with none set): the lines will be priced under the
+// destination's charges, both sets of charges named, and a manual line keeps its own. Nothing when
+// the charges are the same. Throws db::DbError when a proposal cannot be read, db::DataError when a
+// charge is damaged.
+std::optional<Mensagem> avisoEncargosDaCopia(const QSqlDatabase& db, const Chave& origem, const Chave& destino);
 
 // What copiaItens checks before it writes (both chosen, different numbers, the origin visible, the
 // destination changeable, one currency), for the form to tell a refusal before it asks for the

@@ -222,6 +222,7 @@ void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3
         Reg_Aces r = novo(kOutros[i]);
         r.DESCRICAO = o.descricao;
         r.QUANTIDADE = quantidade.isEmpty() ? *quantidadePadrao : quantidade;
+        r.origemQuantidade = quantidade.isEmpty() ? OrigemQuantidade::Bombas : OrigemQuantidade::Digitada;
         r.CODIGO_SYMIX = o.codigo;
         regs.push_back(r);
     }
@@ -298,6 +299,18 @@ std::optional<Decimal> precoDe(const QString& texto)
 
 QString formataPreco(Decimal v) { return v.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')); }
 
+// q x antes / agora; nothing when it leaves the range.
+std::optional<Decimal> porProporcao(Decimal q, Decimal antes, Decimal agora)
+{
+    try {
+        return q * antes / agora;
+    } catch (const Decimal::ForaDoAlcance&) {
+        return std::nullopt;
+    }
+}
+
+QString formataQuantidade(Decimal v) { return v.textoCurto().replace(QLatin1Char('.'), QLatin1Char(',')); }
+
 } // namespace
 
 GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
@@ -315,7 +328,8 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
     try {
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO, VALOR_UNITARIO, "
-                                              "DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
+                                              "DESCRICAO, QUANTIDADE, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, "
+                                              "CA11, CA12, CA13, CA14, CA15 FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
                                    condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO, VALOR_UNITARIO"),
                                valores);
         while (q.next()) {
@@ -325,6 +339,9 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
             v.desconto = numeroGuardado(q.value(3), false).value_or(QString());
             v.preco = numeroGuardado(q.value(4), true);
             v.descricao = q.value(5).toString();
+            v.quantidade = numeroGuardado(q.value(6), true);
+            for (int n = 1; n <= 15; ++n)
+                v.atributos << q.value(6 + n).toString().trimmed();
             guardados[chaveItem(q.value(0).toString(), q.value(1).toString())].append(v);
         }
         db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores);
@@ -334,10 +351,21 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
     return guardados;
 }
 
-std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                                       GuardadosDaPlanilha guardados)
+Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
+                    GuardadosDaPlanilha guardados)
 {
-    std::vector<PrecoTrocado> trocados;
+    Trocas trocas;
+    // The line's pumps as its rows were written (the pump row's stored quantity) and as this save
+    // writes them.
+    std::optional<Decimal> bombasAntes, bombasAgora;
+    for (auto it = guardados.cbegin(); it != guardados.cend() && !bombasAntes; ++it)
+        if (it.key().startsWith(QStringLiteral("BOMBA|")))
+            for (const ValoresGuardados& v : it.value())
+                if (!bombasAntes && v.quantidade)
+                    bombasAntes = precoDe(*v.quantidade);
+    for (const Reg_Aces& r : regs)
+        if (!bombasAgora && r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA"))
+            bombasAgora = precoDe(r.QUANTIDADE);
     for (Reg_Aces r : regs) {
         QList<ValoresGuardados>& mesmos = guardados[chaveItem(r.ACESSORIO_PARA_BOMBA, r.CODIGO_SYMIX)];
         const bool outro = outroItem(r.ACESSORIO_PARA_BOMBA);
@@ -345,17 +373,47 @@ std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector
             return !outro || v.descricao.trimmed() == r.DESCRICAO.trimmed();
         });
         if (g != mesmos.end()) {
+            const QString item =
+                r.DESCRICAO.trimmed().isEmpty() ? nomeDoAcessorio(r.ACESSORIO_PARA_BOMBA) : r.DESCRICAO.trimmed();
             if (!g->fator.isEmpty() && !g->desconto.isEmpty())
                 std::tie(r.FATOR, r.PERC_DESCONTO) = std::pair(g->fator, g->desconto);
             const std::optional<Decimal> novo = precoDe(r.VALOR_UNITARIO);
             const std::optional<Decimal> antes = g->preco ? precoDe(*g->preco) : std::nullopt;
-            if (!novo || novo->ehZero()) {
+            if (r.semPreco) {
+                // The set's price holds the row: a price typed for it would count it twice.
+                if (antes && !antes->ehZero())
+                    trocas.precos.push_back({item, *antes, Decimal()});
+            } else if (!novo || novo->ehZero()) {
                 // The save gives the row no price: the one typed on the sheet stays.
                 if (g->preco)
                     r.VALOR_UNITARIO = *g->preco;
             } else if (antes && *antes != *novo) {
-                trocados.push_back({r.DESCRICAO.trimmed().isEmpty() ? nomeDoAcessorio(r.ACESSORIO_PARA_BOMBA) : r.DESCRICAO.trimmed(),
-                                    *antes, *novo});
+                trocas.precos.push_back({item, *antes, *novo});
+            }
+            const std::optional<Decimal> qtdAntes = g->quantidade ? precoDe(*g->quantidade) : std::nullopt;
+            const std::optional<Decimal> qtdNova = precoDe(r.QUANTIDADE);
+            if (qtdAntes && qtdNova && *qtdAntes != *qtdNova) {
+                // What the save would have written with the pumps the rows were written with: a stored
+                // quantity that is not that one was typed on the sheet.
+                const bool medida = r.origemQuantidade == OrigemQuantidade::Medida;
+                bool mesmosAtributos = true;
+                for (int n = 1; n <= 15 && medida; ++n)
+                    mesmosAtributos = mesmosAtributos && r.ca(n).trimmed() == g->atributos.value(n - 1);
+                std::optional<Decimal> esperada = *qtdNova;
+                if (r.origemQuantidade == OrigemQuantidade::Bombas || medida) {
+                    if (bombasAntes && bombasAgora && !bombasAgora->ehZero())
+                        esperada = porProporcao(*qtdNova, *bombasAntes, *bombasAgora);
+                }
+                const bool digitada = !esperada || *qtdAntes != *esperada || (medida && !mesmosAtributos);
+                const bool daPagina = r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA") ||
+                                      r.origemQuantidade == OrigemQuantidade::Digitada || (medida && !mesmosAtributos);
+                if (!digitada) {
+                    // It followed the line's pumps: it follows them now.
+                } else if (daPagina) {
+                    trocas.quantidades.push_back({item, *qtdAntes, *qtdNova});
+                } else {
+                    r.QUANTIDADE = *g->quantidade; // typed on the sheet: it stays
+                }
             }
             mesmos.erase(g);
         }
@@ -365,22 +423,41 @@ std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector
             throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
         }
     }
-    return trocados;
+    return trocas;
 }
 
-Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const std::vector<PrecoTrocado>& trocados)
+Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, const QStringList& semPreco, bool projetista,
+                  const Trocas& trocas)
 {
     Gravacao g;
     g.linhas = linhas;
     g.semPreco = semPreco;
     if (!g.semPreco.isEmpty())
         g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    g.precosTrocados = trocados;
-    if (!trocados.empty()) {
+    g.precosTrocados = trocas.precos;
+    if (!trocas.precos.empty()) {
         QStringList itens;
-        for (const PrecoTrocado& t : trocados)
+        for (const PrecoTrocado& t : trocas.precos)
             itens << QStringLiteral("%1: %2 → %3").arg(t.item, formataPreco(t.antes), formataPreco(t.depois));
         g.avisoPrecos = Mensagem("Preço do catálogo gravado no lugar do preço anterior: %1.").arg(itens.join(QStringLiteral("; ")));
+    }
+    g.quantidadesTrocadas = trocas.quantidades;
+    if (!trocas.quantidades.empty()) {
+        QStringList itens;
+        for (const QuantidadeTrocada& t : trocas.quantidades)
+            itens << QStringLiteral("%1: %2 → %3").arg(t.item, formataQuantidade(t.antes), formataQuantidade(t.depois));
+        // The line's price after the save, as the line stores it.
+        const std::optional<double> guardado =
+            db::finiteNumber(db::scalar(db, QStringLiteral("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                                        chaveValores(chave)),
+                             QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), nomeLinha(chave));
+        const std::optional<Decimal> total = guardado ? Decimal::deDouble(*guardado) : std::nullopt;
+        const QString moeda = moedaProposta(db, chave.numero, chave.versao);
+        g.avisoQuantidades = Mensagem("Quantidade da página gravada no lugar da quantidade anterior: %1. O item %2 passa a %3.")
+                                 .arg(itens.join(QStringLiteral("; ")))
+                                 .arg(chave.linha)
+                                 .arg((moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ')) +
+                                      formataPreco(total.value_or(Decimal())));
     }
     g.projetista = projetista;
     return g;

@@ -195,11 +195,14 @@ QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave);
 db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const db::DbError& erro);
 
 // What the price build-up sheet left on a row that a save deletes, as stored text: its factor and
-// discount, its unit price (nothing when empty or damaged) and its description.
+// discount, its unit price (nothing when empty or damaged), its quantity (nothing when damaged),
+// its description and its attributes CA1 to CA15.
 struct ValoresGuardados {
     QString fator, desconto;
     std::optional<QString> preco;
+    std::optional<QString> quantidade;
     QString descricao;
+    QStringList atributos;
 };
 // The deleted rows' values by item: key word and item code ("key word|code"), in a fixed order.
 using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
@@ -212,18 +215,29 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
 
 // Writes the rows in order under the line's key (its family letter in `chave`). A row of the same
 // item as a deleted one (same key word and item code; an other item ("OUTROS1".."OUTROS3") also of
-// the same description) keeps that row's factor and discount, so that a save of pages nobody
-// touched loses nothing the price sheet applied; and its unit price when the save gives it none
-// (a row it does not price, or priced from a code the catalogue has no price for): a price typed on
-// the sheet is the only price such a row has. A row the save priced keeps the save's price;
-// where the stored one differed it is returned, to be named to the user. A failure throws
-// falhaGravacao naming the row's key word.
-std::vector<PrecoTrocado> insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                                       GuardadosDaPlanilha guardados = {});
+// the same description) keeps what the price build-up sheet gave that row, so that a save of pages
+// nobody touched loses nothing typed on the sheet:
+// - its factor and discount;
+// - its unit price when the save gives it none (a row it does not price, or priced from a code the
+//   catalogue has no price for): a price typed on the sheet is the only price such a row has. A
+//   row the save priced keeps the save's price; where the stored one differed it is returned, to
+//   be named to the user; so is a stored price of a row the set's price now holds (semPreco);
+// - its quantity, by where the save takes the row's quantity from (Reg_Aces::origemQuantidade): a
+//   quantity of the family's own (the line's pumps, one set) gives way to the one stored; one
+//   worked out from a measure the row keeps gives way while the row's attributes are as stored; a
+//   quantity typed on the page, and the pump row's ("BOMBA": the line's number of pumps), are the
+//   save's. Where a stored quantity differed from the one the save wrote, it is returned, to be
+//   named to the user.
+// A failure throws falhaGravacao naming the row's key word.
+Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
+                    GuardadosDaPlanilha guardados = {});
 
-// The result of a save: rows written, the items without price and their message, the rows whose
-// stored price the catalogue's replaced and their message, designer mode.
-Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const std::vector<PrecoTrocado>& trocados = {});
+// The result of a save of line `chave`, after its price was brought in line with its rows: rows
+// written, the items without price and their message, the rows whose stored price or quantity the
+// save replaced and their messages (the quantities with the line's price as it stands now),
+// designer mode.
+Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, const QStringList& semPreco, bool projetista,
+                  const Trocas& trocas = {});
 
 // The message of a save whose rows leave an item the maker supplies to choose, which every page of
 // the line then prints as "a definir": a driver ("ACIONADOR" neither the client's motor nor none)

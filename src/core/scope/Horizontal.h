@@ -398,6 +398,21 @@ struct PrecoTrocado {
     bool operator==(const PrecoTrocado&) const = default;
 };
 
+// A row whose stored quantity (typed on the price build-up sheet) a save replaced by its own: a
+// quantity typed on the page, the line's number of pumps, or one worked out from a measure the
+// page changed.
+struct QuantidadeTrocada {
+    QString item;          // the row's description, or the name of its kind when it has none
+    Decimal antes, depois; // the stored quantity and the save's
+    bool operator==(const QuantidadeTrocada&) const = default;
+};
+
+// What a save replaced of what the rows stored (insereLinhas).
+struct Trocas {
+    std::vector<PrecoTrocado> precos;
+    std::vector<QuantidadeTrocada> quantidades;
+};
+
 // The result of a save of any family.
 struct Gravacao {
     int linhas = 0;        // accessory rows written
@@ -406,6 +421,8 @@ struct Gravacao {
     std::vector<PrecoTrocado> precosTrocados; // rows that took the save's price instead of the stored one
     Mensagem avisoPrecos;  // naming them with both prices; empty when none
     Mensagem avisoADefinir; // the items left to choose, printed "a definir" (avisoADefinir); empty when none
+    std::vector<QuantidadeTrocada> quantidadesTrocadas; // rows that took the save's quantity instead of the stored one
+    Mensagem avisoQuantidades; // naming them with both quantities and the line's price now; empty when none
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 

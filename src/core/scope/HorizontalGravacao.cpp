@@ -224,6 +224,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
     if (q.desenhos) {
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.DESCRICAO = QStringLiteral("DESENHOS");
         const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
@@ -292,7 +293,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -339,7 +340,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     precosDaLinha.atualiza();
-    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    Gravacao g = gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;

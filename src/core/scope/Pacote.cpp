@@ -344,12 +344,16 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
         r.CA11 = QStringLiteral("2");
         r.CA12 = p.rotacao;
     }
+    // The pump's item code is pump and motor sold as one item: the set's price holds the motor.
+    r.semPreco = true;
+    r.VALOR_UNITARIO.clear();
     out.push_back(r);
 
     if (e.desenhos) {
         r = novo("DESENHOS");
         r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         out.push_back(r);
     }
     if (e.testes && serie != Serie::M) {
@@ -362,6 +366,9 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
         r = novo("SELO MECANICO");
         r.DESCRICAO = QStringLiteral("SELO MECANICO");
         r.QUANTIDADE = qtd;
+        // The pump's seal, in the set's price as its motor is.
+        r.semPreco = true;
+        r.VALOR_UNITARIO.clear();
         out.push_back(r);
     }
     if (serie == Serie::Fendrix) {
@@ -447,10 +454,10 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, moedaProposta(db, chave.numero, chave.versao));
-    const std::vector<PrecoTrocado> trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
+    const Trocas trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
 
     precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);
+    return gravacao(db, chave, static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

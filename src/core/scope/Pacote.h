@@ -6,7 +6,9 @@
 // line's stored rows, the save of its accessory rows and the delete.
 //
 // The pump row carries the catalogue price of its item code (pump and motor sold as one item), in
-// the proposal's currency; the other rows have no code and no price. The save checks the phases
+// the proposal's currency; the motor (or driver) row and the mechanical seal are in that price and
+// carry none of their own (VALOR_UNITARIO stored empty: no sheet asks a price for them); the other
+// rows have no code and no price until one is typed on the sheet. The save checks the phases
 // choice and the voltage against the catalogue, then writes in one transaction after the rights
 // check; a failure changes nothing and says what failed.
 #include "proposals/Acessorios.h"

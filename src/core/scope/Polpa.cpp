@@ -749,6 +749,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
     if (p.transmissao == Transmissao::Polia) {
         Reg_Aces r = novo("POLIAS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.CA1 = QStringLiteral("COM");
         r.CA2 = p.polias.motoraDiametro;
         r.CA3 = p.polias.motoraCanais;
@@ -773,6 +774,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         // Priced by the family's rule for its drawings row (unpriced on a slurry line).
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.DESCRICAO = QStringLiteral("DESENHOS");
         const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
@@ -828,7 +830,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
-    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
         // An empty motor power leaves the recommended motor as it was; a chosen one is a number.
         if (const std::optional<double> potencia = numeroLido(e.p1.potencia))
@@ -847,7 +849,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // No designer mode on slurry lines.
     precosDaLinha.atualiza();
-    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
+    Gravacao g = gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;

@@ -577,6 +577,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     auto inclusa = [&](const char* chave, const QString& quantidade) {
         Reg_Aces r = novo(chave);
         r.QUANTIDADE = quantidade.trimmed();
+        r.origemQuantidade = OrigemQuantidade::Digitada;
         r.CA1 = QStringLiteral("INCLUSO");
         return r;
     };
@@ -595,6 +596,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     }
     if (e.supervisao) {
         Reg_Aces r = inclusa("SUPMONTAGEM", Q);
+        r.origemQuantidade = OrigemQuantidade::Bombas;
         r.DESCRICAO = QStringLiteral("Supervisão de Montagem/Hora");
         out.regs.push_back(r);
     }
@@ -631,6 +633,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     if (e.desenhos) {
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
@@ -650,6 +653,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
             continue;
         Reg_Aces r = novo(outros[i]);
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.DESCRICAO = o.descricao;
         r.CODIGO_SYMIX = o.codigo;
         out.regs.push_back(r);
@@ -730,7 +734,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
-    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     try {
         db::exec(db,
@@ -755,7 +759,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

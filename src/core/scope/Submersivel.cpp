@@ -609,6 +609,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
                                                                 .arg(comprimento)
                                                                 .termo(QString::fromUtf8(campo)));
         r.QUANTIDADE = *qtd;
+        r.origemQuantidade = OrigemQuantidade::Medida;
     };
     {
         Reg_Aces r = novo("BOMBA", "BOMBA + MOTOR");
@@ -730,6 +731,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     if (q.desenhos) {
         Reg_Aces r = novo("DESENHOS", "DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         const PrecoItens d = precoCompanheiro(db, chave, l.moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
@@ -784,7 +786,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The line's price follows its priced rows when the save changes one of them.
     precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
-    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -797,6 +799,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                   q.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
                   q.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.numPolos),
                   db::textNotNull(p.tensao), chave.numero, chave.linha, chave.versao});
+        // The installation chosen with the kit is the line's, as every page prints it.
+        if (p.kit == Fornec::Incluso && p.tipoKit != TipoKit::Nenhum)
+            db::exec(db,
+                     QStringLiteral("UPDATE SUBMERSIVEL SET CARCACA_MONTAGEM_SUBVEL = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                    "AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'B'"),
+                     {p.tipoKit == TipoKit::Fixa ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL"), chave.numero, chave.linha,
+                      chave.versao});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("SUBMERSIVEL"), erro);
     }
@@ -812,7 +821,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         }
     }
     precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

@@ -327,6 +327,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("DESENHOS");
         r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
+        r.origemQuantidade = OrigemQuantidade::Conjunto;
         const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
@@ -840,7 +841,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    const std::vector<PrecoTrocado> trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
         db::exec(db,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
@@ -850,7 +851,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
     precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }
 
 } // namespace vortiga::escopo::vertical
