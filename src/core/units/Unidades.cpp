@@ -24,4 +24,15 @@ std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, cons
     return p;
 }
 
+QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,
+                     const QString& daInstalacao, bool propostaComLinhas)
+{
+    if (propostaComLinhas && padroes.contains(daProposta))
+        return daProposta;
+    for (const QString& p : {escolhido, daProposta, daInstalacao})
+        if (!p.isEmpty() && padroes.contains(p))
+            return p;
+    return padroes.value(0);
+}
+
 } // namespace vortiga

@@ -4,6 +4,7 @@
 // the factor is what is shown or printed.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vortiga {
@@ -20,6 +21,13 @@ struct PadraoUnitario {
 
 // The unit standard of that name, or nothing when it does not exist.
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome);
+
+// The unit standard the duty-point form shows when its item is entered, from the standards of the
+// list: the proposal's own once the proposal has a line (its lines are in that standard); before
+// that the one the user chose, kept; when none is chosen yet, the proposal's, else the
+// installation's, else the first of the list. Empty when the list is.
+QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,
+                     const QString& daInstalacao, bool propostaComLinhas);
 
 // Typed value -> base units.
 inline double paraBase(double valor, double fator) { return valor * fator; }
