@@ -7,6 +7,7 @@
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
+#include "support/Traducoes.h"
 #include "text/Texto.h"
 #include "units/PontoTrabalho.h"
 
@@ -391,6 +392,8 @@ TEST_P(PontoTrabalhoSelecao, ADutyDaSelecaoEAMostrada)
         EXPECT_NEAR(par->vazaoBase, t.p.Vazao_Base, 0.0005 * f.Q_Fator) << s.nome;
         EXPECT_NEAR(par->alturaBase, t.p.Altura_Base, 0.0005 * f.H_Fator) << s.nome;
     }
+    // The form's word on a conversion reads in every language.
+    EXPECT_EQ(teste::semTraducao(banco.db(), PontoTrabalho::avisoConversao("US", "SI")), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PontoTrabalhoSelecao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
