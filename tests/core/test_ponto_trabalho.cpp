@@ -104,8 +104,9 @@ void confere(const Tela& t, const Duty& d, const std::string& onde)
     ASSERT_FALSE(p.texto(CampoPonto::Diferencial).isEmpty());
     EXPECT_NEAR(num(p, CampoPonto::Diferencial) * f.PR_Fator, subida, 0.0005 * f.PR_Fator);
     EXPECT_NEAR(p.Pressao_Dif_Base, subida, 1e-6);
-    if (!p.texto(CampoPonto::PressaoRec).isEmpty())
+    if (!p.texto(CampoPonto::PressaoRec).isEmpty()) {
         EXPECT_NEAR(num(p, CampoPonto::PressaoRec) * f.PR_Fator, d.succao + subida, 0.0005 * f.PR_Fator);
+    }
 }
 
 // A sequence of the form and the duty it must end on.

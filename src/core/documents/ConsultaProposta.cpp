@@ -141,7 +141,8 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.rendimento = v(linha, "RENDIMENTO_NOMINAL") + QStringLiteral(" %");
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
     p.temperatura = v(linha, "TEMPERATURA_OPERACAO") + QStringLiteral(" C");
-    p.densidade = f.gravado(l.value(colunaPesoEspecifico(l))) + QStringLiteral(" Kgf/dm3");
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(l, u, f);
+    p.densidade = densidade.figura + blank + densidade.unidade;
     p.velocidade = v(linha, "ROTACAO_NOMINAL") + QStringLiteral(" rpm");
     p.viscosidade = v(linha, "VISCOSIDADE") + blank + v(linha, "VISCOSIDADE_UNIDADE");
     p.potencia = v(linha, "POTENCIA_ABSORVIDA_NOMINAL") + blank + u.p;

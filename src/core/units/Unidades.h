@@ -29,6 +29,11 @@ std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, cons
 QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,
                      const QString& daInstalacao, bool propostaComLinhas);
 
+// The unit of a specific weight as the lines type and store it: the liquid's relative density,
+// in kgf/dm³ whatever the standard (LIQUIDO.DENSIDADE, the selection's density). A page prints it
+// in the standard's unit (value ÷ PE_FATOR, caption PE_ORIGEM); a form shows it in this one.
+inline constexpr const char* kUnidadePesoEspecifico = "kgf/dm³";
+
 // Typed value -> base units.
 inline double paraBase(double valor, double fator) { return valor * fator; }
 // Base value -> units of the standard. A zero factor (no standard) gives 0, never a division by zero.
