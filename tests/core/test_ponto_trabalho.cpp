@@ -366,6 +366,28 @@ TEST(PontoTrabalhoSequencias, PadraoAoEntrarNoItem)
     EXPECT_EQ(padraoDoItem({}, "US", "SI", "SI", false), QString());
 }
 
+// One figure shown in another standard's unit: the same value, three decimals; nothing to convert
+// for a text that is not a number other than 0, or without two different factors.
+TEST(PontoTrabalhoSequencias, FiguraConvertida)
+{
+    const struct {
+        const char* texto;
+        double de, para;
+        const char* esperado; // nullptr: nothing converted
+    } casos[] = {
+        {"440", kGpm, 1, "99,935"}, {"99,935", 1, kGpm, "440,001"}, {" 164 ", kFt, 1, "49,987"},
+        {"0", kGpm, 1, nullptr},    {"", kGpm, 1, nullptr},         {"x", kGpm, 1, nullptr},
+        {"440", kGpm, kGpm, nullptr}, {"440", 0, 1, nullptr},       {"440", kGpm, 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        const auto r = converteFigura(QString::fromUtf8(c.texto), c.de, c.para);
+        EXPECT_EQ(r.has_value(), c.esperado != nullptr) << c.texto;
+        if (r && c.esperado) {
+            EXPECT_EQ(*r, QString::fromUtf8(c.esperado)) << c.texto;
+        }
+    }
+}
+
 // The duty given to the selection is the duty shown: the run reads the texts in the standard shown
 // and gets, in base units, what a hand conversion of the duty typed gives.
 class PontoTrabalhoSelecao : public teste::TesteBanco {};

@@ -34,6 +34,11 @@ QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const
 // in the standard's unit (value ÷ PE_FATOR, caption PE_ORIGEM); a form shows it in this one.
 inline constexpr const char* kUnidadePesoEspecifico = "kgf/dm³";
 
+// A figure typed in the unit of one standard's factor shown in the unit of another's: the same value
+// in base units, three decimals. Nothing when the text is not a number other than 0, or when either
+// factor is missing (0) or both are the same: the text stays as it is.
+std::optional<QString> converteFigura(const QString& texto, double fatorDe, double fatorPara);
+
 // Typed value -> base units.
 inline double paraBase(double valor, double fator) { return valor * fator; }
 // Base value -> units of the standard. A zero factor (no standard) gives 0, never a division by zero.
