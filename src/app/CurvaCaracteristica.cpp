@@ -12,6 +12,7 @@
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/PontoTrabalho.h"
 #include "units/Unidades.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace vortiga::app {
 
@@ -312,6 +314,22 @@ void TfCurvaCaracteristica::Muda_Padrao_Unitario()
     ui::defineLegenda(lblQ1, p ? p->Q_ORIGEM : QString(), false);
     ui::defineLegenda(lblH1, p ? p->H_ORIGEM : QString(), false);
     ui::defineLegenda(lblH2, p ? p->H_ORIGEM : QString(), false);
+    // The figures typed keep their values, shown in the new standard's units, and the form says so.
+    const Fatores_Unidade novos = p ? p->fatores : Fatores_Unidade{};
+    bool convertido = false;
+    for (const auto& [campo, de, para] : {std::tuple{eVazao, fatores_.Q_Fator, novos.Q_Fator},
+                                          std::tuple{eAltura, fatores_.H_Fator, novos.H_Fator},
+                                          std::tuple{eNPSHr, fatores_.H_Fator, novos.H_Fator}})
+        if (const auto t = converteFigura(campo->text(), de, para)) {
+            campo->setText(*t);
+            convertido = true;
+        }
+    const QString anterior = padrao_;
+    padrao_ = cbNome_Padrao_Unitario->currentText();
+    if (p)
+        fatores_ = novos;
+    if (convertido)
+        ui::informa(this, PontoTrabalho::avisoConversao(anterior, padrao_));
 }
 
 void TfCurvaCaracteristica::RadioGroup1Click()

@@ -5,6 +5,7 @@
 // chooses the unit standard, the print language and the printer kind. Opened by the main form's
 // command, which it keeps disabled until the form is closed and released.
 #include "selection/Curva.h"
+#include "units/Unidades.h"
 
 #include <QWidget>
 
@@ -83,6 +84,8 @@ private:
     bool falha(QWidget* campo, const QString& mensagem);
 
     bool carregando_ = false; // lists being refilled: their change rules do not run
+    QString padrao_;          // the unit standard the figures typed are shown in
+    Fatores_Unidade fatores_{};
 };
 
 } // namespace vortiga::app

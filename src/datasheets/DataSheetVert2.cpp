@@ -38,7 +38,7 @@ const Dimensao kDimensoes[] = {
     {"N.mancais radiais na coluna", &TfDataSheetVert2::Edit9, "Edit9", ""},
     {"Compr. do crivo de sucção", &TfDataSheetVert2::Edit26, "Edit26", "mm"},
     {"Peso total da bomba", &TfDataSheetVert2::Edit19, "Edit19", "kg"},
-    {"GD2 da bomba", &TfDataSheetVert2::Edit20, "Edit20", "kgfm2"},
+    {"GD2 da bomba", &TfDataSheetVert2::Edit20, "Edit20", "kg·m²"},
 };
 
 } // namespace

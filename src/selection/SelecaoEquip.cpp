@@ -208,16 +208,21 @@ void TfSelecaoEquip::campoMudou(CampoPonto c)
     // A text the user typed (the edit said so just before) or one the program wrote.
     const bool digitado = digitado_ == c;
     digitado_.reset();
+    if (digitado)
+        editando_ = c;
     ponto.escreve(c, edit(c)->text(), digitado ? PontoTrabalho::Origem::Digitacao : PontoTrabalho::Origem::Programa);
     sincronizaCampos();
 }
 
-void TfSelecaoEquip::saiCampo(CampoPonto c)
+bool TfSelecaoEquip::saiCampo(CampoPonto c)
 {
+    if (editando_ == c)
+        editando_.reset();
     const std::optional<FalhaPonto> falha = ponto.sai(c);
     sincronizaCampos();
     if (falha)
         mostraFalha(edit(falha->campo), falha->aviso);
+    return !falha;
 }
 
 // Writes into the edits what the duty-point rules wrote (their change rules have already run).
@@ -362,14 +367,14 @@ void TfSelecaoEquip::BitBtn1Click()
 void TfSelecaoEquip::BitBtn4Click()
 {
     Memo1->clear();
-    // Emptied by the program: their change rules run as for any text the program writes.
-    for (QLineEdit* e : {eVazao, eAlt_Manom, Edit14, ePressao_Suc, ePressao_Rec, Difer, Edit18, Edit25, eDensidade})
-        e->setText(QString());
+    // Nothing of the cancelled duty point stays: its texts and every value derived from them. The
+    // emptied flow fixes the unit standard as any flow written does.
+    novoPonto();
+    cbNome_Padrao_Unitario->setEnabled(false);
     focaSemRegra(eVazao);
     cbRotacao->clear();
     cbRotacao->setEditText(QString());
     eAlt_Manom->setEnabled(true);
-    ePressao_Suc->setText(QStringLiteral("0"));
 }
 
 void TfSelecaoEquip::BitBtn5Click()
@@ -411,6 +416,13 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
 
     for (QLineEdit* e : {Edit1, Edit19, Edit20, Edit22, Edit23, Edit24})
         e->setEnabled(false);
+    // A new duty point, in the unit standard of this proposal.
+    editando_.reset();
+    ponto.limpa();
+    sincronizaCampos();
+    carregando_ = true;
+    cbNome_Padrao_Unitario->setCurrentIndex(-1);
+    carregando_ = false;
     ComboBox2Enter();
     eAlt_Manom->setText(QStringLiteral("0"));
     ePressao_Suc->setText(QStringLiteral("0"));
@@ -458,19 +470,20 @@ void TfSelecaoEquip::ComboBox2Enter()
         }
         preencheCombo(ComboBox2, itens, true);
 
-        preencheCombo(cbNome_Padrao_Unitario, nomesPadroesUnitarios(banco), false);
+        // The unit standard the user chose stays; the proposal's is taken when none is chosen yet,
+        // and always once the proposal has lines (a figure shown in another standard is then
+        // converted, and the form says so).
+        const QString escolhido = cbNome_Padrao_Unitario->currentText();
+        const QStringList padroes = nomesPadroesUnitarios(banco);
         const Instalacao inst = carregaInstalacao(banco, sessao().Nome_Instalacao);
+        const bool comLinhas = !catalogo::linhasDaProposta(banco, numero, versao).isEmpty();
+        preencheCombo(cbNome_Padrao_Unitario, padroes, false);
         carregando_ = true;
-        int escolhido = cbNome_Padrao_Unitario->findText(cab.nomePadraoUnitario);
-        // A proposal whose unit standard is not in the table gets the installation's, else the first one.
-        if (escolhido < 0)
-            escolhido = cbNome_Padrao_Unitario->findText(inst.padraoUnitario);
-        if (escolhido < 0 && cbNome_Padrao_Unitario->count() > 0)
-            escolhido = 0;
-        cbNome_Padrao_Unitario->setCurrentIndex(escolhido);
+        cbNome_Padrao_Unitario->setCurrentIndex(cbNome_Padrao_Unitario->findText(
+            padraoDoItem(padroes, escolhido, cab.nomePadraoUnitario, inst.padraoUnitario, comLinhas)));
         carregando_ = false;
 
-        cbNome_Padrao_Unitario->setEnabled(catalogo::linhasDaProposta(banco, numero, versao).isEmpty());
+        cbNome_Padrao_Unitario->setEnabled(!comLinhas);
         cargaPadraoUnitario();
     });
 }
@@ -539,8 +552,20 @@ void TfSelecaoEquip::cargaPadraoUnitario()
     ui::defineLegenda(lblUnidPot, padrao.P_ORIGEM);
     ui::defineLegenda(Label26, padrao.V_ORIGEM);
     Fatores_Unidade_ = padrao.fatores;
-    // A new standard reads the values shown again in its units (the pressures follow the head).
-    ponto.defineFatores(padrao.fatores);
+    // The figures shown are converted into the new standard's units, and the form says so.
+    const Mensagem aviso = ponto.definePadrao(cbNome_Padrao_Unitario->currentText(), padrao.fatores);
+    sincronizaCampos();
+    if (!aviso.vazia())
+        ui::informa(this, aviso);
+}
+
+// A new duty point: nothing of the one before; the head and the suction pressure show "0".
+void TfSelecaoEquip::novoPonto()
+{
+    editando_.reset();
+    ponto.limpa();
+    ponto.escreve(CampoPonto::Altura, QStringLiteral("0"));
+    ponto.escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
     sincronizaCampos();
 }
 
@@ -824,19 +849,16 @@ QWidget* TfSelecaoEquip::campoDaSelecao(hidraulica::CampoSelecao campo) const
 
 void TfSelecaoEquip::BitBtn3Click()
 {
+    // The edit being typed in is left first (Enter presses the button without leaving it): the run
+    // is made for the duty point shown, with everything that follows from it.
+    if (editando_ && !saiCampo(*editando_))
+        return;
     Sessao& s = sessao();
     hidraulica::EntradaSelecao e;
     e.login = s.Usuario_Logado;
     e.modelo = cbModelo->currentText();
     e.combMatl = dblcbComb_Matl->currentText();
-    e.padraoUnitario = cbNome_Padrao_Unitario->currentText();
-    e.vazao = eVazao->text();
-    e.altura = eAlt_Manom->text();
-    e.npshDisponivel = Edit25->text();
-    e.temperatura = Edit14->text();
-    e.pressaoSuccao = ePressao_Suc->text();
-    e.densidade = eDensidade->text();
-    e.viscosidade = Edit18->text();
+    hidraulica::pontoNaEntrada(ponto, e);
     e.viscosidadeSSU = RadioButton3->isChecked();
     e.rotacao = cbRotacao->currentText();
     e.frequencia = rb50->isChecked() ? 50 : 60;

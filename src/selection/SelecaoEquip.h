@@ -217,7 +217,8 @@ private:
     void monta();
     void conecta();
     void campoMudou(CampoPonto c);
-    void saiCampo(CampoPonto c);
+    bool saiCampo(CampoPonto c); // false when the exit rule refused the text (its message shown)
+    void novoPonto();
     void sincronizaCampos();
     void cargaPadraoUnitario();
     void mostraFalha(QWidget* campo, const Mensagem& mensagem);
@@ -236,6 +237,7 @@ private:
     bool semRegraEntrada_ = false; // focus moved by the form itself: no enter rule
     bool liberado_ = false;
     std::optional<CampoPonto> digitado_; // the duty-point edit the user is typing in, until its change rule runs
+    std::optional<CampoPonto> editando_; // the duty-point edit typed in whose exit rule has not run yet
     QList<QLabel*> contatos_;     // name and phone/e-mail lines of the alert panel, per division
 };
 

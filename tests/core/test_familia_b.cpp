@@ -330,6 +330,19 @@ TEST_P(FamiliaSubmersivelTeste, NovaLinhaDDoCatalogo)
     EXPECT_EQ(familiaB().descritor().paginas[2].nome, QStringLiteral("tsConstrutivosB"));
 }
 
+// Under "US" the flow and head labels are the standard's, while the specific weight keeps the unit
+// it is typed and stored in: the liquid's relative density fills it, never "1 lb/ft³".
+TEST_P(FamiliaSubmersivelTeste, PesoEspecificoNaUnidadeEmQueEDigitado)
+{
+    for (const QChar editor : {QLatin1Char('B'), QLatin1Char('D')}) {
+        CabecalhoLinha c = cabecalho(editor);
+        c.padraoUnitario = QStringLiteral("US");
+        const EstadoLinha e = familia(editor)->nova(d, c);
+        EXPECT_EQ(e.texto(QStringLiteral("lblQ1")), QStringLiteral("gpm")) << editor.toLatin1();
+        EXPECT_EQ(e.texto(QStringLiteral("lblPE1")), QStringLiteral("kgf/dm³")) << editor.toLatin1();
+    }
+}
+
 TEST_P(FamiliaSubmersivelTeste, TipoDeInstalacaoDecideAsLinhas7e8)
 {
     const Familia& f = familiaB();

@@ -351,7 +351,7 @@ TEST_P(FolhaDadosHorizontal, ValoresDeUmaLinhaComum)
         {"uniAmt", "m"},
         {"valPressaoSuccao", "1,25"},
         {"uniPressaoSuccao", "kgf/cm²"},
-        {"valPressaoDescarga", "5,5"},
+        {"valPressaoDescarga", "5,50"}, // every pressure with two decimals
         {"valPressaoDiferencial", "4,25"},
         {"valAmtShutoff", "52,0"},
         {"valNpshRequerido", "3,20"},
@@ -362,6 +362,7 @@ TEST_P(FolhaDadosHorizontal, ValoresDeUmaLinhaComum)
         {"valPotenciaMotor", "20"},
         {"valVazaoMinima", "30,0"},
         {"valGd2", "0,123"},
+        {"uniGd2", "kg·m²"}, // a moment of inertia, metric in every standard
         {"valCorpo", "FOFO"},
         {"valDesgaste2", "AÇO INOX"},
         {"lblDesgaste1", "Anel Desgaste Corpo"},

@@ -431,7 +431,8 @@ TEST_P(FolhaDadosPolpa, SemLinhaDaFamiliaOuDoCatalogo)
                               "vPotenciaAgua", "vBocaSuccao", "vTipoRotor", "vMatCarcaca", "vMatRotor"})
         EXPECT_EQ(p.procura(vazio), nullptr) << vazio;
     // The line's own values and the captions stay.
-    EXPECT_EQ(p.texto("vDensidadeFluido"), "1,3");
+    EXPECT_EQ(p.texto("vDensidadeFluido"), "1,30");
+    EXPECT_EQ(p.texto("uDensidadeFluido"), "kgf/dm³");
     EXPECT_EQ(p.texto("vAmt"), "32");
     EXPECT_EQ(p.texto("rDensidadePolpa"), "Densidade da Polpa");
     EXPECT_EQ(p.texto("vPesoBomba"), "0");

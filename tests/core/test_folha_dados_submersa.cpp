@@ -159,7 +159,7 @@ TEST_P(FolhaDadosSubmersa, ValoresNasPosicoesComAsUnidadesDoPadrao)
         {"vTamanho", "T6-12X", 115.5, 57.3},
         {"vAreia", "25", 66.9, 74.8},
         {"uAreia", "g/m³", 90.0, 74.8},
-        {"vPesoEspecifico", "1", 155.2, 74.8},
+        {"vPesoEspecifico", "62,43", 155.2, 74.8}, // water in lb/ft³, not "1 lb/ft³"
         {"uPesoEspecifico", "lb/ft³", 178.0, 74.8},
         {"vVazao", "120", 66.9, 79.5},
         {"uVazao", "gpm", 90.0, 79.5},

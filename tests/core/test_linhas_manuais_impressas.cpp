@@ -225,7 +225,13 @@ TEST_P(LinhasManuaisImpressas, DensidadeDeTodaFamilia)
             SCOPED_TRACE(std::string(1, letra) + " " + std::to_string(idioma));
             const auto g = fax(letra, idioma);
             EXPECT_EQ(legenda(*g, 2050), tr("Densidade", idioma));
-            EXPECT_EQ(valor(*g, 2050), idioma == Ingles ? QStringLiteral("1.050") : QStringLiteral("1,050"));
+            // One figure on every page: the one-page sheet prints the one the simplified page does.
+            const QString figura = idioma == Ingles ? QStringLiteral("1.05") : QStringLiteral("1,05");
+            EXPECT_EQ(valor(*g, 2050), figura);
+            const relatorio::Pagina p = folha(letra, idioma);
+            if (p.procura("qrlPeso_Especifico")) {
+                EXPECT_EQ(p.texto("qrlPeso_Especifico"), figura);
+            }
         }
 }
 
@@ -594,7 +600,7 @@ TEST_P(LinhasManuaisImpressas, TodaLinhaDoTotalNomeadaComSeuPreco)
             operacionais << legenda(*g, y) + QLatin1Char('=') + valor(*g, y);
         }
         EXPECT_TRUE(operacionais.contains(tr("Densidade", idioma) + QLatin1Char('=') +
-                                          (idioma == Ingles ? QStringLiteral("1.050") : QStringLiteral("1,050"))))
+                                          (idioma == Ingles ? QStringLiteral("1.05") : QStringLiteral("1,05"))))
             << operacionais.join(QLatin1Char(';')).toStdString();
         EXPECT_EQ(em(*g, 250, 1150), tr("Dados Operacionais:", idioma));
         // A valve is no pump set: its model is captioned as a model.

@@ -367,7 +367,9 @@ TEST(PontoTrabalho, DensidadeInvalidaNaoRecalcula)
     p.escreve(CampoPonto::Altura, "60");
     f = p.sai(CampoPonto::Altura);
     ASSERT_TRUE(f);
-    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(5.0)); // nothing recomputed
+    // Nothing is computed, and the pressures of the head 50 are not shown beside the head 60.
+    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), "");
+    EXPECT_EQ(p.texto(CampoPonto::Diferencial), "");
 
     p.escreve(CampoPonto::Densidade, "0");
     f = p.sai(CampoPonto::Densidade);
@@ -389,13 +391,25 @@ TEST(PontoTrabalho, DensidadeInvalidaNaoRecalcula)
     EXPECT_EQ(p.texto(CampoPonto::Altura), "60");
 }
 
-TEST(PontoTrabalho, SemDiferencialAAlturaZera)
+// A head typed while there is no density has no pressure: leaving the density then keeps the head
+// and gives it its pressures (the head is never wiped to 0). Pressures that belong to the head are
+// held when the density changes, and the head follows.
+TEST(PontoTrabalho, SemPressaoAAlturaFicaEAsPressoesSeguem)
 {
     PontoTrabalho p = aberto();
+    p.escreve(CampoPonto::Densidade, "");
     p.escreve(CampoPonto::Altura, "50");
+    EXPECT_TRUE(p.sai(CampoPonto::Altura).has_value());
     p.escreve(CampoPonto::Densidade, "1,2");
     EXPECT_FALSE(p.sai(CampoPonto::Densidade));
-    EXPECT_EQ(p.texto(CampoPonto::Altura), formataNumero(0.0));
+    EXPECT_EQ(p.texto(CampoPonto::Altura), "50");
+    EXPECT_EQ(p.texto(CampoPonto::Diferencial), formataNumero(6.0));
+    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(6.0));
+
+    p.escreve(CampoPonto::Densidade, "1,5");
+    EXPECT_FALSE(p.sai(CampoPonto::Densidade));
+    EXPECT_EQ(p.texto(CampoPonto::Altura), formataNumero(40.0));
+    EXPECT_EQ(p.texto(CampoPonto::Diferencial), formataNumero(6.0));
 }
 
 TEST(PontoTrabalho, PadraoUS)
@@ -451,39 +465,43 @@ TEST(PontoTrabalho, CampoEsvaziadoAoDigitarNaoGanhaZero)
     EXPECT_EQ(p.texto(CampoPonto::PressaoSuc), "0");
 }
 
-// Another unit standard chosen after the duty point was typed: the texts are read again in its
-// units and the pressures follow the head: 164,042 ft is 50 m, a rise of 5 kgf/cm² = 71,117 psi
-// (not the 16,404 of 164 m left captioned psi).
-TEST(PontoTrabalho, PadraoMudadoReleOPontoEAsPressoes)
+// Another unit standard chosen after the duty point was typed: the figures are converted into its
+// units (164,042 ft is 50 m, its pressures 71,117 psi), never the same digits read in other units,
+// and the change says so.
+TEST(PontoTrabalho, PadraoMudadoConverteOPontoEAsPressoes)
 {
     const Fatores_Unidade us{0.22712471, 0.3048, 0.3048, 0.45359237, 0.21645022, 1.0138697, 0.016018463, 0.070306958};
     PontoTrabalho p = aberto();
-    p.escreve(CampoPonto::Vazao, "440,287");
-    p.escreve(CampoPonto::Altura, "164,042");
+    p.escreve(CampoPonto::Vazao, "100");
+    p.escreve(CampoPonto::Altura, "50");
     ASSERT_FALSE(p.sai(CampoPonto::Altura));
-    p.escreve(CampoPonto::Npsh, "32,8");
-    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(16.404));
+    p.escreve(CampoPonto::Npsh, "10");
+    EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(5.0));
 
-    p.defineFatores(us);
-    EXPECT_NEAR(p.Vazao_Base, 100.0, 0.001);
-    EXPECT_NEAR(p.Altura_Base, 50.0, 0.001);
-    EXPECT_NEAR(p.NPSH_Disp_Base, 32.8 * 0.3048, 1e-9);
+    EXPECT_FALSE(p.defineFatores(us).vazia());
+    EXPECT_DOUBLE_EQ(p.Vazao_Base, 100.0);
+    EXPECT_DOUBLE_EQ(p.Altura_Base, 50.0);
+    EXPECT_DOUBLE_EQ(p.NPSH_Disp_Base, 10.0);
+    EXPECT_EQ(p.texto(CampoPonto::Vazao), formataNumero(440.287));
     EXPECT_EQ(p.texto(CampoPonto::Altura), formataNumero(164.042));
+    EXPECT_EQ(p.texto(CampoPonto::Npsh), formataNumero(32.808));
     EXPECT_EQ(p.texto(CampoPonto::PressaoRec), formataNumero(71.117));
     EXPECT_EQ(p.texto(CampoPonto::Diferencial), formataNumero(71.117));
-    EXPECT_NEAR(p.Pressao_Rec_Base, 5.0, 0.0001);
+    EXPECT_DOUBLE_EQ(p.Pressao_Rec_Base, 5.0);
+    EXPECT_NEAR(p.Altura_Exibida, 164.042, 0.0005);
 
-    // A suction pressure typed stays as typed, read in the new unit; the discharge adds the rise.
+    // A suction pressure typed is converted too; the discharge is still suction plus rise.
     PontoTrabalho s = aberto();
     s.escreve(CampoPonto::PressaoSuc, "2");
     s.escreve(CampoPonto::Altura, "50");
     ASSERT_FALSE(s.sai(CampoPonto::Altura));
     s.defineFatores(us);
-    EXPECT_NEAR(s.Pressao_Suc_Base, 2 * 0.070306958, 1e-9);
-    EXPECT_EQ(s.texto(CampoPonto::PressaoRec), formataNumero(2 + 50 * 0.3048 / 10 / 0.070306958));
+    EXPECT_DOUBLE_EQ(s.Pressao_Suc_Base, 2.0);
+    EXPECT_EQ(s.texto(CampoPonto::PressaoSuc), formataNumero(2 / 0.070306958));
+    EXPECT_EQ(s.texto(CampoPonto::PressaoRec), formataNumero(7 / 0.070306958));
 
-    // Without a density the pressures cannot follow the head: they keep their values, shown in
-    // the new unit. The same factors again change nothing.
+    // Without a density the pressures keep their values, shown in the new unit. The same factors
+    // again change nothing and say nothing.
     PontoTrabalho d = aberto();
     d.escreve(CampoPonto::Altura, "50");
     ASSERT_FALSE(d.sai(CampoPonto::Altura));
@@ -491,7 +509,7 @@ TEST(PontoTrabalho, PadraoMudadoReleOPontoEAsPressoes)
     d.defineFatores(us);
     EXPECT_EQ(d.texto(CampoPonto::PressaoRec), formataNumero(5 / 0.070306958));
     EXPECT_DOUBLE_EQ(d.Pressao_Rec_Base, 5.0);
-    d.defineFatores(us);
+    EXPECT_TRUE(d.defineFatores(us).vazia());
     EXPECT_EQ(d.texto(CampoPonto::PressaoRec), formataNumero(5 / 0.070306958));
 }
 

@@ -357,7 +357,7 @@ TEST_P(PropostaFax, PaginaHorizontalDadosOperacionaisEConstrutivos)
         {1550, 1750, QStringLiteral("mm")},
         {1130, 1850, QStringLiteral("ÁGUA LIMPA")},
         {1130, 1950, QStringLiteral("20")},
-        {1130, 2050, QStringLiteral("1,000")},
+        {1130, 2050, QStringLiteral("1,00")}, // the specific weight as every page prints it
         {1130, 2150, QStringLiteral("3500")},
         {1130, 2250, QStringLiteral("   1,00")},
         {1550, 2250, QStringLiteral("cSt")},

@@ -235,7 +235,7 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
             {1750, "Diam.Rotor Projeto", "244,6", "mm", k.rendimento}, // as stored
             {1850, "Líquido Bombeado", "ÁGUA", "", true},
             {1950, "Temperatura", "25,6", "C", true},
-            {2050, "Densidade", "1,050", "Kgf/dm3", true},
+            {2050, "Densidade", "1,05", "kgf/dm³", true},
             {2150, "Velocidade", "1750", "rpm", true},
             {2250, "Viscosidade", "   1,00", "cSt", true},
             {2350, "Pot.Consumida", "15,23", "CV", k.rendimento},
@@ -376,7 +376,7 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
             {1450, "Amt", "  32,25", "mca"},
             {1750, "Diam.Rotor Projeto", k.diametros, "mm"},
             {1850, "Líquido Bombeado", "ÁGUA", ""},
-            {2050, "Densidade", "1,050", "Kg/dm3"},
+            {2050, "Densidade", "1,05", "kgf/dm³"},
             {2900, "Diam.Boca Roscada", "4\"", ""},
             {3000, "Diam. Max. Grupo", "145", "mm"},
             {3100, "Diam. Min. Poço", "6\"", ""},
@@ -553,7 +553,7 @@ TEST_P(FaxFamilias, PolpaLinhas)
         {1750, "Diam.Rotor Projeto", "330,4", "mm"}, // as stored, as the data sheet prints it
         {1850, "Líquido Bombeado", "ÁGUA", ""},
         {1950, "Temperatura", "25,6", "C"},
-        {2050, "Densidade", "1,050", "Kgf/dm3"},
+        {2050, "Densidade", "1,05", "kgf/dm³"},
         {2150, "Velocidade", "1750", "rpm"},
         {2250, "Viscosidade", "   1,00", "cSt"},
         {2350, "", "", ""},

@@ -10,6 +10,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "text/Texto.h"
 #include "ui/RadioGroup.h"
 
 #include <QApplication>
@@ -249,14 +250,41 @@ private slots:
     void cancelarRefazAsListasEMantemOsTextos()
     {
         abre();
-        preenche();
         escolhe(f->cbNome_Padrao_Unitario, "US");
+        preenche();
         f->BitBtn2->click();
         QCOMPARE(f->cbModelo->currentIndex(), -1);
         QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
         QCOMPARE(f->lblQ1->text(), QString("m³/h"));
-        QCOMPARE(f->eVazao->text(), QString("20"));
+        // The figures typed in gpm and ft stay the same point, shown in m³/h and m.
+        QCOMPARE(f->eVazao->text(), formataNumero(20 * 0.22712471));
+        QCOMPARE(f->eAltura->text(), formataNumero(30 * 0.3048));
         QCOMPARE(f->eNref->text(), QString("P-77"));
+    }
+
+    // Another unit standard converts the flow, head and NPSH typed into its units and says so; the
+    // same digits are never read in other units.
+    void padraoNovoConverteOsValoresDigitados()
+    {
+        abre();
+        preenche();
+        QVERIFY(mensagens.isEmpty());
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        QCOMPARE(f->lblQ1->text(), QString("gpm"));
+        QCOMPARE(f->eVazao->text(), formataNumero(20 / 0.22712471));
+        QCOMPARE(f->eAltura->text(), formataNumero(30 / 0.3048));
+        QCOMPARE(f->eNPSHr->text(), formataNumero(3 / 0.3048));
+        QCOMPARE(f->eVisc->text(), QString("1")); // not a figure of the standard
+        QCOMPARE(textos(), QStringList{"Os valores do ponto de trabalho foram convertidos do padrão unitário \"SI\" para o "
+                                       "padrão \"US\"."});
+        const auto folha = f->folhaImpressao();
+        QVERIFY2(folha, qPrintable(textos().join(" | ")));
+        QVERIFY(qAbs(folha->argumentos.vazao * 0.22712471 - 20) < 0.0005);
+        QVERIFY(qAbs(folha->argumentos.altura * 0.3048 - 30) < 0.0005);
+        mensagens.clear();
+        escolhe(f->cbNome_Padrao_Unitario, "SI");
+        QCOMPARE(f->eVazao->text(), formataNumero(20));
+        QCOMPARE(textos().size(), 1);
     }
 
     // ---- Checks ------------------------------------------------------------------------------------
@@ -381,8 +409,8 @@ private slots:
         QFETCH(int, impressora);
         QFETCH(int, divisor);
         abre();
-        preenche();
         escolhe(f->cbNome_Padrao_Unitario, "US");
+        preenche();
         f->rgUnid_Visc->setItemIndex(1);
         f->RadioGroup1->setItemIndex(2);
         f->RadioGroup2->setItemIndex(impressora);

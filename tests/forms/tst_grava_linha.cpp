@@ -582,9 +582,10 @@ private slots:
                  QString("US"));
     }
 
-    // The duty point typed under one unit standard and another chosen afterwards: flow and head are
-    // read again in the new units, the pressures follow the head, and the line holds the discharge
-    // pressure in the standard it is saved in (5 kgf/cm² = 71,117 psi, not the 16,404 of 164 m).
+    // The duty point typed under one unit standard and another chosen afterwards: the figures are
+    // converted into the new units (the form says so), the pressures stay those of the head, and the
+    // line holds the discharge pressure in the standard it is saved in (100 m³/h at 50 m: 440,287 gpm
+    // at 164,042 ft and 5 kgf/cm² = 71,117 psi).
     void padraoMudadoDepoisDoPontoGravaAPressaoNoPadrao()
     {
         insereProposta(kNum, 2);
@@ -592,19 +593,23 @@ private slots:
         TfSelecaoEquip* f = duty();
         QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
         f->eDensidade->setText(formataNumero(1.0, 2));
-        f->eVazao->setText("440,287");
+        f->eVazao->setText("100");
         f->eVazaoExit();
-        f->eAlt_Manom->setText("164,042");
+        f->eAlt_Manom->setText("50");
         f->eAlt_ManomExit();
-        QCOMPARE(f->ePressao_Rec->text(), formataNumero(16.404));
+        QCOMPARE(f->ePressao_Rec->text(), formataNumero(5.0));
         f->ComboBox2Enter(); // the proposal has no line: the standard may be chosen again
         QVERIFY(f->cbNome_Padrao_Unitario->isEnabled());
         f->cbNome_Padrao_Unitario->setCurrentIndex(f->cbNome_Padrao_Unitario->findText("US"));
         QCOMPARE(f->Label7->text(), QString("psi"));
+        QCOMPARE(f->eVazao->text(), formataNumero(440.287));
+        QCOMPARE(f->eAlt_Manom->text(), formataNumero(164.042));
         QCOMPARE(f->ePressao_Rec->text(), formataNumero(71.117));
         QCOMPARE(f->Difer->text(), formataNumero(71.117));
-        QVERIFY(qAbs(f->ponto.Vazao_Base - 100) < 0.001);
-        QVERIFY(qAbs(f->ponto.Altura_Base - 50) < 0.001);
+        QVERIFY(qAbs(f->ponto.Vazao_Base - 100) < 1e-9);
+        QVERIFY(qAbs(f->ponto.Altura_Base - 50) < 1e-9);
+        QCOMPARE(mensagens.size(), 1); // the conversion is said
+        mensagens.clear();
 
         EntradaSelecao e = pontoWqbEta();
         e.padraoUnitario = "US";

@@ -99,6 +99,16 @@ class TstSelecaoEquip : public QObject {
         f->cbRotacao->setEditText("3500");
     }
 
+    // The edit's text selected and typed over, key by key, as the user types.
+    static void digita(QLineEdit* e, const QString& texto)
+    {
+        e->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(e, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(e, texto);
+    }
+
     QStringList textos() const
     {
         QStringList r;
@@ -868,6 +878,192 @@ private slots:
         }
         QVERIFY(!tamanhosSI.isEmpty());
         QCOMPARE(tamanhosUS, tamanhosSI);
+    }
+
+    // A duty typed in US and the same physical point typed in SI (440 gpm at 164 ft, 32,808 ft of
+    // NPSH available) select the same sizes with the same figures, converted.
+    void mesmoPontoEmUSeSISelecionaOMesmo()
+    {
+        const double gpm = 0.22712471, ft = 0.3048, hp = 1.0138697;
+        std::vector<hidraulica::Candidato> aceitos[2];
+        for (const bool us : {true, false}) {
+            TfSelecaoEquip* f = abre();
+            ContextoSelecao* c = ContextoSelecao::atual();
+            delete c->fselecaocurva.data();
+            escolhe(f->cbNome_Padrao_Unitario, us ? "US" : "SI");
+            serie(f, "Indústria", "WQB-ETA");
+            liquido(f, "Água limpa", "FF");
+            digita(f->eVazao, us ? "440" : n(440 * gpm));
+            f->eVazaoExit();
+            digita(f->eAlt_Manom, us ? "164" : n(164 * ft));
+            f->eAlt_ManomExit();
+            digita(f->Edit25, us ? "32,808" : "10");
+            f->Edit25Exit();
+            f->Edit14Exit();
+            f->Edit18Exit();
+            f->cbRotacao->setEditText("3500");
+            QCOMPARE(f->Label38->text(), QString(us ? "gpm" : "m³/h"));
+            QCOMPARE(f->ePressao_Rec->text(), us ? n(71.099) : n(164 * ft / 10));
+            f->BitBtn3Click();
+            QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+            QVERIFY(qAbs(c->resultado.Vazao_Servico - 440 * gpm) < 0.0005);
+            QVERIFY(qAbs(c->resultado.Altura_Servico - 164 * ft) < 0.0005);
+            for (const auto* a : c->resultado.aceitos())
+                aceitos[us ? 0 : 1].push_back(*a);
+            c->liberaTodos();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const auto& emUS = aceitos[0];
+        const auto& emSI = aceitos[1];
+        QVERIFY(!emSI.empty());
+        QCOMPARE(emUS.size(), emSI.size());
+        for (size_t i = 0; i < emSI.size(); ++i) {
+            const QByteArray tamanho = emSI[i].tamanho.toUtf8();
+            QCOMPARE(emUS[i].tamanho, emSI[i].tamanho);
+            QCOMPARE(emUS[i].diamInterno, emSI[i].diamInterno);
+            QVERIFY2(qAbs(emUS[i].rendimento - emSI[i].rendimento) < 0.01, tamanho);
+            // Power in hp and cv, NPSH required in ft and m: the same figures, converted.
+            QVERIFY2(qAbs(emUS[i].potencia * hp - emSI[i].potencia) < 0.01, tamanho);
+            QVERIFY2(qAbs(emUS[i].npsh * ft - emSI[i].npsh) < 0.005, tamanho);
+            QVERIFY2(qAbs(emUS[i].velocidadePeriferica - emSI[i].velocidadePeriferica) < 0.01, tamanho);
+        }
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
+    }
+
+    // Entering the item box keeps the unit standard the user chose and the figures typed in it;
+    // once the proposal has a line in another standard, that standard is taken, the figures are
+    // converted and the form says so.
+    void itemNaoTrocaOPadraoEscolhido()
+    {
+        if (!temPropostas())
+            QSKIP("the proposal tables are not created by the migrations yet");
+        const double gpm = 0.22712471, ft = 0.3048;
+        proposta("612TS00001", 1, "SI");
+        TfSelecaoEquip* f = abre(false, "612TS00001");
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        serie(f, "Indústria", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        digita(f->eVazao, "440");
+        f->eVazaoExit();
+        digita(f->eAlt_Manom, "164");
+        f->eAlt_ManomExit();
+        QCOMPARE(f->eAlt_Manom->text(), n(164));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
+        mensagens.clear();
+
+        f->ComboBox2Enter(); // a click into the item box
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("US"));
+        QCOMPARE(f->Label38->text(), QString("gpm"));
+        QCOMPARE(f->Label39->text(), QString("ft"));
+        QCOMPARE(f->Label7->text(), QString("psi"));
+        QCOMPARE(f->eVazao->text(), QString("440"));
+        QCOMPARE(f->eAlt_Manom->text(), n(164));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
+        QVERIFY(qAbs(f->ponto.Vazao_Base - 440 * gpm) < 1e-9);
+        QVERIFY(qAbs(f->ponto.Altura_Base - 164 * ft) < 1e-9);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
+
+        // Another workstation saves a line in "SI": the proposal's standard is taken and the duty
+        // stays the same point, in m³/h, m and kgf/cm².
+        db::exec(banco->db(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('612TS00001', '0', 1)");
+        f->ComboBox2Enter();
+        QCOMPARE(f->cbNome_Padrao_Unitario->currentText(), QString("SI"));
+        QVERIFY(!f->cbNome_Padrao_Unitario->isEnabled());
+        QCOMPARE(f->Label38->text(), QString("m³/h"));
+        QCOMPARE(f->eVazao->text(), n(440 * gpm));
+        QCOMPARE(f->eAlt_Manom->text(), n(164 * ft));
+        QCOMPARE(f->ePressao_Rec->text(), n(164 * ft / 10));
+        QCOMPARE(textos(), QStringList{"Os valores do ponto de trabalho foram convertidos do padrão unitário \"US\" "
+                                       "para o padrão \"SI\"."});
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        mensagens.clear();
+        f->Edit14Exit();
+        f->Edit18Exit();
+        f->Edit25Exit();
+        f->cbRotacao->setEditText("3500");
+        f->BitBtn3Click();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QCOMPARE(c->entrada.padraoUnitario, QString("SI"));
+        QVERIFY(qAbs(c->resultado.Vazao_Servico - 440 * gpm) < 0.0005);
+        QVERIFY(qAbs(c->resultado.Altura_Servico - 164 * ft) < 0.0005);
+    }
+
+    // The density emptied and typed again, the liquid chosen after the head, "Cancelar": the head
+    // typed stays, with the pressures that belong to it.
+    void densidadeNaoTrocaAAlturaDigitada()
+    {
+        TfSelecaoEquip* f = abre();
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        serie(f, "Indústria", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        digita(f->eVazao, "440");
+        f->eVazaoExit();
+        digita(f->eAlt_Manom, "164");
+        f->eAlt_ManomExit();
+        // Emptied, Tab: the required-density message; the standard chosen again; the density typed.
+        mensagens.clear();
+        digita(f->eDensidade, "");
+        f->eDensidadeExit();
+        QCOMPARE(textos(), QStringList{"É obrigatório a informação da Densidade."});
+        escolhe(f->cbNome_Padrao_Unitario, "SI l/s");
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        QCOMPARE(f->eAlt_Manom->text(), n(164));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
+        for (const char* d : {"1", "1", "1,00"}) {
+            digita(f->eDensidade, d);
+            f->eDensidadeExit();
+            QCOMPARE(f->eAlt_Manom->text(), n(164));
+            QCOMPARE(f->ePressao_Rec->text(), n(71.099));
+            QCOMPARE(f->Difer->text(), n(71.099));
+        }
+
+        // "Cancelar", then the same duty: no pressure of the cancelled duty comes back.
+        f->BitBtn4->click();
+        QCOMPARE(f->ponto.Pressao_Dif_Base, 0.0);
+        digita(f->eVazao, "440");
+        f->eVazaoExit();
+        digita(f->eAlt_Manom, "164");
+        f->eAlt_ManomExit();
+        QVERIFY(f->ePressao_Rec->text().isEmpty()); // no density: no pressure belongs to the head
+        digita(f->eDensidade, "1");
+        f->eDensidadeExit();
+        QCOMPARE(f->eAlt_Manom->text(), QString("164"));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
+
+        // A fresh form: the liquid chosen after the head keeps the head.
+        f->BitBtn4->click();
+        mensagens.clear();
+        digita(f->eVazao, "440");
+        f->eVazaoExit();
+        digita(f->eAlt_Manom, "164");
+        f->eAlt_ManomExit();
+        QCOMPARE(textos(), QStringList{"É obrigatório a informação da Densidade."});
+        escolhe(f->DBLookupComboBox1, "Água quente");
+        escolhe(f->DBLookupComboBox1, "Água limpa");
+        f->eDensidadeExit();
+        QCOMPARE(f->eAlt_Manom->text(), QString("164"));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
+        QCOMPARE(f->Difer->text(), n(71.099));
+    }
+
+    // Enter runs the selection from the edit being typed in: what that edit gives follows first, and
+    // the run is made for the duty shown.
+    void enterNoCampoDigitadoSelecionaOQueSeVe()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        digita(f->ePressao_Rec, "4,5");
+        QCOMPARE(f->eAlt_Manom->text(), n(45));
+        QCOMPARE(f->Difer->text(), n(4.5));
+        f->BitBtn3Click();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QCOMPARE(c->entrada.altura, n(45));
+        QVERIFY(qAbs(c->resultado.Altura_Servico - 45) < 1e-9);
     }
 
     // ---- Closing, keyboard, translation ---------------------------------------------------------

@@ -421,7 +421,6 @@ Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)
         if (!v.trimmed().isEmpty())
             alvo = v.trimmed();
     };
-    poe(u.pe, p->PE_ORIGEM);
     poe(u.q, p->Q_ORIGEM);
     poe(u.h, p->H_ORIGEM);
     poe(u.pr, p->PR_ORIGEM);

@@ -7,6 +7,7 @@
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
+#include "units/Unidades.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -223,7 +224,8 @@ std::optional<ItemLinha> linhaDaSessao(const std::vector<ItemLinha>& itens, cons
 // of the stored values ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the standard is
 // missing.
 struct Unidades {
-    QString pe = QStringLiteral("kgf/dm3"), q = QStringLiteral("m3/h"), h = QStringLiteral("m"),
+    // The specific weight is typed and stored in kgf/dm³ whatever the standard.
+    QString pe = QString::fromUtf8(kUnidadePesoEspecifico), q = QStringLiteral("m3/h"), h = QStringLiteral("m"),
             pr = QStringLiteral("kgf/cm2"), p = QStringLiteral("cv");
     double fatorQ = 1.0, fatorH = 1.0;
 };

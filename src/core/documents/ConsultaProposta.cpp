@@ -143,7 +143,8 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.rendimento = v(linha, "RENDIMENTO_NOMINAL") + QStringLiteral(" %");
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
     p.temperatura = temperaturaImpressa(l, f) + QStringLiteral(" C");
-    p.densidade = f.gravado(l.value(colunaPesoEspecifico(l))) + QStringLiteral(" Kgf/dm3");
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(l, u, f);
+    p.densidade = densidade.figura + blank + densidade.unidade;
     p.velocidade = v(linha, "ROTACAO_NOMINAL") + QStringLiteral(" rpm");
     p.viscosidade = v(linha, "VISCOSIDADE") + blank + v(linha, "VISCOSIDADE_UNIDADE");
     p.potencia = potenciaAbsorvidaImpressa(l, f) + blank + u.p;

@@ -20,11 +20,18 @@ double fator(const QSqlRecord& r, const QString& coluna)
 
 PadraoUnidades lePadraoUnidades(const QSqlDatabase& db, const QString& nome)
 {
-    PadraoUnidades u;
+    PadraoUnidades u =
+        padraoUnidades(db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome}));
     u.nome = nome;
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome});
+    return u;
+}
+
+PadraoUnidades padraoUnidades(const std::optional<QSqlRecord>& r)
+{
+    PadraoUnidades u;
     if (!r)
         return u;
+    u.nome = db::text(*r, QStringLiteral("NOME_PADRAO_UNITARIO"));
     u.q = db::text(*r, QStringLiteral("Q_ORIGEM"));
     u.h = db::text(*r, QStringLiteral("H_ORIGEM"));
     u.l = db::text(*r, QStringLiteral("L_ORIGEM"));

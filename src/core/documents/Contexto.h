@@ -5,6 +5,7 @@
 #include "proposals/Alteracao.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,8 @@ struct PadraoUnidades {
     double fq = 0, fh = 0, fl = 0, fw = 0, fv = 0, fpr = 0, fp = 0, fpe = 0; // Q_Fator ... PE_Fator
 };
 PadraoUnidades lePadraoUnidades(const QSqlDatabase& db, const QString& nome);
+// The same from its PADROES_UNITARIOS row, already read (none: empty captions and factors 0).
+PadraoUnidades padraoUnidades(const std::optional<QSqlRecord>& r);
 
 // The lines of each data-sheet family to print, in the order they are read (by line number).
 struct LinhasPorFamilia {

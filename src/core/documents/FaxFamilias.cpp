@@ -132,13 +132,13 @@ void vazaoAmt(PaginaFax& p)
     linhaFax(p, 1450, QStringLiteral("Amt"), formatoLinha(p, "ALTURA_MANOMETRICA_TOTAL", "%7.2f"), unidade(p, "H_ORIGEM"));
 }
 
-// Liquid, temperature, density (with the family's unit), speed and viscosity.
-void liquidoAViscosidade(PaginaFax& p, const QString& unidadeDensidade)
+// Liquid, temperature, density (as every page prints it), speed and viscosity.
+void liquidoAViscosidade(PaginaFax& p)
 {
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(p.registro, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(p.registro, p.formato, p.traduz), QStringLiteral("C"));
-    linhaFax(p, 2050, QStringLiteral("Densidade"),
-             p.formato.printf(p.registro.value(colunaPesoEspecifico(p.registro)), QStringLiteral("%1.3f")), unidadeDensidade);
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(p.registro, padraoUnidades(p.unidades), p.formato);
+    linhaFax(p, 2050, QStringLiteral("Densidade"), densidade.figura, densidade.unidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), formatoLinha(p, "ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaViscosidade(p);
 }
@@ -171,7 +171,7 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
         linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"),
                  diametrosProjeto(QStringLiteral("SUBMERSIVEL"), f, p.formato, p.traduz), QStringLiteral("mm"));
     }
-    liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
+    liquidoAViscosidade(p);
     if (!zoq)
         linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato), potencia);
     linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
@@ -240,7 +240,7 @@ CorpoFax corpoSubmersa(PaginaFax& p)
     const QVariant externo = numero(f, QStringLiteral("DIAM_ROTOR_EXT_SUBSA"));
     linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametrosProjeto(QStringLiteral("SUBMERSA"), f, p.formato, p.traduz),
              QStringLiteral("mm"));
-    liquidoAViscosidade(p, QStringLiteral("Kg/dm3"));
+    liquidoAViscosidade(p);
     if (!compacta)
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato),
                  unidadePotencia(p));
@@ -298,7 +298,7 @@ CorpoFax corpoPolpa(PaginaFax& p)
     const QVariant diametro = numero(f, QStringLiteral("ROTOR_DIAMETRO"));
     linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametrosProjeto(QStringLiteral("POLPA"), f, p.formato, p.traduz),
              QStringLiteral("mm"));
-    liquidoAViscosidade(p, QStringLiteral("Kgf/dm3"));
+    liquidoAViscosidade(p);
 
     // The accessory rows, walked once in stored order: base, coupling and driver. A later row of a
     // kind takes the place of an earlier one (one text per position).
@@ -382,13 +382,15 @@ CorpoFax corpoDaLinha(PaginaFax& p)
         QString coluna;
         const char* formato; // nullptr: the value as every document prints it (translated)
         QString unidade;
+        std::optional<QString> valor = std::nullopt; // a figure read by its own function
     };
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(l, padraoUnidades(p.unidades), p.formato);
     const Operacional operacionais[] = {
         {"Vazão", QStringLiteral("VAZAO_NOMINAL"), "%7.2f", unidade(p, "Q_ORIGEM")},
         {"Amt", QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), "%7.2f", unidade(p, "H_ORIGEM")},
         {"Líquido Bombeado", QStringLiteral("LIQUIDO_BOMBEAR"), nullptr, {}},
         {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), nullptr, QStringLiteral("C")},
-        {"Densidade", colunaPesoEspecifico(l), "%1.3f", QStringLiteral("Kgf/dm3")},
+        {"Densidade", colunaPesoEspecifico(l), nullptr, densidade.unidade, densidade.figura},
         {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},
         {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"))},
     };
@@ -398,8 +400,9 @@ CorpoFax corpoDaLinha(PaginaFax& p)
             continue;
         if (y == 1350)
             textoFax(p, 250, 1150, p.traduz(QStringLiteral("Dados Operacionais:")), 12, curvas::Negrito | curvas::Sublinhado);
-        const QString valor =
-            o.formato ? p.formato.printf(l.value(o.coluna), QLatin1String(o.formato)) : p.impresso(l.value(o.coluna));
+        const QString valor = o.valor          ? *o.valor
+                              : o.formato      ? p.formato.printf(l.value(o.coluna), QLatin1String(o.formato))
+                                               : p.impresso(l.value(o.coluna));
         linhaFax(p, y, QString::fromUtf8(o.legenda), valor, o.unidade);
         y += 100;
     }

@@ -110,8 +110,8 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     }
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(l, "LIQUIDO_BOMBEAR"));
     linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(l, f, p.traduz), QStringLiteral("C"));
-    linhaFax(p, 2050, QStringLiteral("Densidade"), f.printf(l.value(colunaPesoEspecifico(l)), QStringLiteral("%1.3f")),
-             QStringLiteral("Kgf/dm3"));
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(l, padraoUnidades(p.unidades), f);
+    linhaFax(p, 2050, QStringLiteral("Densidade"), densidade.figura, densidade.unidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaFax(p, 2250, QStringLiteral("Viscosidade"), numero("VISCOSIDADE", "%7.2f"));
     if (!semDesempenho)

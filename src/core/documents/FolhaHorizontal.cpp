@@ -62,7 +62,7 @@ const LinhaOperacional kOperacionais[] = {
     {"PotenciaConsumida", "Potência Consumida", 3.3, 94.6, ""},
     {"PotenciaMotor", "Potência Motor", 110.8, 94.6, ""},
     {"VazaoMinima", "Vazão Mínima Contínua", 3.3, 98.9, ""},
-    {"Gd2", "GD ²", 110.8, 98.9, "Kg/m²"},
+    {"Gd2", "GD ²", 110.8, 98.9, kUnidadeGd2},
 };
 
 QString nomeItem(const char* prefixo, const char* nome)
@@ -350,17 +350,17 @@ private:
         poe("valLiquido", liquido);
         b_.item(QStringLiteral("valLiquido")).fonte.pontos = liquido.size() <= 15 ? 10 : 8;
         poe("valTemperatura", temperaturaImpressa(d_.linha, a_.formato, a_.traduz));
-        const QByteArray pesoEspecifico = colunaPesoEspecifico(d_.linha).toLatin1();
-        poe("valPesoEspecifico", figura(pesoEspecifico.constData(), "#0.00"));
-        poe("uniPesoEspecifico", u.pe);
+        const FiguraComUnidade pesoEspecifico = pesoEspecificoImpresso(d_.linha, u, a_.formato);
+        poe("valPesoEspecifico", pesoEspecifico.figura);
+        poe("uniPesoEspecifico", pesoEspecifico.unidade);
         poe("valViscosidade", figura("VISCOSIDADE", "###0.00"));
         poe("valVazao", figura("VAZAO_NOMINAL", "###0.0"));
         poe("uniVazao", u.q);
         poe("valAmt", figura("ALTURA_MANOMETRICA_TOTAL", "#.00"));
         poe("uniAmt", u.h);
-        poe("valPressaoSuccao", figura("PRESSAO_SUCCAO", "###0.00"));
+        poe("valPressaoSuccao", pressaoImpressa(valorDe(d_.linha, "PRESSAO_SUCCAO"), a_.formato));
         poe("uniPressaoSuccao", u.pr);
-        poe("valPressaoDescarga", figura("PRESSAO_DESCARGA", "###0.0"));
+        poe("valPressaoDescarga", pressaoImpressa(valorDe(d_.linha, "PRESSAO_DESCARGA"), a_.formato));
         poe("uniPressaoDescarga", u.pr);
         poe("valPressaoDiferencial", diferencial());
         poe("uniPressaoDiferencial", u.pr);
@@ -390,7 +390,7 @@ private:
         const auto suc = Formato::numero(valorDe(d_.linha, "PRESSAO_SUCCAO"));
         if (!desc && !suc)
             return {};
-        return a_.formato.figura(desc.value_or(0) - suc.value_or(0), QStringLiteral("##0.00"));
+        return pressaoImpressa(desc.value_or(0) - suc.value_or(0), a_.formato);
     }
 
     void materiais()

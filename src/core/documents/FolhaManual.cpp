@@ -285,7 +285,8 @@ private:
     }
     Operacional pesoEspecifico() const
     {
-        return op("Peso_Especifico", "Peso Específico", a_.valor(d_.linha, colunaPesoEspecifico(d_.linha)), u().pe);
+        const FiguraComUnidade p = pesoEspecificoImpresso(d_.linha, u(), a_.formato);
+        return op("Peso_Especifico", "Peso Específico", p.figura, p.unidade);
     }
     Operacional rotacao() const
     {

@@ -99,7 +99,8 @@ Banda bandaPolpa()
     linha(b, d1, {73.1, "ConcPeso", "Conc. de Sólidos - Em Peso", "%"});
     linha(b, e1, {78.1, "TamanhoParticula", "Tamanho Max. Partícula", "mm"});
     linha(b, d1, {78.1, "ConcVolume", "Conc. de Sólidos - Em Volume", "%"});
-    linha(b, e1, {83.0, "DensidadeFluido", "Densidade do Fluido", "t/m3"});
+    linha(b, e1, {83.0, "DensidadeFluido", "Densidade do Fluido", ""});
+    b.texto(QStringLiteral("uDensidadeFluido"), e1.unidade, 83.0, {}, kLegenda); // the standard's unit
     linha(b, d1, {83.0, "VazaoPolpa", "Vazão de Polpa", "m3/h"});
     linha(b, e1, {87.6, "ViscosidadeFluido", "Viscosidade do Fluido", "="});
     linha(b, d1, {87.6, "VazaoSolidos", "Vazão de Sólidos", "t/h"});
@@ -257,7 +258,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vConcPeso", daPolpa("CONC_SOLIDOS_PESO"));
     poe("vTamanhoParticula", daPolpa("TAM_MAX_PARTICULA"));
     poe("vConcVolume", daPolpa("CONC_SOLIDOS_VOL"));
-    poe("vDensidadeFluido", a.valor(daLinhaReg, colunaPesoEspecifico(l)));
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(l, a.contexto.unidades, f);
+    poe("vDensidadeFluido", densidade.figura);
+    poe("uDensidadeFluido", densidade.unidade);
     poe("vVazaoPolpa", daLinha("VAZAO_NOMINAL"));
     poe("vViscosidadeFluido", daLinha("VISCOSIDADE"));
     poe("uViscosidadeFluido", daLinha("VISCOSIDADE_UNIDADE"));
@@ -275,9 +278,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vNpshReq", f.figura(l.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("##0.00")));
     poe("vTemperatura", temperaturaImpressa(l, f, a.traduz));
     poe("vVelSuccao", daPolpa("VELOC_SUCCAO"));
-    poe("vPressaoSuccao", daLinha("PRESSAO_SUCCAO"));
+    poe("vPressaoSuccao", pressaoImpressa(l.value(QStringLiteral("PRESSAO_SUCCAO")), f));
     poe("vVelDescarga", daPolpa("VELOC_RECALQUE"));
-    poe("vPressaoDescarga", daLinha("PRESSAO_DESCARGA"));
+    poe("vPressaoDescarga", pressaoImpressa(l.value(QStringLiteral("PRESSAO_DESCARGA")), f));
     poe("vVelPeriferica", d.familia ? f.figura(d.familia->value(QStringLiteral("VELOC_PERIF")), QStringLiteral("#0.00")) : QString());
     poe("vAmt", daLinha("ALTURA_MANOMETRICA_TOTAL"));
     poe("vPressaoCarcaca", daPolpa("PRESS_MAX_CARC"));

@@ -247,8 +247,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     // 1- Service conditions, with the unit standard's captions.
     poe("vLiquido", daLinha("LIQUIDO_BOMBEAR"));
     poe("vTemperatura", temperaturaImpressa(d.linha, f, a.traduz));
-    poe("vPesoEspecifico", guardado(f, lin, colunaPesoEspecifico(d.linha)));
-    poe("uPesoEspecifico", u.pe);
+    const FiguraComUnidade pesoEspecifico = pesoEspecificoImpresso(d.linha, u, f);
+    poe("vPesoEspecifico", pesoEspecifico.figura);
+    poe("uPesoEspecifico", pesoEspecifico.unidade);
     poe("vVazao", daLinha("VAZAO_NOMINAL"));
     poe("uVazao", u.q);
     poe("vAltura", daLinha("ALTURA_MANOMETRICA_TOTAL"));

@@ -346,7 +346,9 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valLiquido"), valor(&l, QStringLiteral("LIQUIDO_BOMBEAR")));
     poe(QStringLiteral("valDiamSolidos"), solidosDaLinha(l, d.construtivos, f, a.traduz));
     poe(QStringLiteral("valTemperatura"), temperaturaImpressa(l, f, a.traduz));
-    poe(QStringLiteral("valPesoEspecifico"), valor(&l, colunaPesoEspecifico(l)));
+    const FiguraComUnidade pesoEspecifico = pesoEspecificoImpresso(l, a.contexto.unidades, f);
+    poe(QStringLiteral("valPesoEspecifico"), pesoEspecifico.figura);
+    poe(QStringLiteral("uniPesoEspecifico"), pesoEspecifico.unidade);
     poe(QStringLiteral("valViscosidade"), valor(&l, QStringLiteral("VISCOSIDADE")));
     poe(QStringLiteral("valVazao"), valor(&l, QStringLiteral("VAZAO_NOMINAL")));
     poe(QStringLiteral("valAltura"), valor(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));

@@ -211,7 +211,7 @@ Banda desenhoVertical(const PadraoUnidades& p)
         double x, y;
     } unidades2[] = {
         {"mm", 69.8, 117.1},  {"mm", 69.8, 130.3},  {"mm", 162.4, 130.3}, {"mm", 162.4, 134.9},
-        {"mm", 69.8, 139.2},  {"mm", 162.4, 139.2}, {"Kg", 69.8, 143.9},  {"Kg.m²", 162.4, 143.9},
+        {"mm", 69.8, 139.2},  {"mm", 162.4, 139.2}, {"Kg", 69.8, 143.9},  {kUnidadeGd2, 162.4, 143.9},
     };
     n = 0;
     for (const auto& u : unidades2)
@@ -338,7 +338,9 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valNpshDisponivel"), valor(&l, "NPSH_DISPONIVEL"));
     poe(QStringLiteral("valTemperatura"), temperaturaImpressa(l, f, a.traduz));
     poe(QStringLiteral("valRotacao"), valor(&l, "ROTACAO_NOMINAL"));
-    poe(QStringLiteral("valDensidade"), folhasVB::numeroDaLinha(f, &l, colunaPesoEspecifico(l), QStringLiteral("#0.00")));
+    const FiguraComUnidade densidade = pesoEspecificoImpresso(l, a.contexto.unidades, f);
+    poe(QStringLiteral("valDensidade"), densidade.figura);
+    poe(QStringLiteral("uniDensidade"), densidade.unidade);
     poe(QStringLiteral("valRendimento"), daLinha("RENDIMENTO_NOMINAL", "#0.00"));
     poe(QStringLiteral("valViscosidade"), daLinha("VISCOSIDADE", "#0.00"));
     poe(QStringLiteral("valPotBombeador"), daFamilia("POTENCIA_ABSORVIDA_BOMBEADOR", "#0.000"));

@@ -1,4 +1,5 @@
 #include "documents/FolhasDados.h"
+#include "units/Unidades.h"
 
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -249,6 +250,21 @@ QString colunaPesoEspecifico(const QSqlRecord& linha)
         return densidade;
     const QString peso = QStringLiteral("PESO_ESPECIFICO");
     return campo(linha, peso).trimmed().isEmpty() ? densidade : peso;
+}
+
+FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUnidades& u, const Formato& f)
+{
+    const bool doPadrao = u.fpe > 0 && !u.pe.trimmed().isEmpty();
+    FiguraComUnidade r;
+    r.unidade = doPadrao ? u.pe : QString::fromUtf8(kUnidadePesoEspecifico);
+    if (const auto v = Formato::numero(linha.value(colunaPesoEspecifico(linha))))
+        r.figura = f.figura(doPadrao ? daBase(*v, u.fpe) : *v, QStringLiteral("#0.00"));
+    return r;
+}
+
+QString pressaoImpressa(const QVariant& valor, const Formato& f)
+{
+    return f.figura(valor, QStringLiteral("##0.00"));
 }
 
 QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construtivos)

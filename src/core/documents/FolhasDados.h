@@ -138,6 +138,26 @@ QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
 // DENSIDADE is empty, as a line typed by hand was stored before its save wrote both.
 QString colunaPesoEspecifico(const QSqlRecord& linha);
 
+// A figure printed with its unit.
+struct FiguraComUnidade {
+    QString figura;
+    QString unidade;
+};
+
+// A line's specific weight as every page prints it, caption "Peso Específico" or "Densidade": the
+// stored value (the column colunaPesoEspecifico names, the relative density, in kgf/dm³) in the unit
+// of the proposal's standard: divided by PE_FATOR and captioned PE_ORIGEM (water 62,43 lb/ft³ in
+// "US"), two decimals; in kgf/dm³ when the standard has no factor. Blank figure when the line
+// stores none.
+FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUnidades& u, const Formato& f);
+
+// A duty-point pressure (suction, discharge, differential) as every page prints it, in the unit
+// it is stored in: two decimals; blank when it is not a number.
+QString pressaoImpressa(const QVariant& valor, const Formato& f);
+
+// The moment of inertia GD² of a pump as every page prints it: its unit, metric in every standard.
+inline constexpr const char* kUnidadeGd2 = "kg·m²";
+
 // The weights the sheets print, as their rows store them: the pump's catalogue weight
 // (CONSTRUTIVOS.CONSTRUTIVOS_PESO, general with 5 digits; 0 when the catalogue row is missing) and a
 // weight a scope row keeps in an attribute (general with 5 digits; "0" when it is empty).

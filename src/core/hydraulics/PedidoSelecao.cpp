@@ -30,6 +30,18 @@ CampoSelecao campoSelecao(const QString& nome)
     return CampoSelecao::Nenhum;
 }
 
+void pontoNaEntrada(const PontoTrabalho& ponto, EntradaSelecao& e)
+{
+    e.padraoUnitario = ponto.padrao();
+    e.vazao = ponto.texto(CampoPonto::Vazao);
+    e.altura = ponto.texto(CampoPonto::Altura);
+    e.npshDisponivel = ponto.texto(CampoPonto::Npsh);
+    e.temperatura = ponto.texto(CampoPonto::Temperatura);
+    e.pressaoSuccao = ponto.texto(CampoPonto::PressaoSuc);
+    e.densidade = ponto.texto(CampoPonto::Densidade);
+    e.viscosidade = ponto.texto(CampoPonto::Viscosidade);
+}
+
 SelecaoPedida pedeSelecao(const QSqlDatabase& db, EntradaSelecao e)
 {
     SelecaoPedida p;

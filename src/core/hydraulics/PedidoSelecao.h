@@ -7,6 +7,7 @@
 // The checks of the pump count and of the number of associated pumps live here too.
 #include "hydraulics/Selecao.h"
 #include "text/Mensagem.h"
+#include "units/PontoTrabalho.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -60,6 +61,10 @@ struct SelecaoPedida {
     ValoresUsados mostrar;                     // when ok
     int candidato = -1; // index in resultado.linhas of the first accepted size (lowest power); -1: none
 };
+
+// The duty point of the run as the duty-point form shows it: the unit standard and the texts of
+// flow, head, NPSH available, temperature, suction pressure, density and viscosity.
+void pontoNaEntrada(const PontoTrabalho& ponto, EntradaSelecao& e);
 
 // Runs the selection over what the form holds (see above). A bad input or a failure changes
 // no candidate row.

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "text/Texto.h"
+#include "units/Unidades.h"
 
 #include <QSqlField>
 
@@ -69,8 +70,9 @@ void rotulosUnidades(const QSqlDatabase& db, EstadoLinha& e, const std::vector<s
 {
     const std::optional<QSqlRecord> r = db::first(
         db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {e.cab.padraoUnitario});
+    // The specific weight is typed in the unit it is stored in, whatever the standard.
     for (const auto& [rotulo, coluna] : rotulos)
-        e.textos[rotulo] = campo(r, coluna);
+        e.textos[rotulo] = coluna == QLatin1String("PE_ORIGEM") ? QString::fromUtf8(kUnidadePesoEspecifico) : campo(r, coluna);
 }
 
 QStringList liquidos(const QSqlDatabase& db)

@@ -11,6 +11,38 @@ namespace {
 const char* const kSemDensidade = "É obrigatório a informação da Densidade.";
 const char* const kDensidadeZero = "A densidade deve ser maior que zero.";
 
+// The fields whose figures are in a unit of the standard, with the factor of each.
+double fatorDo(CampoPonto c, const Fatores_Unidade& f)
+{
+    switch (c) {
+    case CampoPonto::Vazao: return f.Q_Fator;
+    case CampoPonto::Altura:
+    case CampoPonto::Npsh: return f.H_Fator;
+    case CampoPonto::PressaoSuc:
+    case CampoPonto::PressaoRec:
+    case CampoPonto::Diferencial: return f.PR_Fator;
+    case CampoPonto::Temperatura:
+    case CampoPonto::Densidade:
+    case CampoPonto::Viscosidade: break;
+    }
+    return 0;
+}
+
+constexpr CampoPonto kComUnidade[] = {CampoPonto::Vazao,       CampoPonto::Altura,      CampoPonto::PressaoSuc,
+                                      CampoPonto::PressaoRec, CampoPonto::Diferencial, CampoPonto::Npsh};
+
+bool mesmosFatores(const Fatores_Unidade& a, const Fatores_Unidade& b)
+{
+    return a.Q_Fator == b.Q_Fator && a.H_Fator == b.H_Fator && a.L_Fator == b.L_Fator && a.W_Fator == b.W_Fator &&
+           a.V_Fator == b.V_Fator && a.P_Fator == b.P_Fator && a.PE_Fator == b.PE_Fator && a.PR_Fator == b.PR_Fator;
+}
+
+// A standard whose duty-point factors can convert (a missing standard has factors 0).
+bool converte(const Fatores_Unidade& f)
+{
+    return f.Q_Fator > 0 && f.H_Fator > 0 && f.PR_Fator > 0;
+}
+
 } // namespace
 
 QString PontoTrabalho::nomeCampo(CampoPonto c)
@@ -36,6 +68,13 @@ QString PontoTrabalho::formata(double valor)
     return formataNumero(valor, 3);
 }
 
+Mensagem PontoTrabalho::avisoConversao(const QString& de, const QString& para)
+{
+    return Mensagem("Os valores do ponto de trabalho foram convertidos do padrão unitário \"%1\" para o padrão \"%2\".")
+        .arg(de)
+        .arg(para);
+}
+
 std::optional<FalhaPonto> PontoTrabalho::falhaNumero(CampoPonto c, const QString& texto) const
 {
     return FalhaPonto{c, Mensagem("O valor de \"%1\" não é um número: \"%2\".").termo(nomeCampo(c)).arg(texto)};
@@ -54,9 +93,30 @@ std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
     return std::nullopt;
 }
 
+// The density when it can derive anything: a number above 0.
+std::optional<double> PontoTrabalho::densidadeValida() const
+{
+    double rho = 0;
+    if (densidade(rho) || rho <= 0)
+        return std::nullopt;
+    return rho;
+}
+
+void PontoTrabalho::limpa()
+{
+    Vazao_Base = Altura_Base = Altura_Exibida = 0;
+    Pressao_Suc_Base = Pressao_Suc_Digitada = Pressao_Rec_Base = Pressao_Dif_Base = 0;
+    NPSH_Disp_Base = 0;
+    textos_ = {};
+    derivados_ = {};
+    fonte_ = Fonte::Altura;
+    densidadeVinculo_.reset();
+}
+
 void PontoTrabalho::escreve(CampoPonto c, const QString& texto, Origem origem)
 {
     t(c) = texto;
+    derivado(c) = false;
     mudou(c, origem);
 }
 
@@ -64,6 +124,44 @@ void PontoTrabalho::leSuccao(double valor)
 {
     Pressao_Suc_Base = paraBase(valor, fatores_.PR_Fator);
     Pressao_Suc_Digitada = valor;
+}
+
+// A text the rules write: the figure of its exact base value in the standard's unit.
+void PontoTrabalho::poeDerivado(CampoPonto c, double base, double fator)
+{
+    t(c) = formata(daBase(base, fator));
+    derivado(c) = true;
+}
+
+// No pressure belongs to the head shown: none is shown.
+void PontoTrabalho::esvaziaPressoes()
+{
+    for (const CampoPonto c : {CampoPonto::PressaoRec, CampoPonto::Diferencial}) {
+        t(c).clear();
+        derivado(c) = false;
+    }
+    Pressao_Dif_Base = 0;
+    densidadeVinculo_.reset();
+}
+
+// The discharge and differential pressures that follow from the head and the suction pressure.
+void PontoTrabalho::pressoesDaAltura(double rho)
+{
+    Pressao_Dif_Base = rho * Altura_Base / 10.0;
+    Pressao_Rec_Base = Pressao_Suc_Base + Pressao_Dif_Base;
+    poeDerivado(CampoPonto::PressaoRec, Pressao_Rec_Base, fatores_.PR_Fator);
+    poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, fatores_.PR_Fator);
+    densidadeVinculo_ = rho;
+    fonte_ = Fonte::Altura;
+}
+
+// The head that follows from the differential pressure.
+void PontoTrabalho::alturaDasPressoes(double rho)
+{
+    Altura_Base = 10.0 * Pressao_Dif_Base / rho;
+    Altura_Exibida = daBase(Altura_Base, fatores_.H_Fator);
+    poeDerivado(CampoPonto::Altura, Altura_Base, fatores_.H_Fator);
+    densidadeVinculo_ = rho;
 }
 
 void PontoTrabalho::mudou(CampoPonto c, Origem origem)
@@ -76,17 +174,27 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
             if (const auto v = lerNumeroFinito(s))
                 Vazao_Base = paraBase(*v, f.Q_Fator);
         break;
-    case CampoPonto::Altura:
+    case CampoPonto::Altura: {
         if (s.isEmpty() && origem == Origem::Programa) {
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return;
         }
-        if (s.isEmpty())
-            Altura_Exibida = 0; // typed empty: refilled when the edit is left
-        else if (const auto v = lerNumeroFinito(s))
-            Altura_Exibida = *v;
+        fonte_ = Fonte::Altura;
+        const auto v = s.isEmpty() ? std::optional<double>(0.0) : lerNumeroFinito(s); // typed empty: 0 until left
+        if (!v) {
+            // Not a number: the last head stays, and its pressures with it; leaving says why.
+            Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
+            break;
+        }
+        Altura_Exibida = *v;
         Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
+        // The pressures follow the head at once; without a density none belongs to it.
+        if (const auto rho = densidadeValida())
+            pressoesDaAltura(*rho);
+        else
+            esvaziaPressoes();
         break;
+    }
     case CampoPonto::PressaoSuc:
         if (s.isEmpty() && origem == Origem::Programa) {
             escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
@@ -100,13 +208,38 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
                 return; // the discharge pressure is kept
             leSuccao(*v);
         }
-        escreve(CampoPonto::PressaoRec, QString());
+        // The discharge pressure is emptied; the head holds, with the differential pressure that
+        // belongs to it, and leaving the empty discharge edit adds the new suction pressure.
+        fonte_ = Fonte::Altura;
+        if (!densidadeVinculo_) {
+            esvaziaPressoes();
+        } else {
+            t(CampoPonto::PressaoRec).clear();
+            derivado(CampoPonto::PressaoRec) = false;
+        }
         break;
-    case CampoPonto::PressaoRec:
-        if (!s.isEmpty() && s != QLatin1String("-"))
-            if (const auto v = lerNumeroFinito(s))
-                Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
+    case CampoPonto::PressaoRec: {
+        if (s.isEmpty() || s == QLatin1String("-")) {
+            if (origem == Origem::Digitacao)
+                fonte_ = Fonte::Altura; // emptied: refilled from the head when left
+            break;
+        }
+        const auto v = lerNumeroFinito(s);
+        if (!v)
+            break;
+        Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
+        if (origem == Origem::Programa)
+            break; // written by the program (a family without pressures): nothing follows
+        // Typed: the differential and the head follow at once; without a density the head waits for one.
+        fonte_ = Fonte::Recalque;
+        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+        poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, f.PR_Fator);
+        if (const auto rho = densidadeValida())
+            alturaDasPressoes(*rho);
+        else
+            densidadeVinculo_.reset();
         break;
+    }
     case CampoPonto::Diferencial:
         if (!s.isEmpty())
             if (const auto v = lerNumeroFinito(s))
@@ -124,54 +257,64 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
     }
 }
 
-// The discharge and differential pressures that follow from the head, in the unit of the standard.
-void PontoTrabalho::pressoesDaAltura(double rho)
+Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade& f)
 {
-    const Fatores_Unidade& f = fatores_;
-    Pressao_Rec_Base = rho * Altura_Base / 10.0;
-    Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
-    const double dif = Pressao_Dif_Base;
-    escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator) + Pressao_Suc_Digitada));
-    escreve(CampoPonto::Diferencial, formata(daBase(dif, f.PR_Fator) + Pressao_Suc_Digitada));
-}
-
-namespace {
-
-bool mesmosFatores(const Fatores_Unidade& a, const Fatores_Unidade& b)
-{
-    return a.Q_Fator == b.Q_Fator && a.H_Fator == b.H_Fator && a.L_Fator == b.L_Fator && a.W_Fator == b.W_Fator &&
-           a.V_Fator == b.V_Fator && a.P_Fator == b.P_Fator && a.PE_Fator == b.PE_Fator && a.PR_Fator == b.PR_Fator;
-}
-
-} // namespace
-
-void PontoTrabalho::defineFatores(const Fatores_Unidade& f)
-{
-    if (mesmosFatores(f, fatores_))
-        return;
-    const double rec = Pressao_Rec_Base, dif = Pressao_Dif_Base;
+    const QString anterior = nome_;
+    const Fatores_Unidade antes = fatores_;
+    nome_ = nome;
+    if (mesmosFatores(f, antes))
+        return {};
     fatores_ = f;
-    // The typed values as they stand, in the new units.
-    for (const CampoPonto c : {CampoPonto::Vazao, CampoPonto::Npsh})
-        mudou(c, Origem::Programa);
-    const QString altura = texto(CampoPonto::Altura).trimmed();
-    if (!altura.isEmpty())
-        mudou(CampoPonto::Altura, Origem::Programa);
-    if (const auto v = lerNumeroFinito(texto(CampoPonto::PressaoSuc).trimmed()))
-        leSuccao(*v);
-    // The pressures that follow from the head; without a head or a density to derive them, the
-    // pressures shown keep their values, in the new unit.
-    double rho = 0;
-    if (lerNumeroFinito(altura) && !densidade(rho)) {
-        pressoesDaAltura(rho);
-        return;
+
+    if (!converte(antes) || !converte(f)) {
+        // Figures typed without a standard, or a standard that is missing: the texts stay, read in
+        // the new factors, and the pressures follow the head again.
+        for (const CampoPonto c : kComUnidade)
+            if (const auto v = lerNumeroFinito(texto(c).trimmed()))
+                switch (c) {
+                case CampoPonto::Vazao: Vazao_Base = paraBase(*v, f.Q_Fator); break;
+                case CampoPonto::Altura:
+                    Altura_Exibida = *v;
+                    Altura_Base = paraBase(*v, f.H_Fator);
+                    break;
+                case CampoPonto::PressaoSuc: leSuccao(*v); break;
+                case CampoPonto::PressaoRec: Pressao_Rec_Base = paraBase(*v, f.PR_Fator); break;
+                case CampoPonto::Diferencial: Pressao_Dif_Base = paraBase(*v, f.PR_Fator); break;
+                case CampoPonto::Npsh: NPSH_Disp_Base = paraBase(*v, f.H_Fator); break;
+                default: break;
+                }
+        densidadeVinculo_.reset();
+        if (lerNumeroFinito(texto(CampoPonto::Altura).trimmed()))
+            if (const auto rho = densidadeValida())
+                pressoesDaAltura(*rho);
+        return {};
     }
-    Pressao_Rec_Base = rec;
-    Pressao_Dif_Base = dif;
-    if (!texto(CampoPonto::PressaoRec).trimmed().isEmpty())
-        t(CampoPonto::PressaoRec) = formata(daBase(rec, f.PR_Fator));
-    if (!texto(CampoPonto::Diferencial).trimmed().isEmpty())
-        t(CampoPonto::Diferencial) = formata(daBase(dif, f.PR_Fator));
+
+    // Every figure shown keeps its value in base units and is shown in the new unit.
+    auto base = [this](CampoPonto c) -> double {
+        switch (c) {
+        case CampoPonto::Vazao: return Vazao_Base;
+        case CampoPonto::Altura: return Altura_Base;
+        case CampoPonto::PressaoSuc: return Pressao_Suc_Base;
+        case CampoPonto::PressaoRec: return Pressao_Rec_Base;
+        case CampoPonto::Diferencial: return Pressao_Dif_Base;
+        case CampoPonto::Npsh: return NPSH_Disp_Base;
+        default: return 0;
+        }
+    };
+    bool convertido = false;
+    for (const CampoPonto c : kComUnidade) {
+        const auto v = lerNumeroFinito(texto(c).trimmed());
+        if (!v || *v == 0.0)
+            continue; // empty, not a number (reported when left) or 0 in every unit
+        t(c) = formata(daBase(base(c), fatorDo(c, f)));
+        convertido = true;
+    }
+    Altura_Exibida = daBase(Altura_Base, f.H_Fator);
+    Pressao_Suc_Digitada = daBase(Pressao_Suc_Base, f.PR_Fator);
+    if (!convertido)
+        return {};
+    return avisoConversao(anterior, nome);
 }
 
 std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
@@ -190,15 +333,25 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        const auto v = lerNumeroFinito(s);
+        if (!v)
             return falhaNumero(c, s);
         double rho = 0;
         if (auto falha = densidade(rho))
             return falha;
-        // The discharge and differential pressures follow from the head.
-        pressoesDaAltura(rho);
-        Altura_Exibida = daBase(Altura_Base, f.H_Fator);
-        escreve(CampoPonto::Altura, formata(Altura_Exibida));
+        if (rho <= 0)
+            return FalhaPonto{CampoPonto::Densidade, Mensagem(kDensidadeZero)};
+        if (derivado(CampoPonto::Altura) && densidadeVinculo_ == rho)
+            return std::nullopt; // the head the pressures gave, untouched
+        // The head as shown, three decimals; the pressures follow it.
+        const QString mostrada = formata(*v);
+        Altura_Exibida = lerNumeroFinito(mostrada).value_or(*v);
+        const double base = paraBase(Altura_Exibida, f.H_Fator);
+        t(CampoPonto::Altura) = mostrada;
+        if (base != Altura_Base || densidadeVinculo_ != rho || fonte_ != Fonte::Altura) {
+            Altura_Base = base;
+            pressoesDaAltura(rho);
+        }
         return std::nullopt;
     }
 
@@ -213,25 +366,39 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
 
     case CampoPonto::PressaoRec: {
         if (s.isEmpty()) {
-            // Filled from the head and the suction pressure; a density that is not a number keeps the
-            // discharge pressure as it was.
-            double rho = 0;
-            if (!densidade(rho))
-                Pressao_Rec_Base = rho * Altura_Base / 10.0 + Pressao_Suc_Base;
-            escreve(CampoPonto::PressaoRec, formata(daBase(Pressao_Rec_Base, f.PR_Fator)));
-        } else if (!lerNumeroFinito(s)) {
-            return falhaNumero(c, s);
+            // Filled from the head and the suction pressure; without a density nothing belongs to
+            // the head, and the edit stays empty.
+            const auto rho = densidadeValida();
+            if (!rho)
+                return std::nullopt;
+            if (densidadeVinculo_ == *rho) {
+                Pressao_Rec_Base = Pressao_Suc_Base + Pressao_Dif_Base;
+                poeDerivado(CampoPonto::PressaoRec, Pressao_Rec_Base, f.PR_Fator);
+                fonte_ = Fonte::Altura;
+            } else {
+                pressoesDaAltura(*rho);
+            }
+            return std::nullopt;
         }
-        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
-        escreve(CampoPonto::Diferencial, formata(daBase(Pressao_Dif_Base, f.PR_Fator)));
+        if (!lerNumeroFinito(s))
+            return falhaNumero(c, s);
         double rho = 0;
-        if (densidade(rho))
-            return std::nullopt; // the head stays as it was
-        if (rho == 0.0)
+        const bool semDensidade = densidade(rho).has_value();
+        if (derivado(CampoPonto::PressaoRec) && !semDensidade && densidadeVinculo_ == rho)
+            return std::nullopt; // the discharge pressure the head gave, untouched
+        // The head follows the pressures.
+        fonte_ = Fonte::Recalque;
+        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+        poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, f.PR_Fator);
+        if (semDensidade) {
+            densidadeVinculo_.reset(); // the head follows once a density is left
+            return std::nullopt;
+        }
+        if (rho <= 0) {
+            densidadeVinculo_.reset();
             return FalhaPonto{CampoPonto::Densidade, Mensagem(kDensidadeZero)};
-        Altura_Base = 10.0 * Pressao_Dif_Base / rho;
-        Altura_Exibida = daBase(Altura_Base, f.H_Fator);
-        escreve(CampoPonto::Altura, formata(Altura_Exibida));
+        }
+        alturaDasPressoes(rho);
         return std::nullopt;
     }
 
@@ -239,11 +406,24 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         double rho = 0;
         if (auto falha = densidade(rho))
             return falha;
-        if (rho == 0.0)
+        if (rho <= 0)
             return FalhaPonto{c, Mensagem(kDensidadeZero)};
-        // The pressures are held and the head follows the density.
-        Altura_Base = 10.0 * Pressao_Dif_Base / rho;
-        escreve(CampoPonto::Altura, formata(daBase(Altura_Base, f.H_Fator)));
+        if (densidadeVinculo_) {
+            // The pressures that belong to the head are held and the head follows the density; the
+            // same density changes nothing.
+            if (*densidadeVinculo_ != rho)
+                alturaDasPressoes(rho);
+            return std::nullopt;
+        }
+        // No pressure belongs to the head yet: a discharge pressure typed gives the head; otherwise
+        // the head stays and the pressures follow it.
+        if (fonte_ == Fonte::Recalque && lerNumeroFinito(texto(CampoPonto::PressaoRec).trimmed())) {
+            Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+            poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, f.PR_Fator);
+            alturaDasPressoes(rho);
+        } else if (lerNumeroFinito(texto(CampoPonto::Altura).trimmed())) {
+            pressoesDaAltura(rho);
+        }
         return std::nullopt;
     }
 

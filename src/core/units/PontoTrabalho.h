@@ -1,13 +1,25 @@
 #pragma once
-// The duty point as typed on the duty-point form: the texts of its edits and the values in base
-// units that follow from them (flow m³/h, head and NPSH m, pressure kgf/cm²).
+// The duty point as typed on the duty-point form: what the user typed, in the units of which
+// standard, and what the rules derived from it, with the values in base units (flow m³/h, head and
+// NPSH m, pressure kgf/cm²). The form shows the texts of this object and nothing else; the duty
+// the selection runs is read from them (hidraulica::pontoNaEntrada).
 //
-// Writing a text into an edit runs that edit's change rule, exactly as typing does; a rule that
-// writes another edit runs that edit's change rule in turn. Leaving an edit runs its exit rule.
+// Writing a text into an edit runs that edit's change rule, exactly as typing does; leaving an edit
+// runs its exit rule. The texts the rules write are not read back: a derived value keeps its
+// exact base value, so that a figure does not drift by its last decimal when it is derived again.
 // Head, discharge pressure and differential pressure are derived from one another through the
 // liquid's relative density:
 //   rise (kgf/cm²) = density × head (m) / 10;  discharge = suction + rise;  differential = rise;
 //   head = 10 × (discharge − suction) / density.
+// The pressures shown always belong to the head shown: a head typed (or written by the total-head
+// form) brings its pressures with it at once when there is a density, and empties them when there
+// is none; a discharge pressure typed brings its head with it. Leaving the density then re-derives
+// the head from the pressures that belong to it (the pressures are held and the head follows the
+// density); with no such pressure the head stays and the pressures follow it. The same density
+// again changes nothing.
+//
+// Another unit standard converts the figures shown into its units, so the duty stays the same
+// physical point; it is never the same digits read in other units.
 // Numbers written back into the edits have three decimals.
 #include "text/Mensagem.h"
 #include "units/Unidades.h"
@@ -42,7 +54,7 @@ struct FalhaPonto {
 
 class PontoTrabalho {
 public:
-    // Duty-point variables, in base units (all 0 at the start; never reset).
+    // Duty-point variables, in base units (all 0 at the start and after limpa()).
     double Vazao_Base = 0;
     double Altura_Base = 0;
     double Altura_Exibida = 0;       // head in the standard's unit, as shown
@@ -52,27 +64,34 @@ public:
     double Pressao_Dif_Base = 0;
     double NPSH_Disp_Base = 0;
 
-    // The factors of the unit standard. When they change, the values shown are read again in the
-    // new units: the flow, the head, the suction pressure and the NPSH available as their texts
-    // stand, and the discharge and differential pressures that follow from the head (Algorithms of
-    // the head's exit rule); without a usable density those two keep their values, shown in the
-    // new unit.
-    void defineFatores(const Fatores_Unidade& f);
+    // A new duty point: every text empty, every value 0, nothing derived; the unit standard stays.
+    void limpa();
+
+    // The unit standard in whose units the figures are shown. A figure already shown is converted
+    // into the new units (its value in base units stays); the message says so, naming both
+    // standards, and is empty when no figure other than 0 was shown. A standard that is missing
+    // (a factor of 0) converts nothing: the texts stay and count 0 until another standard is chosen.
+    Mensagem definePadrao(const QString& nome, const Fatores_Unidade& f);
+    // The same without a name (tests of the rules).
+    Mensagem defineFatores(const Fatores_Unidade& f) { return definePadrao(nome_, f); }
     const Fatores_Unidade& fatores() const { return fatores_; }
+    const QString& padrao() const { return nome_; }
 
     QString texto(CampoPonto c) const { return textos_[static_cast<size_t>(c)]; }
 
-    // Who writes a text: the program (a rule, an opener) or the user typing.
+    // Who writes a text: the program (an opener, "Cancelar", another form) or the user typing.
     enum class Origem { Programa, Digitacao };
 
-    // Writes the text into the edit as typing does: runs its change rule (and those of the edits the
-    // rule writes). A text that is not a number leaves the variable as it was; it is reported when
-    // the edit is left. A head or suction pressure emptied by the program becomes "0"; emptied by
-    // the user it stays empty while typed into (its value is 0) and becomes "0" when left.
+    // Writes the text into the edit as typing does and runs its change rule. A text that is not a
+    // number leaves the variable as it was; it is reported when the edit is left. A head or suction
+    // pressure emptied by the program becomes "0"; emptied by the user it stays empty while typed
+    // into (its value is 0) and becomes "0" when left. A discharge pressure written by the program
+    // (a family without pressures writes "0") derives nothing.
     void escreve(CampoPonto c, const QString& texto, Origem origem = Origem::Programa);
 
     // Leaves the edit: runs its exit rule. When the edit (or the density the rule needs) holds a text
-    // that cannot be used, nothing is recomputed and the failure is returned.
+    // that cannot be used, nothing is recomputed and the failure is returned. Leaving an edit whose
+    // text the rules wrote, untouched since, changes nothing.
     std::optional<FalhaPonto> sai(CampoPonto c);
 
     // Caption of the field on the form (Portuguese).
@@ -81,16 +100,34 @@ public:
     // A number as written back into an edit: three decimals (decimal comma), never "-0,000".
     static QString formata(double valor);
 
+    // The message that says which standard the figures shown were converted from and to.
+    static Mensagem avisoConversao(const QString& de, const QString& para);
+
 private:
     QString& t(CampoPonto c) { return textos_[static_cast<size_t>(c)]; }
+    bool& derivado(CampoPonto c) { return derivados_[static_cast<size_t>(c)]; }
+    bool derivado(CampoPonto c) const { return derivados_[static_cast<size_t>(c)]; }
     void mudou(CampoPonto c, Origem origem);
     void leSuccao(double valor);
+    void poeDerivado(CampoPonto c, double base, double fator);
+    void esvaziaPressoes();
     void pressoesDaAltura(double rho);
+    void alturaDasPressoes(double rho);
+    std::optional<double> densidadeValida() const;
     std::optional<FalhaPonto> falhaNumero(CampoPonto c, const QString& texto) const;
     std::optional<FalhaPonto> densidade(double& rho) const;
 
+    // Which of head and discharge pressure the user gave last: the other follows from it.
+    enum class Fonte { Altura, Recalque };
+
     Fatores_Unidade fatores_{1, 1, 1, 1, 1, 1, 1, 1};
+    QString nome_;
     std::array<QString, kCamposPonto> textos_{};
+    std::array<bool, kCamposPonto> derivados_{}; // the text was written by the rules, untouched since
+    Fonte fonte_ = Fonte::Altura;
+    // The density through which the differential pressure shown belongs to the head shown; none
+    // while no pressure belongs to it.
+    std::optional<double> densidadeVinculo_;
 };
 
 } // namespace vortiga

@@ -1,6 +1,7 @@
 #include "units/Unidades.h"
 
 #include "db/Sql.h"
+#include "text/Texto.h"
 
 namespace vortiga {
 
@@ -22,6 +23,27 @@ std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, cons
     p.PE_ORIGEM = t("PE_ORIGEM");
     p.fatores = {d("Q_FATOR"), d("H_FATOR"), d("L_FATOR"), d("W_FATOR"), d("V_FATOR"), d("P_FATOR"), d("PE_FATOR"), d("PR_FATOR")};
     return p;
+}
+
+std::optional<QString> converteFigura(const QString& texto, double fatorDe, double fatorPara)
+{
+    if (!(fatorDe > 0) || !(fatorPara > 0) || fatorDe == fatorPara)
+        return std::nullopt;
+    const auto v = lerNumeroFinito(texto.trimmed());
+    if (!v || *v == 0.0)
+        return std::nullopt;
+    return formataNumero(daBase(paraBase(*v, fatorDe), fatorPara), 3);
+}
+
+QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,
+                     const QString& daInstalacao, bool propostaComLinhas)
+{
+    if (propostaComLinhas && padroes.contains(daProposta))
+        return daProposta;
+    for (const QString& p : {escolhido, daProposta, daInstalacao})
+        if (!p.isEmpty() && padroes.contains(p))
+            return p;
+    return padroes.value(0);
 }
 
 } // namespace vortiga

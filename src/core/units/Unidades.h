@@ -4,6 +4,7 @@
 // the factor is what is shown or printed.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace vortiga {
@@ -20,6 +21,23 @@ struct PadraoUnitario {
 
 // The unit standard of that name, or nothing when it does not exist.
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome);
+
+// The unit standard the duty-point form shows when its item is entered, from the standards of the
+// list: the proposal's own once the proposal has a line (its lines are in that standard); before
+// that the one the user chose, kept; when none is chosen yet, the proposal's, else the
+// installation's, else the first of the list. Empty when the list is.
+QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,
+                     const QString& daInstalacao, bool propostaComLinhas);
+
+// The unit of a specific weight as the lines type and store it: the liquid's relative density,
+// in kgf/dm³ whatever the standard (LIQUIDO.DENSIDADE, the selection's density). A page prints it
+// in the standard's unit (value ÷ PE_FATOR, caption PE_ORIGEM); a form shows it in this one.
+inline constexpr const char* kUnidadePesoEspecifico = "kgf/dm³";
+
+// A figure typed in the unit of one standard's factor shown in the unit of another's: the same value
+// in base units, three decimals. Nothing when the text is not a number other than 0, or when either
+// factor is missing (0) or both are the same: the text stays as it is.
+std::optional<QString> converteFigura(const QString& texto, double fatorDe, double fatorPara);
 
 // Typed value -> base units.
 inline double paraBase(double valor, double fator) { return valor * fator; }

@@ -1,0 +1,422 @@
+// The duty point as the user types it, keystroke by keystroke: the unit standard chosen before and
+// after typing, the density emptied and typed again, the liquid chosen after the head, the item box
+// entered, "Cancelar", a second duty after a first. After every sequence the figures shown are the
+// duty typed, the pressures shown belong to the head shown, and the duty the selection is given
+// (the texts shown in their standard) is in base units what a hand conversion gives.
+#include "hydraulics/PedidoSelecao.h"
+#include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/TesteBanco.h"
+#include "support/Traducoes.h"
+#include "text/Texto.h"
+#include "units/PontoTrabalho.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <string>
+
+using namespace vortiga;
+using Origem = PontoTrabalho::Origem;
+
+namespace {
+
+const Fatores_Unidade kSI{1, 1, 1, 1, 1, 1, 1, 1};
+// gpm, ft, psi as the demo's "US" standard has them.
+const Fatores_Unidade kUS{0.22712471, 0.3048, 0.3048, 0.45359237, 0.21645022, 1.0138697, 0.016018463, 0.070306958};
+
+constexpr double kGpm = 0.22712471;
+constexpr double kFt = 0.3048;
+constexpr double kPsi = 0.070306958;
+
+double num(const PontoTrabalho& p, CampoPonto c) { return paraNumero(p.texto(c)); }
+
+// The duty-point form driven as a user drives it.
+struct Tela {
+    PontoTrabalho p;
+    QStringList avisos; // what the form said when the standard changed
+
+    // As the opener leaves it: the proposal's standard, head and suction pressure "0".
+    explicit Tela(const QString& padrao = QStringLiteral("SI")) { abre(padrao); }
+
+    void abre(const QString& padrao)
+    {
+        p.limpa();
+        escolhePadrao(padrao);
+        p.escreve(CampoPonto::Altura, QStringLiteral("0"));
+        p.escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
+    }
+    void escolhePadrao(const QString& padrao)
+    {
+        const Mensagem m = p.definePadrao(padrao, padrao == QLatin1String("US") ? kUS : kSI);
+        if (!m.vazia())
+            avisos << m.texto();
+    }
+    // The edit's text selected and typed over, one key at a time.
+    void digita(CampoPonto c, const QString& texto)
+    {
+        p.escreve(c, QString(), Origem::Digitacao);
+        for (qsizetype i = 1; i <= texto.size(); ++i)
+            p.escreve(c, texto.left(i), Origem::Digitacao);
+    }
+    std::optional<FalhaPonto> tab(CampoPonto c) { return p.sai(c); }
+    void digitaETab(CampoPonto c, const QString& texto)
+    {
+        digita(c, texto);
+        const auto f = tab(c);
+        EXPECT_FALSE(f) << PontoTrabalho::nomeCampo(c).toStdString() << ": " << (f ? f->mensagem().toStdString() : "");
+    }
+    // A liquid picked: its density written into the edit, which derives nothing by itself.
+    void liquido(const QString& densidade) { p.escreve(CampoPonto::Densidade, densidade); }
+    // "Cancelar": nothing of the duty stays; head and suction pressure "0".
+    void cancela()
+    {
+        p.limpa();
+        p.escreve(CampoPonto::Altura, QStringLiteral("0"));
+        p.escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
+    }
+};
+
+// The physical duty point, in base units.
+struct Duty {
+    double vazao = 0;  // m³/h
+    double altura = 0; // m
+    double succao = 0; // kgf/cm²
+    double densidade = 1;
+};
+
+// What every sequence must leave: the figures shown, read in their standard, are the duty (to the
+// last decimal shown); the values kept in base units are the duty; the pressures shown belong to
+// the head shown.
+void confere(const Tela& t, const Duty& d, const std::string& onde)
+{
+    SCOPED_TRACE(onde);
+    const PontoTrabalho& p = t.p;
+    const Fatores_Unidade& f = p.fatores();
+    EXPECT_NEAR(num(p, CampoPonto::Vazao) * f.Q_Fator, d.vazao, 0.0005 * f.Q_Fator);
+    EXPECT_NEAR(num(p, CampoPonto::Altura) * f.H_Fator, d.altura, 0.0005 * f.H_Fator);
+    EXPECT_NEAR(num(p, CampoPonto::PressaoSuc) * f.PR_Fator, d.succao, 0.0005 * f.PR_Fator);
+    EXPECT_NEAR(p.Vazao_Base, d.vazao, 1e-6);
+    EXPECT_NEAR(p.Altura_Base, d.altura, 1e-6);
+    EXPECT_NEAR(p.Pressao_Suc_Base, d.succao, 1e-9);
+    // rise = density × head / 10; discharge = suction + rise; differential = rise.
+    const double subida = d.densidade * d.altura / 10.0;
+    ASSERT_FALSE(p.texto(CampoPonto::Diferencial).isEmpty());
+    EXPECT_NEAR(num(p, CampoPonto::Diferencial) * f.PR_Fator, subida, 0.0005 * f.PR_Fator);
+    EXPECT_NEAR(p.Pressao_Dif_Base, subida, 1e-6);
+    if (!p.texto(CampoPonto::PressaoRec).isEmpty()) {
+        EXPECT_NEAR(num(p, CampoPonto::PressaoRec) * f.PR_Fator, d.succao + subida, 0.0005 * f.PR_Fator);
+    }
+}
+
+// A sequence of the form and the duty it must end on.
+struct Sequencia {
+    const char* nome;
+    std::function<void(Tela&)> passos;
+    QString padrao; // the standard shown at the end
+    Duty duty;
+};
+
+// 440 gpm at 164 ft, clean water: the duty of the reports on the form.
+const Duty kDutyUS{440 * kGpm, 164 * kFt, 0, 1};
+
+std::vector<Sequencia> sequencias()
+{
+    using C = CampoPonto;
+    return {
+        {"US escolhido antes de digitar",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+         },
+         "US", kDutyUS},
+        {"US escolhido depois de digitar: os valores são convertidos",
+         [](Tela& t) {
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "99,935");
+             t.digitaETab(C::Altura, "49,987");
+             t.escolhePadrao("US");
+         },
+         "US", {99.935, 49.987, 0, 1}},
+        {"densidade esvaziada, padrão escolhido de novo, densidade redigitada",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+             t.digita(C::Densidade, "");
+             EXPECT_TRUE(t.tab(C::Densidade)); // the required-density message
+             t.escolhePadrao("US");
+             t.digitaETab(C::Densidade, "1");
+         },
+         "US", kDutyUS},
+        {"líquido escolhido depois da altura",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.digitaETab(C::Vazao, "440");
+             t.digita(C::Altura, "164");
+             EXPECT_TRUE(t.tab(C::Altura)); // no density yet
+             t.liquido("1,00");
+             EXPECT_FALSE(t.tab(C::Densidade));
+         },
+         "US", kDutyUS},
+        {"Cancelar e o mesmo ponto de novo",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+             t.escolhePadrao("SI");
+             t.digitaETab(C::Densidade, "1");
+             t.escolhePadrao("US");
+             t.cancela();
+             t.digitaETab(C::Vazao, "440");
+             t.digita(C::Altura, "164");
+             EXPECT_TRUE(t.tab(C::Altura)); // "Cancelar" emptied the density
+             t.digitaETab(C::Densidade, "1");
+         },
+         "US", kDutyUS},
+        {"segundo ponto depois do primeiro",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+             t.digitaETab(C::PressaoSuc, "10");
+             t.tab(C::PressaoRec);
+             t.digitaETab(C::Vazao, "300");
+             t.digitaETab(C::Altura, "100");
+         },
+         "US", {300 * kGpm, 100 * kFt, 10 * kPsi, 1}},
+        {"a mesma densidade redigitada não move a altura",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+             for (int i = 0; i < 3; ++i)
+                 t.digitaETab(C::Densidade, "1");
+         },
+         "US", kDutyUS},
+        {"pressão de recalque digitada dá a altura",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::PressaoSuc, "10");
+             t.digitaETab(C::PressaoRec, "81,099");
+         },
+         "US", {440 * kGpm, 10 * 71.099 * kPsi, 10 * kPsi, 1}}, // 164,002 ft
+        {"recalque digitado sem densidade, a altura vem com a densidade",
+         [](Tela& t) {
+             t.digitaETab(C::Vazao, "100");
+             t.digita(C::Altura, "20");
+             EXPECT_TRUE(t.tab(C::Altura)); // no density yet
+             t.digitaETab(C::PressaoRec, "5");
+             t.liquido("1,00");
+             EXPECT_FALSE(t.tab(C::Densidade));
+         },
+         "SI", {100, 50, 0, 1}},
+        {"densidade mudada e de volta: as pressões ficam, a altura segue",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+             t.digitaETab(C::Densidade, "1,2");
+             EXPECT_EQ(t.p.texto(C::Altura), formataNumero(164 / 1.2));
+             t.digitaETab(C::Densidade, "1");
+         },
+         "US", kDutyUS},
+    };
+}
+
+} // namespace
+
+TEST(PontoTrabalhoSequencias, OPontoMostradoEOPontoDigitado)
+{
+    for (const Sequencia& s : sequencias()) {
+        Tela t;
+        s.passos(t);
+        EXPECT_EQ(t.p.padrao(), s.padrao) << s.nome;
+        confere(t, s.duty, s.nome);
+    }
+}
+
+// The figures of the reports, as the user saw them.
+TEST(PontoTrabalhoSequencias, FigurasDoRelato)
+{
+    using C = CampoPonto;
+    // US typed before anything: 164,000 ft beside 71,099 psi.
+    Tela t;
+    t.escolhePadrao("US");
+    t.liquido("1,00");
+    t.digitaETab(C::Vazao, "440");
+    t.digitaETab(C::Altura, "164");
+    EXPECT_EQ(t.p.texto(C::Altura), formataNumero(164.0));
+    EXPECT_EQ(t.p.texto(C::PressaoRec), formataNumero(71.099));
+    EXPECT_EQ(t.p.texto(C::Diferencial), formataNumero(71.099));
+    // The density emptied and typed again: the head stays 164,000 ft (not 538,058 nor 164,001).
+    t.digita(C::Densidade, "");
+    EXPECT_TRUE(t.tab(C::Densidade));
+    t.escolhePadrao("US");
+    EXPECT_EQ(t.p.texto(C::PressaoRec), formataNumero(71.099));
+    t.digitaETab(C::Densidade, "1");
+    EXPECT_EQ(t.p.texto(C::Altura), formataNumero(164.0));
+    t.digitaETab(C::Densidade, "1,00");
+    EXPECT_EQ(t.p.texto(C::Altura), formataNumero(164.0));
+    EXPECT_TRUE(t.avisos.isEmpty());
+
+    // A fresh form, the liquid after the head: the head stays (not 0,000) and the pressures follow it.
+    Tela u;
+    u.escolhePadrao("US");
+    u.digitaETab(C::Vazao, "440");
+    u.digita(C::Altura, "164");
+    const auto f = u.tab(C::Altura);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->mensagem(), QString::fromUtf8("É obrigatório a informação da Densidade."));
+    EXPECT_EQ(u.p.texto(C::PressaoRec), ""); // no pressure belongs to a head without a density
+    u.liquido("1,00");
+    EXPECT_FALSE(u.tab(C::Densidade));
+    EXPECT_EQ(u.p.texto(C::Altura), "164");
+    EXPECT_EQ(u.p.texto(C::PressaoRec), formataNumero(71.099));
+
+    // "Cancelar": the cancelled duty's pressure does not come back as a head of 538,058 ft.
+    u.cancela();
+    EXPECT_EQ(u.p.texto(C::Altura), "0");
+    EXPECT_EQ(u.p.texto(C::PressaoSuc), "0");
+    for (C c : {C::Vazao, C::PressaoRec, C::Diferencial, C::Densidade, C::Temperatura, C::Viscosidade, C::Npsh})
+        EXPECT_EQ(u.p.texto(c), "") << PontoTrabalho::nomeCampo(c).toStdString();
+    EXPECT_EQ(u.p.Pressao_Dif_Base, 0.0);
+    EXPECT_EQ(u.p.Pressao_Rec_Base, 0.0);
+    EXPECT_EQ(u.p.Vazao_Base, 0.0);
+    u.digitaETab(C::Vazao, "440");
+    u.digita(C::Altura, "164");
+    u.tab(C::Altura);
+    u.digitaETab(C::Densidade, "1");
+    EXPECT_EQ(u.p.texto(C::Altura), "164");
+    EXPECT_EQ(u.p.texto(C::PressaoRec), formataNumero(71.099));
+}
+
+// Another standard converts the figures shown and says so; the same digits are never read in other
+// units. Back in the first standard the figures typed come back.
+TEST(PontoTrabalhoSequencias, PadraoNovoConverteEDiz)
+{
+    using C = CampoPonto;
+    Tela t;
+    t.escolhePadrao("US");
+    t.liquido("1,00");
+    t.digitaETab(C::Vazao, "440");
+    t.digitaETab(C::Altura, "164");
+    t.digitaETab(C::Npsh, "32,8");
+    t.digitaETab(C::PressaoSuc, "10");
+    t.tab(C::PressaoRec);
+    ASSERT_TRUE(t.avisos.isEmpty());
+    t.escolhePadrao("SI");
+    ASSERT_EQ(t.avisos.size(), 1);
+    EXPECT_EQ(t.avisos[0], QString::fromUtf8(
+                               "Os valores do ponto de trabalho foram convertidos do padrão unitário \"US\" para o padrão \"SI\"."));
+    EXPECT_EQ(t.p.texto(C::Vazao), formataNumero(440 * kGpm));
+    EXPECT_EQ(t.p.texto(C::Altura), formataNumero(164 * kFt));
+    EXPECT_EQ(t.p.texto(C::Npsh), formataNumero(32.8 * kFt));
+    EXPECT_EQ(t.p.texto(C::PressaoSuc), formataNumero(10 * kPsi));
+    EXPECT_EQ(t.p.texto(C::PressaoRec), formataNumero(10 * kPsi + 164 * kFt / 10));
+    EXPECT_EQ(t.p.texto(C::Diferencial), formataNumero(164 * kFt / 10));
+    EXPECT_NEAR(t.p.NPSH_Disp_Base, 32.8 * kFt, 1e-9);
+    confere(t, {440 * kGpm, 164 * kFt, 10 * kPsi, 1}, "SI");
+    t.escolhePadrao("US");
+    EXPECT_EQ(t.p.texto(C::Vazao), formataNumero(440));
+    EXPECT_EQ(t.p.texto(C::Altura), formataNumero(164));
+    EXPECT_EQ(t.p.texto(C::PressaoSuc), formataNumero(10));
+    EXPECT_EQ(t.avisos.size(), 2);
+
+    // Nothing but zeros shown: nothing to convert, nothing said; the same standard again says nothing.
+    Tela v;
+    v.escolhePadrao("US");
+    v.escolhePadrao("US");
+    v.escolhePadrao("SI");
+    EXPECT_TRUE(v.avisos.isEmpty());
+    EXPECT_EQ(v.p.texto(C::Altura), "0");
+}
+
+// The standard shown when the item box is entered: the user's choice stays until the proposal has a
+// line, which fixes the proposal's.
+TEST(PontoTrabalhoSequencias, PadraoAoEntrarNoItem)
+{
+    const QStringList padroes{"SI", "SI l/s", "US"};
+    const struct {
+        const char* escolhido;
+        const char* daProposta;
+        const char* daInstalacao;
+        bool comLinhas;
+        const char* esperado;
+    } casos[] = {
+        {"", "SI", "SI", false, "SI"},         // opened: the proposal's
+        {"US", "SI", "SI", false, "US"},       // chosen by the user: kept
+        {"US", "SI", "SI", true, "SI"},        // the proposal has lines: its own
+        {"", "XYZ", "SI l/s", false, "SI l/s"}, // a standard the table lacks: the installation's
+        {"", "", "", false, "SI"},              // none at all: the first
+        {"US", "XYZ", "SI", true, "US"},       // lines in a standard the table lacks: the choice stays
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(padraoDoItem(padroes, c.escolhido, c.daProposta, c.daInstalacao, c.comLinhas), QString(c.esperado))
+            << c.escolhido << " / " << c.daProposta << " / " << c.comLinhas;
+    EXPECT_EQ(padraoDoItem({}, "US", "SI", "SI", false), QString());
+}
+
+// One figure shown in another standard's unit: the same value, three decimals; nothing to convert
+// for a text that is not a number other than 0, or without two different factors.
+TEST(PontoTrabalhoSequencias, FiguraConvertida)
+{
+    const struct {
+        const char* texto;
+        double de, para;
+        const char* esperado; // nullptr: nothing converted
+    } casos[] = {
+        {"440", kGpm, 1, "99,935"}, {"99,935", 1, kGpm, "440,001"}, {" 164 ", kFt, 1, "49,987"},
+        {"0", kGpm, 1, nullptr},    {"", kGpm, 1, nullptr},         {"x", kGpm, 1, nullptr},
+        {"440", kGpm, kGpm, nullptr}, {"440", 0, 1, nullptr},       {"440", kGpm, 0, nullptr},
+    };
+    for (const auto& c : casos) {
+        const auto r = converteFigura(QString::fromUtf8(c.texto), c.de, c.para);
+        EXPECT_EQ(r.has_value(), c.esperado != nullptr) << c.texto;
+        if (r && c.esperado) {
+            EXPECT_EQ(*r, QString::fromUtf8(c.esperado)) << c.texto;
+        }
+    }
+}
+
+// The duty given to the selection is the duty shown: the run reads the texts in the standard shown
+// and gets, in base units, what a hand conversion of the duty typed gives.
+class PontoTrabalhoSelecao : public teste::TesteBanco {};
+
+TEST_P(PontoTrabalhoSelecao, ADutyDaSelecaoEAMostrada)
+{
+    teste::BancoTeste banco(GetParam());
+    for (const Sequencia& s : sequencias()) {
+        Tela t;
+        s.passos(t);
+        hidraulica::EntradaSelecao e = teste::pontoDeServico("WQB-ETA", "FF", "", "");
+        hidraulica::pontoNaEntrada(t.p, e);
+        e.npshDisponivel = "10";
+        e.temperatura = "20";
+        Mensagem m;
+        QString campo;
+        const auto par = hidraulica::validaEntrada(banco.db(), e, m, campo);
+        ASSERT_TRUE(par) << s.nome << ": " << m.texto().toStdString();
+        const Fatores_Unidade& f = t.p.fatores();
+        EXPECT_EQ(e.padraoUnitario, s.padrao) << s.nome;
+        EXPECT_NEAR(par->vazaoBase, s.duty.vazao, 0.0005 * f.Q_Fator) << s.nome;
+        EXPECT_NEAR(par->alturaBase, s.duty.altura, 0.0005 * f.H_Fator) << s.nome;
+        EXPECT_NEAR(par->pressaoSuccao, s.duty.succao, 0.0005 * f.PR_Fator) << s.nome;
+        EXPECT_NEAR(par->densidade, s.duty.densidade, 1e-12) << s.nome;
+        EXPECT_NEAR(par->vazaoBase, t.p.Vazao_Base, 0.0005 * f.Q_Fator) << s.nome;
+        EXPECT_NEAR(par->alturaBase, t.p.Altura_Base, 0.0005 * f.H_Fator) << s.nome;
+    }
+    // The form's word on a conversion reads in every language.
+    EXPECT_EQ(teste::semTraducao(banco.db(), PontoTrabalho::avisoConversao("US", "SI")), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, PontoTrabalhoSelecao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
