@@ -339,7 +339,8 @@ TEST_P(LinhasManuaisImpressas, PotenciaDoAcionadorNaUnidadeDigitada)
         const relatorio::Pagina h = folhaDeDados('H', idioma);
         EXPECT_EQ(h.texto("valPotenciaMotor"), QStringLiteral("30"));
         EXPECT_EQ(h.texto("uniPotenciaMotor"), kw);
-        EXPECT_TRUE(h.texto("valMotor").contains(QStringLiteral(" / 30 kW / "))) << h.texto("valMotor").toStdString();
+        // A motor stored without its make prints no empty place before its power.
+        EXPECT_TRUE(h.texto("valMotor").startsWith(QStringLiteral("30 kW / "))) << h.texto("valMotor").toStdString();
         const relatorio::Pagina b = folhaDeDados('B', idioma);
         EXPECT_EQ(b.texto("uniPotNominal"), kw);
         EXPECT_EQ(b.texto("uniMotorRecomendado"), kw);
