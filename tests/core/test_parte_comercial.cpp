@@ -219,8 +219,22 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
     EXPECT_EQ(p.linhas[0].tamanho, QStringLiteral("32-160 / 40-200"));
     EXPECT_EQ(p.linhas[0].tipoItem, QStringLiteral("Basic Line"));
     EXPECT_TRUE(p.linhas[0].basica);
-    EXPECT_EQ(p.linhas[1].tipoItem, QStringLiteral("Alternative to Item3"));
+    EXPECT_EQ(p.linhas[1].tipoItem, QStringLiteral("Alternative to Item 3"));
     EXPECT_FALSE(p.linhas[1].basica);
+    // The item an alternative refers to follows its words after a blank, in every language.
+    const struct {
+        const char* palavras;
+        const char* impresso;
+    } idiomas[] = {{"Alternativa do Item", "Alternativa do Item 3"},
+                   {"Alternativa del Ítem", "Alternativa del Ítem 3"},
+                   {"Alternative to Item", "Alternative to Item 3"}};
+    for (const auto& i : idiomas) {
+        const auto traduz = [&i](const QString& t) {
+            return t == QLatin1String("Alternativa do Item") ? QString::fromUtf8(i.palavras) : t;
+        };
+        const PlanilhaPrecos q = calculaPlanilha({b, a}, Formato::doIdioma(0, QStringLiteral("R$")), false, traduz);
+        EXPECT_EQ(q.linhas.at(1).tipoItem, QString::fromUtf8(i.impresso));
+    }
     EXPECT_EQ(p.totalBasico, Decimal{1000});
     EXPECT_EQ(p.totalAlternativas, Decimal{700});
     EXPECT_EQ(p.totalGeral, Decimal{1700});
@@ -628,7 +642,7 @@ TEST_P(ParteComercial, PlanilhaDaVersaoEscolhidaEmOrdemDeItem)
     // proposal that has none set, the defaults (5,5 %): 1582,50 a set, 1582 as printed apart.
     const QStringList t = p.textos();
     for (const char* s : {"R$ 8.418,00", "R$ 16.836,00", "R$ 1.582,00", "R$ 3.164,00", "ACIONADOR 1500",
-                          "Basic Line", "Alternative to Item1", "R$ 700,00", "R$ 1.400,00", "R$ 20.000,00",
+                          "Basic Line", "Alternative to Item 1", "R$ 700,00", "R$ 1.400,00", "R$ 20.000,00",
                           "R$ 21.400,00", "C0001", "CLIENTE COM", "07/05/2031", "(*) - Conforme Proposta Técnica"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     EXPECT_EQ(p.texto(QStringLiteral("qrlBasico")), QStringLiteral("R$ 20.000,00"));

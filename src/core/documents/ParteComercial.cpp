@@ -469,7 +469,7 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
             l.tipoItem = traduzido(traduz, QStringLiteral("Linha Básica"));
             p.totalBasico += l.valor;
         } else {
-            l.tipoItem = traduzido(traduz, QStringLiteral("Alternativa do Item")) + e.linhaRefAltern;
+            l.tipoItem = traduzido(traduz, QStringLiteral("Alternativa do Item")) + QLatin1Char(' ') + e.linhaRefAltern;
             p.totalAlternativas += l.valor;
         }
         p.totalGeral += l.valor;
