@@ -7,6 +7,7 @@
 // rendered there as pictures (pdftoppm).
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
+#include "documents/FolhaManual.h"
 #include "documents/FolhasDados.h"
 #include "documents/Listagem.h"
 #include "documents/PropostaFax.h"
@@ -17,6 +18,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/Leiaute.h"
+#include "support/LinhasManuais.h"
 
 #include <QDate>
 #include <QFile>
@@ -374,6 +376,54 @@ private slots:
             QVERIFY2(relatorios.contains(QString::fromLatin1(r)), r);
         for (const char* f : {"H", "B", "S", "L"})
             QVERIFY2(familiasFax.contains(QString::fromLatin1(f)), f);
+        for (const QString& a : achados)
+            qWarning("%s", qPrintable(a));
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));
+    }
+
+    // The one-page sheet and the simplified page of a line of every manual editor (horizontal,
+    // engine-driven, valve, submersible, drainage, borehole), every scope box ticked, in the three
+    // languages: the same checks.
+    void paginasDasLinhasManuaisSemTextosSobrepostos()
+    {
+        // A database of its own; the other tests read the demo database as shipped again.
+        struct Reabre {
+            std::unique_ptr<teste::BancoTeste>& banco;
+            ~Reabre()
+            {
+                banco.reset();
+                banco = std::make_unique<teste::BancoTeste>("sqlite");
+            }
+        } reabre{banco};
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>("sqlite");
+        const teste::BancoTeste& b = *banco;
+        const ChaveProposta chave = teste::propostaDasLinhasManuais(b.db());
+        const std::vector<teste::LinhaManualDeTeste> linhas = teste::gravaLinhasManuais(b.db(), chave);
+        QCOMPARE(int(linhas.size()), int(teste::kEditoresComFolha.size()));
+        QStringList achados;
+        for (int idioma = 0; idioma < 3; ++idioma) {
+            const QString lingua = QLatin1String(kIdiomas[idioma]);
+            const ContextoImpressao c = contextoDaProposta(b.db(), chave, quint8(idioma), 1);
+            for (const teste::LinhaManualDeTeste& l : linhas) {
+                const QString onde = QStringLiteral("%1 %2 (%3)").arg(QString(l.letra), lingua, l.modelo);
+                const relatorio::Documento doc = folhaManual(b.db(), c, l.linha, &impressao::medidorImpressao());
+                QVERIFY(!doc.vazio());
+                for (const relatorio::Pagina& p : doc.paginas)
+                    achados << teste::faltasDeLeiaute(p, impressao::medidorImpressao(), onde);
+                PedidoFax f;
+                f.chave = chave;
+                f.linha = l.linha;
+                f.divisor = 1;
+                f.idioma = quint8(idioma);
+                f.idiomaFormulario = idioma;
+                PaginasGravadas g(1);
+                g.defineMedida(impressao::medidaTela());
+                QCOMPARE(desenhaPropostaFax(g, b.db(), f), 1);
+                achados << teste::faltasDeLeiaute(g.pagina(0), impressao::medidaTela(), QStringLiteral("fax ") + onde,
+                                                  curvas::Retangulo{2200, 1400, 4650, 5300});
+            }
+        }
         for (const QString& a : achados)
             qWarning("%s", qPrintable(a));
         QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));

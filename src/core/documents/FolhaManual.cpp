@@ -132,7 +132,7 @@ private:
     {
         relatorio::Item& i = b_.rotulo(nome, x, y, t, f);
         if (fim > x + 1) {
-            i.largura = fim - x - 0.5;
+            i.largura = fim - x - kFolgaValor;
             i.encolhe = true;
         }
     }
@@ -248,7 +248,8 @@ private:
     {
         b_.quadro(QStringLiteral("qdBarraMateriais"), 0, y, 94.3, altura, 3);
         rot(QStringLiteral("lblMateriais"), 1.7, y + 1.0, QStringLiteral("Materiais"), tituloBloco());
-        rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco());
+        rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco(),
+            combinacao ? 79.0 : 0.0);
         if (combinacao)
             val(QStringLiteral("qrlComb_Matls"), 79.0, y + 1.0, daLinha("COMB_MATLS"), 94.0, tituloBloco());
     }
