@@ -74,7 +74,7 @@ std::optional<double> numeroLido(const QString& texto)
     return lerNumeroFinito(t);
 }
 
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString comVirgula(double v) { return numeroMensagem(v); }
 
 QString textoNumero(const QVariant& v)
 {

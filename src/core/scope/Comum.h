@@ -48,7 +48,7 @@ QString nomeLinha(const ChaveLinha& c);
 std::optional<double> paraNumero(const QString& texto);
 // The same read as the typed fields of the selection read theirs (lerNumeroFinito); nothing when empty.
 std::optional<double> numeroLido(const QString& texto);
-// A number as the pages show it: shortest text (12 digits), decimal comma.
+// A number as the pages show it: as every field shows a stored number (numeroMensagem), decimal comma.
 QString comVirgula(double v);
 // A stored value as the pages show it: a number with a decimal comma, a text as it stands, NULL empty.
 QString textoNumero(const QVariant& v);
