@@ -673,7 +673,9 @@ TEST_P(ParteComercial, MotorAparteSoDoQueOPrecoDaLinhaContem)
     const auto motorDaLinha1 = [&](quint8 idioma = 0) {
         EntradaParte e = entrada(kV1, idioma);
         e.traduz = [idioma](const QString& t) {
-            return idioma == 2 && t == QStringLiteral("Motor Elétrico") ? QStringLiteral("Electric Motor") : t;
+            if (t != QStringLiteral("MOTOR ELÉTRICO"))
+                return t;
+            return idioma == 2 ? QStringLiteral("ELECTRIC MOTOR") : idioma == 1 ? QStringLiteral("MOTOR ELÉCTRICO") : t;
         };
         const relatorio::Documento doc = parte(e, {DocComercial::Precos});
         const relatorio::Pagina& p = doc.paginas.at(0);
@@ -681,8 +683,11 @@ TEST_P(ParteComercial, MotorAparteSoDoQueOPrecoDaLinhaContem)
     };
     const char* const onde = "NUM_PROPOSTA = 'C0001' AND VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 1";
     db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE %1").arg(QLatin1String(onde)));
-    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("Motor Elétrico"), QStringLiteral("R$ 16.836,00")}));
-    EXPECT_EQ(motorDaLinha1(2).first, QStringLiteral("Electric Motor"));
+    // Named by its kind in capitals, as the drivers stored with a description are ("MOTOR ELÉTRICO"):
+    // one motor reads one way on a sheet, in every language.
+    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("MOTOR ELÉTRICO"), QStringLiteral("R$ 16.836,00")}));
+    EXPECT_EQ(motorDaLinha1(1).first, QStringLiteral("MOTOR ELÉCTRICO"));
+    EXPECT_EQ(motorDaLinha1(2).first, QStringLiteral("ELECTRIC MOTOR"));
 
     // The driver rows kept under another family letter: the line prints whole.
     db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET TIPO_DATASHEET = 'E' WHERE %1").arg(QLatin1String(onde)));

@@ -172,10 +172,11 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
             LinhaPrecoEntrada::Acionador ac;
             ac.valorUnitario = a.preco;
             ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(QVariant(qlonglong(a.quantidade)));
-            // A driver stored without a description is named by its kind, as its price sheet shows it.
+            // A driver stored without a description is named by its kind, in capitals as the stored
+            // descriptions of the drivers are: one motor reads one way on the sheet.
             ac.descricao = a.descricaoGuardada.toString();
             if (ac.descricao.trimmed().isEmpty())
-                ac.descricao = nomeDoTipo(a.chave);
+                ac.descricao = nomeDoTipo(a.chave).toUpper();
             ac.ca6 = a.ca6;
             ac.motor = motor;
             l.acionador = ac;
