@@ -393,7 +393,9 @@ TEST_P(FolhaDadosSubmersa, DiametroDoPocoComSuaUnidade)
         QVariant guardado;
         const char* valor;
         const char* unidade;
-    } casos[] = {{QStringLiteral("152"), "152", "mm"}, {QStringLiteral("6\""), "6\"", ""}, {QStringLiteral("150 MM MINIMO"), "150 MM MINIMO", ""}};
+    } casos[] = {{QStringLiteral("152"), "152", "mm"},
+                 {QStringLiteral("6\""), "6\"", ""},
+                 {QStringLiteral("150 MM MIN"), "150 MM MIN", ""}}; // the column holds ten characters
     for (const auto& c : casos) {
         SCOPED_TRACE(c.valor);
         db::exec(banco.db(), "UPDATE SUBMERSA SET DIAM_MIN_POCO_SUBSA = ? WHERE NUM_PROPOSTA = ?", {c.guardado, kNumero});

@@ -459,8 +459,9 @@ TEST_P(LinhasManuaisImpressas, ItensDasListasDosEditoresNaLinguaDaPagina)
         // Nothing of those lists prints in Portuguese (but what reads alike).
         for (const char* pt : {"LATÃO", "ALAVANCA MANUAL", "FOFO NODULAR", "POSICIONADOR", "SOLENÓIDES", "SECÇÃO U",
                                "DETEC. POSIÇÃO/PROX", "DETEC. POSIÇÃO ELÉT."})
-            if (tr(pt, idioma) != QString::fromUtf8(pt))
+            if (tr(pt, idioma) != QString::fromUtf8(pt)) {
                 EXPECT_FALSE((h + f).join('|').contains(QString::fromUtf8(pt))) << pt;
+            }
     }
 }
 

@@ -127,8 +127,9 @@ TEST_P(NumerosMostrados, FolhasDeCadaFamiliaMostramOsAlgarismosGuardados)
         const std::vector<QString> mostrados = f.mostra(k);
         ASSERT_EQ(mostrados.size(), std::size(kFiguras));
         for (size_t i = 0; i < mostrados.size(); ++i)
-            if (!mostrados[i].isNull())
+            if (!mostrados[i].isNull()) {
                 EXPECT_EQ(mostrados[i], QString::fromUtf8(kFiguras[i].mostrado)) << kFiguras[i].coluna;
+            }
     }
 }
 
