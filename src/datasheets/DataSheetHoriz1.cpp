@@ -156,7 +156,8 @@ void TfDataSheetHoriz1::montaTela()
     formata(edit(eMotor_Recomendado, "eMotor_Recomendado", 70), QStringLiteral("Number (7,2)"), 8);
     formata(edit(eAmt_Shutoff, "eAmt_Shutoff", 70), QStringLiteral("Number (6,2)"), 7);
     edit(eGd2, "eGd2", 70)->setMaxLength(7);
-    formata(edit(eVazao_Minima_Continua, "eVazao_Minima_Continua", 70), QStringLiteral("Number (7,2)"), 8);
+    // A flow, as the rated flow: one decimal, as the printed sheet prints both.
+    formata(edit(eVazao_Minima_Continua, "eVazao_Minima_Continua", 70), QStringLiteral("Number (6,1)"), 7);
     // The frequency takes any key; the save checks it.
     edit(Edit1, "Edit1", 40);
     Edit1->setProperty("Hint", QStringLiteral("Number (2,0)"));
@@ -480,7 +481,7 @@ hz::Valores TfDataSheetHoriz1::valores() const
     v.motorRecomendado = eMotor_Recomendado->text();
     v.amtShutoff = lidoArredondado(eAmt_Shutoff->text(), carregados_.amtShutoff, 2);
     v.gd2 = eGd2->text();
-    v.vazaoMinima = eVazao_Minima_Continua->text();
+    v.vazaoMinima = lidoArredondado(eVazao_Minima_Continua->text(), carregados_.vazaoMinima, 1);
     v.frequencia = Edit1->text();
     if (const TfDataSheetHoriz2* p = pagina2()) {
         v.succao = {p->eFlange_Succao_Diam_Hor->text(), p->eFlange_Succao_Norma_Hor->text(),
@@ -568,7 +569,7 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     ui::mostraTextoInteiro(eMotor_Recomendado, v.motorRecomendado);
     ui::mostraTextoInteiro(eAmt_Shutoff, arredondado(v.amtShutoff, 2));
     ui::mostraTextoInteiro(eGd2, v.gd2);
-    ui::mostraTextoInteiro(eVazao_Minima_Continua, v.vazaoMinima);
+    ui::mostraTextoInteiro(eVazao_Minima_Continua, arredondado(v.vazaoMinima, 1));
     ui::mostraTextoInteiro(Edit1, v.frequencia);
     if (TfDataSheetHoriz2* p = pagina2()) {
         ui::mostraTextoInteiro(p->eFlange_Succao_Diam_Hor, v.succao.diametro);

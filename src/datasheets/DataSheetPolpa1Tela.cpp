@@ -186,7 +186,7 @@ void TfDataSheetPolpa1::montaTela()
     linha(g, 3, "Potenc.abs.", "lblPotencia", ePotencia_Absorvida_Nominal, "CV");
     linha(g, 4, "Pressão de sucção", "lblPressao_Succao", ePressao_Succao, "kgf/cm2");
     linha(g, 5, "Pressão de descarga", "lblPressao_Descarga", ePressao_Descarga, "kgf/cm2");
-    linha(g, 6, "Altura manométrica total", "lblAltura", eAltura_Manometrica_Total, "mcl");
+    linha(g, 6, "Altura manométrica total", "lblAltura", eAltura_Manometrica_Total, "m");
     linha(g, 7, "NPSH:", "lblNpsh", eNpsh_Disponivel, "m", "Disponível", "lblNpsh_Disponivel");
     linha(g, 8, "", "lblNpsh2", eNpsh_Requerido, "m", "Requerido", "lblNpsh_Requerido");
     linha(g, 9, "Velocidade:", "lblVelocidade", eVeloc_Succao, "m/s", "Sucção", "lblVeloc_Succao");

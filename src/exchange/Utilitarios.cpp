@@ -10,6 +10,7 @@
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/Traducao.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -65,13 +66,15 @@ QString ausentes(const ResultadoImportacao& r)
     QString t;
     if (!r.clientesAusentes.isEmpty())
         t += QLatin1Char(' ') + ui::traduzida(Mensagem("Clientes que a proposta nomeia e que este banco de dados não "
-                                                       "tem: %1. Cadastre-os em Cadastros › Clientes: até lá os "
-                                                       "documentos dizem que o cliente não está cadastrado.")
-                                                  .arg(r.clientesAusentes.join(QStringLiteral("; "))));
+                                                       "tem: %1. Cadastre-os em %2: até lá os documentos dizem que o "
+                                                       "cliente não está cadastrado.")
+                                                  .arg(r.clientesAusentes.join(QStringLiteral("; ")))
+                                                  .arg(ui::caminhoNoMenu(QStringLiteral("Clientes1"))));
     if (!r.contatosAusentes.isEmpty())
         t += QLatin1Char(' ') + ui::traduzida(Mensagem("Contatos que a proposta nomeia e que este banco de dados não "
-                                                       "tem: %1. Cadastre-os em Cadastros › Clientes.")
-                                                  .arg(r.contatosAusentes.join(QStringLiteral("; "))));
+                                                       "tem: %1. Cadastre-os em %2.")
+                                                  .arg(r.contatosAusentes.join(QStringLiteral("; ")))
+                                                  .arg(ui::caminhoNoMenu(QStringLiteral("Contato1"))));
     return t;
 }
 

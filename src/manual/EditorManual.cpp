@@ -313,6 +313,7 @@ bool EditorManual::carrega()
     }
     // The header's data stand while the editor is open.
     estado_.cab = cab;
+    gravado_ = estado_;
     carregado_ = true;
     plPrecos->defineNome(QStringLiteral("Item ") + linhaTexto());
     atualizaTela();
@@ -441,6 +442,16 @@ void EditorManual::saiDoUltimo(int pagina)
     // A page without a first field of its own (the sheet, the print page) takes the focus itself.
     if (paginas_->currentIndex() >= int(familia_.descritor().paginas.size()))
         paginas_->currentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorManual::reject()
+{
+    // What was typed and not saved is not dropped without asking, whichever way the editor is left.
+    if (carregado_ && saida_ != SaidaEditor::Excluido && !mesmaEdicao(estado_, gravado_) &&
+        !ui::confirma(this, Mensagem("Os dados desta linha foram alterados e não foram gravados. Sair sem gravar?"),
+                      QStringLiteral("Atenção")))
+        return;
+    QDialog::reject();
 }
 
 bool EditorManual::eventFilter(QObject* objeto, QEvent* evento)

@@ -47,6 +47,9 @@ public:
     bool carrega();
 
     SaidaEditor saida() const { return saida_; }
+    // Escape, the close box and "Sair": typed values not saved (those differing from the values
+    // as loaded or last saved, mesmaEdicao) are not dropped without asking; "Não" keeps the editor.
+    void reject() override;
     const EstadoLinha& estado() const { return estado_; }
     QTabWidget* paginas() const { return paginas_; }
 
@@ -93,6 +96,7 @@ private:
 
     const Familia& familia_;
     EstadoLinha estado_;
+    EstadoLinha gravado_; // the values as loaded or last saved
     SaidaEditor saida_ = SaidaEditor::Fechado;
     bool carregado_ = false;
 

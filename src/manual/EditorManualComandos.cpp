@@ -213,6 +213,7 @@ void EditorManual::grava()
     // The rows exist now: a further save updates them.
     estado_.cab.linhaExiste = true;
     estado_.familiaExiste = true;
+    gravado_ = estado_;
     saida_ = SaidaEditor::Gravado;
     for (QPushButton* b : {btnImprFD, btnImprCapa, btnComplCom, btnMemoPrecos, btnFap})
         b->setEnabled(true);

@@ -292,6 +292,7 @@ void TfAcesHoriz1::mostraTela()
     rgTipoAcionador->setItemIndex(indice(p.tipoAcionador));
     eMotor_Rotacao->setText(p.rotacao);
     ePotencia_Consumida->setText(p.potenciaConsumida);
+    mostraUnidadePotencia(lblUnPotencia_Consumida, numero(), versao());
     eMotor_Frequencia->setText(p.frequencia);
     mostraLista(cbMotor_Fabricante, p.fabricantes, p.fabricante);
     mostraLista(cbMotor_Potencia, p.potencias, p.potencia);

@@ -91,6 +91,7 @@ public:
               *cbCarcaca = nullptr, *cbMotor_Voltagem = nullptr, *cbIsolacao = nullptr, *cbForma_Construtiva = nullptr;
     QLineEdit *eNum_Polos = nullptr, *ePeso_Motor = nullptr, *eMotor_Modelo = nullptr, *eClass_Area = nullptr;
     QLabel* lblKgMotor = nullptr;
+    QLabel* lblUnPotencia_Consumida = nullptr;
     ui::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QLabel *lblEspacador = nullptr, *lblMm = nullptr, *lblMaterialProtetor = nullptr;

@@ -70,10 +70,10 @@ void TfAcesHoriz1::montaTela()
     };
     const Celula celulas[3][5] = {
         {{"Rotação", "lblMotor_Rotacao", eMotor_Rotacao, "rpm"},
-         {"Pot.Cons.", "lblPotencia_Consumida", ePotencia_Consumida, nullptr},
+         {"Pot.Cons.", "lblPotencia_Consumida", ePotencia_Consumida, ""},
          {"Freq.", "lblMotor_Frequencia", eMotor_Frequencia, "Hz"},
          {"Fabric.", "lblMotor_Fabricante", cbMotor_Fabricante, nullptr},
-         {"Potência", "lblMotor_Potencia", cbMotor_Potencia, nullptr}},
+         {"Potência", "lblMotor_Potencia", cbMotor_Potencia, "cv"}},
         {{"Proteção", "lblMotor_Protecao", cbMotor_Protecao, nullptr},
          {"Carcaça", "lblCarcaca", cbCarcaca, nullptr},
          {"Tensão", "lblMotor_Voltagem", cbMotor_Voltagem, nullptr},
@@ -98,6 +98,9 @@ void TfAcesHoriz1::montaTela()
                                          QLatin1String(x.nome) + QStringLiteral("_Un"));
                 if (x.campo == ePeso_Motor)
                     lblKgMotor = u;
+                // The absorbed power in the unit the line keeps it in, set with the line.
+                if (x.campo == ePotencia_Consumida)
+                    lblUnPotencia_Consumida = u;
                 g->addWidget(u, linha, base + 2);
             }
         }

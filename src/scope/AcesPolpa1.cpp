@@ -250,6 +250,7 @@ void TfAcesPolpa1::mostraTela()
     Edit6->setText(p.modeloAcionador);
     Edit2->setText(p.rotacao);
     Edit7->setText(p.potenciaConsumida);
+    mostraUnidadePotencia(lblUnPotCons, numero(), versao());
     Edit14->setText(p.frequencia);
     mostraLista(ComboBox4, p.fabricantes, p.fabricante);
     mostraLista(ComboBox3, p.potencias, p.potencia);

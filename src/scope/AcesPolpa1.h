@@ -82,6 +82,7 @@ public:
               *Edit14 = nullptr, *Edit5 = nullptr, *Edit17 = nullptr, *Edit12 = nullptr;
     QList<QLabel*> rotulosMotor, rotulosEletrico;
     QLabel* lblModelo = nullptr;
+    QLabel* lblUnPotCons = nullptr;
     // Coupling or pulleys
     ui::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr;
     QLineEdit* Edit3 = nullptr;

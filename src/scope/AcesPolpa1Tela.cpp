@@ -44,7 +44,7 @@ void TfAcesPolpa1::montaTela()
     g->addWidget(RadioGroup8, 0, 0, 4, 1);
     g->addWidget(RadioGroup5, 0, 1, 4, 1);
     ComboBox4 = lista(gbAcionador, "ComboBox4", 150);
-    ComboBox3 = lista(gbAcionador, "ComboBox3", 80);
+    ComboBox3 = lista(gbAcionador, "ComboBox3", 60);
     ComboBox3->setMaxVisibleItems(12);
     ComboBox6 = lista(gbAcionador, "ComboBox6", 80);
     ComboBox8 = lista(gbAcionador, "ComboBox8", 80);
@@ -68,9 +68,9 @@ void TfAcesPolpa1::montaTela()
     };
     const Celula celulas[3][5] = {
         {{"Fabric.", "lblFabricante", ComboBox4, nullptr, 0},
-         {"Potência", "lblPotencia", ComboBox3, nullptr, 0},
+         {"Potência", "lblPotencia", ComboBox3, "cv", 0},
          {"Rotação", "lblRotacao", Edit2, "rpm", 0},
-         {"Pot.Cons.", "lblPotCons", Edit7, nullptr, 0},
+         {"Pot.Cons.", "lblPotCons", Edit7, "", 0},
          {"Frequência", "lblFrequencia", Edit14, "Hz", 1}},
         {{"Proteção", "lblProtecao", ComboBox6, nullptr, 1},
          {"Carcaça", "lblCarcaca", ComboBox8, nullptr, 1},
@@ -88,12 +88,25 @@ void TfAcesPolpa1::montaTela()
             const int base = 2 + c * 3;
             QLabel* rotulo = ui::novoRotulo(gbAcionador, QString::fromUtf8(x.titulo), QLatin1String(x.nome), x.campo);
             g->addWidget(rotulo, linha, base, Qt::AlignRight);
-            g->addWidget(x.campo, linha, base + 1);
             QLabel* unidade = nullptr;
-            if (x.unidade) {
+            if (x.unidade)
                 unidade = ui::novoRotulo(gbAcionador, QString::fromUtf8(x.unidade), QLatin1String(x.nome) + QStringLiteral("_Un"));
-                g->addWidget(unidade, linha, base + 2);
+            // The powers keep their unit beside them in their own column, which the wider fields
+            // below them leave room for.
+            if (unidade && (x.campo == ComboBox3 || x.campo == Edit7)) {
+                auto* celula = new QHBoxLayout;
+                celula->setSpacing(4);
+                celula->addWidget(x.campo, 1);
+                celula->addWidget(unidade);
+                g->addLayout(celula, linha, base + 1);
+            } else {
+                g->addWidget(x.campo, linha, base + 1);
+                if (unidade)
+                    g->addWidget(unidade, linha, base + 2);
             }
+            // The absorbed power in the unit the line keeps it in, set with the line.
+            if (x.campo == Edit7)
+                lblUnPotCons = unidade;
             if (x.grupo == 2)
                 lblModelo = rotulo;
             QList<QLabel*>& alvo = x.grupo == 0 ? rotulosMotor : rotulosEletrico;

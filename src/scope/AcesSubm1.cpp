@@ -223,6 +223,7 @@ void TfAcesSubm1::mostraTela()
     const QScopedValueRollback<bool> r(preenchendo_, true);
     const sub::Pagina1& p = estado_.p1;
     ePotencia_Absorvida_Nominal->setText(p.potenciaAbsorvida);
+    mostraUnidadePotencia(lblUnPotencia_Absorvida, numero(), versao());
     eRotacao_Nominal->setText(p.rotacao);
     eTemperatura_Operacao->setText(p.temperatura);
     eNum_Polos->setText(p.numPolos);

@@ -70,6 +70,7 @@ private:
 public:
     QComboBox *DBLookupComboBox1 = nullptr, *eVersao_Proposta = nullptr, *DBLookupComboBox2 = nullptr;
     QLabel *lblCli = nullptr, *lblTag = nullptr, *lblQtd = nullptr, *lblMod = nullptr, *lblTam = nullptr;
+    QLabel* lblUnPotencia_Absorvida = nullptr;
     QLineEdit *ePotencia_Absorvida_Nominal = nullptr, *eRotacao_Nominal = nullptr, *eTemperatura_Operacao = nullptr,
               *eNum_Polos = nullptr, *eFrequencia = nullptr, *eModelo_Tipo = nullptr;
     QComboBox *cbMotor_Recomendado = nullptr, *cbTensao_Operacao = nullptr;

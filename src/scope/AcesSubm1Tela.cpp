@@ -7,6 +7,7 @@
 #include "ui/RadioGroup.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -87,10 +88,10 @@ void TfAcesSubm1::montaTela()
         const char* unidade;
     };
     const Celula celulas[2][3] = {
-        {{"Potencia abs.", "lblPotencia_Absorvida", ePotencia_Absorvida_Nominal, nullptr},
+        {{"Potencia abs.", "lblPotencia_Absorvida", ePotencia_Absorvida_Nominal, ""},
          {"Rotação", "lblRotacao", eRotacao_Nominal, "rpm"},
          {"Temperatura", "lblTemperatura", eTemperatura_Operacao, "°C"}},
-        {{"Potência", "lblMotor_Recomendado", cbMotor_Recomendado, nullptr},
+        {{"Potência", "lblMotor_Recomendado", cbMotor_Recomendado, "cv"},
          {"Tensão de operação", "lblTensao_Operacao", cbTensao_Operacao, nullptr},
          {"Tipo Motor", "lblModelo_Tipo", eModelo_Tipo, nullptr}}};
     for (int l = 0; l < 2; ++l)
@@ -99,9 +100,13 @@ void TfAcesSubm1::montaTela()
             g->addWidget(ui::novoRotulo(gbMotor, QString::fromUtf8(x.titulo), QLatin1String(x.nome), x.campo), l, c * 3,
                          Qt::AlignRight);
             g->addWidget(x.campo, l, c * 3 + 1);
-            if (x.unidade)
-                g->addWidget(ui::novoRotulo(gbMotor, QString::fromUtf8(x.unidade), QLatin1String(x.nome) + QStringLiteral("_Un")), l,
-                             c * 3 + 2);
+            if (x.unidade) {
+                QLabel* u = ui::novoRotulo(gbMotor, QString::fromUtf8(x.unidade), QLatin1String(x.nome) + QStringLiteral("_Un"));
+                g->addWidget(u, l, c * 3 + 2);
+                // The absorbed power in the unit the line keeps it in, set with the line.
+                if (x.campo == ePotencia_Absorvida_Nominal)
+                    lblUnPotencia_Absorvida = u;
+            }
         }
     g->addWidget(RadioGroup1, 0, 9, 2, 1);
     for (int c = 0; c < 3; ++c)

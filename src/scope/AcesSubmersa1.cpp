@@ -242,6 +242,8 @@ void TfAcesSubmersa1::mostraTela()
     eRotacao_Nominal->setText(e.rotacao);
     eFrequencia->setText(e.frequencia);
     ePotencia_Absorvida_Nominal->setText(e.potenciaAbsorvida);
+    mostraUnidadePotencia(lblUnPotencia_Absorvida_Nominal, numero(), versao());
+    mostraUnidadePotencia(lblUnPotencia_final_curva, numero(), versao());
     mostraLista(cbPotencia_Nominal, e.potencias, e.potencia);
     tela::mostraMotivo(cbPotencia_Nominal, ui::traduzida(submersa::motivoSemPotencias(e)));
     tela::escolheGuardado(cbMetodo_Partida, submersa::textoPartida(e));

@@ -85,6 +85,7 @@ public:
     QComboBox *DBLookupComboBox1 = nullptr, *eVersao_Proposta = nullptr, *DBLOOKUPCOMBOBOX2 = nullptr;
     QLineEdit *eQtd_Bombas = nullptr, *eNome_Fantasia = nullptr, *eTag = nullptr;
     QComboBox *cbPotencia_Nominal = nullptr, *cbMetodo_Partida = nullptr, *cbTensao = nullptr;
+    QLabel *lblUnPotencia_Nominal = nullptr, *lblUnPotencia_Absorvida_Nominal = nullptr, *lblUnPotencia_final_curva = nullptr;
     QLineEdit *eRotacao_Nominal = nullptr, *eFrequencia = nullptr, *ePotencia_Absorvida_Nominal = nullptr,
               *ePotencia_final_curva = nullptr, *eMotor_Modelo = nullptr, *eMotor_Tamanho = nullptr, *eQuant_Cabos = nullptr,
               *eBitola_Cabos = nullptr, *eCompr_Cabos = nullptr;

@@ -2,11 +2,13 @@
 // supervision, tests and drawings, the other items and the buttons.
 #include "scope/AcesSubmersa1.h"
 
+#include "proposals/Acionador.h"
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -63,18 +65,31 @@ void TfAcesSubmersa1::montaTela()
     eQuant_Cabos = campoExibido(gbMotor, "eQuant_Cabos", 40);
     eBitola_Cabos = campoExibido(gbMotor, "eBitola_Cabos", 50);
     eCompr_Cabos = campoExibido(gbMotor, "eCompr_Cabos", 50);
-    const std::pair<const char*, QWidget*> motor1[] = {
-        {"Potência", cbPotencia_Nominal}, {"Partida", cbMetodo_Partida},          {"Tensão", cbTensao},
-        {"Rotação", eRotacao_Nominal},    {"Frequência", eFrequencia},            {"Pot.abs.", ePotencia_Absorvida_Nominal},
-        {"Potencia Final Curva", ePotencia_final_curva}};
+    // Every power with its unit: the motor catalogue's for the motor's, the proposal's for the line's.
+    lblUnPotencia_Nominal = ui::novoRotulo(gbMotor, propostas::kUnidadePotenciaCatalogo, QStringLiteral("lblUnPotencia_Nominal"));
+    lblUnPotencia_Absorvida_Nominal = ui::novoRotulo(gbMotor, QString(), QStringLiteral("lblUnPotencia_Absorvida_Nominal"));
+    lblUnPotencia_final_curva = ui::novoRotulo(gbMotor, QString(), QStringLiteral("lblUnPotencia_final_curva"));
+    const struct {
+        const char* legenda;
+        QWidget* campo;
+        QLabel* unidade;
+    } motor1[] = {{"Potência", cbPotencia_Nominal, lblUnPotencia_Nominal},
+                  {"Partida", cbMetodo_Partida, nullptr},
+                  {"Tensão", cbTensao, nullptr},
+                  {"Rotação", eRotacao_Nominal, nullptr},
+                  {"Frequência", eFrequencia, nullptr},
+                  {"Pot.abs.", ePotencia_Absorvida_Nominal, lblUnPotencia_Absorvida_Nominal},
+                  {"Potencia Final Curva", ePotencia_final_curva, lblUnPotencia_final_curva}};
     const std::pair<const char*, QWidget*> motor2[] = {{"Modelo Motor", eMotor_Modelo}, {"Tamanho Motor", eMotor_Tamanho},
                                                        {"Qtd cabos", eQuant_Cabos},     {"Bitola (mm2)", eBitola_Cabos},
                                                        {"Compr (m)", eCompr_Cabos}};
     coluna = 0;
-    for (const auto& [legenda, campo] : motor1) {
-        g->addWidget(ui::novoRotulo(gbMotor, QString::fromUtf8(legenda), QStringLiteral("lbl") + campo->objectName(), campo), 0,
-                     coluna++);
-        g->addWidget(campo, 0, coluna++);
+    for (const auto& m : motor1) {
+        g->addWidget(ui::novoRotulo(gbMotor, QString::fromUtf8(m.legenda), QStringLiteral("lbl") + m.campo->objectName(), m.campo),
+                     0, coluna++);
+        g->addWidget(m.campo, 0, coluna++);
+        if (m.unidade)
+            g->addWidget(m.unidade, 0, coluna++);
     }
     coluna = 0;
     for (const auto& [legenda, campo] : motor2) {
@@ -82,7 +97,7 @@ void TfAcesSubmersa1::montaTela()
                      coluna++);
         g->addWidget(campo, 1, coluna++);
     }
-    g->setColumnStretch(14, 1);
+    g->setColumnStretch(17, 1);
     raiz->addWidget(gbMotor);
 
     // Only digits in the numbered fields.

@@ -11,6 +11,7 @@
 #include "ui/Traducao.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -234,6 +235,7 @@ void TfAcesVert2::mostraTela()
     mostraCabecalho();
     rgFornMot->setItemIndex(indice(p.fornecMotor));
     ePot_Abs->setText(p.potenciaConsumida);
+    mostraUnidadePotencia(findChild<QLabel*>(QStringLiteral("lblUn_ePot_Abs")), numero(), versao());
     eClaArea->setText(p.classArea);
     eRotacao->setText(p.rotacao);
     eFrequencia->setText(p.frequencia);

@@ -98,9 +98,9 @@ void TfAcesVert2::montaTela()
     cbEixoMot = lista(gbMotor, "cbEixoMot", 80);
     cbEixoMot->addItems(vertical::eixosMotor());
     cbEixoMot->setCurrentIndex(-1);
-    poe(g, gbMotor, 0, 1, "Potência consumida", ePot_Abs, &camposMotor);
+    poe(g, gbMotor, 0, 1, "Potência consumida", ePot_Abs, &camposMotor, "");
     poe(g, gbMotor, 0, 3, "Fabricante", cbFabr_Mot, &camposMotor);
-    poe(g, gbMotor, 0, 5, "Potência", cbPotencia, &camposMotor);
+    poe(g, gbMotor, 0, 5, "Potência", cbPotencia, &camposMotor, "cv");
     poe(g, gbMotor, 0, 7, "Clas. da Área", eClaArea);
     poe(g, gbMotor, 1, 1, "Rotação", eRotacao, &camposMotor, "rpm");
     poe(g, gbMotor, 1, 3, "Carcaça", cbCarcaca, &camposMotor);

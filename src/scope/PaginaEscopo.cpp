@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "scope/AbrePrecos.h"
 #include "scope/Cabecalho.h"
+#include "scope/Comum.h"
 #include "scope/Companheiros.h"
 #include "scope/Horizontal.h"
 #include "session/Sessao.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -24,6 +26,25 @@ PaginaEscopo::PaginaEscopo(ConjuntoEscopo* conjunto, const char* nome, const QSt
     setWindowTitle(titulo);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
+}
+
+void PaginaEscopo::mostraUnidadePotencia(QLabel* rotulo, const QString& numero, const QString& versao)
+{
+    if (!rotulo)
+        return;
+    const QString chave = numero.trimmed() + QLatin1Char('/') + versao.trimmed();
+    if (rotulo->property("vortigaPropostaDaUnidade").toString() == chave)
+        return;
+    QString unidade;
+    if (!numero.trimmed().isEmpty()) {
+        try {
+            unidade = unidadePotenciaDaProposta(db::database(), numero.trimmed(), versao.trimmed());
+        } catch (const db::DbError&) {
+            return; // the page's own reads say the failure; the unit is asked again with the next showing
+        }
+    }
+    rotulo->setText(unidade);
+    rotulo->setProperty("vortigaPropostaDaUnidade", chave);
 }
 
 void PaginaEscopo::ligaAjuda(QPushButton* botao)

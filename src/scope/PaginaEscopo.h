@@ -15,6 +15,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSqlDatabase;
 
@@ -45,6 +46,12 @@ protected:
 
     // The button opens the program's help.
     void ligaAjuda(QPushButton* botao);
+
+    // The unit label beside a power of the line (its absorbed power): the unit the line's proposal
+    // keeps its powers in (escopo::unidadePotenciaDaProposta), read once per proposal shown; empty
+    // while no proposal is chosen. The motor lists' powers show the catalogue's unit
+    // (propostas::kUnidadePotenciaCatalogo).
+    static void mostraUnidadePotencia(QLabel* rotulo, const QString& numero, const QString& versao);
 
     // A companion of the set shown in front.
     static void mostraCompanheiro(QWidget* companheiro);

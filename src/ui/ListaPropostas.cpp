@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -109,9 +110,35 @@ void mostraNoCampo(QWidget* lista)
     }
 }
 
-// The list at least as wide as its reason needs, as far as the room its window has beyond its
-// smallest size allows: the window never grows for a reason (a window not shown yet gives none;
-// the list asks again once it is shown). Its own minimum width again when it shows no reason.
+// Every item under `item` measured afresh when next asked, as laying the layout out does.
+void invalidaTudo(QLayoutItem* item)
+{
+    item->invalidate();
+    if (QLayout* l = item->layout())
+        for (int i = 0; QLayoutItem* filho = l->itemAt(i); ++i)
+            invalidaTudo(filho);
+}
+
+// The smallest width the window of `lista` takes with the list `largura` wide, measured through
+// the layouts without laying the window out (a try never resizes the window).
+int larguraMinimaDaJanela(QWidget* lista, int largura)
+{
+    lista->setMinimumWidth(largura);
+    QWidget* w = lista;
+    while (!w->isWindow()) {
+        w->updateGeometry();
+        w = w->parentWidget();
+        if (w->layout())
+            invalidaTudo(w->layout());
+    }
+    return w->minimumSizeHint().width();
+}
+
+// The list at least as wide as its reason needs, as far as the window's width allows: the widest
+// the list can be with the window's smallest size still within its width (the room a list shares
+// with a wider neighbour, or a row's free room, counted as room), so the window never grows for a
+// reason (a window not shown yet gives none; the list asks again once it is shown). Its own
+// minimum width again when it shows no reason.
 void alargaNaFolga(QWidget* lista)
 {
     QVariant propria = lista->property(kLarguraPropria);
@@ -124,11 +151,23 @@ void alargaNaFolga(QWidget* lista)
     QWidget* janela = lista->window();
     int largura = propria.toInt();
     if (necessaria > largura && janela != lista && janela->isVisible()) {
-        // The room measured with the list at its own width, the window laid out for it.
+        const int limite = janela->width();
+        const int antes = lista->width();
+        // The widest that fits, by halves between the list's own width and the width it needs.
+        int cabe = largura;
+        int naoCabe = necessaria + 1;
+        if (larguraMinimaDaJanela(lista, necessaria) <= limite)
+            cabe = necessaria;
+        while (naoCabe - cabe > 1) {
+            const int meio = (cabe + naoCabe) / 2;
+            (larguraMinimaDaJanela(lista, meio) <= limite ? cabe : naoCabe) = meio;
+        }
+        largura = cabe;
+        // A try wider than the list was widened the list itself: back to its width (the layout
+        // places it again), so that its reason is cut to the room it has.
         lista->setMinimumWidth(largura);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const int folga = janela->width() - janela->minimumSizeHint().expandedTo(janela->minimumSize()).width();
-        largura = std::clamp(necessaria, largura, largura + std::max(0, folga));
+        if (lista->width() != std::max(antes, largura))
+            lista->resize(std::max(antes, largura), lista->height());
     }
     lista->setMinimumWidth(largura);
 }

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "install/Comandos.h"
 #include "session/Sessao.h"
 #include "translation/Dicionario.h"
 #include "ui/RadioGroup.h"
@@ -152,6 +153,15 @@ void Traduz_Form(QWidget* form)
 QString tr_(const QString& texto)
 {
     return Traduz(db::database(), texto, sessao().Idioma_Sistema);
+}
+
+QString caminhoNoMenu(const QString& objeto)
+{
+    QStringList partes;
+    for (const Comando* c = comando(objeto); c; c = c->grupo.isEmpty() ? nullptr : comando(c->grupo)) {
+        partes.prepend(tr_(c->legenda).remove(QLatin1Char('&'))); // no caption holds a "&&"
+    }
+    return partes.join(QStringLiteral(" › "));
 }
 
 bool carregaTraducaoQt(quint8 idioma)

@@ -20,6 +20,11 @@ void Traduz_Form(QWidget* form);
 // The text in the session's interface language.
 QString tr_(const QString& texto);
 
+// Where the main menu offers the command `objeto` (install/Comandos: "Contato1"), as a message
+// names it: its menus and its caption in the session's interface language, without shortcut marks,
+// joined by " › " ("Cadastros › Contatos"). Empty for an unknown command.
+QString caminhoNoMenu(const QString& objeto);
+
 // A caption set from code (units, materials, results): `texto` is kept as its Portuguese original, so
 // that the next translation of the form starts from it, and shown in the session's interface language
 // (as it is when `traduz` is false).

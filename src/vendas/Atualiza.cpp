@@ -126,9 +126,18 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     auto* g = new QGridLayout(pProposta);
     int r = 0;
     g->addWidget(ui::novoRotulo(pProposta, QStringLiteral("&Proposta:"), QStringLiteral("Label1"), cbNum_Proposta), r, 0);
-    g->addWidget(cbNum_Proposta, r, 1);
-    g->addWidget(ui::novoRotulo(pProposta, QStringLiteral("&Versão:"), QStringLiteral("Label2"), eVersao_Proposta), r, 2);
-    g->addWidget(eVersao_Proposta, r, 3);
+    {
+        // The list and its version in one row across the columns: a list that shows why it is empty
+        // widens into the row's free room.
+        auto* proposta = new QHBoxLayout;
+        proposta->addWidget(cbNum_Proposta);
+        proposta->addSpacing(g->horizontalSpacing() > 0 ? g->horizontalSpacing() : 6);
+        proposta->addWidget(
+            ui::novoRotulo(pProposta, QStringLiteral("&Versão:"), QStringLiteral("Label2"), eVersao_Proposta));
+        proposta->addWidget(eVersao_Proposta);
+        proposta->addStretch();
+        g->addLayout(proposta, r, 1, 1, 5);
+    }
     ++r;
     g->addWidget(ui::novoRotulo(pProposta, QStringLiteral("&Status:"), QStringLiteral("Label3"), cbStatus), r, 0);
     g->addWidget(cbStatus, r, 1);
@@ -547,6 +556,8 @@ void TfAtualiza::btnGravarClick()
 
 void TfAtualiza::btnCancelarClick()
 {
+    // Nothing chosen any more: the list shows no proposal, as the cleared fields do.
+    cbNum_Proposta->setCurrentIndex(-1);
     Limpar_Campos();
     cbNum_Proposta->setFocus();
 }

@@ -99,8 +99,11 @@ protected:
     }
 
     // A horizontal line with its family row.
-    void linha(int n, const char* modelo, double viscosidade, int interno, int externo, double temperatura = 80)
+    // `corrigida`: its figures corrected for a viscous liquid (factors below 1), else water's (1).
+    void linha(int n, const char* modelo, double viscosidade, int interno, int externo, double temperatura = 80,
+               bool corrigida = true)
     {
+        const double f = corrigida ? 1.0 : 0.0; // 1: the factors below; 0: every factor 1
         const QSqlDatabase d = banco.db();
         teste::insere(d, QStringLiteral("LINHA_PROPOSTA"),
                       {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
@@ -118,12 +121,12 @@ protected:
                        {QStringLiteral("VISCOSIDADE"), viscosidade},
                        {QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")},
                        {QStringLiteral("TEMPERATURA_OPERACAO"), temperatura},
-                       {QStringLiteral("FQ"), 0.95},
-                       {QStringLiteral("FR"), 0.9},
-                       {QStringLiteral("FH1"), 0.99},
-                       {QStringLiteral("FH2"), 0.98},
-                       {QStringLiteral("FH3"), 0.97},
-                       {QStringLiteral("FH4"), 0.96}});
+                       {QStringLiteral("FQ"), 1 - f * 0.05},
+                       {QStringLiteral("FR"), 1 - f * 0.1},
+                       {QStringLiteral("FH1"), 1 - f * 0.01},
+                       {QStringLiteral("FH2"), 1 - f * 0.02},
+                       {QStringLiteral("FH3"), 1 - f * 0.03},
+                       {QStringLiteral("FH4"), 1 - f * 0.04}});
         teste::insere(d, QStringLiteral("HORIZONTAL"),
                       {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
                        {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
@@ -145,9 +148,11 @@ protected:
     BancoTeste banco{BancoTeste::Adiado{}};
 };
 
-TEST_P(ComandosCompleta, FatoresDeViscosidadeSoAcimaDeDez)
+// The viscosity factors of a line corrected for a viscous liquid, never of water's (whatever
+// viscosity it keeps); once, in the header.
+TEST_P(ComandosCompleta, FatoresDeViscosidadeSoDeLinhaCorrigida)
 {
-    linha(1, "KC-CURVA", 10.0, 250, 250);
+    linha(1, "KC-CURVA", 31.0, 250, 250, 80, false);
     linha(2, "KC-CURVA", 10.5, 250, 250);
     const auto dez = cabecalho(1);
     EXPECT_FALSE(temTexto(dez, QStringLiteral("fq: ")));
@@ -166,6 +171,15 @@ TEST_P(ComandosCompleta, FatoresDeViscosidadeSoAcimaDeDez)
     const auto ingles = cabecalho(2, 2);
     EXPECT_TRUE(temTexto(ingles, QStringLiteral("fh(0.6): ")));
     EXPECT_EQ(textoEm(ingles, 400, 1150), "0.950");
+    // The whole page prints them once: the chart's corner leaves them to the header; a water
+    // line's page prints none.
+    for (const int n : {1, 2}) {
+        curvas::CanvasGravador pagina;
+        desenhaPaginaCurva(pagina, banco.db(), kChave, n, lePaginaCurva(banco.db(), kChave, n, 0), 0, 1, {});
+        EXPECT_EQ(temTexto(pagina, QStringLiteral("fq: ")), n == 2) << n;
+        for (const char* canto : {"fq:", "fr:", "fn:"})
+            EXPECT_FALSE(temTexto(pagina, QString::fromLatin1(canto))) << canto;
+    }
 }
 
 TEST_P(ComandosCompleta, CabecalhoDiametroETorvegolt)

@@ -72,6 +72,8 @@ const QDate kHoje(2031, 5, 7);
 const char* const kNeutros[] = {
     "WQB", "VULKAN NOR-MEX", "FALK", "FLEXIBOX", "TETEFLEX", "SULMOTOR", "WEG/STANDARD", "SELOTEC", "VEDAMAX",
     "NIVELTEC", "PARTEC", "PTFE", "EPDM", "BUNA-N", "DIESEL", "Vulkan", "Falk", "Flexibox",
+    // Makers and trade names the manual line editors offer.
+    "ANTARES", "BURGMANN", "FLENDER", "FLOWSERVE", "JOHN CRANE", "NOR-MEX", "REXNORD", "STROMAG", "VULKAN", "ROTHATERM",
 };
 
 // The fields the user types freely that documents print through the dictionary: their values
@@ -506,11 +508,13 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every entry of every list of fixed texts that a scope form of any family offers (the descriptions
-// of other items each family reads from its catalogue of key words, the materials, the starting
-// methods, the shafts, the voltages) has a Spanish and an English row: what the user picks there is
-// stored and prints in the document's language. What reads alike in every language passes as above.
-TEST_P(DocumentosTraducao, CadaListaDosFormulariosDeEscopoTemTraducao)
+// Every entry of every list of fixed texts that a form offers, a scope form of any family or a
+// manual line editor (the descriptions of other items each family reads from its catalogue of key
+// words, the materials, the starting methods, the shafts, the voltages, a guard's material, a
+// valve's actuator, its box's components and its body type) has a Spanish and an English row: what
+// the user picks there is stored and prints in the document's language. What reads alike in every
+// language passes as above.
+TEST_P(DocumentosTraducao, CadaListaDosFormulariosTemTraducao)
 {
     if (!bancoDisponivel())
         return;
@@ -539,9 +543,17 @@ TEST_P(DocumentosTraducao, CadaListaDosFormulariosDeEscopoTemTraducao)
             }
         }
     }
-    // The scope forms of every family with a list: horizontal, vertical, submersible, borehole, slurry.
-    for (const char* f : {"TfAcesHoriz", "TfAcesVert", "TfAcesSubm", "TfAcesSubmersa", "TfAcesPolpa"})
+    // The scope forms of every family with a list: horizontal, vertical, submersible, borehole, slurry;
+    // and the manual line editors with lists of their own: horizontal, drainage, engine-driven,
+    // valve (the submersible and borehole editors' lists come from the catalogue).
+    for (const char* f : {"TfAcesHoriz", "TfAcesVert", "TfAcesSubm", "TfAcesSubmersa", "TfAcesPolpa", "TfPropSimples"})
         EXPECT_TRUE(familias.contains(QString::fromLatin1(f))) << f;
+    QSet<QString> editores;
+    for (const escopo::ListaOferecida& l : listas)
+        if (l.formulario.startsWith(QLatin1String("TfPropSimples")))
+            editores.insert(l.formulario);
+    for (const char* f : {"TfPropSimplesH", "TfPropSimplesD", "TfPropSimplesE", "TfPropSimplesF"})
+        EXPECT_TRUE(editores.contains(QString::fromLatin1(f))) << f;
     faltam.removeDuplicates();
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
 

@@ -911,7 +911,8 @@ TEST_P(FamiliaHTeste, EscopoDescritoNasLinhasENosDocumentos)
              {kNum});
     EXPECT_EQ(escopoDoFax(d), QStringLiteral("Bomba, Motor elétrico, Base metálica, Desenhos, Luva elástica, "
                                              "Plano de selagem, Protetor, Selo mecânico, Testes e ensaios"));
-    // The price sheet with the motor apart names the motor.
+    // The price sheet with the motor apart names the motor by its kind, in capitals as the stored
+    // drivers read.
     documentos::EntradaParte ent;
     ent.ctx.chave = {kNum, kVer};
     ent.ctx.precoMotorSeparado = true;
@@ -919,7 +920,7 @@ TEST_P(FamiliaHTeste, EscopoDescritoNasLinhasENosDocumentos)
     ent.traduz = [](const QString& t) { return t; };
     const relatorio::Documento precos = documentos::parteComercial(d, ent, {documentos::DocComercial::Precos});
     ASSERT_FALSE(precos.paginas.empty());
-    EXPECT_EQ(precos.paginas.front().texto("qrlMotorDescricao"), QStringLiteral("Motor Elétrico"));
+    EXPECT_EQ(precos.paginas.front().texto("qrlMotorDescricao"), QStringLiteral("MOTOR ELÉTRICO"));
 
     const Foto antes = foto();
     fam().grava(d, kAdmin, fam().carrega(d, cab(1, true)));

@@ -394,19 +394,32 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    const char* rotulos[] = {"fq:", "fn:", "fh 0,6:", "fh 0,8:", "fh 1,0:", "fh 1,2:"};
+    // The efficiency factor is "fr", as every page names it.
+    const char* rotulos[] = {"fq:", "fr:", "fh 0,6:", "fh 0,8:", "fh 1,0:", "fh 1,2:"};
     const Pixel posRotulo[] = {{2800, 1400}, {3300, 1400}, {3800, 1400}, {2800, 1500}, {3300, 1500}, {3800, 1500}};
     const Pixel posValor[] = {{2900, 1400}, {3400, 1400}, {4000, 1400}, {3000, 1500}, {3500, 1500}, {4000, 1500}};
     const char* valores[] = {"0,950", "0,871", "0,980", "0,970", "0,960", "0,955"};
-    for (double visc : {1.0, 1.0001}) {
+    // Water, whatever viscosity is typed (1, 0,8 cSt, 31 SSU), is not corrected: no factors; a
+    // viscous liquid's corrected figures print them.
+    const struct {
+        double viscosidade;
+        hidraulica::FatoresCorrecao fatores;
+        bool imprime;
+    } casos[] = {{1.0, {1, 1, 1, 0, 0, 0, 1}, false},
+                 {0.8, {1, 1, 1, 1, 1, 1, 1}, false},
+                 {31, {1, 1, 1, 0, 0, 0, 1}, false},
+                 {120, {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3}, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.viscosidade);
         ArgumentosFolhaSelecao a = argumentos();
-        a.viscosidade = visc;
-        a.fatores = {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3};
+        a.viscosidade = c.viscosidade;
+        a.fatores = c.fatores;
         const CanvasGravador g = desenha(d, a);
+        EXPECT_EQ(g.textoIgual("fn:"), nullptr);
         for (int i = 0; i < 6; ++i) {
             const Cmd* r = g.textoIgual(rotulos[i]);
             const Cmd* v = g.textoIgual(valores[i]);
-            if (visc == 1.0) {
+            if (!c.imprime) {
                 EXPECT_EQ(r, nullptr) << rotulos[i];
                 EXPECT_EQ(v, nullptr) << valores[i];
                 continue;
@@ -434,6 +447,7 @@ TEST_P(Folha, JatoDeTintaDivideCadaCoordenada)
     const QSqlDatabase d = b.db();
     ArgumentosFolhaSelecao a = argumentos();
     a.viscosidade = 50;
+    a.fatores = {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3};
     const CanvasGravador laser = desenha(d, a);
     a.divisor = 2;
     const CanvasGravador jato = desenha(d, a);
@@ -776,8 +790,10 @@ void gravaLinha(const QSqlDatabase& d, const QString& num, const QString& versao
     db::exec(d,
              "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, MODELO, TAMANHO, FREQUENCIA, "
              "ROTACAO_CURVA, ROTACAO_NOMINAL, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, QC, VISCOSIDADE, FQ, FR, FH1, "
-             "FH2, FH3, FH4) VALUES (?, ?, ?, 'WQB-ETA', ?, '60', 3500, 3500, ?, 55, ?, ?, 0.95, 0.9, 0.98, 0.97, 0.96, 0.955)",
-             {num, versao, item, tamanho, l.vazao, l.qc, l.viscosidade});
+             "FH2, FH3, FH4) VALUES (?, ?, ?, 'WQB-ETA', ?, '60', 3500, 3500, ?, 55, ?, ?, ?, ?, ?, ?, ?, ?)",
+             // A viscous liquid's factors; water's are 1.
+             QVariantList{num, versao, item, tamanho, l.vazao, l.qc, l.viscosidade} +
+                 (l.viscosidade == 1.0 ? QVariantList{1, 1, 1, 1, 1, 1} : QVariantList{0.95, 0.9, 0.98, 0.97, 0.96, 0.955}));
 }
 
 } // namespace

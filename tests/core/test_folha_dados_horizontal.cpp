@@ -545,24 +545,30 @@ TEST_P(FolhaDadosHorizontal, RegrasDaPaginaCasoACaso)
 // ---------------------------------------------------------------------------------------------
 // Pages of several lines
 
-// Items a TORVEGOLT page leaves blank.
+// Items a TORVEGOLT page leaves blank: each row whole, its caption, values, units and separators,
+// so that no unit or "/" prints alone.
 const char* const kOcultos[] = {
     "lblPressaoSuccao", "valPressaoSuccao", "uniPressaoSuccao", "lblPressaoDiferencial", "valPressaoDiferencial",
     "uniPressaoDiferencial", "lblNpshRequerido", "valNpshRequerido", "uniNpshRequerido", "lblVazaoMinima",
     "valVazaoMinima", "uniVazaoMinima", "lblPressaoDescarga", "valPressaoDescarga", "uniPressaoDescarga",
     "lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel", "lblPotenciaConsumida", "valPotenciaConsumida",
-    "lblRendimento", "valRendimento", "uniRendimento", "lblGd2", "valGd2", "uniGd2", "lblDesgaste1", "lblDesgaste2",
-    "lblEixo", "lblLuvaEixo", "lblDiametro", "lblDiametroMax", "valDiametroMax", "lblDiametroMin", "valDiametroMin",
-    "lblDiametroProj", "valDiametroProj", "lblLiqVedacao", "lblBase", "valBase", "lblLuva", "valLuva",
-    "valLuvaModelo", "lblProtetor", "valProtetor", "lblPlano", "valPlano", "lblManometro", "valManometro",
-    "valManovacuometro", "lblPesoMotor", "valPesoMotor", "uniPesoMotor", "lblPesoBase", "valPesoBase",
-    "uniPesoBase", "lblPesoLuva", "valPesoLuva", "uniPesoLuva"};
+    "uniPotenciaConsumida", "lblRendimento", "valRendimento", "uniRendimento", "lblGd2", "valGd2", "uniGd2",
+    "lblDiametro", "lblDiametroMax", "valDiametroMax", "lblDiametroMin", "valDiametroMin", "lblDiametroProj",
+    "valDiametroProj", "lblBase", "valBase", "lblLuva", "valLuva", "valLuvaModelo", "lblProtetor", "valProtetor",
+    "lblPlano", "valPlano", "lblManometro", "valManometro", "lblBarraManometro", "valManovacuometro",
+    "lblPesoMotor", "valPesoMotor", "uniPesoMotor", "lblPesoBase", "valPesoBase", "uniPesoBase", "lblPesoLuva",
+    "valPesoLuva", "uniPesoLuva"};
 
-// Items that stay on a TORVEGOLT page.
-const char* const kFicam[] = {"uniPotenciaConsumida", "valDesgaste1", "valEixo", "valLuvaEixo", "valLiqVedacaoVazao",
-                              "lblLiqVedacaoVazao", "lblBarraManometro", "valSelo", "lblSelo", "valMotor",
-                              "lblMotor", "valPesoBomba", "lblPesoBomba", "uniPesoBomba", "valOutros1",
-                              "lblOutros1", "valPotenciaMotor", "lblPotenciaMotor"};
+// The rows a TORVEGOLT page keeps when the line stores their values (the materials, the external
+// sealing liquid): each prints whole, a value with its caption; without values the row goes whole.
+const char* const kComValores[] = {"lblDesgaste1", "valDesgaste1", "lblDesgaste2", "valDesgaste2", "lblEixo",
+                                   "valEixo", "lblLuvaEixo", "valLuvaEixo", "lblLiqVedacao", "lblLiqVedacaoVazao",
+                                   "valLiqVedacaoVazao", "uniLiqVedacaoVazao", "lblLiqVedacaoPressao",
+                                   "valLiqVedacaoPressao", "uniLiqVedacaoPressao"};
+
+// Items that stay on every TORVEGOLT page.
+const char* const kFicam[] = {"valSelo", "lblSelo", "valMotor", "lblMotor", "valPesoBomba", "lblPesoBomba",
+                              "uniPesoBomba", "valOutros1", "lblOutros1", "valPotenciaMotor", "lblPotenciaMotor"};
 
 TEST_P(FolhaDadosHorizontal, TorvegoltEscondeSeusItensQueVoltamNaPaginaSeguinte)
 {
@@ -581,19 +587,50 @@ TEST_P(FolhaDadosHorizontal, TorvegoltEscondeSeusItensQueVoltamNaPaginaSeguinte)
     LinhaH comum;
     comum.linha = 2;
     comum.escopo = escopo;
+    // A package line that stores none of the kept rows' values.
+    LinhaH vazia = torvegolt;
+    vazia.linha = 3;
+    vazia.horizontal = Colunas{{"MATL_ANEL_DESGASTE_CORPO_HOR", QVariant()}, {"MATL_ANEL_DESGASTE_ROTOR_HOR", QVariant()},
+                               {"MATL_EIXO_HOR", QVariant()},                {"MATL_LUVA_PROTETORA_EIXO_HOR", QVariant()},
+                               {"VEDACAO_VAZAO_HOR", QVariant()},            {"VEDACAO_PRESSAO_HOR", QVariant()}};
     insereLinha(banco.db(), torvegolt);
     insereLinha(banco.db(), comum);
-    const relatorio::Documento doc = folha({1, 2});
-    ASSERT_EQ(doc.paginas.size(), 2u);
+    insereLinha(banco.db(), vazia);
+    const relatorio::Documento doc = folha({1, 2, 3});
+    ASSERT_EQ(doc.paginas.size(), 3u);
     for (const char* n : kOcultos) {
         EXPECT_EQ(doc.paginas[0].procura(QLatin1String(n)), nullptr) << n;
         EXPECT_NE(doc.paginas[1].procura(QLatin1String(n)), nullptr) << n;
+        EXPECT_EQ(doc.paginas[2].procura(QLatin1String(n)), nullptr) << n;
+    }
+    for (const char* n : kComValores) {
+        EXPECT_NE(doc.paginas[0].procura(QLatin1String(n)), nullptr) << n;
+        EXPECT_NE(doc.paginas[1].procura(QLatin1String(n)), nullptr) << n;
+        EXPECT_EQ(doc.paginas[2].procura(QLatin1String(n)), nullptr) << n;
     }
     for (const char* n : kFicam)
         for (const relatorio::Pagina& p : doc.paginas)
             EXPECT_NE(p.procura(QLatin1String(n)), nullptr) << n;
     EXPECT_EQ(doc.paginas[0].texto("valModelo"), "TORVEGOLT");
+    EXPECT_EQ(doc.paginas[0].texto("lblEixo"), "Eixo da Bomba");
+    EXPECT_EQ(doc.paginas[0].texto("valEixo"), "SAE 1045");
     EXPECT_EQ(doc.paginas[1].texto("lblDesgaste1"), "Anel Desgaste Corpo");
+}
+
+// A compound value prints the parts the line stores, with no empty place and no stray "/": a seal
+// stored without its code, a motor without its frame.
+TEST_P(FolhaDadosHorizontal, ValoresCompostosSemPartesVazias)
+{
+    if (!bancoDisponivel())
+        return;
+    LinhaH l;
+    l.escopo = {{"SELO MECANICO", {{2, "JOHN CRANE"}}}, kAcionador};
+    l.escopo.back().ca[1] = QString();
+    insereLinha(banco.db(), l);
+    const relatorio::Pagina p = folha({1}).paginas.at(0);
+    EXPECT_EQ(p.texto("valSelo"), "JOHN CRANE");
+    EXPECT_FALSE(p.texto("valMotor").contains(QStringLiteral("/  /"))) << p.texto("valMotor").toStdString();
+    EXPECT_FALSE(p.texto("valMotor").contains(QStringLiteral("/ /"))) << p.texto("valMotor").toStdString();
 }
 
 TEST_P(FolhaDadosHorizontal, SegundaLinhaSemEscopoImprimeOsPadroes)

@@ -186,7 +186,7 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
     // The title is designed at 19 pt in its box and set smaller when the measure finds it wider.
     const relatorio::ItemPosto* titulo = p.procura("qrlTitulo");
     ASSERT_NE(titulo, nullptr);
-    EXPECT_EQ(titulo->texto, "Folha de Dados - Bomba de Polpa");
+    EXPECT_EQ(titulo->texto, "FOLHA DE DADOS - BOMBA DE POLPA");
     EXPECT_NEAR(titulo->x, 51.7, 1e-6);
     EXPECT_NEAR(titulo->y, 18.9, 1e-6);
     EXPECT_TRUE(titulo->fonte.negrito);
@@ -218,7 +218,7 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
         {"vRendimento", "66,00", 155.9, 174.0, 10, true},
         {"vSentido", "HORÁRIO", 162.5, 178.7, 10, true},
         {"vPotenciaAgua", "120", 182.6, 192.2, 10, true},
-        {"uPotenciaAgua", "CV", 192.9, 192.2, 10, false},
+        {"uPotenciaAgua", "CV", 190.9, 192.2, 10, false}, // clear of the frame's side
         {"vMatLuvaEixo", "AÇO INOX 420", 90.7, 214.2, 9, true},
         {"vMatRolamentos", "SKF", 157.2, 214.2, 10, true},
         {"vBase", "AO LADO", 53.3, 227.6, 10, true},
@@ -264,11 +264,11 @@ TEST_P(FolhaDadosPolpa, TraduzLegendasEValoresDoDicionario)
         const char* polias;
         const char* polpa;
     } const casos[] = {
-        {0, "Folha de Dados - Bomba de Polpa", "Densidade da Polpa", "ANTI-HORÁRIO",
+        {0, "FOLHA DE DADOS - BOMBA DE POLPA", "Densidade da Polpa", "ANTI-HORÁRIO",
          "POLIAS - Motora: Diam 200/ Canais 3/ Perf B Movida: Diam 300/ Canais 3/ Perf B", "Polpa de minério"},
-        {1, "Hoja de Datos - Bomba de Pulpa", "Densidad de la Pulpa", "ANTIHORARIO",
+        {1, "HOJA DE DATOS - BOMBA DE PULPA", "Densidad de la Pulpa", "ANTIHORARIO",
          "POLEAS - Motora: Diám 200/ Canales 3/ Perf. B Conducida: Diám 300/ Canales 3/ Perf. B", "Pulpa de mineral"},
-        {2, "Data Sheet - Slurry Pump", "Slurry Density", "COUNTERCLOCKWISE",
+        {2, "DATA SHEET - SLURRY PUMP", "Slurry Density", "COUNTERCLOCKWISE",
          "PULLEYS - Driving: Diam 200/ Grooves 3/ Bore B Driven: Diam 300/ Grooves 3/ Bore B", "Ore slurry"},
     };
     for (const Caso& c : casos) {
@@ -279,6 +279,9 @@ TEST_P(FolhaDadosPolpa, TraduzLegendasEValoresDoDicionario)
         EXPECT_EQ(p.texto("vAcoplamento"), QString::fromUtf8(c.polias));
         EXPECT_EQ(p.procura("vAcoplamento")->fonte.pontos, 8);
         EXPECT_EQ(p.texto("vTipoPolpa"), QString::fromUtf8(c.polpa));
+        // The total head in the unit of every head of the sheet.
+        EXPECT_EQ(p.texto("uAmt"), QStringLiteral("m"));
+        EXPECT_EQ(p.texto("uAmt"), p.texto("uNpshReq"));
     }
 }
 

@@ -4,6 +4,7 @@
 // version only and a missing family row. On SQLite and (when configured) PostgreSQL.
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
+#include "documents/Valor.h"
 #include "support/DadosFolhas.h"
 #include "support/Insercao.h"
 #include "support/TesteBanco.h"
@@ -379,6 +380,30 @@ TEST_P(FolhaDadosSubmersa, SoAVersaoEscolhida)
     EXPECT_EQ(p0.texto("vTensao"), "380");
     EXPECT_EQ(p0.texto("vPotenciaMotor"), "30");
     EXPECT_EQ(p0.texto("uVazao"), "gpm");
+}
+
+// The well's least diameter prints with its unit: "mm" after a plain number, nothing after a value
+// that names its own ("6\""), as every page prints it.
+TEST_P(FolhaDadosSubmersa, DiametroDoPocoComSuaUnidade)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    const struct {
+        QVariant guardado;
+        const char* valor;
+        const char* unidade;
+    } casos[] = {{QStringLiteral("152"), "152", "mm"},
+                 {QStringLiteral("6\""), "6\"", ""},
+                 {QStringLiteral("150 MM MIN"), "150 MM MIN", ""}}; // the column holds ten characters
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        db::exec(banco.db(), "UPDATE SUBMERSA SET DIAM_MIN_POCO_SUBSA = ? WHERE NUM_PROPOSTA = ?", {c.guardado, kNumero});
+        const relatorio::Pagina p = folha({1}).paginas.at(0);
+        EXPECT_EQ(p.texto("vDiamPoco"), QString::fromUtf8(c.valor));
+        EXPECT_EQ(p.texto("uDiamPoco"), QString::fromUtf8(c.unidade));
+        EXPECT_EQ(documentos::unidadeMilimetros(c.guardado), QString::fromUtf8(c.unidade));
+    }
 }
 
 // Without its SUBMERSA row the page prints the line's values, blank family values and zero weights.

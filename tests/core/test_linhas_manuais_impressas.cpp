@@ -560,7 +560,8 @@ TEST_P(LinhasManuaisImpressas, PotenciaDoAcionadorNaUnidadeDigitada)
         const relatorio::Pagina h = folhaDeDados('H', idioma);
         EXPECT_EQ(h.texto("valPotenciaMotor"), QStringLiteral("30"));
         EXPECT_EQ(h.texto("uniPotenciaMotor"), kw);
-        EXPECT_TRUE(h.texto("valMotor").contains(QStringLiteral(" / 30 kW / "))) << h.texto("valMotor").toStdString();
+        // A motor stored without its make prints no empty place before its power.
+        EXPECT_TRUE(h.texto("valMotor").startsWith(QStringLiteral("30 kW / "))) << h.texto("valMotor").toStdString();
         const relatorio::Pagina b = folhaDeDados('B', idioma);
         EXPECT_EQ(b.texto("uniPotNominal"), kw);
         EXPECT_EQ(b.texto("uniMotorRecomendado"), kw);
@@ -639,6 +640,50 @@ TEST_P(LinhasManuaisImpressas, TodaLinhaDoTotalNomeadaComSeuPreco)
     while (q.next())
         doTotal.insert(q.value(0).toInt());
     EXPECT_EQ(nomeadas, doTotal);
+}
+
+// What the user picks from an editor's own lists (a guard's material, a valve's actuator, its box's
+// components, its body type) prints in the page's language on the one-page sheet, as every list
+// any form offers has its dictionary rows (escopo::listasOferecidas).
+TEST_P(LinhasManuaisImpressas, ItensDasListasDosEditoresNaLinguaDaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    const auto linhaDe = [&](char letra) { return QVariantList{chave.numero, chave.versao, linha(letra).linha}; };
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA4 = 'LATÃO' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                  "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'",
+             linhaDe('H'));
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA1 = 'ALAVANCA MANUAL', CA2 = 'FOFO NODULAR' WHERE NUM_PROPOSTA = ? "
+                  "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'ATUADOR'",
+             linhaDe('F'));
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA1 = 'POSICIONADOR', CA2 = 'SOLENÓIDES', CA3 = 'DETEC. POSIÇÃO/PROX', "
+                  "CA4 = 'DETEC. POSIÇÃO ELÉT.' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                  "ACESSORIO_PARA_BOMBA = 'CAIXA'",
+             linhaDe('F'));
+    db::exec(d(), "UPDATE HORIZONTAL SET GAXETA_MAT_HOR = 'SECÇÃO U' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                  "LINHA_PROPOSTA = ?",
+             linhaDe('F'));
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const QStringList h = folha('H', idioma).textos();
+        EXPECT_TRUE(h.contains(tr("Protetor", idioma) + QStringLiteral(": ") + tr("LATÃO", idioma))) << h.join('|').toStdString();
+        const QStringList f = folha('F', idioma).textos();
+        EXPECT_TRUE(f.contains(tr("Atuador", idioma) + QLatin1Char(' ') + tr("ALAVANCA MANUAL", idioma) + QLatin1Char(' ') +
+                               tr("FOFO NODULAR", idioma)))
+            << f.join('|').toStdString();
+        EXPECT_TRUE(f.contains(tr("Caixa Belsivan", idioma) + QLatin1Char(' ') + tr("POSICIONADOR", idioma) +
+                               QStringLiteral(" / ") + tr("SOLENÓIDES", idioma)))
+            << f.join('|').toStdString();
+        EXPECT_TRUE(f.contains(tr("SECÇÃO U", idioma))) << f.join('|').toStdString();
+        if (idioma == Portugues)
+            continue;
+        // Nothing of those lists prints in Portuguese (but what reads alike).
+        for (const char* pt : {"LATÃO", "ALAVANCA MANUAL", "FOFO NODULAR", "POSICIONADOR", "SOLENÓIDES", "SECÇÃO U",
+                               "DETEC. POSIÇÃO/PROX", "DETEC. POSIÇÃO ELÉT."})
+            if (tr(pt, idioma) != QString::fromUtf8(pt)) {
+                EXPECT_FALSE((h + f).join('|').contains(QString::fromUtf8(pt))) << pt;
+            }
+    }
 }
 
 // Every caption of the one-page sheets keeps to the room before its value, in every language: a

@@ -32,6 +32,7 @@ struct Linha {
     QVariant diamA{}; // inner (H, V) or the only diameter (B, S)
     QVariant diamB{}; // outer (H, V)
     bool familiaGravada = true;
+    bool corrigida = false; // the figures corrected for a viscous liquid (factors below 1), else water's (1)
 };
 
 class Listagem : public teste::TesteBanco {
@@ -67,8 +68,10 @@ protected:
                  "MODELO, TAMANHO, TAG, FREQUENCIA, ROTACAO_CURVA, ROTACAO_NOMINAL, VAZAO_NOMINAL, "
                  "ALTURA_MANOMETRICA_TOTAL, QC, NPSH_REQUERIDO, VISCOSIDADE, VISCOSIDADE_UNIDADE, FQ, FR, FH1, FH2, FH3, "
                  "FH4) VALUES (?, ?, ?, ?, 'A', ?, '80-200', 'B-101', '60', 3500, 3500, 100, 55.5, 100, 4.256, ?, "
-                 "'cSt', 0.95, 0.9, 0.98, 0.97, 0.96, 0.955)",
-                 {kNumero, kVersao, l.item, QString::fromUtf8(l.familia), QString::fromUtf8(l.modelo), l.viscosidade});
+                 "'cSt', ?, ?, ?, ?, ?, ?)",
+                 QVariantList{kNumero, kVersao, l.item, QString::fromUtf8(l.familia), QString::fromUtf8(l.modelo),
+                              l.viscosidade} +
+                     (l.corrigida ? QVariantList{0.95, 0.9, 0.98, 0.97, 0.96, 0.955} : QVariantList{1, 1, 1, 1, 1, 1}));
         if (!l.familiaGravada)
             return;
         const QString f = QString::fromUtf8(l.familia);
@@ -188,33 +191,38 @@ TEST_P(Listagem, RotulosTraduzidosMenosUnidades)
     EXPECT_EQ(textoEmPosicao(g, 2100, 710), "Project:");
 }
 
-TEST_P(Listagem, FatoresDeCorrecaoSoAcimaDeDez)
+// The viscosity factors print for a line corrected for a viscous liquid only (never for water,
+// whatever viscosity it keeps), once: in the header, not again in the chart's corner.
+TEST_P(Listagem, FatoresDeCorrecaoUmaVezSoDeLinhaCorrigida)
 {
     if (!d.isOpen())
         return;
     struct Caso {
         int item;
         QVariant viscosidade;
-        bool fatores;
+        bool corrigida;
     };
-    const Caso casos[] = {{1, 10.0, false}, {2, 10.5, true}, {3, QVariant(), false}};
+    const Caso casos[] = {{1, 10.0, false}, {2, 10.5, true}, {3, QVariant(), false}, {4, 31.0, false}, {5, 8.0, true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);
-        insere({.item = c.item, .viscosidade = c.viscosidade, .diamA = 240, .diamB = 240});
+        insere({.item = c.item, .viscosidade = c.viscosidade, .diamA = 240, .diamB = 240, .corrigida = c.corrigida});
         const PaginasGravadas p = desenha(c.item);
         const CanvasGravador& g = p.pagina(0);
-        EXPECT_EQ(textoEm(g, 250, 1150) != nullptr, c.fatores);
-        if (!c.fatores)
+        EXPECT_EQ(textoEm(g, 250, 1150) != nullptr, c.corrigida);
+        for (const char* canto : {"fq:", "fr:", "fn:", "fh 0,6:"})
+            EXPECT_EQ(g.textoIgual(QString::fromLatin1(canto)), nullptr) << canto;
+        const bool fatores = c.corrigida;
+        if (!fatores)
             continue;
         const struct {
             int x;
             const char* texto;
             bool negrito;
-        } fatores[] = {{250, "fq: ", false},        {900, "fr: ", false},      {1600, "fh(0.6): ", false},
+        } rotulos[] = {{250, "fq: ", false},        {900, "fr: ", false},      {1600, "fh(0.6): ", false},
                        {2400, "fh(0.8): ", false},  {3200, "fh(1.0): ", false}, {4000, "fh(1.2): ", false},
                        {400, "0,950", true},        {1100, "0,900", true},     {1900, "0,980", true},
                        {2700, "0,970", true},       {3500, "0,960", true},     {4250, "0,955", true}};
-        for (const auto& f : fatores) {
+        for (const auto& f : rotulos) {
             SCOPED_TRACE(f.texto);
             const auto* t = textoEm(g, f.x, 1150);
             ASSERT_NE(t, nullptr);
@@ -269,7 +277,7 @@ TEST_P(Listagem, DeskJetDivideOCabecalho)
 {
     if (!d.isOpen())
         return;
-    insere({.item = 1, .viscosidade = 20.0, .diamA = 240, .diamB = 240});
+    insere({.item = 1, .viscosidade = 20.0, .diamA = 240, .diamB = 240, .corrigida = true});
     const PaginasGravadas p = desenha(1, 0, 2);
     const CanvasGravador& g = p.pagina(0);
     const auto& caixa = g.comandos().front();

@@ -219,8 +219,22 @@ TEST(PlanilhaComercial, TipoDoItemModelosETotais)
     EXPECT_EQ(p.linhas[0].tamanho, QStringLiteral("32-160 / 40-200"));
     EXPECT_EQ(p.linhas[0].tipoItem, QStringLiteral("Basic Line"));
     EXPECT_TRUE(p.linhas[0].basica);
-    EXPECT_EQ(p.linhas[1].tipoItem, QStringLiteral("Alternative to Item3"));
+    EXPECT_EQ(p.linhas[1].tipoItem, QStringLiteral("Alternative to Item 3"));
     EXPECT_FALSE(p.linhas[1].basica);
+    // The item an alternative refers to follows its words after a blank, in every language.
+    const struct {
+        const char* palavras;
+        const char* impresso;
+    } idiomas[] = {{"Alternativa do Item", "Alternativa do Item 3"},
+                   {"Alternativa del Ítem", "Alternativa del Ítem 3"},
+                   {"Alternative to Item", "Alternative to Item 3"}};
+    for (const auto& i : idiomas) {
+        const auto traduz = [&i](const QString& t) {
+            return t == QLatin1String("Alternativa do Item") ? QString::fromUtf8(i.palavras) : t;
+        };
+        const PlanilhaPrecos q = calculaPlanilha({b, a}, Formato::doIdioma(0, QStringLiteral("R$")), false, traduz);
+        EXPECT_EQ(q.linhas.at(1).tipoItem, QString::fromUtf8(i.impresso));
+    }
     EXPECT_EQ(p.totalBasico, Decimal{1000});
     EXPECT_EQ(p.totalAlternativas, Decimal{700});
     EXPECT_EQ(p.totalGeral, Decimal{1700});
@@ -628,7 +642,7 @@ TEST_P(ParteComercial, PlanilhaDaVersaoEscolhidaEmOrdemDeItem)
     // proposal that has none set, the defaults (5,5 %): 1582,50 a set, 1582 as printed apart.
     const QStringList t = p.textos();
     for (const char* s : {"R$ 8.418,00", "R$ 16.836,00", "R$ 1.582,00", "R$ 3.164,00", "ACIONADOR 1500",
-                          "Basic Line", "Alternative to Item1", "R$ 700,00", "R$ 1.400,00", "R$ 20.000,00",
+                          "Basic Line", "Alternative to Item 1", "R$ 700,00", "R$ 1.400,00", "R$ 20.000,00",
                           "R$ 21.400,00", "C0001", "CLIENTE COM", "07/05/2031", "(*) - Conforme Proposta Técnica"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
     EXPECT_EQ(p.texto(QStringLiteral("qrlBasico")), QStringLiteral("R$ 20.000,00"));
@@ -659,7 +673,9 @@ TEST_P(ParteComercial, MotorAparteSoDoQueOPrecoDaLinhaContem)
     const auto motorDaLinha1 = [&](quint8 idioma = 0) {
         EntradaParte e = entrada(kV1, idioma);
         e.traduz = [idioma](const QString& t) {
-            return idioma == 2 && t == QStringLiteral("Motor Elétrico") ? QStringLiteral("Electric Motor") : t;
+            if (t != QStringLiteral("MOTOR ELÉTRICO"))
+                return t;
+            return idioma == 2 ? QStringLiteral("ELECTRIC MOTOR") : idioma == 1 ? QStringLiteral("MOTOR ELÉCTRICO") : t;
         };
         const relatorio::Documento doc = parte(e, {DocComercial::Precos});
         const relatorio::Pagina& p = doc.paginas.at(0);
@@ -667,8 +683,11 @@ TEST_P(ParteComercial, MotorAparteSoDoQueOPrecoDaLinhaContem)
     };
     const char* const onde = "NUM_PROPOSTA = 'C0001' AND VERSAO_PROPOSTA = '1' AND LINHA_PROPOSTA = 1";
     db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = '' WHERE %1").arg(QLatin1String(onde)));
-    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("Motor Elétrico"), QStringLiteral("R$ 16.836,00")}));
-    EXPECT_EQ(motorDaLinha1(2).first, QStringLiteral("Electric Motor"));
+    // Named by its kind in capitals, as the drivers stored with a description are ("MOTOR ELÉTRICO"):
+    // one motor reads one way on a sheet, in every language.
+    EXPECT_EQ(motorDaLinha1(0), (std::pair{QStringLiteral("MOTOR ELÉTRICO"), QStringLiteral("R$ 16.836,00")}));
+    EXPECT_EQ(motorDaLinha1(1).first, QStringLiteral("MOTOR ELÉCTRICO"));
+    EXPECT_EQ(motorDaLinha1(2).first, QStringLiteral("ELECTRIC MOTOR"));
 
     // The driver rows kept under another family letter: the line prints whole.
     db::exec(d, QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET TIPO_DATASHEET = 'E' WHERE %1").arg(QLatin1String(onde)));

@@ -280,6 +280,29 @@ TEST(PlanilhaPrecos, TotaisGrandesDemaisSaoRecusadosSemMudarNada)
     EXPECT_EQ(p.totais(0).subTotal, Decimal(10000));
 }
 
+// A price or rounding value too large is refused naming the limit the sheet takes, as the weight
+// field names its own, not as "no number"; in every language the page speaks.
+TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")})});
+    for (const char* texto : {"1000000000000", "99999999999999999999999"}) {
+        SCOPED_TRACE(texto);
+        const auto m = editaCelula(p, 0, 0, 2, QString::fromLatin1(texto));
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->texto(), QStringLiteral("O valor \"%1\" passa do limite: a planilha aceita valores de "
+                                             "-999.999.999.999,99 a 999.999.999.999,99.")
+                                  .arg(QLatin1String(texto)));
+        EXPECT_FALSE(m->texto().contains(QStringLiteral("deve ser um número")));
+        EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(100));
+        // The rounding cell (row 7, column 6) the same.
+        const auto r = editaCelula(p, 0, 7, 6, QString::fromLatin1(texto));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->texto().contains(QStringLiteral("passa do limite"))) << r->texto().toStdString();
+    }
+    EXPECT_FALSE(editaCelula(p, 0, 0, 2, "999.999.999.999,99").has_value());
+    EXPECT_EQ(editaCelula(p, 0, 0, 2, "mil")->texto(), QStringLiteral("O valor deve ser um número: \"mil\"."));
+}
+
 TEST(PlanilhaPrecos, PrecoUnitarioCortaOValorExato)
 {
     // 3 x 2,999999 + 0,000002 = 8,999999 for 3 pumps: 2,999999666... cut to units is 2, not the 3
@@ -325,6 +348,7 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
     struct Caso {
         const char* texto;
         const char *valor, *percentual, *quantidade, *fatorAplicado;
+        const char* fator = nullptr; // when it reads otherwise than a value (which has a limit)
     };
     const Caso casos[] = {
         {"1.500", "1500", "faixa", "1500", "1500"},
@@ -343,6 +367,11 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
         {"", "0", "0", "0", "faixa"},
         {"%", "-", "-", "-", "-"},
         {"dez", "-", "-", "-", "-"},
+        // An amount beyond what the sheet takes, or beyond what a figure holds: beyond the limit.
+        {"999.999.999.999,99", "999999999999.99", "faixa", "-", "999999999999.99"},
+        {"1.000.000.000.000", "faixa", "faixa", "-", "1000000000000", "1000000000000"},
+        {"-1.000.000.000.000", "faixa", "faixa", "-", "faixa", "-1000000000000"},
+        {"99999999999999999999999", "faixa", "-", "-", "-", "-"},
     };
     auto confere = [](const char* texto, TipoNumero tipo, const char* esperado) {
         const NumeroDigitado n = leNumeroDigitado(QString::fromUtf8(texto), tipo);
@@ -360,7 +389,7 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         confere(c.texto, TipoNumero::Valor, c.valor);
-        confere(c.texto, TipoNumero::Fator, c.valor);
+        confere(c.texto, TipoNumero::Fator, c.fator ? c.fator : c.valor);
         confere(c.texto, TipoNumero::Percentual, c.percentual);
         confere(c.texto, TipoNumero::Quantidade, c.quantidade);
         confere(c.texto, TipoNumero::FatorAplicado, c.fatorAplicado);
@@ -597,7 +626,22 @@ TEST_P(PlanilhaBanco, PrecoGuardadoDiferenteDitoEGravado)
     PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
     EXPECT_EQ(p.linhasComPrecoDiferente(), std::vector<int>{1});
     ASSERT_TRUE(avisoPrecoDiferente(p));
-    EXPECT_TRUE(avisoPrecoDiferente(p)->texto().contains(QStringLiteral("itens 1 "))) << avisoPrecoDiferente(p)->texto().toStdString();
+    // One item: "do item 1".
+    EXPECT_TRUE(avisoPrecoDiferente(p)->texto().startsWith(QStringLiteral("O preço gravado do item 1 difere")))
+        << avisoPrecoDiferente(p)->texto().toStdString();
+    // What is typed in a cell is no stored difference: only the line whose row differs is named.
+    {
+        PlanilhaPrecos q = p;
+        ASSERT_FALSE(editaCelula(q, 1, 0, 2, "600"));
+        EXPECT_EQ(q.linhasComPrecoDiferente(), std::vector<int>{1});
+        EXPECT_TRUE(q.alterada());
+        // Two lines whose rows differ: "dos itens 1, 2".
+        q.folhas[1].guardada.setValue(QStringLiteral("VALOR_UNIT_LIN_PROPOSTA"), 999.0);
+        q.folhas[1].guardada.setValue(QStringLiteral("VALOR_UNITARIO"), 999.0);
+        ASSERT_TRUE(avisoPrecoDiferente(q));
+        EXPECT_TRUE(avisoPrecoDiferente(q)->texto().startsWith(QStringLiteral("O preço gravado dos itens 1, 2 difere")))
+            << avisoPrecoDiferente(q)->texto().toStdString();
+    }
     EXPECT_TRUE(p.alterada());
     EXPECT_TRUE(gravaPlanilha(d, admin, p));
     EXPECT_DOUBLE_EQ(num(linhaProposta(d, 1), "VALOR_UNITARIO"), 1030);

@@ -60,7 +60,7 @@ struct Desenho {
 
 fax::PaginaFax pagina(Gravador& g, const QSqlDatabase& d, const PedidoFax& pedido, int linha)
 {
-    return fax::PaginaFax{g, d, pedido, linha, QSqlRecord(), std::nullopt, std::nullopt, std::nullopt, Formato(), {}};
+    return fax::PaginaFax{g, d, pedido, linha, QSqlRecord(), std::nullopt, std::nullopt, std::nullopt, Formato(), {}, {}};
 }
 
 class FaxFamilias : public teste::TesteBanco {

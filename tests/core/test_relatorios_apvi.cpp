@@ -187,13 +187,13 @@ TEST(RelatoriosApvi, ColchetesDoFatorPorIdioma)
         QString texto, colchete;
     } casos[] = {
         {{fpk}, 0, "de FPK => 2,5", "(Fator de Conversão:" + b(12)},
-        {{fpk}, 1, "de FPK => 2,5", "(Fator de Conversion:" + b(12)},
-        {{fpk}, 2, "de FPK => 2.5", "(Convertion Factor:" + b(12)},
+        {{fpk}, 1, "de FPK => 2,5", "(Factor de Conversion:" + b(12)},
+        {{fpk}, 2, "from FPK => 2.5", "(Convertion Factor:" + b(12)},
         {{usd}, 0, "de US$ => 5", "(Fator de Conversão:" + b(35)},
-        {{usd}, 1, "de US$ => 5", "(Fator de Conversion:" + b(25)},
-        {{usd}, 2, "from US$ => 5", "(Convertion Fator:" + b(25)},
+        {{usd}, 1, "de US$ => 5", "(Factor de Conversion:" + b(25)},
+        {{usd}, 2, "from US$ => 5", "(Convertion Factor:" + b(25)},
         {{fpk, pad}, 0, "de FPK => 2,5 / de R$ => 0,2", "(Fator de Conversão:" + b(37)},
-        {{pad, usd, fpk}, 2, "de FPK => 2.5 / from US$ => 5 / from R$ => 0.2", "(Convertion Fator:" + b(37)},
+        {{pad, usd, fpk}, 2, "from FPK => 2.5 / from US$ => 5 / from R$ => 0.2", "(Convertion Factor:" + b(37)},
         {{}, 0, "", ""},
     };
     for (const auto& c : casos) {

@@ -228,10 +228,10 @@ TEST(RelatoriosApvp, TextosDeUnidadeEFatorPorIdioma)
         const char* colchete;
     } casos[] = {
         {MembroApvp::Divisao, 0, "Milhões de US$", "de FPK => 3 / de R$ => 3", "(Fator de Conversão:"},
-        {MembroApvp::Divisao, 1, "Milhõnes de US$", "de FPK => 3 / de R$ => 3", "(Fator de Conversion:"},
-        {MembroApvp::Divisao, 2, "Millions of US$", "de FPK => 3 / from R$ => 3", "(Convertion Fator:"},
-        {MembroApvp::Segmento, 1, "Milhões de US$", "de FPK => 3 / de R$ => 3", "(Fator de Conversion:"},
-        {MembroApvp::Segmento, 2, "Milhões de US$", "de FPK => 3 / from R$ => 3", "(Convertion Fator:"},
+        {MembroApvp::Divisao, 1, "Milhõnes de US$", "de FPK => 3 / de R$ => 3", "(Factor de Conversion:"},
+        {MembroApvp::Divisao, 2, "Millions of US$", "from FPK => 3 / from R$ => 3", "(Convertion Factor:"},
+        {MembroApvp::Segmento, 1, "Milhões de US$", "de FPK => 3 / de R$ => 3", "(Factor de Conversion:"},
+        {MembroApvp::Segmento, 2, "Milhões de US$", "from FPK => 3 / from R$ => 3", "(Convertion Factor:"},
         {MembroApvp::Individual, 2, "Milhões de US$", "de FPK => 3 / de R$ => 3", "(Fator de Conversão:"},
     };
     for (const auto& k : casos) {
@@ -251,7 +251,7 @@ TEST(RelatoriosApvp, TextosDeUnidadeEFatorPorIdioma)
     const ConteudoApvp d = conteudoApvp(fpk, fatores(moedasApvp(fpk), "R$"), cabecalho(MembroApvp::Divisao, 2), 0);
     EXPECT_EQ(d.colchete, QStringLiteral("(Convertion Factor:") + QString(12, u' ') + ")");
     const ConteudoApvp s = conteudoApvp(fpk, fatores(moedasApvp(fpk), "R$"), cabecalho(MembroApvp::Segmento, 2), 0);
-    EXPECT_EQ(s.colchete, QStringLiteral("(Convertion Fator:") + QString(12, u' ') + ")");
+    EXPECT_EQ(s.colchete, QStringLiteral("(Convertion Factor:") + QString(12, u' ') + ")");
     // Nothing asked: both texts empty.
     const ConteudoApvp n = conteudoApvp(fpk, fatores(moedasApvp(fpk), "FPK"), cabecalho(), 0);
     EXPECT_EQ(n.textoFator, "");

@@ -212,7 +212,7 @@ TEST(RelatoriosQuadro, CancelarDaUmNegativoPerguntaDeNovo)
     EXPECT_EQ(f.fator(QStringLiteral("FPK")), Decimal(1));
     EXPECT_EQ(f.fator(QStringLiteral("US$")), *Decimal::deTexto(QStringLiteral("0.5")));
     EXPECT_EQ(f.texto(0), "de FPK => 1 / de US$ => 0,5");
-    EXPECT_EQ(f.texto(2), "de FPK => 1 / from US$ => 0.5"); // the factor as typed, with the English decimal point
+    EXPECT_EQ(f.texto(2), "from FPK => 1 / from US$ => 0.5"); // the factor as typed, with the English decimal point
 }
 
 TEST(RelatoriosQuadro, TextosEColchetesDosFatores)
@@ -239,7 +239,19 @@ TEST(RelatoriosQuadro, TextosEColchetesDosFatores)
     const Fatores eur = pedeFatores({"EUR", "US$"}, QStringLiteral("R$"), QStringLiteral("WQB$"),
                                     [](const PerguntaFator&) { return std::optional<QString>(QStringLiteral("2")); });
     EXPECT_EQ(eur.entradas().front().moeda, "US$"); // asked first: the slots come first
-    EXPECT_EQ(eur.colchete(2), QStringLiteral("(Convertion Fator:") + QString(37, u' ') + QStringLiteral(")"));
+    EXPECT_EQ(eur.colchete(2), QStringLiteral("(Convertion Factor:") + QString(37, u' ') + QStringLiteral(")"));
+    // The factor line in one language: its bracket and every entry, FPK's too.
+    const Fatores tres = pedeFatores({"FPK", "US$", "WQB$"}, QStringLiteral("R$"), QStringLiteral("WQB$"),
+                                     [](const PerguntaFator&) { return std::optional<QString>(QStringLiteral("2")); });
+    const struct {
+        quint8 idioma;
+        const char* linha;
+    } linhas[] = {{0, "(Fator de Conversão: de FPK => 2 / de US$ => 2 / de WQB$ => 2"},
+                  {1, "(Factor de Conversion: de FPK => 2 / de US$ => 2 / de WQB$ => 2"},
+                  {2, "(Convertion Factor: from FPK => 2 / from US$ => 2 / from WQB$ => 2"}};
+    for (const auto& l : linhas)
+        EXPECT_EQ(Fatores::aberturaColchete(l.idioma) + QLatin1Char(' ') + tres.texto(l.idioma), QString::fromUtf8(l.linha))
+            << int(l.idioma);
     EXPECT_FALSE(leFator(QStringLiteral("-0,1")));
     EXPECT_FALSE(leFator(QStringLiteral("")));
     EXPECT_FALSE(leFator(QStringLiteral("nan")));

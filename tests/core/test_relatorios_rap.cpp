@@ -251,7 +251,7 @@ TEST(RelatoriosRap, ColcheteDoRapISempreCom37Brancos)
     EXPECT_EQ(c.textoFator, "");
     EXPECT_EQ(c.referencia, "811 a 902");
     const ConteudoRap en = conteudoRapI(e, QString(), {}, Fatores(), contexto(2));
-    EXPECT_EQ(en.colchete, QStringLiteral("(Convertion Fator:") + QString(37, u' ') + QStringLiteral(")"));
+    EXPECT_EQ(en.colchete, QStringLiteral("(Convertion Factor:") + QString(37, u' ') + QStringLiteral(")"));
     EntradasRapD d;
     const ConteudoRap cd = conteudoRapD(d, {}, Fatores(), contexto());
     EXPECT_EQ(cd.colchete, "");
@@ -263,9 +263,9 @@ TEST(RelatoriosRap, FatorEscritoSobreOsBrancos)
     EXPECT_EQ(colcheteComFatorRap(aberto, QString(), 0), aberto);
     EXPECT_EQ(colcheteComFatorRap(aberto, QStringLiteral("de US$ => 5"), 0),
               QStringLiteral("(Fator de Conversão: de US$ => 5") + QString(25, u' ') + QStringLiteral(")"));
-    const QString longo = QStringLiteral("de FPK => 2 / from US$ => 2");
-    EXPECT_EQ(colcheteComFatorRap(QStringLiteral("(Convertion Fator:") + QString(25, u' ') + QStringLiteral(")"), longo, 2),
-              QStringLiteral("(Convertion Fator: ") + longo + QStringLiteral(" )"));
+    const QString longo = QStringLiteral("from FPK => 2 / from US$ => 2");
+    EXPECT_EQ(colcheteComFatorRap(QStringLiteral("(Convertion Factor:") + QString(25, u' ') + QStringLiteral(")"), longo, 2),
+              QStringLiteral("(Convertion Factor: ") + longo + QStringLiteral(" )"));
     EXPECT_EQ(colcheteComFatorRap(QString(), QString(), 0), QString());
 }
 
@@ -585,7 +585,7 @@ TEST_P(RelatoriosRapBanco, PerguntaEFatoresNaLinguaDoUsuarioEDaPagina)
         {2,
          {QStringLiteral("Enter the Conversion Factor from US$ to R$."),
           QStringLiteral("Enter the Conversion Factor from FPK to R$.")},
-         "de FPK => 2.5 / from US$ => 5.5"},
+         "from FPK => 2.5 / from US$ => 5.5"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(int(caso.idioma));

@@ -334,9 +334,9 @@ TEST_P(RelatoriosRapSBanco, PaginasNasTresLinguas)
     } casos[] = {
         {0, "Página  1  de  3.", "Exceto Cancelado =>", "Aproveitamento =>", "(Fator de Conversão:", "8.100,00",
          "1.600,00", "6.500,00"},
-        {1, "Pagina  1  de  3.", "Excepto Cancelado =>", "Aprovechamiento =>", "(Fator de Conversion:", "8.100,00",
+        {1, "Pagina  1  de  3.", "Excepto Cancelado =>", "Aprovechamiento =>", "(Factor de Conversion:", "8.100,00",
          "1.600,00", "6.500,00"},
-        {2, "Page  1  of  3.", "Except Cancelled =>", "Hit Rate =>", "(Convertion Fator:", "8,100.00", "1,600.00",
+        {2, "Page  1  of  3.", "Except Cancelled =>", "Hit Rate =>", "(Convertion Factor:", "8,100.00", "1,600.00",
          "6,500.00"},
     };
     for (const auto& caso : casos) {

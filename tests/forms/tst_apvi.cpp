@@ -312,7 +312,7 @@ private slots:
         imprimeEmArquivos(true);
         const char* const rodapes[] = {"Página", "Pagina", "Page"};
         const char* const meses[] = {"Mês => Março", "Mês => Março", "Month => March"};
-        const char* const colchetes[] = {"(Fator de Conversão:", "(Fator de Conversion:", "(Convertion Factor:"};
+        const char* const colchetes[] = {"(Fator de Conversão:", "(Factor de Conversion:", "(Convertion Factor:"};
         // Amounts in the number format of the print language.
         const char* const valores400[] = {"400,00", "400,00", "400.00"};
         const char* const valores500[] = {"500,00", "500,00", "500.00"};

@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(int(doc.paginas.size()), 2);
         const char* rodape[] = {"Página  1  de  2.", "Pagina  1  de  2.", "Page  1  of  2."};
         QCOMPARE(doc.paginas[0].texto("QRLabel68"), QString::fromUtf8(rodape[idioma]));
-        QCOMPARE(doc.paginas[0].texto("tFator"), idioma == 2 ? QStringLiteral("de FPK => 2 / from US$ => 2")
+        QCOMPARE(doc.paginas[0].texto("tFator"), idioma == 2 ? QStringLiteral("from FPK => 2 / from US$ => 2")
                                                              : QStringLiteral("de FPK => 2 / de US$ => 2"));
         const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
         if (!capturas.isEmpty() && backend == "sqlite") {

@@ -83,7 +83,11 @@ private slots:
         teste::entraComo(teste::kAdministrador);
         mensagens.clear();
     }
-    void cleanup() { banco.reset(); }
+    void cleanup()
+    {
+        sessao().Idioma_Sistema = 0;
+        banco.reset();
+    }
 
     void emAbertoSoEmitidasDaDivisao_data() { teste::linhasBanco(); }
     void emAbertoSoEmitidasDaDivisao()
@@ -239,11 +243,48 @@ private slots:
         QCOMPARE(db::text(r, "MOTIVO_PERDA_CANCELAMENTO"), QStringLiteral("00"));
         QCOMPARE(r->value("VALOR_TOTAL_PROPOSTA").toDouble(), 0.0);
         QCOMPARE(db::text(r, "COMENTARIOS_PROPOSTA"), QStringLiteral("Enviada.\n"));
-        // Cancel clears the fields.
+        // Cancel clears the fields, the chosen proposal too: the list shows none.
         escolhe(f->cbNum_Proposta, kNumero + " / 0");
+        QCOMPARE(f->cbNum_Proposta->currentText(), kNumero + " / 0");
         f->btnCancelar->click();
         QCOMPARE(f->eVlTo->text(), QStringLiteral("0,00"));
         QVERIFY(f->mComent_Ant->toPlainText().isEmpty());
+        QCOMPARE(f->cbNum_Proposta->currentIndex(), -1);
+        QCOMPARE(f->cbNum_Proposta->currentText(), QString());
+        QVERIFY(f->eVersao_Proposta->text().isEmpty());
+    }
+
+    // "Em aberto" with no issued proposal within the user's reach: the list says why whole, in each
+    // language, on a window at its smallest width (the row has the room beside the version).
+    void motivoDaListaVaziaInteiro_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("pt") << 0;
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+    void motivoDaListaVaziaInteiro()
+    {
+        QFETCH(int, idioma);
+        sessao().Idioma_Sistema = idioma; // back to 0 in cleanup
+        auto f = abre("sqlite");
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->resize(f->minimumSizeHint());
+        QTRY_COMPARE(f->width(), f->minimumSizeHint().width());
+        teste::entraComo({QStringLiteral("lucia"), QStringLiteral("C"), QStringLiteral("999")});
+        sessao().Idioma_Sistema = idioma;
+        f->cbDiv_Vendas->setFocus();
+        QTest::keyClicks(f->cbDiv_Vendas, "SE");
+        QCOMPARE(f->cbNum_Proposta->count(), 0);
+        const QString motivo = f->cbNum_Proposta->toolTip();
+        QVERIFY2(motivo.contains(QStringLiteral("\"EM\"")), qPrintable(motivo));
+        QCOMPARE(motivo.startsWith(QStringLiteral("Nenhuma proposta emitida")), idioma == 0);
+        QTRY_COMPARE(f->cbNum_Proposta->placeholderText(), motivo);
+        // The window kept its width: the reason took the row's room.
+        QCOMPARE(f->width(), f->minimumSizeHint().width());
+        f->rgSelecao->setItemIndex(1);
+        QTRY_COMPARE(f->cbNum_Proposta->placeholderText(), f->cbNum_Proposta->toolTip());
+        QCOMPARE(teste::foraDaTela(f.get(), QStringLiteral("atualiza_vazia_") + QString::number(idioma)), QString());
     }
 
     void traduzidoEmIngles_data() { teste::linhasBanco(); }

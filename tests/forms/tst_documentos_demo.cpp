@@ -7,6 +7,7 @@
 // rendered there as pictures (pdftoppm).
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
+#include "documents/FolhaManual.h"
 #include "documents/FolhasDados.h"
 #include "documents/Listagem.h"
 #include "documents/PropostaFax.h"
@@ -16,6 +17,8 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Leiaute.h"
+#include "support/LinhasManuais.h"
 
 #include <QDate>
 #include <QFile>
@@ -320,6 +323,107 @@ private slots:
             }
         for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_LP", "DSheet_SP"})
             QVERIFY2(relatorios.contains(QString::fromLatin1(r)), r);
+        for (const QString& a : achados)
+            qWarning("%s", qPrintable(a));
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));
+    }
+
+    // Every family's data sheet and simplified page of the demo proposals, in the three print
+    // languages and laid out with the fonts they print with: no two texts print over each other or
+    // stand so close on one line that they read as one, and every text ends inside its frame.
+    void paginasDeCadaFamiliaSemTextosSobrepostos_data() { idiomas_data(); }
+    void paginasDeCadaFamiliaSemTextosSobrepostos()
+    {
+        QFETCH(int, idioma);
+        const QString lingua = QLatin1String(kIdiomas[idioma]);
+        QStringList achados;
+        QSet<QString> relatorios;
+        QSet<QString> familiasFax;
+        for (const QString& numero : demos) {
+            const ContextoImpressao c = contextoDaProposta(d(), {numero, QStringLiteral("0")}, quint8(idioma), 1);
+            const relatorio::Documento doc = folhasDeDados(d(), c, &impressao::medidorImpressao());
+            for (size_t i = 0; i < doc.paginas.size(); ++i) {
+                relatorios.insert(doc.paginas[i].relatorio);
+                achados << teste::faltasDeLeiaute(doc.paginas[i], impressao::medidorImpressao(),
+                                                  QStringLiteral("%1 %2 p.%3 (%4)")
+                                                      .arg(numero, lingua)
+                                                      .arg(i + 1)
+                                                      .arg(doc.paginas[i].relatorio));
+            }
+            PedidoFax p;
+            p.chave = {numero, QStringLiteral("0")};
+            p.divisor = 1;
+            p.idioma = quint8(idioma);
+            p.idiomaFormulario = idioma;
+            p.precoMotor = true;
+            p.precoTestes = true;
+            PaginasGravadas g(1);
+            g.defineMedida(impressao::medidaTela());
+            desenhaPropostaFax(g, d(), p);
+            const std::vector<int> linhas = linhasDoFax(d(), p);
+            for (int i = 0; i < g.paginas(); ++i) {
+                familiasFax.insert(db::scalar(d(), "SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                   "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                              {numero, linhas.at(size_t(i))})
+                                       .toString());
+                // The chart of the curve box is drawn by its own routine, checked with the curve sheets.
+                achados << teste::faltasDeLeiaute(g.pagina(i), impressao::medidaTela(),
+                                                  QStringLiteral("fax %1 %2 item %3").arg(numero, lingua).arg(linhas.at(size_t(i))),
+                                                  curvas::Retangulo{2200, 1400, 4650, 5300});
+            }
+        }
+        for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_LP", "DSheet_SP"})
+            QVERIFY2(relatorios.contains(QString::fromLatin1(r)), r);
+        for (const char* f : {"H", "B", "S", "L"})
+            QVERIFY2(familiasFax.contains(QString::fromLatin1(f)), f);
+        for (const QString& a : achados)
+            qWarning("%s", qPrintable(a));
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));
+    }
+
+    // The one-page sheet and the simplified page of a line of every manual editor (horizontal,
+    // engine-driven, valve, submersible, drainage, borehole), every scope box ticked, in the three
+    // languages: the same checks.
+    void paginasDasLinhasManuaisSemTextosSobrepostos()
+    {
+        // A database of its own; the other tests read the demo database as shipped again.
+        struct Reabre {
+            std::unique_ptr<teste::BancoTeste>& banco;
+            ~Reabre()
+            {
+                banco.reset();
+                banco = std::make_unique<teste::BancoTeste>("sqlite");
+            }
+        } reabre{banco};
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>("sqlite");
+        const teste::BancoTeste& b = *banco;
+        const ChaveProposta chave = teste::propostaDasLinhasManuais(b.db());
+        const std::vector<teste::LinhaManualDeTeste> linhas = teste::gravaLinhasManuais(b.db(), chave);
+        QCOMPARE(int(linhas.size()), int(teste::kEditoresComFolha.size()));
+        QStringList achados;
+        for (int idioma = 0; idioma < 3; ++idioma) {
+            const QString lingua = QLatin1String(kIdiomas[idioma]);
+            const ContextoImpressao c = contextoDaProposta(b.db(), chave, quint8(idioma), 1);
+            for (const teste::LinhaManualDeTeste& l : linhas) {
+                const QString onde = QStringLiteral("%1 %2 (%3)").arg(QString(l.letra), lingua, l.modelo);
+                const relatorio::Documento doc = folhaManual(b.db(), c, l.linha, &impressao::medidorImpressao());
+                QVERIFY(!doc.vazio());
+                for (const relatorio::Pagina& p : doc.paginas)
+                    achados << teste::faltasDeLeiaute(p, impressao::medidorImpressao(), onde);
+                PedidoFax f;
+                f.chave = chave;
+                f.linha = l.linha;
+                f.divisor = 1;
+                f.idioma = quint8(idioma);
+                f.idiomaFormulario = idioma;
+                PaginasGravadas g(1);
+                g.defineMedida(impressao::medidaTela());
+                QCOMPARE(desenhaPropostaFax(g, b.db(), f), 1);
+                achados << teste::faltasDeLeiaute(g.pagina(0), impressao::medidaTela(), QStringLiteral("fax ") + onde,
+                                                  curvas::Retangulo{2200, 1400, 4650, 5300});
+            }
+        }
         for (const QString& a : achados)
             qWarning("%s", qPrintable(a));
         QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));

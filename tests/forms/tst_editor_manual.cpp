@@ -445,6 +445,70 @@ private slots:
         QVERIFY(impressaoHabilitada(&outro, false));
     }
 
+    // Escape, the close box and "Sair" close an editor whose values are as loaded or saved at once;
+    // with values typed and not saved they ask first, and "Não" keeps the editor open with them.
+    void sairComAlteracoesPergunta_data() { teste::linhasBanco(); }
+    void sairComAlteracoesPergunta()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        const QString pergunta =
+            ui::traduzida(Mensagem("Os dados desta linha foram alterados e não foram gravados. Sair sem gravar?"));
+        bool resposta = false;
+        ui::defineTratadorMensagem([&](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return resposta;
+        });
+        const auto escape = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); };
+        const auto sair = [&](QWidget* w) { filho<QPushButton>(w, "btnSair")->click(); };
+        const auto fechar = [](QWidget* w) { w->close(); };
+        const std::pair<const char*, std::function<void(QWidget*)>> modos[] = {
+            {"Escape", escape}, {"Sair", sair}, {"close box", fechar}};
+        for (const auto& [modo, sai] : modos) {
+            // Untouched: it closes without a question.
+            {
+                EditorManual ed(nullptr, familia, cabecalho());
+                QVERIFY(ed.carrega());
+                mostra(ed);
+                mensagens.clear();
+                sai(&ed);
+                QVERIFY2(mensagens.isEmpty(), modo);
+                QVERIFY2(!ed.isVisible(), modo);
+            }
+            // Typed: asked; "Não" keeps the editor and what was typed, "Sim" closes it.
+            EditorManual ed(nullptr, familia, cabecalho());
+            QVERIFY(ed.carrega());
+            mostra(ed);
+            QTest::keyClicks(filho<QLineEdit>(&ed, "eObs1"), QStringLiteral("digitado"));
+            mensagens.clear();
+            resposta = false;
+            sai(&ed);
+            QCOMPARE(mensagens.size(), 1);
+            QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+            QCOMPARE(mensagens[0].second, pergunta);
+            QVERIFY2(ed.isVisible(), modo);
+            QCOMPARE(filho<QLineEdit>(&ed, "eObs1")->text(), QStringLiteral("digitado"));
+            resposta = true;
+            mensagens.clear();
+            sai(&ed);
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(!ed.isVisible(), modo);
+            QCOMPARE(conta("LINHA_PROPOSTA"), 0);
+        }
+        // Saved: nothing left to lose, it closes without a question.
+        EditorManual ed(nullptr, familia, cabecalho());
+        QVERIFY(ed.carrega());
+        mostra(ed);
+        QTest::keyClicks(filho<QLineEdit>(&ed, "eObs1"), QStringLiteral("gravado"));
+        filho<QPushButton>(&ed, "btnGravar")->click();
+        mensagens.clear();
+        escape(&ed);
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(!ed.isVisible());
+        teste::gravaMensagens(mensagens);
+    }
+
     // A typed value refused by the save: a message naming the field, its page shown and the field
     // focused, nothing written, the editor open. A header field: only the message.
     void entradaRecusada()

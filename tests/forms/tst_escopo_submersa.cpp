@@ -175,6 +175,18 @@ private slots:
         QCOMPARE(p->eQtd_Bombas->text(), QString("2"));
         QCOMPARE(p->eRotacao_Nominal->text(), QString("3500"));
         QVERIFY(p->cbPotencia_Nominal->count() > 0);
+        // Every power with its unit: the motor list's the catalogue's, the line's its proposal's.
+        const QString unidadeLinha =
+            db::scalar(banco->db(),
+                       "SELECT P.P_ORIGEM FROM PROPOSTA R JOIN PADROES_UNITARIOS P ON P.NOME_PADRAO_UNITARIO = "
+                       "R.NOME_PADRAO_UNITARIO WHERE R.NUM_PROPOSTA = ? AND R.VERSAO_PROPOSTA = ?",
+                       {kNum, kVer})
+                .toString()
+                .trimmed();
+        QVERIFY(!unidadeLinha.isEmpty());
+        QCOMPARE(p->lblUnPotencia_Absorvida_Nominal->text(), unidadeLinha);
+        QCOMPARE(p->lblUnPotencia_final_curva->text(), unidadeLinha);
+        QCOMPARE(p->lblUnPotencia_Nominal->text(), QStringLiteral("cv"));
         QCOMPARE(sessao().Tipo_Datasheet_Atual, QString("S"));
         QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
         QVERIFY(p->btnGravar->isEnabled() && p->BitBtn1->isEnabled() && p->BitBtn6->isEnabled());

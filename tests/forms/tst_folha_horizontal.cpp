@@ -133,7 +133,7 @@ private slots:
             teste::guarda(b, "LINHA_PROPOSTA", c, QString::fromUtf8(valor), kNum, ver, 1);
         const std::pair<const char*, double> numeros[] = {{"RENDIMENTO_NOMINAL", 71.8376}, {"POTENCIA_ABSORVIDA_NOMINAL", 123.4567},
                                                           {"NPSH_REQUERIDO", 4.581585316583696}, {"PRESSAO_SUCCAO", -1.2345},
-                                                          {"VAZAO_MINIMA_CONTINUA", 12.3456},    {"AMT_SHUTOFF", 62.294011955148804}};
+                                                          {"VAZAO_MINIMA_CONTINUA", 30.366000000000003}, {"AMT_SHUTOFF", 62.294011955148804}};
         for (const auto& [c, valor] : numeros)
             teste::guarda(b, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
         const std::pair<const char*, QVariant> familia[] = {
@@ -160,6 +160,10 @@ private slots:
         // untouched they keep every digit stored.
         QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("4,58"));
         QCOMPARE(p1()->eAmt_Shutoff->text(), QStringLiteral("62,29"));
+        // The minimum flow the selection worked out, a flow with the one decimal of the rated flow
+        // and of the printed sheet, never the binary noise of the stored double.
+        QCOMPARE(p1()->eVazao_Minima_Continua->text(), QStringLiteral("30,4"));
+        QCOMPARE(p1()->eVazao_Minima_Continua->toolTip(), p1()->eVazao_Nominal->toolTip());
         QCOMPARE(p2()->eFlange_Succao_Diam_Hor->text(), QStringLiteral("1 1/4\""));
         QCOMPARE(p2()->eFlange_Succao_Norma_Hor->text(), QStringLiteral("NBR NM ISO 7-1"));
         QCOMPARE(p2()->eFlange_Succao_Posicao_Hor->text(), QStringLiteral("Horiz. a Direita"));

@@ -1364,8 +1364,11 @@ class TstOfertaPelasEstradas : public QObject {
                         for (const auto* c : textos)
                             if (c->oy1 >= 4800 && c->oy1 < 5300) {
                                 legendas += c->ox1 == 250 ? 1 : 0;
-                                if (c->ox1 == 1130 && !c->texto.trimmed().isEmpty())
-                                    valores << c->texto.trimmed();
+                                // The value after the colon (at 1130, or further right after a long
+                                // caption), left of the charts.
+                                const QString t = c->texto.trimmed();
+                                if (c->ox1 >= 1130 && c->ox1 < 2000 && !t.isEmpty() && t != QLatin1String(":"))
+                                    valores << t;
                             }
                         if (valores.size() != legendas)
                             erros << QStringLiteral("%1: %2 material captions, values %3").arg(onde).arg(legendas).arg(valores.join(QStringLiteral(", ")));

@@ -220,6 +220,13 @@ private slots:
                                     << "A quantidade deve ser um número inteiro de 0 em diante: \"1,5\".";
         QTest::newRow("UPK") << 2 << QChar('C') << "x" << "O UPK deve ser um número: \"x\".";
         QTest::newRow("embalagem") << 15 << QChar('C') << "três" << "O percentual deve ser um número: \"três\".";
+        // Too large: the limit named, not "no number".
+        QTest::newRow("valor grande") << 1 << QChar('D') << "9999999999999"
+                                      << "O valor \"9999999999999\" passa do limite: a planilha aceita valores de "
+                                         "-999.999.999.999,99 a 999.999.999.999,99.";
+        QTest::newRow("UPK grande") << 2 << QChar('C') << "99999999999999999999"
+                                    << "O valor \"99999999999999999999\" passa do limite: a planilha aceita valores de "
+                                       "-999.999.999.999,99 a 999.999.999.999,99.";
     }
     void textoRuimRecusado()
     {

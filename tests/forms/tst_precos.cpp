@@ -125,6 +125,30 @@ private slots:
                     .toDouble() > 0);
     }
 
+    // The notice of a stored price other than the sheet's is for a stored difference: typing into
+    // a cell raises none; a line whose row differs is named in the singular ("do item 2"). A price
+    // too large is refused naming the limit.
+    void precoDiferenteSoDoGravado()
+    {
+        auto* aviso = form->findChild<QLabel*>(QStringLiteral("lblSemPreco"));
+        QVERIFY(aviso);
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QAbstractItemModel* m = v->model();
+        QVERIFY(!aviso->text().contains(QStringLiteral("difere")));
+        QVERIFY(m->setData(m->index(0, 2), "123.456,78"));
+        QVERIFY2(!aviso->text().contains(QStringLiteral("difere")), qPrintable(aviso->text()));
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(!m->setData(m->index(0, 2), "1.000.000.000.000"));
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens[0].second, QStringLiteral("O valor \"1.000.000.000.000\" passa do limite: a planilha aceita "
+                                                     "valores de -999.999.999.999,99 a 999.999.999.999,99."));
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 1, VALOR_UNIT_LIN_PROPOSTA = 1 "
+                              "WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {numero});
+        form->escolheProposta(numero);
+        QVERIFY(aviso->isVisibleTo(form));
+        QVERIFY2(aviso->text().contains(QStringLiteral("O preço gravado do item 2 difere")), qPrintable(aviso->text()));
+    }
+
     // "&Gravar" leaves the user on the sheet he was on, changed or not, the summary too, with the
     // keys back in that sheet: what he types next goes into its current cell, never into another
     // sheet's.

@@ -305,7 +305,7 @@ private slots:
                                          padrao.arg(QStringLiteral("FPK"), QStringLiteral("R$"))}));
         QCOMPARE(int(previas.size()), 1);
         const QString fator = previas[0].paginas.at(0).texto(QStringLiteral("rotFator"));
-        QVERIFY2(fator.contains(QStringLiteral("de FPK => 5.5 / from US$ => 5.5")), qPrintable(fator));
+        QVERIFY2(fator.contains(QStringLiteral("from FPK => 5.5 / from US$ => 5.5")), qPrintable(fator));
         f->close();
     }
 
@@ -406,7 +406,7 @@ private slots:
         teste::imprimeEmPdf(pasta.filePath(QStringLiteral("linguas.pdf")));
         const char* const sufixos[] = {"pt", "es", "en"};
         const char* const aproveitamento[] = {"Aproveitamento =>", "Aprovechamiento =>", "Hit Rate =>"};
-        const char* const colchete[] = {"(Fator de Conversão:", "(Fator de Conversion:", "(Convertion Fator:"};
+        const char* const colchete[] = {"(Fator de Conversão:", "(Factor de Conversion:", "(Convertion Factor:"};
         for (int idioma = 0; idioma < 3; ++idioma) {
             previas.clear();
             auto* f = new relatorios::TfRAPD(nullptr);

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(p1.texto(QStringLiteral("lblCodigo")), QStringLiteral("RAP-SG"));
         QCOMPARE(p1.texto(QStringLiteral("txtSegmento")), QStringLiteral("ZQSG"));
         QCOMPARE(p1.texto(QStringLiteral("txtFator")),
-                 idioma == 2 ? QStringLiteral("de FPK => 2 / from US$ => 2") : QStringLiteral("de FPK => 2 / de US$ => 2"));
+                 idioma == 2 ? QStringLiteral("from FPK => 2 / from US$ => 2") : QStringLiteral("de FPK => 2 / de US$ => 2"));
         const QString aproveitamento[] = {QStringLiteral("Aproveitamento =>"), QStringLiteral("Aprovechamiento =>"),
                                           QStringLiteral("Hit Rate =>")};
         QCOMPARE(doc.paginas.back().texto(QStringLiteral("lblResumo4")), aproveitamento[idioma]);

@@ -204,17 +204,22 @@ private slots:
         db::exec(banco->db(), QStringLiteral("DELETE FROM CONTATO WHERE NOME_FANTASIA = ?"), {cliente});
         db::exec(banco->db(), QStringLiteral("DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?"), {cliente});
 
+        // Each named with the menu command that registers it: contacts in their own register.
         struct Caso {
             quint8 idioma;
             const char* clientes;
             const char* contatos;
+            const char *ondeClientes, *ondeContatos;
         };
         const Caso casos[] = {
             {0, "Clientes que a proposta nomeia e que este banco de dados não tem: ",
-             "Contatos que a proposta nomeia e que este banco de dados não tem: "},
+             "Contatos que a proposta nomeia e que este banco de dados não tem: ",
+             "Cadastre-os em Cadastros › Clientes: até lá", "Cadastre-os em Cadastros › Contatos."},
             {1, "Clientes que la propuesta nombra y que esta base de datos no tiene: ",
-             "Contactos que la propuesta nombra y que esta base de datos no tiene: "},
-            {2, "Clients the proposal names that this database lacks: ", "Contacts the proposal names that this database lacks: "},
+             "Contactos que la propuesta nombra y que esta base de datos no tiene: ",
+             "Regístrelos en Registros › Clientes: hasta entonces", "Regístrelos en Registros › Contactos."},
+            {2, "Clients the proposal names that this database lacks: ", "Contacts the proposal names that this database lacks: ",
+             "Register them in Master Data › Clients: until then", "Register them in Master Data › Contacts."},
         };
         for (const Caso& caso : casos) {
             sessao().Idioma_Sistema = caso.idioma;
@@ -228,6 +233,8 @@ private slots:
             QVERIFY2(m.contains(QString::fromUtf8(caso.clientes) + cliente + QLatin1Char('.')), qPrintable(m));
             QVERIFY2(m.contains(QString::fromUtf8(caso.contatos)) && m.contains(QStringLiteral("), ") + cliente),
                      qPrintable(m));
+            QVERIFY2(m.contains(QString::fromUtf8(caso.ondeClientes)), qPrintable(m));
+            QVERIFY2(m.contains(QString::fromUtf8(caso.ondeContatos)), qPrintable(m));
             QVERIFY(teste::conta(banco->db(), QStringLiteral("SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ?"),
                                  {numero}) > 0);
         }

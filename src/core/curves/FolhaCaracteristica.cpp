@@ -45,7 +45,8 @@ struct Folha {
     double Q2 = 0;           // design flow (point A), printed flow unit
     double H2 = 0;           // head of the design impeller at Q2, printed head unit
     double viscosidade = 1;
-    std::array<double, 6> fatores{1, 1, 1, 1, 1, 1}; // fq, fn, fh 0.6, fh 0.8, fh 1.0, fh 1.2
+    std::array<double, 6> fatores{1, 1, 1, 1, 1, 1}; // fq, fr, fh 0.6, fh 0.8, fh 1.0, fh 1.2
+    bool fatoresNoGrafico = true; // the chart's corner prints them (no header of the page does)
     double fatorRendimento = 1;
     int idioma = 0;
     PadraoUnitario padrao;
@@ -332,7 +333,7 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
         const char* rotulo;
         int x, y, xSelecao, xLinha;
     };
-    static const Posicao pos[] = {{"fq:", 2800, 1400, 2900, 2950},    {"fn:", 3300, 1400, 3400, 3450},
+    static const Posicao pos[] = {{"fq:", 2800, 1400, 2900, 2950},    {"fr:", 3300, 1400, 3400, 3450},
                                   {"fh 0.6:", 3800, 1400, 4000, 4050}, {"fh 0.8:", 2800, 1500, 3000, 3050},
                                   {"fh 1.0:", 3300, 1500, 3500, 3550}, {"fh 1.2:", 3800, 1500, 4000, 4050}};
     for (std::size_t i = 0; i < std::size(pos); ++i) {
@@ -590,7 +591,7 @@ void desenhaFolha(Canvas& tela, const QSqlDatabase& db, const Folha& f)
         const Retangulo& mi = caixas.inferior.moldura;
         tela.retangulo(mi.left, mi.top, mi.right, mi.bottom);
     }
-    if (f.viscosidade != 1.0)
+    if (f.fatoresNoGrafico && imprimeFatoresViscosidade(f.fatores))
         blocoViscosidade(tela, f);
 
     const std::vector<CurvaLida> lidas = leCurvas(db, kCurvasAltura, f.chave);
@@ -661,18 +662,28 @@ std::optional<PontoFolha> pontoDeOperacaoDaLinha(const QSqlDatabase& db, const Q
 
 void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,
                          int linha, const Retangulo& area, int diamInterno, int diamExterno, int idioma, int divisor,
-                         const QString& frequencia)
+                         const QString& frequencia, bool fatoresNoGrafico)
 {
     QString erro;
     auto f = folhaDaLinha(db, numProposta, versao, linha, frequencia, erro);
     if (!f)
         return;
+    f->fatoresNoGrafico = fatoresNoGrafico;
     f->area = area;
     f->diamInterno = diamInterno;
     f->diamExterno = diamExterno;
     f->idioma = idioma;
     tela.defineDivisor(divisor);
     desenhaFolha(tela, db, *f);
+}
+
+bool imprimeFatoresViscosidade(const std::array<double, 6>& fatores)
+{
+    // A factor is a fraction of at most 1; a 0 is one that was not worked out.
+    return std::any_of(fatores.begin(), fatores.end(), [](double x) {
+        const long milesimos = std::isfinite(x) ? std::lround(x * 1000.0) : 0;
+        return milesimos != 0 && milesimos != 1000;
+    });
 }
 
 // --- identification block ---------------------------------------------------------------------------

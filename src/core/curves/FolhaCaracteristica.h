@@ -14,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <array>
+
 #include <optional>
 
 namespace vortiga::curvas {
@@ -65,9 +67,17 @@ QString verificaFolhaLinha(const QSqlDatabase& db, const QString& numProposta, c
 // pumped.
 // Draws nothing when the line or its unit standard cannot be read; a pump without curves gets
 // the frames and a "no curve" text.
+// The viscosity factors print once per page, in the chart's corner unless `fatoresNoGrafico` is
+// false (a page whose header prints them: the curve page of an item, the listing's curve sheet).
 void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& numProposta, const QString& versao,
                          int linha, const Retangulo& area, int diamInterno, int diamExterno, int idioma, int divisor,
-                         const QString& frequencia);
+                         const QString& frequencia, bool fatoresNoGrafico = true);
+
+// Whether a page prints the viscosity factors of a line or a selection (fq, fr, fh 0,6 … fh 1,2):
+// only when one of them, as printed ("%4.3f"), is neither 1 nor 0 (one not worked out), that is
+// when the figures were corrected for a viscous liquid; never for water, whatever viscosity and unit
+// the line keeps. Every sheet decides by this and names the efficiency factor "fr".
+bool imprimeFatoresViscosidade(const std::array<double, 6>& fatores);
 
 // The design point the sheet of a stored line draws its design impeller through (the operating
 // point A), in the proposal's unit standard: the corrected flow and the head the pump delivers in

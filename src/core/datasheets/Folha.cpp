@@ -210,9 +210,7 @@ QVariant texto(const QString& t)
 
 QString numeroMostrado(double v)
 {
-    if (v == 0.0)
-        return QStringLiteral("0"); // no "-0"
-    return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    return numeroMensagem(v);
 }
 
 QString mostra(const QVariant& v)

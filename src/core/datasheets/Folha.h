@@ -149,9 +149,12 @@ QVariant numeroOuNulo(const QString& texto);
 // A typed text as stored (trailing blanks removed).
 QVariant texto(const QString& t);
 // A stored value as the sheets show it: numbers with the decimal comma and every digit they hold
-// (so that saving the text back stores the same number), texts as they stand, NULL empty.
+// (a line saved untouched keeps the stored number: Gravacao::comCarregada), texts as they stand,
+// NULL empty.
 QString mostra(const QVariant& v);
-// A number with the decimal comma and every digit it holds, in plain notation ("71,8376", "12").
+// A number with the decimal comma and every digit it holds, in plain notation ("71,8376", "12"), as
+// every field shows a stored number (numeroMensagem: never the noise a figure worked out in binary
+// holds, 30,366000000000003 showing 30,366).
 QString numeroMostrado(double v);
 // A stored number shown with at least `casas` decimals and never fewer digits than it holds
 // (5 -> "5,00", 71.8376 -> "71,8376"); empty for NULL; a text that is no number as it stands.

@@ -139,7 +139,11 @@ PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, in
     c.rotacao = f.printf(valor(*l, "ROTACAO_NOMINAL"), QStringLiteral("%d"));
     c.viscosidade = f.printf(valor(*l, "VISCOSIDADE"), QStringLiteral("%6.2f"));
     c.unidadeViscosidade = campo(*l, QStringLiteral("VISCOSIDADE_UNIDADE"));
-    c.fatores = Formato::numero(valor(*l, "VISCOSIDADE")).value_or(0.0) > 10.0;
+    std::array<double, 6> fatores{};
+    const char* const colunasFatores[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
+    for (size_t i = 0; i < fatores.size(); ++i)
+        fatores[i] = Formato::numero(valor(*l, colunasFatores[i])).value_or(1.0);
+    c.fatores = curvas::imprimeFatoresViscosidade(fatores);
     if (c.fatores) {
         const QString f3 = QStringLiteral("%4.3f");
         c.fq = f.printf(valor(*l, "FQ"), f3);
@@ -239,8 +243,9 @@ void desenhaPaginaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const Chav
 {
     tela.defineDivisor(divisor);
     desenhaCabecalhoCurva(tela, p.cabecalho, traduz);
+    // The header prints the viscosity factors; the chart does not again.
     curvas::Imprime_Curva_Linha(tela, db, chave.numero, chave.versao, linha, curvas::Retangulo{200, 1400, 4650, 6150},
-                                p.diamInterno, p.diamExterno, idioma, divisor, p.frequencia);
+                                p.diamInterno, p.diamExterno, idioma, divisor, p.frequencia, false);
 }
 
 // --- system-curve page --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct PaginaFax {
     std::optional<QSqlRecord> construtivos; // CONSTRUTIVOS of MODELO and TAMANHO
     Formato formato;                        // with the proposal's MOEDA
     std::function<QString(const QString&)> traduz; // into pedido.idioma
+    // Where the value of each row drawn with linhaFax begins (by its y): after its caption's colon.
+    std::map<int, int> xValores;
     bool projetista() const { return pedido.chave.numero == QLatin1String("PROJETISTA"); }
 
     // A stored value as every document prints it (valorImpresso); nothing for a missing row.
@@ -55,8 +58,12 @@ struct CorpoFax {
 
 // Column scheme of the operating, construction and material rows: caption at 250 and ":" at
 // 1080 in 11 regular, value at 1130 in 10 bold italic, unit at 1550 in 11 regular. Captions are
-// translated; values are drawn as given.
+// translated; values are drawn as given. A caption that reaches its colon moves the colon, and
+// the colon the value, the room of a blank to the right: the row's value x is kept (xDoValor).
 void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor, const QString& unidade = {});
+// Where the value of the row at `y` begins: after its caption's colon (linhaFax), else 1130. A
+// value drawn apart from its caption (a construction value, a material by the foot) is drawn there.
+int xDoValor(const PaginaFax& p, int y);
 // A text at (x, y) in Arial of that size and style (curvas::EstiloFonte flags); an empty text
 // draws nothing. The frame draws the three headings ("Dados Operacionais:", "Dados
 // Construtivos:", "Materiais:") before the body; an empty caption in linhaFax draws neither

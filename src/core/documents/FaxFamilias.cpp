@@ -252,7 +252,8 @@ CorpoFax corpoSubmersa(PaginaFax& p)
     const PotenciaImpressa potenciaDoMotor = potenciaDoAcionador(p.registro, motor, unidadePotencia(p), p.formato, p.traduz);
     linhaFax(p, 2900, QStringLiteral("Diam.Boca Roscada"), p.bocal(f, "DIAM_BOCA_ROSQUEADA_SUBSA"));
     linhaFax(p, 3000, QStringLiteral("Diam. Max. Grupo"), p.impresso(f, "DIAM_MAX_CONJ_SUBSA"), QStringLiteral("mm"));
-    linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), p.impresso(f, "DIAM_MIN_POCO_SUBSA"));
+    linhaFax(p, 3100, QStringLiteral("Diam. Min. Poço"), p.impresso(f, "DIAM_MIN_POCO_SUBSA"),
+             f ? unidadeMilimetros(f->value(QStringLiteral("DIAM_MIN_POCO_SUBSA"))) : QString());
     linhaFax(p, 3200, QStringLiteral("Comprim. Grupo"), p.impresso(f, "COMPR_TOT_GRUPO_SUBSA"),
              QStringLiteral("mm"));
     if (compacta) {

@@ -181,12 +181,12 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     if (!semDesempenho || (temLuva && !luva.isEmpty()))
         linhaFax(p, 4200, QStringLiteral("Luva Elástica"), {});
     if (temLuva)
-        textoFax(p, 1130, 4200, luva, 10, Negrito | Italico);
+        textoFax(p, xDoValor(p, 4200), 4200, luva, 10, Negrito | Italico);
     if (temMotor) {
-        textoFax(p, 1130, 4300, motor, 10, Negrito | Italico);
+        textoFax(p, xDoValor(p, 4300), 4300, motor, 10, Negrito | Italico);
         textoFax(p, 350, 4400, detalhes, 10, Negrito | Italico);
     }
-    textoFax(p, 1130, 4500, vedacao, 10, Negrito | Italico);
+    textoFax(p, xDoValor(p, 4500), 4500, vedacao, 10, Negrito | Italico);
 
     const QString valores[] = {
         p.bocal(familia, "FLANGE_SUCCAO_DIAM_HOR"),
@@ -206,7 +206,7 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     };
     y = 2900;
     for (const QString& v : valores) {
-        textoFax(p, 1130, y, v, 10, Negrito | Italico);
+        textoFax(p, xDoValor(p, y), y, v, 10, Negrito | Italico);
         y += 100;
     }
 

@@ -325,7 +325,7 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     // Material values.
     int yMaterial = 4800;
     for (const QString& m : corpo.materiais) {
-        textoFax(p, 1130, yMaterial, m, 10, Negrito | Italico);
+        textoFax(p, xDoValor(p, yMaterial), yMaterial, m, 10, Negrito | Italico);
         yMaterial += 100;
     }
 

@@ -8,8 +8,10 @@
 
 #include "db/Sql.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vortiga::documentos {
 
@@ -146,14 +148,14 @@ Banda bandaHorizontal()
     val("valSuccaoDiam", 63.2, 137.6);
     cap("lblSuccaoNorma", 81.7, 137.6, "Norma/Classe/Posição");
     val("valSuccaoNorma", 118.7, 137.6);
-    encolheNaColuna(b, "valSuccaoNorma", 139.9 - 118.7 - 1.0);
+    encolheNaColuna(b, "valSuccaoNorma", 139.9 - 118.7 - kFolgaColuna);
     val("valSuccaoClasse", 139.9, 137.6);
     val("valSuccaoPosicao", 161.1, 137.6);
     cap("lblDescarga", 3.6, 141.9, "Bocal de Descarga");
     val("valDescargaDiam", 63.2, 141.9);
     cap("lblDescargaNorma", 81.7, 141.9, "Norma/Classe/Posição");
     val("valDescargaNorma", 118.7, 141.9);
-    encolheNaColuna(b, "valDescargaNorma", 139.9 - 118.7 - 1.0);
+    encolheNaColuna(b, "valDescargaNorma", 139.9 - 118.7 - kFolgaColuna);
     val("valDescargaClasse", 139.9, 141.9);
     val("valDescargaPosicao", 161.1, 141.9);
     cap("lblCarcaca", 3.6, 146.2, "Carcaça Bipartida/Montagem");
@@ -228,7 +230,7 @@ Banda bandaHorizontal()
     const double yOutros[] = {229.2, 233.5, 237.8};
     for (int i = 0; i < 3; ++i) {
         b.texto(QStringLiteral("lblOutros%1").arg(i + 1), 3.6, yOutros[i], {}, legenda());
-        encolheNaColuna(b, QStringLiteral("lblOutros%1").arg(i + 1), 72.4 - 3.6 - 1.0);
+        encolheNaColuna(b, QStringLiteral("lblOutros%1").arg(i + 1), 72.4 - 3.6 - kFolgaColuna);
         b.texto(QStringLiteral("valOutros%1").arg(i + 1), 72.4, yOutros[i], {}, valor());
     }
 
@@ -255,30 +257,51 @@ Banda bandaHorizontal()
     return b;
 }
 
-// Items blanked on the page of a TORVEGOLT model.
-const char* const kOcultosTorvegolt[] = {
-    // 1- Operating data
-    "lblPressaoSuccao", "valPressaoSuccao", "uniPressaoSuccao",
-    "lblPressaoDiferencial", "valPressaoDiferencial", "uniPressaoDiferencial",
-    "lblNpshRequerido", "valNpshRequerido", "uniNpshRequerido",
-    "lblVazaoMinima", "valVazaoMinima", "uniVazaoMinima",
-    "lblPressaoDescarga", "valPressaoDescarga", "uniPressaoDescarga",
-    "lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel",
-    "lblPotenciaConsumida", "valPotenciaConsumida",
-    "lblRendimento", "valRendimento", "uniRendimento",
-    "lblGd2", "valGd2", "uniGd2",
-    // 2- Materials
-    "lblDesgaste1", "lblDesgaste2", "lblEixo", "lblLuvaEixo",
-    // 3- Construction
-    "lblDiametro", "lblDiametroMax", "valDiametroMax", "lblDiametroMin", "valDiametroMin", "lblDiametroProj",
-    "valDiametroProj", "lblLiqVedacao",
-    // 4- Accessories
-    "lblBase", "valBase", "lblLuva", "valLuva", "valLuvaModelo", "lblProtetor", "valProtetor", "lblPlano", "valPlano",
-    "lblManometro", "valManometro", "valManovacuometro",
-    // 5- Weights
-    "lblPesoMotor", "valPesoMotor", "uniPesoMotor", "lblPesoBase", "valPesoBase", "uniPesoBase", "lblPesoLuva",
-    "valPesoLuva", "uniPesoLuva",
+// The rows a TORVEGOLT model's page leaves out, each with every item it prints (caption, values,
+// units, separators), so that no value prints without its caption nor a unit or a "/" alone. The
+// rows whose values the page keeps (`seImpresso`: the materials, the external sealing liquid)
+// print whole when a value of theirs holds something: a value that prints has its caption.
+struct LinhaOculta {
+    std::vector<const char*> itens;
+    bool seImpresso = false;
 };
+const std::vector<LinhaOculta>& ocultosTorvegolt()
+{
+    static const std::vector<LinhaOculta> linhas = {
+        // 1- Operating data
+        {{"lblPressaoSuccao", "valPressaoSuccao", "uniPressaoSuccao"}},
+        {{"lblPressaoDiferencial", "valPressaoDiferencial", "uniPressaoDiferencial"}},
+        {{"lblNpshRequerido", "valNpshRequerido", "uniNpshRequerido"}},
+        {{"lblVazaoMinima", "valVazaoMinima", "uniVazaoMinima"}},
+        {{"lblPressaoDescarga", "valPressaoDescarga", "uniPressaoDescarga"}},
+        {{"lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel"}},
+        {{"lblPotenciaConsumida", "valPotenciaConsumida", "uniPotenciaConsumida"}},
+        {{"lblRendimento", "valRendimento", "uniRendimento"}},
+        {{"lblGd2", "valGd2", "uniGd2"}},
+        // 2- Materials
+        {{"lblDesgaste1", "valDesgaste1"}, true},
+        {{"lblDesgaste2", "valDesgaste2"}, true},
+        {{"lblEixo", "valEixo"}, true},
+        {{"lblLuvaEixo", "valLuvaEixo"}, true},
+        // 3- Construction
+        {{"lblDiametro", "lblDiametroMax", "valDiametroMax", "lblDiametroMin", "valDiametroMin", "lblDiametroProj",
+          "valDiametroProj"}},
+        {{"lblLiqVedacao", "lblLiqVedacaoVazao", "valLiqVedacaoVazao", "uniLiqVedacaoVazao", "lblLiqVedacaoPressao",
+          "valLiqVedacaoPressao", "uniLiqVedacaoPressao"},
+         true},
+        // 4- Accessories
+        {{"lblBase", "valBase"}},
+        {{"lblLuva", "valLuva", "valLuvaModelo"}},
+        {{"lblProtetor", "valProtetor"}},
+        {{"lblPlano", "valPlano"}},
+        {{"lblManometro", "valManometro", "lblBarraManometro", "valManovacuometro"}},
+        // 5- Weights
+        {{"lblPesoMotor", "valPesoMotor", "uniPesoMotor"}},
+        {{"lblPesoBase", "valPesoBase", "uniPesoBase"}},
+        {{"lblPesoLuva", "valPesoLuva", "uniPesoLuva"}},
+    };
+    return linhas;
+}
 
 // A stored value in its plain text form: numbers with the document's decimal separator and up to
 // 15 significant digits, texts as they are; "" for null.
@@ -311,8 +334,15 @@ public:
         construtivos();
         acessorios();
         if (ehTorvegolt(campo(d_.linha, QStringLiteral("MODELO"))))
-            for (const char* n : kOcultosTorvegolt)
-                b_.item(QLatin1String(n)).esconde();
+            for (const LinhaOculta& l : ocultosTorvegolt()) {
+                const bool impressa = l.seImpresso && std::any_of(l.itens.begin(), l.itens.end(), [this](const char* n) {
+                    const relatorio::Item& i = b_.item(QLatin1String(n));
+                    return i.tipo == TipoItem::Texto && !i.texto.trimmed().isEmpty();
+                });
+                if (!impressa)
+                    for (const char* n : l.itens)
+                        b_.item(QLatin1String(n)).esconde();
+            }
         // Long values and translated captions end before their unit, the next value or the frame.
         limitaAosVizinhos(b_, a_.opcoes());
     }
@@ -491,7 +521,7 @@ private:
                 codigoLuva = campo(r, QStringLiteral("CODIGO_SYMIX"));
             }
             if (tipo.toUpper() == QLatin1String("SELO MECANICO")) {
-                poe("valSelo", v(2) + QStringLiteral(" / ") + v(1) + QStringLiteral(" / ") + v(3));
+                poe("valSelo", juntaPartes({v(2), v(1), v(3)}));
                 poe("valPlano", v(4));
             }
             if (tipo == QLatin1String("ACIONADOR")) {
@@ -526,18 +556,17 @@ private:
     {
         auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
         auto v = [this, &r](int n) { return a_.valor(r, QStringLiteral("CA%1").arg(n)); };
-        const QString barra = QStringLiteral(" / ");
         if (ca(6).toUpper() == QLatin1String("MOTOR CLIENTE"))
-            return tr("CLIENTE") + barra + potencia.texto() + barra + v(1);
+            return juntaPartes({tr("CLIENTE"), potencia.texto(), v(1)});
         // A motor left to choose whole: "a definir", no details; a maker left to choose, the same
         // words in its place.
         if (acionadorADefinir(d_.linha, r))
             return textoADefinir(a_.traduz);
         const QString fabricante = valorDoItem(d_.linha, r, QStringLiteral("CA2"), a_.formato, a_.traduz);
         if (!propostas::acionadorEletrico(ca(5), ca(2)))
-            return fabricante + barra + potencia.texto();
-        return fabricante + barra + potencia.texto() + barra + v(11) + QLatin1Char(' ') + tr("Pólos") + barra + v(1) + barra +
-               v(4) + barra + v(8) + barra + tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico");
+            return juntaPartes({fabricante, potencia.texto()});
+        return juntaPartes({fabricante, potencia.texto(), ca(11).isEmpty() ? QString() : v(11) + QLatin1Char(' ') + tr("Pólos"),
+                            v(1), v(4), v(8), tr(ca(10) == QLatin1String("1") ? "Monofásico" : "Trifásico")});
     }
 
     const AmbienteFolhas& a_;

@@ -133,7 +133,7 @@ private:
     {
         relatorio::Item& i = b_.rotulo(nome, x, y, t, f);
         if (fim > x + 1) {
-            i.largura = fim - x - 0.5;
+            i.largura = fim - x - kFolgaValor;
             i.encolhe = true;
         }
     }
@@ -251,7 +251,8 @@ private:
     {
         b_.quadro(QStringLiteral("qdBarraMateriais"), 0, y, 94.3, altura, 3);
         rot(QStringLiteral("lblMateriais"), 1.7, y + 1.0, QStringLiteral("Materiais"), tituloBloco());
-        rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco());
+        rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco(),
+            combinacao ? 79.0 : 0.0);
         if (combinacao)
             val(QStringLiteral("qrlComb_Matls"), 79.0, y + 1.0, daLinha("COMB_MATLS"), 94.0, tituloBloco());
     }
@@ -672,12 +673,13 @@ private:
             const char* coluna;
             bool mm;
             bool bocal = false; // a nozzle diameter
+            bool mmSeNumero = false; // "mm" after a plain number, nothing after a length naming its own unit
         };
         const Linha linhas[] = {
             {"Diam_Boca_Rosqueada_Subsa", "Boca Descarga", "DIAM_BOCA_ROSQUEADA_SUBSA", false, true},
             {"Diam_Max_Conj_Subsa", "Diâmetro Máximo do Grupo", "DIAM_MAX_CONJ_SUBSA", true},
             {"Compr_Tot_Grupo_Subsa", "Comprimento do Grupo", "COMPR_TOT_GRUPO_SUBSA", true},
-            {"Diam_Min_Poco_Subsa", "Diâmetro Mínimo do Poço", "DIAM_MIN_POCO_SUBSA", false},
+            {"Diam_Min_Poco_Subsa", "Diâmetro Mínimo do Poço", "DIAM_MIN_POCO_SUBSA", false, false, true},
             {"Tensao_Operacao_Subsa", "Tensão de Operação", "TENSAO_OPERACAO_SUBSA", false},
             {"Enrolamento_Subsa", "Enrolamento", "ENROLAMENTO_SUBSA", false},
             {"Metodo_Partida_Subsa", "Método de Partida", "METODO_PARTIDA_SUBSA", false},
@@ -686,9 +688,12 @@ private:
         for (const Linha& l : linhas) {
             rot(QStringLiteral("lbl") + QLatin1String(l.nome), 96.9, y, QString::fromUtf8(l.legenda), legenda(), 146.0);
             val(QStringLiteral("qrl") + QLatin1String(l.nome), 146.0, y,
-                l.bocal ? diametroBocal(l.coluna) : familia(l.coluna), l.mm ? 177.0 : 189.0);
-            if (l.mm)
-                rot(QStringLiteral("uni") + QLatin1String(l.nome), 177.5, y, QStringLiteral("mm"));
+                l.bocal ? diametroBocal(l.coluna) : familia(l.coluna), l.mm || l.mmSeNumero ? 177.0 : 189.0);
+            const QString unidade =
+                l.mm ? QStringLiteral("mm")
+                     : (l.mmSeNumero && d_.familia ? unidadeMilimetros(d_.familia->value(QLatin1String(l.coluna))) : QString());
+            if (!unidade.isEmpty())
+                rot(QStringLiteral("uni") + QLatin1String(l.nome), 177.5, y, unidade);
             y += 6.6;
         }
         vagas({{4.3, 96.6}, {91.3, 92.2}});

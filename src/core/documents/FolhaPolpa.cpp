@@ -65,7 +65,7 @@ Banda bandaPolpa()
     Banda b{QStringLiteral("DSheet_LPD"), relatorio::TipoBanda::Detalhe, 265.0, {}};
     figurasDaFolha(b, 155.4, 33.7, 15.2);
     b.caixa(QStringLiteral("qrlTitulo"), TipoItem::Rotulo, 41.7, 8.9, 148.2 - 41.7, 0,
-            QStringLiteral("Folha de Dados - Bomba de Polpa"), relatorio::fonte(19, true), Alinhamento::Centro);
+            QStringLiteral("FOLHA DE DADOS - BOMBA DE POLPA"), relatorio::fonte(19, true), Alinhamento::Centro);
 
     // Header.
     b.quadro(QStringLiteral("shpCabecalho"), 0.3, 20.4, 188.6, 26.5, 3);
@@ -127,7 +127,7 @@ Banda bandaPolpa()
     linha(b, d2, {128.3, "VelDescarga", "Velocidade Descarga", "m/s"});
     linha(b, e2, {133.0, "PressaoDescarga", "Pressão de Descarga", "kgf/cm2"});
     linha(b, d2, {133.0, "VelPeriferica", "Veloc. Perif. Rotor", "m/s"});
-    linha(b, e2, {137.9, "Amt", "Altura Manométrica Total", "mcl"});
+    linha(b, e2, {137.9, "Amt", "Altura Manométrica Total", "m"});
     linha(b, d2, {137.9, "PressaoCarcaca", "Máx.Pressão Carcaça", "kgf/cm2"});
 
     // 3- Construction data.
@@ -149,7 +149,7 @@ Banda bandaPolpa()
     linha(b, e3, {177.9, "VazaoAgua", "Vazão de água p/ gaxetas", "m3/h"});
     linha(b, d3, {177.9, "AlturaMaxima", "Altura Máxima de Projeto", "m"});
     linha(b, e3, {182.2, "PressaoAgua", "Pressão de água p/ gaxetas", "kgf/cm2"});
-    linha(b, Colunas{110.8, 172.6, 182.9}, {182.2, "PotenciaAgua", "Pot. Max. com Rotor Projeto em Água", "CV"});
+    linha(b, Colunas{110.8, 172.6, 180.9}, {182.2, "PotenciaAgua", "Pot. Max. com Rotor Projeto em Água", "CV"});
 
     // 4- Materials.
     b.quadro(QStringLiteral("shpSecao4"), 0.3, 188.9, 188.6, 20.6, 3);
@@ -224,8 +224,8 @@ QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& linha, const
                           potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto();
     if (!propostas::acionadorEletrico(ca(r, 5), ca(r, 2)))
         return motor;
-    return motor + QStringLiteral(" / ") + v(11) + QLatin1Char(' ') + a.traduz(QStringLiteral("Pólos")) +
-           QStringLiteral(" / ") + v(1) + QStringLiteral(" / ") + v(4) + QStringLiteral(" / ") + v(8);
+    return juntaPartes({motor, ca(r, 11).isEmpty() ? QString() : v(11) + QLatin1Char(' ') + a.traduz(QStringLiteral("Pólos")),
+                        v(1), v(4), v(8)});
 }
 
 void preenche(const AmbienteFolhas& a, int numero, Banda& b)

@@ -118,7 +118,7 @@ Banda bandaSubmersa()
     linha(b, e1, {82.7, "PotConsumida", "Potência Consumida", "="});
     linha(b, d1, {82.7, "BocaRosqueada", "Boca Rosqueada", ""});
     linha(b, e1, {87.3, "DiamGrupo", "Diam.Máx do Grupo(**)", "mm"});
-    linha(b, d1, {87.3, "DiamPoco", "Diam.Min.Poço", ""});
+    linha(b, d1, {87.3, "DiamPoco", "Diam.Min.Poço", "="});
     linha(b, e1, {91.6, "DiamRotores", "Diam.Projeto Rotores", "mm"});
     linha(b, d1, {91.6, "ComprGrupo", "Comprim. do Grupo", "mm"});
 
@@ -266,6 +266,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));
     poe("vDiamGrupo", daSubmersa("DIAM_MAX_CONJ_SUBSA"));
     poe("vDiamPoco", daSubmersa("DIAM_MIN_POCO_SUBSA"));
+    poe("uDiamPoco", sub ? unidadeMilimetros(sub->value(QStringLiteral("DIAM_MIN_POCO_SUBSA"))) : QString());
     poe("vDiamRotores", diametrosProjeto(QStringLiteral("SUBMERSA"), sub, f, a.traduz));
     poe("vComprGrupo", daSubmersa("COMPR_TOT_GRUPO_SUBSA"));
 

@@ -6,6 +6,8 @@
 #include "documents/FolhaManual.h"
 #include "translation/Dicionario.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -73,12 +75,18 @@ bool ocupa(const relatorio::Item& i)
     return false;
 }
 
+// A figure ("12,5", "1 1/2"): the unit after it reads with it.
+bool ehNumero(const QString& t)
+{
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9][0-9.,/ ]*$"));
+    return numero.match(t.trimmed()).hasMatch();
+}
+
 } // namespace
 
 void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes)
 {
     constexpr double kMesmaLinha = 2.0; // mm between the tops of items on one line
-    constexpr double kFolga = 1.0;      // mm left free before the neighbour
     constexpr double kMinima = 2.0;     // the narrowest box given
     // The printable width of an A4 page with the sheets' margins: the limit outside every frame.
     const double kLimitePagina = relatorio::larguraPapel(relatorio::Papel::A4) - 20.0;
@@ -116,14 +124,18 @@ void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes)
                 const double area = o.largura * o.altura;
                 if (dentro && (menorArea < 0 || area < menorArea)) {
                     menorArea = area;
-                    limite = std::min(kLimitePagina, o.x + o.largura);
+                    limite = std::min(kLimitePagina, o.x + o.largura - kFolgaQuadro);
                 }
             }
         }
+        // A caption reads with the value after it; anything else keeps the next column apart.
         for (const relatorio::Item& o : b.itens)
-            if (&o != &i && ocupa(o) && std::abs(o.y - i.y) < kMesmaLinha && o.x > i.x + kFolga)
-                limite = std::min(limite, std::max(o.x, inicio(o)));
-        i.largura = std::max(kMinima, limite - i.x - kFolga);
+            if (&o != &i && ocupa(o) && std::abs(o.y - i.y) < kMesmaLinha && o.x > i.x + kFolgaValor) {
+                const bool juntos = (i.tipo == relatorio::TipoItem::Rotulo && o.tipo == relatorio::TipoItem::Texto) ||
+                                    (ehNumero(i.texto) && o.tipo == relatorio::TipoItem::Rotulo);
+                limite = std::min(limite, std::max(o.x, inicio(o)) - (juntos ? kFolgaValor : kFolgaColuna));
+            }
+        i.largura = std::max(kMinima, limite - i.x);
         i.encolhe = true;
     }
 }

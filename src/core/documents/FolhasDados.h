@@ -51,14 +51,21 @@ struct AmbienteFolhas {
 AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& contexto);
 
 // Keeps every one-line caption and value of a filled page inside its room, whatever the language
-// and the length of the text: a text without a box of its own gets one that ends just before the
-// next visible item on its line (the next caption, value or unit) or before the right side of the
-// innermost frame it lies in, whichever comes first; that box, and every one-line box the page
+// and the length of the text: a text without a box of its own gets one that ends before the next
+// visible item on its line, or before the right side of the innermost frame it lies in (2 mm),
+// whichever comes first: a caption 1 mm before its value and a figure 1 mm before its unit, any
+// other text 3 mm before the next column (a caption, another value), so that two columns never read
+// as one; that box, and every one-line box the page
 // already has, sets a text that is wider than the box smaller (down to 6 pt) when it is laid out.
 // A next item aligned right or centred in a box of its own begins where its text does, measured
 // with the options' measure (the default measure when none) in the print language (a caption as
 // the options translate it). Items count as on one line when their tops are less than 2 mm apart.
 void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes = {});
+// The room limitaAosVizinhos leaves (mm): between a caption and its value, between a text and the
+// next column, between a text and its frame's side. A page that sets a column's box itself leaves the same.
+inline constexpr double kFolgaValor = 1.0;
+inline constexpr double kFolgaColuna = 3.0;
+inline constexpr double kFolgaQuadro = 2.0;
 
 // The sense of the captions of the sheets that name the impeller's diameters: "Projeto:" under
 // "Rotor Diâmetro (mm)" is the design diameter ("Design:"), not the customer's project.

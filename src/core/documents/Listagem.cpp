@@ -164,8 +164,12 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
           fmt.printf(valorL("VISCOSIDADE_UNIDADE"), s), true}},
         kLimite);
 
-    // The viscosity correction factors, only for a viscous liquid.
-    if (Formato::numero(valorL("VISCOSIDADE")).value_or(0.0) > 10.0) {
+    // The viscosity correction factors, only for a line corrected for a viscous liquid.
+    std::array<double, 6> fatoresLinha{};
+    const char* const colunasFatores[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
+    for (size_t i = 0; i < fatoresLinha.size(); ++i)
+        fatoresLinha[i] = Formato::numero(valorL(colunasFatores[i])).value_or(1.0);
+    if (curvas::imprimeFatoresViscosidade(fatoresLinha)) {
         struct Fator {
             int xRotulo;
             const char* rotulo;
@@ -183,9 +187,10 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
             tela.texto(f.xValor, 1150, fmt.printf(valorL(f.coluna), QStringLiteral("%4.3f")));
     }
 
+    // The header prints the viscosity factors; the chart does not again.
     curvas::Imprime_Curva_Linha(tela, db, chave.numero, chave.versao, linha, curvas::Retangulo{200, 1400, 4650, 6150},
                                 interno.value_or(0), externo.value_or(0), idioma, divisor,
-                                db::text(*l, QStringLiteral("FREQUENCIA")));
+                                db::text(*l, QStringLiteral("FREQUENCIA")), false);
     return true;
 }
 

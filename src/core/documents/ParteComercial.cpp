@@ -176,10 +176,11 @@ DadosPrecos leDadosPrecos(const QSqlDatabase& db, const EntradaParte& e, const s
             LinhaPrecoEntrada::Acionador ac;
             ac.valorUnitario = a.preco;
             ac.quantidadeTexto = Formato::doIdioma(e.ctx.idioma).gravado(QVariant(qlonglong(a.quantidade)));
-            // A driver stored without a description is named by its kind, as its price sheet shows it.
+            // A driver stored without a description is named by its kind, in capitals as the stored
+            // descriptions of the drivers are: one motor reads one way on the sheet.
             ac.descricao = a.descricaoGuardada.toString();
             if (ac.descricao.trimmed().isEmpty())
-                ac.descricao = nomeDoTipo(a.chave);
+                ac.descricao = nomeDoTipo(a.chave).toUpper();
             ac.ca6 = a.ca6;
             ac.motor = motor;
             l.acionador = ac;
@@ -474,7 +475,7 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
             l.tipoItem = traduzido(traduz, QStringLiteral("Linha Básica"));
             p.totalBasico += l.valor;
         } else {
-            l.tipoItem = traduzido(traduz, QStringLiteral("Alternativa do Item")) + e.linhaRefAltern;
+            l.tipoItem = traduzido(traduz, QStringLiteral("Alternativa do Item")) + QLatin1Char(' ') + e.linhaRefAltern;
             p.totalAlternativas += l.valor;
         }
         p.totalGeral += l.valor;

@@ -75,6 +75,18 @@ QString textoItem(const fax::PaginaFax& p)
     return t;
 }
 
+// A caption of the header and its value: the caption ends the space before its value (a longer
+// translation, or a caption that reaches its value, grows to the left), so the two never touch.
+void campoCabecalho(curvas::Canvas& t, int xLegenda, int yLegenda, const QString& legenda, int tamanhoLegenda, int xValor,
+                    int yValor, const QString& valor, int tamanhoValor, int estiloValor)
+{
+    t.defineTamanhoFonte(tamanhoLegenda);
+    t.defineEstiloFonte(curvas::Normal);
+    const int x = std::min(xLegenda, xValor - curvas::kFolgaTexto - t.larguraTexto(legenda.trimmed()));
+    texto(t, std::max(0, x), yLegenda, legenda, tamanhoLegenda, curvas::Normal);
+    texto(t, xValor, yValor, valor, tamanhoValor, estiloValor);
+}
+
 void cabecalho(fax::PaginaFax& p)
 {
     using namespace curvas;
@@ -83,39 +95,32 @@ void cabecalho(fax::PaginaFax& p)
     const QString data = p.pedido.hoje.toString(QStringLiteral("dd/MM/yyyy"));
     const QString tag = campo(p.registro, QStringLiteral("TAG"));
     if (p.projetista()) {
-        texto(t, 300, 550, tr(QStringLiteral("Cliente:")), 10, Normal);
-        texto(t, 650, 540, campo(p.proposta, QStringLiteral("NOME_FANTASIA")), 10, Normal);
-        texto(t, 2000, 550, tr(QStringLiteral("S/Ref.:")), 10, Normal);
-        texto(t, 2350, 540, campo(p.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")), 10, Normal);
-        texto(t, 3900, 550, tr(QStringLiteral("Data:")), 10, Normal);
-        texto(t, 4100, 540, data, 10, Normal);
-        texto(t, 280, 700, tr(QStringLiteral("Contato:")), 10, Normal);
-        texto(t, 650, 700, campo(p.proposta, QStringLiteral("CONTATO")), 10, Normal);
-        texto(t, 2000, 700, tr(QStringLiteral("Tel/Fax:")), 10, Normal);
-        texto(t, 2600, 700, campo(p.proposta, QStringLiteral("CARGO_CONTATO")), 10, Normal);
-        texto(t, 3300, 700, tr(QStringLiteral("Tag: ")), 10, Normal);
-        texto(t, 3500, 700, tag, 10, Normal);
+        campoCabecalho(t, 300, 550, tr(QStringLiteral("Cliente:")), 10, 650, 540,
+                       campo(p.proposta, QStringLiteral("NOME_FANTASIA")), 10, Normal);
+        campoCabecalho(t, 2000, 550, tr(QStringLiteral("S/Ref.:")), 10, 2350, 540,
+                       campo(p.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")), 10, Normal);
+        campoCabecalho(t, 3900, 550, tr(QStringLiteral("Data:")), 10, 4100, 540, data, 10, Normal);
+        campoCabecalho(t, 280, 700, tr(QStringLiteral("Contato:")), 10, 650, 700, campo(p.proposta, QStringLiteral("CONTATO")),
+                       10, Normal);
+        campoCabecalho(t, 2000, 700, tr(QStringLiteral("Tel/Fax:")), 10, 2600, 700,
+                       campo(p.proposta, QStringLiteral("CARGO_CONTATO")), 10, Normal);
+        campoCabecalho(t, 3300, 700, tr(QStringLiteral("Tag: ")), 10, 3500, 700, tag, 10, Normal);
         return;
     }
     const QString ref = p.proposta ? campo(p.proposta, QStringLiteral("NUM_PROPOSTA")) + QLatin1Char('-') +
                                          campo(p.proposta, QStringLiteral("VERSAO_PROPOSTA"))
                                    : QString();
-    texto(t, 300, 550, tr(QStringLiteral("N/Ref.:")), 10, Normal);
-    texto(t, 650, 540, ref, 12, Negrito);
-    texto(t, 2000, 550, tr(QStringLiteral("S/Ref.:")), 10, Normal);
-    texto(t, 2350, 540, campo(p.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")), 12, Negrito);
-    texto(t, 3900, 550, tr(QStringLiteral("Data:")), 10, Normal);
-    texto(t, 4100, 540, data, 12, Negrito);
-    texto(t, 280, 700, tr(QStringLiteral("Item:")), 12, Normal);
-    texto(t, 600, 700, textoItem(p), 12, Negrito);
-    texto(t, 2000, 700, tr(QStringLiteral("Quantidade:")), 12, Normal);
-    // What the line holds: its pump sets, or the one set of parts of a spare-parts line.
-    texto(t, 2650, 700,
-          quantidadeDaLinha(p.registro.value(QStringLiteral("TIPO_DATASHEET")), p.registro.value(QStringLiteral("QTD_BOMBAS")),
-                            p.formato, tr),
-          12, Negrito);
-    texto(t, 3300, 700, tr(QStringLiteral("Tag: ")), 12, Normal);
-    texto(t, 3500, 700, tag, 12, Negrito);
+    campoCabecalho(t, 300, 550, tr(QStringLiteral("N/Ref.:")), 10, 650, 540, ref, 12, Negrito);
+    campoCabecalho(t, 2000, 550, tr(QStringLiteral("S/Ref.:")), 10, 2350, 540,
+                   campo(p.proposta, QStringLiteral("NUM_SOLICITACAO_CLIENTE")), 12, Negrito);
+    campoCabecalho(t, 3900, 550, tr(QStringLiteral("Data:")), 10, 4100, 540, data, 12, Negrito);
+    campoCabecalho(t, 280, 700, tr(QStringLiteral("Item:")), 12, 600, 700, textoItem(p), 12, Negrito);
+    campoCabecalho(t, 2000, 700, tr(QStringLiteral("Quantidade:")), 12, 2650, 700,
+                   // What the line holds: its pump sets, or the one set of parts of a spare-parts line.
+                   quantidadeDaLinha(p.registro.value(QStringLiteral("TIPO_DATASHEET")),
+                                     p.registro.value(QStringLiteral("QTD_BOMBAS")), p.formato, tr),
+                   12, Negrito);
+    campoCabecalho(t, 3300, 700, tr(QStringLiteral("Tag: ")), 12, 3500, 700, tag, 12, Negrito);
 }
 
 fax::CorpoFax corpoDaFamilia(fax::PaginaFax& p)
@@ -263,7 +268,7 @@ int desenhaPropostaFax(Paginador& paginas, const QSqlDatabase& db, const PedidoF
             db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
                       {campo(*registro, QStringLiteral("MODELO")), campo(*registro, QStringLiteral("TAMANHO"))});
         fax::PaginaFax pagina{paginas.tela(), db, p, i, *registro, proposta, unidades, construtivos,
-                              Formato::doIdioma(idioma, campo(proposta, QStringLiteral("MOEDA"))), traduz};
+                              Formato::doIdioma(idioma, campo(proposta, QStringLiteral("MOEDA"))), traduz, {}};
         desenhaPagina(pagina);
         ++impressas;
     }
@@ -283,7 +288,6 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
     // Each text at the x it was designed at, or right after the text before it when that one (a long
     // caption, a translation) reaches it, measured in the printer's font: nothing is printed over
     // the end of the text before it.
-    constexpr int kFolgaDoisPontos = 10;
     const auto largura = [&p](const QString& t, int tamanho, int estilo) {
         p.tela.defineTamanhoFonte(tamanho);
         p.tela.defineEstiloFonte(estilo);
@@ -293,10 +297,11 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
     if (!legenda.isEmpty()) {
         const QString t = p.traduz(legenda);
         const QString doisPontos = QStringLiteral(":");
-        const int xDoisPontos = std::max(1080, 250 + largura(t, 11, Normal) + kFolgaDoisPontos);
+        const int xDoisPontos = std::max(1080, 250 + largura(t, 11, Normal) + kFolgaTexto);
         xValor = std::max(xValor, xDoisPontos + largura(doisPontos, 11, Normal) + kFolgaTexto);
         texto(p.tela, 250, y, t, 11, Normal);
         texto(p.tela, xDoisPontos, y, doisPontos, 11, Normal);
+        p.xValores[y] = xValor;
     }
     const int xUnidade =
         valor.isEmpty() ? 1550 : std::max(1550, xValor + largura(valor, 10, Negrito | Italico) + kFolgaTexto);
@@ -304,13 +309,15 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
     texto(p.tela, xUnidade, y, unidade, 11, Normal);
 }
 
+int xDoValor(const PaginaFax& p, int y)
+{
+    const auto i = p.xValores.find(y);
+    return i == p.xValores.end() ? 1130 : i->second;
+}
+
 QString juntaDetalhes(const QStringList& partes)
 {
-    QStringList r;
-    for (const QString& t : partes)
-        if (!t.trimmed().isEmpty())
-            r << t;
-    return r.join(QStringLiteral(" / "));
+    return juntaPartes(partes);
 }
 
 void materiaisFax(PaginaFax& p, CorpoFax& corpo, const std::vector<MaterialFax>& materiais)

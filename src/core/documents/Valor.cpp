@@ -3,6 +3,8 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 
+#include <cmath>
+
 namespace vortiga::documentos {
 
 namespace {
@@ -123,6 +125,15 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
     if (valor.typeId() == QMetaType::QString && !valor.isNull())
         return valorImpresso(db::apoio::bocalEmMilimetros(valor.toString()), f, traduz);
     return valorImpresso(valor, f, traduz);
+}
+
+QString unidadeMilimetros(const QVariant& valor)
+{
+    if (valor.isNull())
+        return {};
+    bool ok = false;
+    const double n = valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && std::isfinite(n) ? QStringLiteral("mm") : QString();
 }
 
 } // namespace vortiga::documentos

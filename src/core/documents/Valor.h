@@ -36,6 +36,11 @@ QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& t
 // prints them.
 QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz);
 
+// The unit printed after a stored length that may carry its own (a well's least diameter: "152",
+// "6\"", "150 MM MINIMO"): "mm" after a plain number, the unit every page gives such lengths;
+// nothing after a value that names its own unit or is no number.
+QString unidadeMilimetros(const QVariant& valor);
+
 // A fixed Portuguese text of a document (a line of a letter, a caption written by the code) in the
 // print language: looked up without the blanks around it, which stay around its translation; a
 // text the dictionary does not hold prints as it stands.

@@ -5,6 +5,16 @@
 
 namespace vortiga::documentos {
 
+QString juntaPartes(const QStringList& partes)
+{
+    QStringList r;
+    for (const QString& t : partes)
+        if (!t.trimmed().isEmpty())
+            r << t;
+    return r.join(QStringLiteral(" / "));
+}
+
+
 namespace {
 
 QString texto(const QSqlRecord& r, const QString& coluna)

@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -21,6 +22,10 @@ namespace vortiga::documentos {
 // "H", "E" and "F" HORIZONTAL, "B" and "D" SUBMERSIVEL, "S" SUBMERSA, "V" VERTICAIS, "L" POLPA;
 // empty for any other letter.
 QString tabelaDaFamilia(QChar letra);
+
+// The parts of a compound value (a driver's data, a seal's maker and code) joined by " / ", the
+// empty ones left out: a part the line does not store prints no empty place and no stray "/".
+QString juntaPartes(const QStringList& partes);
 
 // ---------------------------------------------------------------------------------------------
 // Design impeller diameters

@@ -55,8 +55,8 @@ QString campo(const QSqlRecord& r, const QString& coluna)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-        // As the user types it: the decimal comma ("12,5"), shortest form.
-        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        // As the user types it: the decimal comma ("12,5"), as every field shows a stored number.
+        return numeroMensagem(v.toDouble());
     }
     return v.toString();
 }

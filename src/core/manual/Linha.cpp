@@ -18,6 +18,42 @@ void EstadoLinha::marca(const QString& caixa, bool valor, const QStringList& det
     }
 }
 
+namespace {
+
+// A text that differs only by being absent or empty counts as the same.
+template <class Mapa, class Vazio>
+bool mesmosValores(const Mapa& a, const Mapa& b, Vazio vazio)
+{
+    for (auto i = a.cbegin(); i != a.cend(); ++i)
+        if (b.value(i.key(), vazio) != i.value())
+            return false;
+    for (auto i = b.cbegin(); i != b.cend(); ++i)
+        if (a.value(i.key(), vazio) != i.value())
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool mesmaEdicao(const EstadoLinha& a, const EstadoLinha& b)
+{
+    if (!mesmosValores(a.textos, b.textos, QString()) || !mesmosValores(a.marcas, b.marcas, false) ||
+        !mesmosValores(a.escolhas, b.escolhas, -1))
+        return false;
+    const PlanilhaManual& p = a.planilha;
+    const PlanilhaManual& q = b.planilha;
+    if (p.n() != q.n() || p.encargos != q.encargos || p.arredondamento != q.arredondamento)
+        return false;
+    for (int i = 0; i < p.n(); ++i) {
+        const ItemManual& x = p.itens[size_t(i)];
+        const ItemManual& y = q.itens[size_t(i)];
+        if (x.quantidade != y.quantidade || x.descricao != y.descricao || x.upk != y.upk || x.valor != y.valor ||
+            x.fator != y.fator || x.desconto != y.desconto)
+            return false;
+    }
+    return true;
+}
+
 const Familia* familia(QChar letraEditor)
 {
     switch (letraEditor.unicode()) {

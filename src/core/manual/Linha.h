@@ -66,6 +66,11 @@ struct EstadoLinha {
     void marca(const QString& caixa, bool marcado, const QStringList& detalhes = {});
 };
 
+// Whether two states hold the same typed values: the edits and combo boxes, the boxes ticked, the
+// choices and every cell of the price sheet. An editor closed with values that differ from those
+// it loaded or last saved asks before they are dropped.
+bool mesmaEdicao(const EstadoLinha& a, const EstadoLinha& b);
+
 // ---------------------------------------------------------------------------------------------
 // Descriptor of an editor's screen.
 

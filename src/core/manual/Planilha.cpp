@@ -351,18 +351,22 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
             return Mensagem("A descrição tem mais de %1 caracteres.").arg(kDescricaoItem);
         p.itens[std::size_t(pos.indice)].descricao = texto;
         return std::nullopt;
-    case Campo::Upk:
-        valor = le(TipoNumero::Valor);
-        if (!valor)
-            return Mensagem("O UPK deve ser um número: \"%1\".").arg(texto);
+    case Campo::Upk: {
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
+        if (!lido.valor)
+            return precos::recusaValor(lido, texto, "O UPK deve ser um número: \"%1\".");
+        valor = lido.valor;
         destino = &p.itens[std::size_t(pos.indice)].upk;
         break;
-    case Campo::Valor:
-        valor = le(TipoNumero::Valor);
-        if (!valor)
-            return Mensagem("O valor deve ser um número: \"%1\".").arg(texto);
+    }
+    case Campo::Valor: {
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
+        if (!lido.valor)
+            return precos::recusaValor(lido, texto, "O valor deve ser um número: \"%1\".");
+        valor = lido.valor;
         destino = &p.itens[std::size_t(pos.indice)].valor;
         break;
+    }
     case Campo::Fator:
         valor = le(TipoNumero::Fator);
         if (!valor)
@@ -387,12 +391,14 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
         destino = &p.encargos[std::size_t(pos.indice)];
         break;
     }
-    case Campo::Arredondamento:
-        valor = le(TipoNumero::Valor);
-        if (!valor)
-            return Mensagem("O valor deve ser um número: \"%1\".").arg(texto);
+    case Campo::Arredondamento: {
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
+        if (!lido.valor)
+            return precos::recusaValor(lido, texto, "O valor deve ser um número: \"%1\".");
+        valor = lido.valor;
         destino = &p.arredondamento;
         break;
+    }
     case Campo::Nenhum: return Mensagem("Esta célula não pode ser alterada.");
     }
     *destino = *valor;

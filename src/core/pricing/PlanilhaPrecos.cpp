@@ -5,6 +5,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -137,9 +138,21 @@ bool PlanilhaPrecos::alterada() const
 
 std::vector<int> PlanilhaPrecos::linhasComPrecoDiferente() const
 {
+    // The sheets as they were read (or last written back): what is typed since is a change of the
+    // user's, not a stored difference.
+    const PlanilhaPrecos* lida = this;
+    std::optional<PlanilhaPrecos> comoLida;
+    if (inicial && inicial->folhas.size() == folhas.size() && !(*inicial == editavel())) {
+        comoLida = *this;
+        comoLida->percentuais = inicial->percentuais;
+        for (size_t n = 0; n < folhas.size(); ++n)
+            std::tie(comoLida->folhas[n].itens, comoLida->folhas[n].arredondamento, comoLida->folhas[n].encargos.percentuais) =
+                inicial->folhas[n];
+        lida = &*comoLida;
+    }
     std::vector<int> r;
     for (size_t n = 0; n < folhas.size(); ++n)
-        if (!folhas[n].vazia() && !guardaOPreco(folhas[n].guardada, precoDaLinha(*this, int(n))))
+        if (!folhas[n].vazia() && !guardaOPreco(folhas[n].guardada, precoDaLinha(*lida, int(n))))
             r.push_back(folhas[n].linha);
     return r;
 }
@@ -235,8 +248,13 @@ NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
             return {};
     }
     const std::optional<Decimal> d = t.isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::dePtBr(t);
-    if (!d)
+    if (!d) {
+        // Written as a number but beyond what a figure can hold: beyond the limit, not no number.
+        static const QRegularExpression numero(QStringLiteral("^[-+]?([0-9]+|[0-9]{1,3}(\\.[0-9]{3})+)(,[0-9]*)?$"));
+        if (tipo == TipoNumero::Valor && numero.match(t).hasMatch())
+            return {std::nullopt, RecusaNumero::ForaDaFaixa};
         return {};
+    }
     switch (tipo) {
     case TipoNumero::Quantidade:
         if (*d < Decimal() || d->trunca(0) != *d || *d > Decimal(std::numeric_limits<int>::max()))
@@ -251,6 +269,9 @@ NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
             return {std::nullopt, RecusaNumero::ForaDaFaixa};
         break;
     case TipoNumero::Valor:
+        if (*d > kValorMaximoDigitado || *d < -kValorMaximoDigitado)
+            return {std::nullopt, RecusaNumero::ForaDaFaixa};
+        break;
     case TipoNumero::Fator: break;
     }
     return {d, {}};
@@ -264,6 +285,14 @@ std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo)
 Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char* naoNumero, const char* foraDaFaixa)
 {
     return Mensagem(n.recusa == RecusaNumero::ForaDaFaixa ? foraDaFaixa : naoNumero).arg(texto);
+}
+
+Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* naoNumero)
+{
+    if (n.recusa != RecusaNumero::ForaDaFaixa)
+        return Mensagem(naoNumero).arg(texto);
+    const QString limite = kValorMaximoDigitado.textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+    return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(texto).arg(limite);
 }
 
 QString textoPercentual(Decimal fracao)
@@ -376,6 +405,10 @@ std::optional<Mensagem> avisoPrecoDiferente(const PlanilhaPrecos& p)
     const std::vector<int> linhas = p.linhasComPrecoDiferente();
     if (linhas.empty())
         return std::nullopt;
+    if (linhas.size() == 1)
+        return Mensagem("O preço gravado do item %1 difere do que a planilha calcula com os valores e percentuais "
+                        "guardados: gravar a planilha grava o preço calculado.")
+            .arg(linhas.front());
     QStringList itens;
     for (int l : linhas)
         itens << QString::number(l);
@@ -613,6 +646,13 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
         destino = *d;
         return std::nullopt;
     };
+    auto valor = [&](const char* naoNumero, Decimal& destino) -> std::optional<Mensagem> {
+        const NumeroDigitado d = leNumeroDigitado(texto, TipoNumero::Valor);
+        if (!d.valor)
+            return recusaValor(d, texto, naoNumero);
+        destino = *d.valor;
+        return std::nullopt;
+    };
     auto percentual = [&](const char* naoNumero, const char* foraDaFaixa, Decimal& destino) -> std::optional<Mensagem> {
         const NumeroDigitado d = leNumeroDigitado(texto, TipoNumero::Percentual);
         if (!d.valor)
@@ -635,7 +675,7 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
         f.itens[pos.indice].descricao = texto;
         return std::nullopt;
     }
-    case Campo::Preco: return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.itens[pos.indice].preco);
+    case Campo::Preco: return valor("O valor deve ser um número: \"%1\".", f.itens[pos.indice].preco);
     case Campo::Fator: return numero(TipoNumero::Fator, "O fator deve ser um número: \"%1\".", f.itens[pos.indice].fator);
     case Campo::Desconto:
         return percentual("O desconto deve ser um número: \"%1\".", "O desconto deve ser um percentual de 0 a 100: \"%1\".",
@@ -644,7 +684,7 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
         return percentual("O percentual deve ser um número: \"%1\".", "O percentual deve estar entre 0 e 100: \"%1\".",
                           f.encargosProprios() ? f.encargos.percentuais[size_t(pos.indice)] : p.percentuais[pos.indice]);
     case Campo::Arredondamento:
-        return numero(TipoNumero::Valor, "O valor deve ser um número: \"%1\".", f.arredondamento);
+        return valor("O valor deve ser um número: \"%1\".", f.arredondamento);
     case Campo::Nenhum: break;
     }
     return Mensagem("Esta célula não pode ser alterada.");

@@ -124,8 +124,9 @@ struct PlanilhaPrecos {
     // built in code (no `inicial`) count as changed.
     bool alterada() const;
     // The lines whose row holds a price other than the one their sheet computes from the rows and
-    // charges stored (a price written under other rules, or by another road): the write-back
-    // writes the computed one, so a sheet with such a line counts as changed (alterada).
+    // charges stored (a price written under other rules, or by another road), computed from the
+    // sheets as read or last written back (`inicial`), never from what is typed since: the
+    // write-back writes the computed one, so a sheet with such a line counts as changed (alterada).
     std::vector<int> linhasComPrecoDiferente() const;
     TotaisFolha totais(int folha) const;
     // The total of a line: its sheet's, or for an empty sheet the price stored outside the sheet.
@@ -159,6 +160,13 @@ std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo);
 // The message refusing a typed text: the pattern `naoNumero` or `foraDaFaixa` by the reason, with
 // the text as its value.
 Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char* naoNumero, const char* foraDaFaixa);
+
+// The largest amount a sheet takes typed (a price, a UPK, a rounding value), either sign: a number
+// beyond it is refused as beyond the limit (ForaDaFaixa), never as no number.
+inline constexpr Decimal kValorMaximoDigitado = Decimal::deMicros(999'999'999'999'990'000);
+// The refusal of a typed amount (TipoNumero::Valor): the pattern `naoNumero` for no number, or
+// beyond the limit, which it names (as the weight field names its own).
+Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* naoNumero);
 // The text a percentage (a fraction) offers for editing: in percent with a decimal comma, "2,5".
 QString textoPercentual(Decimal fracao);
 

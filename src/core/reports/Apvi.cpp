@@ -27,18 +27,15 @@ Decimal decimalOuZero(double v)
 }
 
 // The bracket of the factor text: as the last entry written decides, 12 blanks after FPK, 25
-// after US$ (35 in Portuguese), 37 after the default or another currency; the English FPK bracket
-// reads "Factor".
+// after US$ (35 in Portuguese), 37 after the default or another currency.
 QString colcheteApvi(const Fatores& f, quint8 idioma)
 {
     int brancos = f.brancosColchete();
     if (brancos == 0)
         return {};
-    QString abertura = Fatores::aberturaColchete(idioma);
+    const QString abertura = Fatores::aberturaColchete(idioma);
     if (brancos == 25 && idioma == 0)
         brancos = 35;
-    if (brancos == 12 && idioma == 2)
-        abertura = QStringLiteral("(Convertion Factor:");
     return abertura + QString(brancos, QLatin1Char(' ')) + QLatin1Char(')');
 }
 

@@ -171,8 +171,6 @@ ConteudoApvp conteudoApvp(const std::vector<PropostaLida>& linhas, const Fatores
     r.unidade = unidade + c.moeda;
     r.textoFator = fatores.texto(r.idioma);
     r.colchete = fatores.colchete(r.idioma);
-    if (c.membro == MembroApvp::Divisao && r.idioma == 2 && fatores.brancosColchete() == 12)
-        r.colchete = QStringLiteral("(Convertion Factor:") + QString(12, QLatin1Char(' ')) + QLatin1Char(')');
 
     // Month groups, in number order; a number whose month is not two digits belongs to none.
     struct Somas {

@@ -105,7 +105,7 @@ QString Fatores::texto(quint8 idioma) const
     const documentos::Formato numeros = documentos::Formato::doIdioma(idioma);
     QStringList partes;
     for (const EntradaFator* e : ordem) {
-        const QString de = (idioma == 2 && e->slot != SlotFator::Fpk) ? QStringLiteral("from ") : QStringLiteral("de ");
+        const QString de = idioma == 2 ? QStringLiteral("from ") : QStringLiteral("de ");
         partes << de + e->moeda + QStringLiteral(" => ") + numeros.texto(e->digitado);
     }
     return partes.join(QStringLiteral(" / "));
@@ -127,8 +127,8 @@ int Fatores::brancosColchete() const
 QString Fatores::aberturaColchete(quint8 idioma)
 {
     switch (idioma) {
-    case 1: return QStringLiteral("(Fator de Conversion:");
-    case 2: return QStringLiteral("(Convertion Fator:");
+    case 1: return QStringLiteral("(Factor de Conversion:");
+    case 2: return QStringLiteral("(Convertion Factor:");
     default: return QStringLiteral("(Fator de Conversão:");
     }
 }

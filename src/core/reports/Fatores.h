@@ -61,13 +61,16 @@ public:
     // The factor text: one entry per asked slot in the order FPK, US$, default currency, then the
     // other currencies in the order asked, joined by " / ": "de FPK => 2,5 / de R$ => 0,2". Each
     // factor as typed, its decimal separator the print language's ("5,5" typed prints "5.5" in
-    // English). English writes "from " for every entry but FPK's. Empty when nothing was asked.
+    // English). One language on the line: English writes "from " before every entry, FPK's too.
+    // Empty when nothing was asked.
     QString texto(quint8 idioma) const;
     // Blanks of the bracket label, as the last entry written decides: 12 after FPK, 25 after US$,
     // 37 after the default currency or another currency; 0 when nothing was asked.
     int brancosColchete() const;
-    // The bracket label: "(Fator de Conversão:" / "(Fator de Conversion:" / "(Convertion Fator:"
-    // followed by brancosColchete() blanks and ")"; "" when nothing was asked.
+    // The bracket label: "(Fator de Conversão:" / "(Factor de Conversion:" / "(Convertion Factor:"
+    // followed by brancosColchete() blanks and ")"; "" when nothing was asked. Each in the one
+    // language of its line: the report members' own words, the Portuguese "Fator" never in a
+    // Spanish or English line.
     QString colchete(quint8 idioma) const;
     // The bracket's opening text in a language, without blanks.
     static QString aberturaColchete(quint8 idioma);

@@ -1,5 +1,7 @@
 #include "scope/Comum.h"
 
+#include "proposals/Acionador.h"
+
 #include "db/Connection.h"
 #include "proposals/Acesso.h"
 #include "scope/Conjuntos.h"
@@ -74,7 +76,19 @@ std::optional<double> numeroLido(const QString& texto)
     return lerNumeroFinito(t);
 }
 
-QString comVirgula(double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString comVirgula(double v) { return numeroMensagem(v); }
+
+QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const QString u =
+        db::scalar(db,
+                   QStringLiteral("SELECT P.P_ORIGEM FROM PROPOSTA R JOIN PADROES_UNITARIOS P ON P.NOME_PADRAO_UNITARIO = "
+                                  "R.NOME_PADRAO_UNITARIO WHERE R.NUM_PROPOSTA = ? AND R.VERSAO_PROPOSTA = ?"),
+                   {numero, versao})
+            .toString()
+            .trimmed();
+    return u.isEmpty() ? propostas::kUnidadePotenciaCatalogo : u;
+}
 
 QString textoNumero(const QVariant& v)
 {

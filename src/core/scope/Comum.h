@@ -48,10 +48,15 @@ QString nomeLinha(const ChaveLinha& c);
 std::optional<double> paraNumero(const QString& texto);
 // The same read as the typed fields of the selection read theirs (lerNumeroFinito); nothing when empty.
 std::optional<double> numeroLido(const QString& texto);
-// A number as the pages show it: shortest text (12 digits), decimal comma.
+// A number as the pages show it: as every field shows a stored number (numeroMensagem), decimal comma.
 QString comVirgula(double v);
 // A stored value as the pages show it: a number with a decimal comma, a text as it stands, NULL empty.
 QString textoNumero(const QVariant& v);
+// The unit of a line's powers (the absorbed power, the power at the curve's end): the power unit of
+// its proposal's unit standard (P_ORIGEM), as the line keeps them; the motor catalogues' own unit
+// (propostas::kUnidadePotenciaCatalogo) for a proposal without one. Every scope page shows a power
+// with its unit. Throws db::DbError.
+QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
 // A quantity typed for an item the rows count (other items, the borehole supplies): a whole number
 // of 1 or more, blanks around allowed. Otherwise throws EntradaInvalida naming `campo` (its
 // caption), saying whether the text is not a number at all or not such a whole number: a row with

@@ -119,8 +119,16 @@ QString formataNumero(double valor, int casas)
 
 QString numeroMensagem(double valor, int casas)
 {
-    return casas < 0 ? QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','))
-                     : formataNumero(valor, casas);
+    if (casas >= 0)
+        return formataNumero(valor, casas);
+    if (valor == 0.0)
+        return QStringLiteral("0"); // no "-0"
+    // Fifteen significant digits in plain notation: every digit a stored number holds, none of the
+    // noise of a figure worked out in binary (30,366000000000003 is 30,366).
+    QString t = QString::number(valor, 'g', 15);
+    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 FigurasComparadas figurasComparadas(double maior, double menor, int casasMaior, int casasMenor)

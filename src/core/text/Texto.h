@@ -48,7 +48,11 @@ double paraNumero(const QString& texto);
 QString formataNumero(double valor, int casas = 3);
 
 // A number as a message of the interface writes it, in the number format of its fields and grids:
-// decimal comma, no thousands separator, `casas` decimals (-1: as many as the value needs).
+// decimal comma, no thousands separator, `casas` decimals (-1: as many as the value needs, in plain
+// notation, to fifteen significant digits: every digit a stored number holds and none of the noise
+// a figure worked out in binary carries beyond them, 30,366000000000003 reading 30,366). The one
+// form in which every field shows a stored number (the data sheets, the manual line editors, the
+// scope pages).
 QString numeroMensagem(double valor, int casas = -1);
 
 // The two figures of a sentence saying that one value lies above the other ("x above y"), in the
