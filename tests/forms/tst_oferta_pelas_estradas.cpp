@@ -1136,10 +1136,16 @@ class TstOfertaPelasEstradas : public QObject {
                         if (const relatorio::ItemPosto* i = p.folha->procura(local))
                             lido = i->texto.trimmed();
                     } else if (local.startsWith(QLatin1Char('@'))) {
+                        // The first text of the row from that place on: a value stands clear of a long
+                        // caption, further right.
                         const QStringList xy = local.mid(1).split(QLatin1Char(','));
+                        const curvas::CanvasGravador::Comando* valor = nullptr;
                         for (const auto* c : p.textos)
-                            if (c->ox1 == xy[0].toInt() && c->oy1 == xy[1].toInt() && !c->texto.trimmed().isEmpty())
-                                lido = c->texto.trimmed();
+                            if (c->ox1 >= xy[0].toInt() && c->oy1 == xy[1].toInt() && !c->texto.trimmed().isEmpty() &&
+                                c->texto.trimmed() != QLatin1String(":") && (!valor || c->ox1 < valor->ox1))
+                                valor = c;
+                        if (valor)
+                            lido = valor->texto.trimmed();
                     } else {
                         for (const auto* c : p.textos)
                             if (c->ox1 == 250 && c->texto == tr(local)) {
