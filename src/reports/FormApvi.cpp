@@ -114,11 +114,8 @@ void TfApvi::geraRelatorio()
                                           .arg(divisao)
                                           .arg(QString::number(ano));
         const gerencial::EscopoRelatorio escopo{divisao, codigo, gerencial::selecaoApvi(e)};
-        if (dados.propostas.empty()) {
-            if (!foraDoAlcance(escopo))
-                ui::informa(this, semPropostas);
+        if (vazio(dados.propostas.empty(), escopo, semPropostas))
             continue;
-        }
         const std::optional<gerencial::Fatores> fatores = pedeFatores(gerencial::moedasApvi(dados), moeda, ctx);
         if (!fatores)
             return; // the form is going

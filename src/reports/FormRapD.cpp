@@ -64,9 +64,7 @@ void TfRAPD::geraRelatorio()
         return;
     }
     const gerencial::EscopoRelatorio escopo{e.divisao, {}, gerencial::selecaoRapD(e)};
-    if (linhas.empty()) {
-        if (!foraDoAlcance(escopo))
-            ui::informa(this, Mensagem("Nenhuma proposta atende às condições escolhidas."));
+    if (vazio(linhas.empty(), escopo, Mensagem("Nenhuma proposta atende às condições escolhidas."))) {
         dblcbDivisao->setFocus();
         return;
     }

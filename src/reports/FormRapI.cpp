@@ -85,12 +85,10 @@ void TfRAPI::geraRelatorio()
             return;
         }
         const gerencial::EscopoRelatorio escopo{{}, codigo, gerencial::selecaoRapI(e, codigo)};
-        if (linhas.empty()) {
-            if (!foraDoAlcance(escopo))
-                ui::informa(this, Mensagem("Nenhuma proposta do coordenador %1 atende às condições escolhidas.")
-                                      .arg(nome.isEmpty() ? codigo : nome));
+        if (vazio(linhas.empty(), escopo,
+                  Mensagem("Nenhuma proposta do coordenador %1 atende às condições escolhidas.")
+                      .arg(nome.isEmpty() ? codigo : nome)))
             continue;
-        }
         QStringList moedas;
         for (const gerencial::PropostaRap& p : linhas)
             moedas << p.moeda;

@@ -52,11 +52,8 @@ void TfRAPM::geraRelatorio()
         return;
     }
     const gerencial::EscopoRelatorio escopo{{}, {}, gerencial::selecaoRapM(e)};
-    if (linhas.empty()) {
-        if (!foraDoAlcance(escopo))
-            ui::informa(this, Mensagem("Nenhuma linha de proposta atende às condições escolhidas."));
+    if (vazio(linhas.empty(), escopo, Mensagem("Nenhuma linha de proposta atende às condições escolhidas.")))
         return;
-    }
     const std::optional<QString> nota = alcance(escopo, 0);
     if (!nota)
         return;

@@ -205,10 +205,9 @@ void TfRAPS::geraRelatorio()
         return;
     }
     const gerencial::EscopoRelatorio escopo{{}, {}, gerencial::selecaoRapS(e)};
-    if (linhas.empty()) {
+    if (linhas.empty())
         status({});
-        if (!foraDoAlcance(escopo))
-            ui::informa(this, Mensagem(kSemLinhas));
+    if (vazio(linhas.empty(), escopo, Mensagem(kSemLinhas))) {
         DBLookupComboBox1->setFocus();
         return;
     }

@@ -25,6 +25,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/ServidorProprio.h"
 #include "translation/Dicionario.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -45,11 +46,6 @@
 #include <cerrno>
 #include <optional>
 #include <thread>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace vortiga;
 using vendas::TfRegistro;
@@ -79,23 +75,6 @@ QString naLingua(const Mensagem& m, int idioma, const teste::Dicionario& dic)
             return t;
         return dic.value(t).value(idioma - 1);
     });
-}
-
-// A port of the loopback address that nothing listens on.
-int portaSemServidor()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    int porta = 0;
-    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-        porta = ntohs(a.sin_port);
-    if (s >= 0)
-        ::close(s);
-    return porta;
 }
 
 // What the user does between two actions: a mouse button pressed on `w`.
@@ -310,7 +289,7 @@ private slots:
                 teste::BancoTeste b("sqlite");
                 return teste::dicionario(b.db());
             }();
-            const int porta = portaSemServidor();
+            const int porta = teste::ServidorProprio::portaLivre();
             aliasServidor(QStringLiteral("127.0.0.1"), porta, QStringLiteral("maria"));
             gravaIdiomaLocal(idioma);
             db::AliasConfig cfg = db::readAlias(db::kAliasVortiga);
@@ -545,7 +524,12 @@ private slots:
 
         // Each road; every one but the curve view's (which draws on the job it began) builds its
         // document whole before the job, so nothing is printed.
-        const std::vector<std::pair<const char*, std::function<void()>>> estradas = {
+        struct Estrada {
+            const char* nome;
+            std::function<void()> imprime;
+            bool desenhaNoTrabalho = false; // draws on the print job as it goes
+        };
+        const std::vector<Estrada> estradas = {
             {"capa do fax", [&] { documentos::imprimeCapaFax(&janela, chave, 0); }},
             {"Proposta-Fax",
              [&] {
@@ -589,9 +573,10 @@ private slots:
                  folha.argumentos.padraoUnitario = QStringLiteral("SI");
                  folha.argumentos.frequencia = QStringLiteral("60");
                  selecao::imprimeFolhaCurva(&janela, folha);
-             }},
+             },
+             true},
         };
-        for (const auto& [nome, imprime] : estradas) {
+        for (const auto& [nome, imprime, desenhaNoTrabalho] : estradas) {
             QFile::remove(pdf);
             mensagens.clear();
             acao(&janela);
@@ -599,8 +584,8 @@ private slots:
             devolveDireito();
             const QStringList vistas = teste::textosMensagens(mensagens);
             QVERIFY2(vistas == QStringList{esperado},
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(nome), vistas.join(QStringLiteral(" | ")))));
-            if (QLatin1String(nome) != QLatin1String("curva característica"))
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(nome), vistas.join(QStringLiteral(" | ")))));
+            if (!desenhaNoTrabalho)
                 QVERIFY2(!QFile::exists(pdf), nome);
         }
         QFile::remove(pdf);

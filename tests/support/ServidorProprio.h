@@ -102,7 +102,7 @@ public:
 
     const QString& saida() const { return saida_; }
 
-private:
+    // A port of the loopback address that nothing listens on (0 when the system gives none).
     static int portaLivre()
     {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -120,6 +120,7 @@ private:
         return porta;
     }
 
+private:
     // Runs a shell command as the server's user; true when it ends well. Its output is kept.
     bool roda(const QString& comando)
     {

@@ -207,6 +207,20 @@ void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& coluna
     insereLinha(db, tabela, colunas);
 }
 
+void insereSeFalta(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas, int colunasChave)
+{
+    QStringList onde;
+    QVariantList valores;
+    for (int i = 0; i < colunasChave; ++i) {
+        onde << colunas[std::size_t(i)].first + QStringLiteral(" = ?");
+        valores << colunas[std::size_t(i)].second;
+    }
+    if (first(db, QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")),
+              valores))
+        return;
+    insere(db, tabela, colunas);
+}
+
 Colunas chaveFamilia(const QString& numero, const QString& versao, int linha, const QString& familia)
 {
     return {{QStringLiteral("NUM_PROPOSTA"), numero},

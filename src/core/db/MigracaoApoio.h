@@ -113,6 +113,9 @@ using Colunas = std::vector<std::pair<QString, QVariant>>;
 
 // Inserts a row of `colunas` into the table, the values bound.
 void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas);
+// Inserts the row unless the table has one with the same values in its first `colunasChave`
+// columns (the key, listed first).
+void insereSeFalta(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas, int colunasChave);
 
 // The key columns of a family row: proposal, version, line and family letter (TIPO_DATASHEET).
 Colunas chaveFamilia(const QString& numero, const QString& versao, int linha, const QString& familia);

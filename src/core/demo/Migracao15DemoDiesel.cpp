@@ -16,6 +16,7 @@ using namespace db;
 namespace {
 
 using apoio::Colunas;
+using apoio::insereSeFalta;
 
 struct Serie {
     const char* modelo;
@@ -69,21 +70,6 @@ constexpr Combinacao kCombinacoes[] = {
     {"FF", "FERRO FUNDIDO", 1.0},
     {"FB", "BRONZE", 1.18},
 };
-
-// Inserts the row unless the table has one of the same key.
-void insereSeFalta(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas, int colunasChave)
-{
-    QStringList onde;
-    QVariantList valores;
-    for (int i = 0; i < colunasChave; ++i) {
-        onde << colunas[std::size_t(i)].first + QStringLiteral(" = ?");
-        valores << colunas[std::size_t(i)].second;
-    }
-    if (first(db, QStringLiteral("SELECT 1 FROM ") + tabela + QStringLiteral(" WHERE ") + onde.join(QStringLiteral(" AND ")),
-              valores))
-        return;
-    apoio::insere(db, tabela, colunas);
-}
 
 QString codigoBomba(const Tamanho& t, const Combinacao& c)
 {

@@ -64,6 +64,7 @@ QString dataImpressa(const QString& iso)
 SelecaoRelatorio selecaoAepI(const EntradasAepI& e, const QStringList& coordenadores)
 {
     SelecaoRelatorio s;
+    s.valores = {QStringLiteral("___") + db::likePrefixo(e.divisao), e.inicio, e.fim.addDays(1)};
     QStringList marcas;
     for (const QString& cod : coordenadores) {
         marcas << QStringLiteral("?");
@@ -73,9 +74,6 @@ SelecaoRelatorio selecaoAepI(const EntradasAepI& e, const QStringList& coordenad
                           "AND P.DATA_CONSULTA < ? AND P.CLASSE_PROPOSTA IN ('C', 'P') AND ") +
            (marcas.isEmpty() ? QStringLiteral("1 = 0")
                              : QStringLiteral("P.COD_COORDENADOR IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    s.valores.prepend(e.fim.addDays(1));
-    s.valores.prepend(e.inicio);
-    s.valores.prepend(QStringLiteral("___") + db::likePrefixo(e.divisao));
     return s;
 }
 

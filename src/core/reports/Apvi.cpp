@@ -30,13 +30,9 @@ Decimal decimalOuZero(double v)
 // after US$ (35 in Portuguese), 37 after the default or another currency.
 QString colcheteApvi(const Fatores& f, quint8 idioma)
 {
-    int brancos = f.brancosColchete();
-    if (brancos == 0)
-        return {};
-    const QString abertura = Fatores::aberturaColchete(idioma);
-    if (brancos == 25 && idioma == 0)
-        brancos = 35;
-    return abertura + QString(brancos, QLatin1Char(' ')) + QLatin1Char(')');
+    if (idioma == 0 && f.brancosColchete() == 25)
+        return Fatores::aberturaColchete(idioma) + QString(35, QLatin1Char(' ')) + QLatin1Char(')');
+    return f.colchete(idioma);
 }
 
 void preencheTextos(LinhaApvi& l, bool anual, quint8 idioma)
