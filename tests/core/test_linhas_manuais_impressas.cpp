@@ -700,6 +700,48 @@ TEST_P(LinhasManuaisImpressas, LegendasCabemAntesDosValores)
         }
 }
 
+// A drainage set prints on the submersible page whichever letter its series has in the catalogue
+// ("B" for one, "H" for the other), and its foot prices the rows the line holds under that letter:
+// the tests split off the set price when they are printed apart, alike for both series.
+TEST_P(LinhasManuaisImpressas, DrenagemDeCadaSerieSeparaOsTestes)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE MODELO_BOMBAS SET SELECAO_SIMPLIFICADA = 'S' WHERE MODELO = 'ZOQ FENDRIX'");
+    const auto novas = teste::gravaLinhasDosEditores(d(), chave, teste::digitaForaDoCatalogo,
+                                                     {{QLatin1Char('D'), QStringLiteral("ZOQ FENDRIX")}});
+    ASSERT_EQ(db::scalar(d(), "SELECT TIPO_DATASHEET FROM MODELO_BOMBAS WHERE MODELO = 'ZOQ FENDRIX'").toString(), "H");
+    std::vector<QStringList> precosImpressos;
+    for (const int item : {linha('D').linha, novas.front().linha}) {
+        SCOPED_TRACE(item);
+        // The tests priced 100 within a set price of 1 000.
+        db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 100, QUANTIDADE = 1 WHERE NUM_PROPOSTA = ? AND "
+                      "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'",
+                 {chave.numero, chave.versao, item});
+        db::exec(d(), "UPDATE LINHA_PROPOSTA SET VALOR_UNIT_LIN_PROPOSTA = 1000, VALOR_UNITARIO = 1000 WHERE "
+                      "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                 {chave.numero, chave.versao, item});
+        PedidoFax p;
+        p.chave = chave;
+        p.linha = item;
+        p.divisor = 1;
+        p.idioma = Portugues;
+        p.hoje = QDate(2024, 3, 7);
+        p.precoTestes = true;
+        PaginasGravadas g(1);
+        ASSERT_EQ(desenhaPropostaFax(g, d(), p), 1);
+        const std::vector<QString> textos = g.pagina(0).textos();
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), QStringLiteral("Preço dos Testes (total do item)")), 1);
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), QStringLiteral("R$ 1.000,00")), 0);
+        QStringList precos;
+        for (const QString& t : textos)
+            if (t.startsWith(QStringLiteral("R$ ")))
+                precos << t;
+        precosImpressos.push_back(precos);
+    }
+    EXPECT_EQ(precosImpressos.front(), precosImpressos.back());
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, LinhasManuaisImpressas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 
 } // namespace

@@ -53,7 +53,7 @@ struct CorpoFax {
     int diamInterno = 0;          // design impeller diameters (mm) for the curve box
     int diamExterno = 0;
     QStringList materiais;        // the five material values, drawn by the foot at x 1130, y 4800..5200
-    QString familia;              // the line's own letter, by which the foot prices it
+    QString familia;              // the letter the foot prices a line stored without one by
 };
 
 // Column scheme of the operating, construction and material rows: caption at 250 and ":" at

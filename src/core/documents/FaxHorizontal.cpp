@@ -213,9 +213,7 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     // Material captions; the foot draws the values. The compact series names only casing and
     // impeller, and the other values it prints.
     CorpoFax c;
-    // The foot prices the line by its own letter: an engine-driven set's rows carry the catalogue's
-    // letter of its model ("E" for one, "H" for another).
-    c.familia = valor(l, "TIPO_DATASHEET").isEmpty() ? QStringLiteral("H") : valor(l, "TIPO_DATASHEET");
+    c.familia = QStringLiteral("H");
     materiaisFax(p, c,
                  {{QStringLiteral("Carcaça"), p.impresso(familia, "MATL_CORPO_HOR")},
                   {QStringLiteral("Rotor"), p.impresso(familia, "MATL_ROTOR_HOR")},

@@ -316,8 +316,10 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
 {
     using namespace curvas;
     const auto& tr = p.traduz;
-    const QString familia =
-        corpo.familia.isEmpty() ? campo(p.registro, QStringLiteral("TIPO_DATASHEET")) : corpo.familia;
+    // The rows the line's price holds carry the line's own letter, whichever family page its data
+    // print on (a drainage set of a series catalogued "H" prints the submersible page).
+    const QString letraDaLinha = campo(p.registro, QStringLiteral("TIPO_DATASHEET"));
+    const QString familia = letraDaLinha.isEmpty() ? corpo.familia : letraDaLinha;
 
     if (!p.projetista())
         textoFax(p, 250, 5350, tr(QStringLiteral("Escopo de Fornecimento:")), 11, Negrito | Sublinhado);

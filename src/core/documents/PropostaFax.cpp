@@ -172,9 +172,7 @@ void desenhaPagina(fax::PaginaFax& p)
     t.defineTamanhoFonte(11);
     t.defineEstiloFonte(Normal);
 
-    fax::CorpoFax corpo = corpoDaFamilia(p);
-    if (corpo.familia.isEmpty())
-        corpo.familia = letra;
+    const fax::CorpoFax corpo = corpoDaFamilia(p);
     fax::rodapeFax(p, corpo);
 
     if (campo(p.registro, QStringLiteral("TIPO_SELECAO")) == QLatin1String("A")) {
