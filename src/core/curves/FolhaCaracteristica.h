@@ -76,7 +76,8 @@ void Imprime_Curva_Linha(Canvas& tela, const QSqlDatabase& db, const QString& nu
 // Whether a page prints the viscosity factors of a line or a selection (fq, fr, fh 0,6 … fh 1,2):
 // only when one of them, as printed ("%4.3f"), is neither 1 nor 0 (one not worked out), that is
 // when the figures were corrected for a viscous liquid; never for water, whatever viscosity and unit
-// the line keeps. Every sheet decides by this and names the efficiency factor "fr".
+// the line keeps. Every sheet of a line or a selection decides by this and names the efficiency
+// factor "fr" (the system-curve page, which draws no pump's figures, by the liquid's viscosity).
 bool imprimeFatoresViscosidade(const std::array<double, 6>& fatores);
 
 // The design point the sheet of a stored line draws its design impeller through (the operating

@@ -78,10 +78,6 @@ struct MaterialFax {
     QString valor;
     bool legendaDoModelo = true;
 };
-// The parts of a details line joined by " / ", the empty ones left out (a driver stored without its
-// frame or voltage prints no empty place for them).
-QString juntaDetalhes(const QStringList& partes);
-
 // Draws the captions of the five material rows (y 4800 to 5200) and puts their values into the
 // body for the foot.
 void materiaisFax(PaginaFax& p, CorpoFax& corpo, const std::vector<MaterialFax>& materiais);

@@ -327,7 +327,7 @@ CorpoFax corpoPolpa(PaginaFax& p)
             else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
                 detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();
             else
-                detalhes = juntaDetalhes({potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto(),
+                detalhes = juntaPartes({potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto(),
                                           p.impresso(r, "CA4"), p.impresso(r, "CA1"), p.impresso(r, "CA8")});
         }
     }
@@ -390,7 +390,8 @@ CorpoFax corpoDaLinha(PaginaFax& p)
         {"Vazão", QStringLiteral("VAZAO_NOMINAL"), "%7.2f", unidade(p, "Q_ORIGEM")},
         {"Amt", QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), "%7.2f", unidade(p, "H_ORIGEM")},
         {"Líquido Bombeado", QStringLiteral("LIQUIDO_BOMBEAR"), nullptr, {}},
-        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), nullptr, QStringLiteral("C")},
+        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), nullptr, QStringLiteral("C"),
+         temperaturaImpressa(l, p.formato, p.traduz)},
         {"Densidade", colunaPesoEspecifico(l), nullptr, densidade.unidade, densidade.figura},
         {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},
         {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"))},

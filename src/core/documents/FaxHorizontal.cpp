@@ -59,10 +59,10 @@ QString detalhesAcionador(const PaginaFax& p, const QSqlRecord& r, const Potenci
 {
     const auto ca = [&p, &r](const char* c) { return p.impresso(r, c); };
     if (cliente)
-        return juntaDetalhes({potencia.texto(), ca("CA1")});
+        return juntaPartes({potencia.texto(), ca("CA1")});
     if (!propostas::acionadorEletrico(valor(r, "CA5"), valor(r, "CA2")))
-        return juntaDetalhes({potencia.texto(), ca("CA12").isEmpty() ? QString() : ca("CA12") + QStringLiteral(" rpm")});
-    return juntaDetalhes({potencia.texto(), ca("CA4"), ca("CA1"), ca("CA8"),
+        return juntaPartes({potencia.texto(), ca("CA12").isEmpty() ? QString() : ca("CA12") + QStringLiteral(" rpm")});
+    return juntaPartes({potencia.texto(), ca("CA4"), ca("CA1"), ca("CA8"),
                           valor(r, "CA10") == QLatin1String("1") ? p.traduz(QStringLiteral("Monofásico"))
                                                                  : p.traduz(QStringLiteral("Trifásico"))});
 }

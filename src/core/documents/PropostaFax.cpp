@@ -313,11 +313,6 @@ int xDoValor(const PaginaFax& p, int y)
     return i == p.xValores.end() ? 1130 : i->second;
 }
 
-QString juntaDetalhes(const QStringList& partes)
-{
-    return juntaPartes(partes);
-}
-
 void materiaisFax(PaginaFax& p, CorpoFax& corpo, const std::vector<MaterialFax>& materiais)
 {
     int y = 4800;

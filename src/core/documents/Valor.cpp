@@ -3,7 +3,6 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 
-#include <cmath>
 
 namespace vortiga::documentos {
 
@@ -129,11 +128,7 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
 
 QString unidadeMilimetros(const QVariant& valor)
 {
-    if (valor.isNull())
-        return {};
-    bool ok = false;
-    const double n = valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && std::isfinite(n) ? QStringLiteral("mm") : QString();
+    return Formato::numero(valor) ? QStringLiteral("mm") : QString();
 }
 
 } // namespace vortiga::documentos

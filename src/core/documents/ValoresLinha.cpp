@@ -214,14 +214,14 @@ PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optiona
         const QVariant v = coluna.isEmpty() ? QVariant() : acionador->value(coluna);
         const bool doEditor = doEditorManual(linha, *acionador, letra);
         if (!coluna.isEmpty() && !texto(*acionador, coluna).isEmpty())
-            return {valorImpresso(v, f, traduz), doEditor ? unidadeProposta : propostas::kUnidadePotenciaCatalogo, v};
+            return {valorImpresso(v, f, traduz), doEditor ? unidadeProposta : propostas::kUnidadePotenciaCatalogo};
         // A scope form's driver whose power was left to choose: no motor's power is known.
         if (tipo == QLatin1String("ACIONADOR") && !doEditor)
-            return {textoADefinir(traduz), QString(), QVariant()};
+            return {textoADefinir(traduz), QString()};
     }
     const QVariant v = linha.value(QStringLiteral("MOTOR_RECOMENDADO"));
     const QString recomendado = valorImpresso(v, f, traduz);
-    return {recomendado, recomendado.isEmpty() ? QString() : unidadeProposta, v};
+    return {recomendado, recomendado.isEmpty() ? QString() : unidadeProposta};
 }
 
 QString textoADefinir(const Tradutor& traduz)

@@ -136,7 +136,6 @@ QString montagemDaLinha(const std::optional<QSqlRecord>& familia, const std::opt
 struct PotenciaImpressa {
     QString valor;
     QString unidade;
-    QVariant numero; // the value as stored, for a page that prints it in a picture of its own
     // "30 cv"; nothing without a value; a value without a unit ("a definir") alone.
     QString texto() const { return valor.isEmpty() || unidade.isEmpty() ? valor : valor + QLatin1Char(' ') + unidade; }
 };
