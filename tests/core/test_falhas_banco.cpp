@@ -16,9 +16,12 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QLocalServer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,31 @@ TEST(FalhasBanco, CadaCodigoDizOTipoDaFalha)
 // listening (refused), a host name that does not exist, or something listening (a refusal then is
 // the server's, of the login). Each reads its sentence at start, with host, port and the alias file,
 // in the three languages, never the driver's text.
+// An alias without a host connects where the client library does: to the host or socket folder
+// PGHOST names (else its own socket folder), not to a TCP port on this machine. What tells a server
+// not running from a login it refused looks there too.
+TEST(FalhasBanco, SemHostProcuraOServidorOndeABibliotecaSeConecta)
+{
+    QTcpServer tcp; // something on this machine's TCP port, where no server of the alias runs
+    ASSERT_TRUE(tcp.listen(QHostAddress::LocalHost));
+    const int porta = tcp.serverPort();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QByteArray antes = qgetenv("PGHOST");
+    const bool tinha = qEnvironmentVariableIsSet("PGHOST");
+    const auto volta = qScopeGuard([&] {
+        if (tinha)
+            qputenv("PGHOST", antes);
+        else
+            qunsetenv("PGHOST");
+    });
+    qputenv("PGHOST", pasta.path().toUtf8());
+    EXPECT_EQ(db::alcancaServidor(QString(), porta), db::Alcance::Recusada);
+    QLocalServer socket; // the server's socket file in that folder
+    ASSERT_TRUE(socket.listen(pasta.filePath(QStringLiteral(".s.PGSQL.%1").arg(porta))));
+    EXPECT_EQ(db::alcancaServidor(QString(), porta), db::Alcance::Aceita);
+}
+
 TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
 {
     QTcpServer escuta;

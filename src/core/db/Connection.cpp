@@ -211,6 +211,12 @@ QList<QHostAddress> enderecosDe(const QString& host)
 
 Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
 {
+    if (host.isEmpty()) {
+        // Where the client library connects without a host: the host or folder PGHOST names, else
+        // its own socket folder.
+        const QString doAmbiente = qEnvironmentVariable("PGHOST");
+        return alcancaServidor(doAmbiente.isEmpty() ? QStringLiteral("/var/run/postgresql") : doAmbiente, porta, esperaMs);
+    }
     if (host.startsWith(QLatin1Char('/'))) {
         // The server's socket file in that folder, as the client library names it.
         QLocalSocket s;
@@ -229,7 +235,7 @@ Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
             return Alcance::Outra;
         }
     }
-    const QList<QHostAddress> enderecos = enderecosDe(host.isEmpty() ? QStringLiteral("localhost") : host);
+    const QList<QHostAddress> enderecos = enderecosDe(host);
     if (enderecos.isEmpty())
         return Alcance::EnderecoDesconhecido;
     // Each address of the name in turn (a name may stand for an IPv6 and an IPv4 address, the

@@ -47,7 +47,8 @@ enum class Alcance {
 };
 
 // Tries a connection to `host`:`porta` (a TCP port, or the server's socket file in the folder `host`
-// names when it begins with "/"), waiting at most `esperaMs`.
+// names when it begins with "/"; without a host, where the client library connects: PGHOST, else
+// its socket folder), waiting at most `esperaMs`.
 Alcance alcancaServidor(const QString& host, int porta, int esperaMs = 5000);
 
 // What a server connection that could not be opened reads at start: a server not running or not
