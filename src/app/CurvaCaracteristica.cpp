@@ -314,8 +314,11 @@ void TfCurvaCaracteristica::Muda_Padrao_Unitario()
     ui::defineLegenda(lblQ1, p ? p->Q_ORIGEM : QString(), false);
     ui::defineLegenda(lblH1, p ? p->H_ORIGEM : QString(), false);
     ui::defineLegenda(lblH2, p ? p->H_ORIGEM : QString(), false);
+    // A standard the database no longer holds converts nothing: the figures stay in theirs.
+    if (!p)
+        return;
     // The figures typed keep their values, shown in the new standard's units, and the form says so.
-    const Fatores_Unidade novos = p ? p->fatores : Fatores_Unidade{};
+    const Fatores_Unidade novos = p->fatores;
     bool convertido = false;
     for (const auto& [campo, de, para] : {std::tuple{eVazao, fatores_.Q_Fator, novos.Q_Fator},
                                           std::tuple{eAltura, fatores_.H_Fator, novos.H_Fator},
@@ -326,8 +329,7 @@ void TfCurvaCaracteristica::Muda_Padrao_Unitario()
         }
     const QString anterior = padrao_;
     padrao_ = cbNome_Padrao_Unitario->currentText();
-    if (p)
-        fatores_ = novos;
+    fatores_ = novos;
     if (convertido)
         ui::informa(this, PontoTrabalho::avisoConversao(anterior, padrao_));
 }

@@ -287,6 +287,23 @@ private slots:
         QCOMPARE(textos().size(), 1);
     }
 
+    // A standard the list offers but the database no longer holds converts nothing: the figures stay
+    // in the standard they were typed in, and the next standard's notice converts from that one.
+    void padraoQueFaltaNaoTrocaOPadraoDosValores()
+    {
+        abre();
+        preenche();
+        db::exec(banco->db(), "UPDATE PADROES_UNITARIOS SET NOME_PADRAO_UNITARIO = 'SI l/s apagado' WHERE "
+                              "NOME_PADRAO_UNITARIO = 'SI l/s'");
+        escolhe(f->cbNome_Padrao_Unitario, "SI l/s");
+        QCOMPARE(f->eVazao->text(), QString("20"));
+        QCOMPARE(textos(), QStringList{});
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        QCOMPARE(f->eVazao->text(), formataNumero(20 / 0.22712471));
+        QCOMPARE(textos(), QStringList{"Os valores do ponto de trabalho foram convertidos do padrão unitário \"SI\" para o "
+                                       "padrão \"US\"."});
+    }
+
     // ---- Checks ------------------------------------------------------------------------------------
 
     void verificacoesNaOrdem()
