@@ -169,9 +169,13 @@ bool carregaTraducaoQt(quint8 idioma)
     // One translator for the program run, owned by the application; reloaded on every change of
     // the interface language. The "qt" catalogue pulls in the base and print-support catalogues.
     static QTranslator* traducao = nullptr;
+    static int carregado = -1; // the language the installed translator speaks
     auto* app = QCoreApplication::instance();
     if (!app)
         return false;
+    if (traducao && carregado == idioma)
+        return true;
+    carregado = -1;
     if (traducao)
         QCoreApplication::removeTranslator(traducao);
     else
@@ -183,6 +187,7 @@ bool carregaTraducaoQt(quint8 idioma)
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(traducao);
+    carregado = idioma;
     return true;
 }
 

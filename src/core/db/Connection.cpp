@@ -44,10 +44,7 @@ void maiusculas(sqlite3_context* contexto, int, sqlite3_value** valores)
 // Registers the functions the embedded database lacks or folds otherwise than the server.
 bool registraFuncoes(const QSqlDatabase& db)
 {
-    const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* conexao = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* conexao = conexaoSqlite(db);
     return conexao &&
            sqlite3_create_function_v2(conexao, "UPPER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &maiusculas,
                                       nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -328,13 +325,12 @@ std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db)
                 .arg(db.databaseName());
         return std::nullopt;
     }
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+    sqlite3* conexao = conexaoSqlite(db);
+    if (!conexao)
         return std::nullopt;
-    sqlite3* conexao = *static_cast<sqlite3* const*>(h.constData());
     QSqlQuery q(db);
     const bool soConsulta = q.exec(QStringLiteral("PRAGMA query_only")) && q.next() && q.value(0).toInt() == 1;
-    if (conexao && (sqlite3_db_readonly(conexao, "main") == 1 || soConsulta))
+    if (sqlite3_db_readonly(conexao, "main") == 1 || soConsulta)
         return Mensagem("O arquivo do banco de dados \"%1\" só pode ser lido por este usuário: as consultas funcionam, "
                         "mas nada poderá ser gravado. Peça ao administrador desta máquina permissão de gravação no "
                         "arquivo e na pasta dele, e inicie o programa de novo.")

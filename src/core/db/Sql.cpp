@@ -86,18 +86,23 @@ Falha classificaFalha(const QSqlDatabase& db, const QSqlError& erro)
     // connection error: the type says nothing there.
     if (servidor && (!db.isOpen() || erro.type() == QSqlError::ConnectionError))
         return Falha::ConexaoPerdida;
-    return falhaDoCodigo(servidor, erro.nativeErrorCode(), servidor ? 0 : erroDoSistema(db));
+    return falhaDoCodigo(servidor, erro.nativeErrorCode(), erroDoSistema(db));
 }
 
 int erroDoSistema(const QSqlDatabase& db)
 {
-    if (isServer(db) || !db.isOpen() || !db.driver())
-        return 0;
+    sqlite3* conexao = conexaoSqlite(db);
+    return conexao ? sqlite3_system_errno(conexao) : 0;
+}
+
+sqlite3* conexaoSqlite(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        return 0;
-    sqlite3* conexao = *static_cast<sqlite3* const*>(h.constData());
-    return conexao ? sqlite3_system_errno(conexao) : 0;
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
 }
 
 Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, bool semVolta)

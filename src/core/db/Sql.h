@@ -15,6 +15,8 @@
 #include <optional>
 #include <stdexcept>
 
+struct sqlite3;
+
 namespace vortiga::db {
 
 // What failed when the database refused a statement or lost its connection: told by the
@@ -115,6 +117,10 @@ Falha falhaDoCodigo(bool servidor, const QString& codigo, int erroSistema = 0);
 // The system's code (errno) of the embedded database's last file operation that failed on `db`; 0
 // on the server kind or when there is none.
 int erroDoSistema(const QSqlDatabase& db);
+
+// The embedded database's own connection under `db`; null on the server kind, for a connection
+// without a driver or one not open.
+sqlite3* conexaoSqlite(const QSqlDatabase& db);
 
 // The kind of a failure: by the embedded database's result code (its primary code, the extended
 // ones included) or the server's SQLSTATE; on the server kind a connection the driver found closed

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <functional>
+
 namespace vortiga {
 
 QString arquivoConfiguracao()
@@ -33,8 +35,9 @@ ConfiguracaoLocal carregaConfiguracaoLocal(const QString& arquivo)
 }
 
 namespace {
-// The file readable and writable by its owner only, from the first byte written.
-void protegeArquivo(const QString& arquivo)
+// Writes the file through `escreve`, readable and writable by its owner only from the first byte
+// written (and also when it was there before with wider rights): it holds the built-in login.
+void gravaProtegido(const QString& arquivo, const std::function<void(QSettings&)>& escreve)
 {
     const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QDir().mkpath(QFileInfo(arquivo).absolutePath());
@@ -44,6 +47,12 @@ void protegeArquivo(const QString& arquivo)
             novo.close();
     }
     QFile::setPermissions(arquivo, soDono);
+    {
+        QSettings s(arquivo, QSettings::IniFormat);
+        escreve(s);
+        s.sync();
+    }
+    QFile::setPermissions(arquivo, soDono);
 }
 } // namespace
 
@@ -51,23 +60,12 @@ void gravaIdiomaLocal(int idioma, const QString& arquivo)
 {
     if (carregaConfiguracaoLocal(arquivo).idioma == idioma && QFileInfo::exists(arquivo))
         return;
-    protegeArquivo(arquivo);
-    {
-        QSettings s(arquivo, QSettings::IniFormat);
-        s.setValue(QStringLiteral("instalacao/idioma"), idioma);
-        s.sync();
-    }
-    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    gravaProtegido(arquivo, [idioma](QSettings& s) { s.setValue(QStringLiteral("instalacao/idioma"), idioma); });
 }
 
 void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
 {
-    // The file holds the built-in login: only its owner may read it, from the first byte written
-    // and also when it was there before with wider rights.
-    const QFileDevice::Permissions soDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    protegeArquivo(arquivo);
-    {
-        QSettings s(arquivo, QSettings::IniFormat);
+    gravaProtegido(arquivo, [&c](QSettings& s) {
         s.setValue(QStringLiteral("login/usuario"), c.usuarioPadrao);
         s.setValue(QStringLiteral("login/senha"), c.senhaPadrao);
         s.setValue(QStringLiteral("login/mostrar"), c.mostraLogin);
@@ -78,9 +76,7 @@ void gravaConfiguracaoLocal(const ConfiguracaoLocal& c, const QString& arquivo)
         s.setValue(QStringLiteral("utilitarios/administradores"), c.administradores);
         s.setValue(QStringLiteral("troca/pasta"), c.pastaTroca);
         s.setValue(QStringLiteral("instalacao/idioma"), c.idioma);
-        s.sync();
-    }
-    QFile::setPermissions(arquivo, soDono);
+    });
 }
 
 } // namespace vortiga

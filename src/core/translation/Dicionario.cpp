@@ -98,25 +98,22 @@ std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)
 
 std::shared_ptr<const Dicionario> Dicionario::daConexao(const QSqlDatabase& db)
 {
-    const QString nome = db.connectionName();
-    const QString id = identidade(db);
-    {
-        const QMutexLocker trava(&mutexDicionarios());
-        const auto it = dicionarios().constFind(nome);
-        if (it != dicionarios().constEnd() && it->identidade == id)
-            return it->dicionario;
-    }
-    std::shared_ptr<const Dicionario> d = le(db);
-    const QMutexLocker trava(&mutexDicionarios());
-    dicionarios().insert(nome, {id, d});
-    return d;
+    if (std::shared_ptr<const Dicionario> d = guardado(db))
+        return d;
+    return lidoEGuardado(db);
 }
 
 void Dicionario::carrega(const QSqlDatabase& db)
 {
+    lidoEGuardado(db);
+}
+
+std::shared_ptr<const Dicionario> Dicionario::lidoEGuardado(const QSqlDatabase& db)
+{
     std::shared_ptr<const Dicionario> d = le(db);
     const QMutexLocker trava(&mutexDicionarios());
     dicionarios().insert(db.connectionName(), {identidade(db), d});
+    return d;
 }
 
 void Dicionario::descarta(const QString& conexao)
@@ -151,8 +148,6 @@ std::shared_ptr<const Dicionario> Dicionario::doPrograma()
 
 std::shared_ptr<const Dicionario> Dicionario::daInterface(const QSqlDatabase& db)
 {
-    if (std::shared_ptr<const Dicionario> d = guardado(db))
-        return d;
     // Read only from a connection that is open: a closed one is not opened again to translate.
     if (db.isOpen()) {
         try {
@@ -161,6 +156,8 @@ std::shared_ptr<const Dicionario> Dicionario::daInterface(const QSqlDatabase& db
             // A dictionary that cannot be read (a connection lost, a login the server refuses the
             // tables to): the rows shipped with the program say why in the interface's language.
         }
+    } else if (std::shared_ptr<const Dicionario> d = guardado(db)) {
+        return d;
     }
     return doPrograma();
 }

@@ -60,6 +60,9 @@ public:
     static void descarta(const QString& conexao);
 
 private:
+    // Reads the connection's rows and keeps them for it.
+    static std::shared_ptr<const Dicionario> lidoEGuardado(const QSqlDatabase& db);
+
     QHash<QString, std::array<QString, 2>> linhas_; // Portuguese -> Spanish, English
 };
 

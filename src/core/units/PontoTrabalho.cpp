@@ -105,7 +105,7 @@ std::optional<double> PontoTrabalho::densidadeValida() const
 void PontoTrabalho::limpa()
 {
     Vazao_Base = Altura_Base = Altura_Exibida = 0;
-    Pressao_Suc_Base = Pressao_Suc_Digitada = Pressao_Rec_Base = Pressao_Dif_Base = 0;
+    Pressao_Suc_Base = Pressao_Rec_Base = Pressao_Dif_Base = 0;
     NPSH_Disp_Base = 0;
     textos_ = {};
     derivados_ = {};
@@ -123,7 +123,6 @@ void PontoTrabalho::escreve(CampoPonto c, const QString& texto, Origem origem)
 void PontoTrabalho::leSuccao(double valor)
 {
     Pressao_Suc_Base = paraBase(valor, fatores_.PR_Fator);
-    Pressao_Suc_Digitada = valor;
 }
 
 // A text the rules write: the figure of its exact base value in the standard's unit.
@@ -153,6 +152,13 @@ void PontoTrabalho::pressoesDaAltura(double rho)
     poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, fatores_.PR_Fator);
     densidadeVinculo_ = rho;
     fonte_ = Fonte::Altura;
+}
+
+// The differential pressure that follows from the discharge and suction pressures.
+void PontoTrabalho::diferencialDoRecalque()
+{
+    Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
+    poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, fatores_.PR_Fator);
 }
 
 // The head that follows from the differential pressure.
@@ -232,8 +238,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
             break; // written by the program (a family without pressures): nothing follows
         // Typed: the differential and the head follow at once; without a density the head waits for one.
         fonte_ = Fonte::Recalque;
-        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
-        poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, f.PR_Fator);
+        diferencialDoRecalque();
         if (const auto rho = densidadeValida())
             alturaDasPressoes(*rho);
         else
@@ -311,7 +316,6 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
         convertido = true;
     }
     Altura_Exibida = daBase(Altura_Base, f.H_Fator);
-    Pressao_Suc_Digitada = daBase(Pressao_Suc_Base, f.PR_Fator);
     if (!convertido)
         return {};
     return avisoConversao(anterior, nome);
@@ -388,8 +392,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             return std::nullopt; // the discharge pressure the head gave, untouched
         // The head follows the pressures.
         fonte_ = Fonte::Recalque;
-        Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
-        poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, f.PR_Fator);
+        diferencialDoRecalque();
         if (semDensidade) {
             densidadeVinculo_.reset(); // the head follows once a density is left
             return std::nullopt;
@@ -418,8 +421,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         // No pressure belongs to the head yet: a discharge pressure typed gives the head; otherwise
         // the head stays and the pressures follow it.
         if (fonte_ == Fonte::Recalque && lerNumeroFinito(texto(CampoPonto::PressaoRec).trimmed())) {
-            Pressao_Dif_Base = Pressao_Rec_Base - Pressao_Suc_Base;
-            poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, f.PR_Fator);
+            diferencialDoRecalque();
             alturaDasPressoes(rho);
         } else if (lerNumeroFinito(texto(CampoPonto::Altura).trimmed())) {
             pressoesDaAltura(rho);

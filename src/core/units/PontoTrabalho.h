@@ -59,7 +59,6 @@ public:
     double Altura_Base = 0;
     double Altura_Exibida = 0;       // head in the standard's unit, as shown
     double Pressao_Suc_Base = 0;
-    double Pressao_Suc_Digitada = 0; // suction pressure in the standard's unit, as typed
     double Pressao_Rec_Base = 0;
     double Pressao_Dif_Base = 0;
     double NPSH_Disp_Base = 0;
@@ -112,6 +111,7 @@ private:
     void poeDerivado(CampoPonto c, double base, double fator);
     void esvaziaPressoes();
     void pressoesDaAltura(double rho);
+    void diferencialDoRecalque();
     void alturaDasPressoes(double rho);
     std::optional<double> densidadeValida() const;
     std::optional<FalhaPonto> falhaNumero(CampoPonto c, const QString& texto) const;
