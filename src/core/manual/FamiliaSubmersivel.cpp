@@ -445,7 +445,8 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
     }
 
     // The family row. The mounting is the installation chosen, when one is (mostraInstalacao).
-    const QString montagem = drenagem_ || instalacao(e).isEmpty() ? texto("eCarcaca_Montagem") : instalacao(e);
+    const QString escolhida = drenagem_ ? QString() : instalacao(e);
+    const QString montagem = escolhida.isEmpty() ? texto("eCarcaca_Montagem") : escolhida;
     g.familia = {
         {QStringLiteral("NUM_POLOS"), QString::number(numeroPolos(texto("eRotacao_Nominal")))},
         {QStringLiteral("TENSAO_OPERACAO"), texto("cbMotTensao")},
@@ -533,7 +534,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
             k.semPreco = true;
             k.VALOR_UNITARIO.clear();
             k.CA1 = QStringLiteral("INCLUSO");
-            k.CA2 = kit == 0 ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
+            k.CA2 = instalacao(e);
             g.escopo.push_back(k);
             if (kit == 0) {
                 g.escopo.push_back(daPlanilha(7, QStringLiteral("CURVA DE SAIDA")));

@@ -388,13 +388,25 @@ bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString
         if (!tipos.contains(t))
             tipos << t;
     const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
+    // The rows stored under the editor's letter, by kind, read once.
+    QHash<QString, QSqlRecord> guardadas;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
+                                       QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                               chave(c) << letra);
+        while (q.next()) {
+            const QString tipo = q.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+            if (!guardadas.contains(tipo))
+                guardadas.insert(tipo, q.record());
+        }
+    }
     const QString onde = kOndeChave + QStringLiteral(" AND TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA = ?");
     for (const QString& tipo : tipos) {
         const auto a = antes->find(tipo);
         const auto n = agora->find(tipo);
         const QVariantList chaveRow = chave(c) << letra << tipo;
-        const std::optional<QSqlRecord> guardada =
-            db::first(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + onde, chaveRow);
+        const auto g = guardadas.constFind(tipo);
+        const std::optional<QSqlRecord> guardada = g == guardadas.cend() ? std::nullopt : std::optional<QSqlRecord>(*g);
         if (n == agora->end()) {
             // Taken out on the editor.
             if (guardada)

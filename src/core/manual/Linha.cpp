@@ -42,16 +42,7 @@ bool mesmaEdicao(const EstadoLinha& a, const EstadoLinha& b)
         return false;
     const PlanilhaManual& p = a.planilha;
     const PlanilhaManual& q = b.planilha;
-    if (p.n() != q.n() || p.encargos != q.encargos || p.arredondamento != q.arredondamento)
-        return false;
-    for (int i = 0; i < p.n(); ++i) {
-        const ItemManual& x = p.itens[size_t(i)];
-        const ItemManual& y = q.itens[size_t(i)];
-        if (x.quantidade != y.quantidade || x.descricao != y.descricao || x.upk != y.upk || x.valor != y.valor ||
-            x.fator != y.fator || x.desconto != y.desconto)
-            return false;
-    }
-    return true;
+    return p.itens == q.itens && p.encargos == q.encargos && p.arredondamento == q.arredondamento;
 }
 
 const Familia* familia(QChar letraEditor)

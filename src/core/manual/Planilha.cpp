@@ -339,6 +339,14 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
     const PlanilhaManual antes = p;
     Decimal* destino = nullptr;
     std::optional<Decimal> valor;
+    // A money figure typed (UPK, value, rounding) into `valor`; otherwise the refusal that says why.
+    const auto leValor = [&](const char* naoNumero) -> std::optional<Mensagem> {
+        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
+        if (!lido.valor)
+            return precos::recusaValor(lido, texto, naoNumero);
+        valor = lido.valor;
+        return std::nullopt;
+    };
     switch (pos.campo) {
     case Campo::Quantidade:
         valor = le(TipoNumero::Quantidade);
@@ -351,22 +359,16 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
             return Mensagem("A descrição tem mais de %1 caracteres.").arg(kDescricaoItem);
         p.itens[std::size_t(pos.indice)].descricao = texto;
         return std::nullopt;
-    case Campo::Upk: {
-        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
-        if (!lido.valor)
-            return precos::recusaValor(lido, texto, "O UPK deve ser um número: \"%1\".");
-        valor = lido.valor;
+    case Campo::Upk:
+        if (std::optional<Mensagem> recusa = leValor("O UPK deve ser um número: \"%1\"."))
+            return recusa;
         destino = &p.itens[std::size_t(pos.indice)].upk;
         break;
-    }
-    case Campo::Valor: {
-        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
-        if (!lido.valor)
-            return precos::recusaValor(lido, texto, "O valor deve ser um número: \"%1\".");
-        valor = lido.valor;
+    case Campo::Valor:
+        if (std::optional<Mensagem> recusa = leValor("O valor deve ser um número: \"%1\"."))
+            return recusa;
         destino = &p.itens[std::size_t(pos.indice)].valor;
         break;
-    }
     case Campo::Fator:
         valor = le(TipoNumero::Fator);
         if (!valor)
@@ -391,14 +393,11 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
         destino = &p.encargos[std::size_t(pos.indice)];
         break;
     }
-    case Campo::Arredondamento: {
-        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
-        if (!lido.valor)
-            return precos::recusaValor(lido, texto, "O valor deve ser um número: \"%1\".");
-        valor = lido.valor;
+    case Campo::Arredondamento:
+        if (std::optional<Mensagem> recusa = leValor("O valor deve ser um número: \"%1\"."))
+            return recusa;
         destino = &p.arredondamento;
         break;
-    }
     case Campo::Nenhum: return Mensagem("Esta célula não pode ser alterada.");
     }
     *destino = *valor;

@@ -30,6 +30,7 @@ struct ItemManual {
     Decimal valor;       // D
     Decimal fator = 1;   // E
     Decimal desconto;    // F, a fraction
+    bool operator==(const ItemManual&) const = default;
 };
 
 inline constexpr int kEncargosManual = 5; // packing, freight, financial charges, commission, other

@@ -64,14 +64,14 @@ std::optional<QSqlRecord> linhaGuardada(const QSqlDatabase& db, const QString& n
                      {numero, versao, linha});
 }
 
+} // namespace
+
 EncargosLinha encargosGuardados(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     return encargosDaProposta(
         db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}),
         QStringLiteral("%1 / %2").arg(numero, versao));
 }
-
-} // namespace
 
 Decimal decimalGuardado(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
 {

@@ -69,6 +69,8 @@ struct EncargosLinha {
 enum class Leitura { Recusa, ParaCorrigir };
 EncargosLinha encargosDaProposta(const std::optional<QSqlRecord>& proposta, const QString& onde,
                                  Leitura leitura = Leitura::Recusa);
+// The charges of the stored proposal `numero` / `versao`, read as every page and save reads them.
+EncargosLinha encargosGuardados(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
 // The charges of a line from its LINHA_PROPOSTA row (TIPO_SELECAO and the five ENCARGO_* columns)
 // and the proposal's (encargosDaProposta): a manual editor's line that keeps the charges it was

@@ -271,14 +271,6 @@ void verificaCopia(const QSqlDatabase& db, const Autor& autor, const std::option
 
 namespace {
 
-// A proposal's charges as the build-up sheet takes them.
-precos::EncargosLinha encargosDe(const QSqlDatabase& db, const Chave& k)
-{
-    return precos::encargosDaProposta(
-        db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {k.numero, k.versao}),
-        QStringLiteral("%1/%2").arg(k.numero, k.versao));
-}
-
 // The five charges as the build-up sheet shows them.
 Mensagem textoEncargos(const precos::Percentuais& p)
 {
@@ -292,7 +284,8 @@ Mensagem textoEncargos(const precos::Percentuais& p)
 
 std::optional<Mensagem> avisoEncargosDaCopia(const QSqlDatabase& db, const Chave& origem, const Chave& destino)
 {
-    const precos::EncargosLinha o = encargosDe(db, origem), d = encargosDe(db, destino);
+    const precos::EncargosLinha o = precos::encargosGuardados(db, origem.numero, origem.versao),
+                                d = precos::encargosGuardados(db, destino.numero, destino.versao);
     if (o.percentuais == d.percentuais)
         return std::nullopt;
     return Mensagem("Os preços das linhas serão calculados com os percentuais da proposta de destino (%1), não com os da "

@@ -413,15 +413,15 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
                 bool mesmosAtributos = true;
                 for (int n = 1; n <= 15 && medida; ++n)
                     mesmosAtributos = mesmosAtributos && r.ca(n).trimmed() == g->atributos.value(n - 1);
+                const bool paginaMudou = medida && !mesmosAtributos;
                 std::optional<Decimal> esperada = *qtdNova;
-                if (r.origemQuantidade == OrigemQuantidade::Bombas || medida) {
-                    if (bombasAntes && bombasAgora && !bombasAgora->ehZero())
-                        esperada = porProporcao(*qtdNova, *bombasAntes, *bombasAgora);
-                }
-                const bool digitada = !esperada || *qtdAntes != *esperada || (medida && !mesmosAtributos);
+                if ((r.origemQuantidade == OrigemQuantidade::Bombas || medida) && bombasAntes && bombasAgora &&
+                    !bombasAgora->ehZero())
+                    esperada = porProporcao(*qtdNova, *bombasAntes, *bombasAgora);
+                const bool seguiuBombas = !paginaMudou && esperada && *qtdAntes == *esperada;
                 const bool daPagina = r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA") ||
-                                      r.origemQuantidade == OrigemQuantidade::Digitada || (medida && !mesmosAtributos);
-                if (!digitada) {
+                                      r.origemQuantidade == OrigemQuantidade::Digitada || paginaMudou;
+                if (seguiuBombas) {
                     // It followed the line's pumps: it follows them now.
                 } else if (daPagina) {
                     trocas.quantidades.push_back({item, *qtdAntes, *qtdNova});
@@ -448,18 +448,18 @@ Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, c
     g.semPreco = semPreco;
     if (!g.semPreco.isEmpty())
         g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    g.precosTrocados = trocas.precos;
-    if (!trocas.precos.empty()) {
+    // "item: before → after; …" of the rows a save replaced a figure of.
+    const auto trocados = [](const std::vector<ValorTrocado>& trocas, QString (*formata)(Decimal)) {
         QStringList itens;
-        for (const PrecoTrocado& t : trocas.precos)
-            itens << QStringLiteral("%1: %2 → %3").arg(t.item, formataPreco(t.antes), formataPreco(t.depois));
-        g.avisoPrecos = Mensagem("Preço do catálogo gravado no lugar do preço anterior: %1.").arg(itens.join(QStringLiteral("; ")));
-    }
+        for (const ValorTrocado& t : trocas)
+            itens << QStringLiteral("%1: %2 → %3").arg(t.item, formata(t.antes), formata(t.depois));
+        return itens.join(QStringLiteral("; "));
+    };
+    g.precosTrocados = trocas.precos;
+    if (!trocas.precos.empty())
+        g.avisoPrecos = Mensagem("Preço do catálogo gravado no lugar do preço anterior: %1.").arg(trocados(trocas.precos, formataPreco));
     g.quantidadesTrocadas = trocas.quantidades;
     if (!trocas.quantidades.empty()) {
-        QStringList itens;
-        for (const QuantidadeTrocada& t : trocas.quantidades)
-            itens << QStringLiteral("%1: %2 → %3").arg(t.item, formataQuantidade(t.antes), formataQuantidade(t.depois));
         // The line's price after the save, as the line stores it.
         const std::optional<double> guardado =
             db::finiteNumber(db::scalar(db, QStringLiteral("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
@@ -468,7 +468,7 @@ Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, c
         const std::optional<Decimal> total = guardado ? Decimal::deDouble(*guardado) : std::nullopt;
         const QString moeda = moedaProposta(db, chave.numero, chave.versao);
         g.avisoQuantidades = Mensagem("Quantidade da página gravada no lugar da quantidade anterior: %1. O item %2 passa a %3.")
-                                 .arg(itens.join(QStringLiteral("; ")))
+                                 .arg(trocados(trocas.quantidades, formataQuantidade))
                                  .arg(chave.linha)
                                  .arg((moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ')) +
                                       formataPreco(total.value_or(Decimal())));

@@ -390,22 +390,19 @@ public:
     QString campo; // caption of the field
 };
 
+// A row whose stored figure a save replaced by its own.
+struct ValorTrocado {
+    QString item;          // the row's description, or the name of its kind when it has none
+    Decimal antes, depois; // the stored figure and the save's
+    bool operator==(const ValorTrocado&) const = default;
+};
 // A row whose stored unit price a save replaced by the one it priced from the catalogue (or the
 // tests programme, the drawings list).
-struct PrecoTrocado {
-    QString item;          // the row's description, or the name of its kind when it has none
-    Decimal antes, depois; // the stored price and the save's
-    bool operator==(const PrecoTrocado&) const = default;
-};
-
+using PrecoTrocado = ValorTrocado;
 // A row whose stored quantity (typed on the price build-up sheet) a save replaced by its own: a
 // quantity typed on the page, the line's number of pumps, or one worked out from a measure the
 // page changed.
-struct QuantidadeTrocada {
-    QString item;          // the row's description, or the name of its kind when it has none
-    Decimal antes, depois; // the stored quantity and the save's
-    bool operator==(const QuantidadeTrocada&) const = default;
-};
+using QuantidadeTrocada = ValorTrocado;
 
 // What a save replaced of what the rows stored (insereLinhas).
 struct Trocas {

@@ -578,6 +578,12 @@ void verificaEntradas(const Estado& e)
 
 namespace {
 
+// The installation of a kit, as the KIT row and the line store it.
+QString instalacaoDoKit(TipoKit t)
+{
+    return t == TipoKit::Fixa ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
+}
+
 struct Linhas {
     std::vector<Reg_Aces> regs;
     QStringList semPreco;
@@ -633,7 +639,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     if (p.kit == Fornec::Incluso) {
         Reg_Aces r = novo("KIT", "KIT");
         r.CA1 = kIncluso;
-        r.CA2 = p.tipoKit == TipoKit::Fixa ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL");
+        r.CA2 = instalacaoDoKit(p.tipoKit);
         out.regs.push_back(r);
         if (p.tipoKit == TipoKit::Fixa) {
             out.regs.push_back(novo("CURVA DE SAIDA", "CURVA DE SAÍDA"));
@@ -791,21 +797,20 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
     try {
-        db::exec(db,
-                 QStringLiteral("UPDATE SUBMERSIVEL SET TIPO_PARTIDA = ?, PCQ_SUBVEL = ?, DESENHO_SUBVEL = ?, PINTURA_SUBVEL = ?, "
-                                "NUM_POLOS = ?, TENSAO_OPERACAO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
-                                "VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'B'"),
-                 {db::textNotNull(p.motor.tipoPartida), q.testes ? QStringLiteral("C") : QStringLiteral("S"),
-                  q.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
-                  q.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.numPolos),
-                  db::textNotNull(p.tensao), chave.numero, chave.linha, chave.versao});
+        QString sql = QStringLiteral("UPDATE SUBMERSIVEL SET TIPO_PARTIDA = ?, PCQ_SUBVEL = ?, DESENHO_SUBVEL = ?, "
+                                     "PINTURA_SUBVEL = ?, NUM_POLOS = ?, TENSAO_OPERACAO = ?");
+        QVariantList valores{db::textNotNull(p.motor.tipoPartida), q.testes ? QStringLiteral("C") : QStringLiteral("S"),
+                             q.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
+                             q.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"),
+                             db::textNotNull(p.numPolos), db::textNotNull(p.tensao)};
         // The installation chosen with the kit is the line's, as every page prints it.
-        if (p.kit == Fornec::Incluso && p.tipoKit != TipoKit::Nenhum)
-            db::exec(db,
-                     QStringLiteral("UPDATE SUBMERSIVEL SET CARCACA_MONTAGEM_SUBVEL = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                    "AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'B'"),
-                     {p.tipoKit == TipoKit::Fixa ? QStringLiteral("FIXA") : QStringLiteral("MÓVEL"), chave.numero, chave.linha,
-                      chave.versao});
+        if (p.kit == Fornec::Incluso && p.tipoKit != TipoKit::Nenhum) {
+            sql += QStringLiteral(", CARCACA_MONTAGEM_SUBVEL = ?");
+            valores << instalacaoDoKit(p.tipoKit);
+        }
+        sql += QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'B'");
+        valores << chave.numero << chave.linha << chave.versao;
+        db::exec(db, sql, valores);
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("SUBMERSIVEL"), erro);
     }
