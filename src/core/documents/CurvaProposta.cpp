@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/Formato.h"
+#include "documents/ValoresLinha.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -139,11 +140,7 @@ PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, in
     c.rotacao = f.printf(valor(*l, "ROTACAO_NOMINAL"), QStringLiteral("%d"));
     c.viscosidade = f.printf(valor(*l, "VISCOSIDADE"), QStringLiteral("%6.2f"));
     c.unidadeViscosidade = campo(*l, QStringLiteral("VISCOSIDADE_UNIDADE"));
-    std::array<double, 6> fatores{};
-    const char* const colunasFatores[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
-    for (size_t i = 0; i < fatores.size(); ++i)
-        fatores[i] = Formato::numero(valor(*l, colunasFatores[i])).value_or(1.0);
-    c.fatores = curvas::imprimeFatoresViscosidade(fatores);
+    c.fatores = imprimeFatoresDaLinha(*l);
     if (c.fatores) {
         const QString f3 = QStringLiteral("%4.3f");
         c.fq = f.printf(valor(*l, "FQ"), f3);

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/Formato.h"
+#include "documents/ValoresLinha.h"
 #include "translation/Dicionario.h"
 
 #include <QSqlRecord>
@@ -165,11 +166,7 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
         kLimite);
 
     // The viscosity correction factors, only for a line corrected for a viscous liquid.
-    std::array<double, 6> fatoresLinha{};
-    const char* const colunasFatores[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
-    for (size_t i = 0; i < fatoresLinha.size(); ++i)
-        fatoresLinha[i] = Formato::numero(valorL(colunasFatores[i])).value_or(1.0);
-    if (curvas::imprimeFatoresViscosidade(fatoresLinha)) {
+    if (imprimeFatoresDaLinha(*l)) {
         struct Fator {
             int xRotulo;
             const char* rotulo;

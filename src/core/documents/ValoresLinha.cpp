@@ -1,7 +1,10 @@
 #include "documents/ValoresLinha.h"
 
+#include "curves/FolhaCaracteristica.h"
 #include "manual/Cabecalho.h"
 #include "proposals/Acionador.h"
+
+#include <array>
 
 namespace vortiga::documentos {
 
@@ -150,6 +153,15 @@ QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tra
     return valorImpresso(linha.value(QStringLiteral("TEMPERATURA_OPERACAO")), f, traduz);
 }
 
+bool imprimeFatoresDaLinha(const QSqlRecord& linha)
+{
+    std::array<double, 6> fatores{};
+    const char* const colunas[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
+    for (size_t i = 0; i < fatores.size(); ++i)
+        fatores[i] = Formato::numero(linha.value(QLatin1String(colunas[i]))).value_or(1.0);
+    return curvas::imprimeFatoresViscosidade(fatores);
+}
+
 VedacaoEixo vedacaoDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>& familia,
                            const std::vector<QSqlRecord>& acessorios)
 {
@@ -233,13 +245,8 @@ bool itemDoFabricante(const QSqlRecord& linha, const QSqlRecord& acessorio)
 {
     if (texto(linha, QStringLiteral("TIPO_SELECAO")) == QLatin1String("S"))
         return false;
-    const QString tipo = texto(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-    const QString ca6 = texto(acessorio, QStringLiteral("CA6"));
-    if (tipo == QLatin1String("ACIONADOR"))
-        return ca6 != QLatin1String("MOTOR CLIENTE") && ca6 != QLatin1String("SEM MOTOR");
-    if (tipo == QLatin1String("LUVA ELASTICA"))
-        return ca6 == QLatin1String("WQB");
-    return false;
+    return propostas::escolhidoPeloFabricante(texto(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA")),
+                                              texto(acessorio, QStringLiteral("CA6")));
 }
 
 QString valorDoItem(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna, const Formato& f,

@@ -99,6 +99,10 @@ QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f);
 // stores it ("72,5", "25"; valorImpresso), never rounded to whole degrees.
 QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tradutor& traduz = {});
 
+// Whether a page prints the viscosity factors of a stored line (FQ, FR, FH1 … FH4; one not stored
+// reads as 1): curvas::imprimeFatoresViscosidade.
+bool imprimeFatoresDaLinha(const QSqlRecord& linha);
+
 // ---------------------------------------------------------------------------------------------
 // Shaft sealing
 
@@ -170,10 +174,9 @@ PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optiona
 // (a driver's maker or power, a coupling's maker or model): "a definir", in the print language.
 QString textoADefinir(const Tradutor& traduz);
 
-// Whether a scope row is an item the maker supplies, written by a scope form: a driver
-// ("ACIONADOR") that is neither the client's motor (CA6 "MOTOR CLIENTE") nor no motor ("SEM MOTOR"),
-// or a coupling ("LUVA ELASTICA") the maker supplies (CA6 "WQB"). A manual editor's row (the line
-// typed by hand, TIPO_SELECAO "S") is none: its editor asks for what it prices.
+// Whether a scope row is an item the maker supplies, written by a scope form
+// (propostas::escolhidoPeloFabricante). A manual editor's row (the line typed by hand, TIPO_SELECAO
+// "S") is none: its editor asks for what it prices.
 bool itemDoFabricante(const QSqlRecord& linha, const QSqlRecord& acessorio);
 
 // A column of a scope row as every page prints it: the stored value (valorImpresso), or "a definir"

@@ -38,4 +38,13 @@ bool acionadorEletrico(const QString& tipo, const QString& marca)
     return !motorACombustao(tipo) && !motorACombustao(marca) && !mesmoCodigo(tipo, QStringLiteral("TURBINA"));
 }
 
+bool escolhidoPeloFabricante(const QString& tipo, const QString& ca6)
+{
+    if (tipo == QLatin1String("ACIONADOR"))
+        return !mesmoCodigo(ca6, QStringLiteral("MOTOR CLIENTE")) && !mesmoCodigo(ca6, QStringLiteral("SEM MOTOR"));
+    if (tipo == QLatin1String("LUVA ELASTICA"))
+        return mesmoCodigo(ca6, QStringLiteral("WQB"));
+    return false;
+}
+
 } // namespace vortiga::propostas

@@ -17,6 +17,12 @@ bool motorACombustao(const QString& codigo);
 // its kind is not a turbine.
 bool acionadorEletrico(const QString& tipo, const QString& marca);
 
+// Whether a scope row is an item the maker chooses and supplies, whose data left empty are still to
+// be chosen: a driver ("ACIONADOR") that is neither the customer's motor (CA6 "MOTOR CLIENTE") nor
+// none ("SEM MOTOR"), or a coupling ("LUVA ELASTICA") of the maker's own (CA6 "WQB"); codes compared
+// as codes (mesmoCodigo).
+bool escolhidoPeloFabricante(const QString& tipo, const QString& ca6);
+
 // The unit of the powers the motor catalogues keep (MOTOR, MOTOR_SUBMERSIVEL and the motors of the
 // other scopes): the base power unit of the unit standards (units/Unidades.h). A driver row a
 // scope form writes holds its motor's power in it.

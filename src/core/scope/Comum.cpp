@@ -482,18 +482,19 @@ Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs)
     // "Motor (fabricante e potência); Luva Elástica (modelo)", each word in the user's language.
     std::optional<Mensagem> itens;
     for (const Reg_Aces& r : regs) {
+        if (!propostas::escolhidoPeloFabricante(r.ACESSORIO_PARA_BOMBA, r.CA6))
+            continue;
         const char* item = nullptr;
         std::vector<const char*> faltam;
         const auto falta = [&faltam](const QString& valor, const char* nome) {
             if (valor.trimmed().isEmpty())
                 faltam.push_back(nome);
         };
-        if (r.ACESSORIO_PARA_BOMBA == QLatin1String("ACIONADOR") && !mesmoCodigo(r.CA6, QStringLiteral("MOTOR CLIENTE")) &&
-            !mesmoCodigo(r.CA6, QStringLiteral("SEM MOTOR"))) {
+        if (r.ACESSORIO_PARA_BOMBA == QLatin1String("ACIONADOR")) {
             item = "Motor";
             falta(r.CA2, "fabricante");
             falta(r.CA9, "potência");
-        } else if (r.ACESSORIO_PARA_BOMBA == QLatin1String("LUVA ELASTICA") && mesmoCodigo(r.CA6, QStringLiteral("WQB"))) {
+        } else {
             item = "Luva Elástica";
             falta(r.CA5, "fabricante");
             falta(r.CA3, "modelo");
