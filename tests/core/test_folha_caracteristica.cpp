@@ -711,7 +711,8 @@ TEST_P(Folha, EscalasDoGraficoInferior)
     const auto sup = numeros(g, true, Y0 + 80), inf = numeros(g, true, Y0i + 80);
     EXPECT_EQ(sup, inf);
     EXPECT_NE(g.textoIgual("NPSH"), nullptr);
-    EXPECT_EQ(g.textoIgual("NPSH")->y1, Y0i - Hhi + 320);
+    // Above its numbers, as the head's caption stands above the upper chart's.
+    EXPECT_EQ(g.textoIgual("NPSH")->y1, Y0i - Hhi - 120);
 }
 
 TEST_P(Folha, DiametrosDeProjetoNosLimites)
@@ -875,7 +876,7 @@ TEST_P(Folha, LinhaGravadaComUmOuDoisPontos)
         }
         const Cmd* npsh = g.textoIgual("NPSH");
         ASSERT_NE(npsh, nullptr);
-        EXPECT_EQ(npsh->y1, Y0i - Hhi + 320);
+        EXPECT_EQ(npsh->y1, Y0i - Hhi - 120);
         for (const Cmd& cmd : g.comandos())
             if (cmd.tipo == Tipo::Texto && cmd.texto.startsWith("D.")) {
                 EXPECT_EQ(cmd.estado.estiloFonte, Negrito);

@@ -218,8 +218,8 @@ TEST_P(Listagem, FatoresDeCorrecaoUmaVezSoDeLinhaCorrigida)
             int x;
             const char* texto;
             bool negrito;
-        } rotulos[] = {{250, "fq: ", false},        {900, "fr: ", false},      {1600, "fh(0.6): ", false},
-                       {2400, "fh(0.8): ", false},  {3200, "fh(1.0): ", false}, {4000, "fh(1.2): ", false},
+        } rotulos[] = {{250, "fq: ", false},        {900, "fr: ", false},      {1600, "fh(0,6): ", false},
+                       {2400, "fh(0,8): ", false},  {3200, "fh(1,0): ", false}, {4000, "fh(1,2): ", false},
                        {400, "0,950", true},        {1100, "0,900", true},     {1900, "0,980", true},
                        {2700, "0,970", true},       {3500, "0,960", true},     {4250, "0,955", true}};
         for (const auto& f : rotulos) {

@@ -5,20 +5,29 @@
 // pages print with; so it is on the data sheets of every proposal when each field holds the
 // longest value the demo database stores for it. With VORTIGA_CAPTURAS set, every PDF is also
 // rendered there as pictures (pdftoppm).
+#include "app/CurvaCaracteristica.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
+#include "documents/CurvaProposta.h"
 #include "documents/FolhaManual.h"
 #include "documents/FolhasDados.h"
 #include "documents/Listagem.h"
 #include "documents/PropostaFax.h"
+#include "hydraulics/Selecao.h"
 #include "print/Relatorios.h"
 #include "print/Tela.h"
+#include "proposals/GravaLinha.h"
+#include "selection/Curva.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/DadosFolhas.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/Leiaute.h"
 #include "support/LinhasManuais.h"
+#include "text/Texto.h"
+#include "translation/Dicionario.h"
 
 #include <QDate>
 #include <QFile>
@@ -202,6 +211,68 @@ void alongaValores(const QSqlDatabase& d)
     alongaTabela(d, QStringLiteral("MOTOR_SUBMERSIVEL"), {QStringLiteral("CODIGO_MOTOR"), QStringLiteral("TENSAO_OPERACAO")});
 }
 
+// A unit standard and its factors (a typed value times the factor is the base value).
+struct PadraoDeTeste {
+    const char* nome;
+    double qF, hF;
+};
+const PadraoDeTeste kPadroes[] = {{"US", 0.22712471, 0.3048}, {"SI", 1, 1}, {"SI l/s", 3.6, 1}};
+
+// A horizontal line the selection made for a viscous liquid (60 cSt), saved in a proposal of the
+// unit standard `p`: its chart captions both points, its pages print the correction factors. The
+// pump it chose; nothing (after a failed check) when the run or the save failed.
+std::optional<hidraulica::Candidato> gravaLinhaViscosa(const QSqlDatabase& d, const QString& numero, const PadraoDeTeste& p)
+{
+    teste::PropostaDeTeste proposta;
+    proposta.numero = numero;
+    proposta.padrao = QString::fromUtf8(p.nome);
+    proposta.insere(d);
+    hidraulica::EntradaSelecao e = teste::pontoDeServico(QStringLiteral("WQB-ETA"), QStringLiteral("FF"),
+                                                        formataNumero(100 / p.qF), formataNumero(50 / p.hF));
+    e.padraoUnitario = proposta.padrao;
+    e.npshDisponivel = formataNumero(10 / p.hF);
+    e.viscosidade = QStringLiteral("60");
+    const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
+    const auto aceitos = r.aceitos();
+    if (!r.ok || aceitos.empty()) {
+        qWarning("%s", qPrintable(r.mensagem.texto()));
+        return std::nullopt;
+    }
+    const hidraulica::Candidato& c = *aceitos.front();
+    propostas::LinhaSelecao l;
+    l.autor = teste::kAdministrador;
+    l.numero = proposta.numero;
+    l.versao = proposta.versao;
+    l.item = QStringLiteral("1");
+    l.tag = QStringLiteral("B-101 A/B");
+    l.padraoUnitario = e.padraoUnitario;
+    l.combMatl = e.combMatl;
+    l.qtdBombas = QStringLiteral("2");
+    l.frequencia = e.frequencia;
+    l.liquido = QStringLiteral("ÓLEO");
+    l.temperatura = e.temperatura;
+    l.densidade = QStringLiteral("0,9");
+    l.viscosidade = e.viscosidade;
+    l.vazao = e.vazao;
+    l.altura = e.altura;
+    l.pressaoSuccao = e.pressaoSuccao;
+    l.npshDisponivel = e.npshDisponivel;
+    l.rotacao = e.rotacao;
+    l.tipoDatasheet = QStringLiteral("H");
+    l.potenciaConsumida = formataNumero(c.potencia, 1);
+    l.motorRecomendado = formataNumero(c.potencia * 1.2, 2);
+    l.combMatlBomba = e.combMatl;
+    l.candidato = c;
+    l.fatoresViscosidade = r.Fatores_Viscosidade;
+    l.vazaoCorrigida = r.Vazao_Corrigida;
+    l.pFator = r.Fatores_Unidade_.P_Fator;
+    if (const auto falha = propostas::gravaLinhaSelecao(d, l)) {
+        qWarning("%s", qPrintable(falha->mensagem()));
+        return std::nullopt;
+    }
+    return c;
+}
+
 } // namespace
 
 class TstDocumentosDemo : public QObject {
@@ -366,10 +437,9 @@ private slots:
                                                    "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
                                               {numero, linhas.at(size_t(i))})
                                        .toString());
-                // The chart of the curve box is drawn by its own routine, checked with the curve sheets.
+                // The whole page, the chart of its curve box included.
                 achados << teste::faltasDeLeiaute(g.pagina(i), impressao::medidaTela(),
-                                                  QStringLiteral("fax %1 %2 item %3").arg(numero, lingua).arg(linhas.at(size_t(i))),
-                                                  curvas::Retangulo{2200, 1400, 4650, 5300});
+                                                  QStringLiteral("fax %1 %2 item %3").arg(numero, lingua).arg(linhas.at(size_t(i))));
             }
         }
         for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_LP", "DSheet_SP"})
@@ -420,8 +490,113 @@ private slots:
                 PaginasGravadas g(1);
                 g.defineMedida(impressao::medidaTela());
                 QCOMPARE(desenhaPropostaFax(g, b.db(), f), 1);
-                achados << teste::faltasDeLeiaute(g.pagina(0), impressao::medidaTela(), QStringLiteral("fax ") + onde,
-                                                  curvas::Retangulo{2200, 1400, 4650, 5300});
+                achados << teste::faltasDeLeiaute(g.pagina(0), impressao::medidaTela(), QStringLiteral("fax ") + onde);
+            }
+        }
+        for (const QString& a : achados)
+            qWarning("%s", qPrintable(a));
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.value(0)));
+    }
+
+    // The curve pages of a line the selection made for a viscous liquid, in US units, in SI and in SI
+    // with litres per second, in the three print languages: the simplified proposal's page with its
+    // curve box, the complete proposal's curve page, the listing's curve sheet and the sheet of the
+    // characteristic-curve form. Every text of the charts (axis numbers and captions, legends,
+    // factors, impeller diameters) stands clear of the others and of the page around it.
+    void paginasDeCurvasSemTextosSobrepostos()
+    {
+        // A database of its own; the other tests read the demo database as shipped again.
+        struct Reabre {
+            std::unique_ptr<teste::BancoTeste>& banco;
+            ~Reabre()
+            {
+                banco.reset();
+                banco = std::make_unique<teste::BancoTeste>("sqlite");
+            }
+        } reabre{banco};
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>("sqlite");
+        const QSqlDatabase b = banco->db();
+        teste::entraComo(teste::kLoginEmbutido, false);
+        db::exec(b, "UPDATE MODELO_BOMBAS SET COM_CURVA = 'S' WHERE MODELO = 'WQB-ETA'");
+        const std::shared_ptr<const Dicionario> dic = Dicionario::le(b);
+        QStringList achados;
+        int n = 0;
+        for (const PadraoDeTeste& padrao : kPadroes) {
+            const ChaveProposta chave{QStringLiteral("CURVA-%1").arg(++n), QStringLiteral("0")};
+            const std::optional<hidraulica::Candidato> c = gravaLinhaViscosa(b, chave.numero, padrao);
+            QVERIFY(c);
+            for (int idioma = 0; idioma < 3; ++idioma) {
+                const QString onde = QStringLiteral("%1 %2").arg(QString::fromUtf8(padrao.nome), QLatin1String(kIdiomas[idioma]));
+                PedidoFax f;
+                f.chave = chave;
+                f.linha = 1;
+                f.divisor = 1;
+                f.idioma = quint8(idioma);
+                f.idiomaFormulario = idioma;
+                PaginasGravadas fax(1);
+                fax.defineMedida(impressao::medidaTela());
+                QCOMPARE(desenhaPropostaFax(fax, b, f), 1);
+                QVERIFY(fax.pagina(0).textoIgual(QStringLiteral("NPSHr")));
+                achados << teste::faltasDeLeiaute(fax.pagina(0), impressao::medidaTela(), QStringLiteral("fax ") + onde);
+
+                const PaginaCurva pagina = lePaginaCurva(b, chave, 1, quint8(idioma));
+                QCOMPARE(pagina.falha, FalhaCurva::Nenhuma);
+                PaginasGravadas completa(1);
+                completa.defineMedida(impressao::medidaTela());
+                desenhaPaginaCurva(completa.tela(), b, chave, 1, pagina, quint8(idioma), 1,
+                                   [&](const QString& t) { return dic->traduz(t, quint8(idioma)); });
+                achados << teste::faltasDeLeiaute(completa.pagina(0), impressao::medidaTela(),
+                                                  QStringLiteral("curve page ") + onde);
+
+                PaginasGravadas listagem(1);
+                listagem.defineMedida(impressao::medidaTela());
+                QVERIFY(desenhaCurvaListagem(listagem, b, chave, 1, quint8(idioma), 1));
+                achados << teste::faltasDeLeiaute(listagem.pagina(0), impressao::medidaTela(),
+                                                  QStringLiteral("listing ") + onde);
+
+                // The characteristic-curve form, typed as the user types the line's pump and duty.
+                app::TfCurvaCaracteristica forma;
+                forma.show();
+                QCoreApplication::processEvents();
+                const auto escolhe = [](QComboBox* cb, const QString& t) {
+                    cb->setCurrentIndex(cb->findText(t));
+                    return cb->currentText() == t;
+                };
+                QVERIFY(escolhe(forma.cbNome_Padrao_Unitario, QString::fromUtf8(padrao.nome)));
+                QVERIFY(escolhe(forma.cbModelo, c->modelo));
+                QVERIFY(escolhe(forma.cbFrequencia, QStringLiteral("60")));
+                QVERIFY(escolhe(forma.cbTamanho, c->tamanho));
+                QVERIFY(escolhe(forma.cbRotacao, QString::number(c->rotacao)));
+                forma.eRotacaoImpressao->setText(QStringLiteral("3500"));
+                forma.eVazao->setText(QString::number(qRound(100 / padrao.qF)));
+                forma.eAltura->setText(QString::number(qRound(50 / padrao.hF)));
+                forma.eVisc->setText(QStringLiteral("60"));
+                forma.rgUnid_Visc->setItemIndex(1);
+                forma.eNPSHr->setText(QString::number(qRound(c->npsh / padrao.hF)));
+                forma.ediametro->setText(QString::number(c->diamInterno));
+                forma.eDiametro_ext->setText(QString::number(c->diamExt));
+                forma.eTag->setText(QStringLiteral("B-101 A/B"));
+                forma.eItem->setText(QStringLiteral("1"));
+                forma.eProjeto->setText(QStringLiteral("Adutora Sul"));
+                forma.eNref->setText(chave.numero);
+                forma.eSref->setText(QStringLiteral("C-12"));
+                forma.RadioGroup1->setItemIndex(idioma);
+                const std::optional<selecao::FolhaCurva> folha = forma.folhaImpressao();
+                QVERIFY2(folha, qPrintable(teste::textosMensagens(mensagens).join(QStringLiteral(" | "))));
+                PaginasGravadas caracteristica(1);
+                caracteristica.defineMedida(impressao::medidaTela());
+                selecao::desenhaFolhaCurva(caracteristica.tela(), b, *folha);
+                achados << teste::faltasDeLeiaute(caracteristica.pagina(0), impressao::medidaTela(),
+                                                  QStringLiteral("characteristic curve ") + onde);
+
+                if (!qEnvironmentVariableIsEmpty("VORTIGA_CAPTURAS")) {
+                    const QString nome = QStringLiteral("curvas-%1-%2").arg(n).arg(QLatin1String(kIdiomas[idioma]));
+                    salva(fax, nome + QStringLiteral("-fax"), 1);
+                    salva(completa, nome + QStringLiteral("-completa"), 1);
+                    salva(listagem, nome + QStringLiteral("-listagem"), 1);
+                    salva(caracteristica, nome + QStringLiteral("-caracteristica"), 1);
+                }
             }
         }
         for (const QString& a : achados)

@@ -1,9 +1,10 @@
 #pragma once
 // Checks the layout of a printed page as a reader sees it: every text measured in the font it
-// prints in. Two texts must not print over each other, nor stand so close side by side on one line
-// that they read as one ("CARBON STEEL A36 Liner"); a text must end inside the frame it begins in
-// (the innermost one), clear of its sides, and inside the paper's printable area. Banded pages
-// (data sheets) and pages drawn on the printer canvas (the simplified proposal) alike.
+// prints in. Two texts must not print over each other (side by side, or one line reaching into the
+// line above), nor stand so close side by side on one line that they read as one ("CARBON STEEL A36
+// Liner", "100 110"); a text must end inside the frame it begins in (the innermost one), clear of
+// its sides, and inside the paper's printable area. Banded pages (data sheets) and pages drawn on
+// the printer canvas (the simplified proposal, the curve sheets and their charts) alike.
 #include "curves/Canvas.h"
 #include "curves/Grafico.h"
 #include "documents/Relatorio.h"
@@ -67,18 +68,28 @@ inline QStringList faltasDeLeiaute(const std::vector<CaixaLeiaute>& textos, cons
         const CaixaLeiaute* vizinho = nullptr; // the next text to the right on its line
         for (size_t b = 0; b < textos.size(); ++b) {
             const CaixaLeiaute& tb = textos[b];
-            if (b == a || !mesmaLinha(ta, tb))
+            if (b == a)
                 continue;
-            if (b > a && std::min(ta.x1, tb.x1) > std::max(ta.x0, tb.x0))
+            const bool cruzam = std::min(ta.x1, tb.x1) > std::max(ta.x0, tb.x0);
+            if (!mesmaLinha(ta, tb)) {
+                // Lines one above the other: the lower one begins below the upper one's letters.
+                if (b > a && cruzam && std::min(ta.y1, tb.y1) - std::max(ta.y0, tb.y0) > 0.1)
+                    r << QStringLiteral("%1: \"%2\" (%3) over \"%4\" (%5), a line above the other")
+                             .arg(onde, ta.texto, ta.nome, tb.texto, tb.nome);
+                continue;
+            }
+            if (b > a && cruzam)
                 r << QStringLiteral("%1: \"%2\" (%3) over \"%4\" (%5)").arg(onde, ta.texto, ta.nome, tb.texto, tb.nome);
             else if (tb.x0 >= ta.x1 && (!vizinho || tb.x0 < vizinho->x0))
                 vizinho = &tb;
         }
         if (!vizinho)
             continue;
-        // A number reads with the one word after it: its unit ("46 Kg").
+        // A number reads with the one word after it: its unit ("46 Kg"); the next number of a row
+        // (an axis, a table) is no unit.
         static const QRegularExpression numero(QStringLiteral("^-?[0-9][0-9.,/ ]*$"));
-        const bool unidade = numero.match(ta.texto.trimmed()).hasMatch() && !vizinho->texto.trimmed().contains(QLatin1Char(' '));
+        const bool unidade = numero.match(ta.texto.trimmed()).hasMatch() && !vizinho->texto.trimmed().contains(QLatin1Char(' ')) &&
+                             !numero.match(vizinho->texto.trimmed()).hasMatch();
         // On a canvas, a text reads with the figure after it: a caption and its price ("R$ 300,00").
         static const QRegularExpression figura(QStringLiteral("^([A-Z]{0,3}\\$|[A-Z]{3})? ?-?[0-9]"));
         const bool juntos = (ta.legenda && !vizinho->legenda) || unidade ||

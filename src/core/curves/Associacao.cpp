@@ -2,6 +2,7 @@
 
 #include "curves/CurvasCatalogo.h"
 #include "curves/DesenhoFolha.h"
+#include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
 #include "documents/Formato.h"
 #include "hydraulics/Rotacao.h"
@@ -12,6 +13,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -719,20 +721,11 @@ void fatoresViscosidade(Canvas& t, const EntradaFolhaSistema& e)
 {
     if (arredondaPar(e.viscosidade) == 1)
         return;
-    static const struct {
-        int xRotulo;
-        const char* rotulo;
-        int xValor;
-    } fatores[] = {{250, "fq: ", 400},         {900, "fr: ", 1100},        {1600, "fh(0.6): ", 1900},
-                   {2400, "fh(0.8): ", 2700}, {3200, "fh(1.0): ", 3500}, {4000, "fh(1.2): ", 4250}};
     const documentos::Formato n = numeros(e);
-    // "fh(0.6)" names the factor at 0,6 of the best-efficiency flow: a number like the others.
-    for (const auto& f : fatores)
-        t.texto(f.xRotulo, 1150, QString::fromLatin1(f.rotulo).replace(QLatin1Char('.'), n.decimal()));
-    t.defineEstiloFonte(Negrito);
-    for (std::size_t i = 0; i < e.fatores.size(); ++i)
-        t.texto(fatores[i].xValor, 1150, n.printf(e.fatores[i], QStringLiteral("%4.3f")));
-    t.defineEstiloFonte(Normal);
+    std::array<QString, 6> valores;
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        valores[i] = n.printf(e.fatores[i], QStringLiteral("%4.3f"));
+    escreveFatoresCabecalho(t, 1150, valores, n.decimal());
 }
 
 void grade(Canvas& t, const EscalaAssociacao& escala, const EntradaFolhaSistema& e)

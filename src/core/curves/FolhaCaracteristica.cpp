@@ -311,10 +311,17 @@ std::vector<std::vector<Ponto>> impressas(const std::vector<CurvaLida>& lidas, c
 // --- drawing helpers -----------------------------------------------------------------------------
 
 using folha::caneta;
-using folha::desenhaMarcador;
+using folha::Desvio;
+using folha::Escritos;
 using folha::polilinhas;
-using folha::rotulos;
 using folha::traco;
+using folha::tracosMarcador;
+
+// The size of the charts' texts, in points.
+constexpr int kFonte = 8;
+// Where the numbers left of a chart end at most: clear of its grid lines, which begin 30 units left
+// of the axis.
+constexpr int kAntesDaGrade = 45;
 
 // The series whose sheet has no NPSHr and efficiency chart.
 bool temGraficoInferior(const QString& modelo)
@@ -342,12 +349,18 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
                                   {"fh 0.8:", 2800, kBlocoViscosidadeY[1], 3000, 3050},
                                   {"fh 1.0:", 3300, kBlocoViscosidadeY[1], 3500, 3550},
                                   {"fh 1.2:", 3800, kBlocoViscosidadeY[1], 4000, 4050}};
-    for (std::size_t i = 0; i < std::size(pos); ++i) {
-        const Posicao& p = pos[i];
-        const int y = f.area.top + p.y;
-        // "fh 0.6:" names the factor at 0,6 of the best-efficiency flow: a number like the others.
-        tela.texto(p.x, y, QString::fromLatin1(p.rotulo).replace(QLatin1Char('.'), numeros(f).decimal()));
-        tela.texto(f.linha() ? p.xLinha : p.xSelecao, y, numeros(f).printf(f.fatores[i], QStringLiteral("%4.3f")));
+    // Each caption ends clear of its value, measured in the print language (escreveLinhaCampos);
+    // the values print in the regular style, as the captions do (in the unit's place of a field).
+    for (std::size_t linha = 0; linha < 2; ++linha) {
+        std::vector<CampoLinha> campos;
+        for (std::size_t i = 3 * linha; i < 3 * linha + 3; ++i) {
+            const Posicao& p = pos[i];
+            const int xValor = f.linha() ? p.xLinha : p.xSelecao;
+            // "fh 0.6:" names the factor at 0,6 of the best-efficiency flow: a number like the others.
+            campos.push_back({p.x, QString::fromLatin1(p.rotulo).replace(QLatin1Char('.'), numeros(f).decimal()), xValor,
+                              QString(), xValor, numeros(f).printf(f.fatores[i], QStringLiteral("%4.3f"))});
+        }
+        escreveLinhaCampos(tela, f.area.top + pos[3 * linha].y, campos, f.area.right - kFolgaTexto);
     }
 }
 
@@ -371,10 +384,10 @@ GraficoSuperior graficoSuperior(const CaixaGrafico& caixa, const std::vector<Cur
     return {caixa, escalaFolha(hmin, hmax, qmin, qmax)};
 }
 
-void eixosSuperiores(Canvas& tela, const GraficoSuperior& g, const Folha& f)
+void eixosSuperiores(Canvas& tela, Escritos& escritos, const GraficoSuperior& g, const Folha& f)
 {
     const CaixaGrafico& c = g.caixa;
-    tela.defineTamanhoFonte(8);
+    tela.defineTamanhoFonte(kFonte);
     caneta(tela, f.linha() ? 2 : 4, cores::Preto);
     traco(tela, c.X0 - 50, c.Y0, c.X0 + c.W, c.Y0);
     traco(tela, c.X0, c.Y0 + 50, c.X0, c.Y0 - c.Hh);
@@ -387,13 +400,13 @@ void eixosSuperiores(Canvas& tela, const GraficoSuperior& g, const Folha& f)
     tela.moveTo(c.X0, c.Y0);
     for (const Traco& t : grade.horizontais)
         traco(tela, t);
-    rotulos(tela, grade.numerosAltura);
+    escritos.numeros(grade.numerosAltura, kFonte, c.X0 - kAntesDaGrade);
     for (const Traco& t : grade.vazao.marcas)
         traco(tela, t);
-    rotulos(tela, grade.vazao.numeros);
-    tela.texto(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM);
+    escritos.numerosEmLinha(grade.vazao.numeros, kFonte);
+    escritos.escreve(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM, kFonte, Desvio::Direita);
     // Above the head numbers (below the top line it would cover one of them).
-    tela.texto(c.X0 - 200, c.Y0 - c.Hh - 120, QStringLiteral("H = ") + f.padrao.H_ORIGEM);
+    escritos.escreve(c.X0 - 200, c.Y0 - c.Hh - 120, QStringLiteral("H = ") + f.padrao.H_ORIGEM, kFonte);
 }
 
 QString rotuloDiametro(const CurvaLida& l, bool linhaGravada)
@@ -405,7 +418,7 @@ QString rotuloDiametro(const CurvaLida& l, bool linhaGravada)
     return QStringLiteral("D.%1").arg(l.interno);
 }
 
-void curvasCatalogo(Canvas& tela, const GraficoSuperior& g, const std::vector<CurvaLida>& lidas,
+void curvasCatalogo(Canvas& tela, Escritos& escritos, const GraficoSuperior& g, const std::vector<CurvaLida>& lidas,
                     const std::vector<std::vector<Ponto>>& pontos, const Folha& f)
 {
     caneta(tela, f.linha() ? 3 : 4, cores::Preto);
@@ -417,16 +430,18 @@ void curvasCatalogo(Canvas& tela, const GraficoSuperior& g, const std::vector<Cu
         const Pixel p = g.pixel(v.front().x, v.front().y);
         if (!dentroDaCaixa(g.caixa, p))
             continue;
+        const int pontos = f.linha() ? 6 : 5;
         tela.defineEstiloFonte(f.linha() ? Negrito : Normal);
-        tela.defineTamanhoFonte(f.linha() ? 6 : 5);
-        tela.texto(p.x + (f.linha() ? 50 : 10), p.y - 10, rotuloDiametro(lidas[i], f.linha()));
+        tela.defineTamanhoFonte(pontos);
+        escritos.escreve(p.x + (f.linha() ? 50 : 10), p.y - 10, rotuloDiametro(lidas[i], f.linha()), pontos);
     }
-    tela.defineTamanhoFonte(8);
+    tela.defineTamanhoFonte(kFonte);
     tela.defineEstiloFonte(f.linha() ? Negrito : Normal);
 }
 
 // The short piece of the design curve scaled through B, point B and the two-line legend.
-void pontoB(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p, const Folha& f)
+void pontoB(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p,
+            const Folha& f)
 {
     const CaixaGrafico& c = g.caixa;
     caneta(tela, 3, cores::Vermelho);
@@ -435,23 +450,28 @@ void pontoB(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, cons
                                                            {f.Q1, f.H1}, p.fim / (2.0 * p.nSuperior))));
     caneta(tela, 4, cores::Preto);
     const Pixel b = g.pixel(f.Q1, f.H1);
-    if (dentroDaCaixa(c, b))
-        desenhaMarcador(tela, b, QStringLiteral("B"), {30, 5});
-    tela.texto(c.X0, c.Y0 + 300, Traduz(db, kLegendaPontoCorrigido, static_cast<quint8>(f.idioma)));
-    tela.texto(c.X0, c.Y0 + 400, Traduz(db, kLegendaPontoLiquido, static_cast<quint8>(f.idioma)));
+    if (dentroDaCaixa(c, b)) {
+        tracosMarcador(tela, b);
+        // Below A's letter when the two points stand that close.
+        escritos.escreve(b.x + 30, b.y + 5, QStringLiteral("B"), kFonte, Desvio::Abaixo);
+    }
+    escritos.escreve(c.X0, c.Y0 + 300, Traduz(db, kLegendaPontoCorrigido, static_cast<quint8>(f.idioma)), kFonte);
+    escritos.escreve(c.X0, c.Y0 + 400, Traduz(db, kLegendaPontoLiquido, static_cast<quint8>(f.idioma)), kFonte);
 }
 
-void pontoOperacao(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p,
-                   const Folha& f)
+void pontoOperacao(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, const GraficoSuperior& g,
+                   const CurvaProjeto& p, const Folha& f)
 {
     if (p.pontos.size() < 2)
         return;
     const CaixaGrafico& c = g.caixa;
     const Pixel a = g.pixel(f.Q2, hidraulica::valorSpline(p.pontos, f.Q2));
     caneta(tela, 5, cores::Preto);
-    tela.defineTamanhoFonte(8);
-    if (dentroDaCaixa(c, a))
-        desenhaMarcador(tela, a, QStringLiteral("A"), {30, -20});
+    tela.defineTamanhoFonte(kFonte);
+    if (dentroDaCaixa(c, a)) {
+        tracosMarcador(tela, a);
+        escritos.escreve(a.x + 30, a.y - 20, QStringLiteral("A"), kFonte);
+    }
     caneta(tela, 1, cores::Marinho, EstiloCaneta::TracoPonto);
     if (a.x >= c.X0 && a.x <= c.X0 + c.W)
         traco(tela, a.x, c.Y0, a.x, c.Y0 - c.Hh);
@@ -463,10 +483,11 @@ void pontoOperacao(Canvas& tela, const QSqlDatabase& db, const GraficoSuperior& 
     const bool umPonto = std::fabs(f.Q1 - f.Q2) <= 1e-9 * std::max(1.0, std::fabs(f.Q2));
     if (umPonto) {
         tela.defineEstiloFonte(Normal);
-        tela.texto(c.X0, c.Y0 + 300, Traduz(db, QStringLiteral("A = Ponto de operação"), static_cast<quint8>(f.idioma)));
+        escritos.escreve(c.X0, c.Y0 + 300, Traduz(db, QStringLiteral("A = Ponto de operação"), static_cast<quint8>(f.idioma)),
+                         kFonte);
         return;
     }
-    pontoB(tela, db, g, p, f);
+    pontoB(tela, escritos, db, g, p, f);
 }
 
 // --- lower chart --------------------------------------------------------------------------------
@@ -504,7 +525,7 @@ std::vector<double> valores(const std::vector<Ponto>& v)
     return r;
 }
 
-void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const CaixaGrafico& c,
+void graficoInferior(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, const Folha& f, const CaixaGrafico& c,
                      const EscalaFolha& e)
 {
     const CurvaInferior npsh = curvaInferior(db, kCurvasNpsh, f, npshImpressa);
@@ -522,7 +543,7 @@ void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const
     caneta(tela, 1, cores::Preto);
     tela.defineEstiloPincel(EstiloPincel::Solido);
     tela.defineEstiloFonte(Normal);
-    tela.defineTamanhoFonte(8);
+    tela.defineTamanhoFonte(kFonte);
     traco(tela, c.X0 - 50, c.Y0, c.X0 + c.W, c.Y0);
     traco(tela, c.X0, c.Y0 + 50, c.X0, c.Y0 - c.Hh);
     const GradeVazaoFolha vazao = gradeVazaoFolha(c, e.divQ, e.Qmin, e.passoRotuloQ);
@@ -533,26 +554,27 @@ void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const
         r.texto = numeros(f).printf(r.valor, QStringLiteral("%2.2f")).toStdString();
     for (const Traco& t : grade.horizontais)
         traco(tela, t);
-    rotulos(tela, grade.numerosNPSH);
+    escritos.numeros(grade.numerosNPSH, kFonte, c.X0 - kAntesDaGrade);
     for (const Traco& t : vazao.marcas)
         traco(tela, t);
-    rotulos(tela, vazao.numeros);
+    escritos.numerosEmLinha(vazao.numeros, kFonte);
 
     // Legend lines at the foot of the chart area.
     const Retangulo& a = f.area;
     caneta(tela, 8, cores::Azul);
     traco(tela, a.left + 150, a.bottom - 170, a.left + 550, a.bottom - 170);
-    tela.texto(a.left + 650, a.bottom - 220, Traduz(db, QStringLiteral("Rendimento %"), static_cast<quint8>(f.idioma)));
+    escritos.escreve(a.left + 650, a.bottom - 220, Traduz(db, QStringLiteral("Rendimento %"), static_cast<quint8>(f.idioma)),
+                     kFonte);
     caneta(tela, 3, cores::Vermelho);
     traco(tela, a.left + 150, a.bottom - 70, a.left + 550, a.bottom - 70);
-    tela.texto(a.left + 650, a.bottom - 120, QStringLiteral("NPSHr"));
+    escritos.escreve(a.left + 650, a.bottom - 120, QStringLiteral("NPSHr"), kFonte);
     caneta(tela, 1, cores::Preto);
 
-    tela.texto(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM);
-    // Between the NPSHr numbers of the first two lines below the top (20 units higher it would
-    // cover the upper one).
-    tela.texto(c.X0 - 200, c.Y0 - c.Hh + 320, QStringLiteral("NPSH"));
-    tela.texto(c.X0 + c.W + 200, c.Y0 - c.Hh + 300, QStringLiteral("%"));
+    // The flow's caption right of the legend where the chart area is too narrow for both.
+    escritos.escreve(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM, kFonte, Desvio::Direita);
+    // Each scale's caption above its numbers, as the head's is.
+    escritos.escreve(c.X0 - 200, c.Y0 - c.Hh - 120, QStringLiteral("NPSH"), kFonte);
+    escritos.escreve(c.X0 + c.W + 100, c.Y0 - c.Hh - 120, QStringLiteral("%"), kFonte);
 
     // NPSHr curve.
     caneta(tela, 3, cores::Vermelho);
@@ -561,7 +583,7 @@ void graficoInferior(Canvas& tela, const QSqlDatabase& db, const Folha& f, const
     // Efficiency axis, its numbers and the efficiency curve.
     caneta(tela, 5, cores::Azul);
     traco(tela, grade.eixoRendimento);
-    rotulos(tela, grade.numerosRendimento);
+    escritos.numeros(grade.numerosRendimento, kFonte);
     caneta(tela, 8, cores::Azul);
     polilinhas(tela, polilinhaRendimento(g, amostraFolha(rend.projeto.pontos, 0.001)));
 
@@ -590,7 +612,7 @@ void desenhaFolha(Canvas& tela, const QSqlDatabase& db, const Folha& f)
 
     tela.defineEstiloPincel(EstiloPincel::Solido);
     caneta(tela, 4, cores::Preto);
-    tela.defineTamanhoFonte(8);
+    tela.defineTamanhoFonte(kFonte);
     tela.defineEstiloFonte(Normal);
     const Retangulo& ms = caixas.superior.moldura;
     tela.retangulo(ms.left, ms.top, ms.right, ms.bottom);
@@ -608,18 +630,20 @@ void desenhaFolha(Canvas& tela, const QSqlDatabase& db, const Folha& f)
                    Traduz(db, QString::fromUtf8(kTextoSemCurva), static_cast<quint8>(f.idioma)));
         return;
     }
+    // Every text of the charts stands clear of those written before it.
+    Escritos escritos(tela);
     const GraficoSuperior g = graficoSuperior(caixas.superior, lidas, f);
-    eixosSuperiores(tela, g, f);
+    eixosSuperiores(tela, escritos, g, f);
     const auto pontos = impressas(lidas, f, alturaImpressa);
-    curvasCatalogo(tela, g, lidas, pontos, f);
+    curvasCatalogo(tela, escritos, g, lidas, pontos, f);
 
     const CurvaProjeto projeto = curvaProjetoAltura(pontos, suportes(lidas, f.diamInterno, f.diamExterno), f);
     caneta(tela, 8, cores::Azul, EstiloCaneta::TracoPonto);
     polilinhas(tela, polilinhaAltura(g, amostraFolha(projeto.pontos, f.linha() ? 0.01 : 0.001)));
-    pontoOperacao(tela, db, g, projeto, f);
+    pontoOperacao(tela, escritos, db, g, projeto, f);
 
     if (inferior)
-        graficoInferior(tela, db, f, caixas.inferior, g.escala);
+        graficoInferior(tela, escritos, db, f, caixas.inferior, g.escala);
 }
 
 } // namespace
@@ -691,6 +715,22 @@ bool imprimeFatoresViscosidade(const std::array<double, 6>& fatores)
         const long milesimos = std::isfinite(x) ? std::lround(x * 1000.0) : 0;
         return milesimos != 0 && milesimos != 1000;
     });
+}
+
+void escreveFatoresCabecalho(Canvas& tela, int y, const std::array<QString, 6>& valores, QChar decimal)
+{
+    // The factors at 0,6 to 1,2 of the best-efficiency flow: numbers like the values.
+    const auto fh = [decimal](const char* fracao) {
+        return QStringLiteral("fh(%1): ").arg(QString::fromLatin1(fracao).replace(QLatin1Char('.'), decimal));
+    };
+    escreveLinhaCampos(tela, y,
+                       {{250, QStringLiteral("fq: "), 400, valores[0]},
+                        {900, QStringLiteral("fr: "), 1100, valores[1]},
+                        {1600, fh("0.6"), 1900, valores[2]},
+                        {2400, fh("0.8"), 2700, valores[3]},
+                        {3200, fh("1.0"), 3500, valores[4]},
+                        {4000, fh("1.2"), 4250, valores[5]}},
+                       4650 - kFolgaTexto);
 }
 
 // --- identification block ---------------------------------------------------------------------------

@@ -90,6 +90,13 @@ struct PontoFolha {
 std::optional<PontoFolha> pontoDeOperacaoDaLinha(const QSqlDatabase& db, const QString& numProposta, const QString& versao,
                                                  int linha, const QString& frequencia);
 
+// The row of the viscosity factors in the header of a page (the curve page of an item, the
+// listing's curve sheet, the system-curve page) at height y, in the header's frame (200 to 4650):
+// "fq: ", "fr: ", "fh(0,6): " … "fh(1,2): " (the fractions with the print language's decimal mark)
+// in the regular style, each followed by its value (as printed) in bold; measured with the canvas,
+// no caption runs into its value nor a value into the next caption (escreveLinhaCampos).
+void escreveFatoresCabecalho(Canvas& tela, int y, const std::array<QString, 6>& valores, QChar decimal);
+
 // The rows of the viscosity factors in the chart's corner: their tops below the top of the chart
 // area (inside the upper frame, above the plot).
 inline constexpr int kBlocoViscosidadeY[2] = {30, 120};

@@ -218,20 +218,8 @@ void desenhaCabecalhoCurva(curvas::Canvas& tela, const CabecalhoCurva& c,
                                 {3300, tr("Visc.:") + QLatin1Char(' '), 4100, c.viscosidade, 4400, c.unidadeViscosidade, true}},
                                kLimite);
 
-    if (c.fatores) {
-        // The factors at 0,6 to 1,2 of the best-efficiency flow: numbers like the values.
-        const auto fh = [&c](const char* fracao) {
-            return QStringLiteral("fh(%1): ").arg(QString::fromLatin1(fracao).replace(QLatin1Char('.'), c.decimal));
-        };
-        curvas::escreveLinhaCampos(tela, 1150,
-                                   {{250, QStringLiteral("fq: "), 400, c.fq},
-                                    {900, QStringLiteral("fr: "), 1100, c.fr},
-                                    {1600, fh("0.6"), 1900, c.fh1},
-                                    {2400, fh("0.8"), 2700, c.fh2},
-                                    {3200, fh("1.0"), 3500, c.fh3},
-                                    {4000, fh("1.2"), 4250, c.fh4}},
-                                   kLimite);
-    }
+    if (c.fatores)
+        curvas::escreveFatoresCabecalho(tela, 1150, {c.fq, c.fr, c.fh1, c.fh2, c.fh3, c.fh4}, c.decimal);
 }
 
 void desenhaPaginaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const ChaveProposta& chave, int linha,

@@ -9,6 +9,7 @@
 
 #include <QSqlRecord>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -167,21 +168,11 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
 
     // The viscosity correction factors, only for a line corrected for a viscous liquid.
     if (imprimeFatoresDaLinha(*l)) {
-        struct Fator {
-            int xRotulo;
-            const char* rotulo;
-            int xValor;
-            const char* coluna;
-        };
-        constexpr Fator fatores[] = {{250, "fq: ", 400, "FQ"},         {900, "fr: ", 1100, "FR"},
-                                     {1600, "fh(0.6): ", 1900, "FH1"}, {2400, "fh(0.8): ", 2700, "FH2"},
-                                     {3200, "fh(1.0): ", 3500, "FH3"}, {4000, "fh(1.2): ", 4250, "FH4"}};
-        tela.defineEstiloFonte(curvas::Normal);
-        for (const Fator& f : fatores)
-            tela.texto(f.xRotulo, 1150, QString::fromUtf8(f.rotulo));
-        tela.defineEstiloFonte(curvas::Negrito);
-        for (const Fator& f : fatores)
-            tela.texto(f.xValor, 1150, fmt.printf(valorL(f.coluna), QStringLiteral("%4.3f")));
+        std::array<QString, 6> fatores;
+        const char* colunas[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
+        for (std::size_t i = 0; i < fatores.size(); ++i)
+            fatores[i] = fmt.printf(valorL(colunas[i]), QStringLiteral("%4.3f"));
+        curvas::escreveFatoresCabecalho(tela, 1150, fatores, fmt.decimal());
     }
 
     // The header prints the viscosity factors; the chart does not again.
