@@ -732,6 +732,15 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
         return true;
     };
     const QHash<QString, TipoValor> tipos = tiposColunas(db);
+    for (const TabelaTroca& c : complementosTroca()) {
+        QVariantList& nulos = r.conjunto.nulosDosComplementos[c.palavra];
+        for (const QString& coluna : colunasComplemento(c))
+            switch (tipos.value(c.tabela + QLatin1Char('.') + coluna, TipoValor::Texto)) {
+            case TipoValor::Numero: nulos << QVariant(QMetaType(QMetaType::Double)); break;
+            case TipoValor::Data: nulos << QVariant(QMetaType(QMetaType::QDateTime)); break;
+            case TipoValor::Texto: nulos << QVariant(QMetaType(QMetaType::QString)); break;
+            }
+    }
     std::set<QString> versoes; // the versions that have a header
     std::set<QString> itens;   // the lines the set holds: number, version, line
     for (const TabelaTroca* serie : seriesTroca()) {
@@ -959,7 +968,7 @@ struct Juncao {
 
 // The complements of `tab` the set carries for `numero`, their columns added to `colunas`.
 std::vector<Juncao> juncoesDe(const TabelaTroca& tab, const ConjuntoTroca& conjunto, const QString& numero,
-                              const QHash<QString, TipoValor>& tipos, QStringList& colunas)
+                              QStringList& colunas)
 {
     std::vector<Juncao> l;
     if (conjunto.semComplementos)
@@ -972,14 +981,9 @@ std::vector<Juncao> juncoesDe(const TabelaTroca& tab, const ConjuntoTroca& conju
         j.valoresChave = int(c.chave.size());
         for (const QString& k : c.chave)
             j.posicoesChave.push_back(int(tab.colunas.indexOf(k)));
-        for (const QString& coluna : colunasComplemento(c)) {
-            colunas << coluna;
-            switch (tipos.value(c.tabela + QLatin1Char('.') + coluna, TipoValor::Texto)) {
-            case TipoValor::Numero: j.nulos << QVariant(QMetaType(QMetaType::Double)); break;
-            case TipoValor::Data: j.nulos << QVariant(QMetaType(QMetaType::QDateTime)); break;
-            case TipoValor::Texto: j.nulos << QVariant(QMetaType(QMetaType::QString)); break;
-            }
-        }
+        colunas << colunasComplemento(c);
+        j.nulos = conjunto.nulosDosComplementos.count(c.palavra) ? conjunto.nulosDosComplementos.at(c.palavra)
+                                                                  : QVariantList(colunasComplemento(c).size());
         if (doNumero != conjunto.complementos.end())
             if (const auto linhas = doNumero->second.find(c.palavra); linhas != doNumero->second.end())
                 for (const LinhaTroca& linha : linhas->second) {
@@ -993,10 +997,10 @@ std::vector<Juncao> juncoesDe(const TabelaTroca& tab, const ConjuntoTroca& conju
     return l;
 }
 
-// What the imported lines of `numero` hold against what the build-up sheet gives them: the lines of
-// a manual editor that came without their own charges (a set without complements), and those whose
-// stored price is not the sheet's. A line whose stored figures cannot be priced is left to the
-// sheet to say.
+// What the imported lines of a manual editor (the lines whose price rests on charges of their own)
+// of `numero` hold against what the build-up sheet gives them: those that came without their own
+// charges (a set without complements), and those whose stored price is not the sheet's. A line
+// whose stored figures cannot be priced is left to the sheet to say.
 void precosImportados(const QSqlDatabase& db, const QString& numero, bool semComplementos, ResultadoImportacao& r)
 {
     std::vector<QSqlRecord> linhas;
@@ -1006,13 +1010,13 @@ void precosImportados(const QSqlDatabase& db, const QString& numero, bool semCom
                                        QStringLiteral(", LINHA_PROPOSTA"),
                                {numero});
         while (q.next())
-            linhas.push_back(q.record());
+            if (precos::regraDaLinha(q.value(QStringLiteral("TIPO_SELECAO")).toString()) == precos::RegraPreco::Editor)
+                linhas.push_back(q.record());
     }
     for (const QSqlRecord& l : linhas) {
         const LinhaImportada li{l.value(QStringLiteral("VERSAO_PROPOSTA")).toString(),
                                 l.value(QStringLiteral("LINHA_PROPOSTA")).toInt()};
-        if (semComplementos &&
-            precos::regraDaLinha(l.value(QStringLiteral("TIPO_SELECAO")).toString()) == precos::RegraPreco::Editor)
+        if (semComplementos)
             r.semEncargosProprios.push_back(li);
         try {
             const std::optional<precos::PrecoLinha> p = precos::precoDasLinhasGuardadas(db, numero, li.versao, li.linha);
@@ -1256,7 +1260,6 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             tabelaAtual = it->tabela;
             db::exec(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ?").arg(it->tabela), {numero});
         }
-        const QHash<QString, TipoValor> tipos = tiposColunas(db);
         for (const TabelaTroca& tab : tabelas) {
             tabelaAtual = tab.tabela;
             ContagemTabela c;
@@ -1271,7 +1274,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
                     colunas << tab.colunas.at(i);
                     posicoes.push_back(i);
                 }
-                const std::vector<Juncao> juncoes = juncoesDe(tab, conjunto, numero, tipos, colunas);
+                const std::vector<Juncao> juncoes = juncoesDe(tab, conjunto, numero, colunas);
                 db::Lote lote(db, tab.tabela, colunas);
                 QVariantList valores;
                 for (const LinhaTroca& l : linhas->second) {

@@ -89,10 +89,11 @@ struct ResultadoExportacao {
 };
 
 // Writes every row of the fifteen tables whose number begins with `prefixo` into `pasta` (created
-// when missing), the logins' scratch project (kNumProjeto) excepted. After each table, that table's
-// files of the same prefix numbered above its last one are removed; after the last, the control
-// list (arquivoControle) names every file written with its lines and checksum, replacing an
-// earlier export's. Throws nothing: database faults are reported.
+// when missing), the logins' scratch project (kNumProjeto) excepted, and then the complements
+// (complementosTroca). After each series, its files of the same prefix numbered above its last one
+// are removed; after the last, the complements' control list (arquivoControleComplementos) and then
+// the control list (arquivoControle) name every file written with its lines and checksum,
+// replacing an earlier export's. Throws nothing: database faults are reported.
 ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
 struct ResultadoExclusao {
@@ -125,6 +126,8 @@ struct ConjuntoTroca {
     // No complements belong to the set (written before they existed, or by an installation that
     // does not know them): the columns they carry come back empty.
     bool semComplementos = true;
+    // Per complement (its file word), the typed NULL of each of its columns, for a row it does not name.
+    std::map<QString, QVariantList> nulosDosComplementos;
 };
 struct LeituraTroca {
     std::optional<FalhaTroca> falha;
@@ -188,7 +191,8 @@ struct ResultadoImportacao {
     // The lines of a manual editor (priced by the editor's rule) imported from a set that carries no
     // complements: they come without the charges of their own and take the proposal's.
     std::vector<LinhaImportada> semEncargosProprios;
-    // The imported lines whose stored price differs from what the build-up sheet gives them.
+    // The imported lines of a manual editor whose stored price differs from what the build-up sheet
+    // gives them now.
     std::vector<PrecoDaPlanilha> outroPreco;
     // What the import did beyond writing the rows, for its completion: the lines that came without
     // their own charges and the prices the sheet will give; nothing when there is nothing to say.
