@@ -38,6 +38,7 @@
 #include "documents/TiposEscopo.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "documents/ValoresLinha.h"
+#include "exchange/Troca.h"
 #include "manual/Cabecalho.h"
 #include "manual/Gravacao.h"
 #include "manual/Linha.h"
@@ -947,6 +948,123 @@ class TstOfertaPelasEstradas : public QObject {
         return erros;
     }
 
+    // Lines the build-up sheet cannot price again, copied as "Cópia de Propostas" copies them onto a
+    // new enquiry of other charges (2 / 3 / 0 / 3 / 0 %): the demo's lines without scope rows and the
+    // line registered on the follow-up sheet only keep the origin's price, and the question and the
+    // completion name each with that price and why.
+    QStringList copiaDeLinhasSemComposicao()
+    {
+        QStringList erros;
+        const QSqlDatabase d = banco();
+        for (const char* projeto : {"Captação Rio Claro", "Drenagem Pátio"}) {
+            const auto o = db::first(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, MOEDA FROM PROPOSTA WHERE NOME_PROJETO = ?",
+                                     {QString::fromUtf8(projeto)});
+            if (!o) {
+                erros << QStringLiteral("copy without scope rows: no demo proposal %1").arg(QString::fromUtf8(projeto));
+                continue;
+            }
+            const propostas::Chave origem{o->value(0).toString(), o->value(1).toString()};
+            propostas::Consulta c = teste::consultaNova(QStringLiteral("CLIENTE DA CÓPIA"));
+            c.quantidadeItens = QStringLiteral("1");
+            const propostas::Chave destino{propostas::registraConsulta(d, c), versao};
+            db::exec(d,
+                     "UPDATE PROPOSTA SET MOEDA = ?, PERCENTO_EMBALAGEM = 0.02, PERCENTO_FRETE = 0.03, "
+                     "PERCENTO_ENCARGOS_FINAN = 0, PERCENTO_OUTROS = 0.03, PERCENTO_COMISSAO = 0 WHERE NUM_PROPOSTA = ?",
+                     {o->value(2), destino.numero});
+            std::map<int, QString> precos; // each line's stored total, as the messages name it
+            QSqlQuery q = db::exec(d,
+                                   "SELECT LINHA_PROPOSTA, VALOR_UNITARIO, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE "
+                                   "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                   {origem.numero, origem.versao});
+            bool fap = false;
+            while (q.next()) {
+                precos[q.value(0).toInt()] =
+                    Decimal::deDouble(q.value(1).toDouble())->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+                fap = fap || q.value(2).toString() == QLatin1String("F");
+            }
+            q.finish();
+            const std::optional<Mensagem> pergunta = propostas::avisoEncargosDaCopia(d, origem, destino);
+            const propostas::CopiaFeita feita = propostas::copiaItens(d, kAdministrador, origem, destino);
+            const QString conclusao = propostas::conclusaoDaCopia(origem, destino, feita).texto();
+            if (!feita.reprecificadas.empty() || feita.mantidos.size() != precos.size())
+                erros << QStringLiteral("copy of %1: %2 lines priced again, %3 kept of %4")
+                             .arg(origem.numero)
+                             .arg(feita.reprecificadas.size())
+                             .arg(feita.mantidos.size())
+                             .arg(precos.size());
+            for (const auto& [linha, preco] : precos) {
+                const QString nome = QStringLiteral("%1 (%2)").arg(linha).arg(preco);
+                for (const QString& texto : {pergunta ? pergunta->texto() : QString(), conclusao})
+                    if (!texto.contains(nome) || !texto.contains(QStringLiteral("Composição de Preços")))
+                        erros << QStringLiteral("copy of %1: item %2 not named with its price: %3").arg(origem.numero).arg(nome, texto);
+                const double guardado = db::scalar(d,
+                                                   "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                   "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                                   {destino.numero, destino.versao, linha})
+                                            .toDouble();
+                if (Decimal::deDouble(guardado)->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')) != preco)
+                    erros << QStringLiteral("copy of %1: item %2 stored at %3, not the origin's").arg(origem.numero).arg(linha).arg(guardado);
+            }
+            if (fap != conclusao.contains(QStringLiteral("registrado só na FAP")))
+                erros << QStringLiteral("copy of %1: the follow-up sheet's line not told apart: %2").arg(origem.numero, conclusao);
+        }
+        return erros;
+    }
+
+    // The offer, its manual lines on charges of their own, exported and imported into the other
+    // database (from the embedded database into the server, from the server into the embedded
+    // database; within the embedded one when no server runs): each line keeps its charges, the
+    // build-up sheet and every page's figure give it its stored price, and the import has nothing to
+    // say of its prices.
+    QStringList trocaEntreOsBancos(const std::string& backend)
+    {
+        QStringList erros;
+        const std::string outro = backend == "sqlite" && teste::impedimento("postgres").vazio() ? "postgres" : "sqlite";
+        const teste::BancoTeste destino(outro, true, QStringLiteral("troca"));
+        QTemporaryDir pasta;
+        const QString rota = QStringLiteral("%1 -> %2: ").arg(QString::fromStdString(backend), QString::fromStdString(outro));
+        const troca::ResultadoExportacao e = troca::exporta(banco(), pasta.path(), numero.left(3));
+        if (!e.ok())
+            return {rota + e.falha->mensagem()};
+        const troca::ResultadoImportacao r =
+            troca::importa(destino.db(), pasta.path(), numero, [](const troca::Sobregravacao&) { return true; });
+        if (r.situacao != troca::ResultadoImportacao::Situacao::Importada)
+            return {rota + (r.falha ? r.falha->mensagem() : QStringLiteral("not imported"))};
+        if (const std::optional<Mensagem> a = r.avisoPrecos())
+            erros << rota + a->texto();
+        const auto encargos = [&](const QSqlDatabase& d) {
+            QStringList l;
+            QSqlQuery q = db::exec(d,
+                                   "SELECT LINHA_PROPOSTA, TIPO_SELECAO, ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, "
+                                   "ENCARGO_OUTROS, ENCARGO_COMISSAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                   "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA",
+                                   {numero, versao});
+            while (q.next()) {
+                QStringList v{q.value(0).toString(), q.value(1).toString()};
+                for (int i = 2; i < 7; ++i)
+                    v << (q.isNull(i) ? QStringLiteral("-") : QString::number(q.value(i).toDouble(), 'g', 12));
+                l << v.join(QLatin1Char(' '));
+            }
+            return l;
+        };
+        const QStringList aqui = encargos(banco()), la = encargos(destino.db());
+        if (aqui != la)
+            erros << rota + QStringLiteral("the lines' charges\n  %1\nbecame\n  %2").arg(aqui.join(QStringLiteral("; ")), la.join(QStringLiteral("; ")));
+        if (std::none_of(aqui.begin(), aqui.end(), [](const QString& l) { return l.section(QLatin1Char(' '), 1, 1) == QLatin1String("S") && !l.endsWith(QLatin1String("- - - - -")); }))
+            erros << rota + QStringLiteral("no manual line on charges of its own to carry");
+        const std::vector<Referencia> origem = referencias(banco(), numero), importada = referencias(destino.db(), numero);
+        for (size_t i = 0; i < importada.size(); ++i)
+            if (importada[i].guardado != importada[i].total || i >= origem.size() || importada[i].total != origem[i].total)
+                erros << rota + QStringLiteral("item %1: stored %2, worked out %3, here %4")
+                                    .arg(importada[i].item)
+                                    .arg(importada[i].guardado.texto(2), importada[i].total.texto(2),
+                                         i < origem.size() ? origem[i].total.texto(2) : QString());
+        precos::PlanilhaPrecos p = precos::montaPlanilha(destino.db(), kAdministrador, numero, versao);
+        for (const int l : p.linhasComPrecoDiferente())
+            erros << rota + QStringLiteral("item %1 stored at another price than its sheet's").arg(l);
+        return erros;
+    }
+
     // Every document of the proposal in the language `idioma`, laid out with the printer's measure
     // and written to PDF files in `pasta`.
     std::vector<Impresso> imprime(quint8 idioma, const QString& pasta)
@@ -1803,6 +1921,8 @@ class TstOfertaPelasEstradas : public QObject {
                     erros << QStringLiteral("no %1 read on a page of kind %2").arg(QLatin1String(nomeFigura(f))).arg(QChar(QLatin1Char(pagina)));
             }
         erros << copiaParaOutrosEncargos(pasta);
+        erros << trocaEntreOsBancos(backend);
+        erros << copiaDeLinhasSemComposicao();
         int figurasLidas = 0;
         for (const auto& [chave, n] : lidas)
             figurasLidas += n;
