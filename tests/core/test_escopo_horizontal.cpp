@@ -442,7 +442,11 @@ TEST_P(EscopoHorizontal, ProtecaoNovaEscolheABaseDeNovo)
     EXPECT_NE(e.p1.carcaca, carcacaIp55);
     EXPECT_NE(e.p1.codSymixBase, baseIp55);
     EXPECT_TRUE(e.p1.codSymixBase.contains(e.p1.carcaca));
-    EXPECT_FALSE(e.p1.baseDescricao.isEmpty());
+    // The base's whole catalogue description (its row's name on every page), never the first
+    // twenty characters the catalogue keeps apart ("BASE ESTRUTURAL CAR").
+    EXPECT_EQ(e.p1.baseDescricao,
+              db::scalar(d(), "SELECT DESCRICAO_ACESSORIO FROM ACESSORIOS WHERE COD_SYMIX = ?", {e.p1.codSymixBase}).toString());
+    EXPECT_GT(e.p1.baseDescricao.size(), 20);
 }
 
 TEST_P(EscopoHorizontal, BaseDobradaComPotenciaAlta)
