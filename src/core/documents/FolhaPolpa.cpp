@@ -106,7 +106,9 @@ Banda bandaPolpa()
     linha(b, e1, {83.0, "DensidadeFluido", "Densidade do Fluido", ""});
     b.texto(QStringLiteral("uDensidadeFluido"), e1.unidade, 83.0, {}, kLegenda); // the standard's unit
     linha(b, d1, {83.0, "VazaoPolpa", "Vazão de Polpa", ""});
-    b.texto(QStringLiteral("uVazaoPolpa"), d1.unidade, 83.0, {}, kLegenda); // the standard's unit
+    // The standard's unit, a little further right: a flow typed in another standard's unit takes
+    // more digits ("440,287").
+    b.texto(QStringLiteral("uVazaoPolpa"), d1.unidade + 3.5, 83.0, {}, kLegenda);
     linha(b, e1, {87.6, "ViscosidadeFluido", "Viscosidade do Fluido", "="});
     linha(b, d1, {87.6, "VazaoSolidos", "Vazão de Sólidos", "t/h"});
     b.rotulo(QStringLiteral("rGranulometria"), 3.6, 92.6, QStringLiteral("Análise Granulométrica dos sólidos"), kLegenda);
