@@ -504,6 +504,13 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
             ASSERT_TRUE(itensFolha.count(relatorio)) << p.relatorio.toStdString();
             ++paginas[relatorio];
             const std::string onde = (p.relatorio + QStringLiteral(" item ") + itemTexto).toStdString();
+            if (relatorio == QLatin1String("DSheet_VP")) {
+                // The losses added to the rated head in the unit of both: the total is their sum as printed.
+                EXPECT_EQ(p.texto(QStringLiteral("uniPerdaColuna")), p.texto(QStringLiteral("uniAlturaNominal"))) << onde;
+                EXPECT_EQ(p.texto(QStringLiteral("uniAlturaTotal")), p.texto(QStringLiteral("uniAlturaNominal"))) << onde;
+                const auto n = [&p](const char* item) { return leFigura(p.texto(QLatin1String(item))).value_or(Impresso{}).valor; };
+                EXPECT_NEAR(n("valAlturaNominal") + n("valPerdaColuna"), n("valAlturaTotal"), 0.0021) << onde;
+            }
             for (const ItemFolha& i : itensFolha.at(relatorio)) {
                 const relatorio::ItemPosto* v = p.procura(QLatin1String(i.valor));
                 if (!v || v->texto.trimmed().isEmpty())
