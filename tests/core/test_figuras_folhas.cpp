@@ -522,8 +522,9 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
         }
         for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_SP", "DSheet_LP"})
             EXPECT_EQ(paginas[QString::fromLatin1(r)], 1) << r;
-        if (padrao == QLatin1String("US"))
+        if (padrao == QLatin1String("US")) {
             EXPECT_GE(paginas[QStringLiteral("qrDS")], 5);
+        }
         // In English a specific weight is captioned as the weight per volume it is, never as the
         // ratio "Specific Gravity" over a figure in lb/ft³.
         for (const relatorio::Pagina& p : documentos::folhasDeDados(d, documentos::contextoDaProposta(d, chave, 2, 1)).paginas)
