@@ -367,7 +367,7 @@ void submersa(const QSqlDatabase& db, const QString& numero, const QString& vers
                        {QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA"), apoio::bocalEmMilimetros(textoDe(c, "FLANGE_DESCARGA_DN2"))},
                        {QStringLiteral("COMPR_TOT_GRUPO_SUBSA"), numeroDe(c, "COMPRIM_TOTAL_CON")},
                        {QStringLiteral("DIAM_MAX_CONJ_SUBSA"),
-                        f.diametroConjunto ? u(f.diametroConjunto) : QString::number(std::lround(d + 45))},
+                        f.diametroConjunto ? u(f.diametroConjunto) : QString::number(apoio::diametroConjuntoDemo(int(d)))},
                        {QStringLiteral("DIAM_ROTOR_PROJETO"), std::round(d * 0.95)},
                        {QStringLiteral("DIAM_ROTOR_EXT_SUBSA"), std::round(numeroDe(c, "DIAM_ROTOR_EXTERNO_MAX"))}});
     for (const auto& [coluna, peca] : materiais)
@@ -758,7 +758,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BOMBA", "BOMBA + MOTOR", 2, 12400, "", {}},
         {"MOTOR", "MOTOR", 2, 0, "",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "10", "380T", "3500", "MSB021000S40", "S", "IP68", "F", "3"}},
-        {"KIT", "KIT DE INSTALAÇÃO", 2, 1850, "", {"INCLUSO", "FIXA"}},
+        {"KIT", "KIT DE INSTALAÇÃO", 2, 0, "", {"INCLUSO", "FIXA"}},
         {"CABO", "CABO ELÉTRICO", 20, 46.2, "", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
         {"CORRENTE", "CORRENTE", 10, 2.5, "", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
         {"MANGUEIRA", "MANGUEIRA", 40, 38, "", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
@@ -831,7 +831,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
         {"MOTOR", "MOTOR", 1, 0, "",
          {"DIRETA", "TRIFÁSICO 3 PONTAS", "4", "380T", "3500", "MSB020400S40", "S", "IP68", "F", "3"}},
-        {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
+        {"KIT", "KIT DE INSTALAÇÃO", 1, 0, "", {"INCLUSO", "FIXA"}},
         {"CABO", "CABO ELÉTRICO", 10, 21.4, "", {"INCLUSO", "10", "4X4MM2", "2070004"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 300, "", {"INCLUSO"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM ADICIONAL", 1, 200, "", {"INCLUSO"}, 1.0, 0.0, "E"},
