@@ -6,6 +6,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "hydraulics/AlturaEntregue.h"
+#include "proposals/Fornecimento.h"
 #include "units/Unidades.h"
 
 #include <QSet>
@@ -388,6 +389,9 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
             texto = a.traduz(nomeDoTipo(tipo));
         else
             continue;
+        // An item the client supplies is listed as his, not as the maker's.
+        if (propostas::foraDoFornecimento(r))
+            texto += QStringLiteral(" - ") + a.traduz(QStringLiteral("CLIENTE"));
         if (tipo == QLatin1String("MOTOR"))
             poe(QStringLiteral("valMotorRecomendado"), a.valor(r, QStringLiteral("CA2")));
         folhasVB::acrescentaNaLista(b, nomesLista(), texto);

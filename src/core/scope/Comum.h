@@ -208,6 +208,7 @@ struct ValoresGuardados {
     std::optional<QString> quantidade;
     QString descricao;
     QStringList atributos;
+    QString familia; // TIPO_DATASHEET of the row
 };
 // The deleted rows' values by item: key word and item code ("key word|code"), in a fixed order.
 using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
