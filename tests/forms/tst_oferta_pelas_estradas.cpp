@@ -90,6 +90,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1725,7 +1726,18 @@ class TstOfertaPelasEstradas : public QObject {
                                     {5, "EMENDA", false},   {7, "ACIONADOR", true}};
         for (const Entrega& e : entregas) {
             const QString onde = QStringLiteral("item %1 %2").arg(e.item).arg(QLatin1String(e.chave));
-            QVERIFY2(!precoNaPlanilha(e.item, e.chave).ehZero(), qPrintable(onde + QStringLiteral(": no price to drop")));
+            // A price typed on the build-up sheet for the row, as a user types it.
+            {
+                precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+                const int f = p.folhaDaLinha(e.item);
+                QVERIFY(f >= 0);
+                for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
+                    if (p.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String(e.chave)) {
+                        QVERIFY(!precos::editaCelula(p, f, i, 2, QStringLiteral("1.234,56")));
+                    }
+                QVERIFY(precos::gravaPlanilha(d, kAdministrador, p));
+            }
+            QVERIFY2(precoNaPlanilha(e.item, e.chave) == Decimal::deMicros(1'234'560'000), qPrintable(onde + QStringLiteral(": no price typed")));
             escopo::Gravacao g;
             if (e.item == 1) {
                 escopo::EstadoEscopo x = escopo::carregaLinha(d, kAdministrador, numero, versao, 1).estado;
@@ -1752,7 +1764,9 @@ class TstOfertaPelasEstradas : public QObject {
                 escopo::polpa::aplica(d, x, escopo::polpa::Mudanca::Fornecimento);
                 g = escopo::polpa::grava(d, kAdministrador, x);
             }
-            QVERIFY2(!g.precosRetirados.empty(), qPrintable(onde + QStringLiteral(": the save named no price dropped")));
+            QVERIFY2(std::any_of(g.precosRetirados.begin(), g.precosRetirados.end(),
+                                 [](const escopo::PrecoTrocado& t) { return t.antes == Decimal::deMicros(1'234'560'000); }),
+                     qPrintable(onde + QStringLiteral(": the save did not name the price typed it dropped")));
             QVERIFY2(!g.avisoRetirados.vazia(), qPrintable(onde));
             const auto guardada = db::first(d,
                                             "SELECT VALOR_UNITARIO, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
