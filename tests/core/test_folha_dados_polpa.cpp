@@ -323,8 +323,8 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
         {"motor a diesel",
          {{"ACIONADOR", {}, {"225S/M", "SCANIA", "B3", "IP55", "A DIESEL", "MOTOR WQB", "F", "440", "75", "3", "4"}}},
          "", "", "SCANIA/75 cv", "", "", "a definir"},
-        {"motor do cliente", {{"ACIONADOR", {}, comCa6("MOTOR CLIENTE")}}, "", "",
-         "WEG/75 cv / 4 Pólos / 225S/M / IP55 / 440", "", "", ""},
+        // The client's motor is named his, with its power and frame, never as the maker's.
+        {"motor do cliente", {{"ACIONADOR", {}, comCa6("MOTOR CLIENTE")}}, "", "", "CLIENTE/75 cv / 225S/M", "", "", ""},
         {"luva elástica do fornecimento",
          {{"LUVA ELASTICA", {}, {"COM", "COM", "GE-40", "AÇO", "ACOPLA", "WQB", "140"}}}, "",
          "LUVA ELÁSTICA ACOPLA GE-40 COM ESPAÇADOR COM PROTETOR", "", "", ""},

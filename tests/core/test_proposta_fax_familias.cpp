@@ -489,6 +489,12 @@ TEST_P(FaxFamilias, PolpaAcessorios)
          "", "", "Não Incluso", ""},
         // No driver row: the scope's "Sem Motor", a motor not supplied.
         {"sem acessórios", {}, "", "", "Não Incluso", ""},
+        // The client's motor is named his, with its power and frame, never as the maker's.
+        {"motor do cliente",
+         {{QStringLiteral("ACIONADOR"),
+           {{1, QStringLiteral("160M")}, {2, QStringLiteral("WEG")}, {4, QStringLiteral("IP55")},
+            {6, QStringLiteral("MOTOR CLIENTE")}, {8, QStringLiteral("380V")}, {9, QStringLiteral("15")}}}},
+         "", "", "CLIENTE", "15 cv / 160M"},
         // A diesel driver, as the scope form keeps it: its power, no protection, frame or voltage.
         {"motor a diesel",
          {{QStringLiteral("ACIONADOR"),
@@ -519,7 +525,9 @@ TEST_P(FaxFamilias, PolpaAcessorios)
             EXPECT_EQ(r->valor(4100), QString::fromUtf8(k.base));
             EXPECT_EQ(r->valor(4200), luva == QStringLiteral("Não Incluso") ? traduz(luva, idioma) : luva);
             const QString motor = QString::fromUtf8(k.motor);
-            EXPECT_EQ(r->valor(4300), motor == QStringLiteral("Não Incluso") ? traduz(motor, idioma) : motor);
+            EXPECT_EQ(r->valor(4300), motor == QStringLiteral("Não Incluso") || motor == QStringLiteral("CLIENTE")
+                                          ? traduz(motor, idioma)
+                                          : motor);
             EXPECT_EQ(r->legenda(4500), traduz(QStringLiteral("Vedação"), idioma));
             EXPECT_EQ(r->valor(4500), ""); // a line without its slurry row holds no seal
         }

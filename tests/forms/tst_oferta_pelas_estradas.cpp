@@ -50,9 +50,11 @@
 #include "proposals/Versoes.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/AbrePrecos.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
 #include "scope/Polpa.h"
+#include "scope/Precos.h"
 #include "scope/ProgramaTestes.h"
 #include "scope/Submersa.h"
 #include "scope/Submersivel.h"
@@ -78,13 +80,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTabWidget>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -199,7 +206,17 @@ struct Linha {
     QString familia, tipo, descricao, ca6;
     Decimal quantidade, preco, fator, desconto;
     bool comPreco = false;
+    QString ca1;
     Decimal valor() const { return quantidade * preco * fator * (Decimal{1} - desconto); }
+    // Supplied by the client (or not included): a driver of the client's or none, a coupling or
+    // any other row marked the client's or not included.
+    bool doCliente() const
+    {
+        const auto eh = [](const QString& v, const char* c) { return chaveCodigo(v) == chaveCodigo(QString::fromUtf8(c)); };
+        if (tipo == QLatin1String("ACIONADOR"))
+            return eh(ca6, "MOTOR CLIENTE") || eh(ca6, "SEM MOTOR");
+        return eh(ca1, "CLIENTE") || eh(ca1, "NÃO INCLUSO") || (tipo == QLatin1String("LUVA ELASTICA") && eh(ca6, "CLIENTE"));
+    }
 };
 
 // What a line's price holds, worked out from its rows and its charges. A line of the selection or a
@@ -222,6 +239,7 @@ struct Referencia {
     std::optional<Linha> acionador; // the first driver row the price sheet prints apart
     Decimal fatorMotor{1};          // the charges the line takes on its driver
     std::vector<Linha> contadas;    // the rows the line's price holds
+    std::vector<Linha> doCliente;   // the rows the client supplies (or not included): in no scope of the maker's
 };
 
 struct Encargos {
@@ -311,20 +329,24 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
         }
         QSqlQuery a = db::exec(d,
                                "SELECT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, CA6, QUANTIDADE, VALOR_UNITARIO, "
-                               "FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                               "FATOR, PERC_DESCONTO, CA1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
                                {numero, l.item});
         Decimal soma;
         while (a.next()) {
             Linha x{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
-                    valor(a.value(4)), valor(a.value(5)), valor(a.value(6)), valor(a.value(7)), !a.value(5).isNull()};
+                    valor(a.value(4)), valor(a.value(5)), valor(a.value(6)), valor(a.value(7)), !a.value(5).isNull(),
+                    a.value(8).toString()};
             const bool aoLado = !editor && (x.tipo == QLatin1String("GAXETA") || x.tipo == QLatin1String("KIT") ||
                                             (l.familia == QLatin1String("B") && x.tipo == QLatin1String("MOTOR")));
             const bool motor = x.tipo == QLatin1String("ACIONADOR") || x.tipo == QLatin1String("MOTOR");
-            // A row of no quantity is nothing of the price; a motor the customer supplies, priced at
-            // nothing, is no part of the supply.
-            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero() ||
-                (x.tipo == QLatin1String("ACIONADOR") && x.ca6 == QLatin1String("MOTOR CLIENTE") && x.valor().ehZero()))
+            // What the client supplies is no part of the maker's supply, whatever its row holds.
+            if (x.doCliente()) {
+                l.doCliente.push_back(x);
+                continue;
+            }
+            // A row of no quantity is nothing of the price.
+            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero())
                 continue;
             l.contadas.push_back(x);
             const bool supervisao = x.tipo == QLatin1String("SUPMONTAGEM");
@@ -339,7 +361,8 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
         }
         if (l.acionador && l.acionador->ca6 != QLatin1String("MOTOR CLIENTE"))
             l.motor = l.acionador->valor() * enc.todos;
-        l.total = (editor ? soma : soma.trunca(0)) + arredondamento;
+        // A line's total is kept to the cent.
+        l.total = ((editor ? soma : soma.trunca(0)) + arredondamento).arredonda(2);
         l.porBomba = l.total / Decimal::deInteiro(l.bombas);
         r.push_back(l);
     }
@@ -450,6 +473,7 @@ const LugarFigura kLugares[] = {
     {'d', "S", Figura1::Acionador, "vPotenciaMotor"},
     {'d', "L", Figura1::Acionador, "vAcionamento"},
     {'d', "H", Figura1::Cliente, "valMotor"},
+    {'d', "L", Figura1::Cliente, "vAcionamento"},
     {'d', "H", Figura1::Vedacao, "valVedacao"},
     {'m', "*", Figura1::Temperatura, "qrlTemperatura_Operacao"},
     {'m', "HBS", Figura1::Potencia, "qrlPotencia_Absorvida_Nominal"},
@@ -747,6 +771,40 @@ class TstOfertaPelasEstradas : public QObject {
         QVERIFY(!precos::editaCelula(p, c, u + 4, 2, QStringLiteral("1,5")));
         QVERIFY(!precos::editaCelula(p, c, u + 5, 2, QStringLiteral("3")));
         precos::gravaPlanilha(d, kAdministrador, p);
+    }
+
+    // The build-up sheet left by "&Sair" with a price typed and not saved: it asks first; "Não" keeps
+    // it with the price typed, "Sim" drops it and nothing is written.
+    void sairDaPlanilhaComValorDigitado()
+    {
+        const QString antes = teste::linhasInteiras(banco(), numero, versao, 1).join('\n');
+        bool resposta = false;
+        ui::defineTratadorMensagem([this, &resposta](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return resposta;
+        });
+        const auto restaura = qScopeGuard([this] { teste::gravaMensagens(mensagens); });
+        QPointer<escopo::TfPrecos> f = qobject_cast<escopo::TfPrecos*>(escopo::abrePrecos(numero, versao, 1));
+        QVERIFY(f);
+        const int folha = f->planilha().folhaDaLinha(1);
+        QVERIFY(folha >= 0);
+        auto* v = qobject_cast<QTableView*>(f->abas()->widget(folha));
+        QVERIFY(v);
+        QVERIFY(v->model()->setData(v->model()->index(0, 2), QStringLiteral("9.876,54")));
+        mensagens.clear();
+        auto* sair = f->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+        QVERIFY(sair);
+        sair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.front().first, ui::TipoMensagem::Confirmacao);
+        QCOMPARE(f->planilha().folhas[size_t(folha)].itens[0].preco, Decimal::deMicros(9'876'540'000));
+        resposta = true;
+        sair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(teste::linhasInteiras(banco(), numero, versao, 1).join('\n'), antes);
     }
 
     // The simplified proposal in the language `idioma`, with the motor and the tests apart and
@@ -1520,6 +1578,11 @@ class TstOfertaPelasEstradas : public QObject {
                         if (++nomes; !nomeado(escopo, nomeDe(x)))
                             erros << QStringLiteral("%1: %2 (%3) not named in the scope \"%4\"")
                                          .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
+                    // What the client supplies is in no scope of the maker's.
+                    for (const Linha& x : r->doCliente)
+                        if (++nomes; nomeado(escopo, nomeDe(x)))
+                            erros << QStringLiteral("%1: %2 (%3), the client's, named in the maker's scope \"%4\"")
+                                         .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
                 }
                 continue;
             }
@@ -1736,6 +1799,117 @@ class TstOfertaPelasEstradas : public QObject {
         return erros;
     }
 
+    // A priced row of the pages that offer "Cliente" or "Não incluso" turned over on them and
+    // the line saved: the save names the price it dropped; the row stays without a price (the
+    // client's) or goes (not included); the build-up sheet neither lists it nor asks a price for it,
+    // and the line's price is its rows'. The data sheet says whose the gauge is; every page printed
+    // afterwards is checked not to list the client's rows in the maker's scope (confere).
+    void entregaAoCliente()
+    {
+        const QSqlDatabase d = banco();
+        struct Entrega {
+            int item;
+            const char* chave; // the row turned over
+            bool fica;         // it stays, the client's
+        };
+        std::vector<std::pair<Entrega, escopo::Gravacao>> feitas;
+        const auto precoNaPlanilha = [&](int item, const char* chave) {
+            const precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            const int f = p.folhaDaLinha(item);
+            for (const precos::ItemPreco& i : f >= 0 ? p.folhas[size_t(f)].itens : std::vector<precos::ItemPreco>{})
+                if (i.chave == QLatin1String(chave))
+                    return i.preco;
+            return Decimal{};
+        };
+        // The borehole line first takes a supply of its page, priced on the sheet as a user prices it.
+        {
+            escopo::submersa::EstadoSubmersa e = escopo::submersa::carregaLinha(d, kAdministrador, numero, versao, 5).estado;
+            e.emenda.incluso = true;
+            escopo::submersa::aplica(d, e, escopo::submersa::Mudanca::Emenda);
+            e.emenda.quantidade = QStringLiteral("1");
+            e.emenda.tipo = QStringLiteral("TERMOCONTRÁTIL");
+            escopo::submersa::grava(d, kAdministrador, e);
+            precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            const int f = p.folhaDaLinha(5);
+            QVERIFY(f >= 0);
+            for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
+                if (p.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String("EMENDA")) {
+                    QVERIFY(!precos::editaCelula(p, f, i, 2, QStringLiteral("160,00")));
+                }
+            QVERIFY(precos::gravaPlanilha(d, kAdministrador, p));
+        }
+        // (The submersible line keeps what its manual editor wrote; its page's supplies are turned
+        // over in the core tests.)
+        const Entrega entregas[] = {{1, "MANOMETRO", true}, {2, "LUVA ELASTICA", true}, {3, "LUVA ELASTICA", false},
+                                    {5, "EMENDA", false},   {7, "ACIONADOR", true}};
+        for (const Entrega& e : entregas) {
+            const QString onde = QStringLiteral("item %1 %2").arg(e.item).arg(QLatin1String(e.chave));
+            // A price typed on the build-up sheet for the row, as a user types it.
+            {
+                precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+                const int f = p.folhaDaLinha(e.item);
+                QVERIFY(f >= 0);
+                for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
+                    if (p.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String(e.chave)) {
+                        QVERIFY(!precos::editaCelula(p, f, i, 2, QStringLiteral("1.234,56")));
+                    }
+                QVERIFY(precos::gravaPlanilha(d, kAdministrador, p));
+            }
+            QVERIFY2(precoNaPlanilha(e.item, e.chave) == Decimal::deMicros(1'234'560'000), qPrintable(onde + QStringLiteral(": no price typed")));
+            escopo::Gravacao g;
+            if (e.item == 1) {
+                escopo::EstadoEscopo x = escopo::carregaLinha(d, kAdministrador, numero, versao, 1).estado;
+                x.p2.manometro = escopo::FornecInstrumento::Cliente;
+                g = escopo::grava(d, kAdministrador, x);
+            } else if (e.item == 2) {
+                escopo::EstadoEscopo x = escopo::carregaLinha(d, kAdministrador, numero, versao, 2).estado;
+                x.p1.fornecLuva = escopo::FornecLuva::LuvaCliente;
+                escopo::aplica(d, x, escopo::Mudanca::FornecLuva);
+                g = escopo::grava(d, kAdministrador, x);
+            } else if (e.item == 3) {
+                escopo::vertical::EstadoVertical x = escopo::vertical::carregaLinha(d, kAdministrador, numero, versao, 3).estado;
+                x.t2.luva = escopo::vertical::Fornec::Cliente;
+                escopo::vertical::aplica(d, x, escopo::vertical::Mudanca::FornecLuva);
+                g = escopo::vertical::grava(d, kAdministrador, x);
+            } else if (e.item == 5) {
+                escopo::submersa::EstadoSubmersa x = escopo::submersa::carregaLinha(d, kAdministrador, numero, versao, 5).estado;
+                x.emenda.incluso = false;
+                escopo::submersa::aplica(d, x, escopo::submersa::Mudanca::Emenda);
+                g = escopo::submersa::grava(d, kAdministrador, x);
+            } else {
+                escopo::polpa::EstadoPolpa x = escopo::polpa::carregaLinha(d, kAdministrador, numero, versao, 7).estado;
+                x.p1.fornecimento = escopo::polpa::Fornecimento::MotorCliente;
+                escopo::polpa::aplica(d, x, escopo::polpa::Mudanca::Fornecimento);
+                g = escopo::polpa::grava(d, kAdministrador, x);
+            }
+            QVERIFY2(std::any_of(g.precosRetirados.begin(), g.precosRetirados.end(),
+                                 [](const escopo::PrecoTrocado& t) { return t.antes == Decimal::deMicros(1'234'560'000); }),
+                     qPrintable(onde + QStringLiteral(": the save did not name the price typed it dropped")));
+            QVERIFY2(!g.avisoRetirados.vazia(), qPrintable(onde));
+            const auto guardada = db::first(d,
+                                            "SELECT VALOR_UNITARIO, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                            "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                                            {numero, versao, e.item, QLatin1String(e.chave)});
+            QVERIFY2(guardada.has_value() == e.fica, qPrintable(onde));
+            if (guardada) {
+                QVERIFY2(guardada->value(0).isNull(), qPrintable(onde + QStringLiteral(": the client's row holds a price")));
+            }
+            // The build-up sheet: not listed, nothing asked for it; the line's price is its rows'.
+            const precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            const int f = p.folhaDaLinha(e.item);
+            QVERIFY(f >= 0);
+            for (const precos::ItemPreco& i : p.folhas[size_t(f)].itens)
+                QVERIFY2(i.chave != QLatin1String(e.chave), qPrintable(onde + QStringLiteral(": on the build-up sheet")));
+            QVERIFY2(p.linhasComPrecoDiferente().empty(), qPrintable(onde));
+            feitas.push_back({e, g});
+        }
+        // The data sheet names the gauge the client's.
+        const documentos::ContextoImpressao c = documentos::contextoDoItem(d, {numero, versao}, 1, 0, 1);
+        const relatorio::Documento folha = documentos::folhasDeDados(d, c);
+        QVERIFY(!folha.paginas.empty());
+        QCOMPARE(folha.paginas.front().texto(QStringLiteral("valManometro")), QStringLiteral("CLIENTE"));
+    }
+
     void constroi()
     {
         const QSqlDatabase d = banco();
@@ -1836,6 +2010,9 @@ class TstOfertaPelasEstradas : public QObject {
         precifica();
         if (QTest::currentTestFailed())
             return;
+        sairDaPlanilhaComValorDigitado();
+        if (QTest::currentTestFailed())
+            return;
         conferePacote();
         if (QTest::currentTestFailed())
             return;
@@ -1846,6 +2023,9 @@ class TstOfertaPelasEstradas : public QObject {
         if (QTest::currentTestFailed())
             return;
         editores();
+        if (QTest::currentTestFailed())
+            return;
+        entregaAoCliente();
         if (QTest::currentTestFailed())
             return;
         const qint64 construida = relogioTeste.elapsed();

@@ -21,6 +21,7 @@
 #include "demo/DemoPropostas.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Alteracao.h"
+#include "proposals/Fornecimento.h"
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "scope/Pacote.h"
@@ -97,6 +98,13 @@ void escopoDoPacote(const QSqlDatabase& db, const QString& numero, const QString
                 r.VALOR_UNITARIO = QString::number(preco, 'g', 12);
         Insere_Reg_Aces(db, r, e.linha.chave);
     }
+}
+
+// Whether a demo row is outside the maker's supply: stored without a price, as every save stores it.
+bool foraDoFornecimento(const Escopo& e)
+{
+    const auto ca = [&e](size_t n) { return n < e.ca.size() ? u(e.ca[n]) : QString(); };
+    return propostas::foraDoFornecimento(u(e.tipo), ca(0), ca(5));
 }
 
 } // namespace
@@ -180,7 +188,8 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
                   {QStringLiteral("ACESSORIO_PARA_BOMBA"), u(e.tipo)},
                   {QStringLiteral("DESCRICAO"), u(e.descricao)},
                   {QStringLiteral("QUANTIDADE"), e.quantidade},
-                  {QStringLiteral("VALOR_UNITARIO"), e.preco},
+                  {QStringLiteral("VALOR_UNITARIO"), foraDoFornecimento(e) ? QVariant(QMetaType(QMetaType::Double))
+                                                                            : QVariant(e.preco)},
                   {QStringLiteral("PERC_DESCONTO"), e.desconto},
                   {QStringLiteral("FATOR"), e.fator},
                   {QStringLiteral("CODIGO_SYMIX"), u(e.codigo)}};
@@ -705,7 +714,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 2, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
         {"MANOMETRO", "MANÔMETRO", 2, 185, "", {"WQB"}},
-        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 2, 210, "", {"CLIENTE"}},
+        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 2, 0, "", {"CLIENTE"}},
         {"OUTROS1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", 1, 90, "", {}},
         {"OUTROS2", "CHUMBADORES", 1, 120, "", {}},
         {"OUTROS3", "FERRAMENTAS ESPECIAIS", 1, 350, "", {}},

@@ -7,6 +7,7 @@
 #include "documents/FolhasDados.h"
 #include "documents/ValoresLinha.h"
 #include "proposals/Acionador.h"
+#include "text/Texto.h"
 
 #include <cmath>
 #include <vector>
@@ -326,9 +327,15 @@ CorpoFax corpoPolpa(PaginaFax& p)
         } else if (tipo == QLatin1String("ACIONADOR")) {
             const QString fabricante = campo(r, QStringLiteral("CA2"));
             motor = valorDoItem(p.registro, r, QStringLiteral("CA2"), p.formato, p.traduz);
-            // No details for a driver that is not supplied (stored in Portuguese or in the print
-            // language), nor for a motor left to choose whole ("a definir" says it).
-            if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso") || acionadorADefinir(p.registro, r))
+            // The client's motor is named his, with its power and frame (as the horizontal page
+            // names it); no details for a driver that is not supplied (stored in Portuguese or in the
+            // print language), nor for a motor left to choose whole ("a definir" says it).
+            if (mesmoCodigo(campo(r, QStringLiteral("CA6")), QStringLiteral("MOTOR CLIENTE"))) {
+                motor = traduzido(p, QStringLiteral("CLIENTE"));
+                detalhes = juntaPartes({potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto(),
+                                        p.impresso(r, "CA1")});
+            } else if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso") ||
+                       acionadorADefinir(p.registro, r))
                 detalhes.clear();
             else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
                 detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();

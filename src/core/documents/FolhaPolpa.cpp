@@ -9,6 +9,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "proposals/Acionador.h"
+#include "text/Texto.h"
 
 #include "db/Sql.h"
 
@@ -233,9 +234,14 @@ QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& linha, const
 {
     if (ca(r, 6) == QLatin1String("SEM MOTOR"))
         return {};
+    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    // The client's motor is named his in the maker's place, with its power and frame.
+    if (mesmoCodigo(ca(r, 6), QStringLiteral("MOTOR CLIENTE")))
+        return juntaPartes({a.traduz(QStringLiteral("CLIENTE")) + QLatin1Char('/') +
+                                potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto(),
+                            v(1)});
     if (acionadorADefinir(linha, r))
         return textoADefinir(a.traduz);
-    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
     const QString motor = valorDoItem(linha, r, QStringLiteral("CA2"), a.formato, a.traduz) + QLatin1Char('/') +
                           potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto();
     if (!propostas::acionadorEletrico(ca(r, 5), ca(r, 2)))

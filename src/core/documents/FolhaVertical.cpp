@@ -6,6 +6,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "hydraulics/AlturaEntregue.h"
+#include "proposals/Fornecimento.h"
 #include "units/Unidades.h"
 
 #include <QSet>
@@ -406,6 +407,9 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
             texto = a.traduz(nomeDoTipo(tipo));
         else
             continue;
+        // An item the client supplies is listed as his, not as the maker's.
+        if (propostas::foraDoFornecimento(r))
+            texto += QStringLiteral(" - ") + a.traduz(QStringLiteral("CLIENTE"));
         folhasVB::acrescentaNaLista(b, nomesLista(), texto);
     }
 

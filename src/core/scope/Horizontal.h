@@ -413,6 +413,9 @@ using QuantidadeTrocada = ValorTrocado;
 struct Trocas {
     std::vector<PrecoTrocado> precos;
     std::vector<QuantidadeTrocada> quantidades;
+    // Rows whose stored price the save dropped, the item being outside the maker's supply (the
+    // client's, or no longer included): the stored price and 0.
+    std::vector<PrecoTrocado> retirados;
 };
 
 // The result of a save of any family.
@@ -425,6 +428,8 @@ struct Gravacao {
     Mensagem avisoADefinir; // the items left to choose, printed "a definir" (avisoADefinir); empty when none
     std::vector<QuantidadeTrocada> quantidadesTrocadas; // rows that took the save's quantity instead of the stored one
     Mensagem avisoQuantidades; // naming them with both quantities and the line's price now; empty when none
+    std::vector<PrecoTrocado> precosRetirados; // priced rows the client supplies, or no longer included
+    Mensagem avisoRetirados; // naming them with the price dropped and the line's price now; empty when none
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 
