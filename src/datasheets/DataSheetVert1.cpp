@@ -142,6 +142,7 @@ TfDataSheetVert1::TfDataSheetVert1(ConjuntoFolhas* conjunto)
 {
     atual_ = valoresIniciais();
     monta();
+    declaraNumeros(vertical::numeros(vertical::Valores{}));
 }
 
 void TfDataSheetVert1::monta()
@@ -365,7 +366,7 @@ void TfDataSheetVert1::leProposta()
     atual_.versao = versao;
     atual_.nomeFantasia = cabecalho_.nomeFantasia;
     atual_.padraoUnitario = cabecalho_.padraoUnitario;
-    eNome_Fantasia->setText(cabecalho_.nomeFantasia);
+    ui::mostraTextoInteiro(eNome_Fantasia, cabecalho_.nomeFantasia);
     lblPadrao_Unitario->setText(cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
 }
 

@@ -13,6 +13,12 @@
 #include "scope/Cabecalho.h"
 #include "scope/Companheiros.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/Pacote.h"
+#include "scope/Polpa.h"
+#include "scope/Submersa.h"
+#include "scope/Submersivel.h"
+#include "scope/Vertical.h"
+#include "ui/CampoNumero.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
@@ -150,6 +156,51 @@ private slots:
         teste::liberaEscopo();
         teste::liberaSelecao();
         banco.reset();
+    }
+
+    // Every number field of every family's scope pages (the core's one list of each family) stands
+    // on a page declared numeric with its caption and kind: what is typed stays whole (no key filter,
+    // no typing limit), "1.200,25" as "1,200.25".
+    void camposNumericosDeCadaPagina()
+    {
+        QWidget principal;
+        struct Familia {
+            Conjunto conjunto;
+            std::vector<CampoNumero> campos;
+        };
+        const Familia familias[] = {
+            {Conjunto::Horizontal, numeros(EstadoEscopo{})},
+            {Conjunto::Vertical, vertical::numeros(vertical::EstadoVertical{})},
+            {Conjunto::Submersivel, submersivel::numeros(submersivel::Estado{})},
+            {Conjunto::Submersa, submersa::numeros(submersa::EstadoSubmersa{})},
+            {Conjunto::Polpa, polpa::numeros(polpa::EstadoPolpa{})},
+            {Conjunto::Pacote, pacote::numeros(pacote::EstadoPacote{})},
+        };
+        int campos = 0;
+        for (const Familia& f : familias) {
+            ConjuntoEscopo* c = abreConjunto(f.conjunto, &principal);
+            QVERIFY(c);
+            for (const CampoNumero& n : f.campos) {
+                QLineEdit* e = nullptr;
+                for (QWidget* p : {c->pagina1.data(), c->pagina2.data()}) {
+                    if (p && !e)
+                        e = p->findChild<QLineEdit*>(QLatin1String(n.campo));
+                    if (auto* lista = p && !e ? p->findChild<QComboBox*>(QLatin1String(n.campo)) : nullptr)
+                        e = lista->lineEdit();
+                }
+                QVERIFY2(e, n.campo);
+                QVERIFY2(ui::ehCampoNumero(e), n.campo);
+                QCOMPARE(ui::declaracaoNumero(e)->rotulo, QString::fromUtf8(n.rotulo));
+                for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
+                    e->clear();
+                    e->insert(QLatin1String(texto)); // as typed: through the field's validator and limit
+                    QVERIFY2(e->text() == QLatin1String(texto), qPrintable(QLatin1String(n.campo) + QLatin1Char(' ') + e->text()));
+                }
+                ++campos;
+            }
+            teste::liberaEscopo();
+        }
+        QVERIFY(campos > 50);
     }
 
     // "&Gravar e Selec. Acessórios" of a horizontal line: the selection ends and the first page

@@ -12,7 +12,7 @@ namespace vortiga::escopo::motor {
 
 // The speed class of the catalogue from a speed as typed or stored: 880 to 960 → 900, to 1200 →
 // 1200, to 1500 → 1500, to 1800 → 1800, to 3000 → 3000, to 3600 → 3600; anything else, an empty
-// text or one that is not a whole number → 0.
+// text or one that is not a whole number (read in the interface language) → 0.
 int classeRotacao(const QString& rotacao);
 int classeRotacao(int rotacao);
 
@@ -20,9 +20,11 @@ int classeRotacao(int rotacao);
 // (1500 and 3000 included).
 QString polos(int classe);
 
-// A power written with a decimal comma and cut (not rounded) after its second decimal place:
-// 45.678 → "45,67", 45 → "45", 7.5 → "7,5". The lower bound of the power list and the absorbed
-// power shown.
+// A power cut (not rounded) after its second decimal place: 45.678 → 45.67. The lower bound of the
+// power list.
+double corteDuasCasasValor(double valor);
+// The same as the page shows it, in the interface language: "45,67", "45", "7,5" in Portuguese
+// ("7.5" in English). The absorbed power shown.
 QString corteDuasCasas(double valor);
 
 // The motor chosen so far. Texts as shown (decimal comma allowed in the power and frequency);
@@ -67,8 +69,8 @@ struct Eletricos {
 // empty or not a number.
 Eletricos eletricos(const QSqlDatabase& db, const Filtro& f);
 
-// The weight of an item (ACESSORIO_PESO) with a decimal comma; empty when the code is empty or has
-// no row.
+// The weight of an item (ACESSORIO_PESO) as the pages show it, in the interface language; empty
+// when the code is empty or has no row.
 QString peso(const QSqlDatabase& db, const QString& codigo);
 
 // Which conditions the shaft look-up takes.
