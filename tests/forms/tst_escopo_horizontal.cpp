@@ -193,7 +193,12 @@ private slots:
                 QCOMPARE(ui::declaracaoNumero(e)->rotulo, QString::fromUtf8(n.rotulo));
                 for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
                     e->clear();
-                    e->insert(QLatin1String(texto)); // as typed: through the field's validator and limit
+                    // Typed key by key (through any key filter), or inserted through the field's
+                    // validator and typing limit where the field waits for a choice to enable it.
+                    if (e->isEnabled())
+                        QTest::keyClicks(e, QLatin1String(texto));
+                    else
+                        e->insert(QLatin1String(texto));
                     QVERIFY2(e->text() == QLatin1String(texto), qPrintable(QLatin1String(n.campo) + QLatin1Char(' ') + e->text()));
                 }
                 ++campos;
