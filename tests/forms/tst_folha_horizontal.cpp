@@ -507,6 +507,11 @@ private slots:
                 QVERIFY2(e, n.campo);
                 QVERIFY2(ui::ehCampoNumero(e), n.campo);
                 QCOMPARE(ui::declaracaoNumero(e)->rotulo, QString::fromUtf8(n.rotulo));
+                // The form reads the field as the save's check does: the same kind.
+                const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                QVERIFY2(k.sinal == n.tipo.sinal && k.casas == n.tipo.casas && k.obrigatorio == n.tipo.obrigatorio &&
+                             k.minimo == n.tipo.minimo && k.maximo == n.tipo.maximo,
+                         n.campo);
                 if (n.dica)
                     QCOMPARE(e->toolTip(), QLatin1String(n.dica));
                 for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
